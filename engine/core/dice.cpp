@@ -1,0 +1,36 @@
+// dice.cpp: the game's common dice (see dice.h).
+#include "engine/core/dice.h"
+
+#include <ctime>
+
+namespace {
+// Linear congruential generator with the classic 15-bit output.
+uint32_t g_randomState = 1;
+}  // namespace
+
+/** Sets the generator's state. */
+void randomSetSeed(uint32_t seed) { g_randomState = seed; }
+
+/** The generator's current state. */
+uint32_t randomGetState() { return g_randomState; }
+
+/** One draw in 0..32767. */
+int32_t randomRand()
+{
+    g_randomState = g_randomState * 214013u + 2531011u;
+    return static_cast<int32_t>((g_randomState >> 16) & 0x7fffu);
+}
+
+/** Integer in min..max, both included; min > max returns min without drawing.
+ *  The range arithmetic is 64-bit, so min and max may span the whole int32 range
+ *  (a range wider than 32768 values still never yields its upper part). */
+int32_t randomRange(int32_t min, int32_t max)
+{
+    if (min > max) return min;
+    const int64_t span = static_cast<int64_t>(max) - static_cast<int64_t>(min) + 1;
+    const int64_t r = randomRand();
+    return static_cast<int32_t>(static_cast<int64_t>(min) + r % span);
+}
+
+/** Seeds the generator from the current time in seconds. */
+void randomSeed() { randomSetSeed(static_cast<uint32_t>(std::time(nullptr))); }

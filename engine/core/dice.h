@@ -1,0 +1,22 @@
+// dice.h: the game's common dice.
+//
+// One project-owned generator with the classic 15-bit range (0..32767), so that a
+// seed replays the same galaxy, new game and turns on every platform. Code that
+// needs a repeatable sub-sequence draws a number, reseeds with a fixed or derived
+// seed, does its work, and reseeds with the number drawn.
+#pragma once
+#include <cstdint>
+
+/** Largest value randomRand returns. */
+constexpr int32_t RANDOM_MAX = 32767;
+
+/** Sets the generator's state (the counterpart of the C library's srand). */
+void randomSetSeed(uint32_t seed);
+/** The generator's current state, for tests and for saving a sub-sequence. */
+uint32_t randomGetState();
+/** One draw in 0..RANDOM_MAX. */
+int32_t randomRand();
+/** Integer in min..max, both included; min > max returns min without drawing. */
+int32_t randomRange(int32_t min, int32_t max);
+/** Seeds the generator from the current time in seconds (called once at start-up). */
+void randomSeed();

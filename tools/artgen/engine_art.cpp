@@ -1,0 +1,4 @@
+// engine_art.cpp: generated assets of this family (none yet).
+#include "tools/artgen/artgen.h"
+
+void artgenEngine(const std::string& root) { (void)root; }

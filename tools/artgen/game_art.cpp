@@ -1,0 +1,4 @@
+// game_art.cpp: generated assets of this family (none yet).
+#include "tools/artgen/artgen.h"
+
+void artgenGame(const std::string& root) { (void)root; }

@@ -1,0 +1,4 @@
+// gui_art.cpp: generated assets of this family (none yet).
+#include "tools/artgen/artgen.h"
+
+void artgenGui(const std::string& root) { (void)root; }

@@ -1,0 +1,4 @@
+// map_art.cpp: generated assets of this family (none yet).
+#include "tools/artgen/artgen.h"
+
+void artgenMap(const std::string& root) { (void)root; }
