@@ -15,3 +15,5 @@ endif()
 if(VK_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# Test and benchmark reference for the Delaunay triangulation.
+find_package(CGAL QUIET)

@@ -25,3 +25,5 @@ void artgenAudio(const std::string& root);   // audio_art.cpp: sounds and music
 void artgenGui(const std::string& root);     // gui_art.cpp: widgets, frames, icons
 void artgenGame(const std::string& root);    // game_art.cpp: owners, races, resources
 void artgenMap(const std::string& root);     // map_art.cpp: planets, suns, nebulae, map icons
+void artgenIcons(const std::string& root);   // icons_art.cpp: interface icons of the kit
+void artgenOwners(const std::string& root);  // owners_art.cpp: owner crests and pictures, race images

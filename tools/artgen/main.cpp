@@ -15,5 +15,7 @@ int main(int argc, char** argv)
     artgenGui(root);
     artgenGame(root);
     artgenMap(root);
+    artgenIcons(root);
+    artgenOwners(root);
     return 0;
 }

@@ -1,0 +1,4 @@
+// owners_art.cpp: generated assets of this family (none yet).
+#include "tools/artgen/artgen.h"
+
+void artgenOwners(const std::string& root) { (void)root; }
