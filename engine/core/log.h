@@ -1,10 +1,53 @@
 // log.h: the program's one log ("logs.txt" plus the messages kept in memory).
 //
-// Declarations only for now; the implementation comes with the engine core.
+// Every message is appended to "logs.txt" (emptied by the first message of the run,
+// closed after every message so that the file is complete if the program dies) and
+// kept in memory for the developer log viewer. The log never stops the program.
+// The headless part lives here; drawing the stored messages and the level icon is
+// done by the graphics side (engine/gfx/engine_log.h), which installs a printer.
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #define VK_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+/** Log levels; LOG_WRITE_FAILED is no message level but marks a failed log file. */
+enum : int32_t {
+    LOG_NOTICE = 0,
+    LOG_DEV = 1,
+    LOG_WARNING = 2,
+    LOG_ERROR = 3,
+    LOG_FATAL = 4,
+    LOG_WRITE_FAILED = 5,
+};
+
+/** Size of the buffer a message is formatted into; longer messages are cut. */
+constexpr int32_t LOG_FORMAT_BUFFER = 256000;
+
+/** One message kept in memory (text without the level prefix). */
+struct CLogMessage {
+    std::string text;
+    int32_t level = 0;
+};
+
+/** The log of the run. */
+struct CEngineLog {
+    uint8_t closeAfterWrite = 1;   ///< close the file after every message
+    int32_t highestLevel = 0;      ///< worst level logged (notices excluded); 5 after a write failure
+    int32_t writeErrorStatus = 0;  ///< -1 emptying failed, -2 appending failed
+    int32_t writeErrorDetail = 0;
+    std::string path;              ///< fixed by the first message of the run
+    uint8_t emptied = 0;           ///< the file was emptied this run (path fixed)
+    uint8_t open = 0;
+    FILE* file = nullptr;
+    int32_t status = 0;            ///< 0 good; once non-zero it stays so for the run
+    std::vector<CLogMessage> stored;
+};
+
+/** The one log of the run. */
+extern CEngineLog engineLog;
 
 void logNotice(const char* format, ...) VK_PRINTF(1, 2);
 void logDev(const char* format, ...) VK_PRINTF(1, 2);
@@ -12,3 +55,27 @@ void logWarning(const char* format, ...) VK_PRINTF(1, 2);
 void logError(const char* format, ...) VK_PRINTF(1, 2);
 void logFatalError(const char* format, ...) VK_PRINTF(1, 2);
 void logPrintf(const char* format, ...) VK_PRINTF(1, 2);
+
+/** The one writer behind the calls above: writes the level prefix and the text and
+ *  stores the message; with closeFlag 1 and an empty text it only closes the file. */
+void logWrite(const char* text, int32_t closeFlag, int32_t level);
+
+/** The file prefix of a level ("[dev] ", ...; "" for notices). */
+const char* logLevelPrefix(int32_t level);
+
+/** Prints one stored line (tag without trailing blank, then the text); installed by the
+ *  graphics side so that the log viewer's lines go to the text cursor. */
+using LogPrintFn = void (*)(const char* tag, const char* text);
+void logSetPrinter(LogPrintFn printer);
+
+/** Walks the stored messages for the log viewer: skips messages below minLevel (when
+ *  above 0) and those not containing filter (case-insensitive); prints matching messages
+ *  numbered first..last when print is set; returns the number of matching messages. */
+int32_t logPrintStored(bool print, int32_t first, int32_t last, int32_t minLevel, const char* filter);
+
+/** Sets highestLevel back to 0 (the log viewer's clear button). */
+void logClearHighestLevel();
+
+/** Starts the log over as at program start (closes the file, forgets the path, the
+ *  stored messages and the levels); used by tests that play several runs. */
+void logResetRun();

@@ -1,0 +1,58 @@
+// empire_services.h: what the rest of the game calls of the planets, economy and
+// research model. Functions not built yet are stand-ins (empire_standins.cpp).
+#pragma once
+#include <cstdint>
+
+struct CPlanet;
+
+// [SECTION] Turn steps of the end of turn and the new game
+
+/** Economy policies of the turn (aristocracy tax and house opinion). */
+void economyPoliciesTurn();
+/** The money balance of the turn in credits. */
+int32_t economyTurnBalance();
+/** F.E.D. dividends and rank incomes of the houses. */
+void economyFedDividendsTurn();
+/** One research turn. */
+void researchEndTurn();
+/** Rebuilds every bonus table from its defaults and sources. */
+void researchRecalculate();
+/** Resets the research state for a new game. */
+void researchNewGame();
+/** Marks every technology up to the level as researched. */
+void researchAllTechsUpToLevel(int32_t level);
+/** Adds points to the accumulated research points of each of the five fields. */
+void researchAddFieldPoints(int32_t points);
+/** Advances the projects in progress. */
+void projectsTurn();
+/** Every locked project available at the start becomes available. */
+void projectSyncUnlocked();
+/** Rebellion preparation of the turn. */
+void rebellionPreparationTurn();
+/** The per-turn rebellion driver. */
+void rebellionTurn();
+/** Ends a crushed rebellion (audience day). */
+void rebellionCrushed();
+
+// [SECTION] Planet computations (members of the planet in the design; free functions
+// over the record here because the record is a plain struct)
+
+/** Recomputes the planet's habitability from its type, star and features. */
+void planetComputeHabitability(CPlanet& planet);
+/** Recomputes the planet's development level. */
+void planetComputeDevelopmentLevel(CPlanet& planet);
+/** The planet's infrastructure points of the turn. */
+float planetComputeInfrastructurePoints(const CPlanet& planet);
+/** Robots and androids allowed per city. */
+int32_t planetRobotsPerCityMax(const CPlanet& planet);
+/** Cities-output bonus from the planet's governor. */
+int32_t planetGovernorOutputBonus(const CPlanet& planet);
+/** Loyalty bonus from the planet's governor. */
+int32_t planetGovernorLoyaltyBonus(const CPlanet& planet);
+
+// [SECTION] Start-up definitions
+
+/** Defines the planet marker kinds at start-up. */
+void planetDefineMarkers();
+/** Defines the fields of science at start-up. */
+void researchDefineFields();

@@ -1,0 +1,62 @@
+// empire_standins.cpp: stand-ins for planets, economy and research functions that
+// other modules call before their real code exists. Each does the least its callers need.
+#include "empire/model/empire_services.h"
+
+#include <algorithm>
+
+#include "game/model/records.h"
+#include "game/model/turnsteps.h"
+
+/** Stand-in: no economy policies yet. */
+void economyPoliciesTurn() {}
+/** Stand-in: no income and no expenses yet. */
+int32_t economyTurnBalance() { return 0; }
+/** Stand-in: no F.E.D. yet. */
+void economyFedDividendsTurn() {}
+/** Stand-in: no research yet. */
+void researchEndTurn() {}
+/** Stand-in: no bonus sources yet; the tables keep their values. */
+void researchRecalculate() {}
+/** Stand-in: no research state yet. */
+void researchNewGame() {}
+/** Stand-in: no technologies yet. */
+void researchAllTechsUpToLevel(int32_t /*level*/) {}
+/** Stand-in: no fields of science yet. */
+void researchAddFieldPoints(int32_t /*points*/) {}
+/** Stand-in: projects do not advance yet. */
+void projectsTurn() {}
+/** Stand-in: projects 1..3 (available at the start) become available when locked. */
+void projectSyncUnlocked()
+{
+    for (int32_t id = 1; id <= 3; ++id)
+        if (game.projectState[id] == PROJECTSTATE_LOCKED) game.projectState[id] = PROJECTSTATE_AVAILABLE;
+}
+/** Stand-in: no rebellion yet. */
+void rebellionPreparationTurn() {}
+/** Stand-in: no rebellion yet. */
+void rebellionTurn() {}
+/** Stand-in: no rebellion yet. */
+void rebellionCrushed() {}
+
+/** Stand-in: habitability is the planet type's base habitability. */
+void planetComputeHabitability(CPlanet& planet) { planet.habitability = planetTypeRow(planet.type).baseHabitability; }
+/** Stand-in: development grows with the mean infrastructure level (0.1 at least). */
+void planetComputeDevelopmentLevel(CPlanet& planet)
+{
+    int32_t sum = 0;
+    for (int32_t s = 0; s < 10; ++s) sum += planet.infrastructure[s];
+    planet.developmentLevel = std::max(0.1f, static_cast<float>(sum) / 1000.0f);
+}
+/** Stand-in: a flat 10 points per turn. */
+float planetComputeInfrastructurePoints(const CPlanet& /*planet*/) { return 10.0f; }
+/** Stand-in: no robots perk yet, so no robots. */
+int32_t planetRobotsPerCityMax(const CPlanet& /*planet*/) { return 0; }
+/** Stand-in: governors give no bonus yet. */
+int32_t planetGovernorOutputBonus(const CPlanet& /*planet*/) { return 0; }
+/** Stand-in: governors give no bonus yet. */
+int32_t planetGovernorLoyaltyBonus(const CPlanet& /*planet*/) { return 0; }
+
+/** Stand-in: no planet markers yet. */
+void planetDefineMarkers() {}
+/** Stand-in: no fields of science yet. */
+void researchDefineFields() {}

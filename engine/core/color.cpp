@@ -1,0 +1,181 @@
+// color.cpp: palette, named colours and named variables (see color.h).
+#include "engine/core/color.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+
+namespace {
+
+/** Largest palette id. */
+constexpr int32_t COLOR_ID_MAX = 65535;
+
+struct CPaletteEntry {
+    int32_t r = 0, g = 0, b = 255;
+    uint8_t defined = 0;
+};
+struct CNamedColor {
+    std::string name;
+    int32_t r = 0, g = 0, b = 0;
+    uint8_t valid = 1;
+};
+struct CVariable {
+    std::string name;
+    int32_t value = 0;
+    uint8_t valid = 1;
+};
+struct CTextLoaderEntry {
+    std::string a, b, c;
+};
+
+enum : uint8_t { COLOR_MODE_PALETTE = 0, COLOR_MODE_NAMED = 1 };
+
+std::vector<CPaletteEntry> g_palette;
+std::vector<CNamedColor> g_namedColors;
+std::vector<CVariable> g_variables;
+int32_t g_lastVariable = -1;
+std::vector<CTextLoaderEntry> g_textLoader;
+int32_t g_textLoaderSelected = -1;
+uint8_t g_mode = COLOR_MODE_PALETTE;
+int32_t g_selectedId = -1;
+int32_t g_selectedNamed = -1;
+ColorFallbackFn g_fallback = nullptr;
+
+/** The selected colour's components, or null when nothing is selected. */
+bool colorSelected(int32_t* r, int32_t* g, int32_t* b)
+{
+    if (g_mode == COLOR_MODE_NAMED) {
+        if (g_selectedNamed < 0 || g_selectedNamed >= static_cast<int32_t>(g_namedColors.size())) return false;
+        const CNamedColor& c = g_namedColors[static_cast<size_t>(g_selectedNamed)];
+        *r = c.r, *g = c.g, *b = c.b;
+        return true;
+    }
+    if (g_selectedId < 0 || g_selectedId >= static_cast<int32_t>(g_palette.size())) return false;
+    const CPaletteEntry& c = g_palette[static_cast<size_t>(g_selectedId)];
+    *r = c.r, *g = c.g, *b = c.b;
+    return true;
+}
+
+}  // namespace
+
+/** Defines a palette colour and selects it. */
+void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue)
+{
+    if (id < 0 || id > COLOR_ID_MAX) {
+        logError("[colorDefine] colId out of range (%d)\n", id);
+        return;
+    }
+    if (static_cast<int32_t>(g_palette.size()) <= id) g_palette.resize(static_cast<size_t>(id) + 1);
+    g_palette[static_cast<size_t>(id)] = CPaletteEntry{red, green, blue, 1};
+    g_mode = COLOR_MODE_PALETTE;
+    g_selectedId = id;
+}
+
+/** Selects a palette colour, or hands an undefined id to the fallback selector. */
+void colorSelectById(int32_t id)
+{
+    if (id >= 0 && id < static_cast<int32_t>(g_palette.size()) && g_palette[static_cast<size_t>(id)].defined) {
+        g_mode = COLOR_MODE_PALETTE;
+        g_selectedId = id;
+        return;
+    }
+    if (g_fallback != nullptr) g_fallback(id);
+    else logError("[colorSelectById] colId %d is not defined\n", id);
+}
+
+/** Selects a named colour. */
+void colorSelectByName(const char* name)
+{
+    g_mode = COLOR_MODE_NAMED;
+    g_selectedNamed = -1;
+    if (name == nullptr) name = "";
+    for (size_t i = 0; i < g_namedColors.size(); ++i) {
+        if (g_namedColors[i].name == name) {
+            g_selectedNamed = static_cast<int32_t>(i);
+            return;
+        }
+    }
+    CNamedColor c;
+    c.name = name;
+    c.r = iniGetInt(COLOR_FILE, name, "r");
+    c.g = iniGetInt(COLOR_FILE, name, "g");
+    c.b = iniGetInt(COLOR_FILE, name, "b");
+    g_namedColors.push_back(c);
+    g_selectedNamed = static_cast<int32_t>(g_namedColors.size()) - 1;
+}
+
+/** Empties the palette. */
+void colorResetPalette()
+{
+    g_palette.clear();
+    g_mode = COLOR_MODE_PALETTE;
+    g_selectedId = -1;
+}
+
+/** Red of the selected colour. */
+uint8_t colorCurrentR()
+{
+    int32_t r = 0, g = 0, b = 0;
+    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(r & 0xff) : 0;
+}
+
+/** Green of the selected colour. */
+uint8_t colorCurrentG()
+{
+    int32_t r = 0, g = 0, b = 0;
+    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(g & 0xff) : 0;
+}
+
+/** Blue of the selected colour. */
+uint8_t colorCurrentB()
+{
+    int32_t r = 0, g = 0, b = 0;
+    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(b & 0xff) : 0;
+}
+
+/** Installs the selector of ids the palette does not hold. */
+void colorSetFallbackSelector(ColorFallbackFn fallback) { g_fallback = fallback; }
+
+/** The named variable, cached after the first read. */
+int32_t variableGet(const char* name)
+{
+    if (name == nullptr) name = "";
+    for (size_t i = 0; i < g_variables.size(); ++i) {
+        if (g_variables[i].name == name) {
+            g_lastVariable = static_cast<int32_t>(i);
+            return g_variables[i].value;
+        }
+    }
+    CVariable v;
+    v.name = name;
+    v.value = iniGetInt(VARIABLE_FILE, name, "v");
+    g_variables.push_back(v);
+    g_lastVariable = static_cast<int32_t>(g_variables.size()) - 1;
+    return v.value;
+}
+
+/** Empties the variable cache. */
+void variableClearCache()
+{
+    g_variables.clear();
+    g_lastVariable = -1;
+}
+
+/** Empties the text-loader cache. */
+void textloaderClearCache()
+{
+    g_textLoader.clear();
+    g_textLoaderSelected = -1;
+}
+
+/** Empties every colour cache and selection. */
+void colorResetAll()
+{
+    colorResetPalette();
+    g_namedColors.clear();
+    g_selectedNamed = -1;
+    variableClearCache();
+    textloaderClearCache();
+}

@@ -1,0 +1,86 @@
+// file.h: the file layer: two file slots for raw bytes, existence tests, folders,
+// copying, listing, and the atomic write used for every file the game writes.
+//
+// A caller selects a slot (slot 0 general, slot 1 the ini store's), opens one file in
+// it, reads or writes raw bytes and closes it. Errors are logged with the tag "[CFile]"
+// and reported as false results; a slot stops logging after 2047 errors. A file opened
+// for writing is written to "<path>.tmp" and renamed over the target when fClose
+// succeeds, so that a failed or interrupted write never leaves a half-written file.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+/** Errors a slot reports before it goes quiet (the last one logs the notice). */
+constexpr int32_t FILE_MAX_ERRORS = 2048;
+/** Number of file slots. */
+constexpr int32_t FILE_SLOT_COUNT = 2;
+/** The slot the ini store uses. */
+constexpr int32_t FILE_SLOT_INI = 1;
+
+/** One file slot. */
+struct CFile {
+    int32_t maxErrors = FILE_MAX_ERRORS;
+    int32_t errorCount = 0;   ///< errors reported so far (never reset)
+    FILE* stream = nullptr;
+    uint8_t error = 0;        ///< the last open failed, or a read/write of this file failed
+    uint8_t openRead = 0;
+    uint8_t openWrite = 0;
+    int32_t size = 0;         ///< size of the file opened for reading
+    std::string path;         ///< target of the file opened for writing
+    std::string tempPath;     ///< temporary file being written
+
+    /** Counts an error and logs it while below the cap. */
+    void reportError(const char* message, const char* text, const char* detail);
+};
+
+/** The two slots. */
+extern CFile fileSlot[FILE_SLOT_COUNT];
+/** Names filled by fListDirectory. */
+extern std::vector<std::string> fDirectoryList;
+
+/** Selects slot 0 or 1 for the following calls. */
+void fEngineOnly_SetFilePointerId(int32_t id);
+/** The selected slot's index. */
+int32_t fGetFilePointerId();
+
+/** Opens a file for reading in the current slot. */
+bool fOpenRead(const char* path);
+/** Opens a file for writing in the current slot (written to a temporary file that
+ *  fClose renames over the target). */
+bool fOpenWrite(const char* path);
+/** Reads exactly count bytes; fewer (end of file or an error) is a failure. */
+bool fRead(void* buffer, int32_t count);
+/** Writes count bytes; a short write is a failure. */
+bool fWrite(const void* buffer, int32_t count);
+/** Writes the first count bytes (1..4, little-endian) of the value. */
+bool fWriteValue(int32_t value, int32_t count);
+/** Size of the file opened for reading in the current slot. */
+int32_t fGetSize();
+/** Closes the current slot's file. For a written file: renames it over the target when
+ *  every write and the close succeeded; otherwise the target is left as it was. */
+bool fClose();
+
+/** Whether a file or folder of that name exists. */
+bool fExists(const char* path);
+/** The standard existence test (access with mode F_OK). */
+bool fAccess(const char* path);
+/** Creates one folder (the parent must exist); false and logged otherwise. */
+bool fMakeDir(const char* path);
+/** Deletes a file or an empty folder; a missing path is no error. */
+void fRemove(const char* path);
+/** Copies a file (the destination is written atomically). */
+bool fCopyFile(const char* source, const char* destination);
+/** Fills fDirectoryList with the names in a folder ("." and ".." included). */
+void fListDirectory(const char* folder);
+
+/** Writes bytes to "<path>.tmp", flushes it and renames it over path; false (and logged,
+ *  target untouched) on any failure. For files the game writes outside the slots. */
+bool fileWriteAtomic(const char* path, const void* bytes, size_t size);
+/** Reads a whole file into out; false (out empty) when it cannot be read completely. */
+bool fileReadAll(const char* path, std::string& out);
+
+/** Closes both slots and clears their counters and the current slot (tests). */
+void fileResetSlots();

@@ -1,0 +1,317 @@
+// text.cpp: the text output cursor: positions, wrapping, colours, effects and printing.
+#include "engine/gfx/text.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/color.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/image.h"
+
+CTextCursor textCursor;
+CTextPositionStack textPositionStack;
+
+namespace {
+
+/** Clamps a colour component to 0..255. */
+uint8_t textClampByte(int32_t value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
+
+/** Raises the widest x to the cursor's x. */
+void textTrackWidest(int32_t x)
+{
+    textCursor.widestX = std::max(textCursor.widestX, x);
+}
+
+/** Prints one run (a whole line or one word) at the cursor: effect passes in the shadow
+ *  colour, the text pass in the text colour, then the cursor moves by the run's width. */
+void textPrintRun(const char* run)
+{
+    if (run[0] == '\0') return;
+    const CTextCursor& c = textCursor;
+    const int32_t x = c.x;
+    const int32_t y = c.y + fontCache.fonts[fontCache.current].verticalOffset;
+    const int32_t d = c.effectDistance;
+    switch (c.effect) {
+    case TEXT_EFFECT_OUTLINE:
+        fontCache.printCharOutlined(run, x, y, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha, d);
+        break;
+    case TEXT_EFFECT_SHADOW:
+        fontCache.printOutline(run, x, d, y, d, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
+        break;
+    case TEXT_EFFECT_BLOCKSHADOW:
+        fontCache.printOutline(run, x, d, y, 0, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
+        fontCache.printOutline(run, x, d, y, d, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
+        fontCache.printOutline(run, x, 0, y, d, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
+        break;
+    default:
+        break;
+    }
+    if (c.effect >= TEXT_EFFECT_NONE && c.effect <= TEXT_EFFECT_BLOCKSHADOW)
+        fontCache.printChar(run, x, y, c.red, c.green, c.blue, c.alpha);
+    textCursor.x += fontCache.getStringLen(run);
+    textTrackWidest(textCursor.x);
+}
+
+/** Prints one line (no line feeds); in a wrapped block, word by word with line breaks. */
+void textPrintLine(std::string& line)
+{
+    if (!textCursor.wrapOn) {
+        textPrintRun(line.c_str());
+        return;
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t blank = line.find(' ', start);
+        const bool last = blank == std::string::npos;
+        const size_t end = last ? line.size() : blank;
+        const char saved = line[end];
+        line[end] = '\0';
+        const char* word = line.c_str() + start;
+        if (textCursor.x + fontCache.getStringLen(word) > textCursor.wrapRight) {
+            tNewLine();
+            tSetPosition(textCursor.wrapLeft, textCursor.y);
+        }
+        textPrintRun(word);
+        line[end] = saved;
+        if (last) break;
+        textPrintRun(" ");
+        start = end + 1;
+    }
+}
+
+/** Prints a text: each piece before a line feed as a line followed by a new line, then
+ *  the piece after the last line feed. */
+void textPrint(const char* text, size_t length)
+{
+    if (text == nullptr || length == 0) return;
+    std::string line;
+    size_t start = 0;
+    while (true) {
+        const void* found = std::memchr(text + start, '\n', length - start);
+        const size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - text) : length;
+        line.assign(text + start, end - start);
+        textPrintLine(line);
+        if (found == nullptr) break;
+        tNewLine();
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+// [SECTION] Position and layout
+
+void tSetPosition(int32_t x, int32_t y)
+{
+    textCursor.marginX = x;
+    textCursor.x = x;
+    textCursor.marginY = y;
+    textCursor.y = y;
+    textTrackWidest(x);
+}
+
+void tSetCursor(int32_t x, int32_t y)
+{
+    textCursor.x = x;
+    textCursor.y = y;
+    textTrackWidest(x);
+}
+
+void tNewLine()
+{
+    textCursor.x = textCursor.marginX;
+    textCursor.y += textCursor.lineHeight + textCursor.lineSpacing;
+    textTrackWidest(textCursor.marginX);
+}
+
+int32_t tGetX() { return textCursor.x; }
+
+int32_t tGetY() { return textCursor.y; }
+
+void tSetLineSpacing(int32_t n) { textCursor.lineSpacing = n; }
+
+int32_t tGetLineHeight() { return tGetFontSize() + textCursor.lineSpacing; }
+
+int32_t tGetFontSize() { return fontCache.fonts[fontCache.current].size; }
+
+const char* tGetFontName()
+{
+    static std::string name;
+    name = fontCache.fonts[fontCache.current].name;
+    return name.c_str();
+}
+
+void tSavePosition()
+{
+    CTextPositionStack& s = textPositionStack;
+    if (s.depth >= TEXT_POSITION_STACK) {
+        logWarning("[engine] tSavePosition() stack exceeded! Maximum 32 nesting supported.\n");
+        s.x[TEXT_POSITION_STACK - 1] = textCursor.x;
+        s.y[TEXT_POSITION_STACK - 1] = textCursor.y;
+        return;
+    }
+    s.x[s.depth] = textCursor.x;
+    s.y[s.depth] = textCursor.y;
+    s.depth++;
+}
+
+void tRestorePosition()
+{
+    CTextPositionStack& s = textPositionStack;
+    if (s.depth <= 0) {
+        logWarning("[engine] tRestorePosition() invalid stack! Too many tRestorePosition() compared "
+                   "tSavePosition()?\n");
+        tSetPosition(s.x[0], s.y[0]);
+        return;
+    }
+    s.depth--;
+    tSetPosition(s.x[s.depth], s.y[s.depth]);
+}
+
+void tBeginMeasure(int32_t left, int32_t right)
+{
+    textCursor.wrapOn = 1;
+    textCursor.wrapLeft = left;
+    textCursor.wrapRight = right;
+    textCursor.widestX = left;
+}
+
+void tEndMeasure() { textCursor.wrapOn = 0; }
+
+int32_t tGetParam(int32_t code, int32_t spare)
+{
+    switch (code) {
+    case TEXT_PARAM_RED: return textCursor.red;
+    case TEXT_PARAM_GREEN: return textCursor.green;
+    case TEXT_PARAM_BLUE: return textCursor.blue;
+    case TEXT_PARAM_ALPHA: return textCursor.alpha;
+    case TEXT_PARAM_EFFECT: return textCursor.effect;
+    case TEXT_PARAM_WIDESTX: return textCursor.widestX;
+    default:
+        logError("[tGetParam] invalid param requested (%d,%d)\n", code, spare);
+        return 0;
+    }
+}
+
+// [SECTION] Font
+
+void tSetFont(const char* name, int32_t size) { setFont(name, size); }
+
+void tSetFontSize(int32_t size) { setFont("", size); }
+
+int32_t tGetStringLen(const char* text) { return fontCache.getStringLen(text); }
+
+int32_t tGetStringLenString(const std::string& text) { return fontCache.getStringLen(text.c_str()); }
+
+// [SECTION] Colours and effect
+
+void tSetColor(int32_t red, int32_t green, int32_t blue)
+{
+    textCursor.red = textClampByte(red);
+    textCursor.green = textClampByte(green);
+    textCursor.blue = textClampByte(blue);
+}
+
+void tSetShadowColor(int32_t red, int32_t green, int32_t blue)
+{
+    textCursor.shadowRed = textClampByte(red);
+    textCursor.shadowGreen = textClampByte(green);
+    textCursor.shadowBlue = textClampByte(blue);
+}
+
+void tSetColorByName(const char* name)
+{
+    colorSelectByName(name != nullptr ? name : "");
+    tSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void tSetColorById(int32_t colId)
+{
+    colorSelectById(colId);
+    tSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void tSetShadowColorById(int32_t colId)
+{
+    colorSelectById(colId);
+    tSetShadowColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void tSetAlpha(int32_t alpha)
+{
+    textCursor.alpha = textClampByte(alpha);
+    textCursor.shadowAlpha = textClampByte(alpha);
+}
+
+void tSetColorAndShadow(int32_t red, int32_t green, int32_t blue, float brightness)
+{
+    int32_t c[3] = {red, green, blue};
+    if (brightness != 1.0f)
+        for (int32_t& v : c) v = static_cast<int32_t>(std::min(static_cast<float>(v) * brightness, 255.0f));
+    tSetColor(c[0], c[1], c[2]);
+    tSetShadowColor(c[0] / 3, c[1] / 3, c[2] / 3);
+}
+
+void tSetColorByNameAndShadow(const char* name, float brightness)
+{
+    colorSelectByName(name != nullptr ? name : "");
+    tSetColorAndShadow(colorCurrentR(), colorCurrentG(), colorCurrentB(), brightness);
+}
+
+void tSetColorByIdAndShadow(int32_t colId, float brightness)
+{
+    colorSelectById(colId);
+    tSetColorAndShadow(colorCurrentR(), colorCurrentG(), colorCurrentB(), brightness);
+}
+
+void tSetEffect(int32_t effect) { textCursor.effect = effect; }
+
+// [SECTION] Printing
+
+void tPrintf(const char* format, ...)
+{
+    if (format == nullptr) return;
+    static char buffer[TEXT_PRINTF_BUFFER];
+    va_list args;
+    va_start(args, format);
+    const int written = std::vsnprintf(buffer, sizeof(buffer), format, args);
+    va_end(args);
+    if (written <= 0) return;
+    textPrint(buffer, std::min(static_cast<size_t>(written), sizeof(buffer) - 1));
+}
+
+void tPrint(const char* text)
+{
+    if (text == nullptr) return;
+    textPrint(text, std::strlen(text));
+}
+
+void tPrintString(const std::string& text) { textPrint(text.c_str(), std::strlen(text.c_str())); }
+
+void tDrawImage(int32_t imageId, int32_t w, int32_t h)
+{
+    if (imageId == 0) {
+        logError("[tDrawImage] Image Id=0!\n");
+        return;
+    }
+    if (w == 0) w = gGetImageVariable(IMAGE_VAR_WIDTH, imageId, 0, 0);
+    if (h == 0) h = gGetImageVariable(IMAGE_VAR_HEIGHT, imageId, 0, 0);
+    gBlitScaled(imageId, textCursor.x, textCursor.y, w, h);
+    textCursor.x += w;
+    textTrackWidest(textCursor.x);
+}
+
+void tDrawImageSquare(int32_t imageId, int32_t size) { tDrawImage(imageId, size, size); }
+
+void tDrawImageFile(const char* path, int32_t size) { tDrawImageFileSized(path, size, size); }
+
+void tDrawImageFileSized(const char* path, int32_t w, int32_t h)
+{
+    tDrawImage(gGetImageIdFromFilename(path), w, h);
+}

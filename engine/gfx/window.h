@@ -1,0 +1,97 @@
+// window.h: the game window and its OpenGL context.
+//
+// One SDL window with a fixed-function (compatibility) OpenGL context. Screens lay
+// themselves out in layout units: window pixels divided by uiScale (engine/core/engine.h).
+// gInit opens everything at start-up, gChangeResolution recreates window and context
+// (textures are remade lazily from the pixels kept in memory).
+#pragma once
+#include "engine/gfx/gl.h"
+
+#include <cstdint>
+#include <string>
+
+/** Interface scale for windows of at least 1920 x 1080 (when enabled in the settings). */
+constexpr float WINDOW_SCALE_1K = 1.4f;
+/** Interface scale for windows of at least 3840 x 2160 (when enabled in the settings). */
+constexpr float WINDOW_SCALE_4K = 2.5f;
+constexpr int32_t WINDOW_SCALE_1K_WIDTH = 1920;
+constexpr int32_t WINDOW_SCALE_1K_HEIGHT = 1080;
+constexpr int32_t WINDOW_SCALE_4K_WIDTH = 3840;
+constexpr int32_t WINDOW_SCALE_4K_HEIGHT = 2160;
+
+/** Full-screen modes (engineSettings.fullscreen). */
+constexpr int32_t WINDOW_MODE_WINDOWED = 0;
+constexpr int32_t WINDOW_MODE_BORDERLESS = 1;
+constexpr int32_t WINDOW_MODE_FULLSCREEN = 2;
+
+/** The window icon, drawn by the art generator. */
+constexpr const char* WINDOW_ICON_FILE = "data/images/system/icon.png";
+/** Longest window title in characters. */
+constexpr int32_t WINDOW_TITLE_MAX = 255;
+
+extern int32_t windowWidth;      ///< window size in pixels
+extern int32_t windowHeight;
+extern int32_t screenWidth;      ///< layout size: window size / uiScale, truncated
+extern int32_t screenHeight;
+extern int32_t minWindowWidth;   ///< smallest size the window may be dragged to (also the safe-mode size)
+extern int32_t minWindowHeight;
+extern uint8_t forcedBorderless;      ///< exclusive full screen failed once: mode 2 opens as mode 1
+extern uint8_t confineMouseToWindow;  ///< keep the mouse inside the window in full-screen modes
+
+/** The video settings as last opened; the options screen compares its choices with them. */
+struct CAppliedVideoSettings {
+    int32_t width = 1024;
+    int32_t height = 768;
+    int32_t fullscreen = 0;
+    uint8_t vsync = 1;
+    uint8_t confineMouseToWindow = 0;
+};
+extern CAppliedVideoSettings appliedVideoSettings;
+
+/** The program title and version text shown in the window title ("%s (v%s)");
+ *  the application sets the version text before gInit. */
+extern std::string windowProgramTitle;
+extern std::string windowVersionText;
+
+extern SDL_Window* gWindow;        ///< the window (null before gInit)
+extern SDL_GLContext gGLContext;   ///< its GL context
+
+/** Opens the window and GL context, logs what the machine offers, chooses uiScale and
+ *  makes the image table and the texture atlas. False when SDL or the window fails. */
+bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio);
+/** Recreates window and context at a new size with the current mode; every texture is
+ *  made again from its pixels on its next draw. False (SDL shut down) when the window fails. */
+bool gChangeResolution(int32_t width, int32_t height);
+/** Recomputes the layout size, resets GL state and projection, sets title, icon and
+ *  mouse confinement. */
+void gUpdateWindow();
+/** Chooses uiScale from the window size and the rescale settings (clearing a setting the
+ *  window is too small for). */
+void gScreenRescaleCalculations();
+/** Number of display modes of the configured monitor passing the filter; -1 on failure. */
+int32_t gCountCompatibleVideoModes(int32_t minWidth, int32_t minHeight, int32_t minRefresh);
+/** The n-th (from 0) mode passing the filter: 1 found, -2 none (zeros), -1 platform failure. */
+int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh,
+                                int32_t* width, int32_t* height, int32_t* refresh);
+/** Whether name is one of the blank-separated words of the context's extension list. */
+bool gIsGLExtensionSupported(const char* name);
+/** Sets a perspective frustum on the current GL matrix. */
+void gPerspective(double fovy, double aspect, double zNear, double zFar);
+/** Presents the frame. */
+void gSwapWindow();
+
+// Thin forwarders to SDL's GL calls, one to one.
+/** SDL_GL_CreateContext. */
+SDL_GLContext gGLCreateContext(SDL_Window* window);
+/** SDL_GL_DeleteContext. */
+void gGLDeleteContext(SDL_GLContext context);
+/** SDL_GL_GetAttribute. */
+int gGLGetAttribute(SDL_GLattr attr, int* value);
+/** SDL_GL_SetAttribute. */
+int gGLSetAttribute(SDL_GLattr attr, int value);
+/** SDL_GL_GetDrawableSize. */
+void gGLGetDrawableSize(SDL_Window* window, int* w, int* h);
+/** SDL_GL_SetSwapInterval. */
+int gGLSetSwapInterval(int interval);
+/** SDL_GL_SwapWindow. */
+void gGLSwapWindow(SDL_Window* window);

@@ -1,0 +1,275 @@
+// app.cpp: the application shell (see app.h).
+#include "game/app/app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "engine/core/color.h"
+#include "engine/core/engine.h"
+#include "engine/core/ini.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/timing.h"
+#include "engine/gfx/audio.h"
+#include "engine/gfx/cursor.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/engine_log.h"
+#include "engine/gfx/engine_quit.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/mainloop.h"
+#include "engine/gfx/window.h"
+#include "game/model/app_values.h"
+#include "game/model/deftables.h"
+#include "game/model/game_services.h"
+#include "game/ui/game_screens.h"
+#include "gui/gui.h"
+#include "gui/gui_shell_standins.h"
+#include "menus/model/menus_services.h"
+#include "menus/ui/menus_screens.h"
+
+char appConfigFile[512] = "";
+
+namespace {
+
+/** The real steps. */
+const CAppSteps APP_REAL_STEPS = {
+    gInit, engineRenderFrame, fontInit, cursorSystemLoad, audioInit, audioApplyVolumes, devLoadData,
+    gameDefinitionsInit, guiLoadStyle, gameLoad, engineLoop, gameShutdown, devSaveData, engineQuit,
+};
+
+/** A "config.ini" integer. */
+int32_t appConfigInt(const char* section, const char* key, const char* def)
+{
+    return iniGetInt(appConfigFile, section, key, def);
+}
+
+/** A "config.ini" flag (non-zero integer). */
+uint8_t appConfigFlag(const char* section, const char* key, const char* def)
+{
+    return appConfigInt(section, key, def) != 0 ? 1 : 0;
+}
+
+/** An access value from the environment ("" when unset). */
+const char* appAccessValue(const char* setting)
+{
+    const char* v = getenv(setting);
+    return v != nullptr ? v : "";
+}
+
+/** Step 10: the tester and developer switches from launchsettings.ini [secret]. */
+void appReadAccess()
+{
+    const char* launch = engineLaunchSettingsFile();
+    const std::string tester = iniGetString(launch, "secret", "testermode", "0");
+    if (appAccessMatches(tester.c_str(), appAccessValue(APP_TESTER_ACCESS_SETTING))) {
+        testerAccess = 1;
+        testerMode = 1;
+        const std::string dev = iniGetString(launch, "secret", "devmode", "0");
+        devMode = appAccessMatches(dev.c_str(), appAccessValue(APP_DEVELOPER_ACCESS_SETTING)) ? 1 : 0;
+    } else {
+        testerAccess = 0;
+    }
+}
+
+}  // namespace
+
+CAppSteps appSteps = APP_REAL_STEPS;
+
+/** Puts the real functions back. */
+void appStepsReset() { appSteps = APP_REAL_STEPS; }
+
+/** Whether the value is a bare file name. */
+bool appIsSafeSaveName(const char* name)
+{
+    if (name == nullptr || name[0] == '\0') return false;
+    if (strstr(name, "..") != nullptr) return false;
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c == '/' || *c == '\\' || *c == ':' || static_cast<unsigned char>(*c) < 0x20) return false;
+    return true;
+}
+
+/** Whole-string comparison with an access value that must be set. */
+bool appAccessMatches(const char* given, const char* accessValue)
+{
+    if (given == nullptr || accessValue == nullptr || accessValue[0] == '\0' || given[0] == '\0') return false;
+    return strcmp(given, accessValue) == 0;
+}
+
+/** Sets buildVersion and the version text ("1.17.0 - Nerrin"). */
+void versionBuildString()
+{
+    buildVersion[0] = APP_VERSION_MAJOR;
+    buildVersion[1] = APP_VERSION_MINOR;
+    buildVersion[2] = APP_VERSION_PATCH;
+    buildVersion[3] = APP_VERSION_DEVBUILD;
+    char text[64];
+    int n = snprintf(text, sizeof(text), "%d.%d.%d", buildVersion[0], buildVersion[1], buildVersion[2]);
+    if (buildVersion[3] != 0 && n > 0 && n < static_cast<int>(sizeof(text)))
+        snprintf(text + n, sizeof(text) - static_cast<size_t>(n), ".%d", buildVersion[3]);
+    gameVersionText = std::string(text) + " - " + APP_STOREFRONT_LABEL_2;
+}
+
+/** Logs the build date. */
+void logCompilationDate() { logNotice("App compilation date: %s\n", APP_COMPILATION_DATE); }
+
+/** Builds every start-up definition table, in order. */
+void gameDefinitionsInit()
+{
+    logNotice("GameVersion: %s\n", gameVersionText.c_str());
+    appScreenEntered = 1;
+    if (devMode) toolSliceImages();
+    soundLoadList();
+    optionsLoadGameplay();
+    achievementsInit();
+    logNotice("Load balance.ini\n");
+    balanceLoad();
+    dynastyPerksInit();
+    planetRatingTableInit();
+    rareResourcesDefineAll();
+    modifierDefineEventModifiers();
+    planetDefineMarkers();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    researchDefineFields();
+    reformDefineAll();
+    houseDefinitionsInit();
+    courtGroupsDefine();
+    scenarioDefineAll();
+    honoraryTitleDefineAll();
+}
+
+/** The game's own shutdown. */
+void gameShutdown()
+{
+    optionsSave();
+    achievementsShutdown();
+}
+
+/** One frame: dispatch on the application state, then end the GUI frame. */
+void appFrame()
+{
+    EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
+    devReloadGFX();
+    switch (appState) {
+    case APPSTATE_INTRO: screenIntro(); break;
+    case APPSTATE_TO_TITLE: screenGotoTitle(); break;
+    case APPSTATE_TITLE: screenTitle(); break;
+    case APPSTATE_INGAME: runGame(); break;
+    case APPSTATE_GAMEOVER: screenGameOver(); break;
+    case APPSTATE_VICTORY: screenVictory(); break;
+    default: break;
+    }
+    guiEndFrame();
+}
+
+/** The program, start to end. */
+int appMain(int argc, char** argv)
+{
+    // 1-3. Timer, version, safe-mode window size.
+    timerStart(0);
+    versionBuildString();
+    minWindowWidth = APP_SAFE_MODE_WIDTH;
+    minWindowHeight = APP_SAFE_MODE_HEIGHT;
+
+    // 4. Engine: paths, launch settings, log header.
+    engineInit(argc, argv, APP_PROGRAM_TITLE, true);
+    snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
+    logInstallTextPrinter();
+    colorSetFallbackSelector(CEngineColorString::selectByColId);
+    engineSetFrameFunction(appFrame);
+
+    // 5-6. Screen settings.
+    CEngineSettings& s = engineSettings;
+    s.monitor = appConfigInt("screen", "monitor", "0");
+    s.fullscreen = appConfigInt("screen", "fullscreen", "0");
+    s.width = appConfigInt("screen", "width", "1024");
+    s.height = appConfigInt("screen", "height", "768");
+    s.vsync = appConfigFlag("screen", "vsync", "1");
+    s.lowqualitymode = appConfigFlag("screen", "lowqualitymode", "0");
+    s.caching = static_cast<uint8_t>(appConfigInt("screen", "caching", "1") & 0xff);
+    s.basicoptimization = appConfigFlag("screen", "basicoptimization", "1");
+    s.experimentaloptimization = appConfigFlag("screen", "experimentaloptimization", "0");
+    s.enablescreenrescale = appConfigFlag("screen", "enablescreenrescale", "0");
+    s.enablescreenrescale4k = appConfigFlag("screen", "enablescreenrescale4k", "0");
+    if (safe_mode) {
+        logNotice("SAFE MODE is ON\n");
+        s.width = APP_SAFE_MODE_WIDTH;
+        s.height = APP_SAFE_MODE_HEIGHT;
+        s.enablescreenrescale = 0;
+        s.enablescreenrescale4k = 0;
+        s.fullscreen = 0;
+    }
+
+    // 7-8. Window, one cleared frame, fonts and cursors (these need the GL context).
+    windowProgramTitle = APP_PROGRAM_TITLE;
+    windowVersionText = gameVersionText;
+    const bool windowOpen = appSteps.gInit(s.width, s.height, s.fullscreen, true);
+    if (!windowOpen) {
+        logError("[engine] gInit failed. Quit App requested.\n");
+        engineInput.quitRequest = 1;
+    } else {
+        appSteps.engineRenderFrame();
+        appSteps.fontInit();
+        appSteps.cursorSystemLoad();
+    }
+
+    // 9. Audio.
+    s.mute = appConfigFlag("audio", "mute", "0");
+    s.muteOnFocusLost = appConfigFlag("audio", "muteOnFocusLost", "1");
+    s.soundvolume = static_cast<uint8_t>(appConfigInt("audio", "soundvolume", "100") & 0xff);
+    s.musicvolume = static_cast<uint8_t>(appConfigInt("audio", "musicvolume", "100") & 0xff);
+    s.mastervolume = static_cast<uint8_t>(appConfigInt("audio", "mastervolume", "100") & 0xff);
+    appSteps.audioInit();
+    appSteps.audioApplyVolumes();
+
+    // 10-11. Tester and developer switches.
+    appReadAccess();
+    engineStarted = 1;
+    logNotice("\n\n");
+
+    // 12-13. Controls and the start state.
+    controlsSettings.zoomspeed = appConfigInt("controls", "zoomspeed", "100");
+    controlsSettings.scrollspeed = appConfigInt("controls", "scrollspeed", "100");
+    controlsSettings.invertmousewheel = appConfigFlag("controls", "invertmousewheel", "0");
+    const int32_t skipTo = appConfigInt("config", "skiptomode", "0");
+    if (skipTo != 0) {
+        appState = skipTo;
+        appScreenEntered = 1;
+    }
+
+    // 14-15. Developer data, storefront.
+    appSteps.devLoadData();
+    const std::string store = iniGetString(engineLaunchSettingsFile(), "run", "onlinestore", "");
+    if (store == APP_STOREFRONT_LABEL_1) storefrontKind = STOREFRONT_VARNET;
+    else if (store == APP_STOREFRONT_LABEL_2) storefrontKind = STOREFRONT_NERRIN;
+
+    // 16-19. Definitions and style.
+    logNotice("Init (game and custom systems)\n");
+    logCompilationDate();
+    appSteps.gameDefinitionsInit();
+    appSteps.guiLoadStyle();
+    logNotice("Initialization time: %dms (approximate, some operations omitted)\n", timerGetElapsed(0));
+
+    // 20. A save named in the config, from the save folder only.
+    const std::string load = iniGetString(appConfigFile, "config", "load", "");
+    if (!load.empty()) {
+        if (!appIsSafeSaveName(load.c_str())) {
+            logError("[config] load refused: \"%s\" is not a file name in the save folder\n", load.c_str());
+        } else {
+            logNotice("Load \"%s\"\n", load.c_str());
+            appSteps.gameLoad((std::string(SavePath) + load).c_str());
+        }
+    }
+
+    // 21-22. Run, then shut down.
+    logNotice("\nRUN\n");
+    appSteps.engineLoop();
+    appSteps.gameShutdown();
+    appSteps.devSaveData();
+    appSteps.engineQuit();
+    return 0;
+}

@@ -1,0 +1,71 @@
+// app.h: the application shell: start-up (appMain), the per-frame dispatch on the
+// application state (appFrame), the build's version text, the start-up definitions
+// and the game's own shutdown.
+//
+// appMain calls the engine and the game through appSteps, a table of the steps that
+// need a window, audio or other subsystems; tests replace entries to record the order.
+#pragma once
+#include <cstdint>
+
+/** The program title. */
+constexpr const char* APP_PROGRAM_TITLE = "Vaskaron 2";
+/** Window size in safe mode. */
+constexpr int32_t APP_SAFE_MODE_WIDTH = 1280;
+constexpr int32_t APP_SAFE_MODE_HEIGHT = 768;
+/** Build version. */
+constexpr int32_t APP_VERSION_MAJOR = 1;
+constexpr int32_t APP_VERSION_MINOR = 17;
+constexpr int32_t APP_VERSION_PATCH = 0;
+constexpr int32_t APP_VERSION_DEVBUILD = 0;
+/** Storefront label of the version text and of [run] onlinestore. */
+constexpr const char* APP_STOREFRONT_LABEL_1 = "Varnet";
+constexpr const char* APP_STOREFRONT_LABEL_2 = "Nerrin";
+/** Build date shown in the log. */
+constexpr const char* APP_COMPILATION_DATE = "Dec 19 2023";
+/** Environment settings holding the tester and developer access values. */
+constexpr const char* APP_TESTER_ACCESS_SETTING = "VASKARON2_TESTER_ACCESS";
+constexpr const char* APP_DEVELOPER_ACCESS_SETTING = "VASKARON2_DEVELOPER_ACCESS";
+
+/** The file all "config.ini" keys are read from (copied from ConfigFilePath). */
+extern char appConfigFile[512];
+
+/** The program: starts everything, runs the loop, shuts down. Returns 0. */
+int appMain(int argc, char** argv);
+/** One frame of the application: dispatch on appState, then end the GUI frame. */
+void appFrame();
+/** Sets buildVersion and gameVersionText. */
+void versionBuildString();
+/** Logs the build date. */
+void logCompilationDate();
+/** Builds every start-up definition table, in order. */
+void gameDefinitionsInit();
+/** The game's own shutdown: options, then the achievements layer. */
+void gameShutdown();
+
+/** Whether a [config] load value is a bare file name inside the save folder: not
+ *  empty, no folder separators, no "..", no control characters. */
+bool appIsSafeSaveName(const char* name);
+/** Whether a [secret] value grants the access value: both non-empty and equal as whole
+ *  strings (an unset access value never matches). */
+bool appAccessMatches(const char* given, const char* accessValue);
+
+/** The steps appMain calls; entries default to the real functions. */
+struct CAppSteps {
+    bool (*gInit)(int32_t width, int32_t height, int32_t fullscreen, bool withAudio);
+    void (*engineRenderFrame)();
+    void (*fontInit)();
+    void (*cursorSystemLoad)();
+    void (*audioInit)();
+    void (*audioApplyVolumes)();
+    void (*devLoadData)();
+    void (*gameDefinitionsInit)();
+    void (*guiLoadStyle)();
+    int32_t (*gameLoad)(const char* path);
+    void (*engineLoop)();
+    void (*gameShutdown)();
+    void (*devSaveData)();
+    void (*engineQuit)();
+};
+extern CAppSteps appSteps;
+/** Puts the real functions back into appSteps. */
+void appStepsReset();

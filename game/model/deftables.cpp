@@ -1,0 +1,178 @@
+// deftables.cpp: the start-up definition tables (see deftables.h).
+#include "game/model/deftables.h"
+
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "game/model/deftables_png.h"
+
+#include <cstdio>
+#include <vector>
+
+CRareResource rareResources[RARERESOURCE_COUNT];
+CMegastructure megastructures[MEGASTRUCTURE_COUNT];
+CProjectDefine projectDefines[PROJECT_COUNT];
+
+namespace {
+// Effect kinds the projects use (the bonus tables apply them).
+constexpr int32_t TECHEFFECT_RESEARCHPOINTS = 2;
+constexpr int32_t TECHEFFECT_OSTAT = 5;
+constexpr int32_t TECHEFFECT_GBONUS = 6;
+constexpr int32_t TECHEFFECT_LEGISLATION = 23;
+constexpr int32_t TECHEFFECT_MODERNIZATION = 31;
+constexpr int32_t TECHEFFECT_SPECIAL = 36;
+}  // namespace
+
+// [SECTION] Rare resources
+
+void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount,
+                        const char* text, const char* description) {
+    if (id < 0 || id >= RARERESOURCE_COUNT) {
+        logFatalError("rareResourceDefine - id out of range - ABORTED!\n");
+        return;
+    }
+    CRareResource& r = rareResources[id];
+    r.defined = 1;
+    r.name = name ? name : "";
+    r.text = text ? text : "";
+    r.description = description ? description : "";
+    char path[512];
+    std::snprintf(path, sizeof(path), "data/images/res/%s", image ? image : "");
+    r.image = path;
+    r.kind = kind;
+    r.amount = amount;
+    r.red = r.green = r.blue = 255;
+}
+
+void rareResourceColoursLoad(const char* path) {
+    std::string bytes;
+    int32_t width = 0;
+    std::vector<uint8_t> rgb;
+    if (!fileReadAll(path, bytes)) {
+        logError("[rareResourceColoursLoad] cannot read %s\n", path);
+    } else if (!pngReadFirstRow(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), RARERESOURCE_COUNT, width, rgb)) {
+        logError("[rareResourceColoursLoad] %s is no readable 8-bit PNG\n", path);
+        width = 0;
+    }
+    int32_t n = width;
+    if (n > 255) {
+        logFatalError("RareResource color: color table out of range!\n");
+        n = RARERESOURCE_COUNT;
+    }
+    if (n > RARERESOURCE_COUNT) n = RARERESOURCE_COUNT;
+    for (int32_t x = 0; x < n && static_cast<size_t>(x) * 3 + 2 < rgb.size(); x++) {
+        rareResources[x].red = rgb[static_cast<size_t>(x) * 3];
+        rareResources[x].green = rgb[static_cast<size_t>(x) * 3 + 1];
+        rareResources[x].blue = rgb[static_cast<size_t>(x) * 3 + 2];
+    }
+}
+
+void rareResourcesDefineAll() {
+    const char* metals = "Rare metals.";
+    const char* crystals = "Crystals which can be easily converted to energy.";
+    rareResourceDefine(1, "resL1.png", "Rex Spice", RARERESOURCEKIND_FOOD, 1, "", "");
+    rareResourceDefine(2, "resL1.png", "Urd Nuts", RARERESOURCEKIND_FOOD, 1, "", "");
+    rareResourceDefine(3, "resL1.png", "Xeno Roots", RARERESOURCEKIND_FOOD, 1, "", "");
+    rareResourceDefine(4, "resL1.png", "Joy Mushrooms", RARERESOURCEKIND_FOOD, 1, "", "");
+    rareResourceDefine(10, "resM1.png", "Tritanium", RARERESOURCEKIND_METAL, 1, "", metals);
+    rareResourceDefine(11, "resM1.png", "Copperium", RARERESOURCEKIND_METAL, 1, "", metals);
+    rareResourceDefine(12, "resM1.png", "Braxium", RARERESOURCEKIND_METAL, 1, "", metals);
+    rareResourceDefine(16, "resE1.png", "Dithrium Crystals", RARERESOURCEKIND_CRYSTAL, 1, "", crystals);
+    rareResourceDefine(17, "resE1.png", "Thrax Crystals", RARERESOURCEKIND_CRYSTAL, 1, "", crystals);
+    rareResourceColoursLoad(RARERESOURCE_COLOUR_IMAGE);
+}
+
+// [SECTION] Megastructures
+
+/** Defines one megastructure. */
+static void megastructureDefine(int32_t id, int32_t cost, const char* name, const char* description) {
+    CMegastructure& m = megastructures[id];
+    m.enabled = 1;
+    m.built = 0;
+    m.cost = cost;
+    m.name = name;
+    m.description = description;
+}
+
+void megastructuresDefineAll() {
+    megastructureDefine(1, 5000, "Homeworld Reconstruction",
+                        "Turns Terra into Megacity\n* No food & resources production anymore.\n* 200 usable maxCities "
+                        "size.\n* One time +3 Stability upon completion.");
+    megastructureDefine(2, 10000, "Imperial Battlestar",
+                        "Giant battlestar\n* New battlestar special unit which can be relocated to any imperial system "
+                        "(starts on Terra).\n* planets adjacent to the Imperial Battlestar's location can be targeted by "
+                        "superweapon.\n* Planets within 1 jump from battlestar get +100 heavy fighters each fight.\n* "
+                        "Imperial planets within 1 jump of battlestar get a security rating bonus.");
+    megastructureDefine(3, 10000, "Subspace Inhibitor",
+                        "Giant subspace emitter that inhibits overminds breeding abilities.\n* The Hive's overminds will "
+                        "not respawn anymore (regardless who killed them).");
+}
+
+// [SECTION] Projects
+
+/** Defines one project with up to two effects (kind 0 = none). */
+static void projectDefine(int32_t id, const char* name, const char* description, int32_t k1, int32_t s1, int32_t v1,
+                          int32_t k2 = 0, int32_t s2 = 0, int32_t v2 = 0) {
+    CProjectDefine& p = projectDefines[id];
+    p = CProjectDefine();
+    p.defined = 1;
+    p.availableAtStart = (id >= 1 && id <= 3) ? 1 : 0;
+    p.name = name;
+    p.description = description;
+    p.kinds[0] = k1;
+    p.subtypes[0] = s1;
+    p.values[0] = v1;
+    p.kinds[1] = k2;
+    p.subtypes[1] = s2;
+    p.values[1] = v2;
+}
+
+void projectsDefineAll() {
+    projectDefine(1, "Imperial Palace Expansion",
+                  "The latest survey among courtiers shows widespread support for the expansion of the imperial palace. "
+                  "Especially addition of winter garden and bigger dining halls is deemed necessary. There is a "
+                  "consensus that our beloved Emperor is worth it!",
+                  TECHEFFECT_SPECIAL, 0, 1);
+    projectDefine(2, "Propaganda Center",
+                  "Making sure each imperial citizen, no matter on how distant world, is well informed about the truth "
+                  "about the Empire is vital to immunization the population from rebellious elements in our society.",
+                  TECHEFFECT_SPECIAL, 0, 2);
+    projectDefine(3, "Industrial Complex",
+                  "Massive industrial complex can boost our manufacturing capabilities significantly.",
+                  TECHEFFECT_OSTAT, 1, 3, TECHEFFECT_GBONUS, 7, -5);
+    projectDefine(4, "College of Civil Service",
+                  "Only well rounded education of governors will assure efficiency on the local government level.",
+                  TECHEFFECT_SPECIAL, 0, 4);
+    projectDefine(5, "War College",
+                  "Sophisticated AI driven simulations can teach officers that there are viable alternatives to a "
+                  "honorable death in a frontal assault.",
+                  TECHEFFECT_SPECIAL, 0, 5);
+    projectDefine(7, "Imperial University",
+                  "Planned and structured teaching of imperial scientists can improve a benefit to our research effort.",
+                  TECHEFFECT_RESEARCHPOINTS, 0, 10);
+    projectDefine(8, "Independent Legislators Bureau", "Sometimes the best ideas come from independent individuals.",
+                  TECHEFFECT_LEGISLATION, 0, 10);
+    projectDefine(9, "Ships Modernization Center",
+                  "Centralized modernization effort can optimize military vessels modernization effort.",
+                  TECHEFFECT_MODERNIZATION, 0, 100);
+    projectDefine(10, "Chamber of Advisors",
+                  "Expansion of the imperial palace with appropriate analytic equipment can allow to effectively "
+                  "increase the number of highly specialized advisors.",
+                  TECHEFFECT_GBONUS, 4, 1);
+    projectDefine(6, "Budget Accounting Bureau",
+                  "An unconventional approach to budgeting issues can result in measurable savings.",
+                  TECHEFFECT_SPECIAL, 0, 6);
+    projectDefine(11, "Synthetic Tritanium Refinery", "Wonders of bio-chemistry can allow even to produce rare metals.",
+                  TECHEFFECT_SPECIAL, 0, 11);
+    projectDefine(12, "Law Enforcement Agency",
+                  "Each citizen has the right to be protected from all threats, especially of a political nature.",
+                  TECHEFFECT_SPECIAL, 0, 12);
+    projectDefine(13, "Robots Factory",
+                  "Mass production of Robots & Androids will provide an ample supply of intelligent mechanical servants.",
+                  TECHEFFECT_SPECIAL, 0, 13);
+}
+
+void defTablesReset() {
+    for (CRareResource& r : rareResources) r = CRareResource();
+    for (CMegastructure& m : megastructures) m = CMegastructure();
+    for (CProjectDefine& p : projectDefines) p = CProjectDefine();
+}

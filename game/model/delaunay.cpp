@@ -1,0 +1,836 @@
+// delaunay.cpp: the Delaunay triangulation of the star-system positions.
+//
+// Every point builds its own star: starting from its nearest neighbour it walks around
+// itself clockwise, reusing the triangles that earlier stars made and otherwise finding
+// the next neighbour as the point that sees the current edge under the largest angle.
+// A uniform grid over the points keeps the searches local; exact predicates (double
+// arithmetic with an error bound, exact expansion arithmetic when the bound is not met)
+// make every decision the same in every star, on every machine.
+#include "game/model/delaunay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+#include "engine/core/engine.h"
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "game/model/galaxy.h"
+
+namespace {
+
+// [SECTION] Console output and settings
+
+bool delaunayConsoleOn = false;
+std::string delaunayFolderOverride;
+
+/** Progress and error texts of the console-style triangulator (standard output). */
+void delaunayConsole(const char* format, ...) VK_PRINTF(1, 2);
+void delaunayConsole(const char* format, ...) {
+  if (!delaunayConsoleOn) return;
+  va_list args;
+  va_start(args, format);
+  std::vprintf(format, args);
+  va_end(args);
+  std::fflush(stdout);
+}
+
+// [SECTION] Exact arithmetic
+//
+// An expansion is a sum of doubles of increasing magnitude that do not overlap; its sign
+// is the sign of its last (largest) component. Only the rare uncertain cases get here.
+
+using Expansion = std::vector<double>;
+
+/** a + b = x + y exactly. */
+inline void twoSum(double a, double b, double& x, double& y) {
+  x = a + b;
+  double bv = x - a;
+  double av = x - bv;
+  y = (a - av) + (b - bv);
+}
+
+/** a * b = x + y exactly (fma gives the rounding error of the product). */
+inline void twoProduct(double a, double b, double& x, double& y) {
+  x = a * b;
+  y = std::fma(a, b, -x);
+}
+
+/** Adds one double to an expansion. */
+Expansion expGrow(const Expansion& e, double b) {
+  Expansion out;
+  out.reserve(e.size() + 1);
+  double q = b;
+  for (double component : e) {
+    double sum, err;
+    twoSum(q, component, sum, err);
+    if (err != 0.0) out.push_back(err);
+    q = sum;
+  }
+  if (q != 0.0 || out.empty()) out.push_back(q);
+  return out;
+}
+
+/** Sum of two expansions. */
+Expansion expAdd(const Expansion& e, const Expansion& f) {
+  Expansion out = e;
+  for (double component : f) out = expGrow(out, component);
+  return out;
+}
+
+/** Expansion times a double. */
+Expansion expScale(const Expansion& e, double b) {
+  Expansion out;
+  for (double component : e) {
+    double p, err;
+    twoProduct(component, b, p, err);
+    out = expGrow(out, err);
+    out = expGrow(out, p);
+  }
+  return out;
+}
+
+/** Product of two expansions. */
+Expansion expMul(const Expansion& e, const Expansion& f) {
+  Expansion out{0.0};
+  for (double component : f) out = expAdd(out, expScale(e, component));
+  return out;
+}
+
+/** a - b exactly. */
+Expansion expDiff(double a, double b) {
+  double x, y;
+  twoSum(a, -b, x, y);
+  return Expansion{y, x};
+}
+
+/** Negated expansion. */
+Expansion expNeg(Expansion e) {
+  for (double& component : e) component = -component;
+  return e;
+}
+
+/** Sign of an expansion: -1, 0 or 1. */
+int expSign(const Expansion& e) {
+  for (size_t i = e.size(); i-- > 0;) {
+    if (e[i] > 0.0) return 1;
+    if (e[i] < 0.0) return -1;
+  }
+  return 0;
+}
+
+// [SECTION] Predicates
+
+/** Sign of the cross product (b - a) x (c - a): 1 counter-clockwise, -1 clockwise. */
+int orientSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c) {
+  double left = (b.x - a.x) * (c.y - a.y);
+  double right = (b.y - a.y) * (c.x - a.x);
+  double det = left - right;
+  double bound = 1.0e-15 * (std::fabs(left) + std::fabs(right));
+  if (det > bound) return 1;
+  if (-det > bound) return -1;
+  Expansion l = expMul(expDiff(b.x, a.x), expDiff(c.y, a.y));
+  Expansion r = expMul(expDiff(b.y, a.y), expDiff(c.x, a.x));
+  return expSign(expAdd(l, expNeg(r)));
+}
+
+/** Sign of the in-circle determinant: positive when d lies inside the circle through
+ *  a, b, c taken counter-clockwise (negative for a clockwise a, b, c). */
+int incircleSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c,
+                 const CDelaunayPoint& d) {
+  double adx = a.x - d.x, ady = a.y - d.y;
+  double bdx = b.x - d.x, bdy = b.y - d.y;
+  double cdx = c.x - d.x, cdy = c.y - d.y;
+  double alift = adx * adx + ady * ady;
+  double blift = bdx * bdx + bdy * bdy;
+  double clift = cdx * cdx + cdy * cdy;
+  double bc = bdx * cdy - cdx * bdy;
+  double ca = cdx * ady - adx * cdy;
+  double ab = adx * bdy - bdx * ady;
+  double det = alift * bc + blift * ca + clift * ab;
+  double permanent = (std::fabs(bdx * cdy) + std::fabs(cdx * bdy)) * alift +
+                     (std::fabs(cdx * ady) + std::fabs(adx * cdy)) * blift +
+                     (std::fabs(adx * bdy) + std::fabs(bdx * ady)) * clift;
+  double bound = 4.0e-15 * permanent;
+  if (det > bound) return 1;
+  if (-det > bound) return -1;
+  Expansion eax = expDiff(a.x, d.x), eay = expDiff(a.y, d.y);
+  Expansion ebx = expDiff(b.x, d.x), eby = expDiff(b.y, d.y);
+  Expansion ecx = expDiff(c.x, d.x), ecy = expDiff(c.y, d.y);
+  Expansion ealift = expAdd(expMul(eax, eax), expMul(eay, eay));
+  Expansion eblift = expAdd(expMul(ebx, ebx), expMul(eby, eby));
+  Expansion eclift = expAdd(expMul(ecx, ecx), expMul(ecy, ecy));
+  Expansion ebc = expAdd(expMul(ebx, ecy), expNeg(expMul(ecx, eby)));
+  Expansion eca = expAdd(expMul(ecx, eay), expNeg(expMul(eax, ecy)));
+  Expansion eab = expAdd(expMul(eax, eby), expNeg(expMul(ebx, eay)));
+  Expansion total = expAdd(expAdd(expMul(ealift, ebc), expMul(eblift, eca)), expMul(eclift, eab));
+  return expSign(total);
+}
+
+/** Sign of (a - p) . (e - p): not positive when p lies in the closed disk whose diameter is
+ *  the segment a-e. */
+int diameterSign(const CDelaunayPoint& a, const CDelaunayPoint& e, const CDelaunayPoint& p) {
+  double t1 = (a.x - p.x) * (e.x - p.x);
+  double t2 = (a.y - p.y) * (e.y - p.y);
+  double dot = t1 + t2;
+  double bound = 1.0e-15 * (std::fabs(t1) + std::fabs(t2));
+  if (dot > bound) return 1;
+  if (-dot > bound) return -1;
+  Expansion e1 = expMul(expDiff(a.x, p.x), expDiff(e.x, p.x));
+  Expansion e2 = expMul(expDiff(a.y, p.y), expDiff(e.y, p.y));
+  return expSign(expAdd(e1, e2));
+}
+
+// [SECTION] Triangulation state
+
+/** Uniform grid over the distinct input points (frame points are checked apart). */
+struct CDelaunayGrid {
+  double minX = 0.0, minY = 0.0, cell = 1.0;
+  int32_t nx = 1, ny = 1;
+  std::vector<int32_t> start;  ///< first item of each cell, nx * ny + 1 entries
+  std::vector<int32_t> items;  ///< point positions, cell by cell, in list order
+};
+
+/** Everything one triangulation run works on. */
+struct CDelaunayRun {
+  std::vector<CDelaunayPoint>* points = nullptr;
+  int32_t n = 0;  ///< distinct input points (positions 0..n-1); frame points follow
+  int32_t m = 0;  ///< n + 12
+  CDelaunayGrid grid;
+  std::vector<std::vector<int32_t>> incident;  ///< per point: ids of the triangles touching it
+  std::vector<CDelaunayTriangle> created;      ///< corners are point positions
+  std::vector<int32_t> row;                    ///< the star being built: the point, then its neighbours
+  std::vector<int32_t> visitedStamp;           ///< star number that visited each point
+  int32_t stamp = 0;
+  std::vector<int32_t> scratch;                ///< candidate positions of one query
+};
+
+const CDelaunayPoint& pointAt(const CDelaunayRun& run, int32_t pos) { return (*run.points)[pos]; }
+
+/** Cell index of a coordinate along one axis, clamped to the grid. */
+int32_t gridCell(double value, double origin, double cell, int32_t count) {
+  double c = std::floor((value - origin) / cell);
+  if (!(c >= 0.0)) return 0;
+  if (c >= count - 1) return count - 1;
+  return static_cast<int32_t>(c);
+}
+
+/** Builds the grid over positions 0..n-1. */
+void gridBuild(CDelaunayRun& run) {
+  CDelaunayGrid& g = run.grid;
+  double minX = pointAt(run, 0).x, maxX = minX, minY = pointAt(run, 0).y, maxY = minY;
+  for (int32_t i = 1; i < run.n; i++) {
+    minX = std::min(minX, pointAt(run, i).x);
+    maxX = std::max(maxX, pointAt(run, i).x);
+    minY = std::min(minY, pointAt(run, i).y);
+    maxY = std::max(maxY, pointAt(run, i).y);
+  }
+  double side = std::max(maxX - minX, maxY - minY);
+  int32_t perSide = std::max(1, static_cast<int32_t>(std::sqrt(run.n * 0.5)));
+  g.minX = minX;
+  g.minY = minY;
+  g.cell = side > 0.0 ? side / perSide : 1.0;
+  g.nx = std::min(perSide, static_cast<int32_t>((maxX - minX) / g.cell)) + 1;
+  g.ny = std::min(perSide, static_cast<int32_t>((maxY - minY) / g.cell)) + 1;
+  g.start.assign(static_cast<size_t>(g.nx) * g.ny + 1, 0);
+  std::vector<int32_t> cellOf(run.n);
+  for (int32_t i = 0; i < run.n; i++) {
+    int32_t cx = gridCell(pointAt(run, i).x, g.minX, g.cell, g.nx);
+    int32_t cy = gridCell(pointAt(run, i).y, g.minY, g.cell, g.ny);
+    cellOf[i] = cy * g.nx + cx;
+    g.start[cellOf[i] + 1]++;
+  }
+  for (size_t c = 1; c < g.start.size(); c++) g.start[c] += g.start[c - 1];
+  g.items.assign(run.n, 0);
+  std::vector<int32_t> fill(g.start.begin(), g.start.end() - 1);
+  for (int32_t i = 0; i < run.n; i++) g.items[fill[cellOf[i]]++] = i;
+}
+
+/** Collects into run.scratch the input points of the grid cells that meet the box, then
+ *  the frame points. Returns true when the box covered the whole grid. */
+bool gridQuery(CDelaunayRun& run, double x0, double y0, double x1, double y1) {
+  const CDelaunayGrid& g = run.grid;
+  run.scratch.clear();
+  int32_t cx0 = gridCell(x0, g.minX, g.cell, g.nx), cx1 = gridCell(x1, g.minX, g.cell, g.nx);
+  int32_t cy0 = gridCell(y0, g.minY, g.cell, g.ny), cy1 = gridCell(y1, g.minY, g.cell, g.ny);
+  if (std::isnan(x0) || std::isnan(x1) || std::isnan(y0) || std::isnan(y1)) {
+    cx0 = cy0 = 0;
+    cx1 = g.nx - 1;
+    cy1 = g.ny - 1;
+  }
+  for (int32_t cy = cy0; cy <= cy1; cy++) {
+    for (int32_t cx = cx0; cx <= cx1; cx++) {
+      int32_t c = cy * g.nx + cx;
+      for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) run.scratch.push_back(g.items[k]);
+    }
+  }
+  for (int32_t f = run.n; f < run.m; f++) run.scratch.push_back(f);
+  return cx0 == 0 && cy0 == 0 && cx1 == g.nx - 1 && cy1 == g.ny - 1;
+}
+
+/** Squared distance between two positions. */
+double distance2(const CDelaunayRun& run, int32_t i, int32_t j) {
+  double dx = pointAt(run, i).x - pointAt(run, j).x;
+  double dy = pointAt(run, i).y - pointAt(run, j).y;
+  return dx * dx + dy * dy;
+}
+
+/** Nearest-first order: by distance, equal distances by position. */
+bool nearer(const CDelaunayRun& run, int32_t a, int32_t p, int32_t q) {
+  double dp = distance2(run, a, p), dq = distance2(run, a, q);
+  if (dp != dq) return dp < dq;
+  return p < q;
+}
+
+/** The nearest other point of a (the second point of a's nearest-first order). */
+int32_t nearestPoint(CDelaunayRun& run, int32_t a) {
+  const CDelaunayGrid& g = run.grid;
+  int32_t best = -1;
+  for (int32_t f = run.n; f < run.m; f++) {
+    if (f != a && (best < 0 || nearer(run, a, f, best))) best = f;
+  }
+  if (a >= run.n) return best;
+  int32_t ax = gridCell(pointAt(run, a).x, g.minX, g.cell, g.nx);
+  int32_t ay = gridCell(pointAt(run, a).y, g.minY, g.cell, g.ny);
+  int32_t rings = std::max(g.nx, g.ny);
+  for (int32_t r = 0; r <= rings; r++) {
+    for (int32_t cy = ay - r; cy <= ay + r; cy++) {
+      if (cy < 0 || cy >= g.ny) continue;
+      bool edgeRow = (cy == ay - r || cy == ay + r);
+      for (int32_t cx = ax - r; cx <= ax + r; cx += (edgeRow || r == 0) ? 1 : 2 * r) {
+        if (cx < 0 || cx >= g.nx) continue;
+        int32_t c = cy * g.nx + cx;
+        for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) {
+          int32_t p = g.items[k];
+          if (p != a && (best < 0 || nearer(run, a, p, best))) best = p;
+        }
+      }
+    }
+    double reach = r * g.cell;
+    if (best >= 0 && distance2(run, a, best) < reach * reach) break;
+  }
+  return best;
+}
+
+/** In-circle sign of a, b, c, d (positions) with symbolic lifting: a point's lifted height
+ *  is raised by an infinitesimal that shrinks with its position, so four points on one
+ *  circle still get one consistent answer. Never 0 for four distinct cocircular points. */
+int incirclePerturbed(const CDelaunayRun& run, int32_t a, int32_t b, int32_t c, int32_t d) {
+  const CDelaunayPoint &pa = pointAt(run, a), &pb = pointAt(run, b), &pc = pointAt(run, c),
+                       &pd = pointAt(run, d);
+  int s = incircleSign(pa, pb, pc, pd);
+  if (s != 0) return s;
+  int32_t first = std::min(std::min(a, b), std::min(c, d));
+  if (first == a) return orientSign(pb, pc, pd);
+  if (first == b) return -orientSign(pa, pc, pd);
+  if (first == c) return orientSign(pa, pb, pd);
+  return -orientSign(pa, pb, pc);
+}
+
+/** True when q sees the edge a-e under a larger angle than p (both on the working side):
+ *  q lies inside the circle through a, e, p. Equal angles are decided symbolically. */
+bool seesWider(const CDelaunayRun& run, int32_t a, int32_t e, int32_t p, int32_t q) {
+  return incirclePerturbed(run, a, e, p, q) < 0;
+}
+
+/** The working side of a->e is its right-hand side (clockwise turn). */
+bool onWorkingSide(const CDelaunayRun& run, int32_t a, int32_t e, int32_t p) {
+  return orientSign(pointAt(run, a), pointAt(run, e), pointAt(run, p)) < 0;
+}
+
+/** Best candidate of run.scratch for the edge a->e, folded into best. */
+void pickWidest(CDelaunayRun& run, int32_t a, int32_t e, int32_t& best) {
+  for (int32_t p : run.scratch) {
+    if (p == a || p == e || p == best) continue;
+    if (!onWorkingSide(run, a, e, p)) continue;
+    if (best < 0 || seesWider(run, a, e, best, p)) best = p;
+  }
+}
+
+/** The point on the working side of a->e that sees the edge under the largest angle, or
+ *  -1 when no point lies on that side. Circles through a and e centred ever farther into
+ *  the working side are searched until one holds a point; the circle through a, e and
+ *  that point then holds the answer. */
+int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
+  const CDelaunayPoint& pa = pointAt(run, a);
+  const CDelaunayPoint& pe = pointAt(run, e);
+  double dx = pe.x - pa.x, dy = pe.y - pa.y;
+  double length = std::sqrt(dx * dx + dy * dy);
+  double ux = dy / length, uy = -dx / length;  // unit vector into the working side
+  double midX = (pa.x + pe.x) * 0.5, midY = (pa.y + pe.y) * 0.5;
+  double step = 2.5 * length;
+  int32_t best = -1;
+  for (double k = 1.0;; k *= 2.0) {
+    double cx = midX + k * step * ux, cy = midY + k * step * uy;
+    double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
+    bool whole = gridQuery(run, cx - r, cy - r, cx + r, cy + r);
+    pickWidest(run, a, e, best);
+    if (best >= 0 || whole) break;
+  }
+  if (best < 0) return -1;
+  // Circumcircle of a, e, best (relative to a); the answer lies in its closed disk.
+  const CDelaunayPoint& pb = pointAt(run, best);
+  double bx = pb.x - pa.x, by = pb.y - pa.y;
+  double d = 2.0 * (dx * by - dy * bx);
+  double ex2 = dx * dx + dy * dy, bx2 = bx * bx + by * by;
+  double ox = (by * ex2 - dy * bx2) / d, oy = (dx * bx2 - bx * ex2) / d;
+  double r = std::sqrt(ox * ox + oy * oy);
+  double margin = 1.0e-6 * (r + std::fabs(pa.x) + std::fabs(pa.y)) + 1.0e-6;
+  double cx = pa.x + ox, cy = pa.y + oy;
+  if (std::isfinite(r) && std::isfinite(cx) && std::isfinite(cy)) {
+    gridQuery(run, cx - r - margin, cy - r - margin, cx + r + margin, cy + r + margin);
+  } else {
+    gridQuery(run, -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+  }
+  pickWidest(run, a, e, best);
+  return best;
+}
+
+/** First neighbour of a: its nearest point, replaced while another point lies in the closed
+ *  circle whose diameter is a-E (the first such point in nearest-first order). */
+int32_t firstNeighbour(CDelaunayRun& run, int32_t a) {
+  int32_t e = nearestPoint(run, a);
+  if (e < 0) return -1;
+  for (int32_t guard = 0; guard < run.m; guard++) {
+    const CDelaunayPoint& pa = pointAt(run, a);
+    const CDelaunayPoint& pe = pointAt(run, e);
+    double cx = (pa.x + pe.x) * 0.5, cy = (pa.y + pe.y) * 0.5;
+    double r = 0.5 * std::sqrt(distance2(run, a, e));
+    double margin = 1.0e-6 * (r + std::fabs(cx) + std::fabs(cy)) + 1.0e-6;
+    gridQuery(run, cx - r - margin, cy - r - margin, cx + r + margin, cy + r + margin);
+    int32_t inside = -1;
+    for (int32_t p : run.scratch) {
+      if (p == a || p == e) continue;
+      if (diameterSign(pa, pe, pointAt(run, p)) > 0) continue;
+      if (inside < 0 || nearer(run, a, p, inside)) inside = p;
+    }
+    if (inside < 0) break;
+    e = inside;
+  }
+  return e;
+}
+
+/** Makes triangle (a, e, mm) and records it as incident to its corners. */
+bool makeTriangle(CDelaunayRun& run, int32_t a, int32_t e, int32_t mm) {
+  int32_t id = static_cast<int32_t>(run.created.size());
+  int32_t corners[3] = {a, e, mm};
+  for (int32_t c : corners) {
+    if (static_cast<int32_t>(run.incident[c].size()) >= 2 * run.m) return false;
+  }
+  CDelaunayTriangle t;
+  t.id = id;
+  t.corner[0] = a;
+  t.corner[1] = e;
+  t.corner[2] = mm;
+  run.created.push_back(t);
+  for (int32_t c : corners) run.incident[c].push_back(id);
+  return true;
+}
+
+/** Builds the star of point a; returns the length of its neighbour row (neighbours + 1). */
+int32_t delaunayInsertPoint(CDelaunayRun& run, int32_t a) {
+  run.stamp++;
+  run.row.clear();
+  run.row.push_back(a);
+  run.visitedStamp[a] = run.stamp;
+  int32_t e = firstNeighbour(run, a);
+  if (e < 0) return static_cast<int32_t>(run.row.size());
+  run.row.push_back(e);
+  run.visitedStamp[e] = run.stamp;
+  while (true) {
+    if (static_cast<int32_t>(run.row.size()) >= run.m) {
+      logError("[delaunay] star of point %d does not close; it is left open\n", pointAt(run, a).id);
+      break;
+    }
+    // Reuse a triangle that an earlier star made on the working side of a->e.
+    int32_t next = -1;
+    bool closed = false;
+    for (int32_t id : run.incident[e]) {
+      const CDelaunayTriangle& t = run.created[id];
+      int32_t third = -1;
+      bool hasA = false;
+      for (int32_t c : t.corner) {
+        if (c == a) hasA = true;
+        else if (c != e) third = c;
+      }
+      if (!hasA || third < 0) continue;
+      if (third == run.row[1] && (run.row.size() < 3 || e != run.row[2])) {
+        closed = true;
+        break;
+      }
+      if (run.visitedStamp[third] != run.stamp && onWorkingSide(run, a, e, third)) {
+        next = third;
+        break;
+      }
+    }
+    if (closed) break;
+    if (next < 0) {
+      next = searchNeighbour(run, a, e);
+      if (next < 0) break;  // nothing on that side
+      if (!makeTriangle(run, a, e, next)) {
+        logError("[delaunay] too many triangles at point %d\n", pointAt(run, a).id);
+        break;
+      }
+      if (next == run.row[1]) break;  // the star is closed
+    }
+    run.row.push_back(next);
+    run.visitedStamp[next] = run.stamp;
+    e = next;
+  }
+  return static_cast<int32_t>(run.row.size());
+}
+
+/** Leading floating-point number of a field; 0 when there is none. */
+double parseLeadingNumber(const char* begin, const char* end) {
+  if (begin < end && *begin == '+') begin++;
+  double value = 0.0;
+  auto result = std::from_chars(begin, end, value, std::chars_format::general);
+  if (result.ec != std::errc()) return 0.0;
+  return value;
+}
+
+/** Text of one coordinate: an integer when it is one, else the shortest exact form. */
+void appendCoordinate(std::string& out, double v) {
+  char buffer[64];
+  if (v == std::floor(v) && std::fabs(v) < 2.0e9) {
+    std::snprintf(buffer, sizeof(buffer), "%d", static_cast<int32_t>(v));
+  } else {
+    std::snprintf(buffer, sizeof(buffer), "%.17g", v);
+  }
+  out += buffer;
+}
+
+}  // namespace
+
+// [SECTION] Folder and console
+
+std::string delaunayTempFolder() {
+  if (!delaunayFolderOverride.empty()) return delaunayFolderOverride;
+  return std::string(TempPath);
+}
+
+void delaunaySetTempFolder(const std::string& folder) {
+  delaunayFolderOverride = folder;
+  if (!folder.empty() && folder.back() != '/') delaunayFolderOverride += '/';
+}
+
+void delaunaySetConsole(bool on) { delaunayConsoleOn = on; }
+
+// [SECTION] Node and triangle files
+
+void delaunayParseNodes(const std::string& text, std::vector<CDelaunayNode>& nodes) {
+  size_t pos = 0;
+  int32_t index = 0;
+  while (pos < text.size()) {
+    // One piece as a line reader with a 256-byte buffer returns it.
+    size_t end = pos;
+    int32_t count = 0;
+    while (end < text.size() && count < DELAUNAY_LINE_PIECE) {
+      char c = text[end++];
+      count++;
+      if (c == '\n') break;
+    }
+    std::string piece;
+    for (size_t i = pos; i < end; i++) {
+      if (text[i] == '\0') break;
+      if (text[i] != '\n') piece += text[i];
+    }
+    pos = end;
+    size_t start = 0;
+    while (start < piece.size() && (piece[start] == ' ' || piece[start] == '\t')) start++;
+    if (start >= piece.size()) continue;  // no field
+    double values[3] = {0.0, 0.0, 0.0};
+    int32_t fields = 0;
+    size_t fieldStart = start;
+    while (true) {
+      while (fieldStart < piece.size() && (piece[fieldStart] == ' ' || piece[fieldStart] == '\t')) fieldStart++;
+      size_t comma = piece.find(',', fieldStart);
+      size_t fieldEnd = comma == std::string::npos ? piece.size() : comma;
+      if (fields < 3) values[fields] = parseLeadingNumber(piece.data() + fieldStart, piece.data() + fieldEnd);
+      fields++;
+      if (comma == std::string::npos) break;
+      fieldStart = comma + 1;
+    }
+    if (fields < 2) continue;
+    bool usable = true;
+    for (int32_t i = 0; i < 2; i++) {
+      if (!std::isfinite(values[i]) || std::fabs(values[i]) > DELAUNAY_COORD_LIMIT) usable = false;
+    }
+    if (!usable) {
+      logError("[delaunay] node line with an unusable coordinate skipped: %.60s\n", piece.c_str());
+      continue;
+    }
+    CDelaunayNode node;
+    node.index = index++;
+    node.x = values[0];
+    node.y = values[1];
+    node.z = fields >= 3 ? values[2] : 0.0;
+    nodes.push_back(node);
+  }
+}
+
+bool delaunayReadNodes(const std::string& path, std::vector<CDelaunayNode>& nodes) {
+  std::string text;
+  if (!fileReadAll(path.c_str(), text)) return false;
+  nodes.clear();
+  delaunayParseNodes(text, nodes);
+  return true;
+}
+
+std::string delaunayFormatNodes(const std::vector<CDelaunayNode>& nodes) {
+  std::string out;
+  out.reserve(nodes.size() * 12);
+  for (const CDelaunayNode& node : nodes) {
+    appendCoordinate(out, node.x);
+    out += ',';
+    appendCoordinate(out, node.y);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string delaunayFormatTriangles(const std::vector<CDelaunayTriangle>& triangles) {
+  std::string out;
+  out.reserve(triangles.size() * 16);
+  char line[48];
+  for (const CDelaunayTriangle& t : triangles) {
+    std::snprintf(line, sizeof(line), "%d,%d,%d\n", t.corner[0], t.corner[1], t.corner[2]);
+    out += line;
+  }
+  return out;
+}
+
+bool bSaveTriFile_TRI(const std::string& path, const std::vector<CDelaunayTriangle>& triangles) {
+  std::string text = delaunayFormatTriangles(triangles);
+  bool ok = fileWriteAtomic(path.c_str(), text.data(), text.size());
+  if (ok) {
+    std::string back;
+    if (!fileReadAll(path.c_str(), back) || back != text) {
+      logError("[delaunay] triangle file \"%s\" does not read back as written\n", path.c_str());
+      ok = false;
+    }
+  }
+  // The lanes come from the triangles in memory, so a file problem never costs them.
+  for (size_t i = 0; i < triangles.size(); i++) {
+    const CDelaunayTriangle& t = triangles[i];
+    delaunayLinkTriangle(static_cast<int32_t>(i), t.corner[0], t.corner[1], t.corner[2]);
+  }
+  return ok;
+}
+
+// [SECTION] Triangulation
+
+std::vector<CDelaunayPoint> delaunayFramePoints(const std::vector<CDelaunayPoint>& points) {
+  std::vector<CDelaunayPoint> frame;
+  if (points.empty()) return frame;
+  double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (const CDelaunayPoint& p : points) {
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  double halfW = (maxX - minX) * 0.5, halfH = (maxY - minY) * 0.5;
+  double x0 = minX - halfW, x1 = maxX + halfW, y0 = minY - halfH, y1 = maxY + halfH;
+  double w = x1 - x0, h = y1 - y0;
+  const double xy[DELAUNAY_FRAME_POINTS][2] = {
+      {x0, y0},          {x0, y0 + h / 3},  {x0, y0 + 2 * h / 3}, {x0, y1},
+      {x0 + w / 3, y1},  {x0 + 2 * w / 3, y1}, {x1, y1},          {x1, y0 + 2 * h / 3},
+      {x1, y0 + h / 3},  {x1, y0},          {x0 + 2 * w / 3, y0}, {x0 + w / 3, y0}};
+  int32_t n = static_cast<int32_t>(points.size());
+  for (int32_t i = 0; i < DELAUNAY_FRAME_POINTS; i++) {
+    CDelaunayPoint p;
+    p.id = n + i;
+    p.x = xy[i][0];
+    p.y = xy[i][1];
+    frame.push_back(p);
+  }
+  return frame;
+}
+
+int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
+                                  std::vector<CDelaunayTriangle>& triangles) {
+  triangles.clear();
+  int32_t inputCount = static_cast<int32_t>(points.size());
+  std::vector<int32_t> indexList;
+  CDelaunayRun run;
+  try {
+    indexList.resize(static_cast<size_t>(inputCount) + DELAUNAY_FRAME_POINTS);
+  } catch (const std::bad_alloc&) {
+    delaunayConsole("\n\aFailed in Memory Allocation.\n");
+    return 0;
+  }
+  for (size_t i = 0; i < indexList.size(); i++) indexList[i] = static_cast<int32_t>(i);
+
+  // Duplicates: the first of equal positions stays.
+  delaunayConsole("\rSorting %d Points....", inputCount);
+  {
+    std::vector<int32_t> order(inputCount);
+    for (int32_t i = 0; i < inputCount; i++) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](int32_t p, int32_t q) {
+      if (points[p].x != points[q].x) return points[p].x < points[q].x;
+      if (points[p].y != points[q].y) return points[p].y < points[q].y;
+      return p < q;
+    });
+    std::vector<uint8_t> removed(inputCount, 0);
+    for (int32_t k = 1; k < inputCount; k++) {
+      const CDelaunayPoint& p = points[order[k]];
+      const CDelaunayPoint& q = points[order[k - 1]];
+      if (p.x == q.x && p.y == q.y) removed[order[k]] = 1;
+    }
+    size_t kept = 0;
+    for (int32_t i = 0; i < inputCount; i++) {
+      if (removed[i]) continue;
+      points[kept] = points[i];
+      indexList[kept] = indexList[i];
+      kept++;
+    }
+    points.resize(kept);
+    for (int32_t f = 0; f < DELAUNAY_FRAME_POINTS; f++) indexList[kept + f] = inputCount + f;
+    indexList.resize(kept + DELAUNAY_FRAME_POINTS);
+  }
+  delaunayConsole("Done.\n");
+  int32_t n = static_cast<int32_t>(points.size());
+  if (n < 3) {
+    delaunayConsole("Less than 3 unique points! %d\n ", n);
+    return 0;
+  }
+
+  int32_t m = n + DELAUNAY_FRAME_POINTS;
+  std::vector<CDelaunayPoint> frame = delaunayFramePoints(points);
+  try {
+    points.insert(points.end(), frame.begin(), frame.end());
+  } catch (const std::bad_alloc&) {
+    delaunayConsole("\n\aFailed in Memory Allocation.\n");
+    return 0;
+  }
+  run.points = &points;
+  run.n = n;
+  run.m = m;
+  try {
+    run.incident.assign(m, std::vector<int32_t>());
+    run.visitedStamp.assign(m, 0);
+    run.row.reserve(64);
+    run.created.reserve(static_cast<size_t>(2) * m);
+    gridBuild(run);
+  } catch (const std::bad_alloc&) {
+    delaunayConsole("Memory allocation Failed!");
+    return 0;
+  }
+
+  // Processing order: grid rows of a tenth of the smaller side, then columns, then list order.
+  std::vector<int32_t> order;
+  try {
+    order.resize(n);
+  } catch (const std::bad_alloc&) {
+    delaunayConsole("Failed in Memory Allocation.\n");
+    return 0;
+  }
+  {
+    double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int32_t i = 1; i < n; i++) {
+      minX = std::min(minX, points[i].x);
+      maxX = std::max(maxX, points[i].x);
+      minY = std::min(minY, points[i].y);
+      maxY = std::max(maxY, points[i].y);
+    }
+    double cell = std::min(maxX - minX, maxY - minY) / 10.0;
+    // A collinear row has no height (or width): the larger side gives the cells then.
+    if (!(cell > 0.0)) cell = std::max(maxX - minX, maxY - minY) / 10.0;
+    if (!(cell > 0.0)) cell = 1.0;
+    std::vector<double> rowOf(n), colOf(n);
+    for (int32_t i = 0; i < n; i++) {
+      order[i] = i;
+      rowOf[i] = std::floor((points[i].y - minY) / cell);
+      colOf[i] = std::floor((points[i].x - minX) / cell);
+    }
+    std::sort(order.begin(), order.end(), [&](int32_t p, int32_t q) {
+      if (rowOf[p] != rowOf[q]) return rowOf[p] < rowOf[q];
+      if (colOf[p] != colOf[q]) return colOf[p] < colOf[q];
+      return p < q;
+    });
+  }
+
+  for (int32_t k = 0; k < n; k++) {
+    delaunayConsole("\rProcessing Point %d/%d....", k + 1, m);
+    try {
+      delaunayInsertPoint(run, order[k]);
+    } catch (const std::bad_alloc&) {
+      delaunayConsole("\a\n");
+      break;
+    }
+  }
+  delaunayConsole("Done.\n");
+
+  delaunayConsole("\rWriting %d Triangles....", static_cast<int32_t>(run.created.size()));
+  for (const CDelaunayTriangle& t : run.created) {
+    CDelaunayTriangle out;
+    out.id = t.id;
+    bool real = true;
+    for (int32_t c = 0; c < 3; c++) {
+      int32_t node = indexList[t.corner[c]];
+      if (node >= inputCount) real = false;
+      out.corner[c] = node;
+    }
+    if (real) triangles.push_back(out);
+  }
+  delaunayConsole("Done.\n");
+  return 1;
+}
+
+// [SECTION] Runs over the files
+
+bool delaunayTriangulateFile(const std::string& nodePath, const std::string& triPath,
+                             const std::vector<CDelaunayNode>* written) {
+  bool filesOk = true;
+  delaunayConsole("\rReading Nodes....");
+  std::vector<CDelaunayNode> nodes;
+  bool read = delaunayReadNodes(nodePath, nodes);
+  if (!read) {
+    logError("[delaunay] cannot read the node file \"%s\"\n", nodePath.c_str());
+    filesOk = false;
+  }
+  if (written != nullptr) {
+    bool same = read && nodes.size() == written->size();
+    for (size_t i = 0; same && i < nodes.size(); i++) {
+      same = nodes[i].x == (*written)[i].x && nodes[i].y == (*written)[i].y;
+    }
+    if (!same) {
+      if (read) logError("[delaunay] the node file \"%s\" does not hold the positions written\n", nodePath.c_str());
+      logError("[delaunay] triangulating the %d positions kept in memory\n", static_cast<int32_t>(written->size()));
+      nodes = *written;
+      filesOk = false;
+    }
+  }
+  std::vector<CDelaunayPoint> points;
+  points.reserve(nodes.size() + DELAUNAY_FRAME_POINTS);
+  for (const CDelaunayNode& node : nodes) {
+    CDelaunayPoint p;
+    p.id = node.index;
+    p.x = node.x;
+    p.y = node.y;
+    points.push_back(p);
+  }
+  delaunayConsole("Done\n");
+  std::vector<CDelaunayTriangle> triangles;
+  delaunayTriangulatePoints(points, triangles);
+  if (!bSaveTriFile_TRI(triPath, triangles)) {
+    delaunayConsole("bSaveTriFile_TRI file error!\n");
+    filesOk = false;
+  }
+  return filesOk;
+}
+
+void delaunayTriangulate(const std::vector<CDelaunayNode>* written) {
+  logNotice("D.Triangulation - Begin\n");
+  std::string folder = delaunayTempFolder();
+  std::string nodePath = folder + DELAUNAY_NODE_FILE;
+  std::string triPath = folder + DELAUNAY_TRIANGLE_FILE;
+  if (!delaunayTriangulateFile(nodePath, triPath, written)) logError("D.Triangulation - file problem!\n");
+  logNotice("D.Triangulation - End\n");
+}

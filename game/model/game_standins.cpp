@@ -1,0 +1,82 @@
+// game_standins.cpp: stand-ins for game-core functions whose real code is not there yet.
+#include "game/model/game_services.h"
+
+#include "game/model/report_services.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+/** Stand-in: keeps the report in the stand-in report list (at most 511) and logs it. */
+void reportAddPicture(int32_t kind, int32_t picture, const char* title, const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format ? format : "", args);
+    va_end(args);
+    logDev("[report] kind %d picture %d: %s\n", kind, picture, title ? title : "");
+    if (reportStandinPage.size() >= 511) {
+        logError("reportAddPicture: more than 511 reports this turn - ABORTED\n");
+        return;
+    }
+    reportStandinPage.push_back({kind, picture, 0, title ? title : "", text});
+}
+
+/** Stand-in: loading is not built yet; logs and reports failure. */
+int32_t gameLoad(const char* path)
+{
+    logError("[gameLoad] stand-in: cannot load \"%s\" yet\n", path ? path : "");
+    return -1;
+}
+/** Stand-in: no planet rating table yet. */
+void planetRatingTableInit() {}
+
+// [SECTION] Interface kit hooks
+// The kit sits below the game records in the build; this binds its hooks to them.
+#include "court/model/court_services.h"
+#include "game/model/records.h"
+#include "gui/model/gui_services.h"
+
+#include <cstring>
+
+namespace {
+/** A valid owner slot. */
+bool guiOwnerValid(int32_t owner) { return owner >= 0 && owner < OWNER_SLOTS; }
+}  // namespace
+
+/** Installs the game's hooks into the interface kit. */
+void gameGuiServicesInstall()
+{
+    CGuiServices s;
+    s.ownerName = [](int32_t owner) {
+        if (!guiOwnerValid(owner)) return std::string();
+        const COwner& o = owners[owner];
+        return std::string(o.name, strnlen(o.name, sizeof o.name));
+    };
+    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
+        if (!guiOwnerValid(owner)) return false;
+        const COwner& o = owners[owner];
+        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
+        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
+        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
+        out.fullColor = o.crestFixedColours != 0;
+        out.smallFile.assign(o.crestSmall, strnlen(o.crestSmall, sizeof o.crestSmall));
+        out.largeFile.assign(o.crest, strnlen(o.crest, sizeof o.crest));
+        return true;
+    };
+    s.houseName = [](int32_t house) {
+        const char* name = houseGetName(house);
+        return std::string(name ? name : "");
+    };
+    s.treasury = [] { return game.treasury; };
+    s.setTreasury = [](int32_t v) { game.treasury = v; };
+    s.royalHouseMoney = [] { return houseGetWealth(1); };
+    s.focusPoints = [] { return game.focusPoints; };
+    s.setFocusPoints = [](float v) { game.focusPoints = v; };
+    s.adminPoints = [] { return game.adminPoints; };
+    s.setAdminPoints = [](int32_t v) { game.adminPoints = v; };
+    s.personSummoned = [](int32_t person) { return personnelIsSummoned(person); };
+    s.personSummon = [](int32_t person, int32_t topic) { personnelSetSummoned(person, topic); };
+    s.mapCenterOnPlanet = guiServices().mapCenterOnPlanet;  // the screens install these
+    s.drawHouseCrest = guiServices().drawHouseCrest;
+    guiServicesSet(s);
+}

@@ -1,0 +1,16 @@
+// gamestate.cpp: the complete reset of the game state (see gamestate.h).
+//
+// Modules that keep game state add their reset call at the end of gameStateResetAll.
+#include "game/model/gamestate.h"
+
+#include "game/model/deftables.h"
+#include "game/model/modifiers.h"
+#include "game/model/namegen.h"
+#include "game/model/records.h"
+
+void gameStateResetAll() {
+    recordsResetAll();
+    modifiersResetDefinitions();
+    defTablesReset();
+    nameGen.reset();
+}

@@ -1,0 +1,44 @@
+// modifiers.h: the modifier definitions (named game-wide effects) and their activation
+// and expiry.
+//
+// The definitions are built once at start-up and never saved. Which modifiers are active
+// and until which turn lives in CGame (modifierActive, modifierEndTurn) and is saved.
+#pragma once
+#include <cstdint>
+#include <string>
+
+/** Modifier ids 0..255. */
+constexpr int32_t MODIFIER_COUNT = 256;
+/** Effect slots per modifier. */
+constexpr int32_t MODIFIER_EFFECTS = 5;
+/** Event modifiers use ids 1..25. */
+constexpr int32_t MODIFIER_EVENT_FIRST = 1;
+constexpr int32_t MODIFIER_EVENT_LAST = 25;
+
+/** One modifier definition. */
+struct CModifierDefine {
+    uint8_t defined = 0;
+    std::string name;
+    std::string description;
+    uint8_t permanent = 0;          ///< 1 for type 'p', 0 for 't'
+    float value = 0.0f;             ///< duration factor of a temporary modifier
+    int32_t kinds[MODIFIER_EFFECTS] = {};    ///< TECHEFFECT_ kinds; 0 = empty slot
+    int32_t subtypes[MODIFIER_EFFECTS] = {};
+    int32_t values[MODIFIER_EFFECTS] = {};
+};
+
+/** The definition table, by modifier id. */
+extern CModifierDefine modifierTable[MODIFIER_COUNT];
+
+/** Starts the definition of a modifier: type 'p' permanent or 't' temporary. */
+void modifierDefine(int32_t id, char type, float value, const char* name, const char* description);
+/** Adds an effect triple to the modifier being defined (at most five). */
+void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value);
+/** Switches a modifier on: for good, or until a turn scaled by the game speed. */
+void modifierActivate(int32_t id);
+/** The modifier's name ("???" for an id outside 0..255). */
+const char* modifierName(int32_t id);
+/** Switches off every temporary modifier whose end turn has come. */
+void modifiersExpire();
+/** Forgets every definition and the definition state (start-up state). */
+void modifiersResetDefinitions();

@@ -1,0 +1,341 @@
+// newgame.cpp: newGame, the counters reset and the refresh after a load.
+#include "game/model/newgame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "engine/core/dice.h"
+#include "engine/core/engine.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "game/model/deftables.h"
+#include "game/model/endturn.h"
+#include "game/model/game_services.h"
+#include "game/model/modifiers.h"
+#include "game/model/planetsetup.h"
+#include "game/model/report_services.h"
+#include "game/model/turnsteps.h"
+#include "menus/model/menus_services.h"
+#include "military/model/military_services.h"
+
+// [SECTION] Settings
+
+int32_t pregamePlanets = 1;
+int32_t setupFreeExploration = 20;
+int32_t researchlevel = 0;
+int32_t researchpoints = 0;
+int32_t testerGameMode = 0;
+int32_t annihilatorsStartTurn = 500;
+int32_t rebellionBase = 5000;
+bool newgameVerbose = false;
+bool newgameUsedDefaultSeed = false;
+CNewGameDevSwitches newgameDev;
+float reformSpeedFactor = 1.0f;
+COwnerDescription ownerDescriptions[OWNER_SLOTS];
+
+const char* NEWGAME_GAMEMODE_FILE = "data/gamemode.ini";
+const char* NEWGAME_OWNER_FILE = "data/owner.ini";
+const char* NEWGAME_POP_FILE = "data/pop.ini";
+
+namespace {
+
+/** Budget levels 0..6 at the start of a game. */
+const uint8_t NEWGAME_BUDGET_LEVELS[7] = {0, 3, 1, 2, 1, 1, 2};
+/** Rebellion base values. */
+constexpr int32_t NEWGAME_REBELLION_BASE = 5000;
+constexpr int32_t NEWGAME_REBELLION_BASE_RULE = 2500;
+/** Extra rule that halves the rebellion base. */
+constexpr int32_t EXTRARULE_LOW_REBELLION_BASE = 10;
+/** Victory condition that switches on the larvae storyline. */
+constexpr int32_t VICTORYCONDITION_LARVAE = 11;
+/** Default difficulty when none is chosen or the chosen one is out of range. */
+constexpr int32_t NEWGAME_DEFAULT_DIFFICULTY = 4;
+/** The second storyline and its values for victory condition 11. */
+constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
+/** Empire perk switched on by victory condition 11 (larvae eradication). */
+constexpr int32_t NEWGAME_LARVAE_PERK = 17;
+
+/** Reads an int from config.ini [gameplay]; def when there is no config file. */
+int32_t newgameConfigInt(const char* key, const char* def)
+{
+    if (ConfigFilePath[0] == '\0') return def ? std::atoi(def) : 0;
+    return iniGetInt(ConfigFilePath, "gameplay", key, def);
+}
+
+/** Places the homeworlds of houses 2..7 among the Empire's core worlds. */
+void newgamePlaceHouseHomeworlds()
+{
+    const int32_t cap = game.capitalPlanet;
+    houseSetHomeworld(1, cap);
+    if (cap > 0 && cap < PLANET_HARD_NUM) planets[cap].fiefHouse = 1;
+    for (int32_t h = 2; h <= 7; ++h) {
+        if (!houseIsActive(h)) continue;
+        int32_t best = 0;
+        int32_t bestScore = 0;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            const CPlanet& p = planets[i];
+            if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || !p.coreWorld) continue;
+            int32_t score = p.fiefHouse ? -9999999 : 0;
+            if (p.megalopolis) score += 100;
+            for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+                const int32_t q = p.lanes[l];
+                if (q <= 0 || q >= PLANET_HARD_NUM) continue;
+                if (planets[q].fiefHouse) score -= 10;
+                if (!planets[q].coreWorld) score -= 1;
+                if (planets[q].owner != OWNER_EMPIRE) score -= 1;
+            }
+            if (best == 0 || score > bestScore) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        if (best <= 0) continue;
+        houseSetHomeworld(h, best);
+        planets[best].fiefHouse = static_cast<int8_t>(h);
+        if (newgameVerbose) logNotice("[newgame] House Homeworld placement: %s score:%d\n", planets[best].name, bestScore);
+    }
+}
+
+/** Starting population, infrastructure and cities of every planet. */
+void newgameSettlePlanets()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        const int32_t o = ownerIdValid(p.owner) ? p.owner : 0;
+        const int32_t slots = std::min(owners[o].infrastructureSlots, 9);
+        for (int32_t s = 0; s <= slots; ++s) p.infrastructure[s] = 80;
+        planetComputeDevelopmentLevel(p);
+        if (p.systemKind != SYSTEMKIND_NORMAL || o == 0) continue;
+        const int32_t race = ownerRaceOf(o);
+        p.population[race] += static_cast<int32_t>(p.popCapacity * 2 * 0.8);
+        if (planetOwners[i][o].standing == 10) p.population[race] = 10000;
+        if (owners[o].civilized) p.cities = static_cast<int32_t>(p.maxCities * 0.7);
+    }
+}
+
+/** The developer switches of the new game. */
+void newgameApplyDevSwitches()
+{
+    reformSpeedFactor = newgameDev.reformSpeed ? 10.0f : 1.0f;
+    if (newgameDev.richStart) {
+        game.focusPoints += 100.0f;
+        game.treasury += 1000000;
+        game.adminPoints += 2000;
+        game.legislation += 500.0f;
+    }
+    if (newgameDev.warAll)
+        for (int32_t a = 0; a < OWNER_SLOTS; ++a)
+            for (int32_t b = 0; b < OWNER_SLOTS; ++b) diplomacy[a][b].war = 1;
+    if (newgameDev.unlockProjects) projectSyncUnlocked();
+}
+
+}  // namespace
+
+// [SECTION] Operations
+
+/** Planets a galaxy size gives before trimming. */
+int32_t newgamePlanetCountFor(int32_t size)
+{
+    const int64_t n = static_cast<int64_t>(size) * 150 + 250;
+    return static_cast<int32_t>(std::clamp<int64_t>(n, -2147483647, 2147483647));
+}
+
+/** Settings back to their program-start values. */
+void newgameResetSettings()
+{
+    pregamePlanets = 1;
+    setupFreeExploration = 20;
+    researchlevel = researchpoints = 0;
+    testerGameMode = 0;
+    annihilatorsStartTurn = 500;
+    rebellionBase = NEWGAME_REBELLION_BASE;
+    newgameVerbose = false;
+    newgameUsedDefaultSeed = false;
+    newgameDev = CNewGameDevSwitches{};
+    reformSpeedFactor = 1.0f;
+    for (COwnerDescription& d : ownerDescriptions) d = COwnerDescription{};
+}
+
+/** Screen selections cleared; the rebellion base for the rules in force. */
+void newgameResetCounters()
+{
+    ingameResetScreen();
+    rebellionBase = rules.extraRules[EXTRARULE_LOW_REBELLION_BASE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
+    if (game.gameMode == 2) rebellionBase *= 3;
+    if (game.rebellionsCrushed >= 1) rebellionBase *= 2;
+}
+
+/** The research reset of a load. */
+void gameLoadResetResearch() { researchNewGame(); }
+
+/** Derived state after a load. */
+void gameLoadRefreshDefinitions()
+{
+    appState = 4;
+    ingameResetScreen();
+    newgameResetCounters();
+    ownerReloadDescriptions();
+    planetsAssignQuadrantsAll();
+    devRestoreViewState();
+    researchRecalculate();
+    courtComputeTotals();
+    victoryCheck();
+    for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
+}
+
+/** Builds a new game. */
+void newGame()
+{
+    // A set-up that cannot be built is refused here, before any record is touched.
+    int32_t planetCount = newgamePlanetCountFor(galaxySize);
+    if (planetCount < 2) {
+        logError("[newgame] Galaxy size %d gives no planets - ABORTED\n", galaxySize);
+        return;
+    }
+    if (planetCount > PLANET_HARD_NUM) {
+        // newgameLoadSetup trims it with its message; nothing beyond the slots is built.
+        planetCount = PLANET_HARD_NUM;
+    }
+
+    std::memcpy(game.buildVersion, buildVersion, sizeof(game.buildVersion));
+    newgameResetCounters();
+    ingameResetScreen();
+    devRestoreViewState();
+
+    game.seed = randomRange(1, 32767);
+    newgameUsedDefaultSeed = newgameConfigInt("CreateWithDefaultSeed", "0") != 0;
+    if (newgameUsedDefaultSeed) game.seed = 1;
+
+    if (game.difficulty == 0) game.difficulty = newgameConfigInt("difficulty", "4");
+    if (game.difficulty < 1 || game.difficulty > 9) {
+        logError("[newgame] Invalid difficulty (%d), %d used\n", game.difficulty, NEWGAME_DEFAULT_DIFFICULTY);
+        game.difficulty = NEWGAME_DEFAULT_DIFFICULTY;
+    }
+    game.relativeDifficulty = difficultyFactor[game.difficulty];
+    if (game.difficulty >= 9 && game.extraDifficulty != 0) {
+        switch (game.extraDifficulty) {
+        case 1: break;
+        case 2: game.relativeDifficulty *= 2.0f; break;
+        case 3: game.relativeDifficulty *= 4.0f; break;
+        case 4: game.relativeDifficulty *= 8.0f; break;
+        case 5: game.relativeDifficulty *= 16.0f; break;
+        default: logError("[newgame] Invalid extraDifficulty (at difficulty 9) =%d\n", game.extraDifficulty); break;
+        }
+    }
+    game.scoreMultiplier = scoreMultiplier[game.difficulty];
+    if (game.gameMode == 0) game.gameMode = newgameConfigInt("gamemode", "1");
+
+    gameReset();
+    game.gameSpeed = gameSpeed;
+    game.newGameRunning = 1;
+    rules.customizedGame = 0;
+    for (int32_t k = 1; k < EXTRARULE_COUNT; ++k)
+        if (rules.extraRules[k]) rules.customizedGame = 1;
+
+    logNotice("New Game (seed: %d, difficulty: %d (rd: %.1f, sm: %.1f, customized:%d, game mode: %d, empire age/ideology: "
+              "%d-%d)\n",
+              game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty),
+              static_cast<double>(game.scoreMultiplier), rules.customizedGame, game.gameMode, game.empireAge,
+              game.gameLength);
+
+    newgameLoadSetup();
+    randomSetSeed(static_cast<uint32_t>(game.seed));
+    if (PLANET_NUM > PLANET_HARD_NUM || PLANET_NUM != planetCount) {
+        // Cannot happen: the count was checked before the reset.
+        logFatalError("[fatal error] PLANET_NUM>PLANET_HARD_NUM\n");
+        return;
+    }
+
+    game.turn = 1;
+    game.startTurn = SetupTurn;
+    newgameSetupPlanets(SetupTurn, eSR, cMaR, cMiR);
+    game.turn = game.startTurn;
+
+    for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsSeason[b] = NEWGAME_BUDGET_LEVELS[b];
+    for (int32_t w : {0, 1, 3}) owners[OWNER_EMPIRE].specialWeapons[w] = 2;
+    game.military6580[11] = 1;  // CGame 6624
+    game.GBONUSDefault[4] = 2;
+    game.GBONUSDefault[14] = 3;
+
+    game.rebellionReadiness =
+        static_cast<int32_t>(rebellionBase * (rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? 0.9 : 0.25));
+    game.stabilityTerms[0] = game.gameMode == 2 ? 30 : 10;
+
+    personnelClearAll();
+    audienceQueueClear();
+    reformNewGame();
+    houseNewGame();
+    newgamePlaceHouseHomeworlds();
+    personnelNewGame();
+    scenarioNewGame();
+    militaryNewGame();
+    researchNewGame();
+    if (researchlevel != 0) researchAllTechsUpToLevel(researchlevel);
+    if (researchpoints != 0) researchAddFieldPoints(researchpoints);
+    heraldicBureauNewGame();
+    reportsClear();
+    aiInitNewGame();
+
+    if (newgameDev.allExplored)
+        for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].explored = 1;
+    for (int32_t n = 0; n < setupFreeExploration; ++n) exploreNextSystem();
+
+    endTurnPopulationGrowth();
+    endTurnPlanetDevelopment();
+    newgameSettlePlanets();
+
+    game.turn = SetupTurn;
+    if (game.nextAudienceTurn < game.turn) game.nextAudienceTurn = game.turn + 1;
+    if (rules.victoryConditionType == VICTORYCONDITION_LARVAE) {
+        game.EMPIREPERK[NEWGAME_LARVAE_PERK] = 1;
+        storylineSetValues(NEWGAME_LARVAE_STORYLINE, 5, 500.0f);
+    }
+    if (game.empireAge == EMPIREAGE_OLD && game.gameMode != 2)
+        for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o)
+            if (owners[o].civilized && owners[o].civilizedFlag) owners[o].treaty[1] = 1;
+    for (int32_t id = 0; id < PROJECT_COUNT; ++id)
+        if (projectDefines[id].availableAtStart) game.projectState[id] = PROJECTSTATE_AVAILABLE;
+    modifierActivate(1);
+    if (game.empireAge == EMPIREAGE_YOUNG) modifierActivate(2);
+    newgameApplyDevSwitches();
+
+    game.newGameRunning = 1;
+    planetsAssignQuadrantsAll();
+    planetsUpdateReachable();
+    aiSetProductionDefaults();
+    governorsEnsureAssigned();
+    ownersPlanetStats();
+    aiRunTurn(1);
+
+    int32_t cores = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        if (planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].coreWorld) ++cores;
+    game.coreWorlds = cores;
+    courtUpdate();
+
+    game.newGameRunning = 1;
+    endTurn();
+    game.turn -= 1;
+
+    researchRecalculate();
+    for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) planetComputeLoyalty(i);
+    courtUpdate();
+
+    const char* ruler = game.rulerIsEmpress ? "Empress" : "Emperor";
+    reportAddPicture(0, 4, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",
+                     "You are the newly crowned %s of the Terran race and the head of the %s house. Representatives of all "
+                     "noble houses pledged the traditional oath of loyalty which they should follow at least for now. The "
+                     "courters, admiralition and planetary governors pledged the loyalty as well, although their true "
+                     "loyalty might be with houses they support.",
+                     ruler, houseGetName(1));
+    victoryCheck();
+    for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
+
+    game.newGameRunning = 0;
+    logNotice("Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",
+              game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty), game.gameMode, game.empireAge);
+    devNewGameApplyCheats();
+}

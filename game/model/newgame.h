@@ -1,0 +1,83 @@
+// newgame.h: building a new game from the set-up choices and the data files
+// "data/gamemode.ini", "data/owner.ini" and "data/pop.ini", and the refresh after a load.
+//
+// newGame checks the set-up first and refuses one it cannot build before anything is
+// reset; then it resets the records, builds the opening map, lets every subsystem set
+// itself up in a fixed order, plays one end of turn with the new-game flag set and
+// greets the ruler with a report.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/model/records.h"
+
+// [SECTION] Set-up values (program settings, not saved)
+
+/** Planets the Empire holds at the start: 1, 50 for an old empire. */
+extern int32_t pregamePlanets;
+/** Systems explored for free at the start. */
+extern int32_t setupFreeExploration;
+/** Starting technology level and research points. */
+extern int32_t researchlevel;
+extern int32_t researchpoints;
+/** Tester game mode ("testermode" of the game mode). */
+extern int32_t testerGameMode;
+/** Turn from which the Annihilators may appear. */
+extern int32_t annihilatorsStartTurn;
+/** The rebellion base value read by the rebellion. */
+extern int32_t rebellionBase;
+/** Verbose set-up log (the "[newgame]" notices). */
+extern bool newgameVerbose;
+/** config.ini [gameplay] CreateWithDefaultSeed was set for the last new game. */
+extern bool newgameUsedDefaultSeed;
+
+/** Developer switches read by the new game (all off by default). */
+struct CNewGameDevSwitches {
+    bool allExplored = false;     ///< every planet explored at the start
+    bool startLate = false;       ///< the game starts at turn 300
+    int32_t pregameShare = 0;     ///< 1: the Empire starts with half the planets, 2: nine tenths
+    bool reformSpeed = false;     ///< reform-speed factor 10
+    bool richStart = false;       ///< money, points and legislation for testing
+    bool warAll = false;          ///< everyone at war with everyone
+    bool unlockProjects = false;  ///< every project available at the start
+};
+extern CNewGameDevSwitches newgameDev;
+/** Reform-speed factor (10.0 with the developer switch, else 1.0). */
+extern float reformSpeedFactor;
+
+/** Data files of the new game (relative to the game folder). */
+extern const char* NEWGAME_GAMEMODE_FILE;
+extern const char* NEWGAME_OWNER_FILE;
+extern const char* NEWGAME_POP_FILE;
+
+// [SECTION] Owner descriptions
+
+/** One owner's description: five lore texts, the homeworld name, the named-homeworld
+ *  flag and the homeworld planet type (0 = untyped). Shown by the aliens screen. */
+struct COwnerDescription {
+    std::string texts[6];  ///< 0 description, 1 biology, 2 society, 3 history, 4 technology, 5 homeworld
+    uint8_t namedHomeworld = 0;
+    int32_t homeworldType = 0;
+};
+extern COwnerDescription ownerDescriptions[OWNER_SLOTS];
+
+// [SECTION] Operations
+
+/** Builds a new game; refused (logged, nothing reset) when the set-up cannot be built. */
+void newGame();
+/** Reads the game mode, sizes the galaxy, resets and loads the owners and the races. */
+void newgameLoadSetup();
+/** Reads the owner sections of the file; without loadAll a section of type 0 is skipped. */
+void newgameLoadOwners(const char* file, bool loadAll);
+/** Re-reads the owner descriptions (also after a load). */
+void ownerReloadDescriptions();
+/** Clears the screen selections and computes rebellionBase. */
+void newgameResetCounters();
+/** The research reset that a load runs before reading the saved blocks. */
+void gameLoadResetResearch();
+/** Rebuilds the derived state a save file does not hold. */
+void gameLoadRefreshDefinitions();
+/** The planet count a galaxy size gives (galaxySize x 150 + 250), before trimming. */
+int32_t newgamePlanetCountFor(int32_t size);
+/** Puts the set-up values and switches back to their program-start state (tests). */
+void newgameResetSettings();

@@ -1,0 +1,229 @@
+// newgame_load.cpp: the data files of a new game: the game mode ("data/gamemode.ini"),
+// the owners ("data/owner.ini") with their descriptions, and the races ("data/pop.ini").
+// Every index read from these files is range-checked; a bad value is logged and
+// replaced by a safe default.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/file.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "game/model/newgame.h"
+#include "game/model/turnsteps.h"
+
+namespace {
+
+/** Default portrait and background of an owner without its own. */
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
+/** Owner types with rules of their own. */
+constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
+constexpr int32_t OWNERTYPE_MAJOR = 21;
+constexpr int32_t OWNERTYPE_MINOR = 22;
+/** Military value given to owners of type 20. */
+constexpr int32_t NEWGAME_MAJOR_ARMY_VALUE = 90;
+
+/** Copies text into a fixed field, truncated to the field. */
+template <size_t N>
+void newgameCopy(char (&dest)[N], const char* src)
+{
+    std::strncpy(dest, src ? src : "", N - 1);
+    dest[N - 1] = '\0';
+}
+
+/** A colour channel read from the file, clamped to 0..255. */
+int32_t newgameChannel(const char* file, const char* section, const char* key)
+{
+    return std::clamp(iniGetInt(file, section, key, "0"), 0, 255);
+}
+
+}  // namespace
+
+/** The owner sections of the file, slot by slot. */
+void newgameLoadOwners(const char* file, bool loadAll)
+{
+    char section[16];
+    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        std::snprintf(section, sizeof(section), "%d", o);
+        const int32_t type = iniGetInt(file, section, "type", "0");
+        if (!loadAll && type == 0) {
+            if (newgameVerbose) logNotice("[newgame] Skipped load race %d\n", o);
+            continue;
+        }
+        COwner& ow = owners[o];
+        COwnerDescription& desc = ownerDescriptions[o];
+        ow.id = o;
+        desc.texts[5] = iniGetString(file, section, "homeplanet", "");
+        if (desc.texts[5].size() > 31) desc.texts[5].resize(31);
+        desc.namedHomeworld = desc.texts[5].empty() ? 0 : 1;
+        int32_t homeType = iniGetInt(file, section, "homeplanettype", "0");
+        if (homeType < 0 || homeType > PLANETTYPE_LAST) {
+            logError("newGame() invalid home planet type (%d)! owner:%d\n", homeType, o);
+            homeType = 0;
+        }
+        desc.homeworldType = homeType;
+        const std::string crest = iniGetString(file, section, "crest", "");
+        newgameCopy(ow.crest, crest.c_str());
+        newgameCopy(ow.crestSmall, iniGetString(file, section, "crest32", crest.c_str()));
+        ow.crestFixedColours = iniGetInt(file, section, "crestfixedcolors", "0") != 0 ? 1 : 0;
+        ow.colour[0][0] = newgameChannel(file, section, "r");
+        ow.colour[0][1] = newgameChannel(file, section, "g");
+        ow.colour[0][2] = newgameChannel(file, section, "b");
+        ow.colour[1][0] = newgameChannel(file, section, "r2");
+        ow.colour[1][1] = newgameChannel(file, section, "g2");
+        ow.colour[1][2] = newgameChannel(file, section, "b2");
+        newgameCopy(ow.name, iniGetString(file, section, "name", ""));
+        ow.raceIndex = static_cast<uint8_t>(std::clamp(type, 0, 255));
+        ow.keepAlive = iniGetInt(file, section, "cansurvivewithoutplanets", "0") != 0 ? 1 : 0;
+        int32_t race = iniGetInt(file, section, "race", "0");
+        if (race < 0 || race >= POP_SLOTS) {
+            logError("newGame() invalid race id (%d)! owner:%d\n", race, o);
+            race = 0;
+        }
+        ow.race = race != 0 ? race : o;
+        newgameCopy(ow.portrait, iniGetString(file, section, "raceportrait", NEWGAME_DEFAULT_PORTRAIT));
+        const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
+        newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
+        ow.cultureId = iniGetInt(file, section, "culture", "0");
+        ow.OSTAT[1] = static_cast<int32_t>(iniGetFloat(file, section, "groundcombatbonus", "0"));
+        ow.maxDefences = iniGetInt(file, section, "standarddefence", "20");
+        ow.maxDefencesHome = iniGetInt(file, section, "homeworlddefence", "50");
+        ow.maxTroops = iniGetInt(file, section, "standardinfantry", "100");
+        ow.maxTroopsHome = iniGetInt(file, section, "homeworldinfantry", "300");
+
+        if (o == OWNER_REBELS) ow.civilized = 1;
+        if (type == OWNERTYPE_MAJOR || o == OWNER_EMPIRE) {
+            ow.civilized = 1;
+            ow.majorRace = 1;
+        }
+        if (type == OWNERTYPE_MINOR) {
+            ow.civilized = 1;
+            ow.minorRace = 1;
+        }
+        if (type == OWNERTYPE_MAJOR_ARMY) {
+            ow.civilized = 1;
+            ow.majorRace = 1;
+            ow.luxuryRatio = NEWGAME_MAJOR_ARMY_VALUE;
+        }
+        if (o == 0) {
+            ow.civilized = 0;
+            ow.name[0] = '\0';
+        }
+        if (ow.civilized) ow.civilizedFlag = (o == OWNER_REBELS) ? 0 : 1;
+        if (o == OWNER_EMPIRE) ow.ownerFlag1109 = 1;
+        if (o == OWNER_ANNIHILATORS) ow.ownerFlag1108 = 0;
+        if ((o >= 4 && o <= 7) || o == 14) {
+            ow.reserved1308[1] = 1;  // byte 1309
+            ow.reserved1308[2] = 1;  // byte 1310: devastation
+        }
+        if (o >= 5 && o <= 7) ow.reserved1308[4] = 1;        // byte 1312
+        if (o == OWNER_ARACHNIDS) ow.reserved1308[3] = 1;    // byte 1311
+        if (ow.civilized || o == OWNER_SPREADING_B) ow.reserved1308[5] = 1;  // byte 1313
+        if (o == OWNER_SPREADING_B) ow.reserved1308[6] = 1;  // byte 1314
+        if (game.difficulty > 4) {
+            const int32_t d = game.difficulty - 4;
+            ow.maxDefences = static_cast<int32_t>((1.0f + 0.1f * d) * ow.maxDefences);
+            ow.maxDefencesHome = static_cast<int32_t>((1.0f + 0.05f * d) * ow.maxDefencesHome);
+        }
+        if (o == OWNER_EMPIRE)
+            ow.infrastructureSlots = 1;
+        else if (ow.majorRace)
+            ow.infrastructureSlots = 3;
+        else if (ow.civilized)
+            ow.infrastructureSlots = 1;
+        else
+            ow.infrastructureSlots = 0;
+        if (newgameVerbose) logNotice("[newgame] - load race: %s (status: %d)\n", ow.name, type);
+    }
+}
+
+/** The five lore texts of every owner that names a race. */
+void ownerReloadDescriptions()
+{
+    const char* file = NEWGAME_OWNER_FILE;
+    logNotice("Reload %s (partial, for description)\n", file);
+    static const char* KEYS[5] = {"description", "description_biology", "description_society", "description_history",
+                                  "description_technology"};
+    char section[16];
+    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        std::snprintf(section, sizeof(section), "%d", o);
+        if (iniGetInt(file, section, "race", "0") == 0) continue;
+        for (int32_t k = 0; k < 5; ++k) ownerDescriptions[o].texts[k] = iniGetString(file, section, KEYS[k], "");
+    }
+}
+
+/** Reads the game mode, sizes the galaxy, loads the owners and the races. */
+void newgameLoadSetup()
+{
+    const int32_t d = game.difficulty;
+    game.budgetChangesPerSeason = d <= 3 ? 9 : (d <= 6 ? 4 : 2);
+
+    logNotice("Load gamemode.ini\n");
+    PLANET_NUM = newgamePlanetCountFor(galaxySize);
+    if (PLANET_NUM > PLANET_HARD_NUM) {
+        logError("[newgame] Number of planets exceeded %d/%d. Trimmed.\n", PLANET_NUM, PLANET_HARD_NUM);
+        PLANET_NUM = PLANET_HARD_NUM;
+    }
+    lastPlanet = PLANET_NUM - 1;
+
+    const char* gm = NEWGAME_GAMEMODE_FILE;
+    char section[16];
+    std::snprintf(section, sizeof(section), "%d", game.gameMode);
+    game.rebellionReadiness = iniGetInt(gm, section, "rebelSetupReadiness", "0");
+    annihilatorsStartTurn = static_cast<int32_t>(iniGetFloat(gm, section, "annihilatorsstartturn", "500"));
+    if (annihilatorsStartTurn != 0 && game.difficulty >= 7) annihilatorsStartTurn = game.gameMode == 4 ? 450 : 300;
+    eSR = iniGetInt(gm, section, "enableSpecialRaces", "1");
+    cMaR = 3;
+    cMiR = 4;
+    testerGameMode = iniGetInt(gm, section, "testermode", "0");
+    if (testerGameMode) logNotice("newGame - Tester game mode (might be unplayable).\n");
+    game.treasury = iniGetInt(gm, section, "playermoney", "2000");
+    setupFreeExploration = std::max(0, iniGetInt(gm, section, "setupFreeExploration", "20"));
+    rules.victoryConditionType = iniGetInt(gm, section, "victoryConditionType", "1");
+    rules.victoryPointsReq = iniGetInt(gm, section, "victoryPointsReq", "15");
+    researchlevel = iniGetInt(gm, section, "researchlevel", "0");
+    researchpoints = iniGetInt(gm, section, "researchpoints", "0");
+
+    rules.audienceFrequency = gameSpeed == GAMESPEED_QUICK ? 10 : (gameSpeed == GAMESPEED_LONG ? 14 : 12);
+
+    if (game.empireAge == EMPIREAGE_OLD) {
+        pregamePlanets = 50;
+        game.audienceDayCounter = 9;
+    } else {
+        pregamePlanets = 1;
+        game.audienceDayCounter = 1;
+    }
+    if (newgameDev.pregameShare == 1) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.5);
+    if (newgameDev.pregameShare == 2) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.9);
+
+    SetupTurn = newgameDev.startLate ? 300 : 1;
+    game.turn = SetupTurn;
+    game.nextAudienceTurn = SetupTurn + 2;
+
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        ownerReset(owners[o]);
+        ownerDescriptions[o] = COwnerDescription{};
+    }
+    newgameLoadOwners(NEWGAME_OWNER_FILE, true);
+    ownerReloadDescriptions();
+
+    const char* popFile = NEWGAME_POP_FILE;
+    logNotice("Load %s\n", popFile);
+    for (int32_t r = 0; r < POP_SLOTS; ++r) {
+        CPop& pop = pops[r];
+        pop.exists = 0;
+        std::memset(pop.classFlags, 0, sizeof(pop.classFlags));
+        std::snprintf(section, sizeof(section), "%d", r);
+        const std::string name = iniGetString(popFile, section, "racename", "");
+        if (name.empty()) continue;
+        pop.exists = 1;
+        newgameCopy(pop.name, name.c_str());
+        newgameCopy(pop.namePlural, iniGetString(popFile, section, "racenamepl", "Aliens"));
+        if (r >= 1 && r <= 16) pop.classFlags[0] = pop.classFlags[2] = 1;
+        if (r >= 17 && r <= 19) pop.classFlags[3] = 1;
+        if ((r >= 20 && r <= 26) || r >= 30) pop.classFlags[1] = pop.classFlags[2] = 1;
+        if (r >= 27 && r <= 29) pop.classFlags[1] = pop.classFlags[3] = 1;
+        if (newgameVerbose) logNotice("[newgame] - load pop: #%d %s (status: %d)\n", r, pop.name, pop.exists);
+    }
+}

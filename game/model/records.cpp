@@ -1,0 +1,389 @@
+// records.cpp: the game-wide records, their counts and their initialisers.
+//
+// All records live here in zero-initialised static storage for the whole run. The
+// initialisers write the documented defaults; bytes no initialiser writes stay zero.
+#include "game/model/records.h"
+
+#include "engine/core/log.h"
+#include "military/model/military_services.h"
+
+#include <cstring>
+
+// [SECTION] Storage
+
+CGame game;
+CRules rules;
+COwner owners[OWNER_SLOTS];
+CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];
+CPlanet planets[PLANET_HARD_NUM];
+CPlanetOwner planetOwners[PLANET_HARD_NUM][OWNER_SLOTS];
+CPop pops[POP_SLOTS];
+
+int32_t ownerCount = OWNER_SLOTS;
+int32_t PLANET_NUM = 0;
+int32_t lastPlanet = 0;
+int32_t galaxySize = 3;
+int32_t gameSpeed = GAMESPEED_STANDARD;
+int32_t SetupTurn = 1;
+int32_t eSR = 1;
+int32_t cMaR = 3;
+int32_t cMiR = 4;
+
+// [SECTION] CGame
+
+void gameReset() {
+    // Keep the set-up fields (written by the set-up screens and newGame), clear the rest.
+    int32_t buildVersion[4];
+    std::memcpy(buildVersion, game.buildVersion, sizeof(buildVersion));
+    const int32_t seed = game.seed;
+    const int32_t difficulty = game.difficulty;
+    const float relativeDifficulty = game.relativeDifficulty;
+    const float scoreMultiplier = game.scoreMultiplier;
+    const int32_t gameMode = game.gameMode;
+    const int32_t empireAge = game.empireAge;
+    const int32_t gameLength = game.gameLength;
+    const int32_t ethnicGroup = game.ethnicGroup;
+    const CCustomDynasty dynasty = game.customDynasty;
+    const uint8_t rulerIsEmpress = game.rulerIsEmpress;
+    int32_t departmentKept[7];
+    for (int32_t d = 0; d < 7; d++) departmentKept[d] = game.departments[d].value16;
+
+    std::memset(&game, 0, sizeof(game));
+
+    std::memcpy(game.buildVersion, buildVersion, sizeof(buildVersion));
+    game.seed = seed;
+    game.difficulty = difficulty;
+    game.relativeDifficulty = relativeDifficulty;
+    game.scoreMultiplier = scoreMultiplier;
+    game.gameMode = gameMode;
+    game.empireAge = empireAge;
+    game.gameLength = gameLength;
+    game.ethnicGroup = ethnicGroup;
+    game.customDynasty = dynasty;
+    game.rulerIsEmpress = rulerIsEmpress;
+
+    game.newGameRunning = 1;
+    game.gameSpeed = GAMESPEED_STANDARD;
+    game.audienceDayCounter = 1;
+    for (CVictorySlot& slot : game.victorySlots) {
+        slot.setValue(1);
+        slot.setFlag(0);
+    }
+    game.commRange = 80;
+    game.focusPoints = 9.0f;
+    game.adminPoints = 120;
+    game.nextAudienceTurn = 2;
+    game.audienceValue752 = -999;
+    game.councilValue780 = -999;
+    game.courtValue = 15.0f;
+    for (int32_t d = 1; d <= 6; d++) {
+        CDepartment& dep = game.departments[d];
+        dep.value0 = 16.0f;
+        dep.value4 = 1;
+        dep.value8 = 0;
+        dep.value12 = 50;
+        for (int32_t& v : dep.values20) v = 10;
+    }
+    for (int32_t d = 0; d < 7; d++) game.departments[d].value16 = departmentKept[d];
+    // Slot 0 holds no ministry: it stays zero.
+    game.departments[0].value16 = 0;
+    game.taxLevels[0] = 3;
+    game.taxLevels[1] = 4;
+    game.taxLevels[2] = 1;
+    game.legislation = 3.0f;
+    game.centralizationCounters[0] = 1;
+    game.crew[0] = 200;  // 6656
+    game.crew[3] = 90;   // 6668
+    game.crew[6] = 50;   // 6680
+    game.crew[9] = 20;   // 6692
+    game.crew[11] = 10;  // 6700
+}
+
+void gameInitDefaults() {
+    std::memset(game.pairs, 0, sizeof(game.pairs));
+    gameReset();
+    game.difficulty = 4;
+    game.relativeDifficulty = 1.0f;
+    game.scoreMultiplier = 1.0f;
+    game.gameMode = 0;
+    game.empireAge = EMPIREAGE_OLD;
+    game.gameLength = 2;
+    game.ethnicGroup = 1;
+    std::memset(&game.customDynasty, 0, sizeof(game.customDynasty));
+    game.rulerIsEmpress = 0;
+}
+
+int32_t gameCounterGet(int32_t id) {
+    const int64_t offset = static_cast<int64_t>(offsetof(CGame, militaryCounterBase)) + 4 * static_cast<int64_t>(id);
+    if (id < 0 || offset + 4 > static_cast<int64_t>(sizeof(CGame))) {
+        logError("[gameCounterGet] counter id %d out of range - ABORTED\n", id);
+        return 0;
+    }
+    int32_t value = 0;
+    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&game) + offset, sizeof(value));
+    return value;
+}
+
+void gameCounterAdd(int32_t id, int32_t delta) {
+    const int64_t offset = static_cast<int64_t>(offsetof(CGame, militaryCounterBase)) + 4 * static_cast<int64_t>(id);
+    if (id < 0 || offset + 4 > static_cast<int64_t>(sizeof(CGame))) {
+        logError("[gameCounterAdd] counter id %d out of range - ABORTED\n", id);
+        return;
+    }
+    int32_t value = 0;
+    uint8_t* p = reinterpret_cast<uint8_t*>(&game) + offset;
+    std::memcpy(&value, p, sizeof(value));
+    value = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(delta));
+    std::memcpy(p, &value, sizeof(value));
+}
+
+int32_t gameStability() {
+    int64_t sum = 0;
+    for (int32_t t : game.stabilityTerms) sum += t;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
+int32_t gameCentralization() {
+    int64_t sum = 0;
+    for (int32_t t : game.centralizationCounters) sum += t;
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
+// [SECTION] COwner
+
+void ownerReset(COwner& o) {
+    // Fields 1088..4600 first.
+    o.race = 0;
+    o.growthFactor = 1.0f;
+    o.homePlanet = 0;
+    o.exists = 0;
+    o.aiActive = 0;
+    o.raceIndex = 0;
+    o.civilized = 0;
+    o.majorRace = 0;
+    o.minorRace = 0;
+    o.keepAlive = 0;
+    o.ownerFlag1108 = 1;
+    o.ownerFlag1109 = 0;
+    o.aiStartTurn = 0;
+    o.protectorOwner = 0;
+    o.payingTribute = 0;
+    o.planetCount = 0;
+    o.cityCount = 0;
+    o.populationOwnRace = 0;
+    o.populationOtherRaces = 0;
+    o.planetStatTotal = 0;
+    o.populationRobots = 0;
+    o.infrastructureSlots = 0;
+    o.cultureId = 0;
+    o.ownerFactor = 1.0f;
+    o.ownerTotal = 0;
+    o.foodCoverage = 0;
+    o.foodRequired = 0;
+    o.foodConsumptionPercent = 100;
+    o.rawFood = 0;
+    o.rawMinerals = 0;
+    o.citiesOutput = 0;
+    o.coreCitiesOutput = 0;
+    o.processedFood = 0;
+    o.refinedMinerals = 0;
+    o.economyPoints = 0;
+    o.coreOutput = 0;
+    o.manufacturingOutput = 0;
+    o.diplomacy4412 = 0;
+    o.diplomacy4416 = 0;
+    o.diplomatCache = 0;
+    o.espionage4452 = 0;
+    o.espionageFlag = 0;
+    o.espionageCounter = 0;
+    o.espionage4464 = 1;
+    o.espionage4468 = -99;
+    o.infiltrationLevel = 3;
+    o.infiltrationFlag = 0;
+    for (float& f : o.infiltrationProgress) f = 0.0f;
+    o.fleetCompetence = 0;
+    o.militaryFactor = 1.0f;
+    o.lastOffensiveTurn = -3;
+    o.industry = 100;
+    o.luxuryRatio = 50;
+    o.industryBase = 100;
+    o.industryPerPlanet = 10;
+    o.military4548 = 0;
+    o.military4552 = 0;
+    o.budgetPool[0] = o.budgetPool[1] = 3.0f;
+    o.offensivePool[0] = o.offensivePool[1] = 5.0f;
+    o.emergencyReserves = 0;
+    for (int32_t& v : o.faction4576) v = 0;
+    o.invasionTroopsPerTurn = 30;
+
+    ownerUpdateDiplomacyModifiers(o);
+
+    // Then the tables from 1308 onward, in record order.
+    std::memset(o.reserved1308, 0, sizeof(o.reserved1308));
+    std::memset(o.OSTAT, 0, sizeof(o.OSTAT));
+    std::memset(o.OSTATDefault, 0, sizeof(o.OSTATDefault));
+    o.OSTATDefault[1] = 30;
+    o.OSTATDefault[2] = 300;
+    o.OSTATDefault[3] = 25;
+    o.OSTATDefault[4] = 100;
+    o.OSTATDefault[8] = 25;
+    o.OSTATDefault[9] = 50;
+    o.OSTATDefault[10] = 30;
+    o.OSTATDefault[12] = 6;
+    o.OSTATDefault[13] = 6;
+    std::memset(o.economyTable, 0, sizeof(o.economyTable));
+    o.economyTable[1] = 1;
+    o.economyTable[2] = 1;
+    o.diplomacy4412 = 0;
+    o.diplomacy4416 = 0;
+    std::memset(o.treaty, 0, 6);  // 4420..4425
+    o.treaty[6] = 0;              // 4426..4427
+    o.treaty[7] = 0;
+    o.diplomacy4428 = 0;
+    o.diplomatCache = 0;
+    std::memset(o.infiltrationPerks, 0, sizeof(o.infiltrationPerks));
+    std::memset(o.COMBATBONUS, 0, sizeof(o.COMBATBONUS));
+    std::memset(o.COMBATPERK, 0, sizeof(o.COMBATPERK));
+    std::memset(o.shipComponentGrade, 0, sizeof(o.shipComponentGrade));
+    std::memset(o.damageVsHull, 0, sizeof(o.damageVsHull));
+    std::memset(o.resistanceVsWeapon, 0, sizeof(o.resistanceVsWeapon));
+    o.military5988 = 0;
+    o.maxDefencesHome = 100;
+    o.maxDefences = 50;
+    o.maxTroopsHome = 300;
+    o.maxTroops = 100;
+    o.averageSquadronTonnage = 10.0f;
+    std::memset(o.military6012, 0, sizeof(o.military6012));
+    std::memset(o.specialWeapons, 0, sizeof(o.specialWeapons));
+    std::memset(o.military6100, 0, sizeof(o.military6100));
+    o.diplomatSlot = 0;
+    std::memset(o.diplomacy6141, 0, sizeof(o.diplomacy6141));
+}
+
+// [SECTION] CPlanet
+
+void planetReset(CPlanet& p, int32_t id) {
+    p.id = static_cast<int16_t>(id);
+    p.systemKind = 0;
+    p.laneCount = 0;
+    std::memset(p.lanes, 0, sizeof(p.lanes));
+    std::memset(p.laneSlots, 0, sizeof(p.laneSlots));
+    std::memset(p.laneEnabled, 0, sizeof(p.laneEnabled));
+    p.jumpsFromPlanet1 = 0;
+    std::memset(p.name, 0, sizeof(p.name));
+    std::strncpy(p.name, "NoName", sizeof(p.name) - 1);
+    p.type = p.typeCopy = p.starColour = p.moon = 0;
+    p.satelliteLevel = p.explored = p.recon = p.claimed = 0;
+    p.value104 = 0;
+    p.status = 0;
+    p.owner = 0;
+    p.shownOwner = 0;
+    p.value120 = p.value124 = 0;
+    p.rebelHeld = p.colonized = 0;
+    p.outpostProgress = p.colonizationProgress = 0;
+    p.explorationPriority = p.expansionTarget = 0;
+    p.value136 = 0;
+    p.maxCities = 10;
+    p.habitability = 9;
+    p.popCapacity = 100;
+    p.fertility = 0;
+    p.ore = 0;
+    p.rareResource = 0;
+    p.radiationTurns = p.heavyRadiationTurns = p.biohazardTurns = 0;
+    p.value176 = 0;
+    std::memset(p.features, 0, sizeof(p.features));
+    p.ruins = p.feature213 = p.larvae = p.alienEggs = 0;
+    std::memset(p.features216, 0, sizeof(p.features216));
+    std::memset(p.tables248, 0, sizeof(p.tables248));
+    std::memset(p.citiesOutputTerms, 0, sizeof(p.citiesOutputTerms));
+    std::memset(p.tables296, 0, sizeof(p.tables296));
+    p.fiefHouse = 0;
+    p.governor = 0;
+    p.value1280 = p.value1284 = 0;
+    p.jumpsToStarbase = 0;
+    p.flag1290 = p.flag1291 = 0;
+    p.commBand = 5;
+    p.alienFortress = p.coreWorld = p.megalopolis = 0;
+    p.cities = p.abandonedCities = p.ruinedCities = 0;
+    p.citiesOutputBonus = 0;
+    p.developmentLevel = 0.1f;
+    p.storedInfrastructure = 0.0f;
+    std::memset(p.infrastructure, 0, sizeof(p.infrastructure));
+    std::memset(p.construction, 0, sizeof(p.construction));
+    std::memset(p.population, 0, sizeof(p.population));
+    p.lastOccupationTurn = -99;
+    p.spaceBattle = p.groundBattle = 0;
+    p.maxDefences = 10;
+    p.maxTroops = 100;
+    p.defences = 10;
+    p.borderGuardTarget = 0;
+    p.defensivePriority = 0;
+    p.conquestOrder = p.operationalPriority = p.withdrawOrder = p.defendOrder = 0;
+    std::memset(p.pad1605, 0, sizeof(p.pad1605));
+    std::memset(p.fleets, 0, sizeof(p.fleets));
+    for (float& f : p.cultureShares) f = 0.0f;
+    std::memset(p.values1764, 0, sizeof(p.values1764));
+}
+
+// [SECTION] CDiplomacy
+
+void diplomacyRecomputeDerived(CDiplomacy& d) {
+    d.hostile = (d.borderTension > 0 && d.war && !d.truce) ? 1 : 0;
+    const int64_t c = static_cast<int64_t>(d.tension) + d.recentAnger;
+    const int64_t p = static_cast<int64_t>(d.baseRelations) + d.relationsBonusFromEvents;
+    // c x p fits easily in 64 bits for int32 inputs; truncation toward zero.
+    const int64_t r = c >= 0 ? c - c * p / 100 : c + c * p / 100;
+    if (r > INT32_MAX) d.threat = INT32_MAX;
+    else if (r < INT32_MIN) d.threat = INT32_MIN;
+    else d.threat = static_cast<int32_t>(r);
+}
+
+void diplomacyMatrixInit() {
+    std::memset(diplomacy, 0, sizeof(diplomacy));
+    for (auto& row : diplomacy) {
+        for (CDiplomacy& d : row) {
+            d.minOffensivePowerDiff = 300;
+            diplomacyRecomputeDerived(d);
+        }
+    }
+}
+
+// [SECTION] Whole state
+
+void recordsResetAll() {
+    std::memset(&game, 0, sizeof(game));
+    gameInitDefaults();
+
+    std::memset(&rules, 0, sizeof(rules));
+    rules.version = 2;
+    const uint8_t core[8] = {0, 1, 1, 1, 1, 0, 1, 0};
+    std::memcpy(rules.coreRules, core, sizeof(core));
+    rules.audienceFrequency = 12;
+    rules.coronationLength = 15;
+
+    std::memset(owners, 0, sizeof(owners));
+    for (COwner& o : owners) ownerReset(o);
+
+    diplomacyMatrixInit();
+
+    std::memset(planets, 0, sizeof(planets));
+    std::memset(planetOwners, 0, sizeof(planetOwners));
+    std::memset(pops, 0, sizeof(pops));
+
+    ownerCount = OWNER_SLOTS;
+    PLANET_NUM = 0;
+    lastPlanet = 0;
+    galaxySize = 3;
+    gameSpeed = GAMESPEED_STANDARD;
+    SetupTurn = 1;
+    eSR = 1;
+    cMaR = 3;
+    cMiR = 4;
+}
+
+// The records are initialised before the program starts, as every static table is.
+static const bool recordsStartupDone = (recordsResetAll(), true);

@@ -1,0 +1,993 @@
+// records.h: the game-wide records (CGame, CRules, COwner, CPlanet, CPlanetOwner,
+// CDiplomacy, CPop), their counts, and the globals that hold them.
+//
+// Every record is a plain struct with fixed-width fields at the byte offsets of the
+// 32-bit little-endian layout that saved games store raw. Offsets are checked below
+// with static_assert; never move a field. Blocks that belong to other modules are
+// named reserved byte/int arrays (named after their start offset): carve fields out
+// of them in place, keeping the total size and every asserted offset.
+//
+// Padding is explicit (pad* members) and always zero. 32-bit pointers of the file
+// layout would be uint32 placeholders; none of these records holds one.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+// [SECTION] Counts and fixed ids
+
+/** Owner slots: 0 = nobody, 1 = the Empire, up to 30. */
+constexpr int32_t OWNER_SLOTS = 31;
+/** Planet slots: planet 0 is never a planet, planets 1..1023. */
+constexpr int32_t PLANET_HARD_NUM = 1024;
+/** Race records (CPop). */
+constexpr int32_t POP_SLOTS = 32;
+/** Largest galaxy size setting; PLANET_NUM = galaxySize x 150 + 250. */
+constexpr int32_t GALAXY_SIZE_MAX = 5;
+
+/** Owner numbers with a fixed meaning. */
+constexpr int32_t OWNER_NONE = 0;
+constexpr int32_t OWNER_EMPIRE = 1;
+constexpr int32_t OWNER_REBELS = 2;
+constexpr int32_t OWNER_ANNIHILATORS = 3;
+constexpr int32_t OWNER_ARACHNIDS = 4;
+constexpr int32_t OWNER_HIVE = 5;
+constexpr int32_t OWNER_SPREADING_A = 6;
+constexpr int32_t OWNER_SPREADING_B = 8;
+constexpr int32_t OWNER_MECHATRONS = 9;
+constexpr int32_t OWNER_RAIDERS = 11;
+constexpr int32_t OWNER_FACTION_15 = 15;
+constexpr int32_t OWNER_MAJOR_FIRST = 16;
+constexpr int32_t OWNER_MAJOR_LAST = 20;
+constexpr int32_t OWNER_MINOR_FIRST = 21;
+constexpr int32_t OWNER_MINOR_LAST = 30;
+
+/** Extra rules: rule k is rules.extraRules[k]. Every reader uses these names. */
+constexpr int32_t EXTRARULE_BRINK_OF_REBELLION = 8;   // "At the Brink of Rebellion"
+constexpr int32_t EXTRARULE_REBELS_EVERYWHERE = 9;    // "Rebels Everywhere"
+constexpr int32_t EXTRARULE_BIG_BELLY = 11;           // "Big Belly Population"
+constexpr int32_t EXTRARULE_TINY_BELLY = 12;          // "Tiny Belly Population"
+constexpr int32_t EXTRARULE_MINERALS_INTENSE = 13;    // "Minerals Intense Industry"
+constexpr int32_t EXTRARULE_VISIBLE_TECHNOLOGIES = 14; // "Visible Technologies"
+constexpr int32_t EXTRARULE_COUNT = 64;
+
+/** Star colours of CPlanet::starColour. */
+constexpr uint8_t STAR_RED = 1;
+constexpr uint8_t STAR_BROWN = 2;
+constexpr uint8_t STAR_ORANGE = 3;
+constexpr uint8_t STAR_YELLOW = 4;
+constexpr uint8_t STAR_WHITE = 5;
+constexpr uint8_t STAR_BLUE = 6;
+
+/** Planet types of CPlanet::type beyond the ordinary 1..11. */
+constexpr uint8_t PLANETTYPE_BARREN = 9;
+constexpr uint8_t PLANETTYPE_TOXIC = 10;
+constexpr uint8_t PLANETTYPE_BLACKHOLE = 100;
+constexpr uint8_t PLANETTYPE_PULSAR = 101;
+
+/** System kinds of CPlanet::systemKind. */
+constexpr uint8_t SYSTEMKIND_NORMAL = 1;
+constexpr uint8_t SYSTEMKIND_SPECIAL = 255;
+
+/** Construction slots of CPlanet::construction. */
+constexpr int32_t CONSTRUCTION_STARBASE = 1;
+constexpr int32_t CONSTRUCTION_FORTRESS = 2;
+constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
+
+/** Game speeds (CGame::gameSpeed, the gameSpeed setting). */
+constexpr int32_t GAMESPEED_QUICK = 1;
+constexpr int32_t GAMESPEED_STANDARD = 2;
+constexpr int32_t GAMESPEED_LONG = 3;
+
+/** Empire ages (CGame::empireAge). */
+constexpr int32_t EMPIREAGE_YOUNG = 1;
+constexpr int32_t EMPIREAGE_OLD = 2;
+
+/** Project states of CGame::projectState. */
+constexpr uint8_t PROJECTSTATE_LOCKED = 0;
+constexpr uint8_t PROJECTSTATE_AVAILABLE = 1;
+constexpr uint8_t PROJECTSTATE_INPROGRESS = 2;
+constexpr uint8_t PROJECTSTATE_COMPLETED = 3;
+
+/** Reads a little-endian int16 from two bytes (no alignment needed). */
+inline int16_t recordGetInt16(const uint8_t* p) {
+    return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
+}
+/** Writes a little-endian int16 into two bytes. */
+inline void recordSetInt16(uint8_t* p, int16_t v) {
+    const uint16_t u = static_cast<uint16_t>(v);
+    p[0] = static_cast<uint8_t>(u & 0xFF);
+    p[1] = static_cast<uint8_t>(u >> 8);
+}
+
+// [SECTION] CGame parts
+
+/** One glorious-achievement slot of CGame: an int16 then a byte, packed in 3 bytes. */
+struct CVictorySlot {
+    uint8_t bytes[3];
+    /** The int16 of the slot (1 after a reset). */
+    int16_t value() const { return recordGetInt16(bytes); }
+    void setValue(int16_t v) { recordSetInt16(bytes, v); }
+    /** The byte of the slot (0 after a reset). */
+    uint8_t flag() const { return bytes[2]; }
+    void setFlag(uint8_t v) { bytes[2] = v; }
+};
+
+/** The dynasty chosen at set-up, inside CGame (104..319). */
+struct CCustomDynasty {
+    char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")
+    int32_t crestId;             // 136: 1..14
+    int32_t colourIndex;         // 140: 1..7
+    int32_t reserved144;         // 144
+    char rulerName[32];          // 148: ruler's first name; empty = random
+    uint8_t old;                 // 180: 0 middle aged, 1 old
+    uint8_t pad181[3];
+    int32_t portraitSeed;        // 184: 1..65535, 0 until first shown
+    int32_t reserved188[8];      // 188..219
+    uint8_t dynastyPerkFlags[100]; // 220: by perk id, 1 = taken
+};
+
+/** One ministry record inside CGame (48 bytes); owned by the court model. */
+struct CDepartment {
+    float value0;            // +0: 16.0 after a reset
+    int32_t value4;          // +4: 1
+    int32_t value8;          // +8: 0
+    int32_t value12;         // +12: 50
+    int32_t value16;         // +16: not reset
+    int32_t values20[7];     // +20: 10 each
+};
+
+/** A pair of int32 counters of CGame (5972..6227); the first is the building count. */
+struct CGamePair {
+    int32_t count;
+    int32_t value;
+};
+
+// [SECTION] CGame
+
+/** The one game-wide record (13584 bytes). */
+struct CGame {
+    int32_t buildVersion[4];        // 0: major, minor, patch, developer build
+    int32_t seed;                   // 16: 1..32767
+    int32_t music;                  // 20: -1 set by the front end
+    int32_t musicSeen;              // 24: music value last seen by the in-game frame
+    int32_t reserved28;             // 28
+    uint8_t newGameRunning;         // 32
+    uint8_t pad33[3];
+    int32_t difficulty;             // 36: 1..9
+    float relativeDifficulty;       // 40
+    int32_t extraDifficulty;        // 44: 0..5
+    int32_t gameSpeed;              // 48: copy of the gameSpeed setting
+    int32_t turn;                   // 52
+    int32_t startTurn;              // 56: SetupTurn
+    int32_t audienceNumber;         // 60: audience days held; council day when 3 mod 4
+    int32_t seasonAudience;         // 64: audience number within the season
+    int32_t season;                 // 68
+    int32_t audienceDayCounter;     // 72: capped at 40; 9 for an old empire, else 1
+    uint8_t defeated;               // 76
+    uint8_t continueAfterVictory;   // 77
+    uint8_t pad78[2];
+    int32_t score;                  // 80
+    float scoreMultiplier;          // 84
+    int32_t gameMode;               // 88: 1..4
+    int32_t empireAge;              // 92: 1 young, 2 old
+    int32_t gameLength;             // 96: set-up choice (2)
+    int32_t ethnicGroup;            // 100: 0 mixed, 1 western, 2 eastern, 3 oriental
+    CCustomDynasty customDynasty;   // 104..319
+    uint8_t rulerIsEmpress;         // 320
+    uint8_t pad321[3];
+    int32_t victoryCounters[3];     // 324: victory-point and coronation counters
+    CVictorySlot victorySlots[100]; // 336: by glorious achievement id
+    int32_t capitalPlanet;          // 636
+    int32_t secondaryCapitalPlanet; // 640
+    int32_t explorationCentre;      // 644: planet the exploration scores from
+    int32_t exploredSystems;        // 648
+    int32_t coreWorlds;             // 652: number of core worlds
+    int32_t commRange;              // 656: communication range value (80)
+    int32_t commRangeBonus;         // 660: percent
+    float focusPoints;              // 664: the Emperor's focus points
+    int32_t adminPoints;            // 668: administrative points
+    int32_t research672[5];         // 672..691: research terms
+    float researchFromBlueSuns;     // 692
+    float researchFromBlackHoles;   // 696
+    int32_t researchSource700;      // 700
+    int32_t researchSource704;      // 704
+    int32_t research708;            // 708
+    uint8_t sciencePerkUnlocked[24]; // 712
+    uint8_t audienceFlag736;        // 736: audience-day flag
+    uint8_t audiencePending;        // 737: an audience of this turn is pending
+    uint8_t audienceDayFlag;        // 738: set on the audience day by the politics step
+    uint8_t audienceFlag739;        // 739
+    int32_t nextAudienceTurn;       // 740: turn of the next audience day (2)
+    uint8_t audienceFlag744;        // 744
+    uint8_t councilPending;         // 745: a council gathering is pending
+    uint8_t audienceFlag746;        // 746
+    uint8_t audienceFlag747;        // 747
+    uint8_t audienceFlag748;        // 748
+    uint8_t audience749[3];         // 749..751
+    int32_t audienceValue752;       // 752: -999 after a reset
+    uint8_t audience756[24];        // 756..779
+    int32_t councilValue780;        // 780: -999 after a reset
+    uint8_t audience784[28];        // 784..811
+    float courtValue;               // 812: 15.0
+    CDepartment departments[7];     // 816: slot 0 no ministry, 1..6 the ministries
+    int32_t economy1152;            // 1152
+    int32_t seasonal1156;           // 1156: cleared at season start
+    int32_t seasonal1160;           // 1160: cleared at season start
+    int32_t economy1164;            // 1164
+    int32_t treasury;               // 1168: credits
+    int32_t lastBalance;            // 1172
+    int32_t economy1176;            // 1176
+    int32_t economy1180;            // 1180
+    int32_t negativeTreasuryTurns;  // 1184
+    uint8_t taxLevels[3];           // 1188: 3, 4, 1 after a reset
+    uint8_t budgetLevels[7];        // 1191: 0..6; level 5 sets the comm range
+    uint8_t budgetLevelsSeason[7];  // 1198
+    uint8_t economy1205[7];         // 1205..1211
+    int32_t budgetChangesPerSeason; // 1212: 9, 4 or 2 by difficulty
+    int32_t economy1216[3];         // 1216..1227
+    int32_t reinforcementValue;     // 1228
+    int32_t economy1232;            // 1232
+    uint8_t reservedFlags[256];     // 1236
+    uint8_t EMPIREPERK[256];        // 1492
+    uint8_t personnelUnlocked[32];  // 1748
+    uint8_t modifierActive[256];    // 1780: by modifier id
+    int32_t modifierEndTurn[256];   // 2036: -1 for a permanent modifier
+    uint8_t projectState[256];      // 3060: PROJECTSTATE_
+    uint8_t projectBoost[256];      // 3316
+    int32_t projectProgress[256];   // 3572
+    float legislation;              // 4596: 3.0
+    float legislationGain;          // 4600
+    int32_t lawsPassed;             // 4604
+    uint8_t lawFlags[256];          // 4608
+    int32_t lawSlots[256];          // 4864
+    int32_t seasonal5888;           // 5888: cleared at season start
+    uint8_t politics5892[16];       // 5892..5907
+    uint8_t rebellionActive;        // 5908: 1 while a rebellion runs
+    uint8_t politics5909[11];       // 5909..5919
+    int32_t rebellionsCrushed;      // 5920
+    float avgRebelSupport;          // 5924: percent, Empire planets
+    float avgLoyalty;               // 5928: percent, Empire planets
+    uint8_t politics5932[40];       // 5932..5971
+    CGamePair pairs[32];            // 5972: building counters by construction kind
+    int32_t ownerTotal6228;         // 6228
+    int32_t ownerTotal6232;         // 6232
+    uint8_t turnCounters[128];      // 6236: eight groups of 16 bytes, cleared every turn
+    int32_t militaryCounterBase;    // 6364: see gameCounterGet
+    int32_t military6368[5];        // 6368..6387
+    int32_t economy6388[4];         // 6388..6403
+    int32_t centralizationCounters[5]; // 6404: charter, amendments, reforms, events, other
+    int32_t stabilityTerms[8];      // 6424: their sum is the stability
+    int32_t court6456[4];           // 6456..6471
+    int32_t rebellionReadiness;     // 6472: rebellion set-up value
+    int32_t court6476[14];          // 6476..6531
+    int32_t happiness6532;          // 6532
+    int32_t happiness;              // 6536: the total
+    int32_t happinessSources[10];   // 6540..6579: [2] food, [8] governors
+    int32_t military6580[19];       // 6580..6655; 6624 = [11]
+    int32_t crew[12];               // 6656..6703: 200 at [0], 90 [3], 50 [6], 20 [9], 10 [11]
+    int32_t noble6704[2];           // 6704..6711
+    int32_t extraExplorationTurns;  // 6712
+    int32_t noble6716[168];         // 6716..7387
+    uint8_t legislation7388[128];   // 7388..7515
+    int32_t GBONUS[256];            // 7516
+    int32_t GBONUSDefault[256];     // 8540
+    int32_t military9564[2];        // 9564..9571
+    int32_t seasonal9572;           // 9572: cleared at season start
+    int32_t military9576[5];        // 9576..9595
+    uint8_t reserved9596[3988];     // 9596..13583
+};
+
+// [SECTION] CRules
+
+/** Game set-up and rule flags (920 bytes). */
+struct CRules {
+    int32_t version;            // 0: 2
+    uint8_t coreRules[32];      // 4: [1] random technologies, [3] research queue, [6] a military rule
+    uint8_t customizedGame;     // 36
+    uint8_t extraRules[EXTRARULE_COUNT]; // 37: by rule id (EXTRARULE_)
+    uint8_t reserved101[3];     // 101
+    int32_t audienceFrequency;  // 104: turns between audience days
+    int32_t victoryConditionType; // 108
+    int32_t victoryPointsReq;   // 112
+    int32_t coronationLength;   // 116: turns
+    int32_t quickMenuSetup;     // 120
+    uint8_t reserved124[796];   // 124..919
+};
+
+// [SECTION] COwner
+
+/** One owner (6652 bytes). */
+struct COwner {
+    int32_t id;                     // 0
+    int32_t colour[2][3];           // 4: two colours, r g b 0..255
+    char crest[256];                // 28
+    uint8_t crestFixedColours;      // 284
+    char crestSmall[256];           // 285
+    char name[32];                  // 541
+    char portrait[256];             // 573
+    char portraitBackground[256];   // 829
+    uint8_t pad1085[3];
+    int32_t race;                   // 1088: CPop index of its people
+    float growthFactor;             // 1092
+    int32_t homePlanet;             // 1096
+    uint8_t exists;                 // 1100
+    uint8_t aiActive;               // 1101: computer turn active
+    uint8_t raceIndex;              // 1102
+    uint8_t civilized;              // 1103
+    uint8_t majorRace;              // 1104
+    uint8_t minorRace;              // 1105
+    uint8_t civilizedFlag;          // 1106: not written by ownerReset
+    uint8_t keepAlive;              // 1107: survives without planets
+    uint8_t ownerFlag1108;          // 1108: 1 after a reset
+    uint8_t ownerFlag1109;          // 1109: set for the Empire
+    uint8_t traits1110[2];          // 1110..1111
+    int32_t aiStartTurn;            // 1112: for owner 9 the waking turn
+    int32_t protectorOwner;         // 1116
+    int32_t payingTribute;          // 1120
+    int32_t planetCount;            // 1124
+    int32_t cityCount;              // 1128
+    int32_t populationOwnRace;      // 1132
+    int32_t populationOtherRaces;   // 1136: races 1..16
+    int32_t planetStatTotal;        // 1140
+    int32_t populationRobots;       // 1144: races 17..19
+    int32_t infrastructureSlots;    // 1148: slots raised by the development step
+    int32_t cultureId;              // 1152
+    float ownerFactor;              // 1156
+    int32_t ownerTotal;             // 1160
+    int32_t foodCoverage;           // 1164: percent
+    int32_t foodRequired;           // 1168
+    int32_t foodConsumptionPercent; // 1172: 100
+    int32_t rawFood;                // 1176
+    int32_t rawMinerals;            // 1180
+    int32_t citiesOutput;           // 1184
+    int32_t coreCitiesOutput;       // 1188
+    int32_t processedFood;          // 1192
+    int32_t refinedMinerals;        // 1196
+    int32_t economyPoints;          // 1200
+    int32_t coreOutput;             // 1204
+    int32_t manufacturingOutput;    // 1208
+    int32_t rareResourceSources[24]; // 1212: by rare resource id
+    uint8_t reserved1308[32];       // 1308
+    int32_t OSTAT[256];             // 1340
+    int32_t OSTATDefault[256];      // 2364
+    int32_t economyTable[256];      // 3388: [1] and [2] = 1
+    int32_t diplomacy4412;          // 4412
+    int32_t diplomacy4416;          // 4416
+    uint8_t treaty[8];              // 4420: [1..6] treaty flags with the Empire (kind 1 trade ...)
+    int32_t diplomacy4428;          // 4428
+    uint8_t diplomacy4432[16];      // 4432..4447
+    int32_t diplomatCache;          // 4448: personnel index of its diplomat
+    int32_t espionage4452;          // 4452
+    uint8_t espionageFlag;          // 4456
+    uint8_t pad4457[3];
+    int32_t espionageCounter;       // 4460
+    int32_t espionage4464;          // 4464: 1
+    int32_t espionage4468;          // 4468: -99
+    int16_t infiltrationLevel;      // 4472: 3
+    uint8_t infiltrationFlag;       // 4474
+    uint8_t pad4475;
+    float infiltrationProgress[3];  // 4476
+    uint8_t infiltrationPerks[32];  // 4488
+    int32_t fleetCompetence;        // 4520
+    float militaryFactor;           // 4524: strength multiplier, 1.0
+    int32_t lastOffensiveTurn;      // 4528: -3
+    int32_t industry;               // 4532: 100
+    int32_t luxuryRatio;            // 4536: 50
+    int32_t industryBase;           // 4540: 100
+    int32_t industryPerPlanet;      // 4544: 10
+    int32_t military4548;           // 4548
+    int32_t military4552;           // 4552
+    float budgetPool[2];            // 4556: 3.0, 3.0
+    float offensivePool[2];         // 4564: 5.0, 5.0
+    uint8_t emergencyReserves;      // 4572
+    uint8_t pad4573[3];
+    int32_t faction4576[6];         // 4576..4599
+    uint8_t invasionTroopsPerTurn;  // 4600: 30
+    uint8_t pad4601[3];
+    int32_t COMBATBONUS[256];       // 4604
+    uint8_t COMBATPERK[256];        // 5628
+    int8_t shipComponentGrade[8];   // 5884
+    int32_t damageVsHull[12];       // 5892
+    int32_t resistanceVsWeapon[12]; // 5940
+    int32_t military5988;           // 5988
+    int32_t maxDefencesHome;        // 5992: 100 (on its homeworld)
+    int32_t maxDefences;            // 5996: 50
+    int32_t maxTroopsHome;          // 6000: 300 (on its homeworld)
+    int32_t maxTroops;              // 6004: 100
+    float averageSquadronTonnage;   // 6008: 10.0
+    int32_t military6012[17];       // 6012..6079
+    int32_t specialWeapons[5];      // 6080: 0 nuclear, 1 bio-chemical, 3 I.S.M., 4 commando
+    int32_t military6100[10];       // 6100..6139
+    uint8_t diplomatSlot;           // 6140
+    uint8_t diplomacy6141[511];     // 6141..6651
+};
+
+// [SECTION] CPlanet
+
+/** One construction slot of a planet: wanted byte, then an int16 whose low byte is built. */
+struct CConstructionSlot {
+    uint8_t bytes[3];
+    uint8_t wanted() const { return bytes[0]; }
+    void setWanted(uint8_t v) { bytes[0] = v; }
+    uint8_t built() const { return bytes[1]; }
+    void setBuilt(uint8_t v) { bytes[1] = v; }
+    /** The int16 behind the first byte (built flag in its low byte). */
+    int16_t value() const { return recordGetInt16(bytes + 1); }
+    void setValue(int16_t v) { recordSetInt16(bytes + 1, v); }
+    void clear() { bytes[0] = bytes[1] = bytes[2] = 0; }
+};
+
+/** One imperial fleet's counters on a planet. */
+struct CPlanetFleetCounters {
+    int32_t defensive;
+    int32_t patrol;
+    int32_t third;
+    int32_t offensive;
+};
+
+/** One planet slot (1884 bytes). */
+struct CPlanet {
+    int16_t id;                     // 0
+    int16_t reserved2;              // 2
+    int32_t x;                      // 4: map units
+    int32_t y;                      // 8
+    uint8_t systemKind;             // 12: SYSTEMKIND_
+    uint8_t laneCount;              // 13
+    int16_t lanes[8];               // 14: linked planet ids
+    int16_t laneSlots[8];           // 30
+    uint8_t laneEnabled[8];         // 46
+    int16_t reserved54;             // 54
+    int32_t scratch;                // 56: jump distance / exploration score / planning
+    int16_t frontier;               // 60: frontier flag / route flag
+    int16_t jumpsFromPlanet1;       // 62: -1 unreachable
+    char name[32];                  // 64
+    uint8_t type;                   // 96: 1..11, 100 black hole, 101 pulsar
+    uint8_t typeCopy;               // 97
+    uint8_t starColour;             // 98: STAR_
+    uint8_t moon;                   // 99
+    uint8_t satelliteLevel;         // 100
+    uint8_t explored;               // 101
+    uint8_t recon;                  // 102
+    uint8_t claimed;                // 103: claimed by the Empire
+    int32_t value104;               // 104
+    int32_t status;                 // 108: 10 homeworld
+    int32_t owner;                  // 112
+    int32_t shownOwner;             // 116: owner shown on the map (holds the orbit)
+    int32_t value120;               // 120
+    int32_t value124;               // 124
+    uint8_t rebelHeld;              // 128
+    uint8_t colonized;              // 129
+    int16_t outpostProgress;        // 130: 0..100
+    int16_t colonizationProgress;   // 132: 0..100
+    uint8_t explorationPriority;    // 134
+    uint8_t expansionTarget;        // 135
+    int32_t value136;               // 136
+    int32_t maxCities;              // 140: 10
+    int32_t habitability;           // 144: 9
+    int32_t popCapacity;            // 148: 100
+    int32_t fertility;              // 152
+    int32_t ore;                    // 156
+    uint8_t rareResource;           // 160: rare resource id
+    uint8_t pad161[3];
+    int32_t radiationTurns;         // 164
+    int32_t heavyRadiationTurns;    // 168
+    int32_t biohazardTurns;         // 172
+    int32_t value176;               // 176
+    uint8_t features[32];           // 180: [1] near pulsar, [2] near black hole, [3] far from centre
+    uint8_t ruins;                  // 212: ruins picture number
+    uint8_t feature213;             // 213
+    uint8_t larvae;                 // 214: 9 unhatched
+    uint8_t alienEggs;              // 215
+    uint8_t features216[32];        // 216
+    uint8_t tables248[4];           // 248
+    int32_t citiesOutputTerms[11];  // 252..295
+    uint8_t tables296[976];         // 296..1271
+    int8_t fiefHouse;               // 1272
+    uint8_t pad1273[3];
+    int32_t governor;               // 1276: personnel index
+    int32_t value1280;              // 1280
+    int32_t value1284;              // 1284
+    int16_t jumpsToStarbase;        // 1288
+    uint8_t flag1290;               // 1290
+    uint8_t flag1291;               // 1291
+    uint8_t commBand;               // 1292: 1 perfect .. 5 none
+    uint8_t alienFortress;          // 1293
+    uint8_t coreWorld;              // 1294
+    uint8_t megalopolis;            // 1295
+    int32_t cities;                 // 1296
+    int32_t abandonedCities;        // 1300
+    int32_t ruinedCities;           // 1304
+    int32_t citiesOutputBonus;      // 1308: percent
+    float developmentLevel;         // 1312: 0.1
+    float storedInfrastructure;     // 1316: at most 1000
+    int16_t infrastructure[10];     // 1320: levels 0..100 by slot
+    CConstructionSlot construction[32]; // 1340: CONSTRUCTION_
+    int32_t population[32];         // 1436: by race id
+    int32_t labour;                 // 1564
+    int32_t loyalty;                // 1568: 0..100
+    int32_t rebelSupport;           // 1572
+    int32_t lastOccupationTurn;     // 1576: -99
+    uint8_t spaceBattle;            // 1580: a space battle this turn
+    uint8_t groundBattle;           // 1581: a ground battle this turn
+    uint8_t pad1582[2];
+    int32_t maxDefences;            // 1584: 10
+    int32_t maxTroops;              // 1588: 100
+    int32_t defences;               // 1592: 10
+    int32_t borderGuardTarget;      // 1596
+    int8_t defensivePriority;       // 1600: 0..21
+    uint8_t conquestOrder;          // 1601
+    uint8_t operationalPriority;    // 1602: 1 high
+    uint8_t withdrawOrder;          // 1603
+    uint8_t defendOrder;            // 1604
+    uint8_t pad1605[3];
+    CPlanetFleetCounters fleets[8]; // 1608: imperial fleets 0..7
+    float cultureShares[7];         // 1736
+    uint8_t values1764[120];        // 1764..1883
+};
+
+// [SECTION] CPlanetOwner, CDiplomacy, CPop
+
+/** One planet as seen by one owner (132 bytes). */
+struct CPlanetOwner {
+    uint8_t sfDirty;          // 0: the cached space-force total is out of date
+    uint8_t pad1[3];
+    int32_t sfTotal;          // 4
+    int32_t spaceForces[3];   // 8: border guard/defensive, offensive, strategic reserve
+    int32_t groundForces;     // 20
+    int8_t standing;          // 24: 10 the owner's homeworld
+    uint8_t pad25[3];
+    float claim;              // 28
+    int32_t borderDistance;   // 32: jumps from the owner's border, 1 on it
+    int32_t HWDistance;       // 36: jumps from its homeworld, -1 unreached
+    int32_t historicalDesire; // 40
+    int32_t desireScore;      // 44
+    int32_t dangerScore;      // 48
+    int32_t defenceScore;     // 52
+    int32_t sourceofDanger;   // 56
+    int32_t sourceofSafety;   // 60
+    int32_t value64;          // 64
+    uint8_t values68[64];     // 68..131
+};
+
+/** The relation of owner a toward owner b (128 bytes). */
+struct CDiplomacy {
+    int32_t tension;             // 0: base relation term
+    int32_t recentAnger;         // 4: base relation term
+    int32_t baseRelations;       // 8: percentage term
+    int32_t threat;              // 12: derived
+    uint8_t hostile;             // 16: derived
+    uint8_t war;                 // 17
+    uint8_t truce;               // 18
+    uint8_t treaty19;            // 19
+    uint8_t treaty20;            // 20
+    uint8_t flag21;              // 21
+    int16_t value22;             // 22
+    int32_t truceTurn;           // 24
+    int8_t borderPriority;       // 28: -2..+2
+    uint8_t pad29[3];
+    int32_t minOffensivePowerDiff; // 32: percent, 300
+    int32_t borderTension;       // 36
+    int32_t relationsBonusFromEvents; // 40: percentage term
+    float claimsTension;         // 44
+    float desirePlanetsTension;  // 48
+    float specialTension;        // 52
+    int32_t warTurn;             // 56
+    int32_t peaceTurn;           // 60
+    uint8_t values64[64];        // 64..127
+};
+
+/** One race (69 bytes, byte-packed). */
+struct CPop {
+    uint8_t exists;        // 0
+    char name[32];         // 1: singular
+    char namePlural[32];   // 33
+    uint8_t classFlags[4]; // 65..68
+};
+
+// [SECTION] Layout checks
+
+#define VK_RECORD_SIZE(T, n)                                                         \
+    static_assert(sizeof(T) == (n), #T " size");                                       \
+    static_assert(std::is_trivially_copyable<T>::value, #T " trivially copyable");     \
+    static_assert(std::is_standard_layout<T>::value, #T " standard layout")
+#define VK_RECORD_AT(T, f, n) static_assert(offsetof(T, f) == (n), #T "::" #f " offset")
+
+VK_RECORD_SIZE(CVictorySlot, 3);
+VK_RECORD_SIZE(CConstructionSlot, 3);
+VK_RECORD_SIZE(CCustomDynasty, 216);
+VK_RECORD_SIZE(CDepartment, 48);
+VK_RECORD_SIZE(CGame, 13584);
+VK_RECORD_SIZE(CRules, 920);
+VK_RECORD_SIZE(COwner, 6652);
+VK_RECORD_SIZE(CPlanet, 1884);
+VK_RECORD_SIZE(CPlanetOwner, 132);
+VK_RECORD_SIZE(CDiplomacy, 128);
+VK_RECORD_SIZE(CPop, 69);
+
+VK_RECORD_AT(CGame, seed, 16);
+VK_RECORD_AT(CGame, music, 20);
+VK_RECORD_AT(CGame, musicSeen, 24);
+VK_RECORD_AT(CGame, newGameRunning, 32);
+VK_RECORD_AT(CGame, difficulty, 36);
+VK_RECORD_AT(CGame, relativeDifficulty, 40);
+VK_RECORD_AT(CGame, extraDifficulty, 44);
+VK_RECORD_AT(CGame, gameSpeed, 48);
+VK_RECORD_AT(CGame, turn, 52);
+VK_RECORD_AT(CGame, startTurn, 56);
+VK_RECORD_AT(CGame, audienceNumber, 60);
+VK_RECORD_AT(CGame, seasonAudience, 64);
+VK_RECORD_AT(CGame, season, 68);
+VK_RECORD_AT(CGame, audienceDayCounter, 72);
+VK_RECORD_AT(CGame, defeated, 76);
+VK_RECORD_AT(CGame, continueAfterVictory, 77);
+VK_RECORD_AT(CGame, score, 80);
+VK_RECORD_AT(CGame, scoreMultiplier, 84);
+VK_RECORD_AT(CGame, gameMode, 88);
+VK_RECORD_AT(CGame, empireAge, 92);
+VK_RECORD_AT(CGame, gameLength, 96);
+VK_RECORD_AT(CGame, ethnicGroup, 100);
+VK_RECORD_AT(CGame, customDynasty, 104);
+VK_RECORD_AT(CGame, customDynasty.crestId, 136);
+VK_RECORD_AT(CGame, customDynasty.rulerName, 148);
+VK_RECORD_AT(CGame, customDynasty.old, 180);
+VK_RECORD_AT(CGame, customDynasty.portraitSeed, 184);
+VK_RECORD_AT(CGame, customDynasty.reserved188, 188);
+VK_RECORD_AT(CGame, customDynasty.dynastyPerkFlags, 220);
+VK_RECORD_AT(CGame, rulerIsEmpress, 320);
+VK_RECORD_AT(CGame, victoryCounters, 324);
+VK_RECORD_AT(CGame, victorySlots, 336);
+VK_RECORD_AT(CGame, capitalPlanet, 636);
+VK_RECORD_AT(CGame, secondaryCapitalPlanet, 640);
+VK_RECORD_AT(CGame, explorationCentre, 644);
+VK_RECORD_AT(CGame, exploredSystems, 648);
+VK_RECORD_AT(CGame, coreWorlds, 652);
+VK_RECORD_AT(CGame, commRange, 656);
+VK_RECORD_AT(CGame, commRangeBonus, 660);
+VK_RECORD_AT(CGame, focusPoints, 664);
+VK_RECORD_AT(CGame, adminPoints, 668);
+VK_RECORD_AT(CGame, research672, 672);
+VK_RECORD_AT(CGame, researchFromBlueSuns, 692);
+VK_RECORD_AT(CGame, researchFromBlackHoles, 696);
+VK_RECORD_AT(CGame, researchSource700, 700);
+VK_RECORD_AT(CGame, researchSource704, 704);
+VK_RECORD_AT(CGame, sciencePerkUnlocked, 712);
+VK_RECORD_AT(CGame, audienceFlag736, 736);
+VK_RECORD_AT(CGame, audiencePending, 737);
+VK_RECORD_AT(CGame, audienceDayFlag, 738);
+VK_RECORD_AT(CGame, nextAudienceTurn, 740);
+VK_RECORD_AT(CGame, audienceFlag744, 744);
+VK_RECORD_AT(CGame, councilPending, 745);
+VK_RECORD_AT(CGame, audienceFlag746, 746);
+VK_RECORD_AT(CGame, audienceFlag748, 748);
+VK_RECORD_AT(CGame, audienceValue752, 752);
+VK_RECORD_AT(CGame, councilValue780, 780);
+VK_RECORD_AT(CGame, courtValue, 812);
+VK_RECORD_AT(CGame, departments, 816);
+VK_RECORD_AT(CGame, departments[1], 864);
+VK_RECORD_AT(CGame, economy1152, 1152);
+VK_RECORD_AT(CGame, seasonal1156, 1156);
+VK_RECORD_AT(CGame, seasonal1160, 1160);
+VK_RECORD_AT(CGame, treasury, 1168);
+VK_RECORD_AT(CGame, lastBalance, 1172);
+VK_RECORD_AT(CGame, negativeTreasuryTurns, 1184);
+VK_RECORD_AT(CGame, taxLevels, 1188);
+VK_RECORD_AT(CGame, budgetLevels, 1191);
+VK_RECORD_AT(CGame, budgetLevelsSeason, 1198);
+VK_RECORD_AT(CGame, economy1205, 1205);
+VK_RECORD_AT(CGame, budgetChangesPerSeason, 1212);
+VK_RECORD_AT(CGame, reinforcementValue, 1228);
+VK_RECORD_AT(CGame, reservedFlags, 1236);
+VK_RECORD_AT(CGame, EMPIREPERK, 1492);
+VK_RECORD_AT(CGame, personnelUnlocked, 1748);
+VK_RECORD_AT(CGame, modifierActive, 1780);
+VK_RECORD_AT(CGame, modifierEndTurn, 2036);
+VK_RECORD_AT(CGame, projectState, 3060);
+VK_RECORD_AT(CGame, projectBoost, 3316);
+VK_RECORD_AT(CGame, projectProgress, 3572);
+VK_RECORD_AT(CGame, legislation, 4596);
+VK_RECORD_AT(CGame, legislationGain, 4600);
+VK_RECORD_AT(CGame, lawsPassed, 4604);
+VK_RECORD_AT(CGame, lawFlags, 4608);
+VK_RECORD_AT(CGame, lawSlots, 4864);
+VK_RECORD_AT(CGame, seasonal5888, 5888);
+VK_RECORD_AT(CGame, rebellionActive, 5908);
+VK_RECORD_AT(CGame, rebellionsCrushed, 5920);
+VK_RECORD_AT(CGame, avgRebelSupport, 5924);
+VK_RECORD_AT(CGame, avgLoyalty, 5928);
+VK_RECORD_AT(CGame, pairs, 5972);
+VK_RECORD_AT(CGame, ownerTotal6228, 6228);
+VK_RECORD_AT(CGame, ownerTotal6232, 6232);
+VK_RECORD_AT(CGame, turnCounters, 6236);
+VK_RECORD_AT(CGame, militaryCounterBase, 6364);
+VK_RECORD_AT(CGame, economy6388, 6388);
+VK_RECORD_AT(CGame, centralizationCounters, 6404);
+VK_RECORD_AT(CGame, stabilityTerms, 6424);
+VK_RECORD_AT(CGame, court6456, 6456);
+VK_RECORD_AT(CGame, rebellionReadiness, 6472);
+VK_RECORD_AT(CGame, happiness6532, 6532);
+VK_RECORD_AT(CGame, happiness, 6536);
+VK_RECORD_AT(CGame, happinessSources, 6540);
+VK_RECORD_AT(CGame, military6580, 6580);
+VK_RECORD_AT(CGame, crew, 6656);
+VK_RECORD_AT(CGame, noble6704, 6704);
+VK_RECORD_AT(CGame, extraExplorationTurns, 6712);
+VK_RECORD_AT(CGame, legislation7388, 7388);
+VK_RECORD_AT(CGame, GBONUS, 7516);
+VK_RECORD_AT(CGame, GBONUSDefault, 8540);
+VK_RECORD_AT(CGame, military9564, 9564);
+VK_RECORD_AT(CGame, seasonal9572, 9572);
+VK_RECORD_AT(CGame, reserved9596, 9596);
+
+VK_RECORD_AT(CRules, coreRules, 4);
+VK_RECORD_AT(CRules, customizedGame, 36);
+VK_RECORD_AT(CRules, extraRules, 37);
+VK_RECORD_AT(CRules, reserved101, 101);
+VK_RECORD_AT(CRules, audienceFrequency, 104);
+VK_RECORD_AT(CRules, victoryConditionType, 108);
+VK_RECORD_AT(CRules, victoryPointsReq, 112);
+VK_RECORD_AT(CRules, coronationLength, 116);
+VK_RECORD_AT(CRules, quickMenuSetup, 120);
+VK_RECORD_AT(CRules, reserved124, 124);
+
+VK_RECORD_AT(COwner, colour, 4);
+VK_RECORD_AT(COwner, crest, 28);
+VK_RECORD_AT(COwner, crestFixedColours, 284);
+VK_RECORD_AT(COwner, crestSmall, 285);
+VK_RECORD_AT(COwner, name, 541);
+VK_RECORD_AT(COwner, portrait, 573);
+VK_RECORD_AT(COwner, portraitBackground, 829);
+VK_RECORD_AT(COwner, race, 1088);
+VK_RECORD_AT(COwner, growthFactor, 1092);
+VK_RECORD_AT(COwner, homePlanet, 1096);
+VK_RECORD_AT(COwner, exists, 1100);
+VK_RECORD_AT(COwner, aiActive, 1101);
+VK_RECORD_AT(COwner, raceIndex, 1102);
+VK_RECORD_AT(COwner, civilized, 1103);
+VK_RECORD_AT(COwner, majorRace, 1104);
+VK_RECORD_AT(COwner, minorRace, 1105);
+VK_RECORD_AT(COwner, civilizedFlag, 1106);
+VK_RECORD_AT(COwner, keepAlive, 1107);
+VK_RECORD_AT(COwner, ownerFlag1108, 1108);
+VK_RECORD_AT(COwner, ownerFlag1109, 1109);
+VK_RECORD_AT(COwner, aiStartTurn, 1112);
+VK_RECORD_AT(COwner, protectorOwner, 1116);
+VK_RECORD_AT(COwner, payingTribute, 1120);
+VK_RECORD_AT(COwner, planetCount, 1124);
+VK_RECORD_AT(COwner, cityCount, 1128);
+VK_RECORD_AT(COwner, populationOwnRace, 1132);
+VK_RECORD_AT(COwner, populationOtherRaces, 1136);
+VK_RECORD_AT(COwner, planetStatTotal, 1140);
+VK_RECORD_AT(COwner, populationRobots, 1144);
+VK_RECORD_AT(COwner, infrastructureSlots, 1148);
+VK_RECORD_AT(COwner, cultureId, 1152);
+VK_RECORD_AT(COwner, ownerFactor, 1156);
+VK_RECORD_AT(COwner, ownerTotal, 1160);
+VK_RECORD_AT(COwner, foodCoverage, 1164);
+VK_RECORD_AT(COwner, foodRequired, 1168);
+VK_RECORD_AT(COwner, foodConsumptionPercent, 1172);
+VK_RECORD_AT(COwner, rawFood, 1176);
+VK_RECORD_AT(COwner, rawMinerals, 1180);
+VK_RECORD_AT(COwner, citiesOutput, 1184);
+VK_RECORD_AT(COwner, coreCitiesOutput, 1188);
+VK_RECORD_AT(COwner, processedFood, 1192);
+VK_RECORD_AT(COwner, refinedMinerals, 1196);
+VK_RECORD_AT(COwner, economyPoints, 1200);
+VK_RECORD_AT(COwner, coreOutput, 1204);
+VK_RECORD_AT(COwner, manufacturingOutput, 1208);
+VK_RECORD_AT(COwner, rareResourceSources, 1212);
+VK_RECORD_AT(COwner, reserved1308, 1308);
+VK_RECORD_AT(COwner, OSTAT, 1340);
+VK_RECORD_AT(COwner, OSTATDefault, 2364);
+VK_RECORD_AT(COwner, economyTable, 3388);
+VK_RECORD_AT(COwner, diplomacy4412, 4412);
+VK_RECORD_AT(COwner, treaty, 4420);
+VK_RECORD_AT(COwner, diplomacy4428, 4428);
+VK_RECORD_AT(COwner, diplomatCache, 4448);
+VK_RECORD_AT(COwner, espionage4452, 4452);
+VK_RECORD_AT(COwner, espionageFlag, 4456);
+VK_RECORD_AT(COwner, espionageCounter, 4460);
+VK_RECORD_AT(COwner, espionage4464, 4464);
+VK_RECORD_AT(COwner, espionage4468, 4468);
+VK_RECORD_AT(COwner, infiltrationLevel, 4472);
+VK_RECORD_AT(COwner, infiltrationFlag, 4474);
+VK_RECORD_AT(COwner, infiltrationProgress, 4476);
+VK_RECORD_AT(COwner, infiltrationPerks, 4488);
+VK_RECORD_AT(COwner, fleetCompetence, 4520);
+VK_RECORD_AT(COwner, militaryFactor, 4524);
+VK_RECORD_AT(COwner, lastOffensiveTurn, 4528);
+VK_RECORD_AT(COwner, industryPerPlanet, 4544);
+VK_RECORD_AT(COwner, military4548, 4548);
+VK_RECORD_AT(COwner, budgetPool, 4556);
+VK_RECORD_AT(COwner, offensivePool, 4564);
+VK_RECORD_AT(COwner, emergencyReserves, 4572);
+VK_RECORD_AT(COwner, faction4576, 4576);
+VK_RECORD_AT(COwner, invasionTroopsPerTurn, 4600);
+VK_RECORD_AT(COwner, COMBATBONUS, 4604);
+VK_RECORD_AT(COwner, COMBATPERK, 5628);
+VK_RECORD_AT(COwner, shipComponentGrade, 5884);
+VK_RECORD_AT(COwner, damageVsHull, 5892);
+VK_RECORD_AT(COwner, resistanceVsWeapon, 5940);
+VK_RECORD_AT(COwner, military5988, 5988);
+VK_RECORD_AT(COwner, maxDefencesHome, 5992);
+VK_RECORD_AT(COwner, maxDefences, 5996);
+VK_RECORD_AT(COwner, maxTroopsHome, 6000);
+VK_RECORD_AT(COwner, maxTroops, 6004);
+VK_RECORD_AT(COwner, averageSquadronTonnage, 6008);
+VK_RECORD_AT(COwner, military6012, 6012);
+VK_RECORD_AT(COwner, specialWeapons, 6080);
+VK_RECORD_AT(COwner, diplomatSlot, 6140);
+VK_RECORD_AT(COwner, diplomacy6141, 6141);
+
+VK_RECORD_AT(CPlanet, reserved2, 2);
+VK_RECORD_AT(CPlanet, x, 4);
+VK_RECORD_AT(CPlanet, y, 8);
+VK_RECORD_AT(CPlanet, systemKind, 12);
+VK_RECORD_AT(CPlanet, laneCount, 13);
+VK_RECORD_AT(CPlanet, lanes, 14);
+VK_RECORD_AT(CPlanet, laneSlots, 30);
+VK_RECORD_AT(CPlanet, laneEnabled, 46);
+VK_RECORD_AT(CPlanet, reserved54, 54);
+VK_RECORD_AT(CPlanet, scratch, 56);
+VK_RECORD_AT(CPlanet, frontier, 60);
+VK_RECORD_AT(CPlanet, jumpsFromPlanet1, 62);
+VK_RECORD_AT(CPlanet, name, 64);
+VK_RECORD_AT(CPlanet, type, 96);
+VK_RECORD_AT(CPlanet, typeCopy, 97);
+VK_RECORD_AT(CPlanet, starColour, 98);
+VK_RECORD_AT(CPlanet, moon, 99);
+VK_RECORD_AT(CPlanet, satelliteLevel, 100);
+VK_RECORD_AT(CPlanet, explored, 101);
+VK_RECORD_AT(CPlanet, recon, 102);
+VK_RECORD_AT(CPlanet, claimed, 103);
+VK_RECORD_AT(CPlanet, value104, 104);
+VK_RECORD_AT(CPlanet, status, 108);
+VK_RECORD_AT(CPlanet, owner, 112);
+VK_RECORD_AT(CPlanet, shownOwner, 116);
+VK_RECORD_AT(CPlanet, value120, 120);
+VK_RECORD_AT(CPlanet, rebelHeld, 128);
+VK_RECORD_AT(CPlanet, colonized, 129);
+VK_RECORD_AT(CPlanet, outpostProgress, 130);
+VK_RECORD_AT(CPlanet, colonizationProgress, 132);
+VK_RECORD_AT(CPlanet, explorationPriority, 134);
+VK_RECORD_AT(CPlanet, expansionTarget, 135);
+VK_RECORD_AT(CPlanet, value136, 136);
+VK_RECORD_AT(CPlanet, maxCities, 140);
+VK_RECORD_AT(CPlanet, habitability, 144);
+VK_RECORD_AT(CPlanet, popCapacity, 148);
+VK_RECORD_AT(CPlanet, fertility, 152);
+VK_RECORD_AT(CPlanet, ore, 156);
+VK_RECORD_AT(CPlanet, rareResource, 160);
+VK_RECORD_AT(CPlanet, radiationTurns, 164);
+VK_RECORD_AT(CPlanet, heavyRadiationTurns, 168);
+VK_RECORD_AT(CPlanet, biohazardTurns, 172);
+VK_RECORD_AT(CPlanet, value176, 176);
+VK_RECORD_AT(CPlanet, features, 180);
+VK_RECORD_AT(CPlanet, ruins, 212);
+VK_RECORD_AT(CPlanet, feature213, 213);
+VK_RECORD_AT(CPlanet, larvae, 214);
+VK_RECORD_AT(CPlanet, alienEggs, 215);
+VK_RECORD_AT(CPlanet, features216, 216);
+VK_RECORD_AT(CPlanet, tables248, 248);
+VK_RECORD_AT(CPlanet, citiesOutputTerms, 252);
+VK_RECORD_AT(CPlanet, tables296, 296);
+VK_RECORD_AT(CPlanet, fiefHouse, 1272);
+VK_RECORD_AT(CPlanet, governor, 1276);
+VK_RECORD_AT(CPlanet, value1280, 1280);
+VK_RECORD_AT(CPlanet, jumpsToStarbase, 1288);
+VK_RECORD_AT(CPlanet, flag1290, 1290);
+VK_RECORD_AT(CPlanet, commBand, 1292);
+VK_RECORD_AT(CPlanet, alienFortress, 1293);
+VK_RECORD_AT(CPlanet, coreWorld, 1294);
+VK_RECORD_AT(CPlanet, megalopolis, 1295);
+VK_RECORD_AT(CPlanet, cities, 1296);
+VK_RECORD_AT(CPlanet, abandonedCities, 1300);
+VK_RECORD_AT(CPlanet, ruinedCities, 1304);
+VK_RECORD_AT(CPlanet, citiesOutputBonus, 1308);
+VK_RECORD_AT(CPlanet, developmentLevel, 1312);
+VK_RECORD_AT(CPlanet, storedInfrastructure, 1316);
+VK_RECORD_AT(CPlanet, infrastructure, 1320);
+VK_RECORD_AT(CPlanet, construction, 1340);
+VK_RECORD_AT(CPlanet, population, 1436);
+VK_RECORD_AT(CPlanet, labour, 1564);
+VK_RECORD_AT(CPlanet, loyalty, 1568);
+VK_RECORD_AT(CPlanet, rebelSupport, 1572);
+VK_RECORD_AT(CPlanet, lastOccupationTurn, 1576);
+VK_RECORD_AT(CPlanet, spaceBattle, 1580);
+VK_RECORD_AT(CPlanet, groundBattle, 1581);
+VK_RECORD_AT(CPlanet, maxDefences, 1584);
+VK_RECORD_AT(CPlanet, maxTroops, 1588);
+VK_RECORD_AT(CPlanet, defences, 1592);
+VK_RECORD_AT(CPlanet, borderGuardTarget, 1596);
+VK_RECORD_AT(CPlanet, defensivePriority, 1600);
+VK_RECORD_AT(CPlanet, conquestOrder, 1601);
+VK_RECORD_AT(CPlanet, operationalPriority, 1602);
+VK_RECORD_AT(CPlanet, withdrawOrder, 1603);
+VK_RECORD_AT(CPlanet, defendOrder, 1604);
+VK_RECORD_AT(CPlanet, fleets, 1608);
+VK_RECORD_AT(CPlanet, cultureShares, 1736);
+VK_RECORD_AT(CPlanet, values1764, 1764);
+
+VK_RECORD_AT(CPlanetOwner, sfTotal, 4);
+VK_RECORD_AT(CPlanetOwner, spaceForces, 8);
+VK_RECORD_AT(CPlanetOwner, groundForces, 20);
+VK_RECORD_AT(CPlanetOwner, standing, 24);
+VK_RECORD_AT(CPlanetOwner, claim, 28);
+VK_RECORD_AT(CPlanetOwner, borderDistance, 32);
+VK_RECORD_AT(CPlanetOwner, HWDistance, 36);
+VK_RECORD_AT(CPlanetOwner, desireScore, 44);
+VK_RECORD_AT(CPlanetOwner, value64, 64);
+VK_RECORD_AT(CPlanetOwner, values68, 68);
+
+VK_RECORD_AT(CDiplomacy, recentAnger, 4);
+VK_RECORD_AT(CDiplomacy, baseRelations, 8);
+VK_RECORD_AT(CDiplomacy, threat, 12);
+VK_RECORD_AT(CDiplomacy, hostile, 16);
+VK_RECORD_AT(CDiplomacy, war, 17);
+VK_RECORD_AT(CDiplomacy, truce, 18);
+VK_RECORD_AT(CDiplomacy, treaty19, 19);
+VK_RECORD_AT(CDiplomacy, flag21, 21);
+VK_RECORD_AT(CDiplomacy, value22, 22);
+VK_RECORD_AT(CDiplomacy, truceTurn, 24);
+VK_RECORD_AT(CDiplomacy, borderPriority, 28);
+VK_RECORD_AT(CDiplomacy, minOffensivePowerDiff, 32);
+VK_RECORD_AT(CDiplomacy, borderTension, 36);
+VK_RECORD_AT(CDiplomacy, relationsBonusFromEvents, 40);
+VK_RECORD_AT(CDiplomacy, claimsTension, 44);
+VK_RECORD_AT(CDiplomacy, desirePlanetsTension, 48);
+VK_RECORD_AT(CDiplomacy, specialTension, 52);
+VK_RECORD_AT(CDiplomacy, warTurn, 56);
+VK_RECORD_AT(CDiplomacy, peaceTurn, 60);
+VK_RECORD_AT(CDiplomacy, values64, 64);
+
+VK_RECORD_AT(CPop, name, 1);
+VK_RECORD_AT(CPop, namePlural, 33);
+VK_RECORD_AT(CPop, classFlags, 65);
+
+// [SECTION] The globals
+
+extern CGame game;                                        ///< the one game record
+extern CRules rules;                                      ///< set-up and rule flags
+extern COwner owners[OWNER_SLOTS];                        ///< by owner id 0..30
+extern CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];    ///< [owner a][owner b]
+extern CPlanet planets[PLANET_HARD_NUM];                  ///< by planet id 0..1023
+extern CPlanetOwner planetOwners[PLANET_HARD_NUM][OWNER_SLOTS]; ///< [planet][owner]
+extern CPop pops[POP_SLOTS];                              ///< by race id 0..31
+
+extern int32_t ownerCount;   ///< owner slots in use (31); loops run 1..ownerCount-1
+extern int32_t PLANET_NUM;   ///< planet slots in use, galaxySize x 150 + 250 at new game
+extern int32_t lastPlanet;   ///< PLANET_NUM - 1; loops over planets run 1..lastPlanet
+extern int32_t galaxySize;   ///< set-up: 1..5 (3)
+extern int32_t gameSpeed;    ///< set-up: 1 quick, 2 standard, 3 long (2)
+extern int32_t SetupTurn;    ///< first turn of the game (1)
+extern int32_t eSR;          ///< special races enabled (1)
+extern int32_t cMaR;         ///< count of major races (3)
+extern int32_t cMiR;         ///< count of minor races (4)
+
+// [SECTION] Initialisers
+
+/** Writes the reset values of CGame (at program start and at every new game). */
+void gameReset();
+/** Program-start initialisation of CGame: pairs cleared, gameReset, set-up defaults. */
+void gameInitDefaults();
+/** Writes the reset values of one owner record (the "kept" fields stay). */
+void ownerReset(COwner& owner);
+/** Writes the reset values of one planet record with its id; name "NoName". */
+void planetReset(CPlanet& planet, int32_t id);
+/** Program-start initialisation of the diplomacy matrix. */
+void diplomacyMatrixInit();
+/** Recomputes the derived threat and hostile fields of one diplomacy record. */
+void diplomacyRecomputeDerived(CDiplomacy& d);
+/** Puts every record and count back to its program-start state (tests, start-up). */
+void recordsResetAll();
+
+/** Reads the int32 counter at CGame offset 6364 + 4 x id; 0 (logged) outside the record. */
+int32_t gameCounterGet(int32_t id);
+/** Adds to the int32 counter at CGame offset 6364 + 4 x id; ignored (logged) outside. */
+void gameCounterAdd(int32_t id, int32_t delta);
+
+/** The Empire's stability: the sum of the eight stability terms. */
+int32_t gameStability();
+/** The centralization: the sum of the five centralization terms. */
+int32_t gameCentralization();

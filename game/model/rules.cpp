@@ -1,0 +1,138 @@
+// rules.cpp: shared rule functions over the game records (see rules.h).
+#include "game/model/rules.h"
+
+#include "court/model/court_services.h"
+#include "engine/core/log.h"
+#include "engine/core/textcache.h"
+#include "game/model/game_services.h"
+#include "game/model/records.h"
+#include "military/model/military_services.h"
+
+#include <cmath>
+#include <cstdio>
+
+// Focus-point constants are data of the game; the float ones are truncated when read.
+static const float FOCUS_POINTS_PER_AUDIENCE = 7.0f;
+static const float FOCUS_POINTS_MAX_STORED = 24.0f;
+static const int32_t FOCUS_POINTS_REFORM_BONUS = 3;
+
+/** A float or double clamped into int32 and truncated toward zero (NaN gives 0). */
+static int32_t clampToInt32(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+const char* gameModeGetName(int32_t mode) {
+    switch (mode) {
+    case 1: return textCacheFind("Enlightened Ruler");
+    case 2: return textCacheFind("Conqueror of Stars");
+    case 3: return textCacheFind("Unifier of the Empire");
+    case 4: return textCacheFind("Defender of the Galaxy");
+    default: break;
+    }
+    static char buffer[32];
+    std::snprintf(buffer, sizeof(buffer), "GameMode:%d", mode);
+    return buffer;
+}
+
+bool audienceIsCouncilDay(int32_t n) {
+    return n % 4 == 3;
+}
+
+int32_t coreWorldsMax() {
+    int64_t centralization = 0;
+    for (int32_t term : game.centralizationCounters) centralization += term;
+    const int64_t byCentralization = 3 * (10 + centralization);
+    const int64_t byPlanets = owners[OWNER_EMPIRE].planetCount / 2;
+    const int64_t result = byCentralization < byPlanets ? byCentralization : byPlanets;
+    return clampToInt32(static_cast<double>(result));
+}
+
+int32_t scaleByTurn(int32_t v) {
+    const int32_t turn = game.turn < 300 ? game.turn : 300;
+    const float factor = 1.0f + 0.003f * static_cast<float>(turn);
+    const float scaled = static_cast<float>(v) * factor;
+    return clampToInt32(static_cast<double>(scaled));
+}
+
+int32_t scaleByTurnRounded(int32_t v) {
+    return roundToSignificant(scaleByTurn(v));
+}
+
+int32_t roundToSignificant(int32_t v) {
+    const int64_t m = v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
+    int64_t step = 1;
+    if (m > 99999) step = 10000;
+    else if (m > 9999) step = 1000;
+    else if (m >= 1000) step = 100;
+    else if (m >= 100) step = 10;
+    // Integer division truncates toward zero and keeps the sign.
+    return static_cast<int32_t>(static_cast<int64_t>(v) / step * step);
+}
+
+int32_t focusPointsPerAudience() {
+    int32_t points = static_cast<int32_t>(FOCUS_POINTS_PER_AUDIENCE);
+    if (isReform(REFORM_FOCUS_POINTS)) points += FOCUS_POINTS_REFORM_BONUS;
+    if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_FOCUS_POINT]) points += 1;
+    return points;
+}
+
+int32_t focusPointsMaxStored() {
+    int32_t points = static_cast<int32_t>(FOCUS_POINTS_MAX_STORED);
+    if (isReform(REFORM_FOCUS_POINTS)) points += 6;
+    return points;
+}
+
+const char* rulerGetTitle() {
+    return textCacheFind(game.rulerIsEmpress ? "Empress" : "Emperor");
+}
+
+bool difficultyIsHard() {
+    return game.difficulty >= 6;
+}
+
+void actionOpenRifts(int32_t action) {
+    if (action == 1) {
+        reportAddPicture(4, 432, textCacheFind("Transdimensional rifts opened!"), "%s",
+                         textCacheFind("By an imperial order our scientists have destabilized transdimensional rifts "
+                                       "which makes them open. The connection between our and another dimension has "
+                                       "been established. One way connection to be precise! Detected incoming alien "
+                                       "fleet."));
+        logNotice("[action] OPEN TRANSDIMENSIONAL RIFTS\n");
+        aliensOpenRifts();
+    } else if (action == 2) {
+        aliensSealRifts();
+    }
+}
+
+int32_t screenGoBackRule(CGoBackState& s) {
+    const int32_t S = s.screen;
+    const int32_t T = s.subTab;
+    if (s.audienceDecisionOpen && S == 11 && T == 1) { s.audienceDecisionOpen = false; return 1; }
+    if (s.courtierWindowOpen && S == 11 && T == 2) { s.courtierWindowOpen = false; return 2; }
+    if (s.ministerWindowOpen && S == 11 && T == 3) { s.ministerWindowOpen = false; return 3; }
+    if (s.houseMemberCardOpen && S == 12 && T == 6) { s.houseMemberCardOpen = false; return 4; }
+    if (s.highCommandSelectionOpen && S == 16 && T == 13) { s.highCommandSelectionOpen = false; return 5; }
+    bool skipToNine = false;
+    if (s.fleetSecondLevelOpen && S == 16) {
+        if (T == 14 && s.fleetSelected) { s.fleetSecondLevelOpen = false; return 6; }
+        skipToNine = true;
+    }
+    if (!skipToNine) {
+        if (S == 1 && T > 1) { s.subTab = 1; return 7; }
+        if (S == 11) {
+            if (T == 1 && s.subSubTab != 0) { s.subSubTab = 0; return 8; }
+            if (T == 4 && (s.subSubTab == 1 || s.subSubTab == 2)) { s.subSubTab = 0; return 8; }
+        }
+    }
+    if (s.subSubTab != 0 && S == 12 && T == 6) { s.subSubTab = 0; return 9; }
+    if (s.technologySelected && S == 14 && T == 10) { s.technologySelected = false; return 10; }
+    if (s.fleetSelected && S == 16 && T == 14) { s.fleetSelected = false; return 11; }
+    if (s.designSelected && S == 16 && T == 15) { s.designSelected = false; return 12; }
+    if (s.shipSelected && S == 16 && T == 16) { s.shipSelected = false; return 13; }
+    if (s.raceSelected && S == 17 && T == 17) { s.raceSelected = false; return 14; }
+    s.screen = 0;
+    return 15;
+}

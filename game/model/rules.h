@@ -1,0 +1,62 @@
+// rules.h: small rule functions over the game records that many modules share:
+// game mode names, council days, the core-world limit, turn scaling and rounding,
+// focus points, the ruler's title, difficulty, the rift action and the Escape rule.
+//
+// None of them fails: out-of-range inputs give a defined result, never an overflow.
+#pragma once
+#include <cstdint>
+
+/** Reform that raises the focus points ("in force" through isReform). */
+constexpr int32_t REFORM_FOCUS_POINTS = 7;
+/** Dynasty perk that adds one focus point per audience. */
+constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
+
+/** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
+ *  shared buffer that the next such call overwrites. */
+const char* gameModeGetName(int32_t mode);
+/** True when the remainder of n divided by 4 (truncated) is 3. */
+bool audienceIsCouncilDay(int32_t n);
+/** The smaller of 3 x (10 + centralization) and the Empire's planet count / 2. */
+int32_t coreWorldsMax();
+/** int(v x (1 + 0.003 x min(turn, 300))) in single precision, clamped to int32. */
+int32_t scaleByTurn(int32_t v);
+/** scaleByTurn, then roundToSignificant. */
+int32_t scaleByTurnRounded(int32_t v);
+/** Keeps two significant digits for |v| >= 100 (three above 99999 is one in 10000):
+ *  truncated toward zero, sign kept. */
+int32_t roundToSignificant(int32_t v);
+/** Focus points granted per audience: 7, +3 with the reform, +1 with the dynasty perk. */
+int32_t focusPointsPerAudience();
+/** Focus points that can be stored: 24, +6 with the reform. */
+int32_t focusPointsMaxStored();
+/** Translated "Empress" or "Emperor". */
+const char* rulerGetTitle();
+/** True at difficulty 6 or more. */
+bool difficultyIsHard();
+/** Action 1 opens the transdimensional rifts (with its report), 2 seals them; other
+ *  values do nothing. */
+void actionOpenRifts(int32_t action);
+
+/** What the Escape rule reads and changes: the in-game navigation (screen S, sub-tab T,
+ *  sub-sub-tab U) and the open windows and selections of the screens. */
+struct CGoBackState {
+    int32_t screen = 0;
+    int32_t subTab = 0;
+    int32_t subSubTab = 0;
+    bool audienceDecisionOpen = false;
+    bool courtierWindowOpen = false;
+    bool ministerWindowOpen = false;
+    bool houseMemberCardOpen = false;
+    bool highCommandSelectionOpen = false;
+    bool fleetSecondLevelOpen = false;
+    bool fleetSelected = false;
+    bool technologySelected = false;
+    bool designSelected = false;
+    bool shipSelected = false;
+    bool raceSelected = false;
+};
+
+/** Applies the first Escape rule that fits to the state and returns its number (1..15).
+ *  The in-game frame's screenGoBack fills the state from the screens, calls this, and
+ *  writes the result back. */
+int32_t screenGoBackRule(CGoBackState& s);

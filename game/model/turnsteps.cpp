@@ -1,0 +1,524 @@
+// turnsteps.cpp: the planet-phase rules of a turn: exploration, outposts and
+// colonization, population growth, the cities-output bonus, cities and
+// infrastructure, owner totals.
+//
+// The owner-level and map-level steps (happiness, recon, governors, troops, loyalty,
+// quadrants, bands, counts, season) live in turnsteps_owner.cpp.
+#include "game/model/turnsteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "empire/model/empire_services.h"
+#include "engine/core/dice.h"
+#include "engine/core/log.h"
+#include "game/model/galaxy.h"
+#include "game/model/report_services.h"
+
+// [SECTION] Tables and helpers
+
+CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS];
+CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
+
+/** Fills the planet-type table: base cities, base habitability, fertility, ore. */
+void planetTypeTableInit()
+{
+    static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
+        {0, 0, 0, 0},                                          // 0: not a type
+        {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
+        {3, 10, 1, 4}, {1, 4, 0, 7}, {2, 5, 1, 2}, {1, 4, 0, 2},     // Desert, Lava, Tundra, Ice
+        {0, 2, 0, 0}, {0, 0, 0, 0}, {9, 18, 0, 0},                   // Barren, Toxic, Mega City
+    };
+    for (int32_t t = 0; t < PLANETTYPE_ROWS; ++t) planetTypeTable[t] = ROWS[t];
+}
+
+/** The row of a planet type; the empty row outside 1..11. */
+const CPlanetTypeRow& planetTypeRow(int32_t type)
+{
+    if (type < 1 || type > PLANETTYPE_LAST) return planetTypeTable[0];
+    return planetTypeTable[type];
+}
+
+/** Whether a planet id is within 1..lastPlanet. */
+bool planetIdValid(int32_t planet) { return planet >= 1 && planet <= lastPlanet && planet < PLANET_HARD_NUM; }
+
+/** Whether an owner id is within 0..ownerCount-1. */
+bool ownerIdValid(int32_t owner) { return owner >= 0 && owner < ownerCount && owner < OWNER_SLOTS; }
+
+/** Whether construction slot k holds a built construction (any non-zero value word). */
+bool planetHasConstruction(const CPlanet& p, int32_t slot)
+{
+    if (slot < 0 || slot >= 32) return false;
+    return p.construction[slot].value() != 0;
+}
+
+/** Whether a lane neighbour of the planet is owned by the owner. */
+bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner)
+{
+    const CPlanet& p = planets[planet];
+    for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+        const int32_t q = p.lanes[l];
+        if (q > 0 && q < PLANET_HARD_NUM && planets[q].owner == owner) return true;
+    }
+    return false;
+}
+
+/** The race of an owner's people (0 in the record means the owner's own id). */
+int32_t ownerRaceOf(int32_t owner)
+{
+    if (!ownerIdValid(owner)) return 0;
+    int32_t race = owners[owner].race;
+    if (race == 0) race = owner;
+    if (race < 0 || race >= POP_SLOTS) return 0;
+    return race;
+}
+
+/** Distance of a planet from the galaxy centre. */
+int32_t planetDistanceFromCentre(int32_t planet)
+{
+    const CPlanet& p = planets[planet];
+    return getDistance(p.x, p.y, galaxyCentreX, galaxyCentreY);
+}
+
+/** Whether the planet is an ordinary system with an owner id that the step may use;
+ *  a bad owner id is logged with the out-of-range message. */
+static bool turnPlanetOwnerUsable(int32_t planet)
+{
+    const int32_t o = planets[planet].owner;
+    if (!ownerIdValid(o)) {
+        logFatalError("Planet owner id (%d) out of range.\n", o);
+        return false;
+    }
+    return true;
+}
+
+// [SECTION] Exploration
+
+/** Explores one system: frontier planets scored by closeness to the exploration centre,
+ *  Empire neighbours and the exploration priority flag. */
+void exploreNextSystem()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].frontier = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.explored) continue;
+        for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+            const int32_t q = p.lanes[l];
+            if (q > 0 && q < PLANET_HARD_NUM && planets[q].explored) {
+                p.frontier = 1;
+                break;
+            }
+        }
+    }
+    int32_t centre = game.explorationCentre;
+    if (centre < 0 || centre >= PLANET_HARD_NUM) centre = 0;
+    const CPlanet& c = planets[centre];
+    int32_t best = 0;
+    int32_t bestScore = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (!p.frontier) continue;
+        int32_t score = 1 - getDistance(p.x, p.y, c.x, c.y);
+        if (planetHasNeighbourOwnedBy(i, OWNER_EMPIRE)) score += 500;
+        if (p.explorationPriority) score += 999999;
+        p.scratch = score;
+        if (best == 0 || score > bestScore) {
+            best = i;
+            bestScore = score;
+        }
+    }
+    if (best == 0) return;
+    CPlanet& w = planets[best];
+    w.explored = 1;
+    w.explorationPriority = 0;
+    if (w.owner == 0 || !ownerIdValid(w.owner))
+        reportAddPlanet(6, best, "Exploration", "Explored '%s'  (uninhabited)", w.name);
+    else
+        reportAddPlanet(6, best, "Exploration", "Explored '%s'  (controlled by '%s')", w.name, owners[w.owner].name);
+}
+
+// [SECTION] Outposts and colonization
+
+/** Outposts, alien colonization and decay, then the Empire's colonization ships. */
+void colonizationTurn()
+{
+    const COwner& empire = owners[OWNER_EMPIRE];
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (!turnPlanetOwnerUsable(i)) continue;
+        const int32_t o = p.owner;
+        const COwner& ow = owners[o];
+        if (o == 0 && p.claimed && planetHasNeighbourOwnedBy(i, OWNER_EMPIRE)) {
+            bool colonizedNeighbour = false;
+            for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+                const int32_t q = p.lanes[l];
+                if (q > 0 && q < PLANET_HARD_NUM && planets[q].owner == OWNER_EMPIRE && planets[q].colonized)
+                    colonizedNeighbour = true;
+            }
+            const float rate = (100.0f + static_cast<float>(empire.OSTAT[OSTAT_OUTPOST_SPEED])) / 100.0f;
+            const int32_t gain = static_cast<int32_t>(rate * (colonizedNeighbour ? 40.0f : 20.0f));
+            int32_t progress = p.outpostProgress + gain;
+            if (progress >= 100) {
+                progress = 100;
+                p.expansionTarget = 0;
+                p.owner = OWNER_EMPIRE;
+                p.shownOwner = OWNER_EMPIRE;
+                reportAddPlanet(10, i, "Outpost established", "Planet %s has been claimed by the Empire.", p.name);
+            }
+            p.outpostProgress = static_cast<int16_t>(std::clamp(progress, -32768, 32767));
+        }
+        if (o != 0 && o != OWNER_EMPIRE && ow.civilized && !p.colonized) {
+            int32_t progress = p.colonizationProgress + 25;
+            if (progress >= 100) {
+                p.colonized = 1;
+                progress = 100;
+                const int32_t race = ownerRaceOf(o);
+                p.population[race] = std::max(p.population[race], 10);
+            }
+            p.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
+        }
+        if (!owners[p.owner].civilized && (p.colonized || p.colonizationProgress > 0)) {
+            p.colonized = 0;
+            if (p.colonizationProgress > 50)
+                p.colonizationProgress = 40;
+            else
+                p.colonizationProgress = static_cast<int16_t>(std::max(0, p.colonizationProgress - 10));
+        }
+    }
+
+    // The Empire's colonization ships: each picks the best uncolonized Empire planet
+    // not yet targeted this turn.
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].frontier = 0;
+    const int32_t ships = empire.OSTAT[OSTAT_COLONY_SHIPS];
+    const float speed = (100.0f + static_cast<float>(empire.OSTAT[OSTAT_COLONY_SPEED])) * 0.25f;
+    for (int32_t s = 1; s <= ships; ++s) {
+        int32_t best = 0;
+        int32_t bestScore = 0;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            const CPlanet& p = planets[i];
+            if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || p.colonized || p.frontier) continue;
+            const CPlanetOwner& po = planetOwners[i][OWNER_EMPIRE];
+            int32_t score = p.maxCities + 2 * (p.habitability + p.fertility + p.ore) + 100;
+            if (p.rareResource) score += 200;
+            const int32_t d = po.borderDistance;
+            score += 3 * d;
+            if (d <= 1) score -= 25;
+            if (d <= 2) score -= 25;
+            if (po.HWDistance <= 3) score += 25;
+            if (po.HWDistance <= 1) score += 50;
+            if (p.coreWorld) score += 100;
+            for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+                const int32_t q = p.lanes[l];
+                if (q > 0 && q < PLANET_HARD_NUM && planets[q].coreWorld) score += 50;
+            }
+            score += p.colonizationProgress;
+            if (p.colonizationProgress > 70 && score > 0) score *= 2;
+            if (p.value136 & 0xFF) score = score * 3 + 1000;
+            if ((p.value136 >> 8) & 0xFF) score += 100000;
+            if (best == 0 || score > bestScore) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        if (best == 0) continue;
+        CPlanet& t = planets[best];
+        t.frontier = 1;
+        const int32_t progress = t.colonizationProgress + static_cast<int32_t>(speed);
+        if (progress < 100) {
+            t.colonizationProgress = static_cast<int16_t>(progress);
+            reportAddPlanet(7, best, "Colonization in progress", "Planet %s is being colonized. Completed %d%%.", t.name,
+                            progress);
+        } else {
+            t.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
+            t.value136 &= ~0xFFFF;
+            t.colonized = 1;
+            const int32_t race = ownerRaceOf(OWNER_EMPIRE);
+            t.population[race] = std::max(t.population[race], 10);
+            reportAddPlanet(8, best, "Planet Colonized", "Planet %s has been colonized by the Empire.", t.name);
+        }
+    }
+}
+
+// [SECTION] Population growth
+
+/** Truncates a double toward zero into the int32 range. */
+static int32_t turnTrunc(double v)
+{
+    if (!(v == v)) return 0;  // NaN never reaches a record
+    if (v > 2147483647.0) return 2147483647;
+    if (v < -2147483648.0) return -2147483647 - 1;
+    return static_cast<int32_t>(v);
+}
+
+/** Capacity, growth and decline of every race on every ordinary planet. */
+void endTurnPopulationGrowth()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (!turnPlanetOwnerUsable(i)) continue;
+        const int32_t o = p.owner;
+        const COwner& ow = owners[o];
+        const int32_t h = p.habitability;
+        int32_t capacity = 100 * h;
+        if (h > 9) capacity += 200 * (h - 9);
+        capacity = std::max(capacity, 10);
+        if (o == OWNER_EMPIRE && p.megalopolis) capacity = capacity * 2 + 1000;
+        p.popCapacity = capacity;
+
+        const int32_t race = ownerRaceOf(o);
+        int32_t& P = p.population[race];
+        int32_t r = std::min(ow.foodCoverage, 200) - 100;
+        if (p.radiationTurns != 0) r -= 50;
+        if (P >= capacity / 2) r -= 50;
+        if (P >= capacity) r -= 1000;
+        double g = std::max(0.0, static_cast<double>(r + 100) * (2.0 * h + 3.0) * static_cast<double>(ow.growthFactor) / 100.0);
+        if (!p.colonized && ow.civilized) g = 0.0;
+        if (o == OWNER_EMPIRE && capacity < 50) g = std::min(0.0, g) - (50 - capacity) * 0.01 * P;
+
+        // Robots and androids grow toward their quota.
+        const int32_t quota = planetRobotsPerCityMax(p) * p.cities;
+        int32_t& robots = p.population[RACE_ROBOTS];
+        if (robots < quota) robots += std::min(std::max(quota / 10, 10), quota - robots);
+
+        if (o == 0) {
+            for (int32_t j = 0; j < POP_SLOTS; ++j) p.population[j] = turnTrunc(0.8 * p.population[j]) - 1;
+        } else if (ow.civilized) {
+            P = std::min(turnTrunc(P + g), capacity);
+            for (int32_t j = 0; j < POP_SLOTS; ++j) {
+                if (j == race) continue;
+                if (p.population[j] > capacity / 4) p.population[j] = turnTrunc(0.95 * p.population[j]);
+                if (j >= RACE_DECLINING_FIRST) p.population[j] = turnTrunc(0.8 * p.population[j]) - 10;
+            }
+        } else {
+            P = turnTrunc(P + g);
+            for (int32_t j = 0; j < POP_SLOTS; ++j)
+                if (j != race) p.population[j] = turnTrunc(0.8 * p.population[j]) - 10;
+        }
+        for (int32_t j = 0; j < POP_SLOTS; ++j) {
+            if (p.heavyRadiationTurns != 0) p.population[j] = turnTrunc(0.75 * p.population[j]);
+            if (p.population[j] < 0) p.population[j] = 0;
+        }
+
+        int64_t labour = 0;
+        for (int32_t j = 1; j <= 16; ++j) labour += (j == race) ? p.population[j] : p.population[j] / 2;
+        const int32_t robotFactor = (o == OWNER_EMPIRE && game.EMPIREPERK[EMPIREPERK_ROBOT_LABOUR]) ? 6 : 3;
+        labour += static_cast<int64_t>(p.population[RACE_ROBOTS]) * robotFactor;
+        p.labour = static_cast<int32_t>(std::min<int64_t>(labour, 2147483647));
+    }
+}
+
+// [SECTION] Cities-output bonus
+
+/** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
+void endTurnPlanetStats()
+{
+    const int32_t happinessTerm = static_cast<int32_t>((game.happiness - 50) * 0.25f);
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        p.citiesOutputBonus = 100;
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
+        int32_t* t = p.citiesOutputTerms;
+        t[0] = (p.habitability - 9) * 5;
+        t[1] = p.coreWorld ? 25 : 0;
+        t[2] = p.coreWorld ? 0 : -50;
+        t[3] = p.megalopolis ? 100 : 0;
+        t[4] = 0;
+        t[5] = 0;
+        bool megaNeighbour = false;
+        for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+            const int32_t q = p.lanes[l];
+            if (q <= 0 || q >= PLANET_HARD_NUM) continue;
+            if (p.coreWorld && !planets[q].coreWorld) t[4] -= 20;
+            if (planets[q].megalopolis) megaNeighbour = true;
+        }
+        if (!p.megalopolis && megaNeighbour) t[5] = 25;
+        t[6] = std::min(static_cast<int32_t>(p.labour * 0.1f / static_cast<float>(p.cities + 1)), 40);
+        t[7] = (3 - p.commBand) * 5;
+        t[8] = p.rebelHeld ? -100 : 0;
+        t[9] = happinessTerm;
+        t[10] = (i == game.capitalPlanet) ? 100 : 0;
+        int32_t sum = 0;
+        for (int32_t k = 0; k < 11; ++k) sum += t[k];
+        sum += planetGovernorOutputBonus(p);
+        p.citiesOutputBonus = std::max(sum, -90);
+    }
+}
+
+// [SECTION] Cities and infrastructure
+
+/** Sets the maximum cities of a planet from its type, core and megalopolis status. */
+void planetComputeRating(int32_t planet)
+{
+    if (!planetIdValid(planet)) return;
+    CPlanet& p = planets[planet];
+    if (!ownerIdValid(p.owner)) return;
+    int32_t b = planetTypeRow(p.type).baseCities;
+    if (p.owner == OWNER_EMPIRE) {
+        if (p.coreWorld) b *= 2;
+        if (p.megalopolis) b += 50;
+        if (planet == game.capitalPlanet) b += 30;
+        if (p.coreWorld && p.moon) b += 1;
+    } else {
+        b *= 2;
+        if (planetOwners[planet][p.owner].standing >= 10) b += 20;
+    }
+    p.maxCities = owners[p.owner].civilized ? b : 0;
+}
+
+/** Maximum cities, city growth and loss, infrastructure and decay of every planet. */
+void endTurnPlanetDevelopment()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (!turnPlanetOwnerUsable(i)) continue;
+        const int32_t o = p.owner;
+        const COwner& ow = owners[o];
+        planetComputeRating(i);
+        if (p.cities < p.maxCities) {
+            if (p.abandonedCities > 0)
+                --p.abandonedCities;
+            else if (p.ruinedCities > 0)
+                --p.ruinedCities;
+            ++p.cities;
+        }
+        while (p.cities > p.maxCities && p.cities > 0) {
+            --p.cities;
+            ++p.abandonedCities;
+        }
+        if (!ow.civilized) {
+            if (p.cities > 0) {
+                --p.cities;
+                ++p.ruinedCities;
+            } else if (p.abandonedCities > 0) {
+                --p.abandonedCities;
+                ++p.ruinedCities;
+            }
+        }
+
+        const float points = ow.civilized ? planetComputeInfrastructurePoints(p) : 0.0f;
+        p.storedInfrastructure = std::min(p.storedInfrastructure + points, 1000.0f);
+        const int32_t n = static_cast<int32_t>(p.storedInfrastructure / 50.0f);
+        if (n > 0 && ow.civilized) {
+            int32_t amount = n;
+            bool paid = false;
+            const int32_t slots = std::min(ow.infrastructureSlots, 9);
+            for (int32_t s = 1; s <= slots; ++s) {
+                if (p.infrastructure[s] >= 100) continue;
+                const int32_t gain = std::min(amount, 100 - static_cast<int32_t>(p.infrastructure[s]));
+                p.infrastructure[s] = static_cast<int16_t>(p.infrastructure[s] + gain);
+                amount = gain;
+                if (!paid) {
+                    p.storedInfrastructure -= 50.0f * static_cast<float>(gain);
+                    paid = true;
+                }
+            }
+        }
+        planetComputeDevelopmentLevel(p);
+
+        const bool devastation = o != 0 && ow.reserved1308[2] != 0;  // COwner byte 1310
+        if (o == 0 || devastation) {
+            const int16_t loss = devastation ? 2 : 1;
+            for (int32_t s = 0; s < 10; ++s)
+                if (p.infrastructure[s] > 0) p.infrastructure[s] = static_cast<int16_t>(std::max(0, p.infrastructure[s] - loss));
+            planetComputeDevelopmentLevel(p);
+        }
+    }
+}
+
+// [SECTION] Owner totals
+
+/** The early-game bonus: large at the start, zero from turn 101 (turn 1 for an old empire). */
+int32_t ownerEarlyGameBonus()
+{
+    int32_t t = game.turn;
+    if (game.empireAge == EMPIREAGE_OLD) t += 100;
+    const int64_t v = static_cast<int64_t>(10 - game.difficulty) * (101 - t) * 100;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, 2147483647));
+}
+
+/** Food, minerals, cities output, economy and manufacturing totals of every owner. */
+void endTurnOwnerTotals()
+{
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        ow.rawFood = ow.rawMinerals = ow.citiesOutput = ow.coreCitiesOutput = 0;
+        ow.processedFood = ow.refinedMinerals = ow.economyPoints = ow.coreOutput = ow.manufacturingOutput = 0;
+    }
+    for (int32_t k = 0; k < 32; ++k) game.pairs[k].count = 0;
+    game.researchFromBlueSuns = 0.0f;
+    game.researchFromBlackHoles = 0.0f;
+    game.researchSource700 = 0;
+    game.researchSource704 = 0;
+
+    const int32_t empireRace = ownerRaceOf(OWNER_EMPIRE);
+    double foodRequired = 0.0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        const int32_t o = p.owner;
+        if (o < 0) {
+            logFatalError("[fatal error][endTurn] owner negative! Skipped. #%d %d\n", i, o);
+            continue;
+        }
+        if (o >= ownerCount || o >= OWNER_SLOTS) {
+            logFatalError("Planet owner id (%d) out of range.\n", o);
+            continue;
+        }
+        COwner& ow = owners[o];
+        for (int32_t k = 0; k < 32; ++k)
+            if (planetHasConstruction(p, k)) ++game.pairs[k].count;
+        if (p.colonized) {
+            const float dev = p.developmentLevel;
+            ow.rawFood = static_cast<int32_t>(ow.rawFood + p.fertility * dev);
+            ow.rawMinerals = static_cast<int32_t>(ow.rawMinerals + p.ore * dev);
+            const int32_t out = static_cast<int32_t>(ow.OSTAT[OSTAT_CITIES_OUTPUT] * dev * (p.citiesOutputBonus + 100) / 100.0f) * p.cities;
+            ow.citiesOutput += out;
+            if (o == OWNER_EMPIRE && p.coreWorld) ow.coreCitiesOutput += out;
+            if (p.rareResource > 0 && p.rareResource < RARERESOURCE_COUNT) ++ow.rareResourceSources[p.rareResource];
+        }
+        if (o == OWNER_EMPIRE) {
+            for (int32_t j = 1; j <= 16; ++j) {
+                const int32_t pop = (j == empireRace) ? p.population[j] : p.population[j] / 2;
+                foodRequired += static_cast<double>(pop / 100) * (100 + ow.foodConsumptionPercent) / 100.0;
+            }
+            if (p.starColour == STAR_BLUE) game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
+            if (p.features[2]) game.researchFromBlackHoles += 0.5f;
+        }
+        if (p.ruins) {
+            if (o == OWNER_EMPIRE)
+                ++game.researchSource700;
+            else if (ow.treaty[4])
+                ++game.researchSource704;
+        }
+    }
+    foodRequired *= 1.2;
+    if (rules.extraRules[EXTRARULE_TINY_BELLY]) foodRequired *= 1.5;  // rule 12
+    if (rules.extraRules[EXTRARULE_MINERALS_INTENSE]) foodRequired *= 0.5;  // rule 13
+    foodRequired = std::max(1.0, foodRequired);
+
+    const int32_t early = ownerEarlyGameBonus();
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        if (o == OWNER_EMPIRE) ow.rawMinerals += 50;  // asteroids
+        ow.processedFood = static_cast<int32_t>((100LL + ow.OSTAT[OSTAT_FOOD_PROCESSING]) * ow.rawFood / 100);
+        const int32_t F = static_cast<int32_t>((100LL + ow.OSTAT[OSTAT_MINERAL_REFINING]) * ow.rawMinerals / 100);
+        ow.refinedMinerals = F;
+        ow.economyPoints = early + ow.citiesOutput;
+        ow.coreOutput = ow.coreCitiesOutput;
+        const int32_t g = static_cast<int32_t>(ow.economyPoints * 0.005);
+        const double f = F;
+        const double sum = 2.0 * std::min<double>(g, f) + std::min<double>(g, 1.5 * f) + std::min<double>(g, 2.0 * f) +
+                           std::min<double>(g, 5.0 * f);
+        ow.manufacturingOutput = turnTrunc(std::trunc(sum)) / 5;
+    }
+    COwner& empire = owners[OWNER_EMPIRE];
+    empire.foodRequired = turnTrunc(foodRequired);
+    empire.foodCoverage = std::max(0, turnTrunc(empire.processedFood / foodRequired * 100.0));
+    const int32_t cov = empire.foodCoverage;
+    game.happinessSources[2] = std::min(cov >= 100 ? (cov - 100) / 10 : cov - 100, 20);
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o)
+        if (o != OWNER_EMPIRE) owners[o].foodCoverage = 100;
+}

@@ -1,0 +1,140 @@
+// turnsteps.h: the per-planet and per-owner rules of a turn.
+//
+// Exploration, outposts and colonization, population growth, the cities-output bonus,
+// cities and infrastructure, owner totals, happiness, recon, governors, planetary
+// troops, loyalty, quadrants, communication range bands, planet counts and the season
+// start. The end of turn and the new game run them over the global records; loops run
+// over planets 1..lastPlanet and, unless said, only over ordinary systems.
+#pragma once
+#include <cstdint>
+
+#include "game/model/deftables.h"
+#include "game/model/records.h"
+
+// [SECTION] Tables
+
+/** One row of the planet-type table: base cities, base habitability, fertility, ore. */
+struct CPlanetTypeRow {
+    int32_t baseCities;
+    int32_t baseHabitability;
+    int32_t fertility;
+    int32_t ore;
+};
+
+/** Rows of the planet-type table (types 0..11; row 0 is empty). */
+constexpr int32_t PLANETTYPE_ROWS = 12;
+/** Ordinary planet types. */
+constexpr uint8_t PLANETTYPE_TERRAN = 1;
+constexpr uint8_t PLANETTYPE_STEPPE = 2;
+constexpr uint8_t PLANETTYPE_JUNGLE = 3;
+constexpr uint8_t PLANETTYPE_SWAMP = 4;
+constexpr uint8_t PLANETTYPE_DESERT = 5;
+constexpr uint8_t PLANETTYPE_LAVA = 6;
+constexpr uint8_t PLANETTYPE_TUNDRA = 7;
+constexpr uint8_t PLANETTYPE_ICE = 8;
+constexpr uint8_t PLANETTYPE_MEGACITY = 11;
+/** The highest ordinary planet type. */
+constexpr uint8_t PLANETTYPE_LAST = 11;
+
+/** Race ids with rules of their own. */
+constexpr int32_t RACE_NATIVES = 16;
+constexpr int32_t RACE_ROBOTS = 17;
+/** Races 20..31 decline on civilized owners' planets. */
+constexpr int32_t RACE_DECLINING_FIRST = 20;
+
+/** Empire perks read by the turn steps (CGame::EMPIREPERK). */
+constexpr int32_t EMPIREPERK_EXTRA_EXPLORATION = 2;
+constexpr int32_t EMPIREPERK_ROBOT_LABOUR = 7;
+constexpr int32_t EMPIREPERK_FIEF_TOLERANCE = 9;
+constexpr int32_t EMPIREPERK_SUPPRESSION = 11;
+constexpr int32_t EMPIREPERK_XENO_VIRUS = 12;
+constexpr int32_t EMPIREPERK_BLUE_STARS = 13;
+constexpr int32_t EMPIREPERK_SATELLITE_SUPPRESSION = 15;
+constexpr int32_t EMPIREPERK_LARVAE_ERADICATION = 17;
+
+/** Owner statistic entries (COwner::OSTAT) read here. */
+constexpr int32_t OSTAT_CITIES_OUTPUT = 1;
+constexpr int32_t OSTAT_FOOD_PROCESSING = 2;
+constexpr int32_t OSTAT_MINERAL_REFINING = 3;
+constexpr int32_t OSTAT_COLONY_SHIPS = 5;
+constexpr int32_t OSTAT_COLONY_SPEED = 6;
+constexpr int32_t OSTAT_OUTPOST_SPEED = 7;
+
+
+/** Communication range bands: 1 best .. 5 out of range. */
+constexpr uint8_t COMMBAND_NONE = 5;
+
+/** The planet-type table, filled by planetTypeTableInit. */
+extern CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS];
+
+/** Fills the planet-type table (start-up). */
+void planetTypeTableInit();
+/** The row of a planet type; the empty row for types outside 1..11. */
+const CPlanetTypeRow& planetTypeRow(int32_t type);
+
+/** Per-planet geometry, not saved: distance from the galaxy centre, quadrant, sector,
+ *  and the governor value written by the loyalty step. */
+struct CPlanetGeometry {
+    int32_t distance;
+    uint8_t quadrant;  ///< 1..4, 0 for the capital
+    uint8_t sector;    ///< 1..8, 0 for the capital
+    int32_t governorValue;
+};
+/** The geometry of planets 0..1023. */
+extern CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
+
+// [SECTION] Helpers shared by the turn, set-up and tests
+
+/** Whether a planet id is within 1..lastPlanet. */
+bool planetIdValid(int32_t planet);
+/** Whether an owner id is within 0..ownerCount-1. */
+bool ownerIdValid(int32_t owner);
+/** Whether construction slot k of a planet holds a built construction. */
+bool planetHasConstruction(const CPlanet& p, int32_t slot);
+/** Whether a lane neighbour of a planet is owned by the owner. */
+bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner);
+/** The race of an owner's people (its race id, its own id when 0), within 0..31. */
+int32_t ownerRaceOf(int32_t owner);
+/** Distance of a planet from the galaxy centre (recomputed, not the cached geometry). */
+int32_t planetDistanceFromCentre(int32_t planet);
+
+// [SECTION] Planet phase steps
+
+/** Explores one system: the frontier planet nearest the exploration centre. */
+void exploreNextSystem();
+/** Outposts, alien colonization and decay, then the Empire's colonization ships. */
+void colonizationTurn();
+/** Capacity, growth and decline of every race on every planet. */
+void endTurnPopulationGrowth();
+/** The cities-output bonus of every planet. */
+void endTurnPlanetStats();
+/** Maximum cities, cities, infrastructure and decay. */
+void endTurnPlanetDevelopment();
+/** Food, minerals, economy and manufacturing totals of every owner. */
+void endTurnOwnerTotals();
+/** The early-game economy bonus of the Empire. */
+int32_t ownerEarlyGameBonus();
+/** Sets the maximum cities of a planet. */
+void planetComputeRating(int32_t planet);
+/** Recomputes the happiness sources and the total happiness. */
+void stabilityCompute();
+/** Recon flags from owned planets and shared reconnaissance. */
+void planetsUpdateReachable();
+/** Gives a governor to every Empire planet that needs one. */
+void governorsEnsureAssigned();
+/** Ground troops and defensive installations grow on held planets. */
+void endTurnPlanetOwners();
+/** Loyalty, rebel support and governor value of an Empire planet. */
+void planetComputeLoyalty(int32_t planet);
+/** Makes a planet a core world. */
+void planetAnnex(int32_t planet);
+/** Distance from the centre, quadrant and sector of every planet slot. */
+void planetsAssignQuadrants();
+/** The same, at new game and after a load. */
+void planetsAssignQuadrantsAll();
+/** Communication range bands from the communication towers. */
+void planetsCommRangeBands();
+/** Planet counts, cities and population totals of owners 1..ownerCount-1. */
+void ownersPlanetStats();
+/** Starts a new season (called by the council gathering). */
+void seasonStart();

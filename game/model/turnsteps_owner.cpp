@@ -1,0 +1,289 @@
+// turnsteps_owner.cpp: the owner-level and map-level turn steps: happiness, recon,
+// governors, planetary troops and installations, loyalty, annexation, quadrants,
+// communication range bands, planet counts and the season start.
+#include <algorithm>
+#include <cmath>
+
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "engine/core/log.h"
+#include "game/model/galaxy.h"
+#include "game/model/turnsteps.h"
+#include "military/model/military_services.h"
+
+
+// [SECTION] Happiness
+
+/** Recomputes the base, decadence, consumer-goods and luxuries sources and sums the nine. */
+void stabilityCompute()
+{
+    int32_t* s = game.happinessSources;
+    s[0] = (14 - game.difficulty) * 5;
+    s[1] = -(std::min(game.turn, 500) / 10);
+    s[3] = 0;
+    float luxuries = 0.0f;
+    for (int32_t id = 1; id < RARERESOURCE_COUNT; ++id) {
+        if (rareResources[id].kind != RARERESOURCEKIND_FOOD) continue;
+        const int32_t n = owners[OWNER_EMPIRE].rareResourceSources[id];
+        if (n >= 1) luxuries += 3.0f;
+        if (n >= 2) luxuries += 1.0f;
+        if (n >= 3) luxuries += 1.0f;
+    }
+    s[4] = static_cast<int32_t>(luxuries);
+    // Sources 6540..6576: base, decadence, food, consumer goods, luxuries, taxes,
+    // (6564 unused), courtiers, governors, other.
+    game.happiness = s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[7] + s[8] + s[9];
+}
+
+// [SECTION] Recon and governors
+
+/** Recon flags: owned planets of recon-sharing owners and their explored neighbours. */
+void planetsUpdateReachable()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].recon = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        const int32_t o = p.owner;
+        if (!ownerIdValid(o)) continue;
+        const COwner& ow = owners[o];
+        if (ow.infiltrationPerks[4505 - 4488] != 0) p.recon = 1;  // COwner byte 4505: recon perk
+        if (o == OWNER_EMPIRE || o == OWNER_REBELS || ow.treaty[2] != 0) {
+            p.recon = 1;
+            for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+                const int32_t q = p.lanes[l];
+                if (q > 0 && q < PLANET_HARD_NUM && planets[q].explored) planets[q].recon = 1;
+            }
+        }
+    }
+}
+
+/** Every Empire planet whose value 120 is 0 or 1 and that has no governor gets one. */
+void governorsEnsureAssigned()
+{
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
+        if (p.value120 != 0 && p.value120 != 1) continue;
+        if (personnelGovernorOfPlanet(i) != 0) continue;
+        personnelCreateGovernor(i);
+    }
+}
+
+// [SECTION] Troops and installations
+
+/** Ground troops and defensive installations grow on planets held by their owner. */
+void endTurnPlanetOwners()
+{
+    const int32_t v = game.reinforcementValue;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        const int32_t o = p.owner;
+        if (o == 0 || o != p.shownOwner || p.heavyRadiationTurns != 0) continue;
+        if (!ownerIdValid(o)) continue;
+        int32_t& T = planetOwners[i][o].groundForces;
+        const int32_t M = p.maxTroops;
+        const bool fortress = planetHasConstruction(p, CONSTRUCTION_FORTRESS);
+        int64_t inc;
+        if (o == OWNER_EMPIRE) {
+            inc = 3LL * v;
+            if (T < M / 2) inc *= 2;
+            if (fortress) inc *= 5;
+        } else {
+            inc = (T < M / 2) ? 12 : 6;
+            if (p.alienFortress) inc *= 5;
+            if (M >= 200) inc *= 3;
+        }
+        T = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(T) + inc, M));
+        int64_t inst;
+        if (o == OWNER_EMPIRE)
+            inst = fortress ? 3LL * v : v;
+        else
+            inst = p.alienFortress ? 6 : 2;
+        p.defences = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(p.defences) + inst, p.maxDefences));
+    }
+}
+
+// [SECTION] Loyalty and annexation
+
+/** Loyalty, rebel support and governor value of an Empire planet. */
+void planetComputeLoyalty(int32_t planet)
+{
+    if (planet < 0 || planet >= PLANET_HARD_NUM) return;
+    CPlanet& p = planets[planet];
+    const int32_t gov = p.governor;
+    planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
+    if (p.owner != OWNER_EMPIRE) return;
+    int32_t band = 0;
+    if (p.commBand == 1) band = 10;
+    if (p.commBand == 2) band = 3;
+    const int32_t happy = static_cast<int32_t>(std::min((game.happiness - 50) * 0.5f, 20.0f));
+    int32_t fief = 0;
+    if (p.coreWorld) {
+        const int32_t r = houseRelationsLevel(p.fiefHouse);
+        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEF_TOLERANCE] ? 0 : -10;
+        if (r > 4) fief = 10;
+    }
+    int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;
+    if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) loyalty += 5;
+    loyalty = std::min(100, loyalty);
+    p.loyalty = loyalty;
+    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
+    if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
+    if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
+    p.rebelSupport = std::max(0, static_cast<int32_t>((100 - u) / 100.0f * (100 - loyalty)));
+}
+
+/** Makes a planet a core world; the houses share the fiefs again. */
+void planetAnnex(int32_t planet)
+{
+    if (!planetIdValid(planet)) return;
+    ++game.coreWorlds;
+    planets[planet].coreWorld = 1;
+    planets[planet].fiefHouse = 0;
+    houseDistributeFiefs();
+    houseUpdateAll();
+    planetComputeRating(planet);
+    endTurnPlanetStats();
+}
+
+// [SECTION] Quadrants
+
+/** Strictly on the clockwise side of the directed line A->B (y-up frame). */
+static bool turnLineSide(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
+{
+    return (by - ay) * cx - (bx - ax) * cy + bx * ay - ax * by > 0;
+}
+
+/** Distance from the centre, quadrant and sector of every planet slot; the capital has none. */
+void planetsAssignQuadrants()
+{
+    const int32_t cx = galaxyCentreX, cy = galaxyCentreY;
+    for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) {
+        const CPlanet& p = planets[i];
+        CPlanetGeometry& g = planetGeometry[i];
+        const int32_t gN = getDistance(p.x, p.y, cx, cy - 1000);
+        const int32_t gE = getDistance(p.x, p.y, cx + 1000, cy);
+        const int32_t gS = getDistance(p.x, p.y, cx, cy + 1000);
+        const int32_t gW = getDistance(p.x, p.y, cx - 1000, cy);
+        g.distance = getDistance(p.x, p.y, cx, cy);
+        if (gW <= gN && gW <= gE && gW <= gS)
+            g.quadrant = 4;
+        else if (gS <= gN && gS <= gE && gS <= gW)
+            g.quadrant = 3;
+        else if (gE <= gN && gE <= gS && gE <= gW)
+            g.quadrant = 2;
+        else
+            g.quadrant = 1;
+        auto side = [&](int32_t bx, int32_t by) { return turnLineSide(cx, cy, bx, by, p.x, p.y); };
+        switch (g.quadrant) {
+        case 1:
+            g.sector = 2;
+            if (side(cx + 450, cy - 1000)) g.sector = side(cx - 450, cy - 1000) ? 8 : 1;
+            break;
+        case 2:
+            g.sector = 4;
+            if (side(cx + 1000, cy + 450)) g.sector = side(cx + 1000, cy - 450) ? 2 : 3;
+            break;
+        case 3:
+            g.sector = 6;
+            if (side(cx - 450, cy + 1000)) g.sector = side(cx + 450, cy + 1000) ? 4 : 5;
+            break;
+        default:
+            g.sector = 8;
+            if (side(cx - 1000, cy - 450)) g.sector = side(cx - 1000, cy + 450) ? 6 : 7;
+            break;
+        }
+    }
+    const int32_t cap = game.capitalPlanet;
+    if (cap > 0 && cap < PLANET_HARD_NUM) {
+        planetGeometry[cap].quadrant = 0;
+        planetGeometry[cap].sector = 0;
+    }
+}
+
+/** Quadrants at new game and after a load. */
+void planetsAssignQuadrantsAll() { planetsAssignQuadrants(); }
+
+// [SECTION] Communication range bands
+
+/** Bands 1..5 by distance to the nearest communication tower; pulsars worsen them. */
+void planetsCommRangeBands()
+{
+    const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
+    game.commRange = R0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
+    const int32_t R = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
+    for (int32_t t = 1; t <= lastPlanet; ++t) {
+        const CPlanet& tower = planets[t];
+        if (tower.systemKind == 0 || !planetHasConstruction(tower, CONSTRUCTION_COMMTOWER)) continue;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            CPlanet& p = planets[i];
+            if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+            const int32_t d = getDistance(p.x, p.y, tower.x, tower.y);
+            uint8_t band = 5;
+            if (d < R)
+                band = 1;
+            else if (d < 2 * R)
+                band = 2;
+            else if (d < 3 * R)
+                band = 3;
+            else if (d < 4 * R)
+                band = 4;
+            p.commBand = std::min(p.commBand, band);
+        }
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) p.commBand = static_cast<uint8_t>(std::min(p.commBand + 1, 5));
+    }
+}
+
+// [SECTION] Planet counts and season
+
+/** Planet counts, cities and population totals of owners 1..ownerCount-1. */
+void ownersPlanetStats()
+{
+    for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        ow.planetCount = ow.cityCount = ow.populationOwnRace = ow.populationOtherRaces = 0;
+        ow.planetStatTotal = ow.populationRobots = 0;
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        const int32_t o = p.owner;
+        if (!ownerIdValid(o)) {
+            logFatalError("Planet owner id (%d) out of range.\n", o);
+            continue;
+        }
+        if (o == 0) continue;  // owner 0 keeps the counts of the end of turn's first count
+        COwner& ow = owners[o];
+        ++ow.planetCount;
+        ow.cityCount += p.cities;
+        if (p.shownOwner == 0) p.shownOwner = o;
+        const int32_t race = ownerRaceOf(o);
+        ow.populationOwnRace += p.population[race];
+        for (int32_t j = 1; j <= 16; ++j)
+            if (j != race) ow.populationOtherRaces += p.population[j];
+        for (int32_t j = 17; j <= 19; ++j)
+            if (j != race) ow.populationRobots += p.population[j];
+    }
+}
+
+/** A new season: counters cleared, the houses' seasonal gifts reset, relations recomputed. */
+void seasonStart()
+{
+    ++game.season;
+    game.seasonAudience = 0;
+    game.seasonal5888 = 0;
+    game.economy1205[3] = 0;  // CGame 1208..1211 (an int32 inside the economy bytes)
+    game.economy1205[4] = 0;
+    game.economy1205[5] = 0;
+    game.economy1205[6] = 0;
+    game.seasonal1156 = 0;
+    game.seasonal9572 = 0;
+    game.seasonal1160 = 0;
+    for (int32_t h = 0; h <= 7; ++h) houseResetSeasonalGifts(h);
+    diplomacyRecomputeAll();
+}

@@ -1,0 +1,366 @@
+// common.cpp: the common widgets (see common.h), drawn through the widget core.
+#include "gui/common.h"
+
+#include "engine/core/input.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/text.h"
+#include "gui/gui.h"
+#include "gui/icon.h"
+#include "gui/model/gui_services.h"
+#include "gui/model/util.h"
+#include "gui/textinput.h"
+#include "gui/tooltip.h"
+#include "gui/window.h"
+
+#include <SDL2/SDL_keycode.h>
+
+CGuiTabBar guiTabBar;
+
+namespace {
+/** The rectangle of the last popup box. */
+int32_t gPopupX = 0, gPopupY = 0, gPopupW = 0, gPopupH = 0;
+
+/** Text cursor and margin to (x, y). */
+void cursorTo(int32_t x, int32_t y) { tSetPosition(x, y); }
+
+/** The Back image button with its left edge at x. */
+bool backButton(int32_t x, int32_t y)
+{
+    const bool clicked = guiImageButton(1, x, y, 38, 38, gGetImageIdFromFilename(COMMON_IMAGE_BACK));
+    cursorTo(iWindowCurrent.x, iWindowCurrent.y + 40);
+    if (clicked) guiBlockInputThisFrame();
+    return clicked;
+}
+
+/** True when the key was pressed in this frame. */
+bool pressed(int32_t key) { return key != 0 && engineInput.keyPressed == key; }
+}  // namespace
+
+// [SECTION] tabs, back and close
+
+/** Starts a tab bar over the current window's width. */
+void guiTabBarBegin(int32_t current, int32_t count, int32_t height)
+{
+    guiTabBar.current = current;
+    guiTabBar.width = count > 0 ? (iWindowCurrent.w - 2) / count : iWindowCurrent.w - 2;
+    guiTabBar.height = height;
+}
+
+/** One tab; a click makes it current. */
+void guiTabButton(int32_t id, const char* label)
+{
+    if (id != guiTabBar.current) guiSetInactiveColor();
+    if (guiButton(1, GUI_AUTO, GUI_AUTO, guiTabBar.width, guiTabBar.height, label)) guiTabBar.current = id;
+    guiButtonColorReset();
+}
+
+/** Ends the bar; returns the current tab. */
+int32_t guiTabBarEnd()
+{
+    guiNextLine();
+    return guiTabBar.current;
+}
+
+/** The Back button at the top right of the current window. */
+bool guiBackButton() { return backButton(iWindowCurrent.right - 40, iWindowCurrent.y); }
+
+/** The Back button with its right edge at x. */
+bool guiBackButtonAt(int32_t x, int32_t y) { return backButton(x - 38, y); }
+
+/** A popup box with cut corners. */
+void guiPopupBox(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    tooltipHoverCheck(x, y, x + w, y + h);
+    gFill(x + 1, y, w - 2, h, 0, 0, 0, 100);
+    gFill(x, y + 1, w, h - 2, 0, 0, 0, 100);
+    gFill(x + 1, y + 1, w - 2, h - 2, 0, 0, 0, 200);
+    gFill(x + 2, y + 2, w - 4, h - 4, 150, 150, 150, 255);
+    gSetColor(255, 255, 255);
+    gPopupX = x;
+    gPopupY = y;
+    gPopupW = w;
+    gPopupH = h;
+}
+
+/** The close button of the last popup box. */
+bool guiPopupBoxClose()
+{
+    return guiImageButton(COMMON_ID_POPUPCLOSE, gPopupX + gPopupW - 29, gPopupY + 6, 23, 23,
+                          gGetImageIdFromFilename(COMMON_IMAGE_CLOSE));
+}
+
+// [SECTION] buttons on their own line
+
+/** A button on its own line with a rich tooltip. */
+bool guiLineButtonRich(const char* label, const CRichText& tooltip)
+{
+    guiButtonAuto(1, label);
+    if (tooltip.hasContent) setTooltip(1, tooltip);
+    const bool clicked = guiIsElementClicked(1);
+    guiNextLine();
+    return clicked;
+}
+
+/** A button on its own line with a plain tooltip. */
+bool guiLineButton(const char* label, const char* tooltip)
+{
+    CRichText rt;
+    if (tooltip && *tooltip) richTextSet(rt, tooltip);
+    return guiLineButtonRich(label, rt);
+}
+
+/** A value-line button over the current window's width. */
+bool guiWideTextButton(const CValueTextLine& label, const CRichText& tooltip)
+{
+    guiButtonValueLine(1, iWindowCurrent.x, tGetY(), iWindowCurrent.w - 2, 32, label);
+    if (tooltip.hasContent) setTooltip(1, tooltip);
+    const bool clicked = guiIsElementClicked(1);
+    guiNextLine();
+    return clicked;
+}
+
+/** A button with a money and an administration cost; a click pays them. */
+bool guiCostButton(const char* label, const CRichText& tooltip, int32_t money, int32_t admin)
+{
+    const CActionButtonPlan plan = guiCostButtonPlan(label, tooltip, money, admin);
+    if (plan.disabled) guiDisableNext();
+    guiButtonValueLineAuto(1, plan.label);
+    if (plan.attachTooltip) setTooltip(1, plan.tooltip);
+    const bool clicked = guiIsElementClicked(1);
+    guiNextLine();
+    if (clicked) {
+        CGuiCosts costs;
+        costs.money = money;
+        costs.admin = admin;
+        guiCostsPayMoneyAdmin(costs);
+    }
+    return clicked;
+}
+
+// [SECTION] action buttons
+
+/** A full-width action button with costs; clicks take nothing from the stocks. */
+bool guiActionButton(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
+                     const CRichText& tooltip, bool hasTooltip, bool folderIcon)
+{
+    const int32_t x = tGetX();
+    const int32_t y = tGetY();
+    CGuiCosts costs;
+    costs.money = money;
+    costs.noble = noble;
+    costs.focus = focus;
+    costs.admin = admin;
+    const CActionButtonPlan plan = guiActionButtonPlan(text, costs, tooltip, hasTooltip);
+    if (plan.disabled) guiDisableNext();
+    guiButtonValueLine(COMMON_ID_ACTION, x, y, COMMON_ACTION_W, COMMON_ACTION_H, plan.label);
+    if (folderIcon) gBlitFile(COMMON_IMAGE_FOLDER, x + 5, y + 8);
+    if (plan.attachTooltip) setTooltip(COMMON_ID_ACTION, plan.tooltip);
+    cursorTo(x, y + COMMON_ACTION_STEP);
+    return guiIsElementClicked(COMMON_ID_ACTION);
+}
+
+bool guiActionButtonCostsRich(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
+                              const CRichText& tooltip)
+{
+    return guiActionButton(text, money, noble, focus, admin, tooltip, true, false);
+}
+
+bool guiActionButtonTwoCostsRich(const char* text, int32_t money, int32_t admin, const CRichText& tooltip)
+{
+    return guiActionButton(text, money, 0, 0, admin, tooltip, true, false);
+}
+
+bool guiActionButtonRich(const char* text, const CRichText& tooltip)
+{
+    return guiActionButton(text, 0, 0, 0, 0, tooltip, true, false);
+}
+
+/** Makes a non-empty text into the tooltip. */
+bool guiActionButtonBuild(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
+                          const char* tooltip, bool folderIcon)
+{
+    CRichText rt;
+    const bool has = tooltip && *tooltip;
+    if (has) richTextSet(rt, tooltip);
+    return guiActionButton(text, money, noble, focus, admin, rt, has, folderIcon);
+}
+
+bool guiActionButtonCosts(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
+                          const char* tooltip)
+{
+    return guiActionButtonBuild(text, money, noble, focus, admin, tooltip, false);
+}
+
+bool guiActionButtonText(const char* text, const char* tooltip)
+{
+    return guiActionButtonBuild(text, 0, 0, 0, 0, tooltip, false);
+}
+
+bool guiActionButtonFolder(const char* text, const char* tooltip)
+{
+    return guiActionButtonBuild(text, 0, 0, 0, 0, tooltip, true);
+}
+
+/** Disables the next action button; a non-empty reason becomes its tooltip. */
+void guiActionButtonDisableNext(const char* reason)
+{
+    guiDisableNext();
+    guiActionDisableReasonSet(reason);
+}
+
+/** The summon-to-audience action of a person. */
+bool summonToAudienceButton(int32_t person, const char* label, const char* description, int32_t topic,
+                            int32_t focusCost)
+{
+    const CSummonPlan plan = guiSummonPlan(person, label, description, focusCost);
+    if (plan.disabled) guiDisableNext();
+    if (plan.alreadySummoned) {
+        guiActionButton(plan.buttonText.c_str(), 0, 0, 0, 0, plan.tooltip, true, false);
+        return false;
+    }
+    const bool clicked = guiActionButton(plan.buttonText.c_str(), 0, 0, focusCost, 0, plan.tooltip, true, false);
+    if (clicked) guiSummonApply(person, topic, focusCost);
+    return clicked;
+}
+
+// [SECTION] icon buttons and navigation
+
+/** An image button at the cursor with an optional hotkey. */
+bool guiIconButton(const CRichText& tooltip, int32_t bw, int32_t bh, int32_t iw, int32_t ih, int32_t imageId,
+                   int32_t tintColorId, int32_t hotkey, bool active)
+{
+    if (!active) guiSetInactiveColor();
+    const int32_t x = tGetX();
+    const int32_t y = tGetY();
+    bool clicked = guiButton(1, GUI_AUTO, GUI_AUTO, bw, bh, "");
+    if (tooltip.hasContent) setTooltip(1, tooltip);
+    const CGUIElement* e = guiFindElement(1);
+    const int32_t bx = e ? e->x : x;
+    const int32_t by = e ? e->y : y;
+    gSetColorById(tintColorId);
+    gBlitScaled(imageId, bx + (bw - iw) / 2, by + (bh - ih) / 2, iw, ih);
+    gSetColorById(2);
+    guiButtonColorReset();
+    if (!guiTextInputActive && pressed(hotkey)) clicked = true;
+    return clicked;
+}
+
+bool guiIconButtonSquare(const CRichText& tooltip, int32_t size, int32_t imageSize, int32_t imageId,
+                         int32_t tintColorId, int32_t hotkey, bool active)
+{
+    return guiIconButton(tooltip, size, size, imageSize, imageSize, imageId, tintColorId, hotkey, active);
+}
+
+/** The find-planet button; true when it (or its hotkey) centred the map. */
+bool guiFindPlanetButton(int32_t planet, bool hotkeyOn)
+{
+    static int32_t findImage = 0;
+    if (!findImage) findImage = gGetImageIdFromFilename(COMMON_IMAGE_FIND);
+    CRichText tip;
+    richTextSet(tip, textTranslate("Find this planet"));
+    if (hotkeyOn) richTextAppendHotkey(tip, "F");
+    bool used = guiImageButton(1, tGetX(), tGetY(), 18, 18, findImage);
+    setTooltip(1, tip);
+    if (hotkeyOn && !guiTextInputActive && pressed(SDLK_f)) used = true;
+    if (used) guiMapCenterOnPlanet(planet);
+    fontSizeSmall();
+    return used;
+}
+
+/** Previous/next buttons and keys; next wins when both are used in one frame. */
+int32_t guiPrevNextButtons(int32_t current, int32_t previous, int32_t next, int32_t x1, int32_t x2, int32_t y,
+                           bool hotkeysOn)
+{
+    bool prevUsed = hotkeysOn && (pressed(SDLK_COMMA) || pressed(SDLK_LEFTBRACKET));
+    bool nextUsed = hotkeysOn && (pressed(SDLK_PERIOD) || pressed(SDLK_RIGHTBRACKET));
+    tSetFontSize(26);
+    CRichText tip;
+    richTextSet(tip, textTranslate("Previous"));
+    if (hotkeysOn) {
+        richTextNewLine(tip);
+        richTextAppendHotkey(tip, "<");
+    }
+    if (guiButtonRich(1, x1, y, 26, 38, " < ", tip)) prevUsed = true;
+    richTextSet(tip, textTranslate("Next"));
+    if (hotkeysOn) {
+        richTextNewLine(tip);
+        richTextAppendHotkey(tip, ">");
+    }
+    if (guiButtonRich(1, x2 - 28, y, 26, 38, " > ", tip)) nextUsed = true;
+    fontSizeSmall();
+    cursorTo((x2 - x1) / 2 + x1, y);
+    return guiPrevNextResolve(current, previous, next, prevUsed, nextUsed);
+}
+
+int32_t guiPrevNextButtonsInWindow(int32_t current, int32_t previous, int32_t next)
+{
+    return guiPrevNextButtons(current, previous, next, iWindowCurrent.x, iWindowCurrent.right - 40, iWindowCurrent.y,
+                              true);
+}
+
+// [SECTION] renaming and text
+
+/** The rename image button. */
+bool guiRenameButton()
+{
+    static int32_t renameImage = 0;
+    if (!renameImage) renameImage = gGetImageIdFromFilename(COMMON_IMAGE_RENAME);
+    const bool clicked = guiImageButton(1, tGetX(), tGetY(), 18, 18, renameImage);
+    guiSetTooltip(1, textTranslate("Rename"));
+    return clicked;
+}
+
+/** The rename dialog: title, "Enter new name:", the input and "OK". */
+bool guiRenameDialog(const char* title, std::string& name)
+{
+    iWindowSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
+    tPrint(title ? title : "");
+    tNewLine();
+    tNewLine();
+    fontSizeTiny();
+    tPrint(textTranslate("Enter new name:"));
+    tNewLine();
+    tSetFontSize(16);
+    const int32_t x = tGetX();
+    const int32_t y = tGetY();
+    name = guiTextInput(x, y, 350, name, COMMON_RENAME_MAX);
+    tSetColorById(2);
+    const bool ok = guiButtonId9(x + 358, y - 2, GUI_AUTO, GUI_AUTO, textTranslate("OK"));
+    tNewLine();
+    tNewLine();
+    tNewLine();
+    return ok;
+}
+
+/** Prints the text centred on the cursor x. */
+void textPrintCentered(const char* text)
+{
+    if (!text) text = "";
+    tSetCursor(tGetX() - tGetStringLen(text) / 2, tGetY());
+    tPrint(text);
+}
+
+/** textPrintCentered with a tooltip over the printed text. */
+void textPrintCenteredTooltip(const char* text, const CRichText& tooltip)
+{
+    if (!text) text = "";
+    tSetCursor(tGetX() - tGetStringLen(text) / 2, tGetY());
+    tooltipMarkOrigin();
+    tPrint(text);
+    tooltipAreaFromOriginRich(tooltip);
+}
+
+/** Sets the largest size at which the text fits. */
+void textFitFontSize(const char* text, int32_t width, int32_t size)
+{
+    if (!text) text = "";
+    const int32_t fitted = textFitSize(width, size, [text](int32_t s) {
+        tSetFontSize(s);
+        return tGetStringLen(text);
+    });
+    tSetFontSize(fitted);
+}
+
+/** The text's width + 12. */
+int32_t guiButtonWidthForText(const char* text) { return tGetStringLen(text ? text : "") + 12; }

@@ -1,0 +1,135 @@
+// icon.cpp: drawing interface icons, owner crests and value lines at the text cursor.
+#include "gui/icon.h"
+
+#include "engine/core/log.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/text.h"
+#include "engine/gfx/window.h"
+#include "gui/model/format.h"
+#include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
+#include "gui/model/richtext.h"
+#include "gui/model/value_line.h"
+#include "gui/window.h"
+
+#include <string>
+
+namespace {
+/** Largest crest drawn from the small crest file. */
+constexpr int32_t CREST_SMALL_MAX = 32;
+
+/** Draws a crest file at the cursor in the owner's colour (white when full-colour). */
+void drawCrest(int32_t owner, int32_t size)
+{
+    if (owner == 0) {
+        tDrawImageFile(ICON_EMPTY_CREST, size);
+        return;
+    }
+    CGuiOwnerCrest crest;
+    guiOwnerCrest(owner, crest);
+    const std::string& file = size > CREST_SMALL_MAX ? crest.largeFile : crest.smallFile;
+    if (crest.fullColor) gSetColor(255, 255, 255);
+    else gSetColor(crest.r, crest.g, crest.b);
+    tDrawImageFile(file.c_str(), size);
+    gSetColor(255, 255, 255);
+}
+}  // namespace
+
+/** Draws an interface icon; small fonts draw it one pixel higher. */
+void iDrawIcon(int32_t id)
+{
+    const CIconInfo info = iconInfo(id);
+    if (!info.file[0]) return;
+    const bool raise = tGetFontSize() <= 14;
+    if (raise) tSetCursor(tGetX(), tGetY() - 1);
+    if (info.tint == ICON_TINT_NONE) {
+        const int32_t v = static_cast<int32_t>(info.brightness * 255.0f);
+        gSetColor(v, v, v);
+        tDrawImageFile(info.file, 16);
+    } else {
+        if (info.tint == ICON_TINT_EMPIRE) {
+            CGuiOwnerCrest empire;
+            guiOwnerCrest(1, empire);
+            gSetColor(empire.r, empire.g, empire.b);
+        } else if (info.tint == ICON_TINT_RED) {
+            gSetColorById(5);
+        } else {
+            gSetColor(255, 255, 255);
+        }
+        tDrawImageFileSized(info.file, info.width, 16);
+    }
+    gSetColor(255, 255, 255);
+    if (raise) tSetCursor(tGetX(), tGetY() + 1);
+}
+
+/** Draws an image file at 16 x 16. */
+void iDrawImageSmall(const char* file) { tDrawImageFile(file ? file : "", 16); }
+
+/** The owner's small crest at 16 x 16. */
+void iDrawOwnerCrest(int32_t owner)
+{
+    if (owner < 0 || owner >= GUI_OWNER_SLOTS) {
+        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, 16);
+        return;
+    }
+    drawCrest(owner, 16);
+}
+
+/** The owner's crest at a size. */
+void iDrawOwnerCrestSized(int32_t owner, int32_t size)
+{
+    if (owner < 0 || owner >= GUI_OWNER_SLOTS) {
+        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, size);
+        return;
+    }
+    if (size == 0 && owner != 0) size = tGetFontSize();
+    drawCrest(owner, size);
+}
+
+/** Prints the value with separators in colour 4, then colour 2. */
+void iPrintThousands(int32_t value)
+{
+    tSetColorById(4);
+    tPrintString(formatThousands(value));
+    tSetColorById(2);
+}
+
+/** Font size 18 (16 wide). */
+void fontSizeText() { tSetFontSize(wideFontMode ? 16 : 18); }
+/** Font size 24. */
+void fontSizeLarge() { tSetFontSize(24); }
+/** Font size 16 (14 wide). */
+void fontSizeSmall() { tSetFontSize(wideFontMode ? 14 : 16); }
+/** Font size 13 (10 wide). */
+void fontSizeTiny() { tSetFontSize(wideFontMode ? 10 : 13); }
+
+// [SECTION] value lines
+
+/** Draws the line's pieces: texts literally, amounts with their icons. */
+void CValueTextLine::draw() const
+{
+    for (const CValueLinePiece& piece : valueLinePieces(*this)) {
+        if (piece.isIcon) iDrawIcon(piece.icon);
+        else tPrintString(piece.text);
+    }
+}
+
+/** The text's width, or with values the x reached drawing it off-screen with rendering off. */
+int32_t CValueTextLine::getWidth() const
+{
+    if (!hasValues) return tGetStringLenString(text);
+    const int32_t x = tGetX();
+    const int32_t y = tGetY();
+    const int32_t marginX = textCursor.marginX;
+    const int32_t marginY = textCursor.marginY;
+    const uint8_t rendering = renderer.rendering;
+    gDisableRendering();
+    tSetCursor(0, screenHeight + 1000);
+    draw();
+    const int32_t width = tGetX();
+    textCursor.marginX = marginX;
+    textCursor.marginY = marginY;
+    tSetCursor(x, y);
+    if (rendering) gEnableRendering();
+    return width;
+}

@@ -1,0 +1,127 @@
+// common_model.cpp: costs, action-button plans, the pending disable reason and the
+// small decisions of the common widgets.
+#include "gui/model/common_model.h"
+
+#include "gui/model/gui_services.h"
+#include "gui/model/util.h"
+
+namespace {
+bool gReasonPending = false;
+CRichText gReason;
+}  // namespace
+
+/** True unless a non-zero cost exceeds its stock. */
+bool guiCostsAffordable(const CGuiCosts& costs)
+{
+    if (costs.money != 0 && costs.money > guiTreasury()) return false;
+    if (costs.noble != 0 && costs.noble > guiRoyalHouseMoney()) return false;
+    if (costs.focus != 0 && static_cast<float>(costs.focus) > guiFocusPoints()) return false;
+    if (costs.admin != 0 && costs.admin > guiAdminPoints()) return false;
+    return true;
+}
+
+/** Takes money and administration points from their stocks. */
+void guiCostsPayMoneyAdmin(const CGuiCosts& costs)
+{
+    if (costs.money != 0) guiSetTreasury(guiTreasury() - costs.money);
+    if (costs.admin != 0) guiSetAdminPoints(guiAdminPoints() - costs.admin);
+}
+
+/** Makes the reason pending (an empty reason leaves the tooltip alone). */
+void guiActionDisableReasonSet(const char* reason)
+{
+    if (!reason || !*reason) return;
+    richTextSet(gReason, reason);
+    gReasonPending = true;
+}
+
+/** The pending disable reason, if any. */
+bool guiActionDisableReasonPending() { return gReasonPending; }
+
+/** Plans an action button. */
+CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, const CRichText& tooltip,
+                                      bool hasTooltip)
+{
+    CActionButtonPlan plan;
+    plan.label.init();
+    plan.label.setTextValues(text, costs.money, costs.noble, costs.focus, costs.admin);
+    plan.disabled = !guiCostsAffordable(costs);
+    if (gReasonPending) {
+        plan.tooltip = gReason;
+        gReasonPending = false;
+        richTextClear(gReason);
+        plan.attachTooltip = plan.tooltip.hasContent;
+    } else {
+        plan.tooltip = tooltip;
+        plan.attachTooltip = hasTooltip && tooltip.hasContent;
+    }
+    return plan;
+}
+
+/** Plans a cost button. */
+CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin)
+{
+    CGuiCosts costs;
+    costs.money = money;
+    costs.admin = admin;
+    CActionButtonPlan plan;
+    plan.label.init();
+    plan.label.setTextValues(label, money, 0, 0, admin);
+    plan.disabled = !guiCostsAffordable(costs);
+    plan.tooltip = tooltip;
+    plan.attachTooltip = tooltip.hasContent;
+    return plan;
+}
+
+/** Plans the summon-to-audience button. */
+CSummonPlan guiSummonPlan(int32_t person, const char* label, const char* description, int32_t focusCost)
+{
+    CSummonPlan plan;
+    if (guiPersonSummoned(person)) {
+        plan.alreadySummoned = true;
+        plan.disabled = true;
+        plan.buttonText = textTranslate("Summoned to the audience");
+        richTextSet(plan.tooltip, textTranslate("Will attend the next audience."));
+        return plan;
+    }
+    plan.buttonText = label ? label : "";
+    richTextSet(plan.tooltip, label);
+    richTextAppend(plan.tooltip, "\n\n");
+    richTextAppend(plan.tooltip, description);
+    richTextAppend(plan.tooltip, "\n\n");
+    richTextAppendColored(plan.tooltip, COLID_YELLOW,
+        textTranslate("Summon to the next Audience - will attend the next audience to discuss the given topic."));
+    richTextAppend(plan.tooltip, "\n\n");
+    richTextAppendNote(plan.tooltip, textTranslate("No one refuses the official 'summoned before the Imperial Throne' order."));
+    if (focusCost != 0 && static_cast<float>(focusCost) > guiFocusPoints()) {
+        plan.disabled = true;
+        richTextSet(plan.tooltip, textTranslate("Insufficient Emperor's Focus points."));
+    }
+    return plan;
+}
+
+/** Carries out a summon. */
+void guiSummonApply(int32_t person, int32_t topic, int32_t focusCost)
+{
+    guiSetFocusPoints(guiFocusPoints() - static_cast<float>(focusCost));
+    guiPersonSummon(person, topic);
+}
+
+/** Next wins when both were pressed. */
+int32_t guiPrevNextResolve(int32_t current, int32_t previous, int32_t next, bool previousPressed, bool nextPressed)
+{
+    int32_t result = current;
+    if (previousPressed) result = previous;
+    if (nextPressed) result = next;
+    return result;
+}
+
+/** The next font size tried. */
+int32_t textFitNextSize(int32_t size) { return size >= 20 ? size - 2 : size - 1; }
+
+/** The size at which the text fits, after at most 11 reductions. */
+int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int32_t)>& measure)
+{
+    for (int32_t tries = 0; tries < 11 && size > 1 && measure(size) > width; ++tries) size = textFitNextSize(size);
+    return size;
+}

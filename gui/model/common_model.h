@@ -1,0 +1,61 @@
+// common_model.h: the decisions behind the common widgets, without drawing: whether a
+// cost can be paid, what an action button shows and whether it is disabled, the pending
+// disable reason, the summon-to-audience button, previous/next keys and font fitting.
+#pragma once
+#include "gui/model/richtext.h"
+#include "gui/model/value_line.h"
+
+#include <cstdint>
+#include <functional>
+
+/** The four costs of an action, in the order money, noble money, focus points, administration points. */
+struct CGuiCosts {
+    int32_t money = 0;
+    int32_t noble = 0;   // the Royal House's money
+    int32_t focus = 0;   // the Emperor's Focus points
+    int32_t admin = 0;
+};
+
+/** True unless a non-zero cost exceeds its stock (a zero cost never blocks, whatever the stock). */
+bool guiCostsAffordable(const CGuiCosts& costs);
+/** Takes the money and administration points of a cost button from their stocks. */
+void guiCostsPayMoneyAdmin(const CGuiCosts& costs);
+
+/** What an action button shows. */
+struct CActionButtonPlan {
+    CValueTextLine label;     // the text with the four costs
+    bool disabled = false;    // a cost cannot be paid
+    bool attachTooltip = false;
+    CRichText tooltip;
+};
+
+/** Makes the disable reason pending: the next action button shows it (empty: nothing pending). */
+void guiActionDisableReasonSet(const char* reason);
+/** The pending disable reason, if any. */
+bool guiActionDisableReasonPending();
+/** Plans an action button; a pending disable reason replaces the tooltip and is used up. */
+CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, const CRichText& tooltip,
+                                      bool hasTooltip);
+/** Plans a cost button (money as value 1, administration points as value 4). */
+CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin);
+
+/** What the summon-to-audience button shows. */
+struct CSummonPlan {
+    bool alreadySummoned = false;
+    bool disabled = false;       // summoned already, or the focus cost cannot be paid
+    std::string buttonText;
+    CRichText tooltip;
+};
+
+/** Plans the summon-to-audience button of a person. */
+CSummonPlan guiSummonPlan(int32_t person, const char* label, const char* description, int32_t focusCost);
+/** Carries out a summon: Focus points down by the cost, the person summoned with the topic. */
+void guiSummonApply(int32_t person, int32_t topic, int32_t focusCost);
+
+/** Result of the previous/next buttons: next wins when both were pressed in one frame. */
+int32_t guiPrevNextResolve(int32_t current, int32_t previous, int32_t next, bool previousPressed, bool nextPressed);
+
+/** The next font size tried when a text is too wide: -2 from 20 up, -1 below. */
+int32_t textFitNextSize(int32_t size);
+/** The font size at which the text fits the width (at most 11 reductions); measure(size) gives its width. */
+int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int32_t)>& measure);

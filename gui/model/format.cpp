@@ -1,0 +1,59 @@
+// format.cpp: printf-style text into owned strings and numbers with thousands separators.
+#include "gui/model/format.h"
+
+#include <cstdio>
+#include <vector>
+
+/** printf-style formatting into a new string; a null format gives "". */
+std::string textFormat(const char* format, ...)
+{
+    if (!format) return std::string();
+    va_list args;
+    va_start(args, format);
+    std::string out = textFormatV(format, args);
+    va_end(args);
+    return out;
+}
+
+/** textFormat with a va_list: measures first, then formats into a string of that size. */
+std::string textFormatV(const char* format, va_list args)
+{
+    if (!format) return std::string();
+    char small[256];
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return std::string();
+    if (n < static_cast<int>(sizeof small)) return std::string(small, static_cast<size_t>(n));
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    return std::string(big.data(), static_cast<size_t>(n));
+}
+
+/** The value with "," between groups of three digits, "-" in front when negative. */
+std::string formatThousands(int32_t value) { return formatThousands64(value); }
+
+/** Thousands separators over the magnitude (as unsigned, so INT64_MIN has one too). */
+std::string formatThousands64(int64_t value)
+{
+    const bool negative = value < 0;
+    uint64_t magnitude = negative ? 0u - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char digits[32];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    std::string out;
+    out.reserve(static_cast<size_t>(n + n / 3 + 1));
+    if (negative) out.push_back('-');
+    for (int i = n - 1; i >= 0; --i) {
+        out.push_back(digits[i]);
+        if (i > 0 && i % 3 == 0) out.push_back(',');
+    }
+    return out;
+}
+
+/** "%.2f" of the value. */
+std::string formatFloat2(float value) { return textFormat("%.2f", static_cast<double>(value)); }

@@ -1,0 +1,22 @@
+// format.h: the program's shared text formatting (printf-style text, thousands separators).
+//
+// Every result is an owned string: a caller may keep as many as it likes, for as
+// long as it likes. Player or data text is passed as an argument ("%s"), never as
+// the format.
+#pragma once
+#include "engine/core/log.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <string>
+
+/** printf-style formatting into a new string; a null format gives "". */
+std::string textFormat(const char* format, ...) VK_PRINTF(1, 2);
+/** textFormat with a va_list. */
+std::string textFormatV(const char* format, va_list args) VK_PRINTF(1, 0);
+/** The value with "," between groups of three digits, "-" in front when negative. */
+std::string formatThousands(int32_t value);
+/** formatThousands for the whole int64 range (INT64_MIN included). */
+std::string formatThousands64(int64_t value);
+/** "%.2f" of the value. */
+std::string formatFloat2(float value);

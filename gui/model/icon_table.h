@@ -1,0 +1,29 @@
+// icon_table.h: the interface icons by id: file, width, brightness and tint.
+//
+// Icons sit inside lines of text at 16 pixels high; ids 1 to 53 are used by the program.
+#pragma once
+#include <cstdint>
+
+/** Highest icon id the program uses. */
+constexpr int32_t ICON_LAST = 53;
+/** Folder of the plain icons. */
+constexpr const char* ICON_FOLDER = "data/images/icon/";
+/** Crest drawn for owner 0 (no owner). */
+constexpr const char* ICON_EMPTY_CREST = "data/images/crest/empty.png";
+
+// How an icon is tinted before it is drawn.
+constexpr int32_t ICON_TINT_NONE = 0;         // brightness only
+constexpr int32_t ICON_TINT_EMPIRE = 1;       // the Empire's colour (owner 1)
+constexpr int32_t ICON_TINT_RED = 2;          // colour id 5
+constexpr int32_t ICON_TINT_SIZED = 3;        // untinted, drawn at its own width
+
+/** One icon. */
+struct CIconInfo {
+    const char* file = "";   // full path below the game folder; "" for unused ids
+    int32_t width = 16;      // height is always 16
+    float brightness = 1.0f;
+    int32_t tint = ICON_TINT_NONE;
+};
+
+/** The icon of an id; unused ids give an empty file name. */
+CIconInfo iconInfo(int32_t id);

@@ -1,0 +1,142 @@
+// progress.cpp: progress bars and their style (see progress.h).
+#include "gui/progress.h"
+
+#include "engine/core/color.h"
+#include "engine/gfx/draw.h"
+#include "gui/model/gui_geom.h"
+#include "gui/model/gui_geom_scroll.h"
+
+#include <algorithm>
+
+CGuiProgressBarStyle guiProgressBarStyle;
+
+/** A colour times a factor, per channel (truncated, clamped). */
+static GuiRgb shade(int32_t r, int32_t g, int32_t b, float f)
+{
+    return GuiRgb{guiGeomShade(r, f), guiGeomShade(g, f), guiGeomShade(b, f)};
+}
+
+/** Fills a rectangle with an RGB colour. */
+static void fill(const GuiRect& r, GuiRgb c)
+{
+    if (r.w <= 0 || r.h <= 0) return;
+    gFill(r.x, r.y, r.w, r.h, c.r, c.g, c.b, 255);
+}
+
+/** Light top line and dark bottom line of height b over a rectangle. */
+static void bevelLines(const GuiRect& r, int32_t b, int32_t cr, int32_t cg, int32_t cb)
+{
+    if (b <= 0) return;
+    fill(GuiRect{r.x, r.y, r.w, b}, shade(cr, cg, cb, 1.25f));
+    fill(GuiRect{r.x, r.y + r.h - b, r.w, b}, shade(cr, cg, cb, 0.5f));
+}
+
+void guiProgressBar(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    guiProgressBarDraw(percent, x, y, w, h);
+}
+
+void guiProgressBarDraw(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    const CGuiProgressBarStyle& s = guiProgressBarStyle;
+    const GuiProgressGeom g = guiGeomProgress(percent, x, y, w, h, s.borderWidth);
+    fill(g.outer, shade(s.borderR, s.borderG, s.borderB, 1.0f));
+    fill(g.inner, shade(s.trackR, s.trackG, s.trackB, 1.0f));
+    if (s.bevelBar && s.bevelTrack) bevelLines(g.inner, g.border, s.trackR, s.trackG, s.trackB);
+    fill(g.bar, shade(s.barR, s.barG, s.barB, 1.0f));
+    if (s.bevelBar && g.bar.w > 0) bevelLines(g.bar, g.border, s.barR, s.barG, s.barB);
+}
+
+void guiProgressBarSegments(int32_t n, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    (void)w;
+    const CGuiProgressBarStyle& s = guiProgressBarStyle;
+    n = std::clamp(n, 0, GUI_PROGRESS_SEGMENTS);
+    GuiRect outer, inner;
+    for (int32_t i = 0; i < GUI_PROGRESS_SEGMENTS; i++) {
+        guiGeomProgressSegment(i, x, y, h, &outer, &inner);
+        fill(outer, shade(s.trackR, s.trackG, s.trackB, 1.0f));
+        fill(inner, shade(s.trackR, s.trackG, s.trackB, 0.8f));
+    }
+    for (int32_t i = 0; i < n; i++) {
+        guiGeomProgressSegment(i, x, y, h, &outer, &inner);
+        fill(outer, shade(s.barR, s.barG, s.barB, 1.0f));
+        fill(inner, shade(s.barR, s.barG, s.barB, 0.8f));
+    }
+}
+
+/** Bar = the selected colour, track = a third of it. */
+static void barAndTrackFromSelected()
+{
+    CGuiProgressBarStyle& s = guiProgressBarStyle;
+    s.barR = colorCurrentR();
+    s.barG = colorCurrentG();
+    s.barB = colorCurrentB();
+    s.trackR = guiGeomShade(s.barR, 0.33f);
+    s.trackG = guiGeomShade(s.barG, 0.33f);
+    s.trackB = guiGeomShade(s.barB, 0.33f);
+}
+
+void guiProgressBarColorByName(const char* name)
+{
+    colorSelectByName(name);
+    barAndTrackFromSelected();
+}
+
+void guiProgressBarColorById(int32_t colId)
+{
+    colorSelectById(colId);
+    barAndTrackFromSelected();
+}
+
+void guiProgressBarBarRgb(int32_t r, int32_t g, int32_t b)
+{
+    guiProgressBarStyle.barR = std::clamp(r, 0, 255);
+    guiProgressBarStyle.barG = std::clamp(g, 0, 255);
+    guiProgressBarStyle.barB = std::clamp(b, 0, 255);
+}
+
+void guiProgressBarBarByName(const char* name)
+{
+    colorSelectByName(name);
+    guiProgressBarBarRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void guiProgressBarTrackRgb(int32_t r, int32_t g, int32_t b)
+{
+    guiProgressBarStyle.trackR = std::clamp(r, 0, 255);
+    guiProgressBarStyle.trackG = std::clamp(g, 0, 255);
+    guiProgressBarStyle.trackB = std::clamp(b, 0, 255);
+}
+
+void guiProgressBarTrackByName(const char* name)
+{
+    colorSelectByName(name);
+    guiProgressBarTrackRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void guiProgressBarTrackById(int32_t colId)
+{
+    colorSelectById(colId);
+    guiProgressBarTrackRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
+}
+
+void guiProgressBarBorderRgb(int32_t r, int32_t g, int32_t b)
+{
+    guiProgressBarStyle.borderR = std::clamp(r, 0, 255);
+    guiProgressBarStyle.borderG = std::clamp(g, 0, 255);
+    guiProgressBarStyle.borderB = std::clamp(b, 0, 255);
+}
+
+void guiProgressBarOption(int32_t option, int32_t value)
+{
+    CGuiProgressBarStyle& s = guiProgressBarStyle;
+    if (option == GUI_PROGRESS_OPT_BEVELBAR) s.bevelBar = value != 0;
+    else if (option == GUI_PROGRESS_OPT_BEVELTRACK) s.bevelTrack = value != 0;
+    else if (option == GUI_PROGRESS_OPT_BORDER) s.borderWidth = value;
+}
+
+void guiProgressBarReset()
+{
+    guiProgressBarStyle = CGuiProgressBarStyle();
+}

@@ -1,0 +1,104 @@
+// textinput.cpp: the single-line text input and its edit engine (see textinput.h).
+#include "gui/textinput.h"
+
+#include "engine/core/color.h"
+#include "engine/core/input.h"
+#include "engine/core/timing.h"
+#include "engine/gfx/cursor.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/text.h"
+#include "gui/gui.h"
+#include "gui/model/gui_geom_textedit.h"
+
+#include <SDL_keyboard.h>
+
+CGuiTextInputState guiTextInputState;
+bool guiTextInputActive = false;
+
+/** Half-period of the caret's blink in milliseconds. */
+static constexpr int32_t CARET_BLINK_MS = 500;
+
+const std::string& guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& text, int32_t maximum)
+{
+    CGuiTextInputState& s = guiTextInputState;
+    tSetFontSize(16);
+    const GuiMouse m = guiMouse();
+    const bool hovered = m.x >= x && m.x <= x + w - 1 && m.y >= y && m.y <= y + GUI_TEXTINPUT_H - 1;
+    if (hovered) s.hovered = true;
+    if (engineInput.mouseReleased != 0) s.focus = hovered;
+    if (engineInput.keyPressed == SDLK_RETURN) s.focus = false;
+    cursorSelect(hovered ? CURSOR_TEXT_INPUT : CURSOR_ARROW);
+
+    const int32_t textR = tGetParam(TEXT_PARAM_RED, 0), textG = tGetParam(TEXT_PARAM_GREEN, 0),
+                  textB = tGetParam(TEXT_PARAM_BLUE, 0);
+    gFill(x, y, w, GUI_TEXTINPUT_H, 0, 0, 0, 255);
+    colorSelectById(3);
+    gFill(x + 1, y + 1, w - 2, GUI_TEXTINPUT_H - 2, colorCurrentR(), colorCurrentG(), colorCurrentB(), 255);
+    tSetColor(0, 0, 0);
+    tSetCursor(x + 2, y + 2);
+    guiTextInputEdit(GUI_TEXTEDIT_SETMAX, maximum, text, s.focus);
+    guiTextInputEdit(GUI_TEXTEDIT_FILL, 0, text, s.focus);
+    guiTextInputEdit(s.focus ? GUI_TEXTEDIT_TYPE : GUI_TEXTEDIT_PRINT, 0, text, s.focus);
+    tSetColor(textR, textG, textB);
+    gSetColor(255, 255, 255);
+    return s.buffer;
+}
+
+const std::string& guiTextInputAtCursor(const std::string& text, int32_t maximum, int32_t w)
+{
+    return guiTextInput(tGetX(), tGetY(), w, text, maximum);
+}
+
+/** Modes set the limit, clear or fill the buffer, take a key and print. The buffer is
+ *  printed as plain text, never as a format. */
+void guiTextInputEdit(int32_t mode, int32_t value, const std::string& text, bool focused)
+{
+    CGuiTextInputState& s = guiTextInputState;
+    if (focused) s.focusedDrawn = true;
+    guiTextInputActive = focused;
+    switch (mode) {
+    case GUI_TEXTEDIT_SETMAX:
+        s.maxLength = value;
+        break;
+    case GUI_TEXTEDIT_CLEAR:
+        s.inUse = true;
+        s.buffer.clear();
+        break;
+    case GUI_TEXTEDIT_FILL:
+        s.inUse = true;
+        s.buffer = guiTextEditRefill(text);
+        break;
+    default:
+        break;
+    }
+    if (!s.inUse) return;
+    if (mode == GUI_TEXTEDIT_TYPE) {
+        const bool shift = (engineInput.modifiers & (KMOD_SHIFT | KMOD_CAPS)) != 0;
+        guiTextEditKey(&s.buffer, engineInput.keyPressed, shift, s.maxLength);
+    }
+    if (mode == GUI_TEXTEDIT_TYPE || mode == GUI_TEXTEDIT_PRINT) {
+        tPrintString(s.buffer);
+        if (focused && (timerGetTicks() / CARET_BLINK_MS) % 2 == 0)
+            gFill(tGetX() + 1, tGetY(), 1, tGetFontSize(), 0, 0, 0, 255);
+    }
+}
+
+/** The input cursor only while an input is hovered or focused; the per-frame flags are
+ *  cleared after every frame that drew no focused input (from the second call on). */
+void guiUpdateCursor()
+{
+    CGuiTextInputState& s = guiTextInputState;
+    if (cursorGetCurrent() == CURSOR_TEXT_INPUT && !s.focusedDrawn && !s.hovered) cursorSelect(CURSOR_ARROW);
+    s.updateCalls++;
+    if (s.updateCalls > 1 && !s.focusedDrawn) {
+        guiTextInputActive = false;
+        s.hovered = false;
+    }
+    s.focusedDrawn = false;
+}
+
+void guiTextInputReset()
+{
+    guiTextInputState = CGuiTextInputState();
+    guiTextInputActive = false;
+}

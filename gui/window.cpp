@@ -1,0 +1,262 @@
+// window.cpp: the in-game window frame, its close button, tabs and sub-tabs (see window.h).
+#include "gui/window.h"
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/text.h"
+#include "engine/gfx/window.h"
+#include "gui/gui.h"
+#include "gui/gui_host.h"
+#include "gui/model/iarea_store.h"
+#include "gui/model/tooltip_model.h"
+#include "gui/textinput.h"
+
+#include <string>
+#include <vector>
+
+IWindowRect iWindowContent;
+IWindowRect iWindowCurrent;
+bool wideFontMode = false;
+CInterface interfaceFrame;
+
+/** The frame image the next iWindowDrawSlices draws (without ".png"). */
+static const char* currentFrameImage = IWINDOW_IMAGE_BIG;
+/** Scratch list of slices (reused every frame). */
+static std::vector<IWindowSlice> slices;
+
+// [SECTION] Frames
+
+void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h)
+{
+    const GuiRect r = iWindowGeomOpen(alignment, w, h, screenWidth, screenHeight);
+    iWindowLastWidth = r.w;
+    const int32_t x2 = r.x + r.w - 1, y2 = r.y + r.h - 1;
+    if (guiHost().windowArea) guiHost().windowArea(r.x, r.y, x2, y2);
+    const GuiMouse m = guiMouse();
+    iWindowMouseInside = m.x >= r.x && m.x <= x2 && m.y >= r.y && m.y <= y2;
+    tooltipHoverCheckAt(m.x, m.y, r.x, r.y, x2, y2);
+    iWindowBig(frameKind, r.x, r.y, r.w, r.h);
+    iWindowCurrent = iWindowContent;
+}
+
+void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    (void)frameKind;  // every kind uses the same frame
+    const int32_t x2 = x + w - 1, y2 = y + h - 1;
+    areaSelectDomain("iWindow");
+    CInterface& f = interfaceFrame;
+    f.frameX1 = x;
+    f.frameY1 = y;
+    f.frameX2 = x2;
+    f.frameY2 = y2;
+    f.bigWindowOpen = true;
+    currentFrameImage = IWINDOW_IMAGE_BIG;
+    iWindowDrawSlices(0, IWINDOW_BIG_CELL, x, y, x2, y2);
+    int32_t tabsY = 0;
+    areaGetVariable("tabs:y", &tabsY);
+    f.tabRowX = x + 13;
+    f.tabRowY = y + 54 + tabsY;
+    iWindowContent = iWindowGeomBigContent(x, y, w, h);
+    tSetPosition(iWindowContent.x, iWindowContent.y);
+}
+
+void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    const IWindowSmall s = iWindowGeomSmall(style, x, y, w, h);
+    currentFrameImage = IWINDOW_IMAGE_SMALL;
+    iWindowDrawSlices(style == 1 ? 1 : 0, IWINDOW_SMALL_CELL, s.frame.x, s.frame.y, s.frame.x + s.frame.w - 1,
+                      s.frame.y + s.frame.h - 1);
+    iWindowCurrent = s.content;
+    tSetPosition(s.textX, s.textY);
+    tBeginMeasure(s.content.x, s.content.right);
+}
+
+void iWindowEnd()
+{
+    tEndMeasure();
+    iWindowCloseButton();
+}
+
+/** Nine parts of the current frame image; filtering mode 6 is off while they draw. */
+void iWindowDrawSlices(int32_t style, int32_t corner, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    static std::string path;
+    path.assign(currentFrameImage);
+    path += ".png";
+    const int32_t id = gGetImageIdFromFilename(path.c_str());
+    const int32_t mode6 = EngineGraphics::getMode(GFX_MODE_LINEARSCALE);
+    EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 0);
+    if (style == 1) gSetColorBrightness(0.8f);
+    iWindowGeomSlices(style, corner, x1, y1, x2, y2, &slices);
+    for (const IWindowSlice& s : slices) {
+        const int32_t sx = s.col * corner, sy = s.row * corner;
+        gBlitPart(id, s.dst.x, s.dst.y, s.dst.w, s.dst.h, sx, sy, sx + corner, sy + corner);
+    }
+    EngineGraphics::setMode(GFX_MODE_LINEARSCALE, mode6);
+    gSetColorById(2);
+}
+
+/** Closes the window on a click: a help window alone, otherwise the screen. */
+void iWindowCloseButton()
+{
+    CInterface& f = interfaceFrame;
+    if (!f.bigWindowOpen) return;
+    areaSelectDomain("iWindow");
+    int32_t dx = 0, dy = 0;
+    areaGetVariables2("exitButton:pos", &dx, &dy);
+    guiButtonColorReset();
+    int32_t bx = 0, by = 0;
+    iWindowGeomCloseButton(f.frameX1, f.frameY1, f.frameX2, dx, dy, &bx, &by);
+    const int32_t img = gGetImageIdFromFilename(IWINDOW_IMAGE_CLOSE);
+    if (guiImageButton(IWINDOW_ID_CLOSE, bx, by, IWINDOW_CLOSE_SIZE, IWINDOW_CLOSE_SIZE, img)) {
+        if (inGameWindowId != 0) inGameWindowId = 0;
+        else inGameScreenId = 0;
+        if (guiHost().titleMenuPageReset) guiHost().titleMenuPageReset();
+        iWindowContent = IWindowRect();
+    }
+    guiButtonColorReset();
+    tSetShadowColor(0, 0, 0);
+}
+
+void iWindowResetAll()
+{
+    iWindowContent = IWindowRect();
+    iWindowCurrent = IWindowRect();
+    wideFontMode = false;
+    interfaceFrame = CInterface();
+    currentFrameImage = IWINDOW_IMAGE_BIG;
+}
+
+// [SECTION] Tabs
+
+void CInterface::beginTabs()
+{
+    tSetFontSize(wideFontMode ? 16 : 18);
+    tSetPosition(interfaceFrame.tabRowX, interfaceFrame.tabRowY);
+    interfaceFrame.tabChangedFlag = false;
+}
+
+void CInterface::tab(int32_t subTabId, int32_t miniHelpId, const char* label)
+{
+    addTab(subTabId, miniHelpId, label);
+}
+
+/** A digit typed into a focused text input never switches tabs. */
+void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
+{
+    CInterface& f = interfaceFrame;
+    const char hotkey = iWindowGeomTabHotkey(f.tabCounter);
+    if (inGameSubTab == subTabId) guiSetButtonColor(200, 200, 200);
+    else guiSetButtonColor(100, 100, 100);
+    static std::string caption;
+    caption.assign(" ");
+    caption += label ? label : "";
+    caption += " ";
+    const bool clicked = guiButton(IWINDOW_ID_TAB, GUI_AUTO, GUI_AUTO, GUI_AUTO, 30, caption.c_str());
+    const bool hot = hotkey != 0 && !guiTextInputActive && engineInput.keyPressed == hotkey;
+    if (clicked || hot) {
+        inGameSubTab = subTabId;
+        inGameSubSubTab = 0;
+        f.tabChangedFlag = true;
+    }
+    if (miniHelpId != 0 && inGameSubTab == subTabId) f.pendingMiniHelpId = miniHelpId;
+    guiButtonColorReset();
+    f.tabCounter++;
+}
+
+void CInterface::endTabs()
+{
+    CInterface& f = interfaceFrame;
+    f.miniHelpId = f.pendingMiniHelpId;
+    f.tabCounter = 0;
+    f.pendingMiniHelpId = 0;
+    guiButtonColorReset();
+    tSetFontSize(wideFontMode ? 14 : 16);
+    tSetPosition(iWindowContent.x, iWindowContent.y);
+}
+
+bool CInterface::tabChanged()
+{
+    return interfaceFrame.tabChangedFlag;
+}
+
+bool CInterface::subTabChanged()
+{
+    return interfaceFrame.subTabChangedFlag;
+}
+
+int32_t CInterface::getSubTab()
+{
+    return interfaceFrame.currentSubTab;
+}
+
+/** The paging keys are ignored while the player types into a text input. */
+void CInterface::beginSubTabs(int32_t maximum, int32_t current, int32_t w, int32_t h)
+{
+    CInterface& f = interfaceFrame;
+    f.maxSubTab = maximum;
+    f.subTabW = w;
+    f.subTabH = h;
+    f.subTabChangedFlag = false;
+    int32_t delta = 0;
+    if (!guiTextInputActive) {
+        if (engineInput.keyPressed == ',') delta = -1;
+        if (engineInput.keyPressed == '.') delta = +1;
+    }
+    if (delta != 0) f.subTabChangedFlag = true;
+    f.currentSubTab = iWindowGeomSubTabStep(current, maximum, delta);
+}
+
+/** Warnings for ids outside 1..maximum; the button is placed anyway. */
+static void subTabChecks(int32_t id)
+{
+    const CInterface& f = interfaceFrame;
+    if (id < 1) logWarning("CInterface addSubTab invalid tab Id (minimum 1)\n");
+    else if (id > f.maxSubTab)
+        logWarning("CInterface addSubTab invalid tab Id (exceeds requested maximum %d)\n", f.maxSubTab);
+    if (id == f.currentSubTab) guiButtonColorReset();
+    else guiSetInactiveColor();
+}
+
+/** Selects the sub-tab after a click. */
+static void subTabClicked(int32_t id, bool clicked)
+{
+    if (clicked) {
+        interfaceFrame.currentSubTab = id;
+        interfaceFrame.subTabChangedFlag = true;
+    }
+    guiButtonColorReset();
+}
+
+void CInterface::addSubTab(int32_t id, const char* label)
+{
+    subTabChecks(id);
+    const bool clicked = guiButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW,
+                                   interfaceFrame.subTabH, label);
+    guiNextLine();
+    subTabClicked(id, clicked);
+}
+
+void CInterface::addSubTabImage(int32_t id, int32_t imageId)
+{
+    subTabChecks(id);
+    const bool clicked = guiImageButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW,
+                                        interfaceFrame.subTabH, imageId);
+    guiNextLine();
+    subTabClicked(id, clicked);
+}
+
+void CInterface::setMiniHelp(int32_t id)
+{
+    interfaceFrame.miniHelpId = id;
+}
+
+void CInterface::reset()
+{
+    interfaceFrame.bigWindowOpen = false;
+    interfaceFrame.miniHelpId = 0;
+    interfaceFrame.tabCounter = 0;
+    interfaceFrame.pendingMiniHelpId = 0;
+}

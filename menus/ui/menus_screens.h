@@ -1,0 +1,18 @@
+// menus_screens.h: the front-end screens and developer tools the application shell
+// runs. Screens not built yet are stand-ins (menus_screens_standins.cpp).
+#pragma once
+
+/** The intro screen (application state 1), once per frame. */
+void screenIntro();
+/** Switches to the title menu: sets state 3 and raises appScreenEntered. */
+void screenGotoTitle();
+/** The title menu (state 3), once per frame. */
+void screenTitle();
+/** The game-over screen (state 5), once per frame. */
+void screenGameOver();
+/** The victory screen (state 6), once per frame. */
+void screenVictory();
+/** The developer graphics-reload keys, handled every frame. */
+void devReloadGFX();
+/** The developer image-slicer tool, run at start-up in developer mode. */
+void toolSliceImages();

@@ -1,0 +1,37 @@
+// military_services.h: what the rest of the game calls of the military, aliens and
+// diplomacy model. Functions not built yet are stand-ins (military_standins.cpp).
+#pragma once
+#include <cstdint>
+
+struct COwner;
+
+/** Recomputes the owner's diplomacy modifiers from its traits (each 0..100). */
+void ownerUpdateDiplomacyModifiers(COwner& owner);
+
+/** Starts the transdimensional invasion (report, owner 3 activated, rift state). */
+void aliensOpenRifts();
+/** Seals every transdimensional rift (report, stability, rift storyline off). */
+void aliensSealRifts();
+
+// [SECTION] Turn steps of the end of turn and the new game
+
+/** The alien races' turn: argument 1 at new game, 0 in the end of turn. */
+void aiRunTurn(int32_t first);
+/** Border levels, homeworld jumps and threat values of every owner and planet. */
+void aiUpdateThreatMap();
+/** New-game set-up of the alien planet-owner values, then the threat map. */
+void aiInitNewGame();
+/** Per-owner military production values from difficulty and galaxy size. */
+void aiSetProductionDefaults();
+/** Switches an owner's computer turn off. */
+void aiDeactivateOwner(int32_t owner);
+/** Relations decay and recompute of an audience day. */
+void diplomacyDecayAndRecompute();
+/** Espionage and diplomacy progress of the turn. */
+void diplomacyRunEspionage();
+/** The season-start recompute of all relations. */
+void diplomacyRecomputeAll();
+/** The military turn, ending with the planetary battles. */
+void militaryEndTurn();
+/** Military set-up of a new game. */
+void militaryNewGame();

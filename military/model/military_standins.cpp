@@ -1,0 +1,42 @@
+// military_standins.cpp: stand-ins for military, aliens and diplomacy functions that
+// other modules call before their real code exists. Each does the least its callers need.
+#include "military/model/military_services.h"
+
+/** Stand-in: no diplomacy modifiers exist yet, so there is nothing to recompute. */
+void ownerUpdateDiplomacyModifiers(COwner& /*owner*/) {}
+
+#include "engine/core/log.h"
+
+/** Stand-in: logs only; the aliens do not exist yet. */
+void aliensOpenRifts() { logDev("[aliensOpenRifts] stand-in: nothing opened\n"); }
+/** Stand-in: logs only; the aliens do not exist yet. */
+void aliensSealRifts() { logDev("[aliensSealRifts] stand-in: nothing sealed\n"); }
+
+#include "game/model/records.h"
+#include "game/model/threatmap.h"
+
+/** Stand-in: the aliens do not act yet. */
+void aiRunTurn(int32_t /*first*/) {}
+/** Stand-in: the real lane floods (border levels, homeworld jumps); no threat values yet. */
+void aiUpdateThreatMap() { threatmapUpdateDistances(); }
+/** Stand-in: no alien planning values yet; the threat map is built. */
+void aiInitNewGame() { aiUpdateThreatMap(); }
+/** Stand-in: no alien production yet. */
+void aiSetProductionDefaults() {}
+/** Stand-in (complete as far as the caller needs): clears the computer-turn flag and logs. */
+void aiDeactivateOwner(int32_t owner)
+{
+    if (owner < 0 || owner >= OWNER_SLOTS) return;
+    owners[owner].aiActive = 0;
+    logNotice("aiDeactivateOwner(#%d - %s)\n", owner, owners[owner].name);
+}
+/** Stand-in: no relations yet. */
+void diplomacyDecayAndRecompute() {}
+/** Stand-in: no espionage yet. */
+void diplomacyRunEspionage() {}
+/** Stand-in: no relations yet. */
+void diplomacyRecomputeAll() {}
+/** Stand-in: no fleets or battles yet. */
+void militaryEndTurn() {}
+/** Stand-in: no military set-up yet. */
+void militaryNewGame() {}

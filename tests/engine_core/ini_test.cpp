@@ -1,0 +1,112 @@
+// ini_test.cpp: the ini store: getters, defaults, case rules, the one cached document.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "tests/support/core/temp_folders.h"
+
+namespace {
+
+class IniTest : public CTempFoldersTest {
+protected:
+    bool linkData() const override { return false; }
+    void SetUp() override
+    {
+        CTempFoldersTest::SetUp();
+        logsInGameFolder = 1;
+        folders().writeFile("a.ini", "[Screen]\nwidth = 1280\nname = Vaskaron\nbig = 99999999999\nscale = 1.25\n");
+    }
+};
+
+TEST_F(IniTest, GettersAndDefaults)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* def;
+        const char* text;
+        int32_t number;
+    };
+    const Case cases[] = {
+        {"screen", "width", nullptr, "1280", 1280},  // section found in any letter case
+        {"SCREEN", "WIDTH", "5", "1280", 1280},
+        {"screen", "height", "768", "768", 768},
+        {"screen", "height", nullptr, "0", 0},
+        {"screen", "name", nullptr, "Vaskaron", 0},
+        {"screen", "big", nullptr, "99999999999", INT32_MAX},  // clamped, never overflows
+        {"nosection", "width", " 42abc", " 42abc", 42},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(iniGetString("a.ini", c.section, c.key, c.def), c.text) << c.section << "/" << c.key;
+        EXPECT_EQ(iniGetInt("a.ini", c.section, c.key, c.def), c.number) << c.section << "/" << c.key;
+    }
+    EXPECT_FLOAT_EQ(iniGetFloat("a.ini", "screen", "scale"), 1.25f);
+    EXPECT_FLOAT_EQ(iniGetFloat("a.ini", "screen", "missing", "1.00"), 1.0f);
+}
+
+TEST_F(IniTest, SettingTheSameValueLeavesTheDocumentUnmodified)
+{
+    iniSetString("a.ini", "screen", "width", "1280");
+    EXPECT_FALSE(iniIsModified());
+    iniSetInt("a.ini", "screen", "width", 1280);
+    EXPECT_FALSE(iniIsModified());
+    iniSetInt("a.ini", "screen", "width", 800);
+    EXPECT_TRUE(iniIsModified());
+}
+
+TEST_F(IniTest, ChangesAreWrittenWhenAnotherFileIsUsed)
+{
+    folders().writeFile("b.ini", "[x]\ny = 1\n");
+    iniSetInt("a.ini", "screen", "width", 800);
+    iniSetFloat("a.ini", "screen", "zoom", 1.5f);
+    EXPECT_EQ(folders().readFile("a.ini").find("800"), std::string::npos);  // not yet written
+    EXPECT_EQ(iniGetInt("b.ini", "x", "y"), 1);
+    const std::string written = folders().readFile("a.ini");
+    EXPECT_NE(written.find("width = 800"), std::string::npos);
+    EXPECT_NE(written.find("zoom = 1.500000"), std::string::npos);
+    EXPECT_EQ(iniGetInt("a.ini", "screen", "width"), 800);
+}
+
+TEST_F(IniTest, FileNamesCompareExactly)
+{
+    iniGetInt("a.ini", "screen", "width");
+    EXPECT_TRUE(iniIsCurrentFile("a.ini"));
+    EXPECT_FALSE(iniIsCurrentFile("A.ini"));
+    EXPECT_EQ(iniGetInt("A.ini", "screen", "width", "7"), 7);  // another (missing) file
+    EXPECT_TRUE(iniIsCurrentFile("A.ini"));
+}
+
+TEST_F(IniTest, MissingFileReadsDefaultsAndIsLoadedOnce)
+{
+    const size_t before = engineLog.stored.size();
+    EXPECT_EQ(iniGetInt("missing.ini", "a", "b", "3"), 3);
+    EXPECT_EQ(iniGetInt("missing.ini", "a", "c", "4"), 4);
+    EXPECT_EQ(engineLog.stored.size(), before + 1);  // one open-read error for the switch
+    iniSetString("missing.ini", "a", "b", "9");      // a missing file is created on save
+    EXPECT_TRUE(iniFlush());
+    EXPECT_NE(folders().readFile("missing.ini").find("b = 9"), std::string::npos);
+}
+
+TEST_F(IniTest, FailedSaveKeepsTheModifiedFlag)
+{
+    iniSetString("no-such-folder/c.ini", "a", "b", "1");
+    EXPECT_FALSE(iniFlush());
+    EXPECT_TRUE(iniIsModified());
+}
+
+TEST_F(IniTest, UnreadableDocumentIsNeverWrittenBack)
+{
+    // A folder of that name exists but cannot be read as a file.
+    ASSERT_EQ(mkdir((folders().gameFolder() + "d.ini").c_str(), 0755), 0);
+    iniSetString("d.ini", "a", "b", "1");
+    EXPECT_FALSE(iniFlush());
+    EXPECT_FALSE(folders().exists("d.ini.tmp"));
+}
+
+}  // namespace

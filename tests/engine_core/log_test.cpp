@@ -1,0 +1,144 @@
+// log_test.cpp: the log file, levels, the stored messages and the viewer's walk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "tests/support/core/temp_folders.h"
+
+namespace {
+
+std::vector<std::string> g_printed;
+void recordLine(const char* tag, const char* text) { g_printed.push_back(std::string(tag) + text); }
+
+class LogTest : public CTempFoldersTest {
+protected:
+    void SetUp() override
+    {
+        CTempFoldersTest::SetUp();
+        logsInGameFolder = 1;
+        g_printed.clear();
+        logSetPrinter(recordLine);
+    }
+    void TearDown() override
+    {
+        logSetPrinter(nullptr);
+        CTempFoldersTest::TearDown();
+    }
+};
+
+TEST_F(LogTest, EachLevelWritesItsPrefixAndRaisesTheHighestLevel)
+{
+    struct Case {
+        void (*call)(const char*, ...);
+        const char* prefix;
+        int32_t highest;
+    };
+    const Case cases[] = {{logNotice, "", 0}, {logDev, "[dev] ", 1}, {logWarning, "[warning] ", 2},
+                          {logError, "[error] ", 3}, {logFatalError, "[fatal error] ", 4}};
+    std::string expected;
+    for (const Case& c : cases) {
+        c.call("line %d\n", 7);
+        expected += std::string(c.prefix) + "line 7\n";
+        EXPECT_EQ(engineLog.highestLevel, c.highest) << c.prefix;
+    }
+    EXPECT_EQ(folders().readFile("logs.txt"), expected);
+    ASSERT_EQ(engineLog.stored.size(), 5u);
+    EXPECT_EQ(engineLog.stored[3].text, "line 7\n");
+    EXPECT_EQ(engineLog.stored[3].level, LOG_ERROR);
+    logNotice("after\n");
+    EXPECT_EQ(engineLog.highestLevel, LOG_FATAL);  // a notice never lowers it
+}
+
+TEST_F(LogTest, SecondRunEmptiesTheFileAtItsFirstMessage)
+{
+    logNotice("first run\n");
+    logResetRun();
+    logsInGameFolder = 1;
+    logNotice("second run\n");
+    EXPECT_EQ(folders().readFile("logs.txt"), "second run\n");
+}
+
+TEST_F(LogTest, PathIsFixedByTheFirstMessage)
+{
+    logsInGameFolder = 0;
+    snprintf(PrefPath, sizeof(PrefPath), "%s", folders().userHome().c_str());
+    logNotice("one\n");
+    logsInGameFolder = 1;  // too late: the path stays where the first message put it
+    logNotice("two\n");
+    EXPECT_EQ(folders().readFile(folders().userHome() + "logs.txt"), "one\ntwo\n");
+    EXPECT_FALSE(folders().exists("logs.txt"));
+}
+
+TEST_F(LogTest, PercentSignsInArgumentsAreNotReadAgain)
+{
+    logPrintf("%s", "100% %d %s");
+    EXPECT_EQ(folders().readFile("logs.txt"), "100% %d %s");
+    logNotice(nullptr);  // a null format does nothing
+    EXPECT_EQ(engineLog.stored.size(), 1u);
+}
+
+TEST_F(LogTest, OverlongMessageIsCutToTheBuffer)
+{
+    const std::string big(LOG_FORMAT_BUFFER + 100, 'x');
+    logNotice("%s", big.c_str());
+    ASSERT_EQ(engineLog.stored.size(), 1u);
+    EXPECT_EQ(engineLog.stored[0].text.size(), static_cast<size_t>(LOG_FORMAT_BUFFER - 1));
+}
+
+TEST_F(LogTest, WriteFailureStopsWritingAndStoring)
+{
+    logsInGameFolder = 0;
+    snprintf(PrefPath, sizeof(PrefPath), "%s", "/nonexistent-folder-for-log-test/");
+    logError("lost\n");
+    EXPECT_EQ(engineLog.highestLevel, LOG_WRITE_FAILED);
+    EXPECT_EQ(engineLog.writeErrorStatus, -1);
+    EXPECT_TRUE(engineLog.stored.empty());
+    logNotice("also lost\n");
+    EXPECT_EQ(logPrintStored(true, 0, 100, 0, ""), 0);
+    ASSERT_EQ(g_printed.size(), 1u);
+    EXPECT_EQ(g_printed[0], "ERROR! LOGS WRITING ERROR! (-1 - 0)");
+}
+
+TEST_F(LogTest, StoredWalkFiltersByLevelAndCaseInsensitiveText)
+{
+    logNotice("plain notice\n");
+    logDev("dev note\n");
+    logWarning("Fleet WARNING here\n");
+    logError("broken fleet\n");
+    logFatalError("fatal\n");
+    EXPECT_EQ(logPrintStored(false, 0, 100, 2, ""), 3);
+    EXPECT_TRUE(g_printed.empty());
+    EXPECT_EQ(logPrintStored(true, 0, 100, 0, "fleet"), 2);
+    ASSERT_EQ(g_printed.size(), 2u);
+    EXPECT_EQ(g_printed[0], "[warning]Fleet WARNING here\n");
+    EXPECT_EQ(g_printed[1], "[error]broken fleet\n");
+    g_printed.clear();
+    EXPECT_EQ(logPrintStored(true, 0, 100, 3, "FLEET"), 1);
+    EXPECT_EQ(g_printed.size(), 1u);
+}
+
+TEST_F(LogTest, StoredWalkPagesThroughMatchingMessages)
+{
+    for (int i = 0; i < 30; ++i) {
+        logNotice("message %d\n", i);
+        logDev("other %d\n", i);
+    }
+    EXPECT_EQ(logPrintStored(true, 10, 19, 0, "message"), 30);
+    ASSERT_EQ(g_printed.size(), 10u);
+    EXPECT_EQ(g_printed.front(), "message 10\n");
+    EXPECT_EQ(g_printed.back(), "message 19\n");
+}
+
+TEST_F(LogTest, CloseFlagWithEmptyTextOnlyCloses)
+{
+    logNotice("QUIT");
+    logWrite("", 1, LOG_NOTICE);
+    EXPECT_EQ(engineLog.stored.size(), 1u);
+    EXPECT_EQ(engineLog.open, 0);
+    EXPECT_EQ(folders().readFile("logs.txt"), "QUIT");
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// window_resolution_test.cpp: the interface scale, resolution changes, display modes and
+// GL queries of the game window.
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/window.h"
+#include "tests/support/gl/gl_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+class WindowResolutionTest : public CGLTest {
+protected:
+    static int32_t logged(const std::string& text)
+    {
+        int32_t n = 0;
+        for (const CLogMessage& m : engineLog.stored) n += m.text.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    /** Ends the fixture's frame, opens the window at w x h and begins a new frame. */
+    void reopen(int32_t w, int32_t h)
+    {
+        glFixtureEndFrame();
+        ASSERT_TRUE(glFixtureOpenWindow(w, h));
+        glFixtureResetRenderer();
+        glFixtureBeginFrame();
+    }
+    const CPixel RED{255, 0, 0};
+    const CPixel BLACK{0, 0, 0};
+};
+
+TEST_F(WindowResolutionTest, LargeWindowScalesLayoutAndDrawing)
+{
+    engineSettings.enablescreenrescale = 1;
+    reopen(1920, 1080);
+    EXPECT_FLOAT_EQ(uiScale, 1.4f);
+    EXPECT_EQ(screenWidth, 1371);
+    EXPECT_EQ(screenHeight, 771);
+    gFill(100, 100, 10, 10, 255, 0, 0, 255);  // window pixels 140..153
+    EXPECT_EQ(glFixturePixel(141, 141), RED);
+    EXPECT_EQ(glFixturePixel(152, 152), RED);
+    EXPECT_EQ(glFixturePixel(138, 141), BLACK);
+    EXPECT_EQ(glFixturePixel(155, 152), BLACK);
+    // Scaled images are filtered linearly.
+    const int32_t id = gCreateNewImage(4, 4, "");
+    gBlit(id, 0, 0);
+    EXPECT_NE(engineImages[static_cast<size_t>(id)].textureLinear, 0u);
+    EXPECT_EQ(engineImages[static_cast<size_t>(id)].textureNearest, 0u);
+}
+
+TEST_F(WindowResolutionTest, SmallerWindowClearsTheRescaleSetting)
+{
+    engineSettings.enablescreenrescale = 1;
+    reopen(1600, 900);
+    EXPECT_EQ(engineSettings.enablescreenrescale, 0);
+    EXPECT_FLOAT_EQ(uiScale, 1.0f);
+    EXPECT_EQ(screenWidth, 1600);
+    EXPECT_EQ(screenHeight, 900);
+}
+
+TEST_F(WindowResolutionTest, DrawingStaysRightAfterResolutionChange)
+{
+    const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 255};
+    ASSERT_TRUE(glFixtureWriteImage(folders().gameFolder() + "res.png", 2, 1, px));
+    const int32_t id = gGetImageIdFromFilename((folders().gameFolder() + "res.png").c_str());
+    ASSERT_TRUE(gBlit(id, 0, 0));
+    ASSERT_NE(engineImages[static_cast<size_t>(id)].textureNearest, 0u);
+
+    reopen(1100, 800);
+    EXPECT_EQ(windowWidth, 1100);
+    EXPECT_EQ(screenHeight, 800);
+    EXPECT_GE(logged("gInvalidateTextureAll() called."), 1);
+    ASSERT_TRUE(gBlit(id, 1097, 798));  // near the new bottom-right corner
+    EXPECT_EQ(glFixturePixel(1097, 798), RED);
+    EXPECT_EQ(glFixturePixel(1098, 798), (CPixel{0, 0, 255}));
+    EXPECT_EQ(glFixturePixel(1099, 798), BLACK);
+    EXPECT_EQ(glFixturePixel(1097, 799), BLACK);
+    gFill(1099, 799, 1, 1, 255, 0, 0, 255);
+    EXPECT_EQ(glFixturePixel(1099, 799), RED);
+}
+
+TEST_F(WindowResolutionTest, MonitorOutOfRangeOpensOnTheFirstDisplay)
+{
+    engineSettings.monitor = 3;
+    reopen(1030, 770);
+    EXPECT_EQ(engineSettings.monitor, 0);
+    EXPECT_EQ(logged("[gChangeResolution] screenDisplay out or range! Set to 0."), 1);
+}
+
+TEST_F(WindowResolutionTest, DisplayModesAndExtensions)
+{
+    const int32_t count = gCountCompatibleVideoModes(0, 0, 0);
+    ASSERT_GE(count, 1);
+    int32_t w = -1, h = -1, hz = -1;
+    EXPECT_EQ(gGetCompatibleVideoMode(0, 0, 0, 0, &w, &h, &hz), 1);
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_EQ(gGetCompatibleVideoMode(count, 0, 0, 0, &w, &h, &hz), -2);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(gCountCompatibleVideoModes(100000, 100000, 0), 0);
+
+    EXPECT_TRUE(gIsGLExtensionSupported("GL_ARB_texture_non_power_of_two"));
+    EXPECT_FALSE(gIsGLExtensionSupported("GL_ARB_texture"));
+    EXPECT_FALSE(gIsGLExtensionSupported(""));
+    EXPECT_FALSE(gIsGLExtensionSupported("GL_ARB_texture_non_power_of_two GL_ARB_texture_rectangle"));
+}
+
+TEST_F(WindowResolutionTest, ContextIsCompatibilityGl)
+{
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr);
+    int major = 0, minor = 0;
+    ASSERT_EQ(std::sscanf(version, "%d.%d", &major, &minor), 2);
+    EXPECT_GE(major * 10 + minor, 21) << version;
+    GLint profile = 0;
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_EQ(profile & GL_CONTEXT_CORE_PROFILE_BIT, 0);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// guicore_test.cpp: the widget core in real frames: clicks of both shapes, check boxes,
+// ids placed twice, blocked input, disabled elements and the button shades on screen.
+#include "tests/support/gl/gui_driver.h"
+
+#include "engine/core/log.h"
+
+class GuiCoreTest : public CGuiDriverTest {};
+
+/** The body pixel probed on a button: inside the body, clear of its edges and label. */
+static CPixel bodyPixel(const CGuiDriver& d, const CGuiDriverElement& e)
+{
+    return d.pixel(e.x + 3, e.y + e.h - 4);
+}
+
+TEST_F(GuiCoreTest, ButtonClickInBothShapes)
+{
+    int clicks = 0;
+    auto screen = [&] {
+        if (guiButton(7, 100, 100, 80, 25, "Go")) clicks++;
+    };
+    driver().frame(screen);
+    ASSERT_NE(driver().element(7), nullptr);
+    EXPECT_EQ(driver().element(7)->w, 80);
+
+    // Press and release in separate frames: pressed shade first, the click on release.
+    driver().mouseDown(120, 110);
+    driver().frame(screen);
+    EXPECT_TRUE(driver().element(7)->pressed);
+    EXPECT_EQ(clicks, 0);
+    driver().mouseUp(120, 110);
+    driver().frame(screen);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(driver().element(7)->clicked);
+
+    // Press and release within one frame.
+    driver().click(130, 112);
+    driver().frame(screen);
+    EXPECT_EQ(clicks, 2);
+
+    // A press outside that is released inside is no click; nor is a release outside.
+    driver().mouseDown(60, 110);
+    driver().frame(screen);
+    driver().mouseUp(120, 110);
+    driver().frame(screen);
+    driver().mouseDown(120, 110);
+    driver().frame(screen);
+    driver().mouseUp(300, 300);
+    driver().frame(screen);
+    EXPECT_EQ(clicks, 2);
+    // The next frame reports nothing: clicks last one frame.
+    driver().frame(screen);
+    EXPECT_FALSE(driver().element(7)->clicked);
+}
+
+TEST_F(GuiCoreTest, CheckboxTogglesAndCallerKeepsState)
+{
+    bool on = false;
+    auto screen = [&] {
+        tSetPosition(200, 200);
+        on = guiCheckbox(3, on);
+    };
+    driver().frame(screen);
+    const CGuiDriverElement* e = driver().element(3);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->w, 24);
+    EXPECT_EQ(e->h, tGetFontSize() + 7);
+    driver().click(210, 210);
+    driver().frame(screen);
+    EXPECT_TRUE(on);
+    driver().frame(screen);
+    EXPECT_TRUE(on);
+    driver().click(210, 210);
+    driver().frame(screen);
+    EXPECT_FALSE(on);
+    // A minimum width widens the hit area.
+    guiSetMinWidth(200);
+    driver().frame(screen);
+    EXPECT_EQ(driver().element(3)->w, 200);
+    driver().click(390, 210);
+    driver().frame(screen);
+    EXPECT_TRUE(on);
+}
+
+TEST_F(GuiCoreTest, SameIdTwiceIsOneElementAtTheSecondPlace)
+{
+    bool first = false, second = false, later = false;
+    auto screen = [&] {
+        first = guiButton(5, 100, 100, 60, 20, "A");
+        second = guiButton(5, 300, 100, 60, 20, "B");
+        later = guiClicked(5);
+    };
+    driver().click(110, 110);
+    driver().frame(screen);
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(later);
+    EXPECT_EQ(driver().elements().size(), 1u);
+    EXPECT_EQ(driver().element(5)->x, 300);
+    driver().click(310, 110);
+    driver().frame(screen);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_TRUE(later);
+}
+
+TEST_F(GuiCoreTest, BlockedInputHoversButNeverPressesOrClicks)
+{
+    bool clicked = false;
+    auto screen = [&] { clicked = guiButton(4, 100, 100, 80, 25, "Blocked"); };
+    guiBlockInput(true);
+    driver().mouseDown(120, 110);
+    driver().frame(screen);
+    EXPECT_TRUE(driver().element(4)->hovered);
+    EXPECT_FALSE(driver().element(4)->pressed);
+    driver().mouseUp(120, 110);
+    driver().frame(screen);
+    EXPECT_FALSE(clicked);
+    guiBlockInput(false);
+
+    // The frame block lasts for the rest of its frame only.
+    auto afterBack = [&] {
+        guiBlockInputThisFrame();
+        clicked = guiButton(4, 100, 100, 80, 25, "Blocked");
+    };
+    driver().click(120, 110);
+    driver().frame(afterBack);
+    EXPECT_FALSE(clicked);
+    driver().click(120, 110);
+    driver().frame(screen);
+    EXPECT_TRUE(clicked);
+}
+
+TEST_F(GuiCoreTest, DisableNextIsConsumedByAnyElement)
+{
+    bool a = false, b = false;
+    auto screen = [&] {
+        guiDisableNext();
+        tSetPosition(10, 10);
+        guiLabel(20, "label");
+        a = guiButton(21, 100, 100, 80, 25, "A");
+        guiDisableNext();
+        b = guiButton(22, 300, 100, 80, 25, "B");
+    };
+    driver().click(120, 110);
+    driver().frame(screen);
+    EXPECT_TRUE(a);
+    driver().click(320, 110);
+    driver().frame(screen);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(driver().element(22)->pressed || !driver().element(22)->clicked);
+}
+
+TEST_F(GuiCoreTest, ButtonShadesOnScreen)
+{
+    guiSetButtonColor(60, 80, 120);
+    auto screen = [&] { guiButton(8, 100, 100, 120, 30, "Shade"); };
+    driver().mouseMove(500, 500);
+    driver().frame(screen);
+    const CGuiDriverElement e = *driver().element(8);
+    EXPECT_EQ(bodyPixel(driver(), e), (CPixel{60, 80, 120}));
+    driver().mouseMove(e.x + 40, e.y + 10);
+    driver().frame(screen);
+    EXPECT_EQ(bodyPixel(driver(), e), (CPixel{72, 96, 144}));  // x 1.2
+    driver().mouseDown(e.x + 40, e.y + 10);
+    driver().frame(screen);
+    EXPECT_EQ(bodyPixel(driver(), e), (CPixel{84, 112, 168}));  // x 1.4
+    // The black frame and the top light edge.
+    EXPECT_EQ(driver().pixel(e.x, e.y + 10), (CPixel{0, 0, 0}));
+    EXPECT_EQ(driver().pixel(e.x + 30, e.y + 1), (CPixel{78, 104, 156}));  // x 1.3
+    driver().mouseUp(e.x + 40, e.y + 10);
+    driver().frame(screen);
+}
+
+TEST_F(GuiCoreTest, AutomaticRowAndNextLine)
+{
+    auto screen = [&] {
+        tSetFontSize(16);
+        tSetPosition(50, 60);
+        guiButtonAuto(1, "One");
+        guiButtonAuto(2, "Two");
+        guiNextLine();
+        guiButtonAuto(3, "Three");
+    };
+    driver().frame(screen);
+    const CGuiDriverElement a = *driver().element(1), b = *driver().element(2), c = *driver().element(3);
+    EXPECT_EQ(a.x, 50);
+    EXPECT_EQ(a.h, 23);
+    EXPECT_EQ(b.x, a.x + a.w + 2);
+    EXPECT_EQ(c.x, 50);
+    EXPECT_EQ(c.y, 60 + tGetLineHeight() + 9);
+    // A button without a label is 0 wide and never clicked.
+    bool clicked = true;
+    driver().click(50, 70);
+    driver().frame([&] {
+        tSetPosition(50, 60);
+        clicked = guiButtonAuto(4, "");
+    });
+    EXPECT_EQ(driver().element(4)->w, 0);
+    EXPECT_FALSE(clicked);
+}
