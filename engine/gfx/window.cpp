@@ -84,42 +84,20 @@ int32_t checkedMonitor(const char* tag)
     return engineSettings.monitor;
 }
 
-/** Whether a display mode passes the options screen's filter (prev: the last passing mode). */
-bool modePasses(const SDL_DisplayMode& m, const SDL_DisplayMode& prev, bool havePrev, int32_t minW, int32_t minH,
-                int32_t minRefresh)
-{
-    if (SDL_BITSPERPIXEL(m.format) < 24) return false;
-    if (m.w < minW || m.h < minH || m.refresh_rate < minRefresh) return false;
-    if (havePrev && m.w == prev.w && m.h == prev.h) return false;
-    return true;
-}
-
-/** Walks the configured monitor's modes; stops at pass number n (or counts all when n < 0).
- *  Returns the count of passing modes seen, or -1 on a platform failure. */
-int32_t walkModes(int32_t n, int32_t minW, int32_t minH, int32_t minRefresh, SDL_DisplayMode* found,
-                  const char* tag)
+/** Reads the configured monitor's modes in the platform's order; false on a platform failure. */
+bool readModes(std::vector<SDL_DisplayMode>& modes, const char* tag)
 {
     const int32_t display = checkedMonitor(tag);
     const int32_t total = SDL_GetNumDisplayModes(display);
-    SDL_DisplayMode prev{};
-    bool havePrev = false;
-    int32_t passed = 0;
     for (int32_t i = 0; i < total; i++) {
         SDL_DisplayMode m;
         if (SDL_GetDisplayMode(display, i, &m) != 0) {
             logError("%s : SDL_GetDisplayMode failed: %s\n", tag, SDL_GetError());
-            return -1;
+            return false;
         }
-        if (!modePasses(m, prev, havePrev, minW, minH, minRefresh)) continue;
-        prev = m;
-        havePrev = true;
-        if (passed == n) {
-            *found = m;
-            return passed + 1;
-        }
-        passed++;
+        modes.push_back(m);
     }
-    return passed;
+    return true;
 }
 
 }  // namespace
@@ -396,27 +374,43 @@ void gUpdateWindow()
 
 // [SECTION] display modes and queries
 
+/** The modes passing the filter, in the platform's order. */
+std::vector<SDL_DisplayMode> gFilterVideoModes(const std::vector<SDL_DisplayMode>& modes, int32_t minWidth,
+                                               int32_t minHeight, int32_t minRefresh)
+{
+    std::vector<SDL_DisplayMode> out;
+    for (const SDL_DisplayMode& m : modes) {
+        if (SDL_BITSPERPIXEL(m.format) < 24) continue;
+        if (m.w < minWidth || m.h < minHeight || m.refresh_rate < minRefresh) continue;
+        // One entry per size when the platform lists several refresh rates of a size together.
+        if (!out.empty() && out.back().w == m.w && out.back().h == m.h) continue;
+        out.push_back(m);
+    }
+    return out;
+}
+
 /** Number of display modes of the configured monitor passing the filter. */
 int32_t gCountCompatibleVideoModes(int32_t minWidth, int32_t minHeight, int32_t minRefresh)
 {
-    return walkModes(-1, minWidth, minHeight, minRefresh, nullptr, "gCountCompatibleVideoModes");
+    std::vector<SDL_DisplayMode> modes;
+    if (!readModes(modes, "gCountCompatibleVideoModes")) return -1;
+    return static_cast<int32_t>(gFilterVideoModes(modes, minWidth, minHeight, minRefresh).size());
 }
 
 /** The n-th mode passing the filter. */
 int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh,
                                 int32_t* width, int32_t* height, int32_t* refresh)
 {
-    SDL_DisplayMode m{};
-    const int32_t rc = n < 0 ? 0 : walkModes(n, minWidth, minHeight, minRefresh, &m, "gGetCompatibleVideoMode");
-    if (rc < 0) return -1;
-    if (n >= 0 && rc == n + 1) {
-        *width = m.w;
-        *height = m.h;
-        *refresh = m.refresh_rate;
-        return 1;
-    }
     *width = *height = *refresh = 0;
-    return -2;
+    std::vector<SDL_DisplayMode> modes;
+    if (!readModes(modes, "gGetCompatibleVideoMode")) return -1;
+    const std::vector<SDL_DisplayMode> passing = gFilterVideoModes(modes, minWidth, minHeight, minRefresh);
+    if (n < 0 || n >= static_cast<int32_t>(passing.size())) return -2;
+    const SDL_DisplayMode& m = passing[static_cast<size_t>(n)];
+    *width = m.w;
+    *height = m.h;
+    *refresh = m.refresh_rate;
+    return 1;
 }
 
 /** Whether name is one of the words of the context's extension string. */

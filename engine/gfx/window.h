@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /** Interface scale for windows of at least 1920 x 1080 (when enabled in the settings). */
 constexpr float WINDOW_SCALE_1K = 1.4f;
@@ -73,6 +74,11 @@ int32_t gCountCompatibleVideoModes(int32_t minWidth, int32_t minHeight, int32_t 
 /** The n-th (from 0) mode passing the filter: 1 found, -2 none (zeros), -1 platform failure. */
 int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh,
                                 int32_t* width, int32_t* height, int32_t* refresh);
+/** The filter of the two calls above over modes in the platform's order: at least 24 bits
+ *  per pixel, at least the minimum size and refresh rate, and not the same size as the
+ *  mode that passed just before it. */
+std::vector<SDL_DisplayMode> gFilterVideoModes(const std::vector<SDL_DisplayMode>& modes, int32_t minWidth,
+                                               int32_t minHeight, int32_t minRefresh);
 /** Whether name is one of the blank-separated words of the context's extension list. */
 bool gIsGLExtensionSupported(const char* name);
 /** Sets a perspective frustum on the current GL matrix. */

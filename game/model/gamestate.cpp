@@ -4,8 +4,10 @@
 #include "game/model/gamestate.h"
 
 #include "game/model/deftables.h"
+#include "game/model/endturn.h"
 #include "game/model/modifiers.h"
 #include "game/model/namegen.h"
+#include "game/model/newgame.h"
 #include "game/model/records.h"
 
 void gameStateResetAll() {
@@ -13,4 +15,6 @@ void gameStateResetAll() {
     modifiersResetDefinitions();
     defTablesReset();
     nameGen.reset();
+    newgameResetSettings();
+    endTurnResetState();
 }

@@ -17,17 +17,20 @@
 
 // [SECTION] Tables and helpers
 
-CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS];
+CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {
+    {0, 0, 0, 0},                                                // 0: not a type
+    {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
+    {3, 10, 1, 4}, {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},   // Desert, Lava, Tundra, Ice
+    {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},                 // Barren, Toxic, Mega City
+};
 CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
 
 /** Fills the planet-type table: base cities, base habitability, fertility, ore. */
 void planetTypeTableInit()
 {
     static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
-        {0, 0, 0, 0},                                          // 0: not a type
-        {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
-        {3, 10, 1, 4}, {1, 4, 0, 7}, {2, 5, 1, 2}, {1, 4, 0, 2},     // Desert, Lava, Tundra, Ice
-        {0, 2, 0, 0}, {0, 0, 0, 0}, {9, 18, 0, 0},                   // Barren, Toxic, Mega City
+        {0, 0, 0, 0},  {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3}, {3, 10, 1, 4},
+        {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},  {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},
     };
     for (int32_t t = 0; t < PLANETTYPE_ROWS; ++t) planetTypeTable[t] = ROWS[t];
 }

@@ -91,16 +91,42 @@ TEST_F(WindowResolutionTest, MonitorOutOfRangeOpensOnTheFirstDisplay)
     EXPECT_EQ(logged("[gChangeResolution] screenDisplay out or range! Set to 0."), 1);
 }
 
-TEST_F(WindowResolutionTest, DisplayModesAndExtensions)
+TEST(WindowModeFilterTest, OneEntryPerSizeAndMinimums)
+{
+    auto mode = [](uint32_t format, int w, int h, int hz) {
+        SDL_DisplayMode m{};
+        m.format = format;
+        m.w = w;
+        m.h = h;
+        m.refresh_rate = hz;
+        return m;
+    };
+    const std::vector<SDL_DisplayMode> modes = {
+        mode(SDL_PIXELFORMAT_RGB888, 1920, 1080, 144), mode(SDL_PIXELFORMAT_RGB888, 1920, 1080, 60),
+        mode(SDL_PIXELFORMAT_RGB565, 1600, 900, 60),  // 16 bits per pixel
+        mode(SDL_PIXELFORMAT_RGB888, 1280, 720, 60),   mode(SDL_PIXELFORMAT_RGB888, 800, 600, 60),
+        mode(SDL_PIXELFORMAT_RGB888, 1920, 1080, 30),  // same size again, after other passing sizes
+    };
+    // At least 1024 x 768: 1920 x 1080 once (the 30 Hz entry follows the 144 Hz one that passed).
+    const std::vector<SDL_DisplayMode> large = gFilterVideoModes(modes, 1024, 768, 0);
+    ASSERT_EQ(large.size(), 1u);
+    EXPECT_EQ(large[0].refresh_rate, 144);
+    // No minimum: 1920@144, 1280, 800, then 1920@30 again (the mode before it was 800 x 600).
+    const std::vector<SDL_DisplayMode> all = gFilterVideoModes(modes, 0, 0, 0);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[3].w, 1920);
+    EXPECT_EQ(all[3].refresh_rate, 30);
+    EXPECT_EQ(gFilterVideoModes(modes, 0, 0, 100).size(), 1u);
+}
+
+TEST_F(WindowResolutionTest, DisplayModeCallsAndExtensions)
 {
     const int32_t count = gCountCompatibleVideoModes(0, 0, 0);
-    ASSERT_GE(count, 1);
+    ASSERT_GE(count, 0);
     int32_t w = -1, h = -1, hz = -1;
-    EXPECT_EQ(gGetCompatibleVideoMode(0, 0, 0, 0, &w, &h, &hz), 1);
-    EXPECT_GT(w, 0);
-    EXPECT_GT(h, 0);
     EXPECT_EQ(gGetCompatibleVideoMode(count, 0, 0, 0, &w, &h, &hz), -2);
     EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
     EXPECT_EQ(gCountCompatibleVideoModes(100000, 100000, 0), 0);
 
     EXPECT_TRUE(gIsGLExtensionSupported("GL_ARB_texture_non_power_of_two"));

@@ -1,0 +1,407 @@
+// endturn.cpp: endTurn and its three phases (see endturn.h).
+#include "game/model/endturn.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "engine/core/dice.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/model/deftables.h"
+#include "game/model/game_services.h"
+#include "game/model/modifiers.h"
+#include "game/model/planetsetup.h"
+#include "game/model/records.h"
+#include "game/model/report_services.h"
+#include "game/model/rules.h"
+#include "game/model/turnsteps.h"
+#include "menus/model/menus_services.h"
+#include "military/model/military_services.h"
+
+bool endTurnVerbose = false;
+bool devNoDefeat = false;
+bool devPoliticsOff = false;
+std::vector<std::string>* endTurnTrace = nullptr;
+
+namespace {
+
+using EndTurnClock = std::chrono::steady_clock;
+
+/** Timings of the end of turn in progress / last finished. */
+std::vector<CEndTurnStepTime> endTurnTimings;
+
+/** Report kinds and pictures of the end of turn. */
+constexpr int32_t REPORTKIND_MISC = 0;
+constexpr int32_t REPORTKIND_EVENT = 3;
+constexpr int32_t REPORTKIND_COUNCIL = 28;
+constexpr int32_t REPORTKIND_AUDIENCE = 29;
+constexpr int32_t REPORTKIND_STABILITY = 30;
+constexpr int32_t REPORTKIND_SCIENCE = 37;
+constexpr int32_t PICTURE_STABILITY_LOSS = 103;
+constexpr int32_t PICTURE_AUDIENCE = 301;
+constexpr int32_t PICTURE_COUNCIL = 302;
+/** The capped counter of CGame (72) stops here. */
+constexpr int32_t ENDTURN_COUNTER_CAP = 40;
+/** Stability below which the negative-treasury loss warns of defeat. */
+constexpr int32_t ENDTURN_STABILITY_WARNING = 10;
+/** Application states written by the decision phase. */
+constexpr int32_t APPSTATE_GAMEOVER = 5;
+constexpr int32_t APPSTATE_VICTORY = 6;
+/** Difficulty from which a victory unlocks achievement 2. */
+constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
+
+/** Runs one step, timed and traced. */
+template <typename Fn>
+void endTurnStep(const char* name, Fn fn)
+{
+    if (endTurnTrace) endTurnTrace->push_back(name);
+    const EndTurnClock::time_point start = EndTurnClock::now();
+    fn();
+    const double ms = std::chrono::duration<double, std::milli>(EndTurnClock::now() - start).count();
+    endTurnTimings.push_back({name, ms});
+}
+
+/** Planet of kind 1 whose owner index is usable; logs bad owners. */
+bool endTurnOwnerOk(int32_t owner)
+{
+    if (owner >= 0 && owner < ownerCount && owner < OWNER_SLOTS) return true;
+    logFatalError("Planet owner id (%d) out of range.\n", owner);
+    return false;
+}
+
+/** The per-planet counting of the planet phase: exploration priority, explored systems,
+ *  core worlds, countdowns, eggs and larvae, habitability. Returns the lost core worlds. */
+int32_t endTurnCountSystems()
+{
+    game.exploredSystems = 0;
+    game.coreWorlds = 0;
+    int32_t lost = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.explored) p.explorationPriority = 0;
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (p.explored) ++game.exploredSystems;
+        if (p.coreWorld) {
+            ++game.coreWorlds;
+            if (p.owner != OWNER_EMPIRE) ++lost;
+        }
+        const bool radiation = p.radiationTurns > 0;
+        if (p.radiationTurns > 0) --p.radiationTurns;
+        if (radiation && p.heavyRadiationTurns > 0) --p.heavyRadiationTurns;
+        if (p.biohazardTurns > 0) --p.biohazardTurns;
+        if (game.EMPIREPERK[EMPIREPERK_XENO_VIRUS] && p.owner == OWNER_EMPIRE && p.alienEggs &&
+            randomRange(1, 100) == 1) {
+            p.alienEggs = 0;
+            reportAddPlanet(REPORTKIND_MISC, i, "Alien eggs removed!",
+                            "Our Xeno virus eradicated all alien eggs from %s. The planet is clean of the alien filth now.",
+                            p.name);
+        }
+        planetComputeHabitability(p);
+        if (game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] && p.owner == OWNER_EMPIRE && p.larvae >= 9) {
+            p.larvae = 1;
+            reportAddPlanet(REPORTKIND_SCIENCE, i, "Ogg larvae eradicated",
+                            "Your scientists eradicated the last remains of Oog larvae on %s. Those no longer pose any threat.",
+                            p.name);
+        }
+    }
+    return lost;
+}
+
+/** Defence limits, loyalty and the Empire's averages of the planet phase. */
+void endTurnDefenceAndLoyalty()
+{
+    int32_t count = 0;
+    double rebels = 0.0, loyalty = 0.0, governors = 0.0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        const int32_t o = p.owner;
+        if (!endTurnOwnerOk(o)) continue;
+        const COwner& ow = owners[o];
+        const bool home = planetOwners[i][o].standing == 10;
+        p.maxDefences = home ? ow.maxDefencesHome : ow.maxDefences;
+        p.maxTroops = home ? ow.maxTroopsHome : ow.maxTroops;
+        if (o == OWNER_EMPIRE && planetHasConstruction(p, CONSTRUCTION_FORTRESS)) {
+            p.maxDefences = static_cast<int32_t>(p.maxDefences * SETUP_FORTRESS_DEFENCE_FACTOR);
+            p.maxTroops = static_cast<int32_t>(p.maxTroops * SETUP_FORTRESS_TROOPS_FACTOR);
+        }
+        p.loyalty = 0;
+        p.rebelSupport = 0;
+        planetComputeLoyalty(i);
+        if (o == OWNER_EMPIRE) {
+            ++count;
+            rebels += p.rebelSupport;
+            loyalty += p.loyalty;
+            governors += planetGeometry[i].governorValue;
+        }
+    }
+    if (count > 0) {
+        game.avgRebelSupport = static_cast<float>(rebels / count);
+        game.avgLoyalty = static_cast<float>(loyalty / count);
+        game.happinessSources[8] = static_cast<int32_t>(governors / count * 1.0);
+    } else {
+        game.avgRebelSupport = 0.0f;
+        game.avgLoyalty = 0.0f;
+        game.happinessSources[8] = 0;
+    }
+}
+
+}  // namespace
+
+// [SECTION] Helpers
+
+/** Program-start state of the end of turn and the turn steps. */
+void endTurnResetState()
+{
+    endTurnVerbose = false;
+    devNoDefeat = false;
+    devPoliticsOff = false;
+    endTurnTrace = nullptr;
+    endTurnTimings.clear();
+    std::memset(planetGeometry, 0, sizeof(planetGeometry));
+    planetTypeTableInit();
+    reportsClear();
+}
+
+/** Timings of the last end of turn. */
+const std::vector<CEndTurnStepTime>& endTurnLastTimings() { return endTurnTimings; }
+
+/** The alien turn with the turn number one lower, restored however the call returns. */
+void endTurnRunAiTurn(int32_t first)
+{
+    struct TurnRestore {
+        int32_t saved;
+        ~TurnRestore() { game.turn = saved; }
+    } restore{game.turn};
+    game.turn = restore.saved - 1;
+    aiRunTurn(first);
+}
+
+/** Planet and city counts of every owner slot, and OSTAT back to its defaults. */
+void endTurnCountPlanets()
+{
+    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        ow.planetCount = 0;
+        ow.cityCount = 0;
+        std::memcpy(ow.OSTAT, ow.OSTATDefault, sizeof(ow.OSTAT));
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (!endTurnOwnerOk(p.owner)) continue;
+        ++owners[p.owner].planetCount;
+        owners[p.owner].cityCount += p.cities;
+    }
+}
+
+// [SECTION] Phases
+
+/** The planet phase. */
+void endTurnPlanets()
+{
+    for (COwner& ow : owners) std::memset(ow.rareResourceSources, 0, sizeof(ow.rareResourceSources));
+    if (!game.newGameRunning) {
+        endTurnStep("exploration", [] {
+            const int32_t n = std::max(PLANET_NUM / 300, 2);
+            for (int32_t k = 0; k < n; ++k) exploreNextSystem();
+            if (game.EMPIREPERK[EMPIREPERK_EXTRA_EXPLORATION] && (game.turn % 2) != 0) exploreNextSystem();
+            if (game.extraExplorationTurns > 0) {
+                --game.extraExplorationTurns;
+                for (int32_t k = 0; k < 3; ++k) exploreNextSystem();
+            }
+        });
+        endTurnStep("colonizationTurn", [] { colonizationTurn(); });
+        endTurnStep("countSystems", [] { game.stabilityTerms[2] = -endTurnCountSystems(); });
+        endTurnStep("planetsUpdateReachable", [] { planetsUpdateReachable(); });
+    }
+    endTurnStep("endTurnPopulationGrowth", [] { endTurnPopulationGrowth(); });
+    endTurnStep("endTurnPlanetStats", [] { endTurnPlanetStats(); });
+    endTurnStep("endTurnPlanetDevelopment", [] { endTurnPlanetDevelopment(); });
+    endTurnStep("endTurnOwnerTotals", [] { endTurnOwnerTotals(); });
+    endTurnStep("defenceAndLoyalty", [] { endTurnDefenceAndLoyalty(); });
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        if (o == OWNER_EMPIRE || !ow.treaty[5]) continue;
+        for (int32_t r = 0; r < RARERESOURCE_COUNT; ++r) {
+            owners[OWNER_EMPIRE].rareResourceSources[r] += ow.rareResourceSources[r];
+            ow.rareResourceSources[r] = 0;
+        }
+    }
+    endTurnStep("projectsTurn", [] { projectsTurn(); });
+    if (game.projectState[PROJECT_SYNTHETIC_TRITANIUM] == PROJECTSTATE_COMPLETED)
+        ++owners[OWNER_EMPIRE].rareResourceSources[RARERESOURCE_TRITANIUM];
+}
+
+/** The politics phase. */
+void endTurnPolitics()
+{
+    if (!game.newGameRunning && !devPoliticsOff) {
+        game.audienceDayFlag = 0;
+        game.audienceFlag746 = 0;
+        endTurnStep("storylineProgressTurn", [] { storylineProgressTurn(); });
+        if (game.turn >= game.nextAudienceTurn) {
+            endTurnStep("rebellionCrushed", [] { rebellionCrushed(); });
+            if (audienceIsCouncilDay(game.audienceNumber)) {
+                game.audienceFlag744 = 1;
+                game.councilPending = 1;
+                game.audienceFlag746 = 1;
+                game.audienceFlag748 = 0;
+                endTurnStep("councilPrepareAgenda", [] { councilPrepareAgenda(); });
+                reportAddPicture(REPORTKIND_COUNCIL, PICTURE_COUNCIL, "Council day!",
+                                 "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
+                                 "scepters and pay imperial duties.");
+            }
+            if (game.audienceDayCounter < ENDTURN_COUNTER_CAP) ++game.audienceDayCounter;
+            endTurnStep("diplomacyDecayAndRecompute", [] { diplomacyDecayAndRecompute(); });
+            game.nextAudienceTurn = game.turn + rules.audienceFrequency;
+            game.audienceDayFlag = 1;
+            endTurnStep("audienceDayBegin", [] { audienceDayBegin(); });
+            game.audienceFlag736 = 1;
+            game.audiencePending = 1;
+            reportAddPicture(REPORTKIND_AUDIENCE, PICTURE_AUDIENCE, "Audience day!",
+                             "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "
+                             "invade your privacy.");
+        }
+    }
+    endTurnStep("stabilityCompute", [] { stabilityCompute(); });
+    endTurnStep("heraldicBureauTurn", [] { heraldicBureauTurn(); });
+    endTurnStep("governorsEnsureAssigned", [] { governorsEnsureAssigned(); });
+    endTurnStep("personnelUpdateStatsAll", [] { personnelUpdateStatsAll(); });
+    endTurnStep("courtEndTurn", [] { courtEndTurn(); });
+    endTurnStep("departmentEndTurn", [] { departmentEndTurn(); });
+    endTurnStep("houseEndTurn", [] { houseEndTurn(); });
+    endTurnStep("personnelUpdateStatsAll", [] { personnelUpdateStatsAll(); });
+    endTurnStep("rebellionPreparationTurn", [] { rebellionPreparationTurn(); });
+    endTurnStep("rebellionTurn", [] { rebellionTurn(); });
+    endTurnStep("legislationTurn", [] { legislationTurn(); });
+}
+
+/** Treasury, defeat, victory, score, high score and autosave. */
+void endTurnCheckVictory()
+{
+    bool ended = false;
+    if (game.treasury < 0) {
+        game.stabilityTerms[1] -= 1;
+        reportAddPicture(REPORTKIND_STABILITY, PICTURE_STABILITY_LOSS, "Stability loss",
+                         "You lost %d stability due to negative treasury.", 1);
+        if (gameStability() < ENDTURN_STABILITY_WARNING)
+            reportAdd(REPORTKIND_STABILITY, "WARNIG!", "If stability falls to zero you will lose the game!");
+    }
+    if (!devNoDefeat) {
+        auto defeat = [&ended](const char* text) {
+            reportAdd(REPORTKIND_EVENT, "GAME OVER", "%s", text);
+            appState = APPSTATE_GAMEOVER;
+            appScreenEntered = 1;
+            game.defeated = 1;
+            ended = true;
+        };
+        if (gameStability() <= 0) defeat("The stability of the empire has fallen to 0 or lower.");
+        const int32_t cap = game.capitalPlanet;
+        const bool capitalHeld = cap > 0 && cap < PLANET_HARD_NUM && planets[cap].owner == OWNER_EMPIRE;
+        if (!capitalHeld) defeat("The capital of the Empire has fallen.");
+    }
+    endTurnStep("coronationAdvance", [] { coronationAdvance(); });
+    if (!game.newGameRunning) {
+        bool won = false;
+        endTurnStep("victoryPointsUpdate", [&won] { won = victoryPointsUpdate(); });
+        if (won) {
+            achievementUnlock(1);
+            if (game.difficulty >= ENDTURN_HARD_DIFFICULTY) achievementUnlock(2);
+            if (game.gameMode >= 1 && game.gameMode <= 3) achievementUnlock(2 + game.gameMode);
+            reportAdd(REPORTKIND_EVENT, "CONGRATULATIONS", "%s",
+                      game.rulerIsEmpress ? "You have achieved victory! Long live the Empress!"
+                                          : "You have achieved victory! Long live the Emperor!");
+            ended = true;
+            if (!game.continueAfterVictory) {
+                appState = APPSTATE_VICTORY;
+                appScreenEntered = 1;
+            }
+        }
+    }
+    if (!game.continueAfterVictory) {
+        endTurnStep("score", [] {
+            const int32_t s = 10 * gameCentralization() + gameStability();
+            int32_t score = static_cast<int32_t>(static_cast<float>(s) * game.scoreMultiplier);
+            if (game.defeated) score /= 2;
+            if (!game.newGameRunning && victoryPointsUpdate()) {
+                const int32_t t = game.turn;
+                score *= t <= 400 ? 4 : (t <= 500 ? 3 : (t <= 600 ? 2 : 1));
+            }
+            game.score = score;
+        });
+        if (ended) endTurnStep("highScoreAdd", [] { highScoreAdd(); });
+    }
+    if (autosaveInterval != 0 && game.turn % autosaveInterval == 0 && !game.newGameRunning) {
+        endTurnStep("gameSave", [] {
+            const std::string path = std::string(SavePath) + ENDTURN_AUTOSAVE_FILE;
+            const int32_t status = gameSave(path.c_str());
+            logNotice("Autosave (status:%d)\n", status);
+        });
+    }
+}
+
+/** Advances the game by one turn. */
+void endTurn()
+{
+    const EndTurnClock::time_point start = EndTurnClock::now();
+    endTurnTimings.clear();
+    if (endTurnVerbose) logNotice("[endturn] Begin (turn %d)\n", game.turn);
+    endTurnStep("reportsClear", [] { reportsClear(); });
+    ++game.turn;
+    std::memset(game.turnCounters, 0, sizeof(game.turnCounters));
+    if (game.audiencePending) {
+        endTurnStep("audienceResolveAll", [] { audienceResolveAll(); });
+        game.audiencePending = 0;
+    }
+    if (game.councilPending) {
+        endTurnStep("councilGathering", [] { councilGathering(); });
+        game.councilPending = 0;
+    }
+    endTurnStep("countPlanets", [] { endTurnCountPlanets(); });
+    if (!game.newGameRunning) endTurnStep("modifiersExpire", [] { modifiersExpire(); });
+    endTurnStep("economyPoliciesTurn", [] { economyPoliciesTurn(); });
+    if (!game.newGameRunning) endTurnStep("researchEndTurn", [] { researchEndTurn(); });
+    endTurnStep("planetsCommRangeBands", [] { planetsCommRangeBands(); });
+    endTurnStep("researchRecalculate", [] { researchRecalculate(); });
+    endTurnStep("endTurnPlanets", [] { endTurnPlanets(); });
+    endTurnStep("researchRecalculate", [] { researchRecalculate(); });
+    endTurnStep("endTurnPolitics", [] { endTurnPolitics(); });
+    endTurnStep("ownersPlanetStats", [] { ownersPlanetStats(); });
+    for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        const COwner& ow = owners[o];
+        if (ow.planetCount <= 0 && !ow.keepAlive && ow.aiActive) aiDeactivateOwner(o);
+    }
+    if (!game.newGameRunning) endTurnStep("aiRunTurn", [] { endTurnRunAiTurn(0); });
+    endTurnStep("diplomacyRunEspionage", [] { diplomacyRunEspionage(); });
+    endTurnStep("militaryEndTurn", [] { militaryEndTurn(); });
+    endTurnStep("endTurnPlanetOwners", [] { endTurnPlanetOwners(); });
+    endTurnStep("aiUpdateThreatMap", [] { aiUpdateThreatMap(); });
+    endTurnStep("planetsAssignQuadrants", [] { planetsAssignQuadrants(); });
+    endTurnStep("money", [] {
+        const int32_t balance = economyTurnBalance();
+        economyFedDividendsTurn();
+        const int64_t treasury = static_cast<int64_t>(game.treasury) + balance;
+        game.treasury = static_cast<int32_t>(std::clamp<int64_t>(treasury, -2147483647 - 1LL, 2147483647));
+        game.lastBalance = balance;
+        if (game.treasury < 0)
+            ++game.negativeTreasuryTurns;
+        else
+            game.negativeTreasuryTurns = 0;
+        if (endTurnVerbose) logNotice("[endturn] money balance %+dcr\n", balance);
+    });
+    endTurnStep("endTurnCheckVictory", [] { endTurnCheckVictory(); });
+    endTurnStep("ingameCloseTurnViews", [] { ingameCloseTurnViews(); });
+    endTurnStep("reportsTurnStart", [] { reportsTurnStart(); });
+    const int32_t total =
+        static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(EndTurnClock::now() - start).count());
+    if (endTurnVerbose) {
+        for (const CEndTurnStepTime& t : endTurnTimings)
+            logNotice("[endturn] step %s: %.3fms\n", t.name, t.milliseconds);
+        logNotice("[endturn] End (execution time: %dms)\n", total);
+    }
+}

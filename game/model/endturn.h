@@ -1,0 +1,56 @@
+// endturn.h: the end of turn.
+//
+// endTurn advances the game by one turn, calling every subsystem in a fixed order with
+// three phases of its own: planets (endTurnPlanets), politics (endTurnPolitics) and
+// decision (endTurnCheckVictory: treasury, defeat, victory, score, high score,
+// autosave). Later steps read what earlier steps wrote. Every step is timed; the
+// timings of the last end of turn can be read back, and with the verbose log they are
+// written to the log.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// [SECTION] Settings (program settings, not saved)
+
+/** Verbose end-of-turn log: the "[endturn]" timing and balance lines. */
+extern bool endTurnVerbose;
+/** Developer switch: stability and capital losses do not end the game. */
+extern bool devNoDefeat;
+/** Developer switch: skips the audience part of the politics phase. */
+extern bool devPoliticsOff;
+
+/** Name of the autosave file in the save folder. */
+constexpr const char* ENDTURN_AUTOSAVE_FILE = "autosave.sav";
+
+// [SECTION] Step timings and trace
+
+/** One timed step of the last end of turn. */
+struct CEndTurnStepTime {
+    const char* name;
+    double milliseconds;
+};
+/** The steps of the last end of turn, in call order, with their times. */
+const std::vector<CEndTurnStepTime>& endTurnLastTimings();
+/** When set, the name of every step is appended as it starts (tests, developer tools). */
+extern std::vector<std::string>* endTurnTrace;
+
+// [SECTION] Operations
+
+/** Advances the game by one turn. */
+void endTurn();
+/** The planet phase. */
+void endTurnPlanets();
+/** The politics phase. */
+void endTurnPolitics();
+/** Treasury, defeat, victory, score, high score and autosave. */
+void endTurnCheckVictory();
+/** Runs the alien races' turn with the turn number one lower; the turn number is
+ *  restored on every path. */
+void endTurnRunAiTurn(int32_t first);
+/** Planet and city totals of every owner slot (owner 0 included) and the OSTAT rows
+ *  back to their defaults. */
+void endTurnCountPlanets();
+/** Puts the end-of-turn settings, timings, the planet geometry and the report page
+ *  back to their program-start state (part of gameStateResetAll). */
+void endTurnResetState();

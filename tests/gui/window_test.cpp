@@ -1,0 +1,135 @@
+// window_test.cpp: the window frame in real frames: content rectangles, tabs with their
+// hotkeys (with and without a focused text input), sub-tabs and the close button.
+#include "tests/support/gl/gui_driver.h"
+
+#include "engine/gfx/window.h"
+
+#include <SDL2/SDL_keycode.h>
+
+class WindowTest : public CGuiDriverTest {};
+
+/** A window with n tabs whose sub-tab ids are 1..n. */
+static std::function<void()> tabbedWindow(int32_t n, std::string* typed = nullptr)
+{
+    return [n, typed] {
+        iWindowOpen(0, 0, -1, -1);
+        CInterface::beginTabs();
+        for (int32_t i = 1; i <= n; i++) CInterface::tab(i, i == 2 ? 1002 : 0, ("Tab " + std::to_string(i)).c_str());
+        CInterface::endTabs();
+        if (typed) *typed = guiTextInput(iWindowContent.x, iWindowContent.y + 40, 200, *typed, 20);
+        iWindowEnd();
+    };
+}
+
+TEST_F(WindowTest, OpensCentredBelowTheTopBar)
+{
+    driver().frame(tabbedWindow(0));
+    const GuiRect r = iWindowGeomOpen(0, -1, -1, screenWidth, screenHeight);
+    EXPECT_EQ(iWindowContent.x, r.x + 13);
+    EXPECT_EQ(iWindowContent.y, 140);
+    EXPECT_EQ(iWindowCurrent.right, iWindowContent.right);
+    EXPECT_EQ(iWindowLastWidth, 1270);
+}
+
+TEST_F(WindowTest, TabHotkeysRespectTextFocus)
+{
+    inGameSubTab = 1;
+    const auto screen = tabbedWindow(11);
+    driver().frame(screen);
+    // The tenth tab answers to "0"; the eleventh has no hotkey.
+    driver().key(SDLK_0);
+    driver().frame(screen);
+    EXPECT_EQ(inGameSubTab, 10);
+    EXPECT_TRUE(CInterface::tabChanged());
+    driver().key(SDLK_3);
+    driver().frame(screen);
+    EXPECT_EQ(inGameSubTab, 3);
+    // The selected tab's mini help is taken over at the end of the row.
+    int32_t help = 0;
+    driver().key(SDLK_2);
+    driver().frame([&] {
+        screen();
+        help = interfaceFrame.miniHelpId;
+    });
+    EXPECT_EQ(help, 1002);
+
+    // With a focused text input, a digit is typed, not a tab switch.
+    std::string text = "ab";
+    const auto typing = tabbedWindow(11, &text);
+    driver().frame(typing);
+    driver().click(iWindowContent.x + 20, iWindowContent.y + 50);
+    driver().frame(typing);
+    ASSERT_TRUE(guiTextInputState.focus);
+    driver().key(SDLK_5);
+    driver().frame(typing);
+    driver().frame(typing);
+    EXPECT_EQ(inGameSubTab, 2);
+    EXPECT_EQ(text, "ab5");
+    // Enter gives the focus back; the hotkeys work again.
+    driver().key(SDLK_RETURN);
+    driver().frame(typing);
+    driver().frame(typing);
+    driver().key(SDLK_5);
+    driver().frame(typing);
+    EXPECT_EQ(inGameSubTab, 5);
+}
+
+TEST_F(WindowTest, TabClickSelectsAndClearsSubSubTab)
+{
+    inGameSubTab = 2;
+    inGameSubSubTab = 4;
+    const auto screen = tabbedWindow(3);
+    driver().frame(screen);
+    // The first tab starts at the tab row and is 30 high.
+    driver().click(interfaceFrame.tabRowX + 5, interfaceFrame.tabRowY + 10);
+    driver().frame(screen);
+    EXPECT_EQ(inGameSubTab, 1);
+    EXPECT_EQ(inGameSubSubTab, 0);
+    EXPECT_TRUE(CInterface::tabChanged());
+}
+
+TEST_F(WindowTest, SubTabsStepAndWrap)
+{
+    int32_t current = 3;
+    auto screen = [&] {
+        iWindowOpen(0, 0, -1, -1);
+        CInterface::beginSubTabs(3, current, 120, 25);
+        CInterface::addSubTab(1, "One");
+        CInterface::addSubTab(2, "Two");
+        CInterface::addSubTab(3, "Three");
+        current = CInterface::getSubTab();
+        iWindowEnd();
+    };
+    driver().frame(screen);
+    driver().key('.');
+    driver().frame(screen);
+    EXPECT_EQ(current, 1);
+    EXPECT_TRUE(CInterface::subTabChanged());
+    driver().key(',');
+    driver().frame(screen);
+    EXPECT_EQ(current, 3);
+    driver().frame(screen);
+    EXPECT_FALSE(CInterface::subTabChanged());
+}
+
+TEST_F(WindowTest, CloseButtonClosesHelpFirstThenTheScreen)
+{
+    inGameScreenId = 13;
+    inGameWindowId = 901;
+    const auto screen = tabbedWindow(1);
+    driver().frame(screen);
+    int32_t bx = 0, by = 0;
+    iWindowGeomCloseButton(interfaceFrame.frameX1, interfaceFrame.frameY1, interfaceFrame.frameX2, 0, 0, &bx, &by);
+    driver().click(bx + 5, by + 5);
+    driver().frame(screen);
+    EXPECT_EQ(inGameWindowId, 0);
+    EXPECT_EQ(inGameScreenId, 13);
+    driver().click(bx + 5, by + 5);
+    driver().frame(screen);
+    EXPECT_EQ(inGameScreenId, 0);
+    EXPECT_EQ(iWindowContent.w, 0);
+    // No big window open: no close button.
+    driver().frame([] { iWindowSmall(0, 100, 100, 200, 100); iWindowEnd(); });
+    EXPECT_EQ(driver().element(IWINDOW_ID_CLOSE), nullptr);
+    EXPECT_EQ(iWindowCurrent.x, 106);
+}
