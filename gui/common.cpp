@@ -160,17 +160,20 @@ bool guiActionButton(const char* text, int32_t money, int32_t noble, int32_t foc
     return guiIsElementClicked(COMMON_ID_ACTION);
 }
 
+/** An action button with four costs and a rich tooltip. */
 bool guiActionButtonCostsRich(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                               const CRichText& tooltip)
 {
     return guiActionButton(text, money, noble, focus, admin, tooltip, true, false);
 }
 
+/** An action button with a money and an administration cost. */
 bool guiActionButtonTwoCostsRich(const char* text, int32_t money, int32_t admin, const CRichText& tooltip)
 {
     return guiActionButton(text, money, 0, 0, admin, tooltip, true, false);
 }
 
+/** An action button without costs. */
 bool guiActionButtonRich(const char* text, const CRichText& tooltip)
 {
     return guiActionButton(text, 0, 0, 0, 0, tooltip, true, false);
@@ -186,17 +189,20 @@ bool guiActionButtonBuild(const char* text, int32_t money, int32_t noble, int32_
     return guiActionButton(text, money, noble, focus, admin, rt, has, folderIcon);
 }
 
+/** An action button with four costs and a plain tooltip. */
 bool guiActionButtonCosts(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                           const char* tooltip)
 {
     return guiActionButtonBuild(text, money, noble, focus, admin, tooltip, false);
 }
 
+/** An action button without costs, with a plain tooltip. */
 bool guiActionButtonText(const char* text, const char* tooltip)
 {
     return guiActionButtonBuild(text, 0, 0, 0, 0, tooltip, false);
 }
 
+/** An action button with the folder icon. */
 bool guiActionButtonFolder(const char* text, const char* tooltip)
 {
     return guiActionButtonBuild(text, 0, 0, 0, 0, tooltip, true);
@@ -246,6 +252,7 @@ bool guiIconButton(const CRichText& tooltip, int32_t bw, int32_t bh, int32_t iw,
     return clicked;
 }
 
+/** guiIconButton with a square button and image. */
 bool guiIconButtonSquare(const CRichText& tooltip, int32_t size, int32_t imageSize, int32_t imageId,
                          int32_t tintColorId, int32_t hotkey, bool active)
 {
@@ -293,6 +300,7 @@ int32_t guiPrevNextButtons(int32_t current, int32_t previous, int32_t next, int3
     return guiPrevNextResolve(current, previous, next, prevUsed, nextUsed);
 }
 
+/** Previous/next buttons along the top of the current window, keys on. */
 int32_t guiPrevNextButtonsInWindow(int32_t current, int32_t previous, int32_t next)
 {
     return guiPrevNextButtons(current, previous, next, iWindowCurrent.x, iWindowCurrent.right - 40, iWindowCurrent.y,

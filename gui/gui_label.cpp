@@ -6,26 +6,16 @@
 #include "gui/gui.h"
 #include "gui/tooltip.h"
 
-/** Plain width of the line's pieces; icons count as 16 (their inline width). */
+/** The line's own measure (plain text, or drawn off-screen with its icons). */
 int32_t guiValueLineWidth(const CValueTextLine& line)
 {
-    if (!line.hasValues) return tGetStringLenString(line.text);
-    int32_t w = 0;
-    for (const CValueLinePiece& p : valueLinePieces(line)) w += p.isIcon ? 16 : tGetStringLenString(p.text);
-    return w;
+    return line.getWidth();
 }
 
-/** Prints the line's text (the pieces with amounts print their texts). */
+/** The line's own drawing (text, amounts and their icons). */
 void guiValueLineDraw(const CValueTextLine& line)
 {
-    if (!line.hasValues) {
-        tPrintString(line.text);
-        return;
-    }
-    for (const CValueLinePiece& p : valueLinePieces(line)) {
-        if (p.isIcon) tSetCursor(tGetX() + 16, tGetY());
-        else tPrintString(p.text);
-    }
+    line.draw();
 }
 
 /** The tooltip kit's setTooltip: copies the text in and registers the area. */

@@ -103,13 +103,16 @@ void tooltipRegisterArea(int32_t x, int32_t y, int32_t w, int32_t h, const char*
     tooltipRegisterAreaRich(x, y, w, h, rt);
 }
 
+/** Registers a rectangle with a rich tooltip. */
 void tooltipAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const CRichText& tooltip)
 {
     tooltipRegisterAreaRich(x, y, w, h, tooltip);
 }
 
+/** Registers a rectangle with a plain text. */
 void tooltipArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text) { tooltipRegisterArea(x, y, w, h, text); }
 
+/** Registers a rectangle with a string. */
 void tooltipAreaString(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text)
 {
     CRichText rt;
@@ -132,6 +135,7 @@ void tooltipAreaFromOriginRich(const CRichText& tooltip)
     tooltipRegisterAreaRich(r.x, r.y, r.w, r.h, tooltip);
 }
 
+/** Registers the area printed since the origin with a plain text. */
 void tooltipAreaFromOrigin(const char* text)
 {
     CRichText rt;
@@ -139,6 +143,7 @@ void tooltipAreaFromOrigin(const char* text)
     tooltipAreaFromOriginRich(rt);
 }
 
+/** Registers the area printed since the origin with a string. */
 void tooltipAreaFromOriginString(const std::string& text)
 {
     CRichText rt;

@@ -216,6 +216,34 @@ void textureAtlasEndFrame()
     m.changed = 0;
 }
 
+/** Keeps an atlas copy in step with an image's new pixels. */
+void textureAtlasImageChanged(int32_t imageId)
+{
+    if (imageId <= 0 || imageId >= static_cast<int32_t>(engineImages.size())) return;
+    CEngineImage& img = engineImages[static_cast<size_t>(imageId)];
+    textureAtlas::Manager& m = textureAtlasManager;
+    if (img.atlasId <= 0 || img.atlasId >= static_cast<int32_t>(m.atlases.size())) return;
+    textureAtlas::Atlas& atlas = m.atlases[static_cast<size_t>(img.atlasId)];
+    const bool slotOk = img.atlasSlot > 0 && img.atlasSlot < static_cast<int32_t>(atlas.slots.size());
+    if (slotOk) {
+        textureAtlas::Slot& s = atlas.slots[static_cast<size_t>(img.atlasSlot)];
+        if (s.imageId == imageId && s.copied && s.width == img.width && s.height == img.height) {
+            if (graphics_internal_copyPixelsExact(imageId, atlas.imageId, s.x, s.y)) {
+                if (s.onTexture) {
+                    s.onTexture = 0;
+                    atlas.rebuildNeeded = 1;
+                    m.changed = 1;
+                }
+                return;
+            }
+        }
+        atlas.slots[static_cast<size_t>(img.atlasSlot)].ignored = 1;
+    }
+    // Placed anew (or ignored) at the next draw.
+    engineImages[static_cast<size_t>(imageId)].atlasId = 0;
+    engineImages[static_cast<size_t>(imageId)].atlasSlot = 0;
+}
+
 /** At quit. */
 void textureAtlasQuit()
 {

@@ -82,6 +82,10 @@ void textureAtlasInit(int32_t maxTextureSize, int32_t atlasSize, int32_t border)
 void textureAtlasInvalidate();
 /** At the end of a frame: rebuilds the textures of atlases that received images. */
 void textureAtlasEndFrame();
+/** An image placed in an atlas got new pixels: the same size is copied onto its page again
+ *  (the page texture is rebuilt at the frame end); another size leaves the atlas, and the
+ *  image is placed anew at its next draw. */
+void textureAtlasImageChanged(int32_t imageId);
 /** At quit. */
 void textureAtlasQuit();
 /** Whether the atlas has been set up. */

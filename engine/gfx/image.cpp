@@ -486,6 +486,7 @@ void gSetImagePixels(int32_t id, int32_t width, int32_t height, std::vector<uint
     img.width = width;
     img.height = height;
     img.pixels = std::move(pixels);
+    textureAtlasImageChanged(id);
 }
 
 /** The image's pixels and size. */

@@ -230,7 +230,7 @@ void gridBuild(CDelaunayRun& run) {
     maxY = std::max(maxY, pointAt(run, i).y);
   }
   double side = std::max(maxX - minX, maxY - minY);
-  int32_t perSide = std::max(1, static_cast<int32_t>(std::sqrt(run.n * 0.5)));
+  int32_t perSide = std::max(1, static_cast<int32_t>(std::sqrt(static_cast<double>(run.n))));
   g.minX = minX;
   g.minY = minY;
   g.cell = side > 0.0 ? side / perSide : 1.0;
@@ -250,26 +250,67 @@ void gridBuild(CDelaunayRun& run) {
   for (int32_t i = 0; i < run.n; i++) g.items[fill[cellOf[i]]++] = i;
 }
 
-/** Collects into run.scratch the input points of the grid cells that meet the box, then
- *  the frame points. Returns true when the box covered the whole grid. */
-bool gridQuery(CDelaunayRun& run, double x0, double y0, double x1, double y1) {
+/** Collects into run.scratch every point that may lie in the closed disk (centre cx, cy,
+ *  radius r): the input points of the grid cells that meet the disk, then the frame points
+ *  near it. With an edge a->e (a >= 0), cells lying wholly on the far side of the edge's
+ *  line are left out. The tests are generous by a small margin; the exact predicates
+ *  decide afterwards. */
+void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int32_t e) {
   const CDelaunayGrid& g = run.grid;
   run.scratch.clear();
-  int32_t cx0 = gridCell(x0, g.minX, g.cell, g.nx), cx1 = gridCell(x1, g.minX, g.cell, g.nx);
-  int32_t cy0 = gridCell(y0, g.minY, g.cell, g.ny), cy1 = gridCell(y1, g.minY, g.cell, g.ny);
-  if (std::isnan(x0) || std::isnan(x1) || std::isnan(y0) || std::isnan(y1)) {
+  double reach = r + 1.0e-9 * (r + std::fabs(cx) + std::fabs(cy)) + 1.0e-9;
+  double reach2 = reach * reach;
+  bool sideFilter = a >= 0;
+  double ax = 0.0, ay = 0.0, ex = 0.0, ey = 0.0, tolerance = 0.0;
+  if (sideFilter) {
+    ax = pointAt(run, a).x;
+    ay = pointAt(run, a).y;
+    ex = pointAt(run, e).x - ax;
+    ey = pointAt(run, e).y - ay;
+    tolerance = 1.0e-9 * (std::fabs(ex) + std::fabs(ey)) * (g.cell * (g.nx + g.ny) + std::fabs(ax) + std::fabs(ay));
+  }
+  int32_t cx0 = gridCell(cx - reach, g.minX, g.cell, g.nx), cx1 = gridCell(cx + reach, g.minX, g.cell, g.nx);
+  int32_t cy0 = gridCell(cy - reach, g.minY, g.cell, g.ny), cy1 = gridCell(cy + reach, g.minY, g.cell, g.ny);
+  if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(reach))) {
     cx0 = cy0 = 0;
     cx1 = g.nx - 1;
     cy1 = g.ny - 1;
+    reach2 = std::numeric_limits<double>::infinity();
+    sideFilter = false;
   }
-  for (int32_t cy = cy0; cy <= cy1; cy++) {
-    for (int32_t cx = cx0; cx <= cx1; cx++) {
-      int32_t c = cy * g.nx + cx;
+  for (int32_t gy = cy0; gy <= cy1; gy++) {
+    double y0 = gy == 0 ? -std::numeric_limits<double>::infinity() : g.minY + gy * g.cell;
+    double y1 = gy == g.ny - 1 ? std::numeric_limits<double>::infinity() : g.minY + (gy + 1) * g.cell;
+    double dy = cy < y0 ? y0 - cy : (cy > y1 ? cy - y1 : 0.0);
+    for (int32_t gx = cx0; gx <= cx1; gx++) {
+      int32_t c = gy * g.nx + gx;
+      if (g.start[c] == g.start[c + 1]) continue;
+      double x0 = gx == 0 ? -std::numeric_limits<double>::infinity() : g.minX + gx * g.cell;
+      double x1 = gx == g.nx - 1 ? std::numeric_limits<double>::infinity() : g.minX + (gx + 1) * g.cell;
+      double dx = cx < x0 ? x0 - cx : (cx > x1 ? cx - x1 : 0.0);
+      if (dx * dx + dy * dy > reach2) continue;
+      if (sideFilter) {
+        // Skip the cell when all four corners lie clearly left of a->e (not the working side).
+        double qx0 = g.minX + gx * g.cell - ax, qx1 = qx0 + g.cell;
+        double qy0 = g.minY + gy * g.cell - ay, qy1 = qy0 + g.cell;
+        if (gx > 0 && gx < g.nx - 1 && gy > 0 && gy < g.ny - 1 && ex * qy0 - ey * qx0 > tolerance &&
+            ex * qy1 - ey * qx0 > tolerance && ex * qy0 - ey * qx1 > tolerance && ex * qy1 - ey * qx1 > tolerance) {
+          continue;
+        }
+      }
       for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) run.scratch.push_back(g.items[k]);
     }
   }
-  for (int32_t f = run.n; f < run.m; f++) run.scratch.push_back(f);
-  return cx0 == 0 && cy0 == 0 && cx1 == g.nx - 1 && cy1 == g.ny - 1;
+  for (int32_t f = run.n; f < run.m; f++) {
+    double fx = pointAt(run, f).x - cx, fy = pointAt(run, f).y - cy;
+    if (fx * fx + fy * fy <= reach2) run.scratch.push_back(f);
+  }
+}
+
+/** Collects every point (input and frame) into run.scratch. */
+void allQuery(CDelaunayRun& run) {
+  run.scratch.clear();
+  for (int32_t i = 0; i < run.m; i++) run.scratch.push_back(i);
 }
 
 /** Squared distance between two positions. */
@@ -352,9 +393,10 @@ void pickWidest(CDelaunayRun& run, int32_t a, int32_t e, int32_t& best) {
 }
 
 /** The point on the working side of a->e that sees the edge under the largest angle, or
- *  -1 when no point lies on that side. Circles through a and e centred ever farther into
- *  the working side are searched until one holds a point; the circle through a, e and
- *  that point then holds the answer. */
+ *  -1 when no point lies on that side. Circles through a and e are searched, their centres
+ *  ever farther into the working side, until one holds a point; the circle through a, e
+ *  and the widest point found then holds the answer, and is searched too unless the circle
+ *  already searched covers it on the working side. */
 int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   const CDelaunayPoint& pa = pointAt(run, a);
   const CDelaunayPoint& pe = pointAt(run, e);
@@ -362,30 +404,45 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   double length = std::sqrt(dx * dx + dy * dy);
   double ux = dy / length, uy = -dx / length;  // unit vector into the working side
   double midX = (pa.x + pe.x) * 0.5, midY = (pa.y + pe.y) * 0.5;
-  double step = 2.5 * length;
+  const double frameX0 = pointAt(run, run.n).x, frameY0 = pointAt(run, run.n).y;
+  const double frameX1 = pointAt(run, run.n + 6).x, frameY1 = pointAt(run, run.n + 6).y;
   int32_t best = -1;
-  for (double k = 1.0;; k *= 2.0) {
-    double cx = midX + k * step * ux, cy = midY + k * step * uy;
+  double searched = 0.0;
+  // Offsets of the circle centres from the edge's midpoint, in edge lengths.
+  static const double START[] = {-1.0, -0.25, 0.25, 1.0};
+  for (int32_t k = 0;; k++) {
+    double t = (k < 4 ? START[k] : std::ldexp(1.0, k - 3)) * length;
+    double cx = midX + t * ux, cy = midY + t * uy;
     double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
-    bool whole = gridQuery(run, cx - r, cy - r, cx + r, cy + r);
+    // Once the circle holds the whole frame it holds every point: search them all.
+    bool everything = !std::isfinite(r) || k > 60 ||
+                      (std::hypot(frameX0 - cx, frameY0 - cy) < r && std::hypot(frameX1 - cx, frameY0 - cy) < r &&
+                       std::hypot(frameX0 - cx, frameY1 - cy) < r && std::hypot(frameX1 - cx, frameY1 - cy) < r);
+    if (everything) {
+      allQuery(run);
+      pickWidest(run, a, e, best);
+      return best;
+    }
+    diskQuery(run, cx, cy, r, a, e);
     pickWidest(run, a, e, best);
-    if (best >= 0 || whole) break;
+    searched = t;
+    if (best >= 0) break;
   }
-  if (best < 0) return -1;
-  // Circumcircle of a, e, best (relative to a); the answer lies in its closed disk.
+  // Circumcentre of a, e, best: its offset along u tells whether the searched circle
+  // covers the circle through best on the working side.
   const CDelaunayPoint& pb = pointAt(run, best);
   double bx = pb.x - pa.x, by = pb.y - pa.y;
   double d = 2.0 * (dx * by - dy * bx);
   double ex2 = dx * dx + dy * dy, bx2 = bx * bx + by * by;
   double ox = (by * ex2 - dy * bx2) / d, oy = (dx * bx2 - bx * ex2) / d;
-  double r = std::sqrt(ox * ox + oy * oy);
-  double margin = 1.0e-6 * (r + std::fabs(pa.x) + std::fabs(pa.y)) + 1.0e-6;
   double cx = pa.x + ox, cy = pa.y + oy;
-  if (std::isfinite(r) && std::isfinite(cx) && std::isfinite(cy)) {
-    gridQuery(run, cx - r - margin, cy - r - margin, cx + r + margin, cy + r + margin);
+  double tBest = (cx - midX) * ux + (cy - midY) * uy;
+  double r = std::sqrt(ox * ox + oy * oy);
+  if (!(std::isfinite(tBest) && std::isfinite(r))) {
+    allQuery(run);
   } else {
-    gridQuery(run, -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    if (tBest + 1.0e-9 * (std::fabs(tBest) + length) <= searched) return best;
+    diskQuery(run, cx, cy, r, a, e);
   }
   pickWidest(run, a, e, best);
   return best;
@@ -401,8 +458,7 @@ int32_t firstNeighbour(CDelaunayRun& run, int32_t a) {
     const CDelaunayPoint& pe = pointAt(run, e);
     double cx = (pa.x + pe.x) * 0.5, cy = (pa.y + pe.y) * 0.5;
     double r = 0.5 * std::sqrt(distance2(run, a, e));
-    double margin = 1.0e-6 * (r + std::fabs(cx) + std::fabs(cy)) + 1.0e-6;
-    gridQuery(run, cx - r - margin, cy - r - margin, cx + r + margin, cy + r + margin);
+    diskQuery(run, cx, cy, r * (1.0 + 1.0e-6) + 1.0e-6, -1, -1);
     int32_t inside = -1;
     for (int32_t p : run.scratch) {
       if (p == a || p == e) continue;

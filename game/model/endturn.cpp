@@ -16,7 +16,7 @@
 #include "game/model/modifiers.h"
 #include "game/model/planetsetup.h"
 #include "game/model/records.h"
-#include "game/model/report_services.h"
+#include "game/model/report.h"
 #include "game/model/rules.h"
 #include "game/model/turnsteps.h"
 #include "menus/model/menus_services.h"
@@ -163,7 +163,7 @@ void endTurnResetState()
     endTurnTrace = nullptr;
     endTurnTimings.clear();
     std::memset(planetGeometry, 0, sizeof(planetGeometry));
-    planetTypeTableInit();
+    planetRatingTableInit();
     reportsClear();
 }
 

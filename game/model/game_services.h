@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 
-/** Adds a turn report with a picture; the text is formatted from format and values. */
-void reportAddPicture(int32_t kind, int32_t picture, const char* title, const char* format, ...) VK_PRINTF(4, 5);
+// The report adders (reportAddPicture among them) are in the reports module.
+#include "game/model/report.h"
 
 // [SECTION] Application shell values the game model reads and writes
 // (defined with the rest of the shell's values in game/model/app_values.cpp)

@@ -1,25 +1,8 @@
 // game_standins.cpp: stand-ins for game-core functions whose real code is not there yet.
 #include "game/model/game_services.h"
 
-#include "game/model/report_services.h"
-
 #include <cstdarg>
 #include <cstdio>
-
-/** Stand-in: keeps the report in the stand-in report list (at most 511) and logs it. */
-void reportAddPicture(int32_t kind, int32_t picture, const char* title, const char* format, ...) {
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format ? format : "", args);
-    va_end(args);
-    logDev("[report] kind %d picture %d: %s\n", kind, picture, title ? title : "");
-    if (reportStandinPage.size() >= 511) {
-        logError("reportAddPicture: more than 511 reports this turn - ABORTED\n");
-        return;
-    }
-    reportStandinPage.push_back({kind, picture, 0, title ? title : "", text});
-}
 
 /** Stand-in: loading is not built yet; logs and reports failure. */
 int32_t gameLoad(const char* path)
@@ -27,8 +10,24 @@ int32_t gameLoad(const char* path)
     logError("[gameLoad] stand-in: cannot load \"%s\" yet\n", path ? path : "");
     return -1;
 }
-/** Stand-in: no planet rating table yet. */
-void planetRatingTableInit() {}
+/** Stand-in: saving is not built yet; logs and reports failure. */
+int32_t gameSave(const char* path)
+{
+    logError("[gameSave] stand-in: not saved (%s)\n", path ? path : "");
+    return -1;
+}
+
+/** Stand-in: no glorious achievements yet, so never a victory. */
+bool victoryPointsUpdate() { return false; }
+/** Stand-in: no glorious achievements yet. */
+void victoryCheck() {}
+/** Stand-in: no coronation yet. */
+void coronationAdvance() {}
+
+/** Stand-in: no in-game screens yet. */
+void ingameCloseTurnViews() {}
+/** Stand-in: no in-game screens yet. */
+void ingameResetScreen() {}
 
 // [SECTION] Interface kit hooks
 // The kit sits below the game records in the build; this binds its hooks to them.

@@ -12,6 +12,14 @@ CModifierDefine modifierTable[MODIFIER_COUNT];
 static int32_t modifierDefining = 0;
 static int32_t modifierDefiningEffects = 0;
 
+/** A float truncated toward zero into int32, clamped at the ends; NaN gives fallback. */
+static int32_t modifierTruncate(float v, int32_t fallback) {
+    if (std::isnan(v)) return fallback;
+    if (v >= 2147483520.0f) return INT32_MAX;  // the largest float below 2^31 and above
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
 /** Whether id addresses the table. */
 static bool modifierIdValid(int32_t id) {
     return id >= 0 && id < MODIFIER_COUNT;
@@ -65,14 +73,11 @@ void modifierActivate(int32_t id) {
         return;
     }
     // 25 turns at game speed 1, 30 at 2, 35 at 3.
-    const int32_t base = static_cast<int32_t>(static_cast<float>(game.gameSpeed * 2 + 8) * 2.5f);
-    const float end = static_cast<float>(base) * m.value + static_cast<float>(game.turn);
-    int32_t endTurn;
-    if (std::isnan(end)) endTurn = game.turn;
-    else if (end >= 2147483520.0f) endTurn = INT32_MAX;  // largest float below 2^31
-    else if (end <= -2147483648.0f) endTurn = INT32_MIN;
-    else endTurn = static_cast<int32_t>(end);
-    game.modifierEndTurn[id] = endTurn;
+    // A game speed from a damaged save must not overflow: the sum is taken in 64 bits.
+    const float baseF = static_cast<float>(static_cast<int64_t>(game.gameSpeed) * 2 + 8) * 2.5f;
+    const float base = static_cast<float>(modifierTruncate(baseF, game.turn));
+    const float end = base * m.value + static_cast<float>(game.turn);
+    game.modifierEndTurn[id] = modifierTruncate(end, game.turn);
 }
 
 const char* modifierName(int32_t id) {

@@ -16,7 +16,7 @@
 #include "game/model/game_services.h"
 #include "game/model/modifiers.h"
 #include "game/model/planetsetup.h"
-#include "game/model/report_services.h"
+#include "game/model/report.h"
 #include "game/model/turnsteps.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"

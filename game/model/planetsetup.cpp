@@ -59,26 +59,34 @@ void setupNamePlanets()
     const std::vector<std::string>& set0 = nameGen.tables[NAMEGEN_PLANETS_INNER];
     const std::vector<std::string>& set1 = nameGen.tables[NAMEGEN_PLANETS_OUTER];
     size_t used0 = 0, used1 = 0;
+    size_t back0 = 0;  // inner names given to outer planets, taken from the end of set 0
     bool ranOut0 = false, ranOut1 = false;
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         const bool inner = p.x >= galaxyCentreX - SETUP_INNER_NAMES && p.x <= galaxyCentreX + SETUP_INNER_NAMES &&
                            p.y >= galaxyCentreY - SETUP_INNER_NAMES && p.y <= galaxyCentreY + SETUP_INNER_NAMES;
-        if (inner && used0 >= set0.size()) ranOut0 = true;
-        const int32_t set = (inner && used0 < set0.size()) ? 0 : 1;
+        const size_t free0 = set0.size() - back0;
+        if (inner && used0 >= free0) ranOut0 = true;
+        const int32_t set = (inner && used0 < free0) ? 0 : 1;
         const std::vector<std::string>& table = set == 0 ? set0 : set1;
         const size_t index = set == 0 ? used0++ : used1++;
-        if (table.empty()) {
+        if (table.empty() && (set == 0 || used0 >= free0)) {
             logFatalError("[nameGenerator] - name table empty\n");
             setupCopyName(p.name, "ERROR");
-        } else if (index >= table.size()) {
-            if (set == 1) ranOut1 = true;
+        } else if (index < table.size()) {
+            setupCopyName(p.name, table[index].c_str());
+        } else if (used0 < free0) {
+            // The outer set is used up: outer planets take the inner names nobody took,
+            // from the end of set 0, so that no planet is left named "ERROR".
+            ranOut1 = true;
+            ++back0;
+            setupCopyName(p.name, set0[set0.size() - back0].c_str());
+        } else {
+            ranOut1 = true;
             logError("[nameGenerator] - (planet set:%d) num %d > size - ABORTED (returned string 'ERROR')\n", set,
                      static_cast<int>(index));
             setupCopyName(p.name, "ERROR");
-        } else {
-            setupCopyName(p.name, table[index].c_str());
         }
     }
     if (ranOut0)

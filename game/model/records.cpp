@@ -196,6 +196,8 @@ void ownerReset(COwner& o) {
     o.manufacturingOutput = 0;
     o.diplomacy4412 = 0;
     o.diplomacy4416 = 0;
+    std::memset(o.treaty, 0, sizeof(o.treaty));  // 4420..4427
+    o.diplomacy4428 = 0;
     o.diplomatCache = 0;
     o.espionage4452 = 0;
     o.espionageFlag = 0;
@@ -205,6 +207,7 @@ void ownerReset(COwner& o) {
     o.infiltrationLevel = 3;
     o.infiltrationFlag = 0;
     for (float& f : o.infiltrationProgress) f = 0.0f;
+    std::memset(o.infiltrationPerks, 0, sizeof(o.infiltrationPerks));
     o.fleetCompetence = 0;
     o.militaryFactor = 1.0f;
     o.lastOffensiveTurn = -3;
@@ -222,7 +225,8 @@ void ownerReset(COwner& o) {
 
     ownerUpdateDiplomacyModifiers(o);
 
-    // Then the tables from 1308 onward, in record order.
+    // Then the tables from 1308 onward, in record order (the fields 4412..4600 that the
+    // diplomacy modifiers may have written are not touched again).
     std::memset(o.reserved1308, 0, sizeof(o.reserved1308));
     std::memset(o.OSTAT, 0, sizeof(o.OSTAT));
     std::memset(o.OSTATDefault, 0, sizeof(o.OSTATDefault));
@@ -238,14 +242,6 @@ void ownerReset(COwner& o) {
     std::memset(o.economyTable, 0, sizeof(o.economyTable));
     o.economyTable[1] = 1;
     o.economyTable[2] = 1;
-    o.diplomacy4412 = 0;
-    o.diplomacy4416 = 0;
-    std::memset(o.treaty, 0, 6);  // 4420..4425
-    o.treaty[6] = 0;              // 4426..4427
-    o.treaty[7] = 0;
-    o.diplomacy4428 = 0;
-    o.diplomatCache = 0;
-    std::memset(o.infiltrationPerks, 0, sizeof(o.infiltrationPerks));
     std::memset(o.COMBATBONUS, 0, sizeof(o.COMBATBONUS));
     std::memset(o.COMBATPERK, 0, sizeof(o.COMBATPERK));
     std::memset(o.shipComponentGrade, 0, sizeof(o.shipComponentGrade));

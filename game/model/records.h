@@ -52,6 +52,17 @@ constexpr int32_t EXTRARULE_MINERALS_INTENSE = 13;    // "Minerals Intense Indus
 constexpr int32_t EXTRARULE_VISIBLE_TECHNOLOGIES = 14; // "Visible Technologies"
 constexpr int32_t EXTRARULE_COUNT = 64;
 
+/** Core rules: index into CRules::coreRules (byte 4 + index of the record). */
+constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;      // byte 5
+constexpr int32_t CORERULE_TECHNOLOGY_QUEUE = 3;         // byte 7: research queue / technology choice
+constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;       // byte 10: hull modernization choice
+
+/** Owner traits: index into COwner::reserved1308 (byte 1308 + index of the record). */
+constexpr int32_t OWNERTRAIT_BIO_SHIPS = 1;              // byte 1309
+constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its planets lose infrastructure twice as fast
+constexpr int32_t OWNERTRAIT_FEARSOME = 3;               // byte 1311
+constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
+
 /** Star colours of CPlanet::starColour. */
 constexpr uint8_t STAR_RED = 1;
 constexpr uint8_t STAR_BROWN = 2;

@@ -1,30 +1,16 @@
-// report_services.h: the turn-report adders and page operations that the game calls
-// before the reports module exists; the stand-ins are in report_standins.cpp and are
-// replaced by the real report.cpp. reportAddPicture is declared in game_services.h.
+// report_services.h: the turn reports as the rest of the game sees them (report.h),
+// plus a read view of the page in the shape older tests read it (kind, picture,
+// planet, title, text per report). The view copies from the real page on every
+// access; new code and tests read reportPage directly.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "game/model/game_services.h"
+#include "game/model/report.h"
 
-/** Adds a report (planet flag 0, values 0, picture 0). */
-void reportAdd(int32_t kind, const char* title, const char* format, ...) VK_PRINTF(3, 4);
-/** Adds a report with two values. */
-void reportAddValues(int32_t kind, int32_t value, int32_t value2, const char* title, const char* format, ...)
-    VK_PRINTF(5, 6);
-/** Adds a report about a planet (planet flag 1, value = planet). */
-void reportAddPlanet(int32_t kind, int32_t planet, const char* title, const char* format, ...) VK_PRINTF(4, 5);
-/** Adds a report about a planet with a second value. */
-void reportAddPlanetValue(int32_t kind, int32_t planet, int32_t value2, const char* title, const char* format, ...)
-    VK_PRINTF(5, 6);
-/** Clears the report page. */
-void reportsClear();
-/** Prepares the reports of the new turn (after the end of turn). */
-void reportsTurnStart();
-
-/** What the stand-ins keep of each report, so that tests can read the turn's reports. */
+/** One report as the view shows it; planet is the value when the planet flag is set. */
 struct CReportStandin {
     int32_t kind;
     int32_t picture;
@@ -32,5 +18,32 @@ struct CReportStandin {
     std::string title;
     std::string text;
 };
-/** Reports added since the last reportsClear (stand-in storage, at most 511). */
-extern std::vector<CReportStandin> reportStandinPage;
+
+/** A view of the page's reports in slot order. begin() and size() and operator[] copy
+ *  the page afresh; end() does not, so a loop over begin()..end() sees one copy. */
+class CReportStandinView {
+public:
+    /** Number of reports on the page. */
+    size_t size() const { return refresh().size(); }
+    /** Report i (0-based) as of this call. */
+    const CReportStandin& operator[](size_t i) const { return refresh().at(i); }
+    std::vector<CReportStandin>::const_iterator begin() const { return refresh().begin(); }
+    std::vector<CReportStandin>::const_iterator end() const { return copy_.end(); }
+    /** Clears the page. */
+    void clear() { reportsClear(); }
+
+private:
+    const std::vector<CReportStandin>& refresh() const
+    {
+        copy_.clear();
+        for (int32_t i = 1; i <= reportPage.count; ++i) {
+            const Report& r = reportPage.reports[i];
+            copy_.push_back({r.kind, r.picture, r.planetFlag ? r.value : 0, r.title, r.text});
+        }
+        return copy_;
+    }
+    mutable std::vector<CReportStandin> copy_;
+};
+
+/** The page as the view above (older tests). */
+inline CReportStandinView reportStandinPage;

@@ -4,8 +4,8 @@
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "engine/core/textcache.h"
-#include "game/model/game_services.h"
 #include "game/model/records.h"
+#include "game/model/report.h"
 #include "military/model/military_services.h"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/galaxy.h"
-#include "game/model/report_services.h"
+#include "game/model/report.h"
 
 // [SECTION] Tables and helpers
 
@@ -26,7 +26,7 @@ CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {
 CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
 
 /** Fills the planet-type table: base cities, base habitability, fertility, ore. */
-void planetTypeTableInit()
+void planetRatingTableInit()
 {
     static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
         {0, 0, 0, 0},  {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3}, {3, 10, 1, 4},

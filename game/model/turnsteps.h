@@ -64,11 +64,11 @@ constexpr int32_t OSTAT_OUTPOST_SPEED = 7;
 /** Communication range bands: 1 best .. 5 out of range. */
 constexpr uint8_t COMMBAND_NONE = 5;
 
-/** The planet-type table, filled by planetTypeTableInit. */
+/** The planet-type table, filled by planetRatingTableInit. */
 extern CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS];
 
 /** Fills the planet-type table (start-up). */
-void planetTypeTableInit();
+void planetRatingTableInit();
 /** The row of a planet type; the empty row for types outside 1..11. */
 const CPlanetTypeRow& planetTypeRow(int32_t type);
 

@@ -126,7 +126,7 @@ void planetComputeLoyalty(int32_t planet)
     }
     int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;
     if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) loyalty += 5;
-    loyalty = std::min(100, loyalty);
+    loyalty = std::clamp(loyalty, 0, 100);  // a loyalty below 0 has no meaning
     p.loyalty = loyalty;
     int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
     if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;

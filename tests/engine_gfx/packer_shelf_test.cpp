@@ -36,10 +36,12 @@ TEST(PackerShelfTest, NewShelvesAndRotation)
     const RBPRect r = p.insert(60, 40, RBP_SHELF_NEXTFIT);
     EXPECT_EQ(r.y, 40);
     EXPECT_EQ(r.x, 0);
+    p.insert(40, 40, RBP_SHELF_NEXTFIT);  // fills the second shelf
     // A tall rectangle that opens a shelf is laid flat when turning is allowed...
     const RBPRect flat = p.insert(10, 50, RBP_SHELF_NEXTFIT);
     EXPECT_EQ(flat.width, 50);
     EXPECT_EQ(flat.height, 10);
+    EXPECT_EQ(flat.y, 80);
     // ...and never turned when it is not.
     RBPShelfPacker upright;
     upright.init(100, 100, false, false);

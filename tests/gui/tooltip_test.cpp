@@ -57,11 +57,6 @@ TEST_F(TooltipDrawTest, HoveredTooltipIsDrawnLastOverTheContent)
     EXPECT_LT(inner.g, 60);
     EXPECT_GT(lightPixels(driver(), 108, 135, 200, 20), 10) << "tooltip text drawn in the box";
     EXPECT_FALSE(tooltipManager().active) << "drawn once, then dropped";
-    if (getenv("GUIB_DUMP")) {
-        std::vector<uint8_t> rgba;
-        for (int y = 0; y < 768; ++y) for (int x = 0; x < 1024; ++x) { CPixel q = driver().pixel(x, y); rgba.insert(rgba.end(), {q.r, q.g, q.b, 255}); }
-        glFixtureWriteImage("/tmp/guib_tt.png", 1024, 768, rgba);
-    }
 
     cover = true;
     driver().frame(screen);
@@ -71,15 +66,19 @@ TEST_F(TooltipDrawTest, HoveredTooltipIsDrawnLastOverTheContent)
 TEST_F(TooltipDrawTest, LastAreaWinsAndTheBoxStaysOnScreen)
 {
     auto screen = [] {
-        tooltipArea(900, 700, 120, 60, "first area");
+        gFill(0, 0, 1024, 768, 0, 0, 160, 255);
+        tooltipArea(900, 700, 120, 60, "first");
         tooltipArea(990, 740, 30, 20, "second area with a much longer text that needs room");
     };
     driver().mouseMove(1000, 750);
     driver().frame(screen);
-    // The second area won; its box was flipped above the area and shifted left to end at 1024.
-    EXPECT_LT(driver().pixel(1022, 700).r, 60);
-    EXPECT_LT(driver().pixel(1022, 700).g, 60);
-    EXPECT_EQ(driver().pixel(1010, 765), (CPixel{0, 0, 0})) << "nothing below the area";
+    // The second area won: its wide box was flipped above the area and shifted left so
+    // that its right edge is the screen's; the short first text would not reach x 700.
+    for (const int32_t x : {700, 1020}) {
+        const CPixel p = driver().pixel(x, 715);
+        EXPECT_LT(p.b, 80) << x;
+    }
+    EXPECT_EQ(driver().pixel(1010, 765), (CPixel{0, 0, 160})) << "nothing below the area";
 }
 
 TEST_F(TooltipDrawTest, AreaFromOriginCoversThePrintedText)

@@ -64,7 +64,9 @@ TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed) {
     };
     const Case cases[] = {
         {2, 1.0f, 40, 70}, {1, 0.5f, 0, 12}, {1, 1.0f, 10, 35}, {3, 1.0f, 0, 35}, {3, 2.0f, 5, 75},
-        {2, 1e30f, 0, INT32_MAX},  // clamped, no overflow
+        {2, 1e30f, 0, INT32_MAX},         // clamped, no overflow
+        {2, -1e30f, 0, INT32_MIN},
+        {INT32_MAX, 1.0f, 0, INT32_MAX},  // a damaged game speed
     };
     for (const Case& c : cases) {
         game.gameSpeed = c.speed;

@@ -1,7 +1,7 @@
 // rules_test.cpp: the shared rule functions over their edge cases and whole input range.
 #include "game/model/gamestate.h"
 #include "game/model/records.h"
-#include "game/model/report_services.h"
+#include "game/model/report.h"
 #include "game/model/rules.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -16,7 +16,7 @@ protected:
     CTempFolders folders_{false};
     void SetUp() override {
         gameStateResetAll();
-        reportStandinPage.clear();
+        reportsClear();
     }
     void TearDown() override { gameStateResetAll(); }
 };
@@ -94,14 +94,15 @@ TEST_F(RulesTest, RulerTitleAndDifficulty) {
 
 TEST_F(RulesTest, OpeningTheRiftsFilesItsReport) {
     actionOpenRifts(1);
-    ASSERT_EQ(1u, reportStandinPage.size());
-    EXPECT_EQ(4, reportStandinPage[0].kind);
-    EXPECT_EQ(432, reportStandinPage[0].picture);
-    EXPECT_EQ("Transdimensional rifts opened!", reportStandinPage[0].title);
-    EXPECT_EQ(0u, reportStandinPage[0].text.find("By an imperial order"));
+    ASSERT_EQ(1, reportPage.count);
+    const Report& r = reportPage.reports[1];
+    EXPECT_EQ(4, r.kind);
+    EXPECT_EQ(432, r.picture);
+    EXPECT_EQ("Transdimensional rifts opened!", r.title);
+    EXPECT_EQ(0u, r.text.find("By an imperial order"));
     actionOpenRifts(2);
     actionOpenRifts(3);
-    EXPECT_EQ(1u, reportStandinPage.size());
+    EXPECT_EQ(1, reportPage.count);
 }
 
 TEST_F(RulesTest, EscapeRulesApplyInOrder) {

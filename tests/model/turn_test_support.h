@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
@@ -16,7 +17,7 @@
 #include "game/model/gamestate.h"
 #include "game/model/newgame.h"
 #include "game/model/records.h"
-#include "game/model/report_services.h"
+#include "game/model/report.h"
 #include "game/model/turnsteps.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -58,6 +59,14 @@ protected:
     }
     std::unique_ptr<CTempFolders> folders;
 };
+
+/** The reports of the turn (slots 1..count of the page). */
+inline std::vector<Report> turnReports()
+{
+    std::vector<Report> out;
+    for (int32_t n = 1; n <= reportPage.count && n < REPORT_SLOTS; ++n) out.push_back(reportPage.reports[n]);
+    return out;
+}
 
 /** Invariants of the records at any time in a game: ids in range, counts consistent,
  *  no NaN, no negative populations. Returns the first broken one, or "". */

@@ -1,0 +1,378 @@
+// report.cpp: the page of turn reports, its categories, the adders and its save block.
+#include "game/model/report.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "game/model/save_stream.h"
+
+CReportPage reportPage;
+bool reportsShowDevReports = false;
+bool reportsKeepWindowClosed = false;
+
+namespace {
+
+ReportsNavigateFn g_navigator = nullptr;
+
+/** Name and stripe colour of the named categories. */
+struct CReportCategoryDef {
+    const char* name;
+    int32_t colour;
+};
+const CReportCategoryDef REPORT_CATEGORY_DEFS[REPORT_CATEGORY_NAMED] = {
+    {"All", 2},           {"Summary", 2},      {"Events", 14},        {"Council", 7},      {"Audience", 7},
+    {"Legislation", 12},  {"Misc", 2},         {"Colonization", 9},   {"Terraform", 9},    {"Satellite", 9},
+    {"Exploration", 9},   {"Movement", 5},     {"War", 5},            {"Battle", 5},       {"Admiral", 5},
+    {"Reinforcements", 5}, {"High Command", 5}, {"Planet Lost", 5},   {"Planet Won", 5},   {"Pirates", 9},
+    {"Rebels", 9},        {"Intelligence", 8}, {"Archaeology", 12},   {"Personnel", 27},   {"Stability", 12},
+    {"Industry", 26},     {"Disaster", 26},    {"Research", 4},       {"Science", 4},      {"Ship Design", 26},
+    {"Outpost", 9},       {"Orders", 5},
+};
+
+/** Category of each kind 0..44. */
+const int8_t REPORT_KIND_CATEGORY[REPORT_KIND_LAST + 1] = {
+    6,  6,  6,  2,  2,  5,  10, 7,  7,  7,   // 0..9
+    30, 12, 13, 13, 13, 17, 18, 13, 13, 15,  // 10..19
+    14, 14, 14, 21, 21, 20, 20, 20, 3,  4,   // 20..29
+    6,  25, 26, 19, 23, 23, 27, 28, 29, 8,   // 30..39
+    9,  6,  21, 25, 31,                      // 40..44
+};
+
+/** Formats an adder's text and files it. */
+void reportAddFormatted(int32_t kind, int32_t planetFlag, int32_t value, int32_t value2, int32_t picture,
+                        const char* title, const char* format, va_list args)
+{
+    if (format == nullptr) return;
+    char text[REPORT_FORMAT_BUFFER];
+    std::vsnprintf(text, sizeof text, format, args);
+    reportPage.add(kind, planetFlag, value, value2, title, text, picture);
+}
+
+/** Writes one text of the save block: length, bytes, terminating zero. */
+void reportSaveText(CSaveWriter& out, const std::string& text)
+{
+    if (text.size() <= static_cast<size_t>(REPORT_TEXT_MAX)) {
+        out.putInt(static_cast<int32_t>(text.size()));
+        out.put(text.data(), text.size());
+    } else {
+        std::string cut = text;
+        reportCutText(cut, REPORT_TEXT_MAX);
+        out.putInt(static_cast<int32_t>(cut.size()));
+        out.put(cut.data(), cut.size());
+    }
+    out.putZeros(1);
+}
+
+/** Reads one text of the save block; false when it was longer than the limit (it is
+ *  cut then). Damage (bad length, missing terminator) is recorded in the reader. */
+bool reportLoadText(CSaveReader& in, std::string& text)
+{
+    int32_t length = 0;
+    if (!in.getInt(length, "report text length")) return true;
+    if (length < 0) {
+        in.fail(GAMELOAD_BAD_TEXT, "report text length %d", length);
+        return true;
+    }
+    if (static_cast<size_t>(length) >= in.left()) {
+        in.fail(GAMELOAD_TRUNCATED, "file ends inside a report text of %d bytes", length);
+        return true;
+    }
+    const char* bytes = reinterpret_cast<const char*>(in.data + in.pos);
+    if (bytes[length] != '\0' || std::memchr(bytes, 0, static_cast<size_t>(length)) != nullptr) {
+        in.fail(GAMELOAD_BAD_TEXT, "report text of %d bytes not terminated where its length says", length);
+        return true;
+    }
+    text.assign(bytes, static_cast<size_t>(length));
+    in.skip(static_cast<size_t>(length) + 1, "report text");
+    if (length > REPORT_TEXT_MAX) {
+        logError("Load/Save report - load/save failed (string too long)\n");
+        reportCutText(text, REPORT_TEXT_MAX);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// [SECTION] The page
+
+/** Files a new report. */
+void CReportPage::add(int32_t kind, int32_t planetFlag, int32_t value, int32_t value2, const char* title,
+                      const char* text, int32_t picture)
+{
+    if (count >= REPORT_MAX) {
+        logError("ERROR - CReportPage: elements exceed %d\n", count);
+        return;
+    }
+    if (kind == REPORT_KIND_DEV && !reportsShowDevReports) return;
+    ++count;
+    Report& r = reports[count];
+    r.kind = kind;
+    r.planetFlag = planetFlag;
+    r.value = value;
+    r.value2 = value2;
+    r.title = title != nullptr ? title : "";
+    r.text = text != nullptr ? text : "";
+    reportCutText(r.title, REPORT_TEXT_MAX);
+    reportCutText(r.text, REPORT_TEXT_MAX);
+    r.picture = picture;
+    r.category = categorize(kind);
+}
+
+/** Files a kind in its category. */
+int32_t CReportPage::categorize(int32_t kind)
+{
+    const int32_t c = reportCategoryOfKind(kind);
+    defineCategories();
+    ReportCategory& cat = categories[c];
+    cat.isNew = 1;
+    ++cat.count;
+    cat.hidden = 0;
+    return c;
+}
+
+/** Names the categories once. */
+void CReportPage::defineCategories()
+{
+    if (namesDefined) return;
+    namesDefined = true;
+    for (int32_t c = 0; c < REPORT_CATEGORY_NAMED; ++c) {
+        categories[c].name = REPORT_CATEGORY_DEFS[c].name;
+        categories[c].colour = REPORT_CATEGORY_DEFS[c].colour;
+        categories[c].nameFlag = 0;
+    }
+}
+
+/** Empties the page. */
+void CReportPage::clear()
+{
+    count = 0;
+    selectedCategory = -1;
+    readerPosition = 1;
+    for (ReportCategory& c : categories) {
+        c.isNew = 0;
+        c.hidden = 0;
+        c.count = 0;
+        c.clearFlag = 0;
+        c.position = 1;
+    }
+}
+
+/** Writes the save block. */
+int32_t CReportPage::save(CSaveWriter& out) const
+{
+    if (count < 0 || count > REPORT_MAX) {
+        logError("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n");
+        logError("Load/Save error (reports)\n");
+        out.putInt(0);
+        return -1;
+    }
+    out.putInt(count);
+    for (int32_t i = 1; i <= count; ++i) {
+        const Report& r = reports[i];
+        out.putInt(r.category);
+        out.putInt(r.kind);
+        out.putInt(r.planetFlag);
+        out.putInt(r.value);
+        out.putInt(r.value2);
+        out.putInt(r.picture);
+        reportSaveText(out, r.title);
+        reportSaveText(out, r.text);
+    }
+    return 1;
+}
+
+/** Reads a save block into this page. */
+int32_t CReportPage::load(CSaveReader& in)
+{
+    clear();
+    int32_t n = 0;
+    if (!in.getInt(n, "the report count")) return -1;
+    if (n < 0) {
+        in.fail(GAMELOAD_BAD_COUNT, "report count %d", n);
+        return -1;
+    }
+    if (n > REPORT_MAX) {
+        logError("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n");
+        return -1;
+    }
+    bool failed = false;
+    for (int32_t i = 1; i <= n && in.ok(); ++i) {
+        Report& r = reports[i];
+        int32_t category = 0;
+        in.getInt(category, "a report");
+        in.getInt(r.kind, "a report");
+        in.getInt(r.planetFlag, "a report");
+        in.getInt(r.value, "a report");
+        in.getInt(r.value2, "a report");
+        in.getInt(r.picture, "a report");
+        if (in.ok() && (category < 0 || category >= REPORT_CATEGORY_SLOTS))
+            in.fail(GAMELOAD_BAD_INDEX, "report %d category %d outside 0..%d", i, category, REPORT_CATEGORY_SLOTS - 1);
+        if (!reportLoadText(in, r.title)) failed = true;
+        if (!reportLoadText(in, r.text)) failed = true;
+        if (!in.ok()) break;
+        count = i;
+        r.category = categorize(r.kind);
+    }
+    if (!in.ok()) return -1;
+    if (failed) {
+        logError("Load/Save error (reports)\n");
+        return -1;
+    }
+    return 1;
+}
+
+// [SECTION] Adders
+
+/** Adds a report. */
+void reportAdd(int32_t kind, const char* title, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 0, 0, 0, 0, title, format, args);
+    va_end(args);
+}
+
+/** Adds a report with two values. */
+void reportAddValues(int32_t kind, int32_t value, int32_t value2, const char* title, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 0, value, value2, 0, title, format, args);
+    va_end(args);
+}
+
+/** Adds a report with a picture. */
+void reportAddPicture(int32_t kind, int32_t picture, const char* title, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 0, 0, 0, picture, title, format, args);
+    va_end(args);
+}
+
+/** Adds a report with a picture and two values. */
+void reportAddPictureValues(int32_t kind, int32_t picture, int32_t value, int32_t value2, const char* title,
+                            const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 0, value, value2, picture, title, format, args);
+    va_end(args);
+}
+
+/** Adds a report about a planet. */
+void reportAddPlanet(int32_t kind, int32_t planet, const char* title, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 1, planet, 0, 0, title, format, args);
+    va_end(args);
+}
+
+/** Adds a report about a planet with a second value. */
+void reportAddPlanetValue(int32_t kind, int32_t planet, int32_t value2, const char* title, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    reportAddFormatted(kind, 1, planet, value2, 0, title, format, args);
+    va_end(args);
+}
+
+// [SECTION] Page operations
+
+/** Clears the global page. */
+void reportsClear() { reportPage.clear(); }
+
+/** Installs the in-game navigation of the turn start. */
+void reportsSetNavigator(ReportsNavigateFn navigator) { g_navigator = navigator; }
+
+/** Prepares the reader for the new turn. */
+void reportsTurnStart()
+{
+    CReportPage& page = reportPage;
+    for (ReportCategory& c : page.categories) c.position = 1;
+    bool openEvents = false;
+    for (int32_t i = 1; i <= page.count; ++i) {
+        const int32_t kind = page.reports[i].kind;
+        if (kind != REPORT_KIND_EVENT && kind != REPORT_KIND_EVENT_ALERT) continue;
+        // Only kinds 3 and 4 file into the events category, so the first of them is
+        // the category's first report: the reader counts within the category.
+        page.selectedCategory = REPORT_CAT_EVENTS;
+        page.readerPosition = 1;
+        page.categories[REPORT_CAT_EVENTS].position = 1;
+        page.changed = 1;
+        openEvents = !reportsKeepWindowClosed;
+        break;
+    }
+    if (g_navigator != nullptr) g_navigator(page.count > 0, openEvents);
+}
+
+/** The category of a report kind. */
+int32_t reportCategoryOfKind(int32_t kind)
+{
+    if (kind < 0 || kind > REPORT_KIND_LAST) return REPORT_CAT_MISC;
+    return REPORT_KIND_CATEGORY[kind];
+}
+
+/** The file of a picture id. */
+const char* reportPictureFile(int32_t picture)
+{
+    switch (picture) {
+    case 0: return "";
+    case 4: return "data/images/reports/report-news.png";
+    case 100: return "data/images/reports/report-research.png";
+    case 101: return "data/images/reports/report-shipyard.png";
+    case 102: return "data/images/reports/report-admiral.png";
+    case 103: return "data/images/reports/report-stabilityloss.png";
+    case 104: return "data/images/reports/report-stabilitygain.png";
+    case 200: return "data/images/reports/report-design.png";
+    case 301: return "data/images/reports/report-audience.png";
+    case 302: return "data/images/reports/report-council.png";
+    case 400: return "data/images/reports/report-arachnids.png";
+    case 410: return "data/images/reports/report-hive.png";
+    case 420:
+    case 421:
+    case 422: return "data/images/reports/report-rebellion.png";
+    case 431:
+    case 432: return "data/images/reports/report-annihilators.png";
+    case 440: return "data/images/reports/report-pirates.png";
+    case 490: return "data/images/reports/report-armada.png";
+    case 1001: return "expansion/1/images/reports/report-hyberians.png";
+    case 1002: return "expansion/1/images/reports/report-mechatrons.png";
+    case 1003: return "expansion/1/images/reports/report-exo.png";
+    default: return "ERROR.png";
+    }
+}
+
+/** Number of reports in a category. */
+int32_t reportsCountInCategory(int32_t category)
+{
+    if (category <= REPORT_CAT_ALL) return reportPage.count;
+    int32_t n = 0;
+    for (int32_t i = 1; i <= reportPage.count; ++i)
+        if (reportPage.reports[i].category == category) ++n;
+    return n;
+}
+
+/** Slot of the position-th report of a category. */
+int32_t reportsSlotAt(int32_t category, int32_t position)
+{
+    if (position < 1) return 0;
+    int32_t seen = 0;
+    for (int32_t i = 1; i <= reportPage.count; ++i) {
+        if (category > REPORT_CAT_ALL && reportPage.reports[i].category != category) continue;
+        if (++seen == position) return i;
+    }
+    return 0;
+}
+
+/** Cuts a text without splitting a UTF-8 character. */
+void reportCutText(std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes) return;
+    size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+}

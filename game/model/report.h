@@ -1,0 +1,153 @@
+// report.h: the turn reports: one static page of at most 511 reports per turn, each
+// filed in one of 32 categories by its kind, the six adders every part of the game
+// calls, and the page's block of the save file.
+//
+// The page lives for the whole run; the end of turn and a new game clear it, a load
+// replaces it. Titles and texts are cut to REPORT_TEXT_MAX bytes when a report is added,
+// so that every report fits the save block whole; the loader cuts longer texts the
+// same way.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/log.h"
+
+struct CSaveWriter;
+struct CSaveReader;
+
+// [SECTION] Limits and ids
+
+/** Most reports of one turn (slot 0 is never used, report n lives in slot n). */
+constexpr int32_t REPORT_MAX = 511;
+/** Report slots of the page. */
+constexpr int32_t REPORT_SLOTS = REPORT_MAX + 1;
+/** Category slots of the page; 0..31 are named. */
+constexpr int32_t REPORT_CATEGORY_SLOTS = 256;
+constexpr int32_t REPORT_CATEGORY_NAMED = 32;
+/** Longest title or text a report keeps (the save block's limit). */
+constexpr int32_t REPORT_TEXT_MAX = 4096;
+/** Buffer the adders format their text into. */
+constexpr int32_t REPORT_FORMAT_BUFFER = 5120;
+
+/** Report kinds with a meaning of their own (kinds run 0..44). */
+constexpr int32_t REPORT_KIND_DEV = 2;  // developer report, dropped unless switched on
+constexpr int32_t REPORT_KIND_EVENT = 3;
+constexpr int32_t REPORT_KIND_EVENT_ALERT = 4;
+constexpr int32_t REPORT_KIND_LAST = 44;
+
+/** Categories used by name in code. */
+constexpr int32_t REPORT_CAT_ALL = 0;
+constexpr int32_t REPORT_CAT_EVENTS = 2;
+constexpr int32_t REPORT_CAT_MISC = 6;
+
+/** Picture ids with a file of their own (reportPictureFile). */
+constexpr int32_t REPORT_PIC_NEWS = 4;
+
+// [SECTION] Records
+
+/** One report. */
+struct Report {
+    int32_t category = 0;    ///< 0..31, set when the report is filed
+    int32_t kind = 0;        ///< 0..44
+    int32_t planetFlag = 0;  ///< 1 when value is a planet id
+    std::string title;
+    std::string text;
+    int32_t picture = 0;     ///< picture id; 0 none
+    int32_t value = 0;       ///< planet id with the planet flag, else kind-specific
+    int32_t value2 = 0;
+};
+
+/** One category of the page. */
+struct ReportCategory {
+    int32_t isNew = 0;      ///< a report was filed here since the last clear
+    uint8_t hidden = 0;     ///< dismissed in the panel until its next report
+    int32_t count = 0;      ///< reports filed since the last clear
+    std::string name;
+    uint8_t nameFlag = 0;   ///< cleared when the names are set
+    int32_t colour = 0;     ///< colour id of the stripe
+    uint8_t clearFlag = 0;  ///< cleared by every clear
+    int32_t position = 1;   ///< report the reader last showed here (1-based)
+};
+
+/** The page of the turn's reports. */
+class CReportPage {
+public:
+    int32_t reserved = 0;  ///< always 0 (the index of the "All" category)
+    Report reports[REPORT_SLOTS];
+    ReportCategory categories[REPORT_CATEGORY_SLOTS];
+    int32_t count = 0;
+    int32_t selectedCategory = -1;  ///< -1 after a clear
+    int32_t readerPosition = 1;
+    uint8_t changed = 0;  ///< the reader moved to another report
+
+    /** Files a new report; the 512th of a turn is logged and dropped, as is a developer
+     *  report while developer reports are off. Title and text are cut to REPORT_TEXT_MAX. */
+    void add(int32_t kind, int32_t planetFlag, int32_t value, int32_t value2, const char* title, const char* text,
+             int32_t picture);
+    /** The category of a kind; marks the category new and counts the report in it. */
+    int32_t categorize(int32_t kind);
+    /** Names the categories and sets their colours (once per page). */
+    void defineCategories();
+    /** Empties the page: no reports, no selection, every category back to its start. */
+    void clear();
+    /** Writes the page's save block; 1 on success, -1 on failure (an empty block is
+     *  written then, so that the file stays readable). */
+    int32_t save(CSaveWriter& out) const;
+    /** Reads a save block into this page: 1, or -1 when reports were lost (a count above
+     *  511 or a text above the limit, which is cut). A block that ends early or holds an
+     *  unterminated text or a category outside 0..255 marks the reader as damaged. */
+    int32_t load(CSaveReader& in);
+
+private:
+    bool namesDefined = false;
+};
+
+/** The one page of the game. */
+extern CReportPage reportPage;
+
+/** Developer reports (kind 2) are kept (config.ini [gameplay] devshowdevreports). */
+extern bool reportsShowDevReports;
+/** The developer switch that keeps the reports window closed at the start of a turn. */
+extern bool reportsKeepWindowClosed;
+
+/** What the turn start asks of the in-game navigation: haveReports is false when the
+ *  page is empty (a reports screen then closes); openEvents asks for the reports window
+ *  on the selected event report. Installed by the in-game frame; none: nothing. */
+using ReportsNavigateFn = void (*)(bool haveReports, bool openEvents);
+void reportsSetNavigator(ReportsNavigateFn navigator);
+
+// [SECTION] Adders (printf-style; a null format adds nothing)
+
+/** Adds a report (planet flag 0, values 0, picture 0). */
+void reportAdd(int32_t kind, const char* title, const char* format, ...) VK_PRINTF(3, 4);
+/** Adds a report with two values. */
+void reportAddValues(int32_t kind, int32_t value, int32_t value2, const char* title, const char* format, ...)
+    VK_PRINTF(5, 6);
+/** Adds a report with a picture. */
+void reportAddPicture(int32_t kind, int32_t picture, const char* title, const char* format, ...) VK_PRINTF(4, 5);
+/** Adds a report with a picture and two values. */
+void reportAddPictureValues(int32_t kind, int32_t picture, int32_t value, int32_t value2, const char* title,
+                            const char* format, ...) VK_PRINTF(6, 7);
+/** Adds a report about a planet (planet flag 1, value = planet). */
+void reportAddPlanet(int32_t kind, int32_t planet, const char* title, const char* format, ...) VK_PRINTF(4, 5);
+/** Adds a report about a planet with a second value. */
+void reportAddPlanetValue(int32_t kind, int32_t planet, int32_t value2, const char* title, const char* format, ...)
+    VK_PRINTF(5, 6);
+
+// [SECTION] Page operations
+
+/** Clears the page. */
+void reportsClear();
+/** Prepares the reader after the end of turn: every category's position back to 1, the
+ *  first event report (kind 3 or 4) selected, then the navigator is told. */
+void reportsTurnStart();
+/** The category of a report kind (the "Misc" category for unknown kinds). */
+int32_t reportCategoryOfKind(int32_t kind);
+/** The file of a picture id ("ERROR.png" for an unknown non-zero id, "" for 0). */
+const char* reportPictureFile(int32_t picture);
+/** Number of reports in a category (every report for the "All" category or below 0). */
+int32_t reportsCountInCategory(int32_t category);
+/** Slot of the position-th report (1-based) of a category; 0 when there is none. */
+int32_t reportsSlotAt(int32_t category, int32_t position);
+/** Cuts a text to at most maxBytes without splitting a UTF-8 character. */
+void reportCutText(std::string& text, size_t maxBytes);

@@ -1,0 +1,85 @@
+// save_stream.cpp: the in-memory writer and the bounds-checked reader of saved games.
+#include "game/model/save_stream.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+/** Appends raw bytes. */
+void CSaveWriter::put(const void* data, size_t size)
+{
+    if (size == 0) return;
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+}
+
+/** Appends a little-endian int32. */
+void CSaveWriter::putInt(int32_t value)
+{
+    const uint32_t v = static_cast<uint32_t>(value);
+    const uint8_t b[4] = {static_cast<uint8_t>(v & 0xff), static_cast<uint8_t>((v >> 8) & 0xff),
+                          static_cast<uint8_t>((v >> 16) & 0xff), static_cast<uint8_t>(v >> 24)};
+    put(b, sizeof b);
+}
+
+/** Appends zero bytes. */
+void CSaveWriter::putZeros(size_t size) { bytes.insert(bytes.end(), size, 0); }
+
+/** Records the first failure. */
+bool CSaveReader::fail(int32_t code, const char* format, ...)
+{
+    if (error != 0) return false;
+    error = code;
+    char buffer[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    reason = buffer;
+    return false;
+}
+
+/** Copies bytes out when enough are left. */
+bool CSaveReader::get(void* out, size_t length, const char* what)
+{
+    if (error != 0) return false;
+    if (length > left()) return fail(GAMELOAD_TRUNCATED, "file ends inside %s", what);
+    if (length > 0) std::memcpy(out, data + pos, length);
+    pos += length;
+    return true;
+}
+
+/** Reads a little-endian int32. */
+bool CSaveReader::getInt(int32_t& value, const char* what)
+{
+    uint8_t b[4];
+    if (!get(b, sizeof b, what)) return false;
+    value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+    return true;
+}
+
+/** Skips bytes when enough are left. */
+bool CSaveReader::skip(size_t length, const char* what)
+{
+    if (error != 0) return false;
+    if (length > left()) return fail(GAMELOAD_TRUNCATED, "file ends inside %s", what);
+    pos += length;
+    return true;
+}
+
+/** Reads and checks a record count. */
+bool CSaveReader::getCount(int32_t& count, size_t recordSize, int32_t cap, const char* what)
+{
+    count = 0;
+    int32_t n = 0;
+    if (!getInt(n, what)) return false;
+    if (n < 0 || n > cap) return fail(GAMELOAD_BAD_COUNT, "%s count %d outside 0..%d", what, n, cap);
+    if (recordSize > 0 && static_cast<size_t>(n) > left() / recordSize)
+        return fail(GAMELOAD_TRUNCATED, "%s count %d exceeds the bytes left", what, n);
+    count = n;
+    return true;
+}
+
+/** Whether a fixed-size text field holds its terminating zero. */
+bool saveTextTerminated(const char* text, size_t fieldSize) { return std::memchr(text, 0, fieldSize) != nullptr; }

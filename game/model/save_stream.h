@@ -1,0 +1,77 @@
+// save_stream.h: the byte streams of saved games: a writer that builds the file in
+// memory and a bounds-checked reader over a file read whole into memory.
+//
+// Values are little-endian; records are copied as raw byte images (the build only
+// targets little-endian machines, checked below). The reader never reads past its
+// data: the first failure records a result code and a reason, and every later read
+// fails, so a parser can read a whole block and check once.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "saved games are raw little-endian images");
+
+// [SECTION] Result codes of gameLoad
+
+constexpr int32_t GAMELOAD_OK = 0;
+constexpr int32_t GAMELOAD_NOT_SAVE = -1;       ///< wrong magic
+constexpr int32_t GAMELOAD_VERSION = -2;        ///< save version outside the loadable range
+constexpr int32_t GAMELOAD_CANNOT_OPEN = -4;    ///< the file cannot be opened or read
+constexpr int32_t GAMELOAD_REPORTS = -10;       ///< loaded, but reports were lost
+constexpr int32_t GAMELOAD_TRUNCATED = -11;     ///< the file ends inside the header or a block
+constexpr int32_t GAMELOAD_BAD_COUNT = -12;     ///< a record count the game cannot hold
+constexpr int32_t GAMELOAD_BAD_TEXT = -13;      ///< a text without terminator or of a bad length
+constexpr int32_t GAMELOAD_BAD_INDEX = -14;     ///< a stored id outside its table
+constexpr int32_t GAMELOAD_TOO_LARGE = -15;     ///< the file is larger than any save can be
+
+/** Builds a file in memory. */
+struct CSaveWriter {
+    std::vector<uint8_t> bytes;
+
+    /** Appends raw bytes. */
+    void put(const void* data, size_t size);
+    /** Appends a little-endian int32. */
+    void putInt(int32_t value);
+    /** Appends zero bytes. */
+    void putZeros(size_t size);
+    /** Appends a record's byte image. */
+    template <typename T>
+    void putRecord(const T& record) { put(&record, sizeof(T)); }
+};
+
+/** Reads a file held in memory, never beyond its end. */
+struct CSaveReader {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t pos = 0;
+    int32_t error = 0;   ///< first failure's result code; 0 while all is well
+    std::string reason;  ///< what the first failure was
+
+    CSaveReader(const uint8_t* bytes, size_t length) : data(bytes), size(length) {}
+
+    /** Bytes not read yet. */
+    size_t left() const { return size - pos; }
+    /** Whether no failure happened. */
+    bool ok() const { return error == 0; }
+    /** Records the first failure (later ones are ignored); always false. */
+    bool fail(int32_t code, const char* format, ...) VK_PRINTF(3, 4);
+    /** Copies size bytes out; a failure when fewer are left. */
+    bool get(void* out, size_t length, const char* what);
+    /** Reads a little-endian int32. */
+    bool getInt(int32_t& value, const char* what);
+    /** Skips bytes; a failure when fewer are left. */
+    bool skip(size_t length, const char* what);
+    /** Reads a record count: refused when negative, above cap, or when that many
+     *  records of recordSize bytes cannot be in the bytes left. */
+    bool getCount(int32_t& count, size_t recordSize, int32_t cap, const char* what);
+    /** Reads a record's byte image. */
+    template <typename T>
+    bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }
+};
+
+/** Whether a fixed-size text field holds its terminating zero. */
+bool saveTextTerminated(const char* text, size_t fieldSize);

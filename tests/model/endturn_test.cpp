@@ -1,0 +1,224 @@
+// endturn_test.cpp: the order of the end-of-turn steps for a normal and a pre-game
+// turn, the turn number around the alien turn, and the decision phase's edge cases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/model/game_services.h"
+#include "menus/model/menus_services.h"
+#include "tests/model/turn_test_support.h"
+
+namespace {
+
+class EndTurnTest : public TurnTest {
+protected:
+    void SetUp() override
+    {
+        TurnTest::SetUp();
+        newGameWith(2024u, 1, 1);
+    }
+    /** Runs one end of turn and returns the names of its steps in call order. */
+    std::vector<std::string> tracedTurn()
+    {
+        std::vector<std::string> trace;
+        endTurnTrace = &trace;
+        endTurn();
+        endTurnTrace = nullptr;
+        return trace;
+    }
+    /** Index of a step in a trace (-1 when absent). */
+    static int at(const std::vector<std::string>& t, const char* name, int from = 0)
+    {
+        for (size_t i = static_cast<size_t>(from); i < t.size(); ++i)
+            if (t[i] == name) return static_cast<int>(i);
+        return -1;
+    }
+    /** Reports of the stand-in page with a title. */
+    static int reportsTitled(const char* title)
+    {
+        const std::vector<Report> page = turnReports();
+        return static_cast<int>(
+            std::count_if(page.begin(), page.end(), [title](const Report& r) { return r.title == title; }));
+    }
+};
+
+TEST_F(EndTurnTest, NormalTurnCallsEveryStepInOrder)
+{
+    const std::vector<std::string> t = tracedTurn();
+    // The top-level order of a normal turn.
+    const char* order[] = {"reportsClear",        "countPlanets",        "modifiersExpire",      "economyPoliciesTurn",
+                           "researchEndTurn",     "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets",
+                           "exploration",         "colonizationTurn",    "countSystems",         "planetsUpdateReachable",
+                           "endTurnPopulationGrowth", "endTurnPlanetStats", "endTurnPlanetDevelopment", "endTurnOwnerTotals",
+                           "defenceAndLoyalty",   "projectsTurn",        "researchRecalculate",  "endTurnPolitics",
+                           "storylineProgressTurn", "stabilityCompute",  "heraldicBureauTurn",   "governorsEnsureAssigned",
+                           "personnelUpdateStatsAll", "courtEndTurn",    "departmentEndTurn",    "houseEndTurn",
+                           "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn", "legislationTurn",
+                           "ownersPlanetStats",   "aiRunTurn",           "diplomacyRunEspionage", "militaryEndTurn",
+                           "endTurnPlanetOwners", "aiUpdateThreatMap",   "planetsAssignQuadrants", "money",
+                           "endTurnCheckVictory", "coronationAdvance",   "victoryPointsUpdate",  "score",
+                           "ingameCloseTurnViews", "reportsTurnStart"};
+    int pos = 0;
+    for (const char* step : order) {
+        const int found = at(t, step, pos);
+        ASSERT_GE(found, 0) << step << " missing or out of order";
+        pos = found + 1;
+    }
+}
+
+TEST_F(EndTurnTest, PreGameTurnSkipsWhatTheNewGameFlagSkips)
+{
+    game.newGameRunning = 1;
+    const std::vector<std::string> t = tracedTurn();
+    for (const char* skipped : {"modifiersExpire", "researchEndTurn", "exploration", "colonizationTurn",
+                                "storylineProgressTurn", "aiRunTurn", "victoryPointsUpdate", "gameSave"})
+        EXPECT_EQ(at(t, skipped), -1) << skipped;
+    for (const char* kept : {"endTurnPopulationGrowth", "endTurnPlanetDevelopment", "stabilityCompute", "militaryEndTurn",
+                             "endTurnPlanetOwners", "coronationAdvance", "score"})
+        EXPECT_GE(at(t, kept), 0) << kept;
+}
+
+TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnRestoresIt)
+{
+    const int32_t before = game.turn;
+    endTurn();
+    EXPECT_EQ(game.turn, before + 1);
+    endTurnRunAiTurn(0);
+    EXPECT_EQ(game.turn, before + 1);
+    EXPECT_FALSE(endTurnLastTimings().empty());
+    for (const CEndTurnStepTime& s : endTurnLastTimings()) EXPECT_GE(s.milliseconds, 0.0) << s.name;
+}
+
+TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
+{
+    autosaveInterval = 5;
+    std::vector<int32_t> saved;
+    for (int n = 0; n < 11; ++n) {
+        const std::vector<std::string> t = tracedTurn();
+        if (at(t, "gameSave") >= 0) saved.push_back(game.turn);
+    }
+    EXPECT_EQ(saved, (std::vector<int32_t>{5, 10}));
+    EXPECT_TRUE(logged("Autosave (status:-1)"));
+    autosaveInterval = 0;
+    EXPECT_EQ(at(tracedTurn(), "gameSave"), -1);
+    autosaveInterval = 5;
+}
+
+TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
+{
+    game.treasury = -1;
+    std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    game.stabilityTerms[0] = 40;
+    endTurn();
+    EXPECT_EQ(game.stabilityTerms[1], -1);
+    EXPECT_EQ(reportsTitled("Stability loss"), 1);
+    EXPECT_EQ(reportsTitled("WARNIG!"), 0);
+    EXPECT_EQ(game.negativeTreasuryTurns, 1);
+    game.stabilityTerms[0] = 9;
+    endTurn();
+    EXPECT_EQ(reportsTitled("WARNIG!"), 1);
+    EXPECT_EQ(game.negativeTreasuryTurns, 2);
+}
+
+TEST_F(EndTurnTest, CollapseAndFallenCapitalGiveTwoReportsAndOneHighScore)
+{
+    std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    planets[game.capitalPlanet].owner = OWNER_REBELS;
+    const std::vector<std::string> t = tracedTurn();
+    EXPECT_EQ(reportsTitled("GAME OVER"), 2);
+    EXPECT_EQ(std::count(t.begin(), t.end(), std::string("highScoreAdd")), 1);
+    EXPECT_EQ(appState, 5);
+    EXPECT_EQ(appScreenEntered, 1);
+    EXPECT_EQ(game.defeated, 1);
+}
+
+TEST_F(EndTurnTest, NoDefeatSwitchKeepsTheGameGoing)
+{
+    std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    devNoDefeat = true;
+    appState = 4;
+    const std::vector<std::string> t = tracedTurn();
+    EXPECT_EQ(reportsTitled("GAME OVER"), 0);
+    EXPECT_EQ(at(t, "highScoreAdd"), -1);
+    EXPECT_EQ(appState, 4);
+    EXPECT_EQ(game.defeated, 0);
+}
+
+TEST_F(EndTurnTest, ContinueAfterVictoryFreezesTheScore)
+{
+    game.continueAfterVictory = 1;
+    game.score = 1234;
+    std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    devNoDefeat = true;
+    const std::vector<std::string> t = tracedTurn();
+    EXPECT_EQ(game.score, 1234);
+    EXPECT_EQ(at(t, "score"), -1);
+    EXPECT_EQ(at(t, "highScoreAdd"), -1);
+}
+
+TEST_F(EndTurnTest, ScoreIsCentralizationAndStabilityTimesTheMultiplier)
+{
+    std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    std::fill(std::begin(game.centralizationCounters), std::end(game.centralizationCounters), 0);
+    game.stabilityTerms[0] = 25;
+    game.centralizationCounters[0] = 3;
+    game.scoreMultiplier = 1.5f;
+    endTurn();
+    EXPECT_EQ(game.score, static_cast<int32_t>((10 * 3 + 25) * 1.5f));
+    game.defeated = 1;
+    devNoDefeat = true;
+    endTurn();
+    EXPECT_EQ(game.score, static_cast<int32_t>((10 * 3 + 25) * 1.5f) / 2);
+}
+
+TEST_F(EndTurnTest, AudienceDayAndCouncilDayAreQueuedAndResolvedNextTurn)
+{
+    game.nextAudienceTurn = game.turn + 1;
+    game.audienceNumber = 3;  // a council day
+    endTurn();
+    EXPECT_EQ(reportsTitled("Audience day!"), 1);
+    EXPECT_EQ(reportsTitled("Council day!"), 1);
+    EXPECT_EQ(game.audiencePending, 1);
+    EXPECT_EQ(game.councilPending, 1);
+    EXPECT_EQ(game.nextAudienceTurn, game.turn + rules.audienceFrequency);
+    const int32_t season = game.season;
+    const std::vector<std::string> t = tracedTurn();
+    EXPECT_GE(at(t, "audienceResolveAll"), 0);
+    EXPECT_GE(at(t, "councilGathering"), 0);
+    EXPECT_LT(at(t, "audienceResolveAll"), at(t, "councilGathering"));
+    EXPECT_EQ(game.audiencePending, 0);
+    EXPECT_EQ(game.councilPending, 0);
+    EXPECT_EQ(game.season, season + 1);  // the gathering starts the season
+}
+
+TEST_F(EndTurnTest, OwnersWithoutPlanetsAreSwitchedOffUnlessTheyCanSurvive)
+{
+    owners[OWNER_ARACHNIDS].aiActive = 1;
+    owners[OWNER_RAIDERS].aiActive = 1;  // keeps going without planets
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        if (planets[i].owner == OWNER_ARACHNIDS) planets[i].owner = 0;
+    endTurn();
+    EXPECT_EQ(owners[OWNER_ARACHNIDS].aiActive, 0);
+    EXPECT_EQ(owners[OWNER_RAIDERS].aiActive, 1);
+    EXPECT_TRUE(logged("aiDeactivateOwner(#4 - Arachnids)"));
+}
+
+TEST_F(EndTurnTest, SameSeedGivesTheSameTurnsByteForByte)
+{
+    for (int n = 0; n < 5; ++n) endTurn();
+    const std::vector<uint8_t> first(reinterpret_cast<const uint8_t*>(planets),
+                                     reinterpret_cast<const uint8_t*>(planets) + sizeof(planets));
+    const CGame firstGame = game;
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    newGameWith(2024u, 1, 1);
+    for (int n = 0; n < 5; ++n) endTurn();
+    EXPECT_EQ(std::memcmp(first.data(), planets, sizeof(planets)), 0);
+    EXPECT_EQ(std::memcmp(&firstGame, &game, sizeof(game)), 0);
+}
+
+}  // namespace
