@@ -12,10 +12,12 @@ int32_t guiValueLineWidth(const CValueTextLine& line)
     return line.getWidth();
 }
 
-/** The line's own drawing (text, amounts and their icons). */
+/** The line's own drawing (text, amounts and their icons); a plain label (the common
+ *  case) is printed directly so that steady frames allocate nothing for it. */
 void guiValueLineDraw(const CValueTextLine& line)
 {
-    line.draw();
+    if (!line.hasValues && line.style != VALUELINE_STYLE_SUFFIX) tPrintString(line.text);
+    else line.draw();
 }
 
 /** The tooltip kit's setTooltip: copies the text in and registers the area. */

@@ -94,3 +94,14 @@ void courtGroupsDefine();
 void scenarioDefineAll();
 /** Defines the honorary titles. */
 void honoraryTitleDefineAll();
+
+// [SECTION] Upgrades of older saved games (called by gameLoad)
+
+/** Recomputes every ministry from its minister and staff. */
+void departmentUpdateAll();
+/** Applies the effects of every law in force. */
+void lawApplyEffects();
+/** Removes from office every person who holds the office (personnelRemoveOfficial). */
+void personnelRemoveOfficialsWithOffice(int32_t office);
+/** Sets the reserved int32 at offset 88 of every person record to 0. */
+void personnelClearReserved88();

@@ -98,3 +98,13 @@ void personnelSetSummoned(int32_t person, int32_t topic)
 {
     logDev("[personnel] summon person %d, topic %d (stand-in)\n", person, topic);
 }
+
+// [SECTION] Upgrades of older saved games
+/** Stand-in: no ministries yet. */
+void departmentUpdateAll() {}
+/** Stand-in: no laws yet. */
+void lawApplyEffects() {}
+/** Stand-in: no persons yet, so nobody holds an office. */
+void personnelRemoveOfficialsWithOffice(int32_t /*office*/) {}
+/** Stand-in: no person records yet. */
+void personnelClearReserved88() {}

@@ -252,12 +252,13 @@ void gridBuild(CDelaunayRun& run) {
 
 /** Collects into run.scratch every point that may lie in the closed disk (centre cx, cy,
  *  radius r): the input points of the grid cells that meet the disk, then the frame points
- *  near it. With an edge a->e (a >= 0), cells lying wholly on the far side of the edge's
- *  line are left out. The tests are generous by a small margin; the exact predicates
- *  decide afterwards. */
+ *  near it. With an edge a->e (a >= 0), only cells that reach the working side of the
+ *  edge's line are taken. Row by row, the disk and the half-plane give the range of cells
+ *  directly. The tests are generous by a small margin; the exact predicates decide. */
 void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int32_t e) {
   const CDelaunayGrid& g = run.grid;
   run.scratch.clear();
+  const double gridX1 = g.minX + g.nx * g.cell;
   double reach = r + 1.0e-9 * (r + std::fabs(cx) + std::fabs(cy)) + 1.0e-9;
   double reach2 = reach * reach;
   bool sideFilter = a >= 0;
@@ -267,43 +268,40 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
     ay = pointAt(run, a).y;
     ex = pointAt(run, e).x - ax;
     ey = pointAt(run, e).y - ay;
-    tolerance = 1.0e-9 * (std::fabs(ex) + std::fabs(ey)) * (g.cell * (g.nx + g.ny) + std::fabs(ax) + std::fabs(ay));
+    double scale = std::fabs(ax) + std::fabs(ay) + std::fabs(g.minX) + std::fabs(g.minY) + g.cell * (g.nx + g.ny);
+    tolerance = 1.0e-9 * (std::fabs(ex) + std::fabs(ey)) * scale;
   }
-  int32_t cx0 = gridCell(cx - reach, g.minX, g.cell, g.nx), cx1 = gridCell(cx + reach, g.minX, g.cell, g.nx);
-  int32_t cy0 = gridCell(cy - reach, g.minY, g.cell, g.ny), cy1 = gridCell(cy + reach, g.minY, g.cell, g.ny);
-  if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(reach))) {
-    cx0 = cy0 = 0;
-    cx1 = g.nx - 1;
-    cy1 = g.ny - 1;
-    reach2 = std::numeric_limits<double>::infinity();
-    sideFilter = false;
-  }
+  bool everything = !(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(reach2));
+  int32_t cy0 = everything ? 0 : gridCell(cy - reach, g.minY, g.cell, g.ny);
+  int32_t cy1 = everything ? g.ny - 1 : gridCell(cy + reach, g.minY, g.cell, g.ny);
   for (int32_t gy = cy0; gy <= cy1; gy++) {
-    double y0 = gy == 0 ? -std::numeric_limits<double>::infinity() : g.minY + gy * g.cell;
-    double y1 = gy == g.ny - 1 ? std::numeric_limits<double>::infinity() : g.minY + (gy + 1) * g.cell;
-    double dy = cy < y0 ? y0 - cy : (cy > y1 ? cy - y1 : 0.0);
-    for (int32_t gx = cx0; gx <= cx1; gx++) {
-      int32_t c = gy * g.nx + gx;
-      if (g.start[c] == g.start[c + 1]) continue;
-      double x0 = gx == 0 ? -std::numeric_limits<double>::infinity() : g.minX + gx * g.cell;
-      double x1 = gx == g.nx - 1 ? std::numeric_limits<double>::infinity() : g.minX + (gx + 1) * g.cell;
-      double dx = cx < x0 ? x0 - cx : (cx > x1 ? cx - x1 : 0.0);
-      if (dx * dx + dy * dy > reach2) continue;
+    double y0 = g.minY + gy * g.cell, y1 = y0 + g.cell;
+    double lo = g.minX, hi = gridX1;
+    if (!everything) {
+      double dy = cy < y0 ? y0 - cy : (cy > y1 ? cy - y1 : 0.0);
+      if (dy * dy > reach2) continue;
+      double w = std::sqrt(reach2 - dy * dy);
+      lo = std::max(lo, cx - w);
+      hi = std::min(hi, cx + w);
       if (sideFilter) {
-        // Skip the cell when all four corners lie clearly left of a->e (not the working side).
-        double qx0 = g.minX + gx * g.cell - ax, qx1 = qx0 + g.cell;
-        double qy0 = g.minY + gy * g.cell - ay, qy1 = qy0 + g.cell;
-        if (gx > 0 && gx < g.nx - 1 && gy > 0 && gy < g.ny - 1 && ex * qy0 - ey * qx0 > tolerance &&
-            ex * qy1 - ey * qx0 > tolerance && ex * qy0 - ey * qx1 > tolerance && ex * qy1 - ey * qx1 > tolerance) {
-          continue;
+        // Points (x, y) of the row with ex * (y - ay) - ey * (x - ax) <= tolerance.
+        double lowest = std::min(ex * (y0 - ay), ex * (y1 - ay));
+        if (ey == 0.0) {
+          if (lowest > tolerance) continue;
+        } else {
+          double bound = ax + (lowest - tolerance) / ey;
+          if (ey > 0.0) lo = std::max(lo, bound);
+          else hi = std::min(hi, bound);
         }
       }
-      for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) run.scratch.push_back(g.items[k]);
+      if (!(lo <= hi)) continue;
     }
+    int32_t cx0 = gridCell(lo, g.minX, g.cell, g.nx), cx1 = gridCell(hi, g.minX, g.cell, g.nx);
+    for (int32_t k = g.start[gy * g.nx + cx0]; k < g.start[gy * g.nx + cx1 + 1]; k++) run.scratch.push_back(g.items[k]);
   }
   for (int32_t f = run.n; f < run.m; f++) {
     double fx = pointAt(run, f).x - cx, fy = pointAt(run, f).y - cy;
-    if (fx * fx + fy * fy <= reach2) run.scratch.push_back(f);
+    if (everything || fx * fx + fy * fy <= reach2) run.scratch.push_back(f);
   }
 }
 
@@ -408,10 +406,10 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   const double frameX1 = pointAt(run, run.n + 6).x, frameY1 = pointAt(run, run.n + 6).y;
   int32_t best = -1;
   double searched = 0.0;
-  // Offsets of the circle centres from the edge's midpoint, in edge lengths.
-  static const double START[] = {-1.0, -0.25, 0.25, 1.0};
+  // Offsets of the circle centres from the edge's midpoint, in edge lengths: the first
+  // circle is that of an equilateral triangle on the edge, then they double.
   for (int32_t k = 0;; k++) {
-    double t = (k < 4 ? START[k] : std::ldexp(1.0, k - 3)) * length;
+    double t = 0.3 * std::ldexp(1.0, k) * length;
     double cx = midX + t * ux, cy = midY + t * uy;
     double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
     // Once the circle holds the whole frame it holds every point: search them all.

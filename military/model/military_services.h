@@ -35,3 +35,14 @@ void diplomacyRecomputeAll();
 void militaryEndTurn();
 /** Military set-up of a new game. */
 void militaryNewGame();
+
+// [SECTION] After a load (called by gameLoad)
+
+/** Redefines every owner's ship models from the hull tables. */
+void fixMilitaryShip_RedefineDefineAll();
+/** shipApplyModernizations on every ship model. */
+void shipApplyModernizationsAll();
+/** squadronComputeStats on every squadron design. */
+void squadronComputeStatsAll();
+/** Upgrade of a save older than version 1150: the High Command's new fields. */
+void militaryHighCommandAfterLoad();

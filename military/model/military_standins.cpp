@@ -40,3 +40,13 @@ void diplomacyRecomputeAll() {}
 void militaryEndTurn() {}
 /** Stand-in: no military set-up yet. */
 void militaryNewGame() {}
+
+// [SECTION] After a load
+/** Stand-in: no ship models yet. */
+void fixMilitaryShip_RedefineDefineAll() {}
+/** Stand-in: no ship models yet. */
+void shipApplyModernizationsAll() {}
+/** Stand-in: no squadron designs yet. */
+void squadronComputeStatsAll() {}
+/** Stand-in: no High Command yet. */
+void militaryHighCommandAfterLoad() {}
