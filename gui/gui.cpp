@@ -13,6 +13,7 @@
 #include "gui/gui_label.h"
 
 #include <algorithm>
+#include <functional>
 
 CGUIContext guiContext;
 int32_t guiPanelBgR = 0, guiPanelBgG = 0, guiPanelBgB = 0;
@@ -204,6 +205,20 @@ void guiElementPlace(int32_t type, int32_t id, int32_t state, int32_t x, int32_t
 {
     CGUIContext& g = guiContext;
     g.lastId = id;
+    // A label that lives in another element of this frame would move when the list grows:
+    // take a copy first.
+    static CValueTextLine labelCopy;
+    const CValueTextLine* src = &label;
+    if (!g.elements.empty()) {
+        const void* lo = g.elements.data();
+        const void* hi = g.elements.data() + g.elements.size();
+        const void* at = &label;
+        const std::less<const void*> before;
+        if (!before(at, lo) && before(at, hi)) {
+            labelCopy.copy(label);
+            src = &labelCopy;
+        }
+    }
     CGUIElement& e = findOrCreate(id);
     g.layoutX = tGetX() - 4;
     g.layoutY = tGetY();
@@ -218,7 +233,7 @@ void guiElementPlace(int32_t type, int32_t id, int32_t state, int32_t x, int32_t
     in.h = h;
     in.cursorX = g.layoutX;
     in.cursorY = g.layoutY;
-    in.labelWidth = w == GUI_AUTO ? guiLabelWidth(label) : 0;
+    in.labelWidth = w == GUI_AUTO ? guiLabelWidth(*src) : 0;
     in.fontSize = tGetFontSize();
     in.minWidth = g.minWidth;
     in.checkSize = g.checkButtonSize;
@@ -235,7 +250,7 @@ void guiElementPlace(int32_t type, int32_t id, int32_t state, int32_t x, int32_t
     e.w = r.r.w;
     e.h = r.r.h;
     e.type = type;
-    if (&e.label != &label) e.label.copy(label);
+    if (&e.label != src) e.label.copy(*src);
     e.imageId = imageId;
     e.state = state != 0;
     g.layoutY = e.y;
@@ -264,37 +279,44 @@ static bool placeButtonRich(int32_t id, int32_t x, int32_t y, int32_t w, int32_t
     return guiIsElementClicked(id);
 }
 
+/** See gui.h. */
 bool guiButton(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
 {
     return placeButton(id, x, y, w, h, text);
 }
 
+/** See gui.h. */
 bool guiButtonRich(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, const CRichText& tooltip)
 {
     return placeButtonRich(id, x, y, w, h, text, tooltip);
 }
 
+/** See gui.h. */
 bool guiButtonValueLine(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const CValueTextLine& label)
 {
     guiElementPlace(GUI_TYPE_BUTTON, id, 0, x, y, w, h, label, 0);
     return guiIsElementClicked(id);
 }
 
+/** See gui.h. */
 bool guiButtonId9(int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
 {
     return placeButton(GUI_ID_SCRATCH, x, y, w, h, text);
 }
 
+/** See gui.h. */
 bool guiButtonId9Rich(int32_t x, int32_t y, int32_t w, int32_t h, const char* text, const CRichText& tooltip)
 {
     return placeButtonRich(GUI_ID_SCRATCH, x, y, w, h, text, tooltip);
 }
 
+/** See gui.h. */
 bool guiButtonAuto(int32_t id, const char* text)
 {
     return placeButton(id, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text);
 }
 
+/** See gui.h. */
 bool guiButtonAutoTooltip(int32_t id, const char* text, const char* tooltip)
 {
     guiElement(GUI_TYPE_BUTTON, id, 0, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text, 0);
@@ -302,26 +324,31 @@ bool guiButtonAutoTooltip(int32_t id, const char* text, const char* tooltip)
     return guiIsElementClicked(id);
 }
 
+/** See gui.h. */
 bool guiButtonAutoRich(int32_t id, const char* text, const CRichText& tooltip)
 {
     return placeButtonRich(id, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text, tooltip);
 }
 
+/** See gui.h. */
 bool guiButtonValueLineAuto(int32_t id, const CValueTextLine& label)
 {
     return guiButtonValueLine(id, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, label);
 }
 
+/** See gui.h. */
 bool guiButtonId9Auto(const char* text)
 {
     return placeButton(GUI_ID_SCRATCH, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text);
 }
 
+/** See gui.h. */
 bool guiButtonId9AutoRich(const char* text, const CRichText& tooltip)
 {
     return placeButtonRich(GUI_ID_SCRATCH, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text, tooltip);
 }
 
+/** See gui.h. */
 bool guiImageButton(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t imageId)
 {
     guiElement(GUI_TYPE_IMAGEBUTTON, id, 0, x, y, w, h, "", imageId);
@@ -335,11 +362,13 @@ bool guiCheckbox(int32_t id, bool state)
     return guiCheckboxState(id);
 }
 
+/** See gui.h. */
 void guiLabelAt(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
 {
     guiElement(GUI_TYPE_LABEL, id, 0, x, y, w, h, text, 0);
 }
 
+/** See gui.h. */
 void guiLabel(int32_t id, const char* text)
 {
     guiElement(GUI_TYPE_LABEL, id, 0, GUI_AUTO, GUI_AUTO, GUI_AUTO, GUI_AUTO, text, 0);
@@ -354,22 +383,26 @@ CGUIElement* guiFindElement(int32_t id)
     return at >= 0 ? &guiContext.elements[at] : nullptr;
 }
 
+/** See gui.h. */
 bool guiClicked(int32_t id)
 {
     const CGUIElement* e = guiFindElement(id);
     return e && e->clicked;
 }
 
+/** See gui.h. */
 bool guiIsElementClicked(int32_t id)
 {
     return guiClicked(id);
 }
 
+/** See gui.h. */
 bool guiLastClicked()
 {
     return guiIsElementClicked(guiContext.lastId);
 }
 
+/** See gui.h. */
 bool guiCheckboxState(int32_t id)
 {
     const CGUIElement* e = guiFindElement(id);
@@ -378,51 +411,60 @@ bool guiCheckboxState(int32_t id)
 
 // [SECTION] Style and settings
 
+/** See gui.h. */
 void guiDisableNext()
 {
     guiContext.disableNext = true;
 }
 
+/** See gui.h. */
 void guiSetButtonColor(int32_t r, int32_t g, int32_t b)
 {
     guiContext.button = GuiRgb{clampByte(r), clampByte(g), clampByte(b)};
 }
 
+/** See gui.h. */
 void guiSetButtonColorByName(const char* name)
 {
     colorSelectByName(name);
     guiContext.button = selectedColor();
 }
 
+/** See gui.h. */
 void guiSetButtonColorById(int32_t colId)
 {
     colorSelectById(colId);
     guiContext.button = selectedColor();
 }
 
+/** See gui.h. */
 void guiSetDisabledColor()
 {
     guiSetButtonColorByName("GUI-disabledbutton");
     guiContext.disabledLook = true;
 }
 
+/** See gui.h. */
 void guiSetInactiveColor()
 {
     guiSetButtonColorByName("GUI-inactivebutton");
     guiContext.disabledLook = false;
 }
 
+/** See gui.h. */
 void guiButtonColorReset()
 {
     guiContext.button = guiContext.styleButton;
     guiContext.disabledLook = false;
 }
 
+/** See gui.h. */
 void guiSetMinWidth(int32_t w)
 {
     guiContext.minWidth = w;
 }
 
+/** See gui.h. */
 void guiSetFontSize(int32_t size)
 {
     guiContext.fontSize = size;
@@ -436,16 +478,19 @@ void guiNextLine()
     tSetPosition(tGetX(), y);
 }
 
+/** See gui.h. */
 void guiBlockInput(bool flag)
 {
     guiContext.modalBlock = flag;
 }
 
+/** See gui.h. */
 void guiBlockInputThisFrame()
 {
     guiContext.frameBlock = true;
 }
 
+/** See gui.h. */
 bool guiInputBlocked()
 {
     return guiContext.modalBlock || guiContext.frameBlock;
@@ -459,6 +504,7 @@ static GuiRgb styleColor(const char* section)
                   clampByte(iniGetInt(GUI_STYLE_FILE, section, "b", "0"))};
 }
 
+/** See gui.h. */
 void guiLoadStyle()
 {
     logNotice("GUI load style.\n");
@@ -477,17 +523,20 @@ void guiLoadStyle()
 
 // [SECTION] Panels and frame
 
+/** See gui.h. */
 void guiPanelBackground(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     gFill(x1, y1, x2 - x1, y2 - y1, guiPanelBgR, guiPanelBgG, guiPanelBgB, 255);
     gRectColor(x1, y1, x2 - x1, y2 - y1, 0, 0, 0, 100);
 }
 
+/** See gui.h. */
 void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
     guiPanelDraw(x1, y1, x2, y2, 0);
 }
 
+/** See gui.h. */
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
 {
     const GuiRgb c{clampByte(guiPanelBgR), clampByte(guiPanelBgG), clampByte(guiPanelBgB)};
@@ -503,6 +552,7 @@ void guiEndFrame()
     guiContext.frameBlock = false;
 }
 
+/** See gui.h. */
 void guiResetAll()
 {
     guiContext = CGUIContext();

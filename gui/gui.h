@@ -78,27 +78,44 @@ void guiElement(int32_t type, int32_t id, int32_t state, int32_t x, int32_t y, i
 void guiElementPlace(int32_t type, int32_t id, int32_t state, int32_t x, int32_t y, int32_t w, int32_t h,
                      const CValueTextLine& label, int32_t imageId);
 
+// Buttons: each returns its element's click after its own draw. -1 for x, y, w or h is
+// automatic; the Auto forms are automatic in all four; the Id9 forms use the scratch id.
+/** A text button. */
 bool guiButton(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** A text button with a rich tooltip. */
 bool guiButtonRich(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, const CRichText& tooltip);
+/** A button labelled by a value line (text with amounts and their icons). */
 bool guiButtonValueLine(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const CValueTextLine& label);
+/** guiButton under the scratch id. */
 bool guiButtonId9(int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** guiButtonRich under the scratch id. */
 bool guiButtonId9Rich(int32_t x, int32_t y, int32_t w, int32_t h, const char* text, const CRichText& tooltip);
+/** An automatic text button at the layout cursor. */
 bool guiButtonAuto(int32_t id, const char* text);
+/** An automatic text button with a plain-text tooltip. */
 bool guiButtonAutoTooltip(int32_t id, const char* text, const char* tooltip);
+/** An automatic text button with a rich tooltip. */
 bool guiButtonAutoRich(int32_t id, const char* text, const CRichText& tooltip);
+/** An automatic value-line button. */
 bool guiButtonValueLineAuto(int32_t id, const CValueTextLine& label);
+/** An automatic text button under the scratch id. */
 bool guiButtonId9Auto(const char* text);
+/** An automatic text button with a rich tooltip under the scratch id. */
 bool guiButtonId9AutoRich(const char* text, const CRichText& tooltip);
+/** A bevelled image button. */
 bool guiImageButton(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t imageId);
 /** A check box at the layout cursor; returns its state after this frame's click. */
 bool guiCheckbox(int32_t id, bool state);
+/** A label (text without a frame, still hit-tested) at a rectangle. */
 void guiLabelAt(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** An automatic label at the layout cursor. */
 void guiLabel(int32_t id, const char* text);
 
 // [SECTION] Reading back
 
 /** The clicked flag of the element with that id in this frame; false when there is none. */
 bool guiClicked(int32_t id);
+/** Same as guiClicked. */
 bool guiIsElementClicked(int32_t id);
 /** guiIsElementClicked of the last placed id. */
 bool guiLastClicked();
@@ -111,8 +128,11 @@ CGUIElement* guiFindElement(int32_t id);
 
 /** The next placed element is drawn disabled and reports no click. */
 void guiDisableNext();
+/** Button colour, each value clamped to 0..255. */
 void guiSetButtonColor(int32_t r, int32_t g, int32_t b);
+/** Button colour from a named colour. */
 void guiSetButtonColorByName(const char* name);
+/** Button colour from a palette colour. */
 void guiSetButtonColorById(int32_t colId);
 /** Button colour "GUI-disabledbutton", disabled look on. */
 void guiSetDisabledColor();

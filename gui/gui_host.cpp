@@ -13,16 +13,19 @@ bool iWindowMouseInside = false;
 
 static CGuiHost hostHooks;
 
+/** See gui_host.h. */
 void guiHostSet(const CGuiHost& host)
 {
     hostHooks = host;
 }
 
+/** See gui_host.h. */
 const CGuiHost& guiHost()
 {
     return hostHooks;
 }
 
+/** See gui_host.h. */
 void guiHostReset()
 {
     hostHooks = CGuiHost();

@@ -73,6 +73,7 @@ void modalBoxFrame()
     s.blocked = false;
 }
 
+/** See modal.h. */
 void modalBoxClear()
 {
     modalBoxState.kind = MODALBOX_NONE;
@@ -81,6 +82,7 @@ void modalBoxClear()
     modalBoxState.line2.clear();
 }
 
+/** See modal.h. */
 bool confirmationBoxAnsweredYes(int32_t purpose)
 {
     return modalGeomAnsweredYes(modalBoxState, purpose);
@@ -95,6 +97,7 @@ static void printCentred(const char* text, int32_t cx)
     tPrint(text);
 }
 
+/** See modal.h. */
 void confirmationBox()
 {
     CModalBoxState& s = modalBoxState;
@@ -137,6 +140,7 @@ void confirmationBox()
     else if (noClicked) modalGeomAnswerClose(&s);
 }
 
+/** See modal.h. */
 void notificationBox()
 {
     CModalBoxState& s = modalBoxState;
@@ -166,6 +170,7 @@ void notificationBox()
     if (guiButtonAuto(1, ok.c_str())) modalGeomAnswerClose(&s);
 }
 
+/** See modal.h. */
 void iWindowClose()
 {
     inGameWindowId = 0;

@@ -31,11 +31,13 @@ static void bevelLines(const GuiRect& r, int32_t b, int32_t cr, int32_t cg, int3
     fill(GuiRect{r.x, r.y + r.h - b, r.w, b}, shade(cr, cg, cb, 0.5f));
 }
 
+/** See progress.h. */
 void guiProgressBar(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     guiProgressBarDraw(percent, x, y, w, h);
 }
 
+/** See progress.h. */
 void guiProgressBarDraw(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     const CGuiProgressBarStyle& s = guiProgressBarStyle;
@@ -47,6 +49,7 @@ void guiProgressBarDraw(float percent, int32_t x, int32_t y, int32_t w, int32_t 
     if (s.bevelBar && g.bar.w > 0) bevelLines(g.bar, g.border, s.barR, s.barG, s.barB);
 }
 
+/** See progress.h. */
 void guiProgressBarSegments(int32_t n, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     (void)w;
@@ -77,18 +80,21 @@ static void barAndTrackFromSelected()
     s.trackB = guiGeomShade(s.barB, 0.33f);
 }
 
+/** See progress.h. */
 void guiProgressBarColorByName(const char* name)
 {
     colorSelectByName(name);
     barAndTrackFromSelected();
 }
 
+/** See progress.h. */
 void guiProgressBarColorById(int32_t colId)
 {
     colorSelectById(colId);
     barAndTrackFromSelected();
 }
 
+/** See progress.h. */
 void guiProgressBarBarRgb(int32_t r, int32_t g, int32_t b)
 {
     guiProgressBarStyle.barR = std::clamp(r, 0, 255);
@@ -96,12 +102,14 @@ void guiProgressBarBarRgb(int32_t r, int32_t g, int32_t b)
     guiProgressBarStyle.barB = std::clamp(b, 0, 255);
 }
 
+/** See progress.h. */
 void guiProgressBarBarByName(const char* name)
 {
     colorSelectByName(name);
     guiProgressBarBarRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** See progress.h. */
 void guiProgressBarTrackRgb(int32_t r, int32_t g, int32_t b)
 {
     guiProgressBarStyle.trackR = std::clamp(r, 0, 255);
@@ -109,18 +117,21 @@ void guiProgressBarTrackRgb(int32_t r, int32_t g, int32_t b)
     guiProgressBarStyle.trackB = std::clamp(b, 0, 255);
 }
 
+/** See progress.h. */
 void guiProgressBarTrackByName(const char* name)
 {
     colorSelectByName(name);
     guiProgressBarTrackRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** See progress.h. */
 void guiProgressBarTrackById(int32_t colId)
 {
     colorSelectById(colId);
     guiProgressBarTrackRgb(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** See progress.h. */
 void guiProgressBarBorderRgb(int32_t r, int32_t g, int32_t b)
 {
     guiProgressBarStyle.borderR = std::clamp(r, 0, 255);
@@ -128,6 +139,7 @@ void guiProgressBarBorderRgb(int32_t r, int32_t g, int32_t b)
     guiProgressBarStyle.borderB = std::clamp(b, 0, 255);
 }
 
+/** See progress.h. */
 void guiProgressBarOption(int32_t option, int32_t value)
 {
     CGuiProgressBarStyle& s = guiProgressBarStyle;
@@ -136,6 +148,7 @@ void guiProgressBarOption(int32_t option, int32_t value)
     else if (option == GUI_PROGRESS_OPT_BORDER) s.borderWidth = value;
 }
 
+/** See progress.h. */
 void guiProgressBarReset()
 {
     guiProgressBarStyle = CGuiProgressBarStyle();

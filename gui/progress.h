@@ -29,14 +29,21 @@ void guiProgressBarDraw(float percent, int32_t x, int32_t y, int32_t w, int32_t 
 /** Nine segments 3 pixels apart, the first n in the bar colour (w has no effect). */
 void guiProgressBarSegments(int32_t n, int32_t x, int32_t y, int32_t w, int32_t h);
 
-/** Bar colour from a colour, track a third of it. */
+/** Bar colour from a named colour, track a third of it. */
 void guiProgressBarColorByName(const char* name);
+/** Bar colour from a palette colour, track a third of it. */
 void guiProgressBarColorById(int32_t colId);
+/** Bar colour (clamped). */
 void guiProgressBarBarRgb(int32_t r, int32_t g, int32_t b);
+/** Bar colour from a named colour. */
 void guiProgressBarBarByName(const char* name);
+/** Track colour (clamped). */
 void guiProgressBarTrackRgb(int32_t r, int32_t g, int32_t b);
+/** Track colour from a named colour. */
 void guiProgressBarTrackByName(const char* name);
+/** Track colour from a palette colour. */
 void guiProgressBarTrackById(int32_t colId);
+/** Border colour (clamped). */
 void guiProgressBarBorderRgb(int32_t r, int32_t g, int32_t b);
 /** Option 1 bevel on the bar, 2 bevel on the track, 3 border width; others ignored. */
 void guiProgressBarOption(int32_t option, int32_t value);

@@ -58,6 +58,7 @@ static void applyLeave()
     }
 }
 
+/** See quickmenu.h. */
 void quickMenu()
 {
     tSetFontSize(16);

@@ -131,6 +131,7 @@ int32_t CGUIScrollerRenderer::render(int32_t type, float scale, int32_t x, int32
 
 // [SECTION] Scroll area
 
+/** See scroller.h. */
 void guiScrollArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::function<void()>& draw, bool reset)
 {
     CGuiScrollArea& a = guiScrollAreaState;
@@ -167,6 +168,7 @@ void guiScrollArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::fu
     EngineGraphics::setMode(GFX_MODE_SCISSOR, 0);
 }
 
+/** See scroller.h. */
 void guiScrollAreaReset()
 {
     guiScrollAreaState = CGuiScrollArea();

@@ -18,7 +18,8 @@ bool guiTextInputActive = false;
 /** Half-period of the caret's blink in milliseconds. */
 static constexpr int32_t CARET_BLINK_MS = 500;
 
-const std::string& guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& text, int32_t maximum)
+/** See textinput.h. */
+std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& text, int32_t maximum)
 {
     CGuiTextInputState& s = guiTextInputState;
     tSetFontSize(16);
@@ -44,7 +45,8 @@ const std::string& guiTextInput(int32_t x, int32_t y, int32_t w, const std::stri
     return s.buffer;
 }
 
-const std::string& guiTextInputAtCursor(const std::string& text, int32_t maximum, int32_t w)
+/** See textinput.h. */
+std::string guiTextInputAtCursor(const std::string& text, int32_t maximum, int32_t w)
 {
     return guiTextInput(tGetX(), tGetY(), w, text, maximum);
 }
@@ -97,6 +99,7 @@ void guiUpdateCursor()
     s.focusedDrawn = false;
 }
 
+/** See textinput.h. */
 void guiTextInputReset()
 {
     guiTextInputState = CGuiTextInputState();

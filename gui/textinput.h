@@ -32,10 +32,10 @@ extern CGuiTextInputState guiTextInputState;
 extern bool guiTextInputActive;
 
 /** A 22-pixel-high input box at (x, y) of width w showing the text; returns the edited
- *  text, which the caller stores back every frame. */
-const std::string& guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& text, int32_t maximum);
+ *  text (a copy the caller owns), which the caller stores back every frame. */
+std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& text, int32_t maximum);
 /** The same at the text cursor. */
-const std::string& guiTextInputAtCursor(const std::string& text, int32_t maximum, int32_t w);
+std::string guiTextInputAtCursor(const std::string& text, int32_t maximum, int32_t w);
 /** The edit engine (GUI_TEXTEDIT_ modes). */
 void guiTextInputEdit(int32_t mode, int32_t value, const std::string& text, bool focused);
 /** End of a frame: the mouse cursor rule and the clearing of the per-frame flags. */

@@ -28,6 +28,7 @@ static std::vector<IWindowSlice> slices;
 
 // [SECTION] Frames
 
+/** See window.h. */
 void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h)
 {
     const GuiRect r = iWindowGeomOpen(alignment, w, h, screenWidth, screenHeight);
@@ -41,6 +42,7 @@ void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h)
     iWindowCurrent = iWindowContent;
 }
 
+/** See window.h. */
 void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     (void)frameKind;  // every kind uses the same frame
@@ -62,6 +64,7 @@ void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
     tSetPosition(iWindowContent.x, iWindowContent.y);
 }
 
+/** See window.h. */
 void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     const IWindowSmall s = iWindowGeomSmall(style, x, y, w, h);
@@ -73,6 +76,7 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     tBeginMeasure(s.content.x, s.content.right);
 }
 
+/** See window.h. */
 void iWindowEnd()
 {
     tEndMeasure();
@@ -120,6 +124,7 @@ void iWindowCloseButton()
     tSetShadowColor(0, 0, 0);
 }
 
+/** See window.h. */
 void iWindowResetAll()
 {
     iWindowContent = IWindowRect();
@@ -131,6 +136,7 @@ void iWindowResetAll()
 
 // [SECTION] Tabs
 
+/** See window.h. */
 void CInterface::beginTabs()
 {
     tSetFontSize(wideFontMode ? 16 : 18);
@@ -138,6 +144,7 @@ void CInterface::beginTabs()
     interfaceFrame.tabChangedFlag = false;
 }
 
+/** See window.h. */
 void CInterface::tab(int32_t subTabId, int32_t miniHelpId, const char* label)
 {
     addTab(subTabId, miniHelpId, label);
@@ -166,6 +173,7 @@ void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
     f.tabCounter++;
 }
 
+/** See window.h. */
 void CInterface::endTabs()
 {
     CInterface& f = interfaceFrame;
@@ -177,16 +185,19 @@ void CInterface::endTabs()
     tSetPosition(iWindowContent.x, iWindowContent.y);
 }
 
+/** See window.h. */
 bool CInterface::tabChanged()
 {
     return interfaceFrame.tabChangedFlag;
 }
 
+/** See window.h. */
 bool CInterface::subTabChanged()
 {
     return interfaceFrame.subTabChangedFlag;
 }
 
+/** See window.h. */
 int32_t CInterface::getSubTab()
 {
     return interfaceFrame.currentSubTab;
@@ -230,6 +241,7 @@ static void subTabClicked(int32_t id, bool clicked)
     guiButtonColorReset();
 }
 
+/** See window.h. */
 void CInterface::addSubTab(int32_t id, const char* label)
 {
     subTabChecks(id);
@@ -239,6 +251,7 @@ void CInterface::addSubTab(int32_t id, const char* label)
     subTabClicked(id, clicked);
 }
 
+/** See window.h. */
 void CInterface::addSubTabImage(int32_t id, int32_t imageId)
 {
     subTabChecks(id);
@@ -248,11 +261,13 @@ void CInterface::addSubTabImage(int32_t id, int32_t imageId)
     subTabClicked(id, clicked);
 }
 
+/** See window.h. */
 void CInterface::setMiniHelp(int32_t id)
 {
     interfaceFrame.miniHelpId = id;
 }
 
+/** See window.h. */
 void CInterface::reset()
 {
     interfaceFrame.bigWindowOpen = false;

@@ -46,17 +46,22 @@ public:
     static void beginTabs();
     /** One tab: selects the sub-tab id on a click or its digit hotkey. */
     static void tab(int32_t subTabId, int32_t miniHelpId, const char* label);
+    /** Same as tab. */
     static void addTab(int32_t subTabId, int32_t miniHelpId, const char* label);
     /** Ends the tab row: mini help taken over, font 16 (14 wide), cursor to the content. */
     static void endTabs();
+    /** A tab was selected in this frame. */
     static bool tabChanged();
+    /** The sub-tab changed in this frame. */
     static bool subTabChanged();
+    /** The current sub-tab (1..maximum). */
     static int32_t getSubTab();
     /** Starts a sub-tab column; "," and "." step the current sub-tab with wrapping. */
     static void beginSubTabs(int32_t maximum, int32_t current, int32_t w, int32_t h);
     /** One sub-tab button (text or image); a click selects it. */
     static void addSubTab(int32_t id, const char* label);
     static void addSubTabImage(int32_t id, int32_t imageId);
+    /** Sets the window's mini-help page id. */
     static void setMiniHelp(int32_t id);
     /** End of the in-game frame: no big window, no mini help, no tabs. */
     static void reset();

@@ -105,3 +105,16 @@ void lawApplyEffects();
 void personnelRemoveOfficialsWithOffice(int32_t office);
 /** Sets the reserved int32 at offset 88 of every person record to 0. */
 void personnelClearReserved88();
+
+// [SECTION] House data the star map reads (until the house records exist)
+
+/** The house's rank (1 baron, 2 count, 3 duke, 4 none shown), 0 for no house. */
+int32_t houseGetRank(int32_t house);
+/** The house's crest number (the noble crest picture). */
+int32_t houseGetCrestNumber(int32_t house);
+/** The house's homeworld planet (CHouse value 84), 0 none. */
+int32_t houseGetHomeworld(int32_t house);
+/** One of the house's colours (0 base, 1 dark, 2 outline) as red, green, blue. */
+void houseGetColour(int32_t house, int32_t which, int32_t rgb[3]);
+/** Whether the house has joined the rebellion (house attribute 66). */
+bool houseJoinedRebellion(int32_t house);

@@ -108,3 +108,20 @@ void lawApplyEffects() {}
 void personnelRemoveOfficialsWithOffice(int32_t /*office*/) {}
 /** Stand-in: no person records yet. */
 void personnelClearReserved88() {}
+
+// [SECTION] House data the star map reads
+/** Stand-in: houses have no rank yet. */
+int32_t houseGetRank(int32_t /*house*/) { return 0; }
+/** Stand-in: crest number = house number. */
+int32_t houseGetCrestNumber(int32_t house) { return house; }
+/** Stand-in: no homeworlds are kept yet. */
+int32_t houseGetHomeworld(int32_t /*house*/) { return 0; }
+/** Stand-in: grey colours (light base, dark, mid outline). */
+void houseGetColour(int32_t /*house*/, int32_t which, int32_t rgb[3])
+{
+    const int32_t v = which == 0 ? 200 : (which == 1 ? 60 : 130);
+    rgb[0] = rgb[1] = rgb[2] = v;
+}
+
+/** Stand-in: no house records yet, so no house has joined a rebellion. */
+bool houseJoinedRebellion(int32_t /*house*/) { return false; }

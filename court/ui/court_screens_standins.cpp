@@ -3,3 +3,18 @@
 
 /** Stand-in: the house crests are not drawn until the house screens exist. */
 void houseDrawCrestPlain(int32_t /*house*/, int32_t /*x*/, int32_t /*y*/, int32_t /*size*/) {}
+
+// [SECTION] Noble houses window and house tooltips
+#include "court/model/court_services.h"
+#include "gui/model/richtext.h"
+
+/** Stand-in: the noble houses window is not built yet; draws nothing. */
+void noblesTabScreen() {}
+
+/** Stand-in: only the crest and "House %s" until the house records exist. */
+void houseSummaryTooltip(int32_t house, CRichText& out)
+{
+    richTextAppendHouseCrest(out, house);
+    const char* name = houseGetName(house);
+    richTextPrintf(out, "House %s", name ? name : "");
+}

@@ -2,6 +2,7 @@
 // research model. Functions not built yet are stand-ins (empire_standins.cpp).
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct CPlanet;
 
@@ -56,3 +57,12 @@ int32_t planetGovernorLoyaltyBonus(const CPlanet& planet);
 void planetDefineMarkers();
 /** Defines the fields of science at start-up. */
 void researchDefineFields();
+
+// [SECTION] Names shown on the star map
+
+/** The sector number of the planet (0 when sectors are not known). */
+int32_t planetGetSector(int32_t planet);
+/** The sector's compass name. */
+std::string planetGetSectorName(int32_t sector);
+/** The planet type's name ("Terran", ...; "???" outside the table). */
+std::string planetGetPlanetTypeName(int32_t type);

@@ -60,3 +60,19 @@ int32_t planetGovernorLoyaltyBonus(const CPlanet& /*planet*/) { return 0; }
 void planetDefineMarkers() {}
 /** Stand-in: no fields of science yet. */
 void researchDefineFields() {}
+
+// [SECTION] Names shown on the star map
+/** Stand-in: no sectors yet; every planet lies in sector 0. */
+int32_t planetGetSector(int32_t /*planet*/) { return 0; }
+/** Stand-in: one name for the one sector there is. */
+std::string planetGetSectorName(int32_t /*sector*/) { return "Core"; }
+/** Stand-in: the names of the planet-type table. */
+std::string planetGetPlanetTypeName(int32_t type)
+{
+    static const char* const names[] = {"???",    "Terran", "Steppe", "Jungle", "Swamp",  "Desert",
+                                        "Lava",   "Tundra", "Ice",    "Barren", "Toxic",  "Mega City"};
+    if (type >= 1 && type <= 11) return names[type];
+    if (type == PLANETTYPE_BLACKHOLE) return "Black Hole";
+    if (type == PLANETTYPE_PULSAR) return "Pulsar";
+    return names[0];
+}

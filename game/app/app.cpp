@@ -25,6 +25,8 @@
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/game_services.h"
+#include "game/model/save.h"
+#include "game/model/turnsteps.h"
 #include "game/ui/game_screens.h"
 #include "gui/gui.h"
 #include "gui/gui_shell_standins.h"
@@ -181,6 +183,7 @@ int appMain(int argc, char** argv)
     logInstallTextPrinter();
     colorSetFallbackSelector(CEngineColorString::selectByColId);
     engineSetFrameFunction(appFrame);
+    gameScreensGuiServicesInstall();
 
     // 5-6. Screen settings.
     CEngineSettings& s = engineSettings;

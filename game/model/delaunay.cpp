@@ -125,23 +125,44 @@ int expSign(const Expansion& e) {
 
 // [SECTION] Predicates
 
+/** Exact sign of the cross product (b - a) x (c - a). */
+__attribute__((noinline)) int orientExact(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c) {
+  Expansion l = expMul(expDiff(b.x, a.x), expDiff(c.y, a.y));
+  Expansion r = expMul(expDiff(b.y, a.y), expDiff(c.x, a.x));
+  return expSign(expAdd(l, expNeg(r)));
+}
+
 /** Sign of the cross product (b - a) x (c - a): 1 counter-clockwise, -1 clockwise. */
-int orientSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c) {
+inline int orientSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c) {
   double left = (b.x - a.x) * (c.y - a.y);
   double right = (b.y - a.y) * (c.x - a.x);
   double det = left - right;
   double bound = 1.0e-15 * (std::fabs(left) + std::fabs(right));
   if (det > bound) return 1;
   if (-det > bound) return -1;
-  Expansion l = expMul(expDiff(b.x, a.x), expDiff(c.y, a.y));
-  Expansion r = expMul(expDiff(b.y, a.y), expDiff(c.x, a.x));
-  return expSign(expAdd(l, expNeg(r)));
+  return orientExact(a, b, c);
+}
+
+/** Exact sign of the in-circle determinant. */
+__attribute__((noinline)) int incircleExact(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c,
+                                            const CDelaunayPoint& d) {
+  Expansion eax = expDiff(a.x, d.x), eay = expDiff(a.y, d.y);
+  Expansion ebx = expDiff(b.x, d.x), eby = expDiff(b.y, d.y);
+  Expansion ecx = expDiff(c.x, d.x), ecy = expDiff(c.y, d.y);
+  Expansion ealift = expAdd(expMul(eax, eax), expMul(eay, eay));
+  Expansion eblift = expAdd(expMul(ebx, ebx), expMul(eby, eby));
+  Expansion eclift = expAdd(expMul(ecx, ecx), expMul(ecy, ecy));
+  Expansion ebc = expAdd(expMul(ebx, ecy), expNeg(expMul(ecx, eby)));
+  Expansion eca = expAdd(expMul(ecx, eay), expNeg(expMul(eax, ecy)));
+  Expansion eab = expAdd(expMul(eax, eby), expNeg(expMul(ebx, eay)));
+  Expansion total = expAdd(expAdd(expMul(ealift, ebc), expMul(eblift, eca)), expMul(eclift, eab));
+  return expSign(total);
 }
 
 /** Sign of the in-circle determinant: positive when d lies inside the circle through
  *  a, b, c taken counter-clockwise (negative for a clockwise a, b, c). */
-int incircleSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c,
-                 const CDelaunayPoint& d) {
+inline int incircleSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& c,
+                        const CDelaunayPoint& d) {
   double adx = a.x - d.x, ady = a.y - d.y;
   double bdx = b.x - d.x, bdy = b.y - d.y;
   double cdx = c.x - d.x, cdy = c.y - d.y;
@@ -158,17 +179,7 @@ int incircleSign(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaun
   double bound = 4.0e-15 * permanent;
   if (det > bound) return 1;
   if (-det > bound) return -1;
-  Expansion eax = expDiff(a.x, d.x), eay = expDiff(a.y, d.y);
-  Expansion ebx = expDiff(b.x, d.x), eby = expDiff(b.y, d.y);
-  Expansion ecx = expDiff(c.x, d.x), ecy = expDiff(c.y, d.y);
-  Expansion ealift = expAdd(expMul(eax, eax), expMul(eay, eay));
-  Expansion eblift = expAdd(expMul(ebx, ebx), expMul(eby, eby));
-  Expansion eclift = expAdd(expMul(ecx, ecx), expMul(ecy, ecy));
-  Expansion ebc = expAdd(expMul(ebx, ecy), expNeg(expMul(ecx, eby)));
-  Expansion eca = expAdd(expMul(ecx, eay), expNeg(expMul(eax, ecy)));
-  Expansion eab = expAdd(expMul(eax, eby), expNeg(expMul(ebx, eay)));
-  Expansion total = expAdd(expAdd(expMul(ealift, ebc), expMul(eblift, eca)), expMul(eclift, eab));
-  return expSign(total);
+  return incircleExact(a, b, c, d);
 }
 
 /** Sign of (a - p) . (e - p): not positive when p lies in the closed disk whose diameter is
@@ -190,9 +201,12 @@ int diameterSign(const CDelaunayPoint& a, const CDelaunayPoint& e, const CDelaun
 /** Uniform grid over the distinct input points (frame points are checked apart). */
 struct CDelaunayGrid {
   double minX = 0.0, minY = 0.0, cell = 1.0;
+  double maxX = 0.0, maxY = 0.0;  ///< bounding box of the input points
+  double inverse = 1.0;           ///< 1 / cell
   int32_t nx = 1, ny = 1;
   std::vector<int32_t> start;  ///< first item of each cell, nx * ny + 1 entries
   std::vector<int32_t> items;  ///< point positions, cell by cell, in list order
+  std::vector<double> itemXY;  ///< the items' coordinates, x and y, in the same order
 };
 
 /** Everything one triangulation run works on. */
@@ -212,8 +226,8 @@ struct CDelaunayRun {
 const CDelaunayPoint& pointAt(const CDelaunayRun& run, int32_t pos) { return (*run.points)[pos]; }
 
 /** Cell index of a coordinate along one axis, clamped to the grid. */
-int32_t gridCell(double value, double origin, double cell, int32_t count) {
-  double c = std::floor((value - origin) / cell);
+int32_t gridCell(double value, double origin, double inverse, int32_t count) {
+  double c = std::floor((value - origin) * inverse);
   if (!(c >= 0.0)) return 0;
   if (c >= count - 1) return count - 1;
   return static_cast<int32_t>(c);
@@ -234,13 +248,16 @@ void gridBuild(CDelaunayRun& run) {
   g.minX = minX;
   g.minY = minY;
   g.cell = side > 0.0 ? side / perSide : 1.0;
+  g.inverse = 1.0 / g.cell;
+  g.maxX = maxX;
+  g.maxY = maxY;
   g.nx = std::min(perSide, static_cast<int32_t>((maxX - minX) / g.cell)) + 1;
   g.ny = std::min(perSide, static_cast<int32_t>((maxY - minY) / g.cell)) + 1;
   g.start.assign(static_cast<size_t>(g.nx) * g.ny + 1, 0);
   std::vector<int32_t> cellOf(run.n);
   for (int32_t i = 0; i < run.n; i++) {
-    int32_t cx = gridCell(pointAt(run, i).x, g.minX, g.cell, g.nx);
-    int32_t cy = gridCell(pointAt(run, i).y, g.minY, g.cell, g.ny);
+    int32_t cx = gridCell(pointAt(run, i).x, g.minX, g.inverse, g.nx);
+    int32_t cy = gridCell(pointAt(run, i).y, g.minY, g.inverse, g.ny);
     cellOf[i] = cy * g.nx + cx;
     g.start[cellOf[i] + 1]++;
   }
@@ -248,6 +265,11 @@ void gridBuild(CDelaunayRun& run) {
   g.items.assign(run.n, 0);
   std::vector<int32_t> fill(g.start.begin(), g.start.end() - 1);
   for (int32_t i = 0; i < run.n; i++) g.items[fill[cellOf[i]]++] = i;
+  g.itemXY.resize(static_cast<size_t>(2) * run.n);
+  for (int32_t k = 0; k < run.n; k++) {
+    g.itemXY[2 * k] = pointAt(run, g.items[k]).x;
+    g.itemXY[2 * k + 1] = pointAt(run, g.items[k]).y;
+  }
 }
 
 /** Collects into run.scratch every point that may lie in the closed disk (centre cx, cy,
@@ -272,8 +294,8 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
     tolerance = 1.0e-9 * (std::fabs(ex) + std::fabs(ey)) * scale;
   }
   bool everything = !(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(reach2));
-  int32_t cy0 = everything ? 0 : gridCell(cy - reach, g.minY, g.cell, g.ny);
-  int32_t cy1 = everything ? g.ny - 1 : gridCell(cy + reach, g.minY, g.cell, g.ny);
+  int32_t cy0 = everything ? 0 : gridCell(cy - reach, g.minY, g.inverse, g.ny);
+  int32_t cy1 = everything ? g.ny - 1 : gridCell(cy + reach, g.minY, g.inverse, g.ny);
   for (int32_t gy = cy0; gy <= cy1; gy++) {
     double y0 = g.minY + gy * g.cell, y1 = y0 + g.cell;
     double lo = g.minX, hi = gridX1;
@@ -296,9 +318,14 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
       }
       if (!(lo <= hi)) continue;
     }
-    int32_t cx0 = gridCell(lo, g.minX, g.cell, g.nx), cx1 = gridCell(hi, g.minX, g.cell, g.nx);
-    for (int32_t k = g.start[gy * g.nx + cx0]; k < g.start[gy * g.nx + cx1 + 1]; k++) run.scratch.push_back(g.items[k]);
+    int32_t cx0 = gridCell(lo, g.minX, g.inverse, g.nx), cx1 = gridCell(hi, g.minX, g.inverse, g.nx);
+    for (int32_t k = g.start[gy * g.nx + cx0]; k < g.start[gy * g.nx + cx1 + 1]; k++) {
+      double px = g.itemXY[2 * k] - cx, py = g.itemXY[2 * k + 1] - cy;
+      if (everything || px * px + py * py <= reach2) run.scratch.push_back(g.items[k]);
+    }
   }
+  // The frame points lie outside the input's bounding box: a disk inside it holds none.
+  if (!everything && cx - reach > g.minX && cx + reach < g.maxX && cy - reach > g.minY && cy + reach < g.maxY) return;
   for (int32_t f = run.n; f < run.m; f++) {
     double fx = pointAt(run, f).x - cx, fy = pointAt(run, f).y - cy;
     if (everything || fx * fx + fy * fy <= reach2) run.scratch.push_back(f);
@@ -325,17 +352,30 @@ bool nearer(const CDelaunayRun& run, int32_t a, int32_t p, int32_t q) {
   return p < q;
 }
 
-/** The nearest other point of a (the second point of a's nearest-first order). */
-int32_t nearestPoint(CDelaunayRun& run, int32_t a) {
+/** The nearest other point of a (the second point of a's nearest-first order). Sets
+ *  alone when no other point comes within a rounding error of its distance. */
+int32_t nearestPoint(CDelaunayRun& run, int32_t a, bool& alone) {
   const CDelaunayGrid& g = run.grid;
   int32_t best = -1;
-  for (int32_t f = run.n; f < run.m; f++) {
-    if (f != a && (best < 0 || nearer(run, a, f, best))) best = f;
-  }
+  double bestD2 = 0.0, secondD2 = std::numeric_limits<double>::infinity();
+  auto consider = [&](int32_t p) {
+    if (p == a) return;
+    double d2 = distance2(run, a, p);
+    if (best < 0 || d2 < bestD2 || (d2 == bestD2 && p < best)) {
+      if (best >= 0) secondD2 = std::min(secondD2, bestD2);
+      best = p;
+      bestD2 = d2;
+    } else {
+      secondD2 = std::min(secondD2, d2);
+    }
+  };
+  for (int32_t f = run.n; f < run.m; f++) consider(f);
+  alone = false;
   if (a >= run.n) return best;
-  int32_t ax = gridCell(pointAt(run, a).x, g.minX, g.cell, g.nx);
-  int32_t ay = gridCell(pointAt(run, a).y, g.minY, g.cell, g.ny);
+  int32_t ax = gridCell(pointAt(run, a).x, g.minX, g.inverse, g.nx);
+  int32_t ay = gridCell(pointAt(run, a).y, g.minY, g.inverse, g.ny);
   int32_t rings = std::max(g.nx, g.ny);
+  double reach2 = 0.0;
   for (int32_t r = 0; r <= rings; r++) {
     for (int32_t cy = ay - r; cy <= ay + r; cy++) {
       if (cy < 0 || cy >= g.ny) continue;
@@ -343,15 +383,16 @@ int32_t nearestPoint(CDelaunayRun& run, int32_t a) {
       for (int32_t cx = ax - r; cx <= ax + r; cx += (edgeRow || r == 0) ? 1 : 2 * r) {
         if (cx < 0 || cx >= g.nx) continue;
         int32_t c = cy * g.nx + cx;
-        for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) {
-          int32_t p = g.items[k];
-          if (p != a && (best < 0 || nearer(run, a, p, best))) best = p;
-        }
+        for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) consider(g.items[k]);
       }
     }
     double reach = r * g.cell;
-    if (best >= 0 && distance2(run, a, best) < reach * reach) break;
+    reach2 = reach * reach;
+    if (best >= 0 && bestD2 * (1.0 + 1.0e-9) < reach2) break;
   }
+  // Every point outside the rings searched is farther than reach.
+  double near = bestD2 * (1.0 + 1.0e-9);
+  alone = best >= 0 && secondD2 > near && reach2 > near;
   return best;
 }
 
@@ -409,13 +450,15 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   // Offsets of the circle centres from the edge's midpoint, in edge lengths: the first
   // circle is that of an equilateral triangle on the edge, then they double.
   for (int32_t k = 0;; k++) {
-    double t = 0.3 * std::ldexp(1.0, k) * length;
+    double t = 0.6 * std::ldexp(1.0, k) * length;
     double cx = midX + t * ux, cy = midY + t * uy;
     double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
     // Once the circle holds the whole frame it holds every point: search them all.
+    double r2 = r * r;
+    double fx0 = (frameX0 - cx) * (frameX0 - cx), fx1 = (frameX1 - cx) * (frameX1 - cx);
+    double fy0 = (frameY0 - cy) * (frameY0 - cy), fy1 = (frameY1 - cy) * (frameY1 - cy);
     bool everything = !std::isfinite(r) || k > 60 ||
-                      (std::hypot(frameX0 - cx, frameY0 - cy) < r && std::hypot(frameX1 - cx, frameY0 - cy) < r &&
-                       std::hypot(frameX0 - cx, frameY1 - cy) < r && std::hypot(frameX1 - cx, frameY1 - cy) < r);
+                      (fx0 + fy0 < r2 && fx1 + fy0 < r2 && fx0 + fy1 < r2 && fx1 + fy1 < r2);
     if (everything) {
       allQuery(run);
       pickWidest(run, a, e, best);
@@ -449,8 +492,11 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
 /** First neighbour of a: its nearest point, replaced while another point lies in the closed
  *  circle whose diameter is a-E (the first such point in nearest-first order). */
 int32_t firstNeighbour(CDelaunayRun& run, int32_t a) {
-  int32_t e = nearestPoint(run, a);
+  bool alone = false;
+  int32_t e = nearestPoint(run, a, alone);
   if (e < 0) return -1;
+  // The closed disk on a and its strict nearest point holds no other point.
+  if (alone) return e;
   for (int32_t guard = 0; guard < run.m; guard++) {
     const CDelaunayPoint& pa = pointAt(run, a);
     const CDelaunayPoint& pe = pointAt(run, e);
@@ -506,13 +552,9 @@ int32_t delaunayInsertPoint(CDelaunayRun& run, int32_t a) {
     bool closed = false;
     for (int32_t id : run.incident[e]) {
       const CDelaunayTriangle& t = run.created[id];
-      int32_t third = -1;
-      bool hasA = false;
-      for (int32_t c : t.corner) {
-        if (c == a) hasA = true;
-        else if (c != e) third = c;
-      }
-      if (!hasA || third < 0) continue;
+      // e is a corner; the triangle counts when a is another one.
+      if (t.corner[0] != a && t.corner[1] != a && t.corner[2] != a) continue;
+      int32_t third = t.corner[0] + t.corner[1] + t.corner[2] - a - e;
       if (third == run.row[1] && (run.row.size() < 3 || e != run.row[2])) {
         closed = true;
         break;
@@ -724,18 +766,20 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   // Duplicates: the first of equal positions stays.
   delaunayConsole("\rSorting %d Points....", inputCount);
   {
-    std::vector<int32_t> order(inputCount);
-    for (int32_t i = 0; i < inputCount; i++) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](int32_t p, int32_t q) {
-      if (points[p].x != points[q].x) return points[p].x < points[q].x;
-      if (points[p].y != points[q].y) return points[p].y < points[q].y;
-      return p < q;
+    struct CKey {
+      double x, y;
+      int32_t pos;
+    };
+    std::vector<CKey> keys(inputCount);
+    for (int32_t i = 0; i < inputCount; i++) keys[i] = {points[i].x, points[i].y, i};
+    std::sort(keys.begin(), keys.end(), [](const CKey& p, const CKey& q) {
+      if (p.x != q.x) return p.x < q.x;
+      if (p.y != q.y) return p.y < q.y;
+      return p.pos < q.pos;
     });
     std::vector<uint8_t> removed(inputCount, 0);
     for (int32_t k = 1; k < inputCount; k++) {
-      const CDelaunayPoint& p = points[order[k]];
-      const CDelaunayPoint& q = points[order[k - 1]];
-      if (p.x == q.x && p.y == q.y) removed[order[k]] = 1;
+      if (keys[k].x == keys[k - 1].x && keys[k].y == keys[k - 1].y) removed[keys[k].pos] = 1;
     }
     size_t kept = 0;
     for (int32_t i = 0; i < inputCount; i++) {
@@ -768,6 +812,7 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   run.m = m;
   try {
     run.incident.assign(m, std::vector<int32_t>());
+    for (std::vector<int32_t>& list : run.incident) list.reserve(8);
     run.visitedStamp.assign(m, 0);
     run.row.reserve(64);
     run.created.reserve(static_cast<size_t>(2) * m);
@@ -797,17 +842,20 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     // A collinear row has no height (or width): the larger side gives the cells then.
     if (!(cell > 0.0)) cell = std::max(maxX - minX, maxY - minY) / 10.0;
     if (!(cell > 0.0)) cell = 1.0;
-    std::vector<double> rowOf(n), colOf(n);
+    struct CKey {
+      double row, col;
+      int32_t pos;
+    };
+    std::vector<CKey> keys(n);
     for (int32_t i = 0; i < n; i++) {
-      order[i] = i;
-      rowOf[i] = std::floor((points[i].y - minY) / cell);
-      colOf[i] = std::floor((points[i].x - minX) / cell);
+      keys[i] = {std::floor((points[i].y - minY) / cell), std::floor((points[i].x - minX) / cell), i};
     }
-    std::sort(order.begin(), order.end(), [&](int32_t p, int32_t q) {
-      if (rowOf[p] != rowOf[q]) return rowOf[p] < rowOf[q];
-      if (colOf[p] != colOf[q]) return colOf[p] < colOf[q];
-      return p < q;
+    std::sort(keys.begin(), keys.end(), [](const CKey& p, const CKey& q) {
+      if (p.row != q.row) return p.row < q.row;
+      if (p.col != q.col) return p.col < q.col;
+      return p.pos < q.pos;
     });
+    for (int32_t i = 0; i < n; i++) order[i] = keys[i].pos;
   }
 
   for (int32_t k = 0; k < n; k++) {

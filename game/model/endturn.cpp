@@ -324,16 +324,7 @@ void endTurnCheckVictory()
         }
     }
     if (!game.continueAfterVictory) {
-        endTurnStep("score", [] {
-            const int32_t s = 10 * gameCentralization() + gameStability();
-            int32_t score = static_cast<int32_t>(static_cast<float>(s) * game.scoreMultiplier);
-            if (game.defeated) score /= 2;
-            if (!game.newGameRunning && victoryPointsUpdate()) {
-                const int32_t t = game.turn;
-                score *= t <= 400 ? 4 : (t <= 500 ? 3 : (t <= 600 ? 2 : 1));
-            }
-            game.score = score;
-        });
+        endTurnStep("score", [] { scoreCompute(); });
         if (ended) endTurnStep("highScoreAdd", [] { highScoreAdd(); });
     }
     if (autosaveInterval != 0 && game.turn % autosaveInterval == 0 && !game.newGameRunning) {

@@ -30,6 +30,9 @@ bool victoryPointsUpdate();
 void victoryCheck();
 /** Advances the coronation. */
 void coronationAdvance();
+/** The score: (10 x centralization + stability) x the score multiplier, halved after a
+ *  defeat, multiplied by the victory bonus of the turn; written to the game record. */
+void scoreCompute();
 /** Saves the game to a file; returns the save status (0 = saved). */
 int32_t gameSave(const char* path);
 
@@ -41,13 +44,6 @@ int32_t gameSave(const char* path);
 void ingameCloseTurnViews();
 /** In-game screen and in-game window := 0; the screen selections are cleared. */
 void ingameResetScreen();
-
-// [SECTION] Start-up and loading called by the application shell
-
-/** Loads a saved game from a path; returns the load status (0 = loaded). */
-int32_t gameLoad(const char* path);
-/** Fills the planet rating table at start-up. */
-void planetRatingTableInit();
 
 // [SECTION] Interface kit
 

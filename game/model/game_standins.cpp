@@ -1,21 +1,9 @@
 // game_standins.cpp: stand-ins for game-core functions whose real code is not there yet.
 #include "game/model/game_services.h"
+#include "game/model/records.h"
 
 #include <cstdarg>
 #include <cstdio>
-
-/** Stand-in: loading is not built yet; logs and reports failure. */
-int32_t gameLoad(const char* path)
-{
-    logError("[gameLoad] stand-in: cannot load \"%s\" yet\n", path ? path : "");
-    return -1;
-}
-/** Stand-in: saving is not built yet; logs and reports failure. */
-int32_t gameSave(const char* path)
-{
-    logError("[gameSave] stand-in: not saved (%s)\n", path ? path : "");
-    return -1;
-}
 
 /** Stand-in: no glorious achievements yet, so never a victory. */
 bool victoryPointsUpdate() { return false; }
@@ -23,11 +11,18 @@ bool victoryPointsUpdate() { return false; }
 void victoryCheck() {}
 /** Stand-in: no coronation yet. */
 void coronationAdvance() {}
-
-/** Stand-in: no in-game screens yet. */
-void ingameCloseTurnViews() {}
-/** Stand-in: no in-game screens yet. */
-void ingameResetScreen() {}
+/** Stand-in with the whole rule (the victory module will own it): the score of the turn. */
+void scoreCompute()
+{
+    const int32_t s = 10 * gameCentralization() + gameStability();
+    int32_t score = static_cast<int32_t>(static_cast<float>(s) * game.scoreMultiplier);
+    if (game.defeated) score /= 2;
+    if (!game.newGameRunning && victoryPointsUpdate()) {
+        const int32_t t = game.turn;
+        score *= t <= 400 ? 4 : (t <= 500 ? 3 : (t <= 600 ? 2 : 1));
+    }
+    game.score = score;
+}
 
 // [SECTION] Interface kit hooks
 // The kit sits below the game records in the build; this binds its hooks to them.

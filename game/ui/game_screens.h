@@ -12,3 +12,12 @@ void mapCenterOnPlanet(int32_t planet);
 /** Installs the game's hooks into the interface kit: the model's (gameGuiServicesInstall)
  *  and the screens' (star map centring, house crests). Called once at start-up. */
 void gameScreensGuiServicesInstall();
+
+/** The Empire window (in-game screen 11), once per frame. */
+void empireWindow();
+/** The Tasks window (in-game screen 18), once per frame. */
+void tasksWindow();
+/** The top bar's status items left of the centre, right-aligned to x. */
+void topBarEmpireStatus(int32_t x, int32_t y);
+/** The top bar's status items right of the centre, from x rightwards. */
+void topBarRulerResources(int32_t x, int32_t y);

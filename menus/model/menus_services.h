@@ -30,3 +30,13 @@ void achievementsInit();
 void achievementsShutdown();
 /** Defines the dynasty perks at start-up. */
 void dynastyPerksInit();
+
+// [SECTION] Options and developer switches the star map reads
+
+/** The option "Screen edge panning" (on by default). */
+bool optionScreenEdgePanning();
+/** Developer switches: reveal everything, clean screen, mouse marker. */
+bool devRevealSwitch();
+bool devCleanScreen();
+/** The tester switch "Draw mouse marker (mouse problems)". */
+bool devMouseMarker();

@@ -29,3 +29,13 @@ void achievementsInit() {}
 void achievementsShutdown() {}
 /** Stand-in: no dynasty perks yet. */
 void dynastyPerksInit() {}
+
+// [SECTION] Options and developer switches the star map reads
+/** Stand-in: the option's default, on. */
+bool optionScreenEdgePanning() { return true; }
+/** Stand-in: off until the developer tools exist. */
+bool devRevealSwitch() { return false; }
+/** Stand-in: off until the developer tools exist. */
+bool devCleanScreen() { return false; }
+/** Stand-in: off until the developer tools exist. */
+bool devMouseMarker() { return false; }

@@ -16,3 +16,12 @@ void screenVictory();
 void devReloadGFX();
 /** The developer image-slicer tool, run at start-up in developer mode. */
 void toolSliceImages();
+
+/** The help and manual window (in-game window ids 900..999), once per frame. */
+void helpWindow();
+/** The developer's interface test page (in-game screen 96). */
+void devInterfaceTestPage();
+/** The developer panel (in-game screen 97). */
+void devPanelWindow();
+/** The developer overlay of the in-game frame (tester mode, clean-screen mode off). */
+void devPanelOverlay();

@@ -32,3 +32,12 @@ void devReloadGFX() {}
 
 /** Stand-in: no image slicer yet. */
 void toolSliceImages() {}
+
+/** Stand-in: no help window yet; draws nothing. */
+void helpWindow() {}
+/** Stand-in: draws nothing. */
+void devInterfaceTestPage() {}
+/** Stand-in: draws nothing. */
+void devPanelWindow() {}
+/** Stand-in: draws nothing. */
+void devPanelOverlay() {}

@@ -46,3 +46,12 @@ void shipApplyModernizationsAll();
 void squadronComputeStatsAll();
 /** Upgrade of a save older than version 1150: the High Command's new fields. */
 void militaryHighCommandAfterLoad();
+
+// [SECTION] Star map queries
+
+/** The owner's space forces on the planet (CPlanet::sfTotal in the design); 0 for bad ids. */
+int32_t planetSfTotal(int32_t planet, int32_t owner);
+/** Whether the Empire may attack the planet now (war and truce with its owner). */
+bool militaryPlanetConquestAllowed(int32_t planet);
+/** The house whose crest stands for imperial fleet 1..7 when it operates in the sector, else 0. */
+int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector);

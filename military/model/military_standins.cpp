@@ -50,3 +50,17 @@ void shipApplyModernizationsAll() {}
 void squadronComputeStatsAll() {}
 /** Stand-in: no High Command yet. */
 void militaryHighCommandAfterLoad() {}
+
+// [SECTION] Star map queries
+#include "game/model/records.h"
+
+/** Stand-in: the cached total of the planet-owner record (no fleets add to it yet). */
+int32_t planetSfTotal(int32_t planet, int32_t owner)
+{
+    if (planet < 1 || planet >= PLANET_HARD_NUM || owner < 0 || owner >= OWNER_SLOTS) return 0;
+    return planetOwners[planet][owner].sfTotal;
+}
+/** Stand-in: no wars yet, so no conquest is allowed. */
+bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }
+/** Stand-in: no imperial fleets yet. */
+int32_t militaryFleetHouseInSector(int32_t /*fleet*/, int32_t /*sector*/) { return 0; }

@@ -18,6 +18,13 @@ namespace {
 
 class EngineInitTest : public CTempFoldersTest {
 protected:
+    // An own data folder: some cases make folders inside data/.
+    bool linkData() const override { return false; }
+    void SetUp() override
+    {
+        CTempFoldersTest::SetUp();
+        folders().writeFile("data/defaultconfig.ini", "[screen]\nwidth = 1024\n");
+    }
     /** Runs engineInit with the given extra arguments. */
     void start(std::vector<std::string> args = {}, bool useTemp = true)
     {
@@ -83,7 +90,6 @@ TEST_F(EngineInitTest, LaunchSettingsTable)
     for (const Case& c : cases) {
         CTempFolders::resetEngineState();
         folders().writeFile("launchsettings.ini", c.settings);
-        mkdir("data/save", 0755);  // only needed by the legacy case; the linked data folder has none
         start();
         auto where = [&](const char* p) {
             return p[0] == '~' ? folders().prefFolder() + (p + 1) : std::string(p);
@@ -98,6 +104,7 @@ TEST_F(EngineInitTest, LaunchSettingsTable)
         fRemove("config.ini");
         fRemove("save");
         fRemove("logs.txt");
+        fRemove("data/save");
     }
 }
 
@@ -124,14 +131,11 @@ TEST_F(EngineInitTest, NoTempFolderWhenNotAsked)
 
 TEST_F(EngineInitTest, FailedFolderCreationIsReportedAndStartUpGoesOn)
 {
-    // A file where the save folder should be: creation fails.
-    folders().writeFile("launchsettings.ini", "[files]\nSaveFilesInRootFolder = 1\nLogsFileInRootFolder = 1\n");
-    folders().writeFile("blocker", "");
-    CTempFolders::resetEngineState();
-    // data/save in the legacy layout cannot be made inside a missing parent
+    // The legacy save folder data/save/ cannot be made while data/ is missing.
     folders().writeFile("launchsettings.ini",
                         "[files]\nSaveFilesInRootFolderInLegacyDataSaveFolder = 1\nLogsFileInRootFolder = 1\n");
-    fRemove("data");  // the link: the legacy save folder's parent is missing
+    fRemove("data/defaultconfig.ini");
+    fRemove("data");  // the legacy save folder's parent is missing
     start();
     EXPECT_EQ(engineLog.highestLevel, LOG_FATAL);
     const std::string log = folders().readFile("logs.txt");

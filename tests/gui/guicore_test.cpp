@@ -198,3 +198,22 @@ TEST_F(GuiCoreTest, AutomaticRowAndNextLine)
     EXPECT_EQ(driver().element(4)->w, 0);
     EXPECT_FALSE(clicked);
 }
+
+TEST_F(GuiCoreTest, AlignmentCodesFlowLeftAndLogMisuse)
+{
+    auto screen = [&] {
+        tSetFontSize(16);
+        tSetPosition(600, 100);
+        guiButton(1, GUI_ALIGNTORIGHT, -1, 80, -1, "Right");
+        guiButton(2, GUI_ALIGNTORIGHT, -1, 50, -1, "Left of it");
+        guiButton(3, 10, GUI_ALIGNTOBOTTOM, 40, 20, "Up");
+        guiButton(4, 10, 10, GUI_ALIGNTOBOTTOM, 20, "Bad");
+    };
+    driver().frame(screen);
+    driver().frame(screen);
+    const CGuiDriverElement a = *driver().element(1), b = *driver().element(2);
+    EXPECT_EQ(a.x + a.w, 600 - 4);
+    EXPECT_EQ(b.x + b.w, a.x - 4);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, "GUI_ALIGNTOBOTTOM not fully implemented"), 1);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, "GUI_ALIGNTOBOTTOM can be set for y argument only"), 2);
+}

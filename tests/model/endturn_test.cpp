@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,19 @@ TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnRestoresIt)
     for (const CEndTurnStepTime& s : endTurnLastTimings()) EXPECT_GE(s.milliseconds, 0.0) << s.name;
 }
 
+TEST_F(EndTurnTest, VerboseLogWritesTheStepTimings)
+{
+    endTurnVerbose = true;
+    const int32_t turn = game.turn;
+    endTurn();
+    char begin[64];
+    std::snprintf(begin, sizeof(begin), "[endturn] Begin (turn %d)", turn);
+    EXPECT_TRUE(logged(begin));
+    EXPECT_TRUE(logged("[endturn] step endTurnPlanets: "));
+    EXPECT_TRUE(logged("[endturn] money balance +0cr"));
+    EXPECT_TRUE(logged("[endturn] End (execution time: "));
+}
+
 TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
 {
     autosaveInterval = 5;
@@ -100,7 +115,7 @@ TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
         if (at(t, "gameSave") >= 0) saved.push_back(game.turn);
     }
     EXPECT_EQ(saved, (std::vector<int32_t>{5, 10}));
-    EXPECT_TRUE(logged("Autosave (status:-1)"));
+    EXPECT_TRUE(logged("Autosave (status:"));
     autosaveInterval = 0;
     EXPECT_EQ(at(tracedTurn(), "gameSave"), -1);
     autosaveInterval = 5;

@@ -14,6 +14,7 @@ static int32_t toWindow(int32_t v)
     return static_cast<int32_t>(static_cast<float>(v) * uiScale);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::dropPendingEvents()
 {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -23,12 +24,14 @@ void CGuiDriver::dropPendingEvents()
 
 // [SECTION] Input
 
+/** See gui_driver.h. */
 void CGuiDriver::push(SDL_Event& e)
 {
     e.common.timestamp = SDL_GetTicks();
     SDL_PushEvent(&e);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::mouseMove(int32_t x, int32_t y)
 {
     SDL_Event e{};
@@ -53,6 +56,7 @@ static SDL_Event buttonEvent(uint32_t type, int32_t x, int32_t y)
     return e;
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::mouseDown(int32_t x, int32_t y)
 {
     mouseMove(x, y);
@@ -60,6 +64,7 @@ void CGuiDriver::mouseDown(int32_t x, int32_t y)
     push(e);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::mouseUp(int32_t x, int32_t y)
 {
     mouseMove(x, y);
@@ -67,6 +72,7 @@ void CGuiDriver::mouseUp(int32_t x, int32_t y)
     push(e);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::click(int32_t x, int32_t y)
 {
     mouseDown(x, y);
@@ -74,6 +80,7 @@ void CGuiDriver::click(int32_t x, int32_t y)
     push(e);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::key(int32_t keycode, uint16_t modifiers)
 {
     pendingMods = modifiers;
@@ -90,6 +97,7 @@ void CGuiDriver::key(int32_t keycode, uint16_t modifiers)
     push(e);
 }
 
+/** See gui_driver.h. */
 void CGuiDriver::wheel(int32_t dy)
 {
     SDL_Event e{};
@@ -114,6 +122,7 @@ void CGuiDriver::pollEvents()
 
 // [SECTION] Reading back
 
+/** See gui_driver.h. */
 void CGuiDriver::capture()
 {
     pixels = glFixtureReadWindow();
@@ -121,6 +130,7 @@ void CGuiDriver::capture()
     pixelsH = windowHeight;
 }
 
+/** See gui_driver.h. */
 const CGuiDriverElement* CGuiDriver::element(int32_t id) const
 {
     for (const CGuiDriverElement& e : recorded)
@@ -128,6 +138,7 @@ const CGuiDriverElement* CGuiDriver::element(int32_t id) const
     return nullptr;
 }
 
+/** See gui_driver.h. */
 CPixel CGuiDriver::pixel(int32_t x, int32_t y) const
 {
     const int32_t px = toWindow(x), py = toWindow(y);

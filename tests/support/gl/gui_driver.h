@@ -66,6 +66,7 @@ public:
     ~CGuiDriver() { dropPendingEvents(); guiDriverResetKit(); }
 
     // [SECTION] Input (delivered by the poll before the next frame; layout units)
+    /** Moves the mouse there. */
     void mouseMove(int32_t x, int32_t y);
     /** Moves there, then presses the left button. */
     void mouseDown(int32_t x, int32_t y);
@@ -116,6 +117,7 @@ public:
     static void guiDriverResetKit();
 
 private:
+    /** Stamps and pushes one event into SDL's queue. */
     void push(SDL_Event& e);
     /** The main loop's polling step (per-frame reset, then every pending event). */
     void pollEvents();

@@ -1,0 +1,145 @@
+// save.cpp: the header, the writer of saved games and the header probe. The loader is
+// in save_load.cpp.
+#include "game/model/save.h"
+
+#include <cstring>
+
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "engine/core/timing.h"
+#include "game/model/game_services.h"
+#include "game/model/records.h"
+#include "game/model/report.h"
+#include "game/model/save_blocks.h"
+
+CSaveHeader saveHeader;
+uint8_t expansionActive[4] = {0, 0, 0, 0};
+
+namespace {
+
+SaveSoundFn g_soundPlayer = nullptr;
+
+/** Bytes of the fixed part of a file with n planets (for the writer's reservation). */
+size_t saveEstimateSize(int32_t planetCount)
+{
+    const size_t n = static_cast<size_t>(planetCount);
+    return SAVE_HEADER_SIZE + sizeof(CGame) + sizeof(CRules) + SAVEBLOCK_HOUSE_SIZE * SAVEBLOCK_HOUSE_COUNT +
+           sizeof(pops) + 4 + sizeof(owners) + sizeof(diplomacy) + 4 + n * sizeof(CPlanet) +
+           n * OWNER_SLOTS * sizeof(CPlanetOwner) + 64 * 1024;
+}
+
+}  // namespace
+
+// [SECTION] Header
+
+/** Fills the shared header from the running game. */
+void saveHeaderInit()
+{
+    CSaveHeader& h = saveHeader;
+    std::memset(&h, 0, sizeof h);
+    std::memcpy(h.magic, SAVE_MAGIC, sizeof h.magic);
+    h.saveVersion = SAVE_VERSION_WRITTEN;
+    h.logLevel = static_cast<uint8_t>(engineLog.highestLevel & 0xff);
+    h.gameMode = game.gameMode;
+    h.difficulty = game.difficulty;
+    h.turn = game.turn;
+    h.empirePlanets = owners[OWNER_EMPIRE].planetCount;
+    h.stability = gameStability();
+    timeGetLocalDateTime(&h.dateTime[0], &h.dateTime[1], &h.dateTime[2], &h.dateTime[3], &h.dateTime[4],
+                         &h.dateTime[5]);
+}
+
+/** Installs the sound player of refused loads. */
+void saveSetSoundPlayer(SaveSoundFn player) { g_soundPlayer = player; }
+
+/** Plays the error sound of a refused load (when a player is installed). */
+void saveLoadErrorSound()
+{
+    if (g_soundPlayer != nullptr) g_soundPlayer(SAVE_SOUND_ERROR);
+}
+
+// [SECTION] Saving
+
+/** Builds the save file in memory. */
+int32_t gameSaveToMemory(std::vector<uint8_t>& out)
+{
+    CSaveWriter w;
+    const int32_t planetCount = PLANET_NUM;
+    if (planetCount < 1 || planetCount > PLANET_HARD_NUM) {
+        logError("[gameSave] Planet count %d outside 1..%d - ABORTED\n", planetCount, PLANET_HARD_NUM);
+        out.clear();
+        return GAMESAVE_WRITE_FAILED;
+    }
+    w.bytes.reserve(saveEstimateSize(planetCount));
+
+    saveHeaderInit();
+    for (int32_t k = 0; k < 3; ++k) saveHeader.version[k] = game.buildVersion[k];
+    saveHeader.devBuild = game.buildVersion[3];
+    for (int32_t i = 1; i <= 3; ++i) saveHeader.expansion[i] = expansionActive[i] ? 1 : 0;
+    w.putRecord(saveHeader);
+
+    w.putRecord(game);
+    w.putRecord(rules);
+    houseSave(w);
+    w.put(pops, sizeof pops);
+    // Every owner slot is written, whatever ownerCount says: the loader expects 31.
+    w.putInt(OWNER_SLOTS);
+    w.put(owners, sizeof owners);
+    w.put(diplomacy, sizeof diplomacy);
+    w.putInt(planetCount);
+    w.put(planets, sizeof(CPlanet) * static_cast<size_t>(planetCount));
+    w.put(planetOwners, sizeof(planetOwners[0]) * static_cast<size_t>(planetCount));
+    researchSave(w);
+    personnelSave(w);
+    audienceSave(w);
+    councilSave(w);
+    militarySave(w);
+    reformSave(w);
+    scenarioSave(w);
+    const int32_t reports = reportPage.save(w);
+
+    out.swap(w.bytes);
+    return reports == 1 ? GAMESAVE_OK : GAMESAVE_REPORTS;
+}
+
+/** Saves the game: built in memory, then written through a temporary file. */
+int32_t gameSave(const char* path)
+{
+    const char* name = path != nullptr ? path : "";
+    logNotice("[gameSave] %s\n", name);
+    std::vector<uint8_t> bytes;
+    const int32_t result = gameSaveToMemory(bytes);
+    if (result == GAMESAVE_WRITE_FAILED) return result;
+    if (!fileWriteAtomic(name, bytes.data(), bytes.size())) {
+        logError("[gameSave] Failed to write \"%s\" - the previous file is kept\n", name);
+        return GAMESAVE_WRITE_FAILED;
+    }
+    return result;
+}
+
+// [SECTION] Probe
+
+/** Reads the header of a file into the shared header and tells whether it loads. */
+int32_t gameSaveProbe(const char* path)
+{
+    saveHeaderInit();
+    saveHeader.saveVersion = 0;
+    const int32_t slot = fGetFilePointerId();
+    fEngineOnly_SetFilePointerId(0);
+    bool read = false;
+    if (path != nullptr && path[0] != '\0' && fOpenRead(path)) {
+        CSaveHeader h;
+        read = fGetSize() >= SAVE_HEADER_SIZE && fRead(&h, SAVE_HEADER_SIZE);
+        fClose();
+        if (read) saveHeader = h;
+    }
+    fEngineOnly_SetFilePointerId(slot);
+
+    const CSaveHeader& h = saveHeader;
+    if (!read || h.saveVersion == 0) return SAVEPROBE_NO_HEADER;
+    if (std::memcmp(h.magic, SAVE_MAGIC, sizeof h.magic) != 0) return SAVEPROBE_NOT_SAVE;
+    if (h.saveVersion < SAVE_VERSION_OLDEST) return SAVEPROBE_TOO_OLD;
+    if (h.saveVersion > SAVE_VERSION_NEWEST) return SAVEPROBE_TOO_NEW;
+    if ((h.devBuild != 0) != (buildVersion[3] != 0)) return SAVEPROBE_DEV_MISMATCH;
+    return SAVEPROBE_OK;
+}

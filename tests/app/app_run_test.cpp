@@ -1,0 +1,59 @@
+// app_run_test.cpp: the whole program in a real offscreen window: start-up, a few
+// frames, a quit event as Ctrl+C sends it, the normal shutdown.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/gfx/mainloop.h"
+#include "game/app/app.h"
+#include "game/model/app_values.h"
+#include "tests/support/core/temp_folders.h"
+
+namespace {
+
+int g_frames = 0;
+
+/** Counts frames and asks to quit after three, as the window system does on Ctrl+C. */
+void countingFrame()
+{
+    appFrame();
+    if (++g_frames == 3) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+}
+
+/** The real loop with the counting frame function. */
+void loopWithQuit()
+{
+    engineSetFrameFunction(countingFrame);
+    engineLoop();
+}
+
+TEST(AppRunTest, RunsUntilTheQuitEventAndShutsDownNormally)
+{
+    CTempFolders folders;
+    appStepsReset();
+    appSteps.engineLoop = loopWithQuit;
+    char name[] = "vaskaron2";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(appMain(1, argv), 0);
+    appStepsReset();
+    EXPECT_EQ(g_frames, 3);
+    const std::string pref = folders.prefFolder();
+    const std::string log = folders.readFile(pref + "logs.txt");
+    EXPECT_EQ(log.rfind("INITIALIZE \"Pallendor Engine\"\n", 0), 0u);
+    EXPECT_NE(log.find("\nRUN\n"), std::string::npos);
+    EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
+    EXPECT_EQ(folders.readFile(pref + "config.ini"), folders.readFile("data/defaultconfig.ini"));
+    EXPECT_TRUE(folders.exists(pref + "save"));
+    EXPECT_TRUE(folders.exists(pref + "temp"));
+    EXPECT_EQ(appState, APPSTATE_TITLE);  // intro and switch stand-ins ran in the first frames
+    appValuesReset();
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+// app_test.cpp: the application shell's start-up order and its settings, with
+// recording steps in place of the window, audio, loop and subsystems.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "game/app/app.h"
+#include "game/model/app_values.h"
+#include "tests/support/core/temp_folders.h"
+
+namespace {
+
+std::vector<std::string> g_steps;
+std::vector<std::string> g_loaded;
+struct {
+    int32_t width = 0, height = 0, fullscreen = -1;
+} g_window;
+bool g_windowOpens = true;
+
+bool recInit(int32_t w, int32_t h, int32_t f, bool)
+{
+    g_steps.push_back("gInit");
+    g_window = {w, h, f};
+    return g_windowOpens;
+}
+void recRender() { g_steps.push_back("engineRenderFrame"); }
+void recFont() { g_steps.push_back("fontInit"); }
+void recCursor() { g_steps.push_back("cursorSystemLoad"); }
+void recAudio() { g_steps.push_back("audioInit"); }
+void recVolumes() { g_steps.push_back("audioApplyVolumes"); }
+void recDevLoad() { g_steps.push_back("devLoadData"); }
+void recDefs() { g_steps.push_back("gameDefinitionsInit"); }
+void recStyle() { g_steps.push_back("guiLoadStyle"); }
+int32_t recLoad(const char* path)
+{
+    g_steps.push_back("gameLoad");
+    g_loaded.push_back(path);
+    return 0;
+}
+void recLoop() { g_steps.push_back("engineLoop"); }
+void recShutdown() { g_steps.push_back("gameShutdown"); }
+void recDevSave() { g_steps.push_back("devSaveData"); }
+void recQuit()
+{
+    g_steps.push_back("engineQuit");
+    logNotice("QUIT");
+    logWrite("", 1, LOG_NOTICE);
+}
+
+class AppTest : public CTempFoldersTest {
+protected:
+    // An own data folder: safe mode makes its temp folder inside data/.
+    bool linkData() const override { return false; }
+    void SetUp() override
+    {
+        CTempFoldersTest::SetUp();
+        folders().writeFile("data/defaultconfig.ini", "[screen]\nwidth = 1024\n[config]\nskiptomode = 0\n");
+        appValuesReset();
+        g_steps.clear();
+        g_loaded.clear();
+        g_windowOpens = true;
+        appSteps = CAppSteps{recInit, recRender, recFont, recCursor, recAudio, recVolumes, recDevLoad, recDefs,
+                             recStyle, recLoad, recLoop, recShutdown, recDevSave, recQuit};
+        unsetenv(APP_TESTER_ACCESS_SETTING);
+        unsetenv(APP_DEVELOPER_ACCESS_SETTING);
+    }
+    void TearDown() override
+    {
+        appStepsReset();
+        appValuesReset();
+        unsetenv(APP_TESTER_ACCESS_SETTING);
+        unsetenv(APP_DEVELOPER_ACCESS_SETTING);
+        CTempFoldersTest::TearDown();
+    }
+    /** Writes the per-user config.ini before start-up (the first-run copy is skipped). */
+    void writeConfig(const std::string& text)
+    {
+        mkdir(folders().prefFolder().c_str(), 0755);
+        folders().writeFile(folders().prefFolder() + "config.ini", text);
+    }
+    /** Runs appMain with the program name only. */
+    void run(const char* extraArg = nullptr)
+    {
+        char name[] = "vaskaron2";
+        char* argv[3] = {name, const_cast<char*>(extraArg), nullptr};
+        EXPECT_EQ(appMain(extraArg != nullptr ? 2 : 1, argv), 0);
+    }
+    std::string logText() { return folders().readFile(std::string(logsInGameFolder ? "" : PrefPath) + "logs.txt"); }
+};
+
+TEST_F(AppTest, StartUpRunsItsStepsInOrderAndShutsDown)
+{
+    run();
+    const std::vector<std::string> expected{"gInit",           "engineRenderFrame",   "fontInit",     "cursorSystemLoad",
+                                            "audioInit",       "audioApplyVolumes",   "devLoadData",  "gameDefinitionsInit",
+                                            "guiLoadStyle",    "engineLoop",          "gameShutdown", "devSaveData",
+                                            "engineQuit"};
+    EXPECT_EQ(g_steps, expected);
+    EXPECT_EQ(g_window.width, 1024);
+    EXPECT_EQ(g_window.height, 768);
+    EXPECT_EQ(appState, APPSTATE_INTRO);
+    EXPECT_EQ(engineStarted, 1);
+    const std::string log = logText();
+    EXPECT_EQ(log.rfind("INITIALIZE \"Pallendor Engine\"\n", 0), 0u);
+    const size_t init = log.find("Init (game and custom systems)\nApp compilation date: Dec 19 2023\n");
+    const size_t time = log.find("Initialization time: ");
+    const size_t runAt = log.find("\nRUN\n");
+    EXPECT_TRUE(init != std::string::npos && time > init && runAt > time) << log;
+    EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
+    EXPECT_EQ(folders().readFile(folders().prefFolder() + "config.ini"), folders().readFile("data/defaultconfig.ini"));
+}
+
+TEST_F(AppTest, FailedWindowSkipsTheGlStepsAndRequestsQuit)
+{
+    g_windowOpens = false;
+    run();
+    const std::vector<std::string> expected{"gInit",        "audioInit",    "audioApplyVolumes", "devLoadData",
+                                            "gameDefinitionsInit", "guiLoadStyle", "engineLoop", "gameShutdown",
+                                            "devSaveData",  "engineQuit"};
+    EXPECT_EQ(g_steps, expected);
+    EXPECT_EQ(engineInput.quitRequest, 1);
+    EXPECT_NE(logText().find("[error] [engine] gInit failed. Quit App requested.\n"), std::string::npos);
+    engineInput.quitRequest = 0;
+}
+
+TEST_F(AppTest, SkipToModeAndScreenSettings)
+{
+    writeConfig("[screen]\nwidth = 1600\nheight = 900\nfullscreen = 1\nvsync = 0\ncaching = 258\n"
+                "[audio]\nsoundvolume = 300\n[controls]\nzoomspeed = 150\ninvertmousewheel = 2\n[config]\nskiptomode = 4\n");
+    run();
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(appScreenEntered, 1);
+    EXPECT_EQ(g_window.width, 1600);
+    EXPECT_EQ(g_window.fullscreen, 1);
+    EXPECT_EQ(engineSettings.vsync, 0);
+    EXPECT_EQ(engineSettings.caching, 2);        // low byte
+    EXPECT_EQ(engineSettings.soundvolume, 44);   // low byte of 300
+    EXPECT_EQ(engineSettings.musicvolume, 100);  // default
+    EXPECT_EQ(controlsSettings.zoomspeed, 150);
+    EXPECT_EQ(controlsSettings.scrollspeed, 100);
+    EXPECT_EQ(controlsSettings.invertmousewheel, 1);
+}
+
+TEST_F(AppTest, SafeModeWindowWhateverTheScreenSettingsSay)
+{
+    writeConfig("[screen]\nwidth = 1600\nheight = 900\nfullscreen = 2\nenablescreenrescale = 1\n");
+    run("safemode");
+    EXPECT_EQ(g_window.width, APP_SAFE_MODE_WIDTH);
+    EXPECT_EQ(g_window.height, APP_SAFE_MODE_HEIGHT);
+    EXPECT_EQ(g_window.fullscreen, 0);
+    EXPECT_EQ(engineSettings.enablescreenrescale, 0);
+    EXPECT_NE(logText().find("SAFE MODE is ON\n"), std::string::npos);
+    EXPECT_TRUE(folders().exists("data/temp"));
+}
+
+TEST_F(AppTest, ConfigLoadAcceptsOnlyBareFileNamesInTheSaveFolder)
+{
+    const struct {
+        const char* value;
+        bool loads;
+    } cases[] = {{"autosave.sav", true}, {"my game.sav", true},  {"../autosave.sav", false},
+                 {"/etc/passwd", false}, {"sub/x.sav", false},   {"a\\b.sav", false},
+                 {"..", false},          {"c:x.sav", false}};
+    for (const auto& c : cases) {
+        CTempFolders::resetEngineState();
+        g_steps.clear();
+        g_loaded.clear();
+        writeConfig(std::string("[config]\nload = ") + c.value + "\n");
+        run();
+        if (c.loads) {
+            ASSERT_EQ(g_loaded.size(), 1u) << c.value;
+            EXPECT_EQ(g_loaded[0], std::string(SavePath) + c.value);
+            EXPECT_NE(logText().find(std::string("Load \"") + c.value + "\"\n"), std::string::npos);
+        } else {
+            EXPECT_TRUE(g_loaded.empty()) << c.value;
+            EXPECT_NE(logText().find("[error] [config] load refused"), std::string::npos) << c.value;
+        }
+    }
+    CTempFolders::resetEngineState();
+    g_loaded.clear();
+    writeConfig("[config]\nload =\n");
+    run();
+    EXPECT_TRUE(g_loaded.empty());
+    EXPECT_EQ(logText().find("Load \""), std::string::npos);
+}
+
+TEST_F(AppTest, OnlineStoreNeedsTheWholeLabel)
+{
+    const struct {
+        const char* value;
+        int32_t kind;
+    } cases[] = {{"Nerrin", STOREFRONT_NERRIN}, {"Varnet", STOREFRONT_VARNET}, {"nerrin", STOREFRONT_NONE},
+                 {"Nerrin2", STOREFRONT_NONE},  {"", STOREFRONT_NONE}};
+    for (const auto& c : cases) {
+        CTempFolders::resetEngineState();
+        storefrontKind = STOREFRONT_NONE;
+        folders().writeFile("launchsettings.ini", std::string("[run]\nonlinestore = ") + c.value + "\n");
+        run();
+        EXPECT_EQ(storefrontKind, c.kind) << c.value;
+    }
+}
+
+TEST_F(AppTest, TesterAndDeveloperAccess)
+{
+    const struct {
+        const char* testerSetting;  // nullptr: unset
+        const char* devSetting;
+        const char* secret;
+        uint8_t tester, dev;
+    } cases[] = {
+        {nullptr, nullptr, "[secret]\ntestermode = 0\n", 0, 0},             // unset never matches, not even "0"
+        {nullptr, nullptr, "", 0, 0},                                      // missing key reads "0"
+        {"", "", "[secret]\ntestermode = 0\n", 0, 0},                      // empty setting never matches
+        {"31415926", "2718281", "[secret]\ntestermode = 31415926\ndevmode = 2718281\n", 1, 1},
+        {"31415926", "2718281", "[secret]\ntestermode = 31415926\ndevmode = 2718282\n", 1, 0},
+        {"31415926", nullptr, "[secret]\ntestermode = 31415926\ndevmode = 0\n", 1, 0},
+        {"31415926", "2718281", "[secret]\ntestermode = 31415926x\ndevmode = 2718281\n", 0, 0},  // whole string
+        {"31415926", "2718281", "[secret]\ntestermode = 031415926\ndevmode = 2718281\n", 0, 0},
+    };
+    for (const auto& c : cases) {
+        CTempFolders::resetEngineState();
+        appValuesReset();
+        if (c.testerSetting) setenv(APP_TESTER_ACCESS_SETTING, c.testerSetting, 1);
+        else unsetenv(APP_TESTER_ACCESS_SETTING);
+        if (c.devSetting) setenv(APP_DEVELOPER_ACCESS_SETTING, c.devSetting, 1);
+        else unsetenv(APP_DEVELOPER_ACCESS_SETTING);
+        folders().writeFile("launchsettings.ini", c.secret);
+        run();
+        EXPECT_EQ(testerAccess, c.tester) << c.secret;
+        EXPECT_EQ(testerMode, c.tester) << c.secret;
+        EXPECT_EQ(devMode, c.dev) << c.secret;
+        // The values never reach the log.
+        if (c.testerSetting && c.testerSetting[0]) {
+            EXPECT_EQ(logText().find(c.testerSetting), std::string::npos);
+        }
+    }
+}
+
+TEST_F(AppTest, VersionText)
+{
+    versionBuildString();
+    EXPECT_EQ(gameVersionText, "1.17.0 - Nerrin");
+    EXPECT_EQ(buildVersion[0] * 100 + buildVersion[1], 117);
+}
+
+TEST_F(AppTest, FrameDispatchesOnTheState)
+{
+    appState = APPSTATE_TO_TITLE;
+    appFrame();
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    EXPECT_EQ(appScreenEntered, 1);
+    appState = APPSTATE_INTRO;
+    appFrame();
+    EXPECT_EQ(appState, APPSTATE_TO_TITLE);
+    appState = 99;  // unknown state: nothing runs
+    appScreenEntered = 1;
+    appFrame();
+    EXPECT_EQ(appState, 99);
+    EXPECT_EQ(appScreenEntered, 1);
+}
+
+class BalanceTest : public CTempFoldersTest {
+protected:
+    bool linkData() const override { return false; }
+};
+
+TEST_F(BalanceTest, MissingFileGivesZerosAndUnitCostMultipliers)
+{
+    logsInGameFolder = 1;
+    difficultyFactor[3] = 5.0f;
+    balanceLoad();
+    for (int i = 1; i <= BALANCE_LEVELS; ++i) {
+        EXPECT_EQ(difficultyFactor[i], 0.0f);
+        EXPECT_EQ(scoreMultiplier[i], 0.0f);
+    }
+    EXPECT_EQ(researchCostMultiplier, 1.0f);
+    EXPECT_EQ(shipsManufacturingCostMultiplier, 1.0f);
+}
+
+TEST_F(BalanceTest, FileValuesAreRead)
+{
+    logsInGameFolder = 1;
+    folders().writeFile("data/balance.ini", "[balance]\ndifficulty1 = 0.5\ndifficulty9 = 1.75\nscoremultiplier5 = 1.0\n"
+                                            "researchCostMultiplier = 1.25\n");
+    balanceLoad();
+    EXPECT_FLOAT_EQ(difficultyFactor[1], 0.5f);
+    EXPECT_FLOAT_EQ(difficultyFactor[9], 1.75f);
+    EXPECT_FLOAT_EQ(scoreMultiplier[5], 1.0f);
+    EXPECT_FLOAT_EQ(researchCostMultiplier, 1.25f);
+    EXPECT_FLOAT_EQ(shipsManufacturingCostMultiplier, 1.0f);
+}
+
+TEST(ShippedBalanceTest, DifficultyAndScoreRiseWithTheLevel)
+{
+    CTempFolders folders;  // the repository's data
+    logsInGameFolder = 1;
+    balanceLoad();
+    for (int i = 2; i <= BALANCE_LEVELS; ++i) {
+        EXPECT_GT(difficultyFactor[i], difficultyFactor[i - 1]) << i;
+        EXPECT_GT(scoreMultiplier[i], scoreMultiplier[i - 1]) << i;
+    }
+    EXPECT_GT(difficultyFactor[1], 0.0f);
+    EXPECT_FLOAT_EQ(researchCostMultiplier, 1.0f);
+    appValuesReset();
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// save_test_support.h: what the saved-game tests share: a fixture that builds a played
+// game, a hash of the whole game state, and the block layout of a save file found by
+// walking its counts.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "game/model/report.h"
+#include "game/model/save.h"
+#include "game/model/save_blocks.h"
+#include "tests/model/turn_test_support.h"
+
+/** A clean game state in a temporary folder; playGame builds a game and ends turns. */
+class SaveTest : public TurnTest {
+protected:
+    /** A new small game, then some turns. */
+    void playGame(uint32_t seed = 7, int32_t turns = 3, int32_t size = 1)
+    {
+        newGameWith(seed, size, 1);
+        for (int32_t t = 0; t < turns; ++t) endTurn();
+        reportAddPlanet(6, 1, "Saved report", "A report with a planet, %d", 42);
+    }
+    /** The running game saved into memory. */
+    static std::vector<uint8_t> saveBytes()
+    {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(GAMESAVE_OK, gameSaveToMemory(bytes));
+        return bytes;
+    }
+    /** Loads bytes from memory. */
+    static int32_t loadBytes(const std::vector<uint8_t>& bytes)
+    {
+        return gameLoadFromMemory(bytes.data(), bytes.size(), "test");
+    }
+};
+
+/** FNV-1a over bytes, continuing from h. */
+inline uint64_t saveTestHash(uint64_t h, const void* data, size_t size)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+/** A hash of every record a load replaces, the counts and the report page. */
+inline uint64_t saveTestGameHash()
+{
+    uint64_t h = 14695981039346656037ull;
+    h = saveTestHash(h, &game, sizeof game);
+    h = saveTestHash(h, &rules, sizeof rules);
+    h = saveTestHash(h, pops, sizeof pops);
+    h = saveTestHash(h, owners, sizeof owners);
+    h = saveTestHash(h, diplomacy, sizeof diplomacy);
+    h = saveTestHash(h, planets, sizeof planets);
+    h = saveTestHash(h, planetOwners, sizeof planetOwners);
+    const int32_t counts[3] = {PLANET_NUM, lastPlanet, ownerCount};
+    h = saveTestHash(h, counts, sizeof counts);
+    h = saveTestHash(h, &reportPage.count, sizeof reportPage.count);
+    for (int32_t i = 1; i <= reportPage.count; ++i) {
+        const Report& r = reportPage.reports[i];
+        const int32_t v[6] = {r.category, r.kind, r.planetFlag, r.value, r.value2, r.picture};
+        h = saveTestHash(h, v, sizeof v);
+        h = saveTestHash(h, r.title.data(), r.title.size());
+        h = saveTestHash(h, r.text.data(), r.text.size());
+    }
+    return h;
+}
+
+/** With VK_SAVE_CORPUS set (the fuzz script does), writes a save there as a seed of
+ *  the loader's fuzz target. */
+inline void saveTestWriteSeed(const char* name, const std::vector<uint8_t>& bytes)
+{
+    const char* dir = std::getenv("VK_SAVE_CORPUS");
+    if (dir == nullptr || dir[0] == '\0') return;
+    const std::string path = std::string(dir) + "/" + name + ".sav";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+/** One block of a save file: its name and byte range. */
+struct CSaveTestBlock {
+    std::string name;
+    size_t start = 0;
+    size_t end = 0;
+};
+
+/** Reads an int32 of the file. */
+inline int32_t saveTestInt(const std::vector<uint8_t>& b, size_t at)
+{
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + at, sizeof v);
+    return v;
+}
+/** Writes an int32 into the file. */
+inline void saveTestSetInt(std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
+
+/** The blocks of a well-formed save file, in file order. */
+inline std::vector<CSaveTestBlock> saveTestLayout(const std::vector<uint8_t>& b)
+{
+    std::vector<CSaveTestBlock> blocks;
+    size_t at = 0;
+    auto fixed = [&](const char* name, size_t size) {
+        blocks.push_back({name, at, at + size});
+        at += size;
+    };
+    auto vec = [&](const char* name, size_t recordSize) {
+        const size_t n = static_cast<size_t>(saveTestInt(b, at));
+        fixed(name, 4 + n * recordSize);
+    };
+    fixed("header", SAVE_HEADER_SIZE);
+    fixed("game", sizeof(CGame));
+    fixed("rules", sizeof(CRules));
+    fixed("houses", SAVEBLOCK_HOUSE_SIZE * SAVEBLOCK_HOUSE_COUNT);
+    fixed("races", sizeof(CPop) * POP_SLOTS);
+    vec("owners", sizeof(COwner));
+    fixed("diplomacy", sizeof(CDiplomacy) * OWNER_SLOTS * OWNER_SLOTS);
+    const size_t planetsCount = static_cast<size_t>(saveTestInt(b, at));
+    vec("planets", sizeof(CPlanet));
+    fixed("planet owners", planetsCount * OWNER_SLOTS * sizeof(CPlanetOwner));
+    vec("research fields", SAVEBLOCK_RESEARCHFIELD_SIZE);
+    vec("technologies", SAVEBLOCK_RESEARCH_SIZE);
+    vec("personnel", SAVEBLOCK_PERSONNEL_SIZE);
+    vec("audiences", SAVEBLOCK_AUDIENCE_SIZE);
+    vec("council bills", SAVEBLOCK_COUNCILBILL_SIZE);
+    fixed("High Command", SAVEBLOCK_HIGHCOMMAND_SIZE);
+    vec("AI plans", SAVEBLOCK_AIPLAN_SIZE);
+    vec("fleets", SAVEBLOCK_FLEET_SIZE);
+    vec("squadrons", SAVEBLOCK_SQUADRON_SIZE);
+    vec("ships", SAVEBLOCK_SHIP_SIZE);
+    vec("reforms", SAVEBLOCK_REFORM_SIZE);
+    fixed("scenario", SAVEBLOCK_SCENARIO_SIZE);
+    vec("storylines", SAVEBLOCK_STORYLINE_SIZE);
+    blocks.push_back({"reports", at, b.size()});
+    return blocks;
+}
+
+/** The block of that name. */
+inline CSaveTestBlock saveTestBlock(const std::vector<uint8_t>& b, const std::string& name)
+{
+    for (const CSaveTestBlock& k : saveTestLayout(b))
+        if (k.name == name) return k;
+    ADD_FAILURE() << "no block " << name;
+    return {};
+}

@@ -1,0 +1,219 @@
+// savedamage_test.cpp: damaged, truncated and foreign files are refused with their own
+// result code and the running game stays exactly as it was; a damaged report block or
+// a stored file name outside the data folder is the only damage a load survives.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/file.h"
+#include "tests/model/save_test_support.h"
+
+namespace {
+
+class SaveDamageTest : public SaveTest {
+protected:
+    /** Loads the bytes and expects the code, with the game state unchanged. */
+    void expectRefused(const std::vector<uint8_t>& bytes, int32_t code, const std::string& what)
+    {
+        SCOPED_TRACE(what);
+        const uint64_t before = saveTestGameHash();
+        logResetRun();
+        EXPECT_EQ(code, loadBytes(bytes));
+        EXPECT_EQ(before, saveTestGameHash());
+        EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no log line naming the reason";
+    }
+};
+
+/** Offset of a field of record index in a block of records. */
+size_t recordAt(const CSaveTestBlock& block, size_t headerBytes, size_t recordSize, size_t index, size_t field)
+{
+    return block.start + headerBytes + recordSize * index + field;
+}
+
+}  // namespace
+
+TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
+{
+    playGame(21, 2);
+    const std::vector<uint8_t> good = saveBytes();
+    const auto block = [&](const char* name) { return saveTestBlock(good, name); };
+    const CSaveTestBlock planetsBlock = block("planets");
+    const CSaveTestBlock ownersBlock = block("owners");
+    const CSaveTestBlock reportsBlock = block("reports");
+    const size_t firstReport = reportsBlock.start + 4;
+    const size_t firstTitle = firstReport + 24;  // after the six int32
+    const int32_t titleLength = saveTestInt(good, firstTitle);
+
+    struct Case {
+        const char* what;
+        int32_t code;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", GAMELOAD_TRUNCATED, [](std::vector<uint8_t>& b) { b.clear(); }},
+        {"short header", GAMELOAD_TRUNCATED, [](std::vector<uint8_t>& b) { b.resize(100); }},
+        {"wrong magic", GAMELOAD_NOT_SAVE, [](std::vector<uint8_t>& b) { b[0] = 'X'; }},
+        {"version 999", GAMELOAD_VERSION, [](std::vector<uint8_t>& b) { saveTestSetInt(b, 20, 999); }},
+        {"version 1171", GAMELOAD_VERSION, [](std::vector<uint8_t>& b) { saveTestSetInt(b, 20, 1171); }},
+        {"owner count 32", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, ownersBlock.start, 32); }},
+        {"owner count 30", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, ownersBlock.start, 30); }},
+        {"planet count 1025", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetsBlock.start, 1025); }},
+        {"planet count 1", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetsBlock.start, 1); }},
+        {"planet count 1024 beyond the bytes", GAMELOAD_TRUNCATED,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetsBlock.start, 1024); }},
+        {"research field count huge", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("research fields").start, 0x7fffffff); }},
+        {"personnel count beyond the bytes", GAMELOAD_TRUNCATED,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("personnel").start, 60000); }},
+        {"fleet count negative", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("fleets").start, -1); }},
+        {"ship count huge", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("ships").start, 0x40000000); }},
+        {"report count negative", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, reportsBlock.start, -3); }},
+        {"planet name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) {
+             for (size_t k = 0; k < 32; ++k) b[recordAt(planetsBlock, 4, sizeof(CPlanet), 5, 64 + k)] = 'A';
+         }},
+        {"owner name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) {
+             for (size_t k = 0; k < 32; ++k) b[recordAt(ownersBlock, 4, sizeof(COwner), 3, 541 + k)] = 'B';
+         }},
+        {"owner crest unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) {
+             for (size_t k = 0; k < 256; ++k) b[recordAt(ownersBlock, 4, sizeof(COwner), 2, 28 + k)] = 'C';
+         }},
+        {"report title without its zero", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) { b[firstTitle + 4 + static_cast<size_t>(titleLength)] = 'x'; }},
+        {"report title length negative", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, firstTitle, -5); }},
+        {"report title length beyond the bytes", GAMELOAD_TRUNCATED,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, firstTitle, 0x7ffffff0); }},
+        {"planet owner 31", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(planetsBlock, 4, sizeof(CPlanet), 7, 112), 31); }},
+        {"planet owner negative", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(planetsBlock, 4, sizeof(CPlanet), 7, 112), -1); }},
+        {"lane to a planet beyond the galaxy", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) {
+             const size_t p = recordAt(planetsBlock, 4, sizeof(CPlanet), 1, 0);
+             b[p + 13] = 1;                     // one lane
+             b[p + 14] = 0x88;                  // lanes[0] = 5000
+             b[p + 15] = 0x13;
+         }},
+        {"lane count 9", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { b[recordAt(planetsBlock, 4, sizeof(CPlanet), 1, 13)] = 9; }},
+        {"planet id not its slot", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { b[recordAt(planetsBlock, 4, sizeof(CPlanet), 9, 0)] = 10; }},
+        {"governor without a person", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(planetsBlock, 4, sizeof(CPlanet), 3, 1276), 4); }},
+        {"owner race 40", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(ownersBlock, 4, sizeof(COwner), 16, 1088), 40); }},
+        {"owner home planet beyond the galaxy", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(ownersBlock, 4, sizeof(COwner), 16, 1096), 1023); }},
+        {"capital beyond the galaxy", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("game").start + 636, 2000); }},
+        {"report category 300", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, firstReport, 300); }},
+    };
+    ASSERT_LT(PLANET_NUM, 1023);
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        c.damage(bytes);
+        expectRefused(bytes, c.code, c.what);
+    }
+
+    // A file that ends inside any block, or one byte early.
+    for (const CSaveTestBlock& b : saveTestLayout(good)) {
+        ASSERT_LT(b.start, b.end) << b.name;
+        std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<long>(b.start + (b.end - b.start) / 2));
+        expectRefused(bytes, GAMELOAD_TRUNCATED, "ends inside " + b.name);
+    }
+    expectRefused(std::vector<uint8_t>(good.begin(), good.end() - 1), GAMELOAD_TRUNCATED, "one byte short");
+
+    // The good file still loads after all that.
+    EXPECT_EQ(GAMELOAD_OK, loadBytes(good));
+}
+
+TEST_F(SaveDamageTest, MissingAndOversizedFilesAreRefused)
+{
+    playGame(4, 1);
+    const uint64_t before = saveTestGameHash();
+    EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad("nowhere/missing.sav"));
+    EXPECT_TRUE(logged("[gameLoad] Failed to open file \"nowhere/missing.sav\" (probably file not found).\n"));
+    EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad(""));
+    EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad(nullptr));
+    // A sparse file larger than any save is refused before it is read.
+    const std::string huge = folders->gameFolder() + "huge.sav";
+    folders->writeFile(huge, "VK2SAV");
+    std::filesystem::resize_file(huge, SAVE_FILE_MAX + 1);
+    EXPECT_EQ(GAMELOAD_TOO_LARGE, gameLoad(huge.c_str()));
+    EXPECT_EQ(before, saveTestGameHash());
+}
+
+TEST_F(SaveDamageTest, TooManyReportsLoseOnlyTheReports)
+{
+    playGame(6, 1);
+    std::vector<uint8_t> bytes = saveBytes();
+    const CSaveTestBlock reports = saveTestBlock(bytes, "reports");
+    saveTestSetInt(bytes, reports.start, 512);
+    const int32_t turn = game.turn;
+    gameStateResetAll();
+    logResetRun();
+    EXPECT_EQ(GAMELOAD_REPORTS, loadBytes(bytes));
+    EXPECT_TRUE(logged("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n"));
+    EXPECT_EQ(reportPage.count, 0);
+    EXPECT_EQ(game.turn, turn);
+    EXPECT_EQ(turnCheckInvariants(), "");
+}
+
+TEST_F(SaveDamageTest, OverlongReportTextIsCutAndReported)
+{
+    playGame(6, 1);
+    reportsClear();
+    reportAdd(3, "Short", "%s", "text");
+    std::vector<uint8_t> bytes = saveBytes();
+    const CSaveTestBlock reports = saveTestBlock(bytes, "reports");
+    // Rebuild the one report with a 5000-byte text.
+    bytes.resize(reports.start);
+    CSaveWriter w;
+    w.putInt(1);
+    for (int32_t v : {2, 3, 0, 0, 0, 0}) w.putInt(v);
+    w.putInt(5);
+    w.put("Short", 5);
+    w.putZeros(1);
+    w.putInt(5000);
+    w.bytes.insert(w.bytes.end(), 5000, 'z');
+    w.putZeros(1);
+    bytes.insert(bytes.end(), w.bytes.begin(), w.bytes.end());
+    logResetRun();
+    EXPECT_EQ(GAMELOAD_REPORTS, loadBytes(bytes));
+    EXPECT_TRUE(logged("Load/Save report - load/save failed (string too long)\n"));
+    EXPECT_TRUE(logged("Load/Save error (reports)\n"));
+    ASSERT_EQ(reportPage.count, 1);
+    EXPECT_EQ(reportPage.reports[1].text, std::string(REPORT_TEXT_MAX, 'z'));
+    EXPECT_EQ(reportPage.reports[1].category, REPORT_CAT_EVENTS);
+}
+
+TEST_F(SaveDamageTest, StoredFileNamesOutsideTheDataFolderAreReplaced)
+{
+    playGame(8, 1);
+    const std::string crest = owners[OWNER_EMPIRE].crest;
+    const std::string portrait = owners[OWNER_EMPIRE].portrait;
+    ASSERT_EQ(crest.rfind("data/", 0), 0u);
+    std::strcpy(owners[OWNER_EMPIRE].crest, "../../etc/passwd");
+    std::strcpy(owners[OWNER_EMPIRE].portrait, "/etc/shadow");
+    std::strcpy(owners[OWNER_ARACHNIDS].crestSmall, "data/../../secret.png");
+    const std::vector<uint8_t> bytes = saveBytes();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(std::string(owners[OWNER_EMPIRE].crest), crest);
+    EXPECT_EQ(std::string(owners[OWNER_EMPIRE].portrait), portrait);
+    EXPECT_EQ(std::string(owners[OWNER_ARACHNIDS].crestSmall).rfind("data/", 0), 0u);
+    EXPECT_TRUE(logged("is not a data file"));
+}

@@ -1,0 +1,163 @@
+// saveload_test.cpp: a played game survives save and load byte for byte; files of older
+// save versions run their upgrade steps, and only theirs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/file.h"
+#include "tests/model/save_test_support.h"
+
+namespace {
+
+class SaveLoadTest : public SaveTest {};
+
+/** Whether two files are equal but for the header's log level (40) and time (44..67). */
+::testing::AssertionResult sameButStamp(std::vector<uint8_t> a, std::vector<uint8_t> b)
+{
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    for (std::vector<uint8_t>* f : {&a, &b}) {
+        (*f)[40] = 0;
+        std::fill(f->begin() + 44, f->begin() + 68, 0);
+    }
+    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+    if (diff.first != a.end())
+        return ::testing::AssertionFailure() << "first difference at byte " << (diff.first - a.begin());
+    return ::testing::AssertionSuccess();
+}
+
+/** Indices of the log's stored messages that contain the text, in order. */
+std::vector<size_t> loggedAt(const char* text)
+{
+    std::vector<size_t> at;
+    for (size_t i = 0; i < engineLog.stored.size(); ++i)
+        if (engineLog.stored[i].text.find(text) != std::string::npos) at.push_back(i);
+    return at;
+}
+
+}  // namespace
+
+TEST_F(SaveLoadTest, PlayedGameSurvivesSaveAndLoadByteForByte)
+{
+    playGame(11, 4);
+    const std::string path = folders->gameFolder() + "a.sav";
+    ASSERT_EQ(GAMESAVE_OK, gameSave(path.c_str()));
+    std::string fileA;
+    ASSERT_TRUE(fileReadAll(path.c_str(), fileA));
+    const std::vector<uint8_t> a(fileA.begin(), fileA.end());
+    const int32_t reports = reportPage.count;
+    ASSERT_GT(reports, 0);
+
+    ASSERT_EQ(GAMELOAD_OK, gameLoad(path.c_str()));
+    EXPECT_EQ(turnCheckInvariants(), "");
+    EXPECT_EQ(reportPage.count, reports);
+    EXPECT_EQ(reportPage.reports[reports].title, "Saved report");
+    EXPECT_EQ(reportPage.reports[reports].text, "A report with a planet, 42");
+    const std::vector<uint8_t> b = saveBytes();
+    EXPECT_TRUE(sameButStamp(a, b));
+
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(b));
+    const std::vector<uint8_t> c = saveBytes();
+    EXPECT_TRUE(sameButStamp(b, c));
+    saveTestWriteSeed("played", c);
+
+    // The loaded game plays on.
+    endTurn();
+    EXPECT_EQ(turnCheckInvariants(), "");
+}
+
+TEST_F(SaveLoadTest, LoadReplacesAnotherRunningGame)
+{
+    playGame(3, 2);
+    const std::vector<uint8_t> first = saveBytes();
+    playGame(5, 1, 2);  // a different, larger galaxy
+    ASSERT_NE(PLANET_NUM, saveTestInt(first, saveTestBlock(first, "planets").start));
+
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(first));
+    EXPECT_EQ(PLANET_NUM, saveTestInt(first, saveTestBlock(first, "planets").start));
+    EXPECT_EQ(lastPlanet, PLANET_NUM - 1);
+    EXPECT_EQ(turnCheckInvariants(), "");
+    // Slots beyond the loaded galaxy hold nothing of the larger one.
+    for (int32_t i = PLANET_NUM; i < PLANET_HARD_NUM; ++i) ASSERT_EQ(planets[i].owner, 0) << i;
+    EXPECT_TRUE(sameButStamp(first, saveBytes()));
+}
+
+TEST_F(SaveLoadTest, LoadKeepsTheRunningMusicAndSetsExpansions)
+{
+    playGame(2, 1);
+    expansionActive[2] = 1;
+    std::vector<uint8_t> bytes = saveBytes();
+    EXPECT_EQ(bytes[24 + 2], 1);
+    EXPECT_EQ(bytes[24 + 1], 0);
+    expansionActive[2] = 0;
+    game.music = 17;
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(game.musicSeen, 17);
+    EXPECT_EQ(expansionActive[2], 1);
+    EXPECT_EQ(expansionActive[1], 0);
+    expansionActive[2] = 0;
+}
+
+TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
+{
+    playGame(9, 1);
+    // Five civilized major races and a civilized minor one, none with a diplomat slot.
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) owners[o].diplomatSlot = 0;
+    for (int32_t o : {16, 17, 18, 19, 20, 21}) {
+        owners[o].exists = 1;
+        owners[o].civilizedFlag = 1;
+        owners[o].majorRace = o <= 20 ? 1 : 0;
+    }
+    owners[OWNER_EMPIRE].diplomatSlot = 0;
+    game.GBONUSDefault[14] = 7;
+    const std::vector<uint8_t> saved = saveBytes();
+
+    struct Case {
+        int32_t version;
+        bool departments, xeno, diplomats;
+    };
+    const Case cases[] = {
+        {1000, true, true, true},
+        {1149, true, true, true},
+        {1150, false, true, true},
+        {1160, false, false, true},
+        {1165, false, false, true},
+        {1170, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::vector<uint8_t> bytes = saved;
+        saveTestSetInt(bytes, 20, c.version);
+        saveTestWriteSeed(("version" + std::to_string(c.version)).c_str(), bytes);
+        logResetRun();
+        ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+        const std::vector<size_t> dep = loggedAt("ministries and High Command");
+        const std::vector<size_t> xeno = loggedAt("xeno experts and laws");
+        const std::vector<size_t> dip = loggedAt("diplomat positions");
+        EXPECT_EQ(dep.size(), c.departments ? 1u : 0u);
+        EXPECT_EQ(xeno.size(), c.xeno ? 1u : 0u);
+        EXPECT_EQ(dip.size(), c.diplomats ? 1u : 0u);
+        if (c.departments && c.xeno) {
+            EXPECT_LT(dep[0], xeno[0]);
+        }
+        if (c.xeno && c.diplomats) {
+            EXPECT_LT(xeno[0], dip[0]);
+        }
+
+        EXPECT_EQ(game.GBONUSDefault[14], c.xeno ? 3 : 7);
+        if (c.diplomats) {
+            EXPECT_EQ(owners[16].diplomatSlot, 2);
+            EXPECT_EQ(owners[17].diplomatSlot, 3);
+            EXPECT_EQ(owners[18].diplomatSlot, 4);
+            EXPECT_EQ(owners[19].diplomatSlot, 1);  // out of positions: logged, keeps 1
+            EXPECT_EQ(owners[20].diplomatSlot, 1);
+            EXPECT_EQ(owners[21].diplomatSlot, 1);
+            EXPECT_EQ(owners[OWNER_EMPIRE].diplomatSlot, 0);
+            EXPECT_EQ(loggedAt("Too many major races!").size(), 2u);
+        } else {
+            EXPECT_EQ(owners[16].diplomatSlot, 0);
+            EXPECT_EQ(owners[21].diplomatSlot, 0);
+        }
+    }
+}
