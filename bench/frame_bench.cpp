@@ -29,9 +29,17 @@ struct BenchScene {
     bool ready = false;
 };
 
-BenchScene& scene()
+/** The scene's storage (made on first use by scene()). */
+BenchScene& sceneStorage()
 {
     static BenchScene s;
+    return s;
+}
+
+/** The scene, set up on first use. */
+BenchScene& scene()
+{
+    BenchScene& s = sceneStorage();
     if (s.ready) return s;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
@@ -98,4 +106,13 @@ BENCHMARK(BM_BusyFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+/** Runs the benchmarks, then removes the temporary game folder before static objects go. */
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sceneStorage().folders.reset();
+    return 0;
+}

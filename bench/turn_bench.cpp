@@ -16,6 +16,7 @@
 #include "game/model/gamestate.h"
 #include "game/model/newgame.h"
 #include "game/model/records.h"
+#include "menus/model/menus_services.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void BM_EndTurnMidGameLargest(benchmark::State& state)
     }
     turnBenchNewGame(77u);
     devNoDefeat = true;
+    autosaveInterval = 0;  // the turn's own steps; saving is measured by the save benchmarks
     for (int n = 0; n < 100; ++n) endTurn();
     for (auto _ : state) endTurn();
     state.counters["turn"] = game.turn;

@@ -36,5 +36,5 @@ fi
 
 cd "$run"
 echo "fuzz-save: fuzzing for ${seconds}s"
-"$build/save_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+"$build/save_fuzz" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -max_len=3145728 -print_final_stats=1 \
   -artifact_prefix="$run/" corpus seeds

@@ -125,6 +125,9 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
         return false;
     }
 
+    // Hold the GL library for the whole run: a resolution change destroys the only GL window,
+    // which would otherwise unload and reload the driver.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) logError("[gInit] SDL_GL_LoadLibrary failed: %s\n", SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -257,13 +260,14 @@ bool gChangeResolution(int32_t width, int32_t height)
     logNotice("Change resolution %d x %d\n", width, height);
     windowWidth = width;
     windowHeight = height;
-    SDL_Window* old = gWindow;
+    // The old context is deleted only once the new one exists (the GL driver stays loaded);
+    // its texture names mean nothing to the new context.
     SDL_GLContext oldContext = gGLContext;
-    // The old context dies with its window; its texture names mean nothing to the new one.
-    SDL_GL_MakeCurrent(old, nullptr);
-    if (oldContext) SDL_GL_DeleteContext(oldContext);
     gGLContext = nullptr;
-    if (old) SDL_DestroyWindow(old);
+    if (gWindow) {
+        SDL_GL_MakeCurrent(gWindow, nullptr);
+        SDL_DestroyWindow(gWindow);
+    }
     gWindow = nullptr;
 
     const int32_t display = checkedMonitor("gChangeResolution");
@@ -278,11 +282,14 @@ bool gChangeResolution(int32_t width, int32_t height)
                                SDL_WINDOWPOS_CENTERED_DISPLAY(display), windowWidth, windowHeight, flags);
     if (!gWindow) {
         logError("[gChangeResolution] Could not create window: %s\n", SDL_GetError());
+        if (oldContext) SDL_GL_DeleteContext(oldContext);
         SDL_Quit();
         return false;
     }
     SDL_SetWindowMinimumSize(gWindow, minWindowWidth, minWindowHeight);
     gGLContext = SDL_GL_CreateContext(gWindow);
+    if (oldContext) SDL_GL_DeleteContext(oldContext);
+    if (gGLContext) SDL_GL_MakeCurrent(gWindow, gGLContext);
     if (!gGLContext) {
         logError("[gChangeResolution] Could not create the OpenGL context: %s\n", SDL_GetError());
         SDL_DestroyWindow(gWindow);

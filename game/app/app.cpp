@@ -28,8 +28,9 @@
 #include "game/model/save.h"
 #include "game/model/turnsteps.h"
 #include "game/ui/game_screens.h"
+#include "game/ui/ingame.h"
 #include "gui/gui.h"
-#include "gui/gui_shell_standins.h"
+#include "gui/model/util.h"
 #include "menus/model/menus_services.h"
 #include "menus/ui/menus_screens.h"
 
@@ -181,7 +182,7 @@ int appMain(int argc, char** argv)
     engineInit(argc, argv, APP_PROGRAM_TITLE, true);
     snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
     logInstallTextPrinter();
-    colorSetFallbackSelector(CEngineColorString::selectByColId);
+    colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
     gameScreensGuiServicesInstall();
 

@@ -358,9 +358,10 @@ int32_t nearestPoint(CDelaunayRun& run, int32_t a, bool& alone) {
   const CDelaunayGrid& g = run.grid;
   int32_t best = -1;
   double bestD2 = 0.0, secondD2 = std::numeric_limits<double>::infinity();
-  auto consider = [&](int32_t p) {
+  const double ax0 = pointAt(run, a).x, ay0 = pointAt(run, a).y;
+  auto consider = [&](int32_t p, double px, double py) {
     if (p == a) return;
-    double d2 = distance2(run, a, p);
+    double d2 = (ax0 - px) * (ax0 - px) + (ay0 - py) * (ay0 - py);
     if (best < 0 || d2 < bestD2 || (d2 == bestD2 && p < best)) {
       if (best >= 0) secondD2 = std::min(secondD2, bestD2);
       best = p;
@@ -369,7 +370,7 @@ int32_t nearestPoint(CDelaunayRun& run, int32_t a, bool& alone) {
       secondD2 = std::min(secondD2, d2);
     }
   };
-  for (int32_t f = run.n; f < run.m; f++) consider(f);
+  for (int32_t f = run.n; f < run.m; f++) consider(f, pointAt(run, f).x, pointAt(run, f).y);
   alone = false;
   if (a >= run.n) return best;
   int32_t ax = gridCell(pointAt(run, a).x, g.minX, g.inverse, g.nx);
@@ -383,7 +384,7 @@ int32_t nearestPoint(CDelaunayRun& run, int32_t a, bool& alone) {
       for (int32_t cx = ax - r; cx <= ax + r; cx += (edgeRow || r == 0) ? 1 : 2 * r) {
         if (cx < 0 || cx >= g.nx) continue;
         int32_t c = cy * g.nx + cx;
-        for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) consider(g.items[k]);
+        for (int32_t k = g.start[c]; k < g.start[c + 1]; k++) consider(g.items[k], g.itemXY[2 * k], g.itemXY[2 * k + 1]);
       }
     }
     double reach = r * g.cell;
@@ -447,10 +448,10 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   const double frameX1 = pointAt(run, run.n + 6).x, frameY1 = pointAt(run, run.n + 6).y;
   int32_t best = -1;
   double searched = 0.0;
-  // Offsets of the circle centres from the edge's midpoint, in edge lengths: the first
-  // circle is that of an equilateral triangle on the edge, then they double.
-  for (int32_t k = 0;; k++) {
-    double t = 0.6 * std::ldexp(1.0, k) * length;
+  // Offset of the circle centre from the edge's midpoint: first a little beyond that of
+  // an equilateral triangle on the edge (0.29 edge lengths), then doubling.
+  double t = 0.6 * length;
+  for (int32_t k = 0;; k++, t *= 2.0) {
     double cx = midX + t * ux, cy = midY + t * uy;
     double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
     // Once the circle holds the whole frame it holds every point: search them all.

@@ -109,7 +109,8 @@ int32_t getDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   uint64_t ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
   uint64_t ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
   unsigned __int128 sum = static_cast<unsigned __int128>(ax) * ax + static_cast<unsigned __int128>(ay) * ay;
-  uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<long double>(sum)));
+  // The estimate from a double is close enough for the correction below.
+  uint64_t r = static_cast<uint64_t>(std::sqrt(static_cast<double>(sum)));
   // The square root of the exact integer sum, truncated: correct the floating rounding.
   while (r > 0 && static_cast<unsigned __int128>(r) * r > sum) r--;
   while (static_cast<unsigned __int128>(r + 1) * (r + 1) <= sum) r++;

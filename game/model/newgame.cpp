@@ -47,8 +47,6 @@ const uint8_t NEWGAME_BUDGET_LEVELS[7] = {0, 3, 1, 2, 1, 1, 2};
 /** Rebellion base values. */
 constexpr int32_t NEWGAME_REBELLION_BASE = 5000;
 constexpr int32_t NEWGAME_REBELLION_BASE_RULE = 2500;
-/** Extra rule that halves the rebellion base. */
-constexpr int32_t EXTRARULE_LOW_REBELLION_BASE = 10;
 /** Victory condition that switches on the larvae storyline. */
 constexpr int32_t VICTORYCONDITION_LARVAE = 11;
 /** Default difficulty when none is chosen or the chosen one is out of range. */
@@ -163,7 +161,7 @@ void newgameResetSettings()
 void newgameResetCounters()
 {
     ingameResetScreen();
-    rebellionBase = rules.extraRules[EXTRARULE_LOW_REBELLION_BASE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
+    rebellionBase = rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
     if (game.gameMode == 2) rebellionBase *= 3;
     if (game.rebellionsCrushed >= 1) rebellionBase *= 2;
 }
@@ -261,7 +259,7 @@ void newGame()
     game.GBONUSDefault[14] = 3;
 
     game.rebellionReadiness =
-        static_cast<int32_t>(rebellionBase * (rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? 0.9 : 0.25));
+        static_cast<int32_t>(rebellionBase * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
     game.stabilityTerms[0] = game.gameMode == 2 ? 30 : 10;
 
     personnelClearAll();

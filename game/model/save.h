@@ -104,3 +104,5 @@ int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name);
  *  refused load is silent. */
 using SaveSoundFn = void (*)(int32_t soundId);
 void saveSetSoundPlayer(SaveSoundFn player);
+/** Plays SAVE_SOUND_ERROR through the installed player (a refused load). */
+void saveLoadErrorSound();

@@ -18,8 +18,6 @@
 #include "game/model/save_blocks.h"
 #include "military/model/military_services.h"
 
-void saveLoadErrorSound();  // save.cpp
-
 namespace {
 
 /** Diplomat slots of the first three major races (the others get 1). */

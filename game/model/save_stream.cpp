@@ -52,7 +52,7 @@ bool CSaveReader::get(void* out, size_t length, const char* what)
 /** Reads a little-endian int32. */
 bool CSaveReader::getInt(int32_t& value, const char* what)
 {
-    uint8_t b[4];
+    uint8_t b[4] = {0, 0, 0, 0};
     if (!get(b, sizeof b, what)) return false;
     value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
                                  (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));

@@ -498,8 +498,8 @@ void endTurnOwnerTotals()
         }
     }
     foodRequired *= 1.2;
-    if (rules.extraRules[EXTRARULE_TINY_BELLY]) foodRequired *= 1.5;  // rule 12
-    if (rules.extraRules[EXTRARULE_MINERALS_INTENSE]) foodRequired *= 0.5;  // rule 13
+    if (rules.extraRules[EXTRARULE_BIG_BELLY]) foodRequired *= 1.5;   // population eats 50% more
+    if (rules.extraRules[EXTRARULE_TINY_BELLY]) foodRequired *= 0.5;  // population eats 50% less
     foodRequired = std::max(1.0, foodRequired);
 
     const int32_t early = ownerEarlyGameBonus();

@@ -3,16 +3,19 @@
 
 #include "game/model/app_values.h"
 
-/** Stand-in: draws nothing; only takes the screen-entered flag. */
-void runGame() { appScreenEntered = 0; }
+/** Stand-in: the Empire window is not built yet; draws nothing. */
+void empireWindow() {}
+/** Stand-in: the Tasks window is not built yet; draws nothing. */
+void tasksWindow() {}
+/** Stand-in: the status items left of the top bar's centre are not built yet. */
+void topBarEmpireStatus(int32_t /*x*/, int32_t /*y*/) {}
+/** Stand-in: the status items right of the top bar's centre are not built yet. */
+void topBarRulerResources(int32_t /*x*/, int32_t /*y*/) {}
 
 // [SECTION] Interface kit hooks
 #include "court/ui/court_screens.h"
 #include "game/model/game_services.h"
 #include "gui/model/gui_services.h"
-
-/** Stand-in: the star map does not exist yet, so there is nothing to centre. */
-void mapCenterOnPlanet(int32_t /*planet*/) {}
 
 /** Installs the model's hooks, then the screens' own. */
 void gameScreensGuiServicesInstall()

@@ -497,14 +497,17 @@ const CMapModeButton DEV_MAPMODE_BUTTONS[] = {
 void mapModeButton(const CMapModeButton& b, int32_t w, bool devButton)
 {
     if (mapModeCurrent() == b.mode)
-        guiSetButtonColorByName("GUI-frontbutton");
+        ingameSetButtonColour("GUI-frontbutton");
     else
         guiSetInactiveColor();
     CRichText tip;
     if (devButton) {
         const int32_t owner = mapFocusedOwner();
         std::string name(owners[owner].name, strnlen(owners[owner].name, sizeof owners[owner].name));
-        richTextPrintf(tip, b.tooltip, name.c_str());
+        std::string text = b.tooltip;
+        const size_t at = text.find("%s");
+        if (at != std::string::npos) text.replace(at, 2, name);
+        richTextAppendString(tip, text);
     } else {
         richTextAppend(tip, b.tooltip);
         richTextAppendHotkey(tip, b.keyName);
@@ -535,7 +538,7 @@ void interfaceMinimapPanel()
     if (devButtons)
         for (const CMapModeButton& b : DEV_MAPMODE_BUTTONS) mapModeButton(b, GUI_AUTO, true);
     guiButtonColorReset();
-    guiSetButtonColorByName("GUI-frontbutton");
+    ingameSetButtonColour("GUI-frontbutton");
 
     if (W >= 1038 || iWindowLastWidth < 700) {
         interfaceAreaAddPanel(W - 230, H - 76, W - 210, H);
@@ -620,7 +623,7 @@ void planetInfoLines(int32_t planet, int32_t W, int32_t top)
 void interfacePlanetInfo()
 {
 #if INGAME_HAVE_STARMAP
-    const int32_t planet = mapHoveredPlanet();
+    const int32_t planet = mapView.hovered;
 #else
     const int32_t planet = 0;
 #endif
@@ -635,7 +638,7 @@ void interfacePlanetInfo()
     boxHeight = tGetY() + tGetLineHeight() - probeTop;
     gEnableRendering();
     const int32_t h = boxHeight;
-    gSetColorByName("GUI-bg");
+    ingameSetDrawColour("GUI-bg");
     gFillCurrentColor(W - 210, H - h - 248, 210, h + 14);
     gSetColor(255, 255, 255);
     planetInfoLines(planet, W, H - h - 248 + 7);

@@ -2,7 +2,9 @@
 // ingame_util.h).
 #include "game/ui/ingame_util.h"
 
+#include "engine/core/color.h"
 #include "engine/core/file.h"
+#include "engine/core/ini.h"
 #include "engine/core/input.h"
 #include "engine/core/engine.h"
 #include "engine/gfx/cursor.h"
@@ -23,6 +25,7 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <cstring>
+#include <map>
 
 uint8_t ingameCheatPanel = 0;
 uint8_t ingameShowAllUnfinished = 0;
@@ -65,6 +68,67 @@ void bigCursorRule()
     }
 }
 }  // namespace
+
+// [SECTION] Named colours
+
+namespace {
+/** The interface's own values of the names it draws with. */
+struct CColourFallback {
+    const char* name;
+    CIngameRgb rgb;
+};
+const CColourFallback COLOUR_FALLBACKS[] = {
+    {"GUI-bg", {20, 28, 42}},
+    {"GUI-frontbutton", {64, 92, 128}},
+    {"audience-blue", {46, 128, 210}},
+    {"interface-top-text", {220, 226, 236}},
+    {"interface-importanttextarea-bg", {28, 38, 56}},
+    {"reportbutton", {44, 58, 80}},
+    {"reportbuttonimportant", {112, 88, 36}},
+};
+std::map<std::string, CIngameRgb> colourCache;
+}  // namespace
+
+/** The named colour, or the interface's own value when the colour file lacks it. */
+CIngameRgb ingameColour(const char* name)
+{
+    const std::string key = name ? name : "";
+    auto it = colourCache.find(key);
+    if (it != colourCache.end()) return it->second;
+    CIngameRgb rgb;
+    const char* r = iniGetString(COLOR_FILE, key.c_str(), "r", nullptr);
+    if (r != nullptr && r[0] != '\0') {
+        rgb.r = iniGetInt(COLOR_FILE, key.c_str(), "r");
+        rgb.g = iniGetInt(COLOR_FILE, key.c_str(), "g");
+        rgb.b = iniGetInt(COLOR_FILE, key.c_str(), "b");
+    } else {
+        for (const CColourFallback& f : COLOUR_FALLBACKS)
+            if (key == f.name) rgb = f.rgb;
+    }
+    colourCache[key] = rgb;
+    return rgb;
+}
+
+/** The named colour as the button colour. */
+void ingameSetButtonColour(const char* name)
+{
+    const CIngameRgb c = ingameColour(name);
+    guiSetButtonColor(c.r, c.g, c.b);
+}
+
+/** The named colour as the drawing colour. */
+void ingameSetDrawColour(const char* name)
+{
+    const CIngameRgb c = ingameColour(name);
+    gSetColor(c.r, c.g, c.b);
+}
+
+/** The named colour as the text colour. */
+void ingameSetTextColour(const char* name)
+{
+    const CIngameRgb c = ingameColour(name);
+    tSetColor(c.r, c.g, c.b);
+}
 
 // [SECTION] Frame end
 
@@ -183,7 +247,7 @@ void interfaceImportantTextArea(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     gFill(x, y + 1, w, h - 2, 0, 0, 0, 255);
     gFill(x + 1, y, w - 2, h, 0, 0, 0, 255);
-    gSetColorByName("interface-importanttextarea-bg");
+    ingameSetDrawColour("interface-importanttextarea-bg");
     gFillCurrentColor(x + 2, y + 2, w - 4, h - 4);
     tSetPosition(x + 4, y + 3);
     gSetColorById(COLID_WHITE);
@@ -306,6 +370,7 @@ void interfaceUtilReset()
     interfaceScrollerCounter = -1;
     bigCursorTried = false;
     bigCursorLoaded = false;
+    colourCache.clear();
     ingameCheatPanel = 0;
     ingameShowAllUnfinished = 0;
 }

@@ -35,6 +35,18 @@ extern uint8_t ingameShowAllUnfinished;
 /** The scroller instance counter (-1 at the start of every frame). */
 extern int32_t interfaceScrollerCounter;
 
+/** A named colour of the interface. */
+struct CIngameRgb {
+    int32_t r = 0, g = 0, b = 0;
+};
+/** The named colour from "data/color.ini"; names the interface needs but the file does
+ *  not define fall back to the interface's own dark blue scheme. Cached per name. */
+CIngameRgb ingameColour(const char* name);
+/** ingameColour as the button colour, the drawing colour or the text colour. */
+void ingameSetButtonColour(const char* name);
+void ingameSetDrawColour(const char* name);
+void ingameSetTextColour(const char* name);
+
 /** End of a front-end frame: tooltip, screenshot key, text state, cursor, scrollers. */
 void interfaceFrameEnd();
 /** The next numbered scroller of this frame; reset = 1024 only resets the counter. */

@@ -19,6 +19,7 @@
 #include "game/model/app_values.h"
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
+#include "game/ui/ingame.h"
 #include "gui/gui_host.h"
 #include "gui/modal.h"
 #include "gui/textinput.h"
@@ -80,6 +81,9 @@ void mapZoomChangeByOneStep(int32_t direction, int32_t /*fromWheel*/)
     if (direction > 0) d = 0.1f;
     mapView.zoom += mapView.zoom * 6.0f * static_cast<float>(controlsSettings.zoomspeed) / 100.0f * d;
 }
+
+/** The planet under the mouse in this frame (0 none). */
+int32_t mapHoveredPlanet() { return mapView.hovered; }
 
 /** A zoom button of the minimap panel. */
 void mapZoomStep(int32_t direction) { mapZoomChangeByOneStep(direction, 0); }
@@ -196,7 +200,7 @@ void mapScreen()
     tSetColorById(2);
     tSetAlpha(255);
 
-    if (testerAccess && testerMode && !devCleanScreen()) {
+    if (testerAccess && testerMode && !ingameCleanScreen) {
         tSetPosition(10, 70);
         tPrintf("MapCenter: [%.0f, %.0f] ", static_cast<double>(mapView.centreX),
                 static_cast<double>(mapView.centreY));
@@ -292,9 +296,6 @@ void CStarmap::passPlanets(int32_t pass, int32_t visX1, int32_t visY1, int32_t v
             drawNoRecon(i);
         } else if (pass == 4) {
             drawHouseCrest(i);
-        } else if (pass == 5) {
-            mapPlanetTypeTooltip();
-            return;  // the hovered planet's lines are drawn once per frame
         }
     }
     if (pass == 1) flushLines();
@@ -352,12 +353,15 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
         mapDrawBackground();
     }
 
-    const int32_t passes = mode == 0 ? 5 : 2;
+    // Passes 1 to 4 walk the planets; pass 5 explains the planet hovered last frame,
+    // which needs no walk.
+    const int32_t passes = mode == 0 ? 4 : 2;
     bool aborted = false;
     for (int32_t pass = 1; pass <= passes && !aborted; pass++) {
         passPlanets(pass, visX1, visY1, visX2, visY2);
         if (current < 0) aborted = true;
     }
+    if (!aborted && mode == 0) mapPlanetTypeTooltip();
     if (aborted) lineBatches.clear();
 
     if (!aborted) {
@@ -403,8 +407,6 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
 void mapResetView()
 {
     mapView = CMapView();
-    starmap.lineBatches.clear();
-    const std::vector<CMapLineBatch> none;
     starmap = CStarmap();
     mapBackgroundInvalidate();
 }

@@ -170,6 +170,8 @@ void mapZoomStep(int32_t direction);
 void mapCenterOnPlanet(int32_t planet);
 /** The minimap in the rectangle. */
 void mapDrawMinimap(int32_t x, int32_t y, int32_t w, int32_t h);
+/** The planet under the mouse in this frame (0 none). */
+int32_t mapHoveredPlanet();
 /** Opens the planet screen for a clicked planet (after the screen dispatch). */
 void mapHandleClick();
 /** Full-view screen position of a map point. */

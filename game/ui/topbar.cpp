@@ -70,11 +70,10 @@ bool typing() { return guiTextInputActive; }
 /** Reads the bar colour from the named colour "GUI-bg". */
 void readBarColour()
 {
-    gSetColorByName("GUI-bg");
-    barR = gGetVariable(GFX_VAR_COLOR_R, 0);
-    barG = gGetVariable(GFX_VAR_COLOR_G, 0);
-    barB = gGetVariable(GFX_VAR_COLOR_B, 0);
-    gSetColor(255, 255, 255);
+    const CIngameRgb c = ingameColour("GUI-bg");
+    barR = c.r;
+    barG = c.g;
+    barB = c.b;
 }
 
 /** Reads the nine button colours from the first nine pixels of their image. */
@@ -115,7 +114,7 @@ void topBarMenuButtons()
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     readBarColour();
-    guiSetButtonColorByName("GUI-frontbutton");
+    ingameSetButtonColour("GUI-frontbutton");
 
     // Left box: the quick menu and help buttons.
     gFill(0, 0, 32, 58, barR, barG, barB, 255);
@@ -134,7 +133,7 @@ void topBarMenuButtons()
     topBarAudienceButtons(W - 128, 0, W - 1, 58, 3);
 
     // The strip along the top.
-    tSetColorByName("interface-top-text");
+    ingameSetTextColour("interface-top-text");
     gFill(32, 0, W - 160, 22, barR, barG, barB, 255);
     barArea(32, 0, W - 128, 22);
 
@@ -239,7 +238,7 @@ void topBarHouseButtons(int32_t x, int32_t y)
         const bool clicked = guiButton(1, bx, y, 30, 30, "");
         setTooltip(1, tip);
         houseDrawCrestPlain(house, bx + 2, y + 2, 25);
-        guiSetButtonColorByName("GUI-frontbutton");
+        ingameSetButtonColour("GUI-frontbutton");
         if (clicked) ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, house);
     }
     int32_t mx = bx - 33;
@@ -308,9 +307,9 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     const ETopBarTurnButton face = topBarTurnButtonFace();
     const char* label = "End Turn";
     if (face == ETopBarTurnButton::EndTurn) {
-        guiSetButtonColorByName("GUI-frontbutton");
+        ingameSetButtonColour("GUI-frontbutton");
     } else {
-        guiSetButtonColorByName("audience-blue");
+        ingameSetButtonColour("audience-blue");
         label = face == ETopBarTurnButton::Council ? "Council" : "Audience";
     }
     const bool clicked = guiButton(TOPBAR_ID_ENDTURN, W - 122, 2, 120, 35, "");
@@ -346,7 +345,7 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
         topBarAudienceDayIcon(bx + 26 * i, y + 43, audienceIsCouncilDay(number), number, left + i * every);
     }
     guiButtonColorReset();
-    guiSetButtonColorByName("GUI-frontbutton");
+    ingameSetButtonColour("GUI-frontbutton");
     tSetPosition(12, 65);
     tSetFontSize(INGAME_FONT_TEXT);
 

@@ -35,8 +35,7 @@ void dynastyPerksInit();
 
 /** The option "Screen edge panning" (on by default). */
 bool optionScreenEdgePanning();
-/** Developer switches: reveal everything, clean screen, mouse marker. */
+/** Developer switch: reveal everything. */
 bool devRevealSwitch();
-bool devCleanScreen();
 /** The tester switch "Draw mouse marker (mouse problems)". */
 bool devMouseMarker();

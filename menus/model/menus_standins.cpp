@@ -36,6 +36,4 @@ bool optionScreenEdgePanning() { return true; }
 /** Stand-in: off until the developer tools exist. */
 bool devRevealSwitch() { return false; }
 /** Stand-in: off until the developer tools exist. */
-bool devCleanScreen() { return false; }
-/** Stand-in: off until the developer tools exist. */
 bool devMouseMarker() { return false; }

@@ -14,3 +14,15 @@ extern int32_t aliensSelectedRace;
 void militaryWarReport(int32_t value);
 /** The forces of a space or ground battle at the planet, at the text cursor. */
 void militaryReportPlanetForces(int32_t planet);
+
+// [SECTION] Star map tooltips and drawing
+#include "gui/model/richtext.h"
+
+/** Fills the rich text with the planet's battle report of this turn. */
+void militaryPlanetBattleTooltip(CRichText& rt, int32_t planet);
+/** Fills the rich text with the imperial fleets operating in the planet's sector. */
+void militaryPlanetFleetsTooltip(CRichText& rt, int32_t planet);
+/** Fills the rich text with the owner's space forces on the planet. */
+void militaryForcesTooltip(CRichText& rt, int32_t owner, int32_t planet);
+/** Draws at the text cursor the planet's starbase-range icon and advances the cursor. */
+void militaryPlanetDrawStarbaseRange(int32_t planet, int32_t size);

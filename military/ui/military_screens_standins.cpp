@@ -12,3 +12,19 @@ void runAliens() {}
 void militaryWarReport(int32_t /*value*/) {}
 /** Stand-in: draws nothing. */
 void militaryReportPlanetForces(int32_t /*planet*/) {}
+
+// [SECTION] Star map tooltips and drawing
+#include "military/model/military_services.h"
+
+/** Stand-in: a one-line battle note. */
+void militaryPlanetBattleTooltip(CRichText& rt, int32_t /*planet*/) { richTextSet(rt, "Battle"); }
+/** Stand-in: no imperial fleets yet. */
+void militaryPlanetFleetsTooltip(CRichText& rt, int32_t /*planet*/) { richTextClear(rt); }
+/** Stand-in: the owner's space-force total. */
+void militaryForcesTooltip(CRichText& rt, int32_t owner, int32_t planet)
+{
+    richTextSet(rt, "Space forces: ");
+    richTextAppendInt(rt, planetSfTotal(planet, owner));
+}
+/** Stand-in: no starbase ranges yet; draws nothing and leaves the cursor. */
+void militaryPlanetDrawStarbaseRange(int32_t /*planet*/, int32_t /*size*/) {}

@@ -1,0 +1,33 @@
+// reports_window.h: the turn reports as the player reads them: the "Reports" window
+// (in-game screens 54 and 55), a reader that steps through the reports of one category
+// with a list of category buttons above it, and the category panel at the right edge of
+// the star map. The reports themselves are the model's page (game/model/report.h).
+#pragma once
+#include <cstdint>
+
+/** Width of the reports window. */
+constexpr int32_t REPORTS_WINDOW_W = 550;
+/** Background of report pictures. */
+constexpr const char* REPORTS_PICTURE_BACKGROUND = "data/images/reports/report-background.png";
+/** Height of one row of the category panel and of its buttons. */
+constexpr int32_t REPORTS_PANEL_ROW = 38;
+constexpr int32_t REPORTS_PANEL_BUTTON_H = 36;
+
+/** The planet of the report the reader shows (0 none); the star map may mark it. */
+extern int32_t reportsReaderPlanet;
+
+/** The "Reports" window with the reader. */
+void reportsWindow();
+/** The reader inside the window. */
+void reportsList();
+/** The category panel in the rectangle (x0, y0)-(x1, y1). */
+void reportsCategoryPanel(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+/** One button of the panel: the category's name and count; a click opens the reader on
+ *  it, a right click hides the category until its next report. */
+void reportsCategoryButton(int32_t category, int32_t row, int32_t x0, int32_t y0, int32_t x1, const char* label,
+                           int32_t count);
+/** A reader button (" label "), centred in the window when asked; with the space key
+ *  allowed it also acts on Space. True when used. */
+bool reportsActionButton(bool centre, bool spaceKey, const char* label);
+/** The reader's wheel accumulator and panel rectangle back to their start (tests). */
+void reportsWindowReset();

@@ -1,0 +1,319 @@
+// ingame_test.cpp: the in-game frame in real offscreen frames: mouse-capture areas, the
+// missing-game repair, Escape and R, the screen ids without map, the map-mode strip, the
+// panels hidden by a wide window, and that drawing never changes the game.
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+/** Places the mouse for the area store (no frame needed). */
+void mouseAt(int32_t x, int32_t y)
+{
+    engineInput.mouseX = x;
+    engineInput.mouseY = y;
+}
+}  // namespace
+
+// [SECTION] Mouse-capture areas (store only)
+
+TEST(IngameAreasTest, AnAreaDecidesTheFlagsOfTheNextFrameOnly)
+{
+    ingameResetAll();
+    mouseAt(50, 50);
+    interfaceAreasUpdate();            // frame n starts
+    interfaceAreaAdd(0, 0, 100, 100, IAREA_KIND_PANEL);
+    EXPECT_EQ(mouseOverFreeMap, 1);    // registered in n: not yet in force
+    interfaceAreasUpdate();            // frame n + 1
+    EXPECT_EQ(mouseOverFreeMap, 0);
+    EXPECT_EQ(mouseOverWindow, 0);
+    interfaceAreasUpdate();            // frame n + 2: nobody registered it again
+    EXPECT_EQ(mouseOverFreeMap, 1);
+    ingameResetAll();
+}
+
+TEST(IngameAreasTest, WindowAreasRaiseTheWindowFlagAndEntriesAreReused)
+{
+    ingameResetAll();
+    mouseAt(10, 10);
+    for (int32_t frame = 0; frame < 5; frame++) {
+        interfaceAreasUpdate();
+        interfaceAreaAdd(0, 0, 10, 10, IAREA_KIND_PANEL);   // corners included
+        interfaceAreaAdd(5, 5, 20, 20, IAREA_KIND_WINDOW);
+    }
+    interfaceAreasUpdate();
+    EXPECT_EQ(mouseOverFreeMap, 0);
+    EXPECT_EQ(mouseOverWindow, 1);
+    // Two areas a frame live two frames: the store never needs more than four entries.
+    EXPECT_LE(ingameAreas.areas.size(), 4u);
+    ingameResetAll();
+}
+
+TEST(IngameAreasTest, MouseInRectIncludesBothEnds)
+{
+    struct Case {
+        int32_t mx, my;
+        int32_t expected;
+    } cases[] = {{10, 20, 1}, {15, 25, 1}, {9, 20, 0}, {16, 20, 0}, {10, 26, 0}};
+    for (const Case& c : cases) {
+        mouseAt(c.mx, c.my);
+        EXPECT_EQ(interfaceMouseInRect(10, 20, 5, 5), c.expected) << c.mx << "," << c.my;
+    }
+    mouseAt(0, 0);
+}
+
+// [SECTION] Frames
+
+class IngameFrameTest : public CIngameTest {};
+
+TEST_F(IngameFrameTest, MissingGameIsReplacedByANewGame)
+{
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    ASSERT_EQ(owners[OWNER_EMPIRE].race, 0);
+    gameFrame();
+    EXPECT_TRUE(logged("Detected no game data while in runGame"));
+    EXPECT_NE(owners[OWNER_EMPIRE].race, 0);
+    EXPECT_GT(PLANET_NUM, 1);
+}
+
+TEST_F(IngameFrameTest, EscapeFollowsModalBoxWindowQuickMenuAndGoBack)
+{
+    gameFrame();
+    // A modal box only: the window and the quick menu stay.
+    modalBoxState.kind = MODALBOX_NOTIFY;
+    inGameWindowId = INGAME_WINDOW_HELP;
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
+    EXPECT_EQ(inGameWindowId, INGAME_WINDOW_HELP);
+    // On the map: the window closes first.
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(inGameWindowId, 0);
+    // Then the quick menu: open, closed; a sub-page goes back to the main page.
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(quickMenuPage, 1);
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(quickMenuPage, 0);
+    quickMenuPage = 8;
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(quickMenuPage, 1);
+    quickMenuPage = 0;
+    // On another screen: one step back (planet screen tab 3 -> tab 1 -> map).
+    ingameOpenScreen(INGAME_SCREEN_PLANET, 3, 0);
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
+    EXPECT_EQ(inGameSubTab, 1);
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+}
+
+TEST_F(IngameFrameTest, RTogglesTheReportsUnlessTyping)
+{
+    gameFrame();
+    key(SDLK_r);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS);
+    key(SDLK_r);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    guiTextInputActive = true;  // a text field has the keyboard
+    key(SDLK_r);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+}
+
+TEST_F(IngameFrameTest, ScreensFrom98HideMapAndInterface99LeavesForTitle)
+{
+    inGameScreenId = INGAME_SCREEN_NO_MAP;
+    gameFrame(true);
+    EXPECT_FALSE(placed(TOPBAR_ID_ENDTURN));
+    // Nothing drawn at the top bar or the minimap.
+    EXPECT_EQ(pixel(screenWidth - 60, 20), (CPixel{0, 0, 0}));
+    EXPECT_EQ(pixel(screenWidth - 100, screenHeight - 100), (CPixel{0, 0, 0}));
+    inGameScreenId = INGAME_SCREEN_TO_TITLE;
+    gameFrame();
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    EXPECT_EQ(appScreenEntered, 1);
+}
+
+TEST_F(IngameFrameTest, MapModeKeysAndButtons)
+{
+    struct Case {
+        int32_t key;
+        int32_t mode;
+    } cases[] = {{SDLK_x, MAPMODE_STARBASES}, {SDLK_c, MAPMODE_COMMUNICATION}, {SDLK_v, MAPMODE_HOUSES},
+                 {SDLK_b, MAPMODE_RESOURCES}, {SDLK_n, MAPMODE_ASTRONOMY},     {SDLK_z, MAPMODE_OVERVIEW}};
+    gameFrame();
+    for (const Case& c : cases) {
+        key(c.key);
+        gameFrame();
+        EXPECT_EQ(inGameMapMode, c.mode) << c.key;
+    }
+    // The second button of the strip ("B", Starbases) by a click.
+    const int32_t x = screenWidth - 206 + 32 + 16;
+    const int32_t y = screenHeight - 228 + 8;
+    driver().click(x, y);
+    gameFrame();
+    EXPECT_EQ(inGameMapMode, MAPMODE_STARBASES);
+    // Typing: the keys do nothing.
+    guiTextInputActive = true;
+    key(SDLK_z);
+    gameFrame();
+    EXPECT_EQ(inGameMapMode, MAPMODE_STARBASES);
+}
+
+TEST_F(IngameFrameTest, PanelsCaptureTheMouseFromTheNextFrame)
+{
+    struct Case {
+        int32_t x, y;
+        int32_t free;
+    } cases[] = {
+        {screenWidth / 2, screenHeight / 2, 1},       // open map
+        {screenWidth - 60, 20, 0},                    // End Turn corner
+        {100, 40, 0},                                 // category buttons
+        {screenWidth - 100, screenHeight - 100, 0},   // minimap
+        {screenWidth - 60, 80, 0},                    // report panel ("All")
+    };
+    for (const Case& c : cases) {
+        driver().mouseMove(c.x, c.y);
+        gameFrames(2);
+        EXPECT_EQ(mouseOverFreeMap, c.free) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(IngameFrameTest, PressingOnAPanelStartsNoMapDrag)
+{
+    gameFrame();
+    driver().mouseMove(screenWidth - 100, screenHeight - 120);
+    gameFrames(2);
+    const float cx = mapView.centreX;
+    driver().mouseDown(100, 40);  // on the category buttons
+    gameFrame();
+    driver().mouseMove(300, 300);
+    gameFrame();
+    EXPECT_EQ(mapView.mapDrag, 0);
+    driver().mouseUp(300, 300);
+    gameFrame();
+    EXPECT_FLOAT_EQ(mapView.centreX, cx);
+}
+
+TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
+{
+    // At 900 pixels the centred reports window reaches into the right 230 pixels.
+    ASSERT_TRUE(glFixtureOpenWindow(900, 700));
+    reportAdd(1, "Title", "Text");
+    gameFrame();
+    EXPECT_TRUE(placed(82));  // the minimap panel's zoom button
+    inGameScreenId = INGAME_SCREEN_REPORTS;
+    gameFrame();
+    EXPECT_TRUE(placed(82));  // the window of this frame counts from the next one
+    gameFrame();
+    EXPECT_FALSE(placed(82));
+    inGameScreenId = INGAME_SCREEN_MAP;
+    gameFrame();
+    EXPECT_FALSE(placed(82));
+    gameFrame();
+    EXPECT_TRUE(placed(82));
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(IngameFrameTest, DrawingNeverChangesTheGame)
+{
+    gameFrame();  // the first frame takes the music value
+    const uint32_t dice = randomGetState();
+    std::vector<uint8_t> before(sizeof(CGame) + sizeof(CPlanet) * PLANET_NUM);
+    std::memcpy(before.data(), &game, sizeof(CGame));
+    std::memcpy(before.data() + sizeof(CGame), planets, sizeof(CPlanet) * PLANET_NUM);
+    // Hover planets and panels, open the reports, switch map modes: drawing only.
+    const int32_t points[][2] = {{400, 300}, {screenWidth - 60, 20}, {screenWidth - 100, screenHeight - 100}};
+    for (const auto& p : points) {
+        driver().mouseMove(p[0], p[1]);
+        gameFrames(2);
+    }
+    key(SDLK_r);
+    gameFrames(2);
+    key(SDLK_c);
+    gameFrames(2);
+    EXPECT_EQ(randomGetState(), dice);
+    EXPECT_EQ(std::memcmp(before.data(), &game, sizeof(CGame)), 0);
+    EXPECT_EQ(std::memcmp(before.data() + sizeof(CGame), planets, sizeof(CPlanet) * PLANET_NUM), 0);
+}
+
+// [SECTION] Interface utilities
+
+class IngameUtilTest : public CGuiDriverTest {};
+
+TEST_F(IngameUtilTest, TextWrappedLines)
+{
+    tSetFont("arial", 16);
+    struct Case {
+        const char* text;
+        int32_t width;
+        int32_t lines;
+    } cases[] = {
+        {"", 500, 1},                                   // an empty text is one empty line
+        {"short text", 500, 1},                         // shorter than the width
+        {"one two three four five six", 60, 6},         // broken at blanks
+        {"first\nsecond", 500, 2},                      // a line feed ends a line
+        {"abcdefghijklmnopqrstuvwxyzabcdefghij", 60, 0}, // a long word is broken inside
+    };
+    for (const Case& c : cases) {
+        tSetPosition(10, 100);
+        interfaceTextWrapped(c.text, c.width, true);
+        const int32_t lines = (tGetY() - 100) / tGetLineHeight();
+        if (c.lines > 0)
+            EXPECT_EQ(lines, c.lines) << c.text;
+        else
+            EXPECT_GT(lines, 2) << c.text;
+    }
+}
+
+TEST_F(IngameUtilTest, EleventhScrollerOfAFrameReturnsZeroAndLogs)
+{
+    interfaceUtilReset();
+    driver().frame([] {
+        for (int32_t i = 0; i < INTERFACE_SCROLLERS; i++) interfaceScroller(500, 100, 300, 0, 0, 100, 50, 10, true, true, 0);
+        EXPECT_EQ(interfaceScroller(500, 100, 300, 5, 0, 100, 50, 10, true, true, 0), 0);
+    });
+    bool found = false;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("scroller instance limit exceeded") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+    EXPECT_EQ(interfaceScroller(0, 0, 0, 0, 0, 0, 0, 0, false, false, INTERFACE_SCROLLER_RESET), 0);
+    EXPECT_EQ(interfaceScrollerCounter, -1);
+}
+
+TEST(IngameScreenshotTest, NamesCountUpAndStopAtOneHundred)
+{
+    buildVersion[0] = 1;
+    buildVersion[1] = 17;
+    buildVersion[2] = 0;
+    std::set<std::string> present;
+    const auto exists = [&](const std::string& n) { return present.count(n) != 0; };
+    EXPECT_EQ(interfaceScreenshotName("vaskaron2", exists), "vaskaron2_v1.17.0.png");
+    present.insert("vaskaron2_v1.17.0.png");
+    EXPECT_EQ(interfaceScreenshotName("vaskaron2", exists), "vaskaron2_v1.17.0_2.png");
+    for (int32_t n = 2; n <= 99; n++) present.insert("vaskaron2_v1.17.0_" + std::to_string(n) + ".png");
+    EXPECT_EQ(interfaceScreenshotName("vaskaron2", exists), "vaskaron2_v1.17.0_100.png");
+    present.insert("vaskaron2_v1.17.0_100.png");
+    EXPECT_EQ(interfaceScreenshotName("vaskaron2", exists), "");
+}
+
+TEST_F(IngameUtilTest, OwnerCrestOutOfRangeLogsAndDrawsNothing)
+{
+    driver().frame([] { interfaceDrawOwnerCrest(0, 16); interfaceDrawOwnerCrest(31, 16); });
+    int32_t errors = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("interfaceDrawOwnerCrest owner ID out or range") != std::string::npos) errors++;
+    EXPECT_EQ(errors, 2);
+}

@@ -1,0 +1,116 @@
+// ingame_test_support.h: a fixture that starts a new game in a temporary game folder and
+// runs real in-game frames (runGame) in the offscreen window, with input injected
+// through SDL's event queue as the main loop polls it.
+#pragma once
+#include "engine/core/dice.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/mainloop.h"
+#include "engine/gfx/window.h"
+#include "game/model/app_values.h"
+#include "game/model/deftables.h"
+#include "game/model/delaunay.h"
+#include "game/model/gamestate.h"
+#include "game/model/ingame_nav.h"
+#include "game/model/newgame.h"
+#include "game/model/records.h"
+#include "game/model/report.h"
+#include "game/ui/ingame.h"
+#include "game/ui/ingame_util.h"
+#include "game/ui/reports_window.h"
+#include "game/ui/starmap.h"
+#include "game/ui/topbar.h"
+#include "gui/gui.h"
+#include "gui/modal.h"
+#include "gui/textinput.h"
+#include "gui/tooltip.h"
+#include "tests/support/gl/gui_driver.h"
+
+#include <SDL2/SDL.h>
+
+#include <set>
+#include <string>
+
+/** A new game and real in-game frames. */
+class CIngameTest : public CGuiDriverTest {
+protected:
+    void SetUp() override
+    {
+        CGuiDriverTest::SetUp();
+        folders().writeFile("tmp/keep.txt", "");
+        delaunaySetTempFolder(folders().gameFolder() + "tmp");
+        gameStateResetAll();
+        rareResourcesDefineAll();
+        megastructuresDefineAll();
+        projectsDefineAll();
+        ingameResetAll();
+        interfaceUtilReset();
+        reportsWindowReset();
+        topBarReloadColours();
+        mapResetView();
+        appState = APPSTATE_INGAME;
+        appScreenEntered = 0;
+        ingameInstallHooks();
+        randomSetSeed(4242);
+        galaxySize = 1;
+        newGame();
+    }
+    void TearDown() override
+    {
+        ingameModelHooksSet(CIngameModelHooks());
+        reportsSetNavigator(nullptr);
+        delaunaySetTempFolder("");
+        gameStateResetAll();
+        ingameResetAll();
+        appValuesReset();
+        CGuiDriverTest::TearDown();
+    }
+
+    /** One frame as the main loop runs it: poll, begin, runGame, end of GUI frame, swap.
+     *  With capture, the window's pixels are read before the swap. */
+    void gameFrame(bool capture = false)
+    {
+        inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) engineHandleEvent(event);
+        gClearScreen();
+        gBeginFrame();
+        EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
+        runGame();
+        if (capture) pixels = glFixtureReadWindow();
+        placedIds.clear();
+        placedElements.clear();
+        for (int32_t i = 0; i < guiContext.elementCount; i++) {
+            placedIds.insert(guiContext.elements[i].id);
+            placedElements.push_back(guiContext.elements[i]);
+        }
+        guiEndFrame();
+        engineRenderFrame();
+    }
+    /** n frames. */
+    void gameFrames(int32_t n)
+    {
+        for (int32_t i = 0; i < n; i++) gameFrame();
+    }
+    /** A key in the next frame (pressed and released). */
+    void key(int32_t keycode) { driver().key(keycode); }
+    /** The pixel of the last captured frame. */
+    CPixel pixel(int32_t x, int32_t y) const
+    {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(windowWidth) + static_cast<size_t>(x)) * 3;
+        return CPixel{pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    /** Whether the log of this test holds a message containing the text. */
+    static bool logged(const char* text)
+    {
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    /** Whether an element of that id was placed in the last frame. */
+    bool placed(int32_t id) const { return placedIds.count(id) != 0; }
+    std::vector<uint8_t> pixels;
+    std::set<int32_t> placedIds;
+    std::vector<CGUIElement> placedElements;
+};

@@ -1,0 +1,122 @@
+// reports_window_test.cpp: the reports window and the category panel in real offscreen
+// frames: the reader's wrapping, categories chosen in the panel and hidden by a right
+// click, the planet of a report, and the action buttons.
+#include "tests/screens/ingame_test_support.h"
+
+class ReportsWindowTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        game.audiencePending = 0;
+        game.councilPending = 0;
+        reportsClear();
+    }
+    /** Frame of the reports window on a category. */
+    void openReader(int32_t category)
+    {
+        inGameScreenId = INGAME_SCREEN_REPORTS;
+        reportPage.selectedCategory = category;
+        reportPage.readerPosition = 1;
+        gameFrame();
+    }
+    /** y of a panel row's middle. */
+    static int32_t panelRowY(int32_t row) { return 65 + REPORTS_PANEL_ROW * row + REPORTS_PANEL_BUTTON_H / 2; }
+};
+
+TEST_F(ReportsWindowTest, ReaderWrapsBothWays)
+{
+    reportAdd(1, "A", "first");
+    reportAdd(1, "B", "second");
+    reportAdd(1, "C", "third");
+    openReader(REPORT_CAT_ALL);
+    EXPECT_EQ(reportPage.readerPosition, 1);
+    key(SDLK_COMMA);
+    gameFrame();
+    EXPECT_EQ(reportPage.readerPosition, 3);
+    key(SDLK_PERIOD);
+    gameFrame();
+    EXPECT_EQ(reportPage.readerPosition, 1);
+    key(SDLK_PERIOD);
+    gameFrame();
+    EXPECT_EQ(reportPage.readerPosition, 2);
+    EXPECT_EQ(reportPage.categories[REPORT_CAT_ALL].position, 2);
+}
+
+TEST_F(ReportsWindowTest, PanelClickOpensTheReaderAndRightClickHides)
+{
+    reportAdd(1, "Misc", "misc report");     // Misc (6)
+    reportAdd(6, "Found", "exploration");    // Exploration (10)
+    gameFrame();
+    gameFrame();
+    // Rows: All, Misc, Exploration.
+    driver().click(screenWidth - 60, panelRowY(2));
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS);
+    EXPECT_EQ(reportPage.selectedCategory, 10);
+    // Right click on Misc hides it until its next report.
+    inGameScreenId = INGAME_SCREEN_MAP;
+    gameFrame();
+    driver().mouseMove(screenWidth - 60, panelRowY(1));
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = screenWidth - 60;
+    e.button.y = panelRowY(1);
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&e);
+    gameFrame();
+    EXPECT_EQ(reportPage.categories[REPORT_CAT_MISC].hidden, 1);
+    reportAdd(1, "Again", "another misc report");
+    EXPECT_EQ(reportPage.categories[REPORT_CAT_MISC].hidden, 0);
+}
+
+TEST_F(ReportsWindowTest, UnfiledCategoriesNeverShow)
+{
+    for (int32_t kind = 0; kind <= REPORT_KIND_LAST; kind++) reportAdd(kind, "T", "text %d", kind);
+    gameFrame();
+    for (int32_t cat : {1, 11, 16, 22, 24}) EXPECT_EQ(reportPage.categories[cat].count, 0) << cat;
+}
+
+TEST_F(ReportsWindowTest, OnlyPlanetReportsNameTheirPlanet)
+{
+    int32_t planet = 0;
+    for (int32_t p = 1; p < PLANET_NUM && planet == 0; p++)
+        if (planets[p].systemKind == SYSTEMKIND_NORMAL) planet = p;
+    ASSERT_GT(planet, 0);
+    reportAddValues(1, planet, 0, "Values", "a value that is a planet id");
+    reportAddPlanet(6, planet, "Planet", "a planet report");
+    openReader(REPORT_CAT_ALL);
+    EXPECT_EQ(reportsReaderPlanet, 0);
+    key(SDLK_PERIOD);
+    gameFrame();
+    EXPECT_EQ(reportsReaderPlanet, planet);
+}
+
+TEST_F(ReportsWindowTest, PlanetOutOfRangeIsLogged)
+{
+    reportAddPlanet(6, PLANET_NUM + 5, "Bad", "a damaged report");
+    openReader(REPORT_CAT_ALL);
+    EXPECT_TRUE(logged("Report planet ID out of range"));
+    EXPECT_EQ(reportsReaderPlanet, 0);
+}
+
+TEST_F(ReportsWindowTest, ActionButtonsLeadToTheirScreens)
+{
+    struct Case {
+        int32_t kind, screen, subTab;
+    } cases[] = {{28, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL},
+                 {29, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
+                 {5, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS},
+                 {20, INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS}};
+    for (const Case& c : cases) {
+        reportsClear();
+        reportAdd(c.kind, "Title", "text");
+        openReader(REPORT_CAT_ALL);
+        key(SDLK_SPACE);
+        gameFrame();
+        EXPECT_EQ(inGameScreenId, c.screen) << c.kind;
+        EXPECT_EQ(inGameSubTab, c.subTab) << c.kind;
+    }
+}

@@ -1,0 +1,216 @@
+// topbar_test.cpp: the top bar in real offscreen frames: End Turn by click and Enter,
+// its council and audience redirection, the automatic end-turn mode, the category
+// buttons and F-keys, and the megalopolis buttons.
+#include "tests/screens/ingame_test_support.h"
+
+#include "empire/ui/empire_screens.h"
+#include "military/ui/military_screens.h"
+
+namespace {
+/** Whether the page holds an event report (the reader then opens at turn start). */
+bool pageHasEventReport()
+{
+    for (int32_t i = 1; i <= reportPage.count; i++)
+        if (reportPage.reports[i].kind == REPORT_KIND_EVENT || reportPage.reports[i].kind == REPORT_KIND_EVENT_ALERT)
+            return true;
+    return false;
+}
+}  // namespace
+
+class TopBarTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        game.audiencePending = 0;
+        game.councilPending = 0;
+        gameFrame();
+    }
+    /** Clicks the End Turn button and runs the frame. */
+    void clickEndTurn()
+    {
+        driver().click(screenWidth - 62, 20);
+        gameFrame();
+    }
+};
+
+TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndOpensTheEventReports)
+{
+    const int32_t turn = game.turn;
+    clickEndTurn();
+    EXPECT_EQ(game.turn, turn + 1);
+    EXPECT_EQ(inGameScreenId == INGAME_SCREEN_REPORTS_TURN, pageHasEventReport());
+    // Enter does the same; while typing it does not.
+    inGameScreenId = INGAME_SCREEN_MAP;
+    key(SDLK_RETURN);
+    gameFrame();
+    EXPECT_EQ(game.turn, turn + 2);
+    guiTextInputActive = true;
+    key(SDLK_RETURN);
+    gameFrame();
+    EXPECT_EQ(game.turn, turn + 2);
+}
+
+TEST_F(TopBarTest, TurnStartOpensTheReaderOnTheFirstEventReport)
+{
+    reportsClear();
+    reportAdd(6, "Misc", "Nothing");
+    reportAdd(REPORT_KIND_EVENT, "Event", "Something happened");
+    reportsTurnStart();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS_TURN);
+    EXPECT_EQ(reportPage.selectedCategory, REPORT_CAT_EVENTS);
+    // An empty page closes an open reports window.
+    reportsClear();
+    reportsTurnStart();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+}
+
+TEST_F(TopBarTest, CouncilAndAudienceRedirectTheButton)
+{
+    struct Case {
+        uint8_t council, audience, councilFirst, audienceFirst;
+        ETopBarTurnButton face;
+        int32_t screen, subTab;
+    } cases[] = {
+        {1, 1, 1, 1, ETopBarTurnButton::Council, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL},
+        {0, 1, 1, 1, ETopBarTurnButton::Audience, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
+        {1, 1, 0, 1, ETopBarTurnButton::Audience, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
+        {1, 1, 0, 0, ETopBarTurnButton::EndTurn, -1, 0},
+    };
+    for (const Case& c : cases) {
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        game.councilPending = c.council;
+        game.audiencePending = c.audience;
+        ingameCouncilFirst = c.councilFirst;
+        ingameAudienceFirst = c.audienceFirst;
+        EXPECT_EQ(topBarTurnButtonFace(), c.face);
+        const int32_t turn = game.turn;
+        clickEndTurn();
+        if (c.screen < 0) {
+            EXPECT_EQ(game.turn, turn + 1);
+        } else {
+            EXPECT_EQ(game.turn, turn);
+            EXPECT_EQ(inGameScreenId, c.screen);
+            EXPECT_EQ(inGameSubTab, c.subTab);
+            EXPECT_EQ(inGameSubSubTab, 0);
+        }
+    }
+}
+
+TEST_F(TopBarTest, AutoEndTurnStopsAtAPendingAudienceAndOnAnyKey)
+{
+    ingameAutoEndTurn = 1;
+    const int32_t turn = game.turn;
+    game.audiencePending = 0;
+    gameFrame();
+    EXPECT_GE(game.turn, turn + 1);
+    game.audiencePending = 1;
+    const int32_t held = game.turn;
+    gameFrames(3);
+    EXPECT_EQ(game.turn, held);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_EMPIRE);
+    EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+    key(SDLK_k);
+    gameFrame();
+    EXPECT_EQ(ingameAutoEndTurn, 0);
+}
+
+TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
+{
+    struct Case {
+        int32_t key, screen;
+    } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE},   {SDLK_F2, INGAME_SCREEN_NOBLES},  {SDLK_F3, INGAME_SCREEN_FINANCES},
+                 {SDLK_F4, INGAME_SCREEN_RESEARCH}, {SDLK_F5, INGAME_SCREEN_ECONOMY}, {SDLK_F6, INGAME_SCREEN_MILITARY},
+                 {SDLK_F7, INGAME_SCREEN_ALIENS},   {SDLK_F8, INGAME_SCREEN_TASKS}};
+    for (const Case& c : cases) {
+        inGameSubTab = 3;
+        key(c.key);
+        gameFrame();
+        EXPECT_EQ(inGameScreenId, c.screen);
+        EXPECT_EQ(inGameSubTab, 0);
+        key(c.key);
+        gameFrame();
+        EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    }
+    // The F-keys work while typing too; F9 needs tester mode.
+    guiTextInputActive = true;
+    key(SDLK_F3);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_FINANCES);
+    key(SDLK_F9);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_FINANCES);
+}
+
+TEST_F(TopBarTest, ResearchAndAliensClearTheirSelectionFirst)
+{
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 0, 0);
+    researchSelection = 5;
+    key(SDLK_F4);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_RESEARCH);
+    EXPECT_EQ(researchSelection, 0);
+    key(SDLK_F4);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    ingameOpenScreen(INGAME_SCREEN_ALIENS, 0, 0);
+    aliensSelectedRace = 17;
+    key(SDLK_F7);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_ALIENS);
+    EXPECT_EQ(aliensSelectedRace, 0);
+}
+
+TEST_F(TopBarTest, CategoryButtonClickAndBadIdsAreLogged)
+{
+    driver().click(35 + 58 * 2 + 20, 24 + 16);  // Finances
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_FINANCES);
+    driver().frame([] { drawButtonsLButton(0, "", nullptr, 0, 0, 56, 32); drawButtonsLButton(10, "", nullptr, 0, 0, 56, 32); });
+    int32_t errors = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("[drawButtonsLButton] Fatal Id range - ABORTED") != std::string::npos) errors++;
+    EXPECT_EQ(errors, 2);
+}
+
+TEST_F(TopBarTest, OnlyTheEmpiresMegalopolisesGetButtons)
+{
+    int32_t empire = 0, other = 0;
+    for (int32_t p = 1; p < PLANET_NUM; p++) {
+        planets[p].megalopolis = 0;
+        if (planets[p].systemKind != SYSTEMKIND_NORMAL) continue;
+        if (planets[p].owner == OWNER_EMPIRE && empire == 0) empire = p;
+        if (planets[p].owner > OWNER_EMPIRE && other == 0) other = p;
+    }
+    ASSERT_GT(empire, 0);
+    ASSERT_GT(other, 0);
+    planets[empire].megalopolis = 1;
+    planets[other].megalopolis = 1;
+    gameFrame();
+    int32_t buttons = 0;
+    for (const CGUIElement& e : placedElements)
+        if (e.w == 24 && e.h == 30) buttons++;
+    EXPECT_EQ(buttons, 1);
+    // Its click opens the planet screen for it.
+    const int32_t x = screenWidth - 128 - 33 - 6 * 32 - 33 + 10;
+    driver().click(x, 24 + 15);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
+    EXPECT_EQ(inGameSelectedPlanet, empire);
+}
+
+TEST_F(TopBarTest, HouseButtonOpensTheHouseAndHelpToggles)
+{
+    // House 7 is the rightmost crest button.
+    driver().click(screenWidth - 128 - 33 + 15, 24 + 15);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_NOBLES);
+    EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_NOBLES_HOUSE);
+    EXPECT_EQ(inGameSubSubTab, 7);
+    key(SDLK_h);
+    gameFrame();
+    EXPECT_EQ(inGameWindowId, INGAME_WINDOW_HELP);
+    driver().click(15, 40);
+    gameFrame();
+    EXPECT_EQ(inGameWindowId, 0);
+}
