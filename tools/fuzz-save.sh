@@ -2,7 +2,7 @@
 # fuzz-save.sh [seconds]: fuzzes the saved-game loader for a bounded time (default 60).
 #
 # Builds the fuzz target with clang and libFuzzer (ASan + UBSan) in its own build
-# folder (build-fuzz-save/, or $VK_FUZZ_BUILD), makes the seed corpus from the real
+# folder (build-save-fuzz/, or $VK_FUZZ_BUILD), makes the seed corpus from the real
 # saves the saveload test writes, then runs the target in a folder that links the
 # game's data/. Exits non-zero on any crash, leak, timeout or sanitizer report; the
 # failing input is left in the run folder as crash-*, leak-* or timeout-*.
@@ -15,7 +15,7 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
 fi
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VK_FUZZ_BUILD:-$root/build-fuzz-save}"
+build="${VK_FUZZ_BUILD:-$root/build-save-fuzz}"
 run="$build/run"
 
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null

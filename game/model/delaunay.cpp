@@ -215,7 +215,9 @@ struct CDelaunayRun {
   int32_t n = 0;  ///< distinct input points (positions 0..n-1); frame points follow
   int32_t m = 0;  ///< n + 12
   CDelaunayGrid grid;
-  std::vector<std::vector<int32_t>> incident;  ///< per point: ids of the triangles touching it
+  std::vector<int32_t> incidentFlat;           ///< per point: the first ids of the triangles touching it
+  std::vector<int32_t> incidentCount;          ///< per point: number of triangles touching it
+  std::vector<std::vector<int32_t>> incidentMore;  ///< per point: the ids beyond the flat slots
   std::vector<CDelaunayTriangle> created;      ///< corners are point positions
   std::vector<int32_t> row;                    ///< the star being built: the point, then its neighbours
   std::vector<int32_t> visitedStamp;           ///< star number that visited each point
@@ -225,12 +227,28 @@ struct CDelaunayRun {
 
 const CDelaunayPoint& pointAt(const CDelaunayRun& run, int32_t pos) { return (*run.points)[pos]; }
 
+/** Flat slots of the incident-triangle lists per point; more go to incidentMore. */
+constexpr int32_t DELAUNAY_INCIDENT_SLOTS = 12;
+
+/** The k-th triangle id incident to point p (k below its count). */
+inline int32_t incidentAt(const CDelaunayRun& run, int32_t p, int32_t k) {
+  if (k < DELAUNAY_INCIDENT_SLOTS) return run.incidentFlat[static_cast<size_t>(p) * DELAUNAY_INCIDENT_SLOTS + k];
+  return run.incidentMore[p][k - DELAUNAY_INCIDENT_SLOTS];
+}
+
+/** Appends a triangle id to point p's incident list. */
+void incidentAdd(CDelaunayRun& run, int32_t p, int32_t id) {
+  int32_t k = run.incidentCount[p]++;
+  if (k < DELAUNAY_INCIDENT_SLOTS) run.incidentFlat[static_cast<size_t>(p) * DELAUNAY_INCIDENT_SLOTS + k] = id;
+  else run.incidentMore[p].push_back(id);
+}
+
 /** Cell index of a coordinate along one axis, clamped to the grid. */
-int32_t gridCell(double value, double origin, double inverse, int32_t count) {
-  double c = std::floor((value - origin) * inverse);
-  if (!(c >= 0.0)) return 0;
+inline int32_t gridCell(double value, double origin, double inverse, int32_t count) {
+  double c = (value - origin) * inverse;
+  if (!(c >= 0.0)) return 0;  // also NaN
   if (c >= count - 1) return count - 1;
-  return static_cast<int32_t>(c);
+  return static_cast<int32_t>(c);  // truncation is the floor of a value >= 0
 }
 
 /** Builds the grid over positions 0..n-1. */
@@ -284,7 +302,7 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
   double reach = r + 1.0e-9 * (r + std::fabs(cx) + std::fabs(cy)) + 1.0e-9;
   double reach2 = reach * reach;
   bool sideFilter = a >= 0;
-  double ax = 0.0, ay = 0.0, ex = 0.0, ey = 0.0, tolerance = 0.0;
+  double ax = 0.0, ay = 0.0, ex = 0.0, ey = 0.0, tolerance = 0.0, inverseEy = 0.0;
   if (sideFilter) {
     ax = pointAt(run, a).x;
     ay = pointAt(run, a).y;
@@ -292,6 +310,7 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
     ey = pointAt(run, e).y - ay;
     double scale = std::fabs(ax) + std::fabs(ay) + std::fabs(g.minX) + std::fabs(g.minY) + g.cell * (g.nx + g.ny);
     tolerance = 1.0e-9 * (std::fabs(ex) + std::fabs(ey)) * scale;
+    if (ey != 0.0) inverseEy = 1.0 / ey;
   }
   bool everything = !(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(reach2));
   int32_t cy0 = everything ? 0 : gridCell(cy - reach, g.minY, g.inverse, g.ny);
@@ -311,9 +330,10 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
         if (ey == 0.0) {
           if (lowest > tolerance) continue;
         } else {
-          double bound = ax + (lowest - tolerance) / ey;
-          if (ey > 0.0) lo = std::max(lo, bound);
-          else hi = std::min(hi, bound);
+          // One part in 1e9 of slack covers the rounding of the reciprocal.
+          double bound = ax + (lowest - tolerance) * inverseEy;
+          if (ey > 0.0) lo = std::max(lo, bound - 1.0e-9 * (std::fabs(bound) + g.cell));
+          else hi = std::min(hi, bound + 1.0e-9 * (std::fabs(bound) + g.cell));
         }
       }
       if (!(lo <= hi)) continue;
@@ -521,7 +541,7 @@ bool makeTriangle(CDelaunayRun& run, int32_t a, int32_t e, int32_t mm) {
   int32_t id = static_cast<int32_t>(run.created.size());
   int32_t corners[3] = {a, e, mm};
   for (int32_t c : corners) {
-    if (static_cast<int32_t>(run.incident[c].size()) >= 2 * run.m) return false;
+    if (run.incidentCount[c] >= 2 * run.m) return false;
   }
   CDelaunayTriangle t;
   t.id = id;
@@ -529,7 +549,7 @@ bool makeTriangle(CDelaunayRun& run, int32_t a, int32_t e, int32_t mm) {
   t.corner[1] = e;
   t.corner[2] = mm;
   run.created.push_back(t);
-  for (int32_t c : corners) run.incident[c].push_back(id);
+  for (int32_t c : corners) incidentAdd(run, c, id);
   return true;
 }
 
@@ -551,8 +571,8 @@ int32_t delaunayInsertPoint(CDelaunayRun& run, int32_t a) {
     // Reuse a triangle that an earlier star made on the working side of a->e.
     int32_t next = -1;
     bool closed = false;
-    for (int32_t id : run.incident[e]) {
-      const CDelaunayTriangle& t = run.created[id];
+    for (int32_t k = 0; k < run.incidentCount[e]; k++) {
+      const CDelaunayTriangle& t = run.created[incidentAt(run, e, k)];
       // e is a corner; the triangle counts when a is another one.
       if (t.corner[0] != a && t.corner[1] != a && t.corner[2] != a) continue;
       int32_t third = t.corner[0] + t.corner[1] + t.corner[2] - a - e;
@@ -812,8 +832,9 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   run.n = n;
   run.m = m;
   try {
-    run.incident.assign(m, std::vector<int32_t>());
-    for (std::vector<int32_t>& list : run.incident) list.reserve(8);
+    run.incidentFlat.assign(static_cast<size_t>(m) * DELAUNAY_INCIDENT_SLOTS, 0);
+    run.incidentCount.assign(m, 0);
+    run.incidentMore.assign(m, std::vector<int32_t>());
     run.visitedStamp.assign(m, 0);
     run.row.reserve(64);
     run.created.reserve(static_cast<size_t>(2) * m);
@@ -851,12 +872,22 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     for (int32_t i = 0; i < n; i++) {
       keys[i] = {std::floor((points[i].y - minY) / cell), std::floor((points[i].x - minX) / cell), i};
     }
-    std::sort(keys.begin(), keys.end(), [](const CKey& p, const CKey& q) {
-      if (p.row != q.row) return p.row < q.row;
-      if (p.col != q.col) return p.col < q.col;
-      return p.pos < q.pos;
-    });
-    for (int32_t i = 0; i < n; i++) order[i] = keys[i].pos;
+    double rows = std::floor((maxY - minY) / cell) + 1.0, cols = std::floor((maxX - minX) / cell) + 1.0;
+    if (rows * cols <= 4.0 * n + 64.0) {
+      // Few cells: a stable counting sort by cell gives the same order as the sort below.
+      int32_t columns = static_cast<int32_t>(cols);
+      std::vector<int32_t> start(static_cast<size_t>(rows * cols) + 1, 0);
+      for (const CKey& k : keys) start[static_cast<size_t>(k.row * columns + k.col) + 1]++;
+      for (size_t c = 1; c < start.size(); c++) start[c] += start[c - 1];
+      for (const CKey& k : keys) order[start[static_cast<size_t>(k.row * columns + k.col)]++] = k.pos;
+    } else {
+      std::sort(keys.begin(), keys.end(), [](const CKey& p, const CKey& q) {
+        if (p.row != q.row) return p.row < q.row;
+        if (p.col != q.col) return p.col < q.col;
+        return p.pos < q.pos;
+      });
+      for (int32_t i = 0; i < n; i++) order[i] = keys[i].pos;
+    }
   }
 
   for (int32_t k = 0; k < n; k++) {

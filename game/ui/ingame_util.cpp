@@ -79,8 +79,8 @@ struct CColourFallback {
 };
 const CColourFallback COLOUR_FALLBACKS[] = {
     {"GUI-bg", {20, 28, 42}},
-    {"GUI-frontbutton", {64, 92, 128}},
-    {"audience-blue", {46, 128, 210}},
+    {"GUI-frontbutton", {92, 140, 188}},
+    {"audience-blue", {28, 136, 232}},
     {"interface-top-text", {220, 226, 236}},
     {"interface-importanttextarea-bg", {28, 38, 56}},
     {"reportbutton", {44, 58, 80}},
@@ -96,7 +96,7 @@ CIngameRgb ingameColour(const char* name)
     auto it = colourCache.find(key);
     if (it != colourCache.end()) return it->second;
     CIngameRgb rgb;
-    const char* r = iniGetString(COLOR_FILE, key.c_str(), "r", nullptr);
+    const char* r = iniGetString(COLOR_FILE, key.c_str(), "r", "");
     if (r != nullptr && r[0] != '\0') {
         rgb.r = iniGetInt(COLOR_FILE, key.c_str(), "r");
         rgb.g = iniGetInt(COLOR_FILE, key.c_str(), "g");

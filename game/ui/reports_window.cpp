@@ -185,8 +185,7 @@ void reportsList()
     if (r.picture != 0) {
         gSetColor(255, 255, 255);
         gBlitFileScaled(REPORTS_PICTURE_BACKGROUND, c.x, y, 500, 200);
-        gBlitFileScaled((std::string("data/images/reports/") + reportPictureFile(r.picture)).c_str(), c.x, y, 500,
-                        200);
+        gBlitFileScaled(reportPictureFile(r.picture), c.x, y, 500, 200);
         gRectColor(c.x, y, 500, 200, 0, 0, 0, 150);
         gRectColor(c.x + 1, y + 1, 498, 198, 0, 0, 0, 100);
         gRectColor(c.x + 2, y + 2, 496, 196, 0, 0, 0, 50);

@@ -52,7 +52,10 @@ TEST(AppRunTest, RunsUntilTheQuitEventAndShutsDownNormally)
     EXPECT_EQ(folders.readFile(pref + "config.ini"), folders.readFile("data/defaultconfig.ini"));
     EXPECT_TRUE(folders.exists(pref + "save"));
     EXPECT_TRUE(folders.exists(pref + "temp"));
-    EXPECT_EQ(appState, APPSTATE_TITLE);  // intro and switch stand-ins ran in the first frames
+    // The shipped config either starts with the intro (which leads to the title within the
+    // first frames) or skips straight into a game.
+    const bool skipsToGame = folders.readFile("data/defaultconfig.ini").find("skiptomode = 4") != std::string::npos;
+    EXPECT_EQ(appState, skipsToGame ? APPSTATE_INGAME : APPSTATE_TITLE);
     appValuesReset();
 }
 

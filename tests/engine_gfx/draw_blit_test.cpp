@@ -74,6 +74,19 @@ TEST_F(DrawBlitTest, ScaledBlitAndTintByCurrentColour)
     EXPECT_EQ(glFixturePixel(201, 200), BLACK);  // green tinted red
 }
 
+TEST_F(DrawBlitTest, ModeSixFiltersOnlyImagesDrawnAtAnotherWidth)
+{
+    const int32_t same = gGetImageIdFromFilename(writePattern("filter_same.png").c_str());
+    const int32_t wider = gGetImageIdFromFilename(writePattern("filter_wider.png").c_str());
+    EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
+    gBlitScaled(same, 0, 0, 3, 20);  // same width, other height: still nearest
+    gBlitScaled(wider, 0, 0, 6, 2);
+    EXPECT_NE(engineImages[static_cast<size_t>(same)].textureNearest, 0u);
+    EXPECT_EQ(engineImages[static_cast<size_t>(same)].textureLinear, 0u);
+    EXPECT_NE(engineImages[static_cast<size_t>(wider)].textureLinear, 0u);
+    EXPECT_EQ(engineImages[static_cast<size_t>(wider)].textureNearest, 0u);
+}
+
 TEST_F(DrawBlitTest, PartBlitDrawsTheChosenTexels)
 {
     const int32_t id = gGetImageIdFromFilename(writePattern("part.png").c_str());

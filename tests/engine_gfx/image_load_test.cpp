@@ -232,4 +232,25 @@ TEST_F(ImageLoadTest, SaveWritesColoursWithoutAlpha)
     EXPECT_FALSE(gSaveImage(0, path("x.png").c_str()));
 }
 
+TEST_F(ImageLoadTest, DevUnloadReloadsFilesAndKeepsIds)
+{
+    ASSERT_TRUE(glFixtureWriteImage(path("unload.png"), 2, 1, ramp(2, 1)));
+    const int32_t file = gGetImageIdFromFilename(path("unload.png").c_str());
+    const int32_t made = gCreateNewImage(2, 2, ":unload_made");
+    ASSERT_TRUE(gBlit(file, 0, 0));
+    ASSERT_GT(file, 0);
+
+    // The file changes on disk (same size); a developer unload reads it again on next use.
+    ASSERT_TRUE(glFixtureWriteImage(path("unload.png"), 2, 1, std::vector<uint8_t>(8, 99)));
+    gDevUnload();
+    EXPECT_EQ(engineImages[static_cast<size_t>(file)].status, IMAGE_STATUS_DEFINED);
+    EXPECT_EQ(engineImages[static_cast<size_t>(file)].textureNearest, 0u);
+    EXPECT_EQ(engineImages[static_cast<size_t>(made)].status, IMAGE_STATUS_LOADED);
+    glFixtureEndFrame();  // the name index is rebuilt here
+    glFixtureBeginFrame();
+    EXPECT_EQ(gGetImageIdFromFilename(path("unload.png").c_str()), file);
+    EXPECT_EQ(gGetImageIdFromFilename(":unload_made"), made);
+    EXPECT_EQ(pixel(file, 1, 0), (std::array<int32_t, 4>{99, 99, 99, 99}));
+}
+
 }  // namespace

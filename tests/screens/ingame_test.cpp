@@ -256,25 +256,25 @@ class IngameUtilTest : public CGuiDriverTest {};
 TEST_F(IngameUtilTest, TextWrappedLines)
 {
     tSetFont("arial", 16);
+    // A width one pixel more than "aaaa " measured character by character: four letters
+    // and the blank fit, the fifth character ends the line at the blank.
+    int32_t unit = 0;
+    for (const char* c : {"a", "a", "a", "a", " "}) unit += tGetStringLen(c);
     struct Case {
         const char* text;
         int32_t width;
         int32_t lines;
     } cases[] = {
-        {"", 500, 1},                                   // an empty text is one empty line
-        {"short text", 500, 1},                         // shorter than the width
-        {"one two three four five six", 60, 6},         // broken at blanks
-        {"first\nsecond", 500, 2},                      // a line feed ends a line
-        {"abcdefghijklmnopqrstuvwxyzabcdefghij", 60, 0}, // a long word is broken inside
+        {"", 500, 1},                                  // an empty text is one empty line
+        {"short text", 500, 1},                        // shorter than the width
+        {"aaaa bbbb cccc dddd", unit + 1, 4},          // broken at blanks
+        {"first\nsecond", 500, 2},                     // a line feed ends a line
+        {"aaaaaaaaaaaaaaaaaaaa", unit + 1, 4},         // a long word is broken inside
     };
     for (const Case& c : cases) {
         tSetPosition(10, 100);
         interfaceTextWrapped(c.text, c.width, true);
-        const int32_t lines = (tGetY() - 100) / tGetLineHeight();
-        if (c.lines > 0)
-            EXPECT_EQ(lines, c.lines) << c.text;
-        else
-            EXPECT_GT(lines, 2) << c.text;
+        EXPECT_EQ((tGetY() - 100) / tGetLineHeight(), c.lines) << c.text;
     }
 }
 

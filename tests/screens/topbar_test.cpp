@@ -187,12 +187,11 @@ TEST_F(TopBarTest, OnlyTheEmpiresMegalopolisesGetButtons)
     planets[empire].megalopolis = 1;
     planets[other].megalopolis = 1;
     gameFrame();
-    int32_t buttons = 0;
-    for (const CGUIElement& e : placedElements)
-        if (e.w == 24 && e.h == 30) buttons++;
-    EXPECT_EQ(buttons, 1);
-    // Its click opens the planet screen for it.
+    // One button only: the slot left of it opens nothing, the first opens the Empire's.
     const int32_t x = screenWidth - 128 - 33 - 6 * 32 - 33 + 10;
+    driver().click(x - 26, 24 + 15);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
     driver().click(x, 24 + 15);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);

@@ -196,3 +196,4 @@ void artgenGame(const std::string& root);    // game_art.cpp: owners, races, res
 void artgenMap(const std::string& root);     // map_art.cpp: planets, suns, nebulae, map icons
 void artgenIcons(const std::string& root);   // icons_art.cpp: interface icons of the kit
 void artgenOwners(const std::string& root);  // owners_art.cpp: owner crests and pictures, race images
+void artgenTopbar(const std::string& root);  // topbar_art.cpp: top bar, minimap panel, report pictures

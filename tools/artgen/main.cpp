@@ -17,5 +17,6 @@ int main(int argc, char** argv)
     artgenMap(root);
     artgenIcons(root);
     artgenOwners(root);
+    artgenTopbar(root);
     return 0;
 }

@@ -1,0 +1,96 @@
+// screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
+// every map mode, the top bar's tooltips and the reports window. It writes files only
+// when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
+// test only checks that the frames run.
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+/** The folder to write into, or "" (no files). */
+std::string screenshotFolder()
+{
+    const char* dir = std::getenv("VK_SCREENSHOT_DIR");
+    return dir ? std::string(dir) : std::string();
+}
+}  // namespace
+
+class ScreenshotsTool : public CIngameTest {
+protected:
+    /** Runs two frames with the mouse at (x, y) and writes the second as name.png. */
+    void shot(const std::string& name, int32_t x = -1, int32_t y = -1)
+    {
+        if (x >= 0) driver().mouseMove(x, y);
+        gameFrame();
+        gameFrame(true);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(windowWidth) * windowHeight * 3);
+        const std::string dir = screenshotFolder();
+        if (dir.empty()) return;
+        std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
+        for (size_t i = 0, n = static_cast<size_t>(windowWidth) * windowHeight; i < n; i++) {
+            rgba[i * 4] = pixels[i * 3];
+            rgba[i * 4 + 1] = pixels[i * 3 + 1];
+            rgba[i * 4 + 2] = pixels[i * 3 + 2];
+            rgba[i * 4 + 3] = 255;
+        }
+        EXPECT_TRUE(glFixtureWriteImage(dir + "/" + name + ".png", windowWidth, windowHeight, rgba)) << name;
+    }
+};
+
+TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
+{
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    randomSetSeed(20261217);
+    galaxySize = 2;
+    newGame();
+    game.audiencePending = 0;
+    game.councilPending = 0;
+    const int32_t W = screenWidth;
+    const int32_t H = screenHeight;
+    driver().mouseMove(W / 2, H / 2);
+    key(SDLK_HOME);
+    gameFrames(2);
+
+    const struct {
+        int32_t mode;
+        const char* name;
+    } modes[] = {{MAPMODE_OVERVIEW, "map_1_overview"},    {MAPMODE_COMMUNICATION, "map_3_communication"},
+                 {MAPMODE_RESOURCES, "map_4_resources"},  {MAPMODE_ASTRONOMY, "map_6_astronomy"},
+                 {MAPMODE_STARBASES, "map_8_starbases"},  {MAPMODE_HOUSES, "map_9_houses"}};
+    for (const auto& m : modes) {
+        inGameMapMode = m.mode;
+        shot(m.name, W / 2, H / 2 + 150);
+    }
+    inGameMapMode = MAPMODE_OVERVIEW;
+
+    // Top bar tooltips.
+    const char* categories[8] = {"empire", "nobles", "finances", "research", "industry", "military", "aliens", "tasks"};
+    for (int32_t i = 0; i < 8; i++) shot(std::string("tooltip_category_") + categories[i], 35 + 58 * i + 28, 40);
+    shot("tooltip_next_audience_bar", W - 60, 41);
+    shot("tooltip_audience_day_1", W - 121 + 7, 43 + 7);
+    shot("tooltip_audience_day_4", W - 121 + 26 * 3 + 7, 43 + 7);
+    shot("tooltip_house_7", W - 128 - 33 + 15, 24 + 15);
+    shot("tooltip_mapmode_resources", W - 206 + 32 * 4 + 16, H - 228 + 8);
+    shot("tooltip_zoom_in", W - 227 + 9, H - 49 + 9);
+
+    // End two turns; the reports window and the category panel.
+    for (int32_t t = 0; t < 2; t++) {
+        driver().click(W - 62, 20);
+        gameFrame();
+    }
+    inGameScreenId = INGAME_SCREEN_MAP;
+    shot("reports_panel", W / 2, H / 2);
+    if (reportPage.count == 0) reportAdd(REPORT_KIND_EVENT, "No reports", "The turn brought no reports.");
+    reportAddPicture(REPORT_KIND_EVENT, REPORT_PIC_NEWS, "News from the capital",
+                     "A picture report for the review: the reader shows its picture above the text.");
+    inGameScreenId = INGAME_SCREEN_REPORTS;
+    reportPage.selectedCategory = REPORT_CAT_ALL;
+    reportPage.readerPosition = 1;
+    shot("reports_window_first", W / 2, H / 2);
+    reportPage.readerPosition = reportPage.count;
+    shot("reports_window_picture", W / 2, H / 2);
+}

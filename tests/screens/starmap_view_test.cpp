@@ -1,0 +1,352 @@
+// starmap_view_test.cpp: the star map in real in-game frames with injected input: zoom
+// keys, wheel and limits; centring and Home; hover and click on a system; panels keeping
+// the mouse from the map; every map mode drawing without logged errors; the background
+// repeating without touching the game's dice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/ui/starmap.h"
+#include "gui/model/util.h"
+#include "tests/screens/ingame_test_support.h"
+
+namespace {
+
+class StarmapTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        colorBuiltinInstall();
+        engineLog.stored.clear();
+        // Away from every panel, in the middle of the map.
+        driver().mouseMove(screenWidth / 2 - 100, screenHeight / 2);
+        gameFrames(2);
+    }
+    /** The screen position of a planet now. */
+    static void screenOf(int32_t planet, int32_t* sx, int32_t* sy) { mapProject(planets[planet].x, planets[planet].y, sx, sy); }
+    /** Messages at warning level or worse since the test started. */
+    static std::string problems()
+    {
+        std::string out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING) out += m.text;
+        return out;
+    }
+    /** Puts the camera so that the planet lies at the screen point (zoom kept). */
+    static void placePlanetAt(int32_t planet, int32_t x, int32_t y)
+    {
+        mapView.centreX = static_cast<float>(planets[planet].x * MAP_WORLD_SCALE) -
+                          static_cast<float>(x - screenWidth / 2) / mapView.zoom;
+        mapView.centreY = static_cast<float>(planets[planet].y * MAP_WORLD_SCALE) -
+                          static_cast<float>(y - screenHeight / 2) / mapView.zoom;
+    }
+};
+
+TEST_F(StarmapTest, ZoomInputStaysWithinLimits)
+{
+    struct Case {
+        const char* what;
+        int32_t key;       // 0: the wheel instead
+        int32_t wheel;
+        uint8_t invert;
+        float limit;       // where many steps end
+    };
+    const Case cases[] = {
+        {"equals", SDLK_EQUALS, 0, 0, MAP_ZOOM_MAX},   {"page up", SDLK_PAGEUP, 0, 0, MAP_ZOOM_MAX},
+        {"minus", SDLK_MINUS, 0, 0, MAP_ZOOM_MIN},     {"keypad minus", SDLK_KP_MINUS, 0, 0, MAP_ZOOM_MIN},
+        {"wheel up", 0, 1, 0, MAP_ZOOM_MAX},           {"wheel down", 0, -1, 0, MAP_ZOOM_MIN},
+        {"inverted wheel up", 0, 1, 1, MAP_ZOOM_MIN},  {"inverted wheel down", 0, -1, 1, MAP_ZOOM_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controlsSettings.invertmousewheel = c.invert;
+        mapView.zoom = 1.0f;
+        for (int32_t i = 0; i < 12; i++) {
+            if (c.key)
+                driver().key(c.key);
+            else
+                driver().wheel(c.wheel);
+            gameFrame();
+            EXPECT_GE(mapView.zoom, MAP_ZOOM_MIN);
+            EXPECT_LE(mapView.zoom, MAP_ZOOM_MAX);
+        }
+        EXPECT_FLOAT_EQ(mapView.zoom, c.limit);
+    }
+    // One step in multiplies by 1.6 at the default speed, one step out by 0.4.
+    controlsSettings.invertmousewheel = 0;
+    mapView.zoom = 1.0f;
+    driver().wheel(1);
+    gameFrame();
+    EXPECT_NEAR(mapView.zoom, 1.6f, 1e-5);
+    driver().key(SDLK_MINUS);
+    gameFrame();
+    EXPECT_NEAR(mapView.zoom, 0.64f, 1e-5);
+}
+
+TEST_F(StarmapTest, ZoomButtonStepIsClampedInTheNextFrame)
+{
+    mapView.zoom = 2.5f;
+    mapZoomStep(1);
+    EXPECT_GT(mapView.zoom, MAP_ZOOM_MAX);
+    gameFrame();
+    EXPECT_FLOAT_EQ(mapView.zoom, MAP_ZOOM_MAX);
+    mapZoomChangeByOneStep(2, 0);
+    EXPECT_TRUE(logged("mapZoomChangeByOneStep invalid param 2"));
+}
+
+TEST_F(StarmapTest, NeitherWheelNorKeysZoomOverAPanel)
+{
+    // The minimap panel in the bottom-right corner registered its area last frame.
+    driver().mouseMove(screenWidth - 100, screenHeight - 100);
+    gameFrame();
+    ASSERT_EQ(mouseOverFreeMap, 0);
+    const float before = mapView.zoom;
+    driver().wheel(1);
+    gameFrame();
+    driver().key(SDLK_EQUALS);
+    gameFrame();
+    EXPECT_FLOAT_EQ(mapView.zoom, before);
+}
+
+TEST_F(StarmapTest, CentringZoomsInAndLeavesRoomForTheWindow)
+{
+    const int32_t planet = 5;
+    mapView.zoom = 0.5f;
+    iWindowLastWidth = 0;
+    mapCenterOnPlanet(planet);
+    EXPECT_FLOAT_EQ(mapView.zoom, MAP_ZOOM_CENTRE_MIN);
+    EXPECT_EQ(mapView.lastCentred, planet);
+    EXPECT_FLOAT_EQ(mapView.centreX, static_cast<float>(planets[planet].x * 4));
+    EXPECT_FLOAT_EQ(mapView.centreY, static_cast<float>(planets[planet].y * 4));
+
+    mapView.zoom = 2.0f;
+    iWindowLastWidth = 600;
+    mapCenterOnPlanet(planet);
+    EXPECT_FLOAT_EQ(mapView.zoom, 2.0f);
+    EXPECT_FLOAT_EQ(mapView.centreX, static_cast<float>(planets[planet].x * 4) - 300.0f / 2.0f);
+    iWindowLastWidth = 0;
+
+    // Out of range: logged, nothing changes.
+    const CMapView kept = mapView;
+    mapCenterOnPlanet(PLANET_NUM);
+    mapCenterOnPlanet(-1);
+    EXPECT_TRUE(logged("mapCenterOnPlanet(-1) ID out of range - aborted"));
+    EXPECT_EQ(mapView.lastCentred, kept.lastCentred);
+    EXPECT_FLOAT_EQ(mapView.centreX, kept.centreX);
+}
+
+TEST_F(StarmapTest, HomeCentresOnTheCapital)
+{
+    mapView.centreX = 5000.0f;
+    mapView.zoom = 0.3f;
+    driver().key(SDLK_HOME);
+    gameFrame();
+    EXPECT_EQ(mapView.lastCentred, game.capitalPlanet);
+    EXPECT_FLOAT_EQ(mapView.zoom, MAP_ZOOM_CENTRE_MIN);
+    EXPECT_FLOAT_EQ(mapView.centreY, static_cast<float>(planets[game.capitalPlanet].y * 4));
+}
+
+TEST_F(StarmapTest, HoverAndClickOpenThePlanetScreen)
+{
+    const int32_t planet = game.capitalPlanet;
+    mapView.zoom = 1.0f;
+    placePlanetAt(planet, 400, 380);
+    driver().mouseMove(403, 382);
+    gameFrame();
+    EXPECT_EQ(mapView.hovered, planet);
+    EXPECT_EQ(mapHoveredPlanet(), planet);
+
+    driver().click(403, 382);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, MAP_SCREEN_PLANET);
+    EXPECT_EQ(inGameSelectedPlanet, planet);
+    EXPECT_EQ(inGameSubTab, 0);
+}
+
+TEST_F(StarmapTest, ADragThatEndsOnAPlanetOpensNothing)
+{
+    const int32_t planet = game.capitalPlanet;
+    mapView.zoom = 1.0f;
+    placePlanetAt(planet, 400, 380);
+    driver().mouseDown(300, 380);
+    gameFrame();
+    EXPECT_EQ(mapView.mapDrag, 1);
+    // The map follows the mouse: the planet moves with it, so release where it now lies.
+    driver().mouseMove(340, 380);
+    gameFrame();
+    int32_t sx = 0, sy = 0;
+    screenOf(planet, &sx, &sy);
+    EXPECT_EQ(sx, 440);
+    driver().mouseUp(sx, sy);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, 0);
+    EXPECT_EQ(mapView.mapDrag, 0);
+}
+
+TEST_F(StarmapTest, APanelOverAPlanetKeepsTheMouseFromIt)
+{
+    const int32_t planet = game.capitalPlanet;
+    mapView.zoom = 1.0f;
+    const int32_t x = screenWidth - 100, y = screenHeight - 100;  // inside the minimap panel
+    placePlanetAt(planet, x, y);
+    driver().mouseMove(x, y);
+    gameFrames(2);
+    EXPECT_EQ(mouseOverFreeMap, 0);
+    EXPECT_EQ(mapView.hovered, 0);
+    driver().click(x, y);
+    gameFrame();
+    EXPECT_NE(inGameScreenId, MAP_SCREEN_PLANET);
+}
+
+TEST_F(StarmapTest, AnEqualDistanceTieGoesToTheLowerPlanet)
+{
+    // Two planets mirrored around the mouse.
+    mapView.zoom = 1.0f;
+    const int32_t a = 7, b = 9;
+    planets[a].x = planets[a].x;  // keep a where it is
+    planets[b].x = planets[a].x + 10;
+    planets[b].y = planets[a].y;
+    placePlanetAt(a, 400, 380);
+    driver().mouseMove(420, 380);  // 20 pixels from each (b lies at 440)
+    gameFrame();
+    EXPECT_EQ(mapView.hovered, a);
+}
+
+TEST_F(StarmapTest, EveryMapModeDrawsWithoutErrors)
+{
+    // Give the planets every marker the map draws.
+    for (int32_t i = 1; i <= lastPlanet; i++) {
+        CPlanet& p = planets[i];
+        p.explored = 1;
+        p.recon = static_cast<uint8_t>(i % 2);
+        if (i % 5 == 0) p.spaceBattle = 1;
+        if (i % 7 == 0) p.explorationPriority = 1;
+        if (i % 11 == 0 && p.owner == 0) p.expansionTarget = 1;
+        if (i % 13 == 0) p.claimed = 1;
+        if (i % 17 == 0) p.withdrawOrder = 1;
+        if (i % 19 == 0) p.defendOrder = 1;
+        if (i % 3 == 0) p.construction[CONSTRUCTION_STARBASE].bytes[0] = 1;
+        if (i % 4 == 0) p.construction[CONSTRUCTION_FORTRESS].bytes[0] = 1;
+        if (i % 6 == 0) p.construction[CONSTRUCTION_COMMTOWER].bytes[0] = 1;
+        if (i % 8 == 0) p.fiefHouse = static_cast<int8_t>(1 + i % 7);
+        p.commBand = static_cast<uint8_t>(1 + i % 5);
+        p.jumpsToStarbase = static_cast<int16_t>(i % 6);
+        if (i % 9 == 0) p.satelliteLevel = static_cast<uint8_t>(1 + i % 3);
+        if (i % 10 == 0) p.ruins = 1;
+        if (i % 12 == 0) p.alienEggs = 1;
+        if (i % 14 == 0) p.larvae = 1;
+        planetOwners[i][OWNER_EMPIRE].sfTotal = i % 4 == 0 ? 1500 : 0;
+        planetOwners[i][OWNER_EMPIRE].borderDistance = i % 3;
+    }
+    engineLog.stored.clear();
+    const int32_t modes[] = {MAPMODE_OVERVIEW,  MAPMODE_COMMUNICATION, MAPMODE_RESOURCES, MAPMODE_ASTRONOMY,
+                             MAPMODE_STARBASES, MAPMODE_HOUSES,        MAPMODE_DEV_PATH,  MAPMODE_DEV_DESIRE,
+                             MAPMODE_DEV_BORDER};
+    const float zooms[] = {0.1f, 0.5f, 1.0f, 2.5f};
+    for (int32_t mode : modes) {
+        for (float zoom : zooms) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " zoom " << zoom);
+            inGameMapMode = mode;
+            mapCenterOnPlanet(game.capitalPlanet);
+            mapView.zoom = zoom;
+            placePlanetAt(game.capitalPlanet, 420, 380);
+            driver().mouseMove(420, 380);
+            // The map alone (the frame's own art is not the map's to check).
+            const auto screen = [] {
+                mapScreen();
+                mapDrawMinimap(screenWidth - 208, screenHeight - 204, 203, 198);
+                mapHandleClick();
+                tooltipDrawActive();
+            };
+            driver().frames(2, screen);
+            EXPECT_EQ(mapView.previousHovered, game.capitalPlanet);
+            EXPECT_EQ(problems(), "");
+        }
+    }
+}
+
+TEST_F(StarmapTest, BackgroundRepeatsFromTheCacheAndLeavesTheDiceAlone)
+{
+    mapView.zoom = 0.4f;
+    mapView.centreX = 0.0f;
+    mapView.centreY = 0.0f;
+    driver().mouseMove(screenWidth / 2, screenHeight / 2);
+    mapBackgroundInvalidate();
+    const int32_t rebuilds = mapBackgroundRebuilds;
+    driver().frame([] { mapScreen(); });
+    const CPixel first = driver().pixel(200, 300);
+    const std::vector<uint8_t> firstFrame = glFixtureReadWindow();
+
+    // The same view again: drawn from the cache, the same picture, the dice untouched.
+    const uint32_t dice = randomGetState();
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(randomGetState(), dice);
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 1);
+    EXPECT_EQ(driver().pixel(200, 300), first);
+
+    // Drawn anew (cache dropped): the same picture again.
+    mapBackgroundInvalidate();
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 2);
+    EXPECT_EQ(randomGetState(), dice);
+    EXPECT_EQ(driver().pixel(200, 300), first);
+
+    // Moving the camera draws it anew.
+    mapView.centreX += 40.0f;
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 3);
+    (void)firstFrame;
+}
+
+TEST_F(StarmapTest, MinimapPressMovesTheCamera)
+{
+    const int32_t W = screenWidth, H = screenHeight;
+    driver().mouseDown(W - 105, H - 105);
+    gameFrame();
+    EXPECT_EQ(mapView.minimapDrag, 1);
+    EXPECT_FLOAT_EQ(mapView.centreX, static_cast<float>((100 * 10 * 3 - 3000)) * 1.333f);
+    driver().mouseMove(W - 55, H - 105);
+    gameFrame();
+    EXPECT_FLOAT_EQ(mapView.centreX, static_cast<float>((150 * 10 * 3 - 3000)) * 1.333f);
+    driver().mouseUp(W - 55, H - 105);
+    gameFrame();
+    EXPECT_EQ(mapView.minimapDrag, 0);
+    EXPECT_EQ(mapView.mapDrag, 0);
+}
+
+TEST(StarmapSunTest, SunEffectsFollowTheStarColours)
+{
+    EXPECT_STREQ(mapSunEffectText(STAR_RED), "Habitability of the planet -1.");
+    EXPECT_STREQ(mapSunEffectText(STAR_BROWN), "None");
+    EXPECT_STREQ(mapSunEffectText(STAR_YELLOW), "Habitability of the planet +2.");
+    EXPECT_STREQ(mapSunEffectText(0), "None");
+}
+
+}  // namespace
+
+namespace {
+class StarmapShotTest : public CIngameTest {};
+TEST_F(StarmapShotTest, Shot)
+{
+    colorBuiltinInstall();
+    const int32_t modes[] = {1, 3, 4, 6, 8, 9};
+    for (int32_t i = 1; i <= lastPlanet; i++) { planets[i].explored = 1; planets[i].recon = i % 3 != 0; if (i % 8 == 0) planets[i].fiefHouse = 1 + i % 7; if (i%10==0) planets[i].spaceBattle=1; if (i%7==0) planets[i].explorationPriority=1, planets[i].explored = 0; }
+    for (float zoom : {0.3f, 1.0f, 2.0f}) {
+        for (int32_t mode : modes) {
+            inGameMapMode = mode;
+            mapCenterOnPlanet(game.capitalPlanet);
+            mapView.zoom = zoom;
+            driver().mouseMove(screenWidth / 2 + 3, screenHeight / 2 + 2);
+            gameFrames(2);
+            if (std::getenv("NOCACHE")) mapBackgroundInvalidate();
+            gameFrame(true);
+            std::vector<uint8_t> rgba;
+            for (size_t k = 0; k < pixels.size(); k += 3) { rgba.push_back(pixels[k]); rgba.push_back(pixels[k+1]); rgba.push_back(pixels[k+2]); rgba.push_back(255); }
+            char name[128];
+            std::snprintf(name, sizeof(name), "/tmp/starmap_m%d_z%.1f.png", mode, static_cast<double>(zoom));
+            glFixtureWriteImage(name, windowWidth, windowHeight, rgba);
+        }
+    }
+}
+}  // namespace

@@ -1,0 +1,19 @@
+#!/bin/sh
+# screenshots.sh: starts a new game in the offscreen window and writes review
+# screenshots (star map in every map mode, top-bar tooltips, reports window) into a
+# folder: tools/screenshots.sh [output folder] [build folder]
+# Defaults: ./screenshots and build-screenshots (configured and built when missing).
+set -eu
+repo=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-screenshots}
+build=${2:-$repo/build-screenshots}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
+cmake --build "$build" -j6 --target screenshots_tool_test >/dev/null
+test_bin=$(find "$build" -name screenshots_tool_test -type f | head -n 1)
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
+VK_SOURCE_DIR="$repo" VK_SCREENSHOT_DIR="$out" "$test_bin"
+echo "screenshots written to $out"
