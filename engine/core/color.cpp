@@ -114,25 +114,28 @@ void colorResetPalette()
     g_selectedId = -1;
 }
 
+/** A colour channel read from data, clamped to 0..255. */
+static uint8_t colorClampByte(int32_t v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
+
 /** Red of the selected colour. */
 uint8_t colorCurrentR()
 {
     int32_t r = 0, g = 0, b = 0;
-    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(r & 0xff) : 0;
+    return colorSelected(&r, &g, &b) ? colorClampByte(r) : 0;
 }
 
 /** Green of the selected colour. */
 uint8_t colorCurrentG()
 {
     int32_t r = 0, g = 0, b = 0;
-    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(g & 0xff) : 0;
+    return colorSelected(&r, &g, &b) ? colorClampByte(g) : 0;
 }
 
 /** Blue of the selected colour. */
 uint8_t colorCurrentB()
 {
     int32_t r = 0, g = 0, b = 0;
-    return colorSelected(&r, &g, &b) ? static_cast<uint8_t>(b & 0xff) : 0;
+    return colorSelected(&r, &g, &b) ? colorClampByte(b) : 0;
 }
 
 /** Installs the selector of ids the palette does not hold. */

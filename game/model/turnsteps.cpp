@@ -181,7 +181,9 @@ void colonizationTurn()
             }
             p.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
         }
-        if (!owners[p.owner].civilized && (p.colonized || p.colonizationProgress > 0)) {
+        // Decay follows the owner the planet had at the start of the step: a planet
+        // that just became an outpost still decays this once.
+        if (!ow.civilized && (p.colonized || p.colonizationProgress > 0)) {
             p.colonized = 0;
             if (p.colonizationProgress > 50)
                 p.colonizationProgress = 40;
@@ -421,7 +423,7 @@ void endTurnPlanetDevelopment()
         }
         planetComputeDevelopmentLevel(p);
 
-        const bool devastation = o != 0 && ow.reserved1308[2] != 0;  // COwner byte 1310
+        const bool devastation = o != 0 && ow.reserved1308[OWNERTRAIT_DEVASTATES] != 0;
         if (o == 0 || devastation) {
             const int16_t loss = devastation ? 2 : 1;
             for (int32_t s = 0; s < 10; ++s)

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "court/model/court_services.h"
 #include "engine/core/engine.h"
@@ -706,24 +705,16 @@ void mapDrawBackgroundCached()
     renderer.boundTexture = 0;  // the tracker binds anew for the next image
     renderer.triangles += 2;
     glColor4ub(255, 255, 255, 255);
-    if (std::getenv("MAPDBG")) {
-        GLint w = 0, h = 0, bound = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        GLint env = 0;
-        glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
-        std::fprintf(stderr, "cached draw tex=%u bound=%d %dx%d env=%x blend=%d W=%d H=%d\n", backgroundTexture, bound, w, h, env, glIsEnabled(GL_BLEND), W, H);
-    }
+    // The same winding as every other quad of the renderer (back faces are culled).
     glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex2i(0, 0);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex2i(W, 0);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex2i(W, H);
     glTexCoord2f(0.0f, 0.0f);
     glVertex2i(0, H);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex2i(W, H);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex2i(W, 0);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex2i(0, 0);
     glEnd();
     glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -741,17 +732,6 @@ void mapBackgroundCapture(const CMapBackgroundKey& key)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, key.windowW, key.windowH, 0);
-    if (std::getenv("MAPDBG")) {
-        std::vector<uint8_t> t(static_cast<size_t>(key.windowW * key.windowH * 3));
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, t.data());
-        long sum = 0;
-        for (uint8_t v : t) sum += v;
-        std::vector<uint8_t> f(t.size());
-        glReadPixels(0, 0, key.windowW, key.windowH, GL_RGB, GL_UNSIGNED_BYTE, f.data());
-        long sum2 = 0;
-        for (uint8_t v : f) sum2 += v;
-        std::fprintf(stderr, "capture tex=%u sum=%ld fb=%ld err=%d\n", backgroundTexture, sum, sum2, glGetError());
-    }
     glBindTexture(GL_TEXTURE_2D, 0);
     renderer.boundTexture = 0;
     backgroundKey = key;

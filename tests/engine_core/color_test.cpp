@@ -51,7 +51,7 @@ TEST_F(ColorTest, NamedColoursAreReadOnceAndMissingOnesAreBlack)
 {
     colorSelectByName("sky");  // section names match in any case
     EXPECT_EQ(colorCurrentR(), 10);
-    EXPECT_EQ(colorCurrentB(), 300 & 0xff);  // low byte, not clamped
+    EXPECT_EQ(colorCurrentB(), 255);  // clamped to the channel range
     folders().writeFile("data/color.ini", "[Sky]\nr = 99\n");
     iniGetInt("other.ini", "a", "b");  // make the store forget the file
     colorSelectByName("sky");

@@ -26,13 +26,19 @@ using Samples = std::vector<float>;
 
 // [SECTION] Writing
 
-/** Writes 16-bit mono PCM samples (-1..1) as a WAV file at root/rel. */
-bool audioWriteWav(const std::string& root, const std::string& rel, const Samples& samples)
+/** Opens root/rel for writing (binary, truncated), creating its folders. */
+std::ofstream audioOpenOutput(const std::string& root, const std::string& rel)
 {
     const std::filesystem::path path = std::filesystem::path(root) / rel;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    return std::ofstream(path, std::ios::binary | std::ios::trunc);
+}
+
+/** Writes 16-bit mono PCM samples (-1..1) as a WAV file at root/rel. */
+bool audioWriteWav(const std::string& root, const std::string& rel, const Samples& samples)
+{
+    std::ofstream out = audioOpenOutput(root, rel);
     if (!out) return false;
     const auto u32 = [&out](uint32_t v) {
         const char b[4] = {char(v & 255), char((v >> 8) & 255), char((v >> 16) & 255), char((v >> 24) & 255)};
@@ -65,10 +71,7 @@ bool audioWriteWav(const std::string& root, const std::string& rel, const Sample
 /** Writes a small text file at root/rel. */
 bool audioWriteText(const std::string& root, const std::string& rel, const std::string& text)
 {
-    const std::filesystem::path path = std::filesystem::path(root) / rel;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out = audioOpenOutput(root, rel);
     out << text;
     return static_cast<bool>(out);
 }

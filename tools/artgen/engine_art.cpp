@@ -9,22 +9,11 @@
 //    finger tip), 32 x 32;
 //  - images/system/icon.png: the 64 x 64 window icon, a gold crown over a cyan star ring.
 #include "tools/artgen/artgen.h"
+#include "tools/artgen/artgen_shapes.h"
 
 #include <cmath>
 
 namespace {
-
-/** The shape grown outward by d pixels (for dark outlines around cursor shapes). */
-ArtShape grow(const ArtShape& s, float d)
-{
-    ArtShape g = s;
-    g.distance = [s, d](float x, float y) { return s.distance(x, y) - d; };
-    g.x0 -= d;
-    g.y0 -= d;
-    g.x1 += d;
-    g.y1 += d;
-    return g;
-}
 
 /** A round badge: dark rim, coloured body with a soft top light. */
 void badge(ArtCanvas& c, ArtColor body)
@@ -87,7 +76,7 @@ ArtCanvas arrowCursor()
     const std::vector<ArtPoint> arrow = {{1.0f, 1.0f}, {1.0f, 19.0f}, {5.6f, 14.8f}, {9.0f, 22.0f},
                                          {12.0f, 20.6f}, {8.8f, 13.8f}, {14.6f, 13.4f}};
     const ArtShape shape = artShapePolygon(arrow);
-    artDraw(c, grow(shape, 1.2f), ART_SPACE_BLACK);
+    artDraw(c, artShapeGrow(shape, 1.2f), ART_SPACE_BLACK);
     artDrawPaint(c, shape, artPaintLinear(1, 1, ART_WHITE, 10, 20, ART_CYAN_PALE));
     artDraw(c, artShapeOutline(shape, 1.0f), artAlpha(ART_CYAN, 170));
     return c;
@@ -100,7 +89,7 @@ ArtCanvas beamCursor()
     const ArtShape beam = artShapeUnion(
         artShapeUnion(artShapeRect(3.0f, 1.0f, 2.0f, 16.0f), artShapeRect(0.5f, 0.5f, 7.0f, 1.8f)),
         artShapeRect(0.5f, 16.0f, 7.0f, 1.8f));
-    artDraw(c, grow(beam, 1.0f), ART_SPACE_BLACK);
+    artDraw(c, artShapeGrow(beam, 1.0f), ART_SPACE_BLACK);
     artDraw(c, beam, ART_CYAN_PALE);
     return c;
 }
@@ -115,7 +104,7 @@ ArtCanvas handCursor()
     hand = artShapeUnion(hand, artShapeRoundRect(14.4f, 9.5f, 3.4f, 7.0f, 1.7f));
     hand = artShapeUnion(hand, artShapeLine(1.5f, 11.5f, 5.5f, 16.0f, 3.2f));  // thumb
     hand = artShapeUnion(hand, artShapeRoundRect(4.5f, 12.0f, 13.3f, 9.5f, 3.5f));  // palm
-    artDraw(c, grow(hand, 1.2f), ART_SPACE_BLACK);
+    artDraw(c, artShapeGrow(hand, 1.2f), ART_SPACE_BLACK);
     artDrawPaint(c, hand, artPaintLinear(4, 1, ART_WHITE, 14, 21, ART_CYAN_PALE));
     artLine(c, 8.2f, 13.0f, 8.2f, 15.0f, 0.8f, artAlpha(ART_STEEL, 200));
     artLine(c, 11.4f, 13.0f, 11.4f, 15.0f, 0.8f, artAlpha(ART_STEEL, 200));
@@ -139,7 +128,7 @@ ArtCanvas windowIcon()
         artDraw(c, artShapeStar(x, y, 2.6f, 1.0f, 4, 0.0f), i % 3 == 0 ? ART_GOLD_LIGHT : ART_CYAN_PALE);
     }
     const std::vector<ArtPoint> crown = {{18, 40}, {16, 20}, {24, 29}, {32, 15}, {40, 29}, {48, 20}, {46, 40}};
-    artDraw(c, grow(artShapePolygon(crown), 1.2f), ART_SPACE_BLACK);
+    artDraw(c, artShapeGrow(artShapePolygon(crown), 1.2f), ART_SPACE_BLACK);
     artDrawPaint(c, artShapePolygon(crown), artPaintLinear(0, 15, ART_GOLD_LIGHT, 0, 40, ART_GOLD_DARK));
     artRoundRect(c, 17, 40, 30, 5, 1.5f, ART_GOLD);
     artDisc(c, 16, 20, 2.2f, ART_GOLD_LIGHT);

@@ -5,12 +5,13 @@
 //    top, a thin cyan rim with gold corner studs. The centre and edge cells repeat cleanly
 //    when stretched.
 //  - images/interface/iwindow/layout-small.png: 24 x 24, 8-pixel cells of the small frame.
-//  - images/interface/iwindow/iclose.bmp: the 23 x 23 close button of the big window, in
-//    the same look as the common widgets' close image (icons_art.cpp), BMP with the
-//    magenta colour key.
+//  - images/interface/iwindow/iclose.bmp: the 23 x 23 close button of the big window, the
+//    same image as the common widgets' close image (artCloseButton in artgen_shapes.cpp),
+//    BMP with the magenta colour key.
 //  - images/interface/checkbox-bg.png, checkbox-tick.png: 24 x 24 box and tick.
 //  - images/interface/up.png, down.png: 14 x 14 scroller arrows.
 #include "tools/artgen/artgen.h"
+#include "tools/artgen/artgen_shapes.h"
 
 namespace {
 
@@ -48,17 +49,6 @@ ArtCanvas frameImage(int c, bool big)
             }
     }
     return img;
-}
-
-/** The close button: a red cross on a dark square with a steel rim. */
-ArtCanvas closeButton()
-{
-    ArtCanvas c = artCanvas(23, 23);
-    artRoundRect(c, 0.5f, 0.5f, 22, 22, 3, ART_NAVY_DEEP);
-    artRoundRectOutline(c, 0.5f, 0.5f, 22, 22, 3, 1.2f, ART_STEEL);
-    artLine(c, 7, 7, 16, 16, 2.6f, ART_RED);
-    artLine(c, 16, 7, 7, 16, 2.6f, ART_RED);
-    return c;
 }
 
 // [SECTION] Small widgets
@@ -101,7 +91,7 @@ void artgenGui(const std::string& root)
 {
     artSaveImage(root, "images/interface/iwindow/layout-big.png", frameImage(128, true));
     artSaveImage(root, "images/interface/iwindow/layout-small.png", frameImage(8, false));
-    artSaveImage(root, "images/interface/iwindow/iclose.bmp", closeButton());
+    artSaveImage(root, "images/interface/iwindow/iclose.bmp", artCloseButton());
     artSaveImage(root, "images/interface/checkbox-bg.png", checkboxBackground());
     artSaveImage(root, "images/interface/checkbox-tick.png", checkboxTick());
     artSaveImage(root, "images/interface/up.png", arrow(true));

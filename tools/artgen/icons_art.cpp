@@ -9,6 +9,7 @@
 //  - images/interface/back.png, find.png, rename.png, folder.png and iclose.bmp: the
 //    Back, find-planet, rename, folder and close images of the common widgets.
 #include "tools/artgen/artgen.h"
+#include "tools/artgen/artgen_shapes.h"
 
 #include <cmath>
 #include <string>
@@ -20,22 +21,10 @@ constexpr float PI = 3.14159265f;
 /** Rim drawn around every figure. */
 constexpr ArtColor RIM{5, 7, 14, 210};
 
-/** The shape grown outward by d pixels. */
-ArtShape grow(const ArtShape& s, float d)
-{
-    ArtShape g = s;
-    g.distance = [s, d](float x, float y) { return s.distance(x, y) - d; };
-    g.x0 -= d;
-    g.y0 -= d;
-    g.x1 += d;
-    g.y1 += d;
-    return g;
-}
-
 /** A figure: a dark rim one pixel around the shape, then the shape in a top-lit gradient. */
 void fig(ArtCanvas& c, const ArtShape& s, ArtColor color)
 {
-    artDraw(c, grow(s, 1.0f), RIM);
+    artDraw(c, artShapeGrow(s, 1.0f), RIM);
     artDrawPaint(c, s, artPaintLinear(0, s.y0, artShade(color, 1.25f), 0, s.y1, artShade(color, 0.8f)));
 }
 
@@ -102,7 +91,7 @@ ArtCanvas crystal(bool outline)
     ArtCanvas c = artCanvas(16, 16);
     const ArtShape gem = artShapePolygon({{8, 1.5f}, {13.5f, 6.5f}, {8, 14.5f}, {2.5f, 6.5f}});
     if (outline) {
-        artDraw(c, grow(artShapeOutline(gem, 1.5f), 0.6f), RIM);
+        artDraw(c, artShapeGrow(artShapeOutline(gem, 1.5f), 0.6f), RIM);
         flat(c, artShapeOutline(gem, 1.5f), ART_STEEL_LIGHT);
     } else {
         fig(c, gem, ART_CYAN);
@@ -124,7 +113,7 @@ ArtCanvas grain(bool outline)
     }
     ear = artShapeUnion(ear, artShapeDisc(8, 2.8f, 1.9f));
     if (outline) {
-        artDraw(c, grow(artShapeOutline(ear, 1.3f), 0.6f), RIM);
+        artDraw(c, artShapeGrow(artShapeOutline(ear, 1.3f), 0.6f), RIM);
         flat(c, artShapeOutline(ear, 1.3f), ART_GREEN);
     } else {
         fig(c, ear, ART_GREEN);
@@ -387,7 +376,7 @@ ArtCanvas spaceForces()
     ArtCanvas c = artCanvas(16, 16);
     const ArtShape hull = artShapePolygon({{8, 1}, {10.5f, 7}, {14.5f, 12.5f}, {10, 11.5f}, {8, 14.8f}, {6, 11.5f},
                                            {1.5f, 12.5f}, {5.5f, 7}});
-    artDraw(c, grow(hull, 1.0f), RIM);
+    artDraw(c, artShapeGrow(hull, 1.0f), RIM);
     artDrawPaint(c, hull, artPaintLinear(0, 1, ART_WHITE, 0, 15, ART_STEEL_LIGHT));
     flat(c, artShapeDisc(8, 7, 1.2f), ART_STEEL);
     return c;
@@ -447,17 +436,6 @@ ArtCanvas folderImage()
     return c;
 }
 
-/** Close: a red cross on a dark square, 23 x 23 (BMP with the colour key). */
-ArtCanvas closeImage()
-{
-    ArtCanvas c = artCanvas(23, 23);
-    artRoundRect(c, 0.5f, 0.5f, 22, 22, 3, ART_NAVY_DEEP);
-    artRoundRectOutline(c, 0.5f, 0.5f, 22, 22, 3, 1.2f, ART_STEEL);
-    artLine(c, 7, 7, 16, 16, 2.6f, ART_RED);
-    artLine(c, 16, 7, 7, 16, 2.6f, ART_RED);
-    return c;
-}
-
 }  // namespace
 
 /** Writes the kit's icons and small images. */
@@ -470,5 +448,5 @@ void artgenIcons(const std::string& root)
     artSaveImage(root, "images/interface/find.png", findImage());
     artSaveImage(root, "images/interface/rename.png", renameImage());
     artSaveImage(root, "images/interface/folder.png", folderImage());
-    artSaveImage(root, "images/interface/iclose.bmp", closeImage());
+    artSaveImage(root, "images/interface/iclose.bmp", artCloseButton());
 }
