@@ -31,6 +31,23 @@ static void bevelLines(const GuiRect& r, int32_t b, int32_t cr, int32_t cg, int3
     fill(GuiRect{r.x, r.y + r.h - b, r.w, b}, shade(cr, cg, cb, 0.5f));
 }
 
+/** Stores an RGB colour with each channel clamped to 0..255. */
+static void storeRgb(int32_t& dr, int32_t& dg, int32_t& db, int32_t r, int32_t g, int32_t b)
+{
+    dr = std::clamp(r, 0, 255);
+    dg = std::clamp(g, 0, 255);
+    db = std::clamp(b, 0, 255);
+}
+
+/** One segment i of a segmented bar: its rim in the colour, its inside a little darker. */
+static void segment(int32_t i, int32_t x, int32_t y, int32_t h, int32_t r, int32_t g, int32_t b)
+{
+    GuiRect outer, inner;
+    guiGeomProgressSegment(i, x, y, h, &outer, &inner);
+    fill(outer, shade(r, g, b, 1.0f));
+    fill(inner, shade(r, g, b, 0.8f));
+}
+
 /** See progress.h. */
 void guiProgressBar(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
 {
@@ -55,17 +72,8 @@ void guiProgressBarSegments(int32_t n, int32_t x, int32_t y, int32_t w, int32_t 
     (void)w;
     const CGuiProgressBarStyle& s = guiProgressBarStyle;
     n = std::clamp(n, 0, GUI_PROGRESS_SEGMENTS);
-    GuiRect outer, inner;
-    for (int32_t i = 0; i < GUI_PROGRESS_SEGMENTS; i++) {
-        guiGeomProgressSegment(i, x, y, h, &outer, &inner);
-        fill(outer, shade(s.trackR, s.trackG, s.trackB, 1.0f));
-        fill(inner, shade(s.trackR, s.trackG, s.trackB, 0.8f));
-    }
-    for (int32_t i = 0; i < n; i++) {
-        guiGeomProgressSegment(i, x, y, h, &outer, &inner);
-        fill(outer, shade(s.barR, s.barG, s.barB, 1.0f));
-        fill(inner, shade(s.barR, s.barG, s.barB, 0.8f));
-    }
+    for (int32_t i = 0; i < GUI_PROGRESS_SEGMENTS; i++) segment(i, x, y, h, s.trackR, s.trackG, s.trackB);
+    for (int32_t i = 0; i < n; i++) segment(i, x, y, h, s.barR, s.barG, s.barB);
 }
 
 /** Bar = the selected colour, track = a third of it. */
@@ -97,9 +105,8 @@ void guiProgressBarColorById(int32_t colId)
 /** See progress.h. */
 void guiProgressBarBarRgb(int32_t r, int32_t g, int32_t b)
 {
-    guiProgressBarStyle.barR = std::clamp(r, 0, 255);
-    guiProgressBarStyle.barG = std::clamp(g, 0, 255);
-    guiProgressBarStyle.barB = std::clamp(b, 0, 255);
+    CGuiProgressBarStyle& s = guiProgressBarStyle;
+    storeRgb(s.barR, s.barG, s.barB, r, g, b);
 }
 
 /** See progress.h. */
@@ -112,9 +119,8 @@ void guiProgressBarBarByName(const char* name)
 /** See progress.h. */
 void guiProgressBarTrackRgb(int32_t r, int32_t g, int32_t b)
 {
-    guiProgressBarStyle.trackR = std::clamp(r, 0, 255);
-    guiProgressBarStyle.trackG = std::clamp(g, 0, 255);
-    guiProgressBarStyle.trackB = std::clamp(b, 0, 255);
+    CGuiProgressBarStyle& s = guiProgressBarStyle;
+    storeRgb(s.trackR, s.trackG, s.trackB, r, g, b);
 }
 
 /** See progress.h. */
@@ -134,9 +140,8 @@ void guiProgressBarTrackById(int32_t colId)
 /** See progress.h. */
 void guiProgressBarBorderRgb(int32_t r, int32_t g, int32_t b)
 {
-    guiProgressBarStyle.borderR = std::clamp(r, 0, 255);
-    guiProgressBarStyle.borderG = std::clamp(g, 0, 255);
-    guiProgressBarStyle.borderB = std::clamp(b, 0, 255);
+    CGuiProgressBarStyle& s = guiProgressBarStyle;
+    storeRgb(s.borderR, s.borderG, s.borderB, r, g, b);
 }
 
 /** See progress.h. */

@@ -7,3 +7,5 @@ JOBS=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
 cmake --build build-test -j"$JOBS"
 ctest --test-dir build-test --output-on-failure -j"$JOBS" --timeout 600
+# The saved-game loader is fuzzed for a minute (its own clang build).
+./tools/fuzz-save.sh 60

@@ -73,6 +73,8 @@ void houseSetHomeworld(int32_t house, int32_t planet);
 const char* houseGetName(int32_t house);
 /** The house's wealth (its private money; house 1 is the Royal House). */
 int32_t houseGetWealth(int32_t house);
+/** Adds to the house's wealth. */
+void houseAddWealth(int32_t house, int32_t amount);
 /** Whether the person is summoned to the next audience. */
 bool personnelIsSummoned(int32_t person);
 /** Summons the person to the next audience with a topic (the summons value). */

@@ -91,6 +91,8 @@ void honoraryTitleDefineAll() {}
 
 /** Stand-in: no house has money until the house records exist. */
 int32_t houseGetWealth(int32_t /*house*/) { return 0; }
+/** Stand-in: the money is dropped until the house records exist. */
+void houseAddWealth(int32_t /*house*/, int32_t /*amount*/) {}
 /** Stand-in: nobody is summoned until the personnel records exist. */
 bool personnelIsSummoned(int32_t /*person*/) { return false; }
 /** Stand-in: the summons is only logged until the personnel records exist. */

@@ -41,6 +41,17 @@ bool audioValidId(int32_t id)
     return id >= 1 && id < AUDIO_SOUND_SLOTS;
 }
 
+/** Whether audio is on and id names a usable slot; an invalid id is logged for the operation. */
+bool audioSlotUsable(int32_t id, const char* operation)
+{
+    if (!audioState.status) return false;
+    if (!audioValidId(id)) {
+        logError("[audio][%s] invalid ID #%d\n", operation, id);
+        return false;
+    }
+    return true;
+}
+
 /** Logs and clears a pending platform error at notice level with the given tag. */
 void audioCheckPending(const char* tag)
 {
@@ -147,11 +158,7 @@ void extraErrorChecks(const char* operation)
 
 void audioDefineSound(int32_t id, const char* file)
 {
-    if (!audioState.status) return;
-    if (!audioValidId(id)) {
-        logError("[audio][audioLoadSound] invalid ID #%d\n", id);
-        return;
-    }
+    if (!audioSlotUsable(id, "audioLoadSound")) return;
     CSoundSlot& slot = soundSlots[id];
     audioFreeChunk(slot);
     slot.status = AUDIO_SLOT_DEFINED;
@@ -173,11 +180,7 @@ void audioDefineSoundAlias(int32_t id, int32_t otherId)
  *  so a missing file is not tried again. */
 void audioLoadSound(int32_t id, const char* file)
 {
-    if (!audioState.status) return;
-    if (!audioValidId(id)) {
-        logError("[audio][audioLoadSound] invalid ID #%d\n", id);
-        return;
-    }
+    if (!audioSlotUsable(id, "audioLoadSound")) return;
     CSoundSlot& slot = soundSlots[id];
     if (slot.status == AUDIO_SLOT_LOADED) {
         logWarning("[audio][audioLoadSound] sound already loaded ID #%d %s - skipped\n", id, slot.file.c_str());
@@ -196,11 +199,7 @@ void audioLoadSound(int32_t id, const char* file)
  *  whose file failed to load plays nothing (its failure was logged when it loaded). */
 void audioPlaySound(int32_t soundId)
 {
-    if (!audioState.status || soundId == 0) return;
-    if (!audioValidId(soundId)) {
-        logError("[audio][audioPlaySound] invalid ID #%d\n", soundId);
-        return;
-    }
+    if (soundId == 0 || !audioSlotUsable(soundId, "audioPlaySound")) return;
     CSoundSlot& slot = soundSlots[soundId];
     if (slot.status != AUDIO_SLOT_DEFINED && slot.status != AUDIO_SLOT_LOADED) {
         logError("[audio][audioPlaySound] unknown sound (status: %d) #%d\n", slot.status, soundId);

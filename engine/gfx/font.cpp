@@ -53,6 +53,20 @@ uint8_t fontSimulateQuote(uint8_t byte, bool* simulated)
     return byte;
 }
 
+/** The byte a text byte is drawn as (typographic quotes as straight ones). The first
+ *  simulated quote logs a notice naming the caller, once per flag. */
+uint8_t fontTextByte(char c, bool& noticeShown, const char* caller)
+{
+    bool simulated = false;
+    const uint8_t byte = fontSimulateQuote(static_cast<uint8_t>(c), &simulated);
+    if (simulated && !noticeShown) {
+        noticeShown = true;
+        logNotice("[%s] Used extended ASCII simulator ('\"), assumed the font does not have those implemented.\n",
+                  caller);
+    }
+    return byte;
+}
+
 /** Logs and clears a pending platform error with the given format (one %s). */
 void fontLogPendingError(bool warning, const char* what)
 {
@@ -295,13 +309,7 @@ int32_t CEngineFontCache::getStringLen(const char* text)
     const int32_t highest = fonts[current].highestCharacter;
     int32_t width = 0;
     for (const char* p = text; *p != '\0'; p++) {
-        bool simulated = false;
-        const uint8_t byte = fontSimulateQuote(static_cast<uint8_t>(*p), &simulated);
-        if (simulated && !fontQuoteNoticeMeasure) {
-            fontQuoteNoticeMeasure = true;
-            logNotice("[CEngineFontCache::getStringLen] Used extended ASCII simulator ('\"), assumed the font "
-                      "does not have those implemented.\n");
-        }
+        const uint8_t byte = fontTextByte(*p, fontQuoteNoticeMeasure, "CEngineFontCache::getStringLen");
         if (byte > highest) {
             logFatalError("[error] fontCache: getStringLen invalid character (out of range)! (%d)\n", byte);
             return 0;
@@ -321,13 +329,7 @@ void CEngineFontCache::printChar(const char* text, int32_t x, int32_t y, int32_t
     CFont& font = fonts[current];
     font.penX = x;
     for (const char* p = text; *p != '\0'; p++) {
-        bool simulated = false;
-        const uint8_t byte = fontSimulateQuote(static_cast<uint8_t>(*p), &simulated);
-        if (simulated && !fontQuoteNoticePrint) {
-            fontQuoteNoticePrint = true;
-            logNotice("[CEngineFontCache::printChar] Used extended ASCII simulator ('\"), assumed the font does "
-                      "not have those implemented.\n");
-        }
+        const uint8_t byte = fontTextByte(*p, fontQuoteNoticePrint, "CEngineFontCache::printChar");
         if (byte > font.highestCharacter) {
             logFatalError("[CEngineFontCache::printChar] invalid character (out of range)! (%d)\n", byte);
             continue;

@@ -21,6 +21,7 @@
 #include "engine/gfx/engine_quit.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/mainloop.h"
+#include "game/model/save.h"
 #include "engine/gfx/window.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
@@ -185,6 +186,7 @@ int appMain(int argc, char** argv)
     colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
     gameScreensGuiServicesInstall();
+    saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
 
     // 5-6. Screen settings.
     CEngineSettings& s = engineSettings;

@@ -503,8 +503,9 @@ int32_t searchNeighbour(CDelaunayRun& run, int32_t a, int32_t e) {
   if (!(std::isfinite(tBest) && std::isfinite(r))) {
     allQuery(run);
   } else {
-    if (tBest + 1.0e-9 * (std::fabs(tBest) + length) <= searched) return best;
-    diskQuery(run, cx, cy, r, a, e);
+    // Generous margins: the circumcentre of a flat triangle carries a larger rounding error.
+    if (tBest + 1.0e-6 * (std::fabs(tBest) + length) <= searched) return best;
+    diskQuery(run, cx, cy, r * (1.0 + 1.0e-6) + 1.0e-6 * length, a, e);
   }
   pickWidest(run, a, e, best);
   return best;

@@ -31,9 +31,6 @@ namespace {
 
 using EndTurnClock = std::chrono::steady_clock;
 
-/** Timings of the end of turn in progress / last finished. */
-std::vector<CEndTurnStepTime> endTurnTimings;
-
 /** Report kinds and pictures of the end of turn. */
 constexpr int32_t REPORTKIND_MISC = 0;
 constexpr int32_t REPORTKIND_EVENT = 3;
@@ -54,15 +51,12 @@ constexpr int32_t APPSTATE_VICTORY = 6;
 /** Difficulty from which a victory unlocks achievement 2. */
 constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
 
-/** Runs one step, timed and traced. */
+/** Runs one step, traced. */
 template <typename Fn>
 void endTurnStep(const char* name, Fn fn)
 {
     if (endTurnTrace) endTurnTrace->push_back(name);
-    const EndTurnClock::time_point start = EndTurnClock::now();
     fn();
-    const double ms = std::chrono::duration<double, std::milli>(EndTurnClock::now() - start).count();
-    endTurnTimings.push_back({name, ms});
 }
 
 /** Planet of kind 1 whose owner index is usable; logs bad owners. */
@@ -161,14 +155,10 @@ void endTurnResetState()
     devNoDefeat = false;
     devPoliticsOff = false;
     endTurnTrace = nullptr;
-    endTurnTimings.clear();
     std::memset(planetGeometry, 0, sizeof(planetGeometry));
     planetRatingTableInit();
     reportsClear();
 }
-
-/** Timings of the last end of turn. */
-const std::vector<CEndTurnStepTime>& endTurnLastTimings() { return endTurnTimings; }
 
 /** The alien turn with the turn number one lower, restored however the call returns. */
 void endTurnRunAiTurn(int32_t first)
@@ -340,7 +330,6 @@ void endTurnCheckVictory()
 void endTurn()
 {
     const EndTurnClock::time_point start = EndTurnClock::now();
-    endTurnTimings.clear();
     if (endTurnVerbose) logNotice("[endturn] Begin (turn %d)\n", game.turn);
     endTurnStep("reportsClear", [] { reportsClear(); });
     ++game.turn;
@@ -390,9 +379,5 @@ void endTurn()
     endTurnStep("reportsTurnStart", [] { reportsTurnStart(); });
     const int32_t total =
         static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(EndTurnClock::now() - start).count());
-    if (endTurnVerbose) {
-        for (const CEndTurnStepTime& t : endTurnTimings)
-            logNotice("[endturn] step %s: %.3fms\n", t.name, t.milliseconds);
-        logNotice("[endturn] End (execution time: %dms)\n", total);
-    }
+    if (endTurnVerbose) logNotice("[endturn] End (execution time: %dms)\n", total);
 }

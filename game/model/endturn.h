@@ -3,9 +3,8 @@
 // endTurn advances the game by one turn, calling every subsystem in a fixed order with
 // three phases of its own: planets (endTurnPlanets), politics (endTurnPolitics) and
 // decision (endTurnCheckVictory: treasury, defeat, victory, score, high score,
-// autosave). Later steps read what earlier steps wrote. Every step is timed; the
-// timings of the last end of turn can be read back, and with the verbose log they are
-// written to the log.
+// autosave). Later steps read what earlier steps wrote. A trace hook records the names
+// of the steps as they are called (tests, developer tools).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -23,15 +22,8 @@ extern bool devPoliticsOff;
 /** Name of the autosave file in the save folder. */
 constexpr const char* ENDTURN_AUTOSAVE_FILE = "autosave.sav";
 
-// [SECTION] Step timings and trace
+// [SECTION] Step trace
 
-/** One timed step of the last end of turn. */
-struct CEndTurnStepTime {
-    const char* name;
-    double milliseconds;
-};
-/** The steps of the last end of turn, in call order, with their times. */
-const std::vector<CEndTurnStepTime>& endTurnLastTimings();
 /** When set, the name of every step is appended as it starts (tests, developer tools). */
 extern std::vector<std::string>* endTurnTrace;
 
@@ -51,6 +43,6 @@ void endTurnRunAiTurn(int32_t first);
 /** Planet and city totals of every owner slot (owner 0 included) and the OSTAT rows
  *  back to their defaults. */
 void endTurnCountPlanets();
-/** Puts the end-of-turn settings, timings, the planet geometry and the report page
+/** Puts the end-of-turn settings, the trace, the planet geometry and the report page
  *  back to their program-start state (part of gameStateResetAll). */
 void endTurnResetState();

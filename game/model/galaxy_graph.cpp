@@ -219,11 +219,12 @@ void genStarmapConnectNear() {
     if (randomRange(1, 100) > 10) continue;
     for (int32_t attempt = 1; attempt <= 1000; attempt++) {
       int32_t a = randomRange(1, 200);
-      // A planet is never linked to itself; that draw only counts as a try.
-      if (a >= count || a == i) continue;
+      if (a >= count) continue;
       int32_t d = getDistance(planets[i].x, planets[i].y, planets[a].x, planets[a].y);
       if (d < 200) {
-        if (planets[a].systemKind == SYSTEMKIND_NORMAL && lastSlotHolding(i, a) < 0) {
+        // Drawing the planet itself ends the tries like any near planet, without a link:
+        // a planet is never linked to itself.
+        if (a != i && planets[a].systemKind == SYSTEMKIND_NORMAL && lastSlotHolding(i, a) < 0) {
           int32_t si = firstFreeSlot(i), sa = firstFreeSlot(a);
           if (si >= 0 && sa >= 0) {
             planets[i].laneSlots[si] = static_cast<int16_t>(a);

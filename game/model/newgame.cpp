@@ -56,6 +56,14 @@ constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
 /** Empire perk switched on by victory condition 11 (larvae eradication). */
 constexpr int32_t NEWGAME_LARVAE_PERK = 17;
 
+/** The rebellion base of the rules, game mode and crushed rebellions in force. */
+void newgameComputeRebellionBase()
+{
+    rebellionBase = rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
+    if (game.gameMode == 2) rebellionBase *= 3;
+    if (game.rebellionsCrushed >= 1) rebellionBase *= 2;
+}
+
 /** Reads an int from config.ini [gameplay]; def when there is no config file. */
 int32_t newgameConfigInt(const char* key, const char* def)
 {
@@ -121,6 +129,7 @@ void newgameApplyDevSwitches()
     if (newgameDev.richStart) {
         game.focusPoints += 100.0f;
         game.treasury += 1000000;
+        houseAddWealth(1, 100000);
         game.adminPoints += 2000;
         game.legislation += 500.0f;
     }
@@ -161,9 +170,7 @@ void newgameResetSettings()
 void newgameResetCounters()
 {
     ingameResetScreen();
-    rebellionBase = rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
-    if (game.gameMode == 2) rebellionBase *= 3;
-    if (game.rebellionsCrushed >= 1) rebellionBase *= 2;
+    newgameComputeRebellionBase();
 }
 
 /** The research reset of a load. */
@@ -227,6 +234,9 @@ void newGame()
     if (game.gameMode == 0) game.gameMode = newgameConfigInt("gamemode", "1");
 
     gameReset();
+    // The base computed with the screen reset above still saw the previous game (its
+    // crushed rebellions, a game mode not chosen yet): compute it for this game.
+    newgameComputeRebellionBase();
     game.gameSpeed = gameSpeed;
     game.newGameRunning = 1;
     rules.customizedGame = 0;

@@ -369,11 +369,8 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
                 planets[n].explored = 1;
             }
             held += static_cast<int32_t>(marked.size());
-            if (marked.empty()) break;
         }
         ownersPlanetStats();
         logDev("newgameAutoConquest() loops: x%d, left to conquer: %d\n", passes, std::max(0, pregamePlanets - held));
-    } else {
-        ownersPlanetStats();
     }
 }

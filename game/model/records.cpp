@@ -8,6 +8,7 @@
 #include "military/model/military_services.h"
 
 #include <cstring>
+#include <iterator>
 
 // [SECTION] Storage
 
@@ -113,23 +114,37 @@ void gameInitDefaults() {
     game.rulerIsEmpress = 0;
 }
 
-int32_t gameCounterGet(int32_t id) {
+/** Byte offset in CGame of counter id, or -1 (logged for the operation) when the counter
+ *  would not lie wholly inside the record. */
+static int64_t gameCounterOffset(int32_t id, const char* operation) {
     const int64_t offset = static_cast<int64_t>(offsetof(CGame, militaryCounterBase)) + 4 * static_cast<int64_t>(id);
     if (id < 0 || offset + 4 > static_cast<int64_t>(sizeof(CGame))) {
-        logError("[gameCounterGet] counter id %d out of range - ABORTED\n", id);
-        return 0;
+        logError("[%s] counter id %d out of range - ABORTED\n", operation, id);
+        return -1;
     }
+    return offset;
+}
+
+/** Sum of the terms, clamped to the int32 range. */
+static int32_t sumClamped(const int32_t* terms, size_t count) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < count; i++) sum += terms[i];
+    if (sum > INT32_MAX) return INT32_MAX;
+    if (sum < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(sum);
+}
+
+int32_t gameCounterGet(int32_t id) {
+    const int64_t offset = gameCounterOffset(id, "gameCounterGet");
+    if (offset < 0) return 0;
     int32_t value = 0;
     std::memcpy(&value, reinterpret_cast<const uint8_t*>(&game) + offset, sizeof(value));
     return value;
 }
 
 void gameCounterAdd(int32_t id, int32_t delta) {
-    const int64_t offset = static_cast<int64_t>(offsetof(CGame, militaryCounterBase)) + 4 * static_cast<int64_t>(id);
-    if (id < 0 || offset + 4 > static_cast<int64_t>(sizeof(CGame))) {
-        logError("[gameCounterAdd] counter id %d out of range - ABORTED\n", id);
-        return;
-    }
+    const int64_t offset = gameCounterOffset(id, "gameCounterAdd");
+    if (offset < 0) return;
     int32_t value = 0;
     uint8_t* p = reinterpret_cast<uint8_t*>(&game) + offset;
     std::memcpy(&value, p, sizeof(value));
@@ -138,19 +153,11 @@ void gameCounterAdd(int32_t id, int32_t delta) {
 }
 
 int32_t gameStability() {
-    int64_t sum = 0;
-    for (int32_t t : game.stabilityTerms) sum += t;
-    if (sum > INT32_MAX) return INT32_MAX;
-    if (sum < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(sum);
+    return sumClamped(game.stabilityTerms, std::size(game.stabilityTerms));
 }
 
 int32_t gameCentralization() {
-    int64_t sum = 0;
-    for (int32_t t : game.centralizationCounters) sum += t;
-    if (sum > INT32_MAX) return INT32_MAX;
-    if (sum < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(sum);
+    return sumClamped(game.centralizationCounters, std::size(game.centralizationCounters));
 }
 
 // [SECTION] COwner

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/model/galaxy.h"
 #include "game/model/turnsteps.h"
+#include "gui/model/util.h"
 #include "military/model/military_services.h"
 
 
@@ -79,6 +80,7 @@ void endTurnPlanetOwners()
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         const int32_t o = p.owner;
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         if (o == 0 || o != p.shownOwner || p.heavyRadiationTurns != 0) continue;
         if (!ownerIdValid(o)) continue;
         int32_t& T = planetOwners[i][o].groundForces;
@@ -149,12 +151,6 @@ void planetAnnex(int32_t planet)
 
 // [SECTION] Quadrants
 
-/** Strictly on the clockwise side of the directed line A->B (y-up frame). */
-static bool turnLineSide(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t cx, int64_t cy)
-{
-    return (by - ay) * cx - (bx - ax) * cy + bx * ay - ax * by > 0;
-}
-
 /** Distance from the centre, quadrant and sector of every planet slot; the capital has none. */
 void planetsAssignQuadrants()
 {
@@ -175,7 +171,7 @@ void planetsAssignQuadrants()
             g.quadrant = 2;
         else
             g.quadrant = 1;
-        auto side = [&](int32_t bx, int32_t by) { return turnLineSide(cx, cy, bx, by, p.x, p.y); };
+        auto side = [&](int32_t bx, int32_t by) { return lineSideTest(cx, cy, bx, by, p.x, p.y); };
         switch (g.quadrant) {
         case 1:
             g.sector = 2;
@@ -284,6 +280,6 @@ void seasonStart()
     game.seasonal1156 = 0;
     game.seasonal9572 = 0;
     game.seasonal1160 = 0;
-    for (int32_t h = 0; h <= 7; ++h) houseResetSeasonalGifts(h);
+    for (int32_t h = 1; h <= 7; ++h) houseResetSeasonalGifts(h);
     diplomacyRecomputeAll();
 }

@@ -64,6 +64,7 @@ void mapBlitAtMapPoint(int32_t image, int32_t mapX, int32_t mapY, float factor)
 {
     if (image <= 0) return;
     const int32_t n = static_cast<int32_t>(mapView.zoom * static_cast<float>(MAP_PLANET_SIZE) * factor);
+    if (n <= 0) return;
     int32_t sx = 0, sy = 0;
     mapProject(mapX, mapY, &sx, &sy);
     if (sx + n < 0 || sy + n < 0 || sx - n > screenWidth || sy - n > screenHeight) return;
@@ -409,4 +410,5 @@ void mapResetView()
     mapView = CMapView();
     starmap = CStarmap();
     mapBackgroundInvalidate();
+    mapImageCacheClear();
 }

@@ -206,6 +206,8 @@ void mapBackgroundInvalidate();
 extern int32_t mapBackgroundRebuilds;
 /** The image id of a file, looked up once per path (cached by the view). */
 int32_t mapImage(const char* path);
+/** Forgets the ids mapImage remembered. */
+void mapImageCacheClear();
 
 // [SECTION] Tooltips (starmap_tooltips.cpp)
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "court/model/court_services.h"
 #include "engine/core/engine.h"
@@ -109,8 +111,58 @@ float laneBaseWidth()
 
 // [SECTION] Image lookups
 
-/** The image id of a path (registered on first use; the engine's index finds it after). */
-int32_t mapImage(const char* path) { return gGetImageIdFromFilename(path); }
+namespace {
+
+/** One remembered path and its image id. */
+struct CMapImageSlot {
+    bool used = false;
+    uint64_t hash = 0;
+    std::string name;
+    int32_t id = 0;
+};
+/** Open-addressed table of the paths the map has drawn (a power of two). */
+constexpr size_t MAP_IMAGE_SLOTS = 2048;
+std::vector<CMapImageSlot> mapImageSlots;
+size_t mapImageCount = 0;
+
+uint64_t pathHash(const char* path)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (const char* c = path; *c; c++) h = (h ^ static_cast<uint8_t>(*c)) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+/** The image id of a path. The map names its images by formatted paths every frame, so
+ *  it remembers each path's id in its own table and asks the image table only once. */
+int32_t mapImage(const char* path)
+{
+    if (!path || !path[0]) return 0;
+    if (mapImageSlots.empty()) mapImageSlots.resize(MAP_IMAGE_SLOTS);
+    const uint64_t h = pathHash(path);
+    for (size_t i = static_cast<size_t>(h) & (MAP_IMAGE_SLOTS - 1);; i = (i + 1) & (MAP_IMAGE_SLOTS - 1)) {
+        CMapImageSlot& slot = mapImageSlots[i];
+        if (slot.used && slot.hash == h && std::strcmp(slot.name.c_str(), path) == 0) return slot.id;
+        if (!slot.used) {
+            const int32_t id = gGetImageIdFromFilename(path);
+            if (mapImageCount + 1 >= MAP_IMAGE_SLOTS * 3 / 4) return id;  // full: ask the image table
+            slot.used = true;
+            slot.hash = h;
+            slot.name = path;
+            slot.id = id;
+            mapImageCount++;
+            return id;
+        }
+    }
+}
+
+/** Forgets the remembered image ids. */
+void mapImageCacheClear()
+{
+    mapImageSlots.clear();
+    mapImageCount = 0;
+}
 
 // [SECTION] Lanes
 

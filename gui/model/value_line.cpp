@@ -75,14 +75,9 @@ void CValueTextLine::setTextValues(const char* value, int32_t v1, int32_t v2, in
 void CValueTextLine::setTextValuesSuffix(const char* value, int32_t v1, int32_t v2, int32_t v3, int32_t v4,
                                          const char* suffixText)
 {
-    appendText(value);
+    setTextValues(value, v1, v2, v3, v4);
     suffix = suffixText ? suffixText : "";
     style = VALUELINE_STYLE_SUFFIX;
-    values[0] = v1;
-    values[1] = v2;
-    values[2] = v3;
-    values[3] = v4;
-    if (v1 || v2 || v3 || v4) hasValues = true;
 }
 
 namespace {

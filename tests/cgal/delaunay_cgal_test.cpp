@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -141,7 +142,63 @@ Input randomInput(uint32_t seed, int count, int range) {
   return xy;
 }
 
+/** Our triangle set and CGAL's for points with any double coordinates (distinct); returns
+ *  the number of triangles. */
+size_t compareDoubles(const std::vector<std::pair<double, double>>& xy) {
+  std::vector<CDelaunayPoint> points;
+  for (size_t i = 0; i < xy.size(); i++) {
+    CDelaunayPoint p;
+    p.id = static_cast<int32_t>(i);
+    p.x = xy[i].first;
+    p.y = xy[i].second;
+    points.push_back(p);
+  }
+  std::vector<CDelaunayPoint> distinct = points;
+  std::vector<CDelaunayTriangle> triangles;
+  delaunayTriangulatePoints(points, triangles);
+  std::set<Triple> ours;
+  for (const CDelaunayTriangle& t : triangles) ours.insert(key(t.corner[0], t.corner[1], t.corner[2]));
+  std::vector<std::pair<Point, int>> input;
+  for (const CDelaunayPoint& p : distinct) input.emplace_back(Point(p.x, p.y), p.id);
+  for (const CDelaunayPoint& f : delaunayFramePoints(distinct)) input.emplace_back(Point(f.x, f.y), -1);
+  Triangulation dt;
+  dt.insert(input.begin(), input.end());
+  std::set<Triple> reference;
+  for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face) {
+    int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
+    if (a >= 0 && b >= 0 && c >= 0) reference.insert(key(a, b, c));
+  }
+  EXPECT_EQ(ours, reference);
+  return ours.size();
+}
+
 }  // namespace
+
+TEST(DelaunayCgal, NearlyDegenerateDoublesMatch) {
+  // Points almost on one circle and almost on one line: every decision is a near tie that
+  // only exact predicates get right.
+  for (int count : {8, 50, 300}) {
+    std::vector<std::pair<double, double>> xy;
+    for (int i = 0; i < count; i++) {
+      double angle = 2.0 * M_PI * i / count + 0.001 * (i % 7);
+      xy.emplace_back(500.0 * std::cos(angle) + 0.1, 500.0 * std::sin(angle) - 0.3);
+    }
+    xy.emplace_back(0.5, 0.25);
+    SCOPED_TRACE(count);
+    EXPECT_GE(compareDoubles(xy), static_cast<size_t>(count));
+  }
+  std::vector<std::pair<double, double>> line;
+  for (int i = 0; i < 200; i++) line.emplace_back(i * 0.1, i * 0.1 * (1.0 / 3.0) + (i % 3) * 1e-12);
+  compareDoubles(line);  // thin triangles: most of them reach the frame points
+  // Fractional random points.
+  for (uint32_t seed = 1; seed <= 20; seed++) {
+    randomSetSeed(seed);
+    std::vector<std::pair<double, double>> xy;
+    for (int i = 0; i < 200; i++) xy.emplace_back(randomRand() / 7.0 - 2000.0, randomRand() / 13.0 + 0.125);
+    SCOPED_TRACE(seed);
+    EXPECT_GT(compareDoubles(xy), 200u);
+  }
+}
 
 TEST(DelaunayCgal, RandomInputsMatch) {
   int degenerate = 0;

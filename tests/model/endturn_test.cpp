@@ -46,41 +46,75 @@ protected:
     }
 };
 
-TEST_F(EndTurnTest, NormalTurnCallsEveryStepInOrder)
+/** The steps of the planet phase after the parts a pre-game turn skips. */
+#define ENDTURN_PLANET_STEPS                                                                                      \
+    "endTurnPopulationGrowth", "endTurnPlanetStats", "endTurnPlanetDevelopment", "endTurnOwnerTotals",           \
+        "defenceAndLoyalty", "projectsTurn"
+/** The steps of the politics phase that always run. */
+#define ENDTURN_POLITICS_STEPS                                                                                    \
+    "stabilityCompute", "heraldicBureauTurn", "governorsEnsureAssigned", "personnelUpdateStatsAll", "courtEndTurn", \
+        "departmentEndTurn", "houseEndTurn", "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn", \
+        "legislationTurn"
+
+TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
 {
-    const std::vector<std::string> t = tracedTurn();
-    // The top-level order of a normal turn.
-    const char* order[] = {"reportsClear",        "countPlanets",        "modifiersExpire",      "economyPoliciesTurn",
-                           "researchEndTurn",     "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets",
-                           "exploration",         "colonizationTurn",    "countSystems",         "planetsUpdateReachable",
-                           "endTurnPopulationGrowth", "endTurnPlanetStats", "endTurnPlanetDevelopment", "endTurnOwnerTotals",
-                           "defenceAndLoyalty",   "projectsTurn",        "researchRecalculate",  "endTurnPolitics",
-                           "storylineProgressTurn", "stabilityCompute",  "heraldicBureauTurn",   "governorsEnsureAssigned",
-                           "personnelUpdateStatsAll", "courtEndTurn",    "departmentEndTurn",    "houseEndTurn",
-                           "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn", "legislationTurn",
-                           "ownersPlanetStats",   "aiRunTurn",           "diplomacyRunEspionage", "militaryEndTurn",
-                           "endTurnPlanetOwners", "aiUpdateThreatMap",   "planetsAssignQuadrants", "money",
-                           "endTurnCheckVictory", "coronationAdvance",   "victoryPointsUpdate",  "score",
-                           "ingameCloseTurnViews", "reportsTurnStart"};
-    int pos = 0;
-    for (const char* step : order) {
-        const int found = at(t, step, pos);
-        ASSERT_GE(found, 0) << step << " missing or out of order";
-        pos = found + 1;
+    // The whole call order of an ordinary turn, an audience day that is also a council
+    // day, the turn that resolves both, and a pre-game turn.
+    const struct {
+        const char* name;
+        bool pregame;
+        bool audienceDay;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"normal", false, false,
+         {"reportsClear", "countPlanets", "modifiersExpire", "economyPoliciesTurn", "researchEndTurn",
+          "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets", "exploration", "colonizationTurn",
+          "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
+          "storylineProgressTurn", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "aiRunTurn", "diplomacyRunEspionage",
+          "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
+          "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
+          "reportsTurnStart"}},
+        {"council and audience day", false, true,
+         {"reportsClear", "countPlanets", "modifiersExpire", "economyPoliciesTurn", "researchEndTurn",
+          "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets", "exploration", "colonizationTurn",
+          "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
+          "storylineProgressTurn", "rebellionCrushed", "councilPrepareAgenda", "diplomacyDecayAndRecompute",
+          "audienceDayBegin", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "aiRunTurn", "diplomacyRunEspionage",
+          "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
+          "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
+          "reportsTurnStart"}},
+        {"after the audience day", false, false,
+         {"reportsClear", "audienceResolveAll", "councilGathering", "countPlanets", "modifiersExpire",
+          "economyPoliciesTurn", "researchEndTurn", "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets",
+          "exploration", "colonizationTurn", "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS,
+          "researchRecalculate", "endTurnPolitics", "storylineProgressTurn", ENDTURN_POLITICS_STEPS,
+          "ownersPlanetStats", "aiRunTurn", "diplomacyRunEspionage", "militaryEndTurn", "endTurnPlanetOwners",
+          "aiUpdateThreatMap", "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance",
+          "victoryPointsUpdate", "score", "ingameCloseTurnViews", "reportsTurnStart"}},
+        // No modifier expiry, research, exploration, colonization, audience part of the
+        // politics, alien turn or victory; the planet steps, military and defeat checks run.
+        {"pre-game", true, true,
+         {"reportsClear", "countPlanets", "economyPoliciesTurn", "planetsCommRangeBands", "researchRecalculate",
+          "endTurnPlanets", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics", ENDTURN_POLITICS_STEPS,
+          "ownersPlanetStats", "diplomacyRunEspionage", "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap",
+          "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance", "score",
+          "ingameCloseTurnViews", "reportsTurnStart"}},
+    };
+    const int32_t savedInterval = autosaveInterval;
+    autosaveInterval = 0;
+    for (const auto& c : cases) {
+        game.newGameRunning = c.pregame ? 1 : 0;
+        if (c.audienceDay) {
+            game.nextAudienceTurn = game.turn + 1;
+            game.audienceNumber = 3;  // a council day
+        }
+        EXPECT_EQ(tracedTurn(), c.steps) << c.name;
     }
+    autosaveInterval = savedInterval;
 }
 
-TEST_F(EndTurnTest, PreGameTurnSkipsWhatTheNewGameFlagSkips)
-{
-    game.newGameRunning = 1;
-    const std::vector<std::string> t = tracedTurn();
-    for (const char* skipped : {"modifiersExpire", "researchEndTurn", "exploration", "colonizationTurn",
-                                "storylineProgressTurn", "aiRunTurn", "victoryPointsUpdate", "gameSave"})
-        EXPECT_EQ(at(t, skipped), -1) << skipped;
-    for (const char* kept : {"endTurnPopulationGrowth", "endTurnPlanetDevelopment", "stabilityCompute", "militaryEndTurn",
-                             "endTurnPlanetOwners", "coronationAdvance", "score"})
-        EXPECT_GE(at(t, kept), 0) << kept;
-}
+#undef ENDTURN_PLANET_STEPS
+#undef ENDTURN_POLITICS_STEPS
 
 TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnRestoresIt)
 {
@@ -89,11 +123,9 @@ TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnRestoresIt)
     EXPECT_EQ(game.turn, before + 1);
     endTurnRunAiTurn(0);
     EXPECT_EQ(game.turn, before + 1);
-    EXPECT_FALSE(endTurnLastTimings().empty());
-    for (const CEndTurnStepTime& s : endTurnLastTimings()) EXPECT_GE(s.milliseconds, 0.0) << s.name;
 }
 
-TEST_F(EndTurnTest, VerboseLogWritesTheStepTimings)
+TEST_F(EndTurnTest, VerboseLogWritesTheTimingAndBalanceLines)
 {
     endTurnVerbose = true;
     const int32_t turn = game.turn;
@@ -101,7 +133,6 @@ TEST_F(EndTurnTest, VerboseLogWritesTheStepTimings)
     char begin[64];
     std::snprintf(begin, sizeof(begin), "[endturn] Begin (turn %d)", turn);
     EXPECT_TRUE(logged(begin));
-    EXPECT_TRUE(logged("[endturn] step endTurnPlanets: "));
     EXPECT_TRUE(logged("[endturn] money balance +0cr"));
     EXPECT_TRUE(logged("[endturn] End (execution time: "));
 }

@@ -67,6 +67,11 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     }
     inGameMapMode = MAPMODE_OVERVIEW;
 
+    // The planet box above the minimap, for the capital under the mouse.
+    int32_t sx = 0, sy = 0;
+    mapProject(planets[game.capitalPlanet].x, planets[game.capitalPlanet].y, &sx, &sy);
+    shot("planet_box_capital", sx, sy);
+
     // Top bar tooltips.
     const char* categories[8] = {"empire", "nobles", "finances", "research", "industry", "military", "aliens", "tasks"};
     for (int32_t i = 0; i < 8; i++) shot(std::string("tooltip_category_") + categories[i], 35 + 58 * i + 28, 40);

@@ -33,6 +33,17 @@ protected:
             if (m.level >= LOG_WARNING) out += m.text;
         return out;
     }
+    /** A checksum of a grid of pixels of the last driver frame (blank: of black pixels). */
+    uint64_t frameChecksum(bool blank = false)
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (int32_t y = 2; y < screenHeight; y += 7)
+            for (int32_t x = 3; x < screenWidth; x += 5) {
+                const CPixel p = blank ? CPixel{} : driver().pixel(x, y);
+                h = (h ^ (static_cast<uint64_t>(p.r) << 16 | p.g << 8 | p.b)) * 1099511628211ull;
+            }
+        return h;
+    }
     /** Puts the camera so that the planet lies at the screen point (zoom kept). */
     static void placePlanetAt(int32_t planet, int32_t x, int32_t y)
     {
@@ -275,28 +286,28 @@ TEST_F(StarmapTest, BackgroundRepeatsFromTheCacheAndLeavesTheDiceAlone)
     mapBackgroundInvalidate();
     const int32_t rebuilds = mapBackgroundRebuilds;
     driver().frame([] { mapScreen(); });
-    const CPixel first = driver().pixel(200, 300);
-    const std::vector<uint8_t> firstFrame = glFixtureReadWindow();
+    const uint64_t first = frameChecksum();
+    EXPECT_NE(first, frameChecksum(true));  // not a black screen
 
     // The same view again: drawn from the cache, the same picture, the dice untouched.
     const uint32_t dice = randomGetState();
     driver().frame([] { mapScreen(); });
     EXPECT_EQ(randomGetState(), dice);
     EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 1);
-    EXPECT_EQ(driver().pixel(200, 300), first);
+    EXPECT_EQ(frameChecksum(), first);
 
     // Drawn anew (cache dropped): the same picture again.
     mapBackgroundInvalidate();
     driver().frame([] { mapScreen(); });
     EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 2);
     EXPECT_EQ(randomGetState(), dice);
-    EXPECT_EQ(driver().pixel(200, 300), first);
+    EXPECT_EQ(frameChecksum(), first);
 
     // Moving the camera draws it anew.
     mapView.centreX += 40.0f;
     driver().frame([] { mapScreen(); });
     EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 3);
-    (void)firstFrame;
+    EXPECT_NE(frameChecksum(), first);
 }
 
 TEST_F(StarmapTest, MinimapPressMovesTheCamera)
@@ -323,30 +334,4 @@ TEST(StarmapSunTest, SunEffectsFollowTheStarColours)
     EXPECT_STREQ(mapSunEffectText(0), "None");
 }
 
-}  // namespace
-
-namespace {
-class StarmapShotTest : public CIngameTest {};
-TEST_F(StarmapShotTest, Shot)
-{
-    colorBuiltinInstall();
-    const int32_t modes[] = {1, 3, 4, 6, 8, 9};
-    for (int32_t i = 1; i <= lastPlanet; i++) { planets[i].explored = 1; planets[i].recon = i % 3 != 0; if (i % 8 == 0) planets[i].fiefHouse = 1 + i % 7; if (i%10==0) planets[i].spaceBattle=1; if (i%7==0) planets[i].explorationPriority=1, planets[i].explored = 0; }
-    for (float zoom : {0.3f, 1.0f, 2.0f}) {
-        for (int32_t mode : modes) {
-            inGameMapMode = mode;
-            mapCenterOnPlanet(game.capitalPlanet);
-            mapView.zoom = zoom;
-            driver().mouseMove(screenWidth / 2 + 3, screenHeight / 2 + 2);
-            gameFrames(2);
-            if (std::getenv("NOCACHE")) mapBackgroundInvalidate();
-            gameFrame(true);
-            std::vector<uint8_t> rgba;
-            for (size_t k = 0; k < pixels.size(); k += 3) { rgba.push_back(pixels[k]); rgba.push_back(pixels[k+1]); rgba.push_back(pixels[k+2]); rgba.push_back(255); }
-            char name[128];
-            std::snprintf(name, sizeof(name), "/tmp/starmap_m%d_z%.1f.png", mode, static_cast<double>(zoom));
-            glFixtureWriteImage(name, windowWidth, windowHeight, rgba);
-        }
-    }
-}
 }  // namespace
