@@ -43,7 +43,6 @@ void* operator new(size_t size)
 }
 // The replacement pair allocates with malloc and frees with free, which is matched; the
 // compiler cannot see that through the replaced operator new.
-#pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
@@ -55,7 +54,7 @@ void operator delete(void* p, size_t) noexcept
     if (p) frees.fetch_add(1, std::memory_order_relaxed);
     std::free(p);
 }
-#pragma GCC diagnostic pop
+// (left ignored for the rest of the file: inlined standard deleters see the same pair)
 
 namespace {
 
@@ -163,4 +162,15 @@ BENCHMARK(BM_StarmapFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_StarmapFramePanning)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+/** Runs the benchmarks, then removes the temporary game folder while the engine's
+ *  caches still exist (static destruction order would reach them first). */
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    benchMap().folders.reset();
+    return 0;
+}

@@ -3,6 +3,10 @@
 // and decadence, loyalty, quadrants, planet counts and the season start.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "game/model/gamestate.h"
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
@@ -41,6 +45,13 @@ protected:
     {
         planets[a].lanes[planets[a].laneCount++] = static_cast<int16_t>(b);
         planets[b].lanes[planets[b].laneCount++] = static_cast<int16_t>(a);
+    }
+    /** Titles of the reports of the page, in order. */
+    static std::vector<std::string> reportTitles()
+    {
+        std::vector<std::string> out;
+        for (int32_t n = 1; n <= reportPage.count && n < REPORT_SLOTS; ++n) out.push_back(reportPage.reports[n].title);
+        return out;
     }
     /** Builds a communication tower on a planet. */
     static void tower(int32_t p)
@@ -241,12 +252,21 @@ TEST_F(TurnStepsTest, SeasonStartClearsTheSeasonalCounters)
     game.season = 2;
     game.seasonAudience = 3;
     game.seasonal1156 = 7;
+    game.seasonal1160 = 7;
+    game.seasonal5888 = 7;
     game.seasonal9572 = 7;
+    std::memset(game.economy1205, 7, sizeof(game.economy1205));
     seasonStart();
     EXPECT_EQ(game.season, 3);
     EXPECT_EQ(game.seasonAudience, 0);
     EXPECT_EQ(game.seasonal1156, 0);
+    EXPECT_EQ(game.seasonal1160, 0);
+    EXPECT_EQ(game.seasonal5888, 0);
     EXPECT_EQ(game.seasonal9572, 0);
+    int32_t at1208 = -1;
+    std::memcpy(&at1208, reinterpret_cast<const uint8_t*>(&game) + 1208, sizeof(at1208));
+    EXPECT_EQ(at1208, 0);
+    EXPECT_EQ(game.economy1205[2], 7) << "byte 1207 is not a seasonal counter";
 }
 
 TEST_F(TurnStepsTest, ThreatMapFloodsHomeworldJumpsAndBorders)
@@ -284,6 +304,305 @@ TEST_F(TurnStepsTest, MaximumCitiesByStatus)
     p.owner = 3;  // not civilized
     planetComputeRating(2);
     EXPECT_EQ(p.maxCities, 0);
+}
+
+TEST_F(TurnStepsTest, CommunicationBandsTakeTheNearestTowerAndOnlyOrdinaryPlanets)
+{
+    game.budgetLevels[5] = 4;  // R0 = 100
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].x = planets[i].y = 5000;
+    planets[1].x = 0;  // tower A
+    planets[1].y = 0;
+    planets[2].x = 250;  // band 3 from A, band 2 from B
+    planets[2].y = 0;
+    planets[3].x = 370;  // tower B, on a singularity: any system kind but 0 serves
+    planets[3].y = 0;
+    planets[3].systemKind = SYSTEMKIND_SPECIAL;
+    planets[4].x = 50;  // a singularity right by a tower keeps band 5
+    planets[4].y = 0;
+    planets[4].systemKind = SYSTEMKIND_SPECIAL;
+    planets[5].x = 5000;  // no tower within 4 R, near a pulsar: stays 5
+    planets[5].features[1] = 1;
+    planets[6].x = 5100;  // a tower on a system of kind 0 does not count
+    planets[6].systemKind = 0;
+    tower(1);
+    tower(3);
+    tower(6);
+    planets[7].x = 5050;
+    planetsCommRangeBands();
+    EXPECT_EQ(planets[1].commBand, 1);
+    EXPECT_EQ(planets[2].commBand, 2);
+    EXPECT_EQ(planets[3].commBand, COMMBAND_NONE);
+    EXPECT_EQ(planets[4].commBand, COMMBAND_NONE);
+    EXPECT_EQ(planets[5].commBand, COMMBAND_NONE);
+    EXPECT_EQ(planets[7].commBand, COMMBAND_NONE);
+}
+
+TEST_F(TurnStepsTest, ExplorationScoresDistanceEmpireNeighboursAndIds)
+{
+    // Planet 1 (explored, at the centre of exploration) has lanes to 2 and 3; planet 4
+    // hangs off 3. Each case places 2 and 3 and may give planet 4 to the Empire.
+    const struct {
+        const char* name;
+        int32_t x2, y2, x3, y3;
+        bool empireBehind3;
+        bool lanes;
+        int32_t explored;  // 0: nothing explored
+    } cases[] = {
+        {"nearest frontier", 0, 100, 0, 200, false, true, 2},
+        {"equal distance: lowest id", 0, 100, 100, 0, false, true, 2},
+        {"Empire neighbour adds 500", 0, 100, 0, 400, true, true, 3},
+        {"Empire neighbour is not enough at 600 more", 0, 100, 0, 700, true, true, 2},
+        {"no frontier: nothing happens", 0, 100, 0, 200, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        makeMap(8);
+        reportsClear();
+        for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].x = planets[i].y = 3000 + 10 * i;
+        planets[1].x = planets[1].y = 0;
+        planets[1].explored = 1;
+        planets[2].x = c.x2;
+        planets[2].y = c.y2;
+        planets[3].x = c.x3;
+        planets[3].y = c.y3;
+        if (c.lanes) {
+            lane(1, 2);
+            lane(1, 3);
+            lane(3, 4);
+        }
+        if (c.empireBehind3) planets[4].owner = OWNER_EMPIRE;
+        exploreNextSystem();
+        for (int32_t i = 2; i <= 3; ++i) EXPECT_EQ(planets[i].explored, i == c.explored ? 1 : 0) << c.name << " " << i;
+        EXPECT_EQ(planets[4].explored, 0) << c.name;
+        EXPECT_EQ(reportPage.count, c.explored ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(TurnStepsTest, OutpostsGrowByTheEmpiresNeighbours)
+{
+    const struct {
+        bool colonizedNeighbour;
+        int32_t speedBonus;
+        int32_t progress;
+    } cases[] = {{false, 0, 20}, {true, 0, 40}, {false, 50, 30}, {true, -50, 20}};
+    for (const auto& c : cases) {
+        makeMap(8);
+        lane(1, 2);
+        planets[1].owner = OWNER_EMPIRE;
+        planets[1].colonized = c.colonizedNeighbour;
+        planets[2].claimed = 1;
+        owners[OWNER_EMPIRE].OSTAT[OSTAT_OUTPOST_SPEED] = c.speedBonus;
+        colonizationTurn();
+        EXPECT_EQ(planets[2].outpostProgress, c.progress) << c.colonizedNeighbour << " " << c.speedBonus;
+        EXPECT_EQ(planets[2].owner, 0);
+    }
+    // An unclaimed planet or one without an Empire neighbour does not grow.
+    makeMap(8);
+    lane(1, 2);
+    planets[1].owner = OWNER_EMPIRE;
+    planets[3].claimed = 1;
+    colonizationTurn();
+    EXPECT_EQ(planets[2].outpostProgress, 0);
+    EXPECT_EQ(planets[3].outpostProgress, 0);
+    // At 100 the Empire takes it; colonization progress left on it still decays this turn.
+    planets[2].claimed = 1;
+    planets[2].outpostProgress = 90;
+    planets[2].expansionTarget = 1;
+    planets[2].colonizationProgress = 30;
+    reportsClear();
+    colonizationTurn();
+    EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[2].shownOwner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[2].outpostProgress, 100);
+    EXPECT_EQ(planets[2].expansionTarget, 0);
+    EXPECT_EQ(planets[2].colonizationProgress, 20);
+    EXPECT_EQ(reportTitles(), std::vector<std::string>{"Outpost established"});
+}
+
+TEST_F(TurnStepsTest, AlienColonizationAndDecay)
+{
+    const int32_t alien = 16;
+    owners[alien].civilized = 1;
+    owners[alien].race = 18;
+    const struct {
+        int32_t owner;
+        uint8_t colonized;
+        int16_t progress;
+        uint8_t colonizedAfter;
+        int16_t progressAfter;
+    } cases[] = {
+        {alien, 0, 50, 0, 75},    // a civilized alien owner colonizes 25 a turn
+        {alien, 0, 80, 1, 100},   // and completes at 100
+        {0, 1, 80, 0, 40},        // without owner: above 50 drops to 40
+        {0, 0, 50, 0, 40},        // 50 or less loses 10
+        {0, 0, 5, 0, 0},          // never below 0
+        {3, 1, 100, 0, 40},       // an owner that is not civilized decays the same way
+    };
+    for (const auto& c : cases) {
+        planets[2].owner = c.owner;
+        planets[2].colonized = c.colonized;
+        planets[2].colonizationProgress = c.progress;
+        planets[2].population[18] = 3;
+        colonizationTurn();
+        EXPECT_EQ(planets[2].colonized, c.colonizedAfter) << c.owner << " " << c.progress;
+        EXPECT_EQ(planets[2].colonizationProgress, c.progressAfter) << c.owner << " " << c.progress;
+        if (c.colonizedAfter) { EXPECT_EQ(planets[2].population[18], 10); }
+    }
+}
+
+TEST_F(TurnStepsTest, ColonizationShipsPickTheBestTargetOncePerTurn)
+{
+    for (int32_t i = 2; i <= 4; ++i) planets[i].owner = OWNER_EMPIRE;
+    planets[1].owner = OWNER_EMPIRE;
+    planets[1].colonized = 1;
+    owners[OWNER_EMPIRE].OSTAT[OSTAT_COLONY_SHIPS] = 2;
+    planets[3].value136 = 1 << 8;  // byte 137: wins whatever else scores
+    planets[4].rareResource = 1;   // + 200: the second ship's target
+    planets[4].colonizationProgress = 80;
+    reportsClear();
+    colonizationTurn();
+    EXPECT_EQ(planets[3].colonizationProgress, 25);
+    EXPECT_EQ(planets[3].colonized, 0);
+    EXPECT_EQ(planets[2].colonizationProgress, 0);
+    // The second ship completes planet 4: flags cleared, the Empire's people settle.
+    EXPECT_EQ(planets[4].colonized, 1);
+    EXPECT_EQ(planets[4].population[1], 10);
+    EXPECT_EQ(reportTitles(), (std::vector<std::string>{"Colonization in progress", "Planet Colonized"}));
+    EXPECT_NE(reportPage.reports[1].text.find("Completed 25%."), std::string::npos);
+    // Speed follows the bonus: (100 + 60) x 0.25 = 40.
+    owners[OWNER_EMPIRE].OSTAT[OSTAT_COLONY_SPEED] = 60;
+    owners[OWNER_EMPIRE].OSTAT[OSTAT_COLONY_SHIPS] = 1;
+    colonizationTurn();
+    EXPECT_EQ(planets[3].colonizationProgress, 65);
+}
+
+TEST_F(TurnStepsTest, GrowthTerms)
+{
+    // Habitability 9: capacity 900; growth factor 1; (r + 100) x 21 / 100.
+    const int32_t alien = 20, beast = 3;
+    owners[alien].civilized = 1;
+    owners[alien].race = 18;
+    owners[beast].race = 3;
+    const struct {
+        const char* name;
+        int32_t owner, habitability, people, coverage;
+        bool radiation, colonized;
+        int32_t after;
+    } cases[] = {
+        {"fed", OWNER_EMPIRE, 9, 100, 100, false, true, 121},
+        {"radiation", OWNER_EMPIRE, 9, 100, 100, true, true, 110},
+        {"half full", OWNER_EMPIRE, 9, 450, 100, false, true, 460},
+        {"full", OWNER_EMPIRE, 9, 900, 100, false, true, 900},
+        {"food surplus counts up to 200", OWNER_EMPIRE, 9, 100, 500, false, true, 142},
+        {"starving", OWNER_EMPIRE, 9, 100, 0, false, true, 100},
+        {"not colonized", OWNER_EMPIRE, 9, 100, 100, false, false, 100},
+        {"tiny Empire capacity shrinks", OWNER_EMPIRE, 0, 100, 100, false, true, 10},
+        {"civilized alien is capped", alien, 9, 895, 100, false, true, 900},
+        {"beasts are not capped", beast, 9, 895, 100, false, false, 905},
+    };
+    for (const auto& c : cases) {
+        makeMap(8);
+        CPlanet& p = planets[2];
+        COwner& ow = owners[c.owner];
+        ow.growthFactor = 1.0f;
+        ow.foodCoverage = c.coverage;
+        p.owner = c.owner;
+        p.habitability = c.habitability;
+        p.colonized = c.colonized;
+        p.radiationTurns = c.radiation ? 5 : 0;
+        const int32_t race = c.owner == OWNER_EMPIRE ? 1 : ow.race;
+        p.population[race] = c.people;
+        endTurnPopulationGrowth();
+        EXPECT_EQ(p.population[race], c.after) << c.name;
+    }
+}
+
+TEST_F(TurnStepsTest, LabourCountsOwnPeopleOtherPeopleAndRobots)
+{
+    CPlanet& p = planets[2];
+    p.owner = OWNER_EMPIRE;
+    p.habitability = 9;
+    p.population[5] = 40;  // residents count half
+    p.population[RACE_ROBOTS] = 10;
+    endTurnPopulationGrowth();
+    EXPECT_EQ(p.labour, 20 + 10 * 3);
+    game.EMPIREPERK[EMPIREPERK_ROBOT_LABOUR] = 1;
+    endTurnPopulationGrowth();
+    EXPECT_EQ(p.labour, 20 + 10 * 6);
+}
+
+TEST_F(TurnStepsTest, LoyaltyTerms)
+{
+    const struct {
+        uint8_t band;
+        int32_t happiness;
+        bool propaganda, suppression, satellites, lawEnforcement;
+        int32_t loyalty, rebels;
+    } cases[] = {
+        {5, 50, false, false, false, false, 30, 59},  // int(0.85 x 70)
+        {3, 50, false, false, false, false, 30, 59},
+        {2, 50, false, false, false, false, 33, 56},
+        {1, 50, true, false, false, false, 45, 46},
+        {2, 100, false, false, false, false, 53, 39},  // the happiness term stops at 20
+        {5, 40, false, true, false, false, 25, 52},    // u = 30
+        {5, 50, false, false, true, true, 30, 45},     // u = 15 + 5 x 2 + 10
+        {5, 500, true, false, false, false, 55, 38},
+    };
+    CPlanet& p = planets[2];
+    p.owner = OWNER_EMPIRE;
+    p.satelliteLevel = 2;
+    for (const auto& c : cases) {
+        p.commBand = c.band;
+        game.happiness = c.happiness;
+        game.projectState[PROJECT_PROPAGANDA_CENTER] = c.propaganda ? PROJECTSTATE_COMPLETED : PROJECTSTATE_INPROGRESS;
+        game.EMPIREPERK[EMPIREPERK_SUPPRESSION] = c.suppression;
+        game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION] = c.satellites;
+        game.projectState[PROJECT_LAW_ENFORCEMENT] = c.lawEnforcement ? PROJECTSTATE_COMPLETED : PROJECTSTATE_LOCKED;
+        planetComputeLoyalty(2);
+        EXPECT_EQ(p.loyalty, c.loyalty) << int(c.band) << " " << c.happiness;
+        EXPECT_EQ(p.rebelSupport, c.rebels) << int(c.band) << " " << c.happiness;
+    }
+    // Other owners' planets keep their values; the governor value is still written.
+    planets[3].owner = 16;
+    planets[3].loyalty = 77;
+    planetGeometry[3].governorValue = 0;
+    planetComputeLoyalty(3);
+    EXPECT_EQ(planets[3].loyalty, 77);
+    EXPECT_EQ(planetGeometry[3].governorValue, 1);
+}
+
+TEST_F(TurnStepsTest, QuadrantTiesAndSectors)
+{
+    makeMap(16);
+    galaxyCentreX = 0;
+    galaxyCentreY = 0;
+    // Sectors run clockwise from the north: 1 N, 2 NE, 3 E, 4 SE, 5 S, 6 SW, 7 W, 8 NW.
+    const struct {
+        int32_t x, y;
+        uint8_t quadrant, sector;
+    } cases[] = {
+        {0, -500, 1, 1},   {300, -500, 1, 2},  {-300, -500, 1, 8}, {500, -300, 2, 2},
+        {500, 0, 2, 3},    {500, 300, 2, 4},   {300, 500, 3, 4},   {0, 500, 3, 5},
+        {-300, 500, 3, 6}, {-500, 300, 4, 6},  {-500, 0, 4, 7},    {-500, -300, 4, 8},
+        {500, -500, 2, 2},  // ties: west before south before east before north
+        {-500, -500, 4, 8},
+        {0, 0, 4, 7},
+    };
+    const int32_t n = static_cast<int32_t>(sizeof(cases) / sizeof(cases[0]));
+    planets[1].x = 7;  // the capital has neither
+    for (int32_t k = 0; k < n; ++k) {
+        planets[1 + k].x = cases[k].x;
+        planets[1 + k].y = cases[k].y;
+    }
+    game.capitalPlanet = 0;
+    planetsAssignQuadrants();
+    for (int32_t k = 0; k < n; ++k) {
+        EXPECT_EQ(planetGeometry[1 + k].quadrant, cases[k].quadrant) << cases[k].x << "," << cases[k].y;
+        EXPECT_EQ(planetGeometry[1 + k].sector, cases[k].sector) << cases[k].x << "," << cases[k].y;
+    }
+    game.capitalPlanet = 3;
+    planetsAssignQuadrants();
+    EXPECT_EQ(planetGeometry[3].quadrant, 0);
+    EXPECT_EQ(planetGeometry[3].sector, 0);
 }
 
 }  // namespace

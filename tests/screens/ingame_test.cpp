@@ -317,3 +317,31 @@ TEST_F(IngameUtilTest, OwnerCrestOutOfRangeLogsAndDrawsNothing)
         if (m.text.find("interfaceDrawOwnerCrest owner ID out or range") != std::string::npos) errors++;
     EXPECT_EQ(errors, 2);
 }
+
+// [SECTION] Model calls into the screens
+
+namespace {
+int32_t closerCalls = 0;
+void countCloser() { closerCalls++; }
+}  // namespace
+
+TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
+{
+    closerCalls = 0;
+    ingameAddTurnViewCloser(countCloser);
+    ingameAddTurnViewCloser(countCloser);  // registered once
+    game.audiencePending = 0;
+    game.councilPending = 0;
+    gameFrame();
+    key(SDLK_RETURN);
+    gameFrame();
+    EXPECT_EQ(closerCalls, 1);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 3);
+    inGameWindowId = INGAME_WINDOW_HELP;
+    inGameSelectedPlanet = 5;
+    newGame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    EXPECT_EQ(inGameSubTab, 0);
+    EXPECT_EQ(inGameWindowId, 0);
+    EXPECT_EQ(inGameSelectedPlanet, 0);
+}
