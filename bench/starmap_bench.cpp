@@ -151,8 +151,43 @@ void BM_StarmapFramePanning(benchmark::State& state)
     }
 }
 
+/** The floor: a frame that draws nothing (begin, end, swap of the offscreen window). */
+void BM_EmptyFrame(benchmark::State& state)
+{
+    benchMap();
+    for (auto _ : state) {
+        glFixtureBeginFrame();
+        glFixtureEndFrame();
+    }
+}
+
+/** Parts of the Overview frame at zoom 1: 0 the cached background alone, 1 the full view
+ *  without the minimap, 2 the minimap alone. */
+void BM_StarmapPart(benchmark::State& state)
+{
+    benchMap();
+    mapResetView();
+    inGameMapMode = MAPMODE_OVERVIEW;
+    mouseOverFreeMap = 1;
+    mapCenterOnPlanet(game.capitalPlanet);
+    mapView.zoom = 1.0f;
+    const int64_t part = state.range(0);
+    const auto frame = [part] {
+        glFixtureBeginFrame();
+        if (part == 0) mapDrawBackground();
+        if (part == 1) mapScreen();
+        if (part == 2) mapDrawMinimap(screenWidth - 208, screenHeight - 204, 203, 198);
+        guiEndFrame();
+        glFixtureEndFrame();
+    };
+    for (int32_t i = 0; i < 5; i++) frame();
+    for (auto _ : state) frame();
+}
+
 }  // namespace
 
+BENCHMARK(BM_StarmapPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Map modes 1 Overview, 3 Communication, 4 Resources, 6 Astronomy, 8 Starbases, 9 Noble
 // Houses at zoom 1.0 (the starting zoom), and the whole galaxy at zoom 0.1.
 BENCHMARK(BM_StarmapFrame)

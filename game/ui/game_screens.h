@@ -1,5 +1,6 @@
-// game_screens.h: the in-game screen the application shell runs in state 4.
-// Not built yet: a stand-in (game_screens_standins.cpp).
+// game_screens.h: the in-game screen the application shell runs in state 4 (runGame,
+// game/ui/ingame.cpp) and the game-core screens it runs; those not built yet are
+// stand-ins (game_screens_standins.cpp).
 #pragma once
 
 /** The in-game frame, star map and screens, once per frame. */

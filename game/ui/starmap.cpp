@@ -300,6 +300,7 @@ void CStarmap::passPlanets(int32_t pass, int32_t visX1, int32_t visY1, int32_t v
         }
     }
     if (pass == 1) flushLines();
+    mapBatchFlush();
 }
 
 /** Draws the galaxy in the full view (mode 0) or on the minimap (mode 1). */
@@ -363,6 +364,7 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
         if (current < 0) aborted = true;
     }
     if (!aborted && mode == 0) mapPlanetTypeTooltip();
+    mapBatchFlush();
     if (aborted) lineBatches.clear();
 
     if (!aborted) {

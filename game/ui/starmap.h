@@ -206,6 +206,10 @@ void mapBackgroundInvalidate();
 extern int32_t mapBackgroundRebuilds;
 /** The image id of a file, looked up once per path (cached by the view). */
 int32_t mapImage(const char* path);
+/** gBlitScaled in the current colour, collected with the following quads of the same
+ *  texture into one draw; mapBatchFlush draws them (before anything else is drawn). */
+void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h);
+void mapBatchFlush();
 /** Forgets the ids mapImage remembered. */
 void mapImageCacheClear();
 

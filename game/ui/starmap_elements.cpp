@@ -164,6 +164,85 @@ void mapImageCacheClear()
     mapImageCount = 0;
 }
 
+// [SECTION] Quad batch
+
+namespace {
+
+/** One textured quad waiting in the batch. */
+struct CMapQuad {
+    int32_t x, y, w, h;
+    uint8_t r, g, b, a;
+};
+/** Quads of one texture drawn with one begin/end (the software renderer pays per draw). */
+struct CMapQuadBatch {
+    GLuint texture = 0;
+    std::vector<CMapQuad> quads;
+};
+CMapQuadBatch mapQuads;
+
+}  // namespace
+
+/** Draws the quads waiting in the batch, in order, and empties it. */
+void mapBatchFlush()
+{
+    if (mapQuads.quads.empty()) return;
+    if (renderer.rendering) {
+        if (!renderer.texturing) {
+            glEnable(GL_TEXTURE_2D);
+            renderer.texturing = 1;
+        }
+        EngineGraphics::bindTexture(mapQuads.texture, 0);
+        glBegin(GL_QUADS);
+        for (const CMapQuad& q : mapQuads.quads) {
+            glColor4ub(q.r, q.g, q.b, q.a);
+            // The renderer's winding (back faces are culled): bottom left first.
+            glTexCoord2f(0.0f, 1.0f);
+            glVertex2i(q.x, q.y + q.h);
+            glTexCoord2f(1.0f, 1.0f);
+            glVertex2i(q.x + q.w, q.y + q.h);
+            glTexCoord2f(1.0f, 0.0f);
+            glVertex2i(q.x + q.w, q.y);
+            glTexCoord2f(0.0f, 0.0f);
+            glVertex2i(q.x, q.y);
+        }
+        glEnd();
+        renderer.triangles += static_cast<int32_t>(mapQuads.quads.size() * 2);
+    }
+    mapQuads.quads.clear();
+}
+
+/** gBlitScaled in the current colour through the batch; a quad of another texture first
+ *  draws the waiting ones. Falls back to gBlitScaled where the batch cannot draw the
+ *  image the same way (not loaded yet, atlas, flips, the y-up mode). */
+void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (image <= 0 || w <= 0 || h <= 0) return;
+    if (image >= static_cast<int32_t>(engineImages.size()) ||
+        engineImages[static_cast<size_t>(image)].status != IMAGE_STATUS_LOADED || !renderer.glfliporthomode ||
+        engineSettings.experimentaloptimization || EngineGraphics::getMode(GFX_MODE_FLIPHORIZONTAL) ||
+        EngineGraphics::getMode(GFX_MODE_FLIPVERTICAL)) {
+        mapBatchFlush();
+        gBlitScaled(image, x, y, w, h);
+        return;
+    }
+    const bool linear = uiScale != 1.0f || (EngineGraphics::getMode(GFX_MODE_LINEARSCALE) != 0 &&
+                                            w != engineImages[static_cast<size_t>(image)].width);
+    const GLuint texture = graphics_internal_getTexture(image, linear);
+    if (texture == 0) return;
+    if (texture != mapQuads.texture) mapBatchFlush();
+    mapQuads.texture = texture;
+    CMapQuad q;
+    q.x = x;
+    q.y = y;
+    q.w = w;
+    q.h = h;
+    q.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
+    q.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
+    q.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
+    q.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
+    mapQuads.quads.push_back(q);
+}
+
 // [SECTION] Lanes
 
 /** Appends a gradient line (colour components above 255 draw as 255). */
@@ -451,7 +530,7 @@ void CStarmap::drawPlanetBase(int32_t sx, int32_t sy, float factor, int32_t size
     if (mapMode == MAPMODE_COMMUNICATION || mapMode == MAPMODE_STARBASES) alpha = 255;
     gSetColorRGBA(c.r, c.g, c.b, alpha);
     if (mode != 0) {
-        gBlitScaled(imageCircle, x0 - 1, y0 - 1, s + 2, s + 2);
+        mapBatchBlit(imageCircle, x0 - 1, y0 - 1, s + 2, s + 2);
         return;
     }
     if (p.systemKind == SYSTEMKIND_SPECIAL && !(p.type == PLANETTYPE_PULSAR && mapMode == MAPMODE_COMMUNICATION)) return;
@@ -598,7 +677,7 @@ void CStarmap::drawNoRecon(int32_t planet)
     const int32_t x = static_cast<int32_t>(static_cast<float>(cx) - m / 2.0f);
     const int32_t y = static_cast<int32_t>(static_cast<float>(cy) - m / 2.0f);
     const int32_t n = static_cast<int32_t>(m);
-    gBlitScaled(mapImage(z > 0.6f ? "data/images/noreconb.png" : "data/images/norecons.png"), x, y, n, n);
+    mapBatchBlit(mapImage(z > 0.6f ? "data/images/noreconb.png" : "data/images/norecons.png"), x, y, n, n);
     if (z >= 0.6f && mouseOverFreeMap) tooltipArea(x, y, n, n, p.explored ? "No recon" : "No recon\nUnexplored");
 }
 
@@ -685,9 +764,11 @@ void mapDrawBackgroundFresh()
             const int32_t x = mapRandom.range(0, W);
             const int32_t y = mapRandom.range(0, H);
             gSetColorRGBA(255, 255, 255, a);
-            gBlit(id, x, y);
+            mapBatchBlit(id, x, y, gGetImageVariable(IMAGE_VAR_WIDTH, id, 0, 0),
+                         gGetImageVariable(IMAGE_VAR_HEIGHT, id, 0, 0));
         }
     }
+    mapBatchFlush();
     mapRandom.seed(MAP_BACKGROUND_SEED);
     const int32_t b = MAP_NEBULA_BRIGHTNESS;
     for (int32_t i = 1; i <= 275; i++) {

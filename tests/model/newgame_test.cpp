@@ -216,4 +216,32 @@ TEST_F(NewGameTest, WithoutSpecialRacesOnlyEmpireMajorsAndMinorsExist)
     EXPECT_EQ(turnCheckInvariants(), "");
 }
 
+TEST_F(NewGameTest, RebellionBaseFollowsTheNewGamesRules)
+{
+    // A rebellion crushed in the previous game does not carry over into the new one.
+    const struct {
+        int32_t crushedBefore, mode;
+        bool rebelsEverywhere, brink;
+        int32_t base, readiness;
+    } cases[] = {
+        {1, 1, false, false, 5000, 1250},
+        {0, 2, false, false, 15000, 3750},
+        {0, 1, true, false, 2500, 625},
+        {0, 1, false, true, 5000, 4500},
+    };
+    for (const auto& c : cases) {
+        gameStateResetAll();
+        rareResourcesDefineAll();
+        megastructuresDefineAll();
+        projectsDefineAll();
+        game.rebellionsCrushed = c.crushedBefore;
+        rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] = c.rebelsEverywhere;
+        rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] = c.brink;
+        newGameWith(77u, 1, c.mode);
+        EXPECT_EQ(rebellionBase, c.base) << c.crushedBefore << " " << c.mode;
+        EXPECT_EQ(game.rebellionReadiness, c.readiness) << c.crushedBefore << " " << c.mode;
+        EXPECT_EQ(rules.customizedGame, (c.rebelsEverywhere || c.brink) ? 1 : 0);
+    }
+}
+
 }  // namespace

@@ -214,26 +214,6 @@ TEST_F(TurnStepsTest, LoyaltyAndRebelSupport)
     EXPECT_EQ(p.rebelSupport, 85);
 }
 
-TEST_F(TurnStepsTest, QuadrantsAndSectors)
-{
-    makeMap(6);
-    const struct {
-        int32_t x, y;
-        uint8_t quadrant, sector;
-    } cases[] = {{0, -500, 1, 2}, {500, 0, 2, 4}, {0, 500, 3, 6}, {-500, 0, 4, 8}};
-    for (size_t k = 0; k < 4; ++k) {
-        planets[2 + k].x = cases[k].x;
-        planets[2 + k].y = cases[k].y;
-    }
-    planetsAssignQuadrants();
-    for (size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(planetGeometry[2 + k].quadrant, cases[k].quadrant) << k;
-        EXPECT_EQ(planetGeometry[2 + k].distance, 500) << k;
-    }
-    EXPECT_EQ(planetGeometry[1].quadrant, 0);  // the capital
-    EXPECT_EQ(planetGeometry[1].sector, 0);
-}
-
 TEST_F(TurnStepsTest, PlanetCountsSkipBadOwnersAndKeepOwnerZero)
 {
     planets[2].owner = OWNER_EMPIRE;
@@ -479,9 +459,6 @@ TEST_F(TurnStepsTest, GrowthTerms)
 {
     // Habitability 9: capacity 900; growth factor 1; (r + 100) x 21 / 100.
     const int32_t alien = 20, beast = 3;
-    owners[alien].civilized = 1;
-    owners[alien].race = 18;
-    owners[beast].race = 3;
     const struct {
         const char* name;
         int32_t owner, habitability, people, coverage;
@@ -501,6 +478,9 @@ TEST_F(TurnStepsTest, GrowthTerms)
     };
     for (const auto& c : cases) {
         makeMap(8);
+        owners[alien].civilized = 1;
+        owners[alien].race = 18;
+        owners[beast].race = 3;
         CPlanet& p = planets[2];
         COwner& ow = owners[c.owner];
         ow.growthFactor = 1.0f;
@@ -585,7 +565,7 @@ TEST_F(TurnStepsTest, QuadrantTiesAndSectors)
         {-300, 500, 3, 6}, {-500, 300, 4, 6},  {-500, 0, 4, 7},    {-500, -300, 4, 8},
         {500, -500, 2, 2},  // ties: west before south before east before north
         {-500, -500, 4, 8},
-        {0, 0, 4, 7},
+        {0, 0, 4, 8},  // the centre lies on every line: the default sector
     };
     const int32_t n = static_cast<int32_t>(sizeof(cases) / sizeof(cases[0]));
     planets[1].x = 7;  // the capital has neither
@@ -599,6 +579,8 @@ TEST_F(TurnStepsTest, QuadrantTiesAndSectors)
         EXPECT_EQ(planetGeometry[1 + k].quadrant, cases[k].quadrant) << cases[k].x << "," << cases[k].y;
         EXPECT_EQ(planetGeometry[1 + k].sector, cases[k].sector) << cases[k].x << "," << cases[k].y;
     }
+    EXPECT_EQ(planetGeometry[1].distance, 500);
+    EXPECT_EQ(planetGeometry[2].distance, 583);
     game.capitalPlanet = 3;
     planetsAssignQuadrants();
     EXPECT_EQ(planetGeometry[3].quadrant, 0);
