@@ -214,6 +214,8 @@ void endTurnPlanets()
     endTurnStep("endTurnPlanetDevelopment", [] { endTurnPlanetDevelopment(); });
     endTurnStep("endTurnOwnerTotals", [] { endTurnOwnerTotals(); });
     endTurnStep("defenceAndLoyalty", [] { endTurnDefenceAndLoyalty(); });
+    // Owners with the resource-sharing treaty (byte 4425) pool their sources into the
+    // Empire's; the Empire itself never pools into itself (that would clear its own).
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = owners[o];
         if (o == OWNER_EMPIRE || !ow.treaty[5]) continue;

@@ -187,7 +187,8 @@ void mapScreen()
     if (mapView.zoom < MAP_ZOOM_MIN) mapView.zoom = MAP_ZOOM_MIN;
     if (mapView.zoom > MAP_ZOOM_MAX) mapView.zoom = MAP_ZOOM_MAX;
 
-    const float p = frameTiming.frameDelta / mapView.zoom;
+    // The "scrollspeed" setting (percent) scales the keyboard and edge panning.
+    const float p = frameTiming.frameDelta / mapView.zoom * static_cast<float>(controlsSettings.scrollspeed) / 100.0f;
     mapPanKeys(p);
     mapPanEdges(p);
     mapDragStep();

@@ -296,9 +296,9 @@ void CStarmap::flushLines()
     gBeginRawDrawing();
     for (int32_t layer = 0; layer < 2; layer++) {
         for (CMapLineBatch& b : lineBatches) {
-            const bool under = b.width >= 1000.0f;
-            if ((layer == 1) != under || b.vertices.empty()) continue;
-            glLineWidth(b.width - (under ? 1000.0f : 0.0f));
+            const bool colour = b.width >= 1000.0f;  // colour batches carry 1000 + width
+            if ((layer == 1) != colour || b.vertices.empty()) continue;
+            glLineWidth(b.width - (colour ? 1000.0f : 0.0f));
             if (b.dashed) {
                 glEnable(GL_LINE_STIPPLE);
                 glLineStipple(1, 0x00FF);

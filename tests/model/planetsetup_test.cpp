@@ -184,4 +184,136 @@ TEST_F(PlanetSetupTest, MechatronSitesAreSpacedAndHaveRuins)
     EXPECT_EQ(owners[OWNER_MECHATRONS].aiActive, 0);
 }
 
+/** A chain of ordinary planets 1 - 2 - 3 - 4 - 5 without owners, for one pre-game step. */
+void spreadMap()
+{
+    gameStateResetAll();
+    PLANET_NUM = 6;
+    lastPlanet = 5;
+    for (int32_t i = 0; i < PLANET_NUM; ++i) {
+        planetReset(planets[i], i);
+        planets[i].systemKind = i > 0 ? SYSTEMKIND_NORMAL : 0;
+        planets[i].x = 100 * i;
+    }
+    for (int32_t i = 1; i < 5; ++i) {
+        planets[i].lanes[planets[i].laneCount++] = static_cast<int16_t>(i + 1);
+        planets[i + 1].lanes[planets[i + 1].laneCount++] = static_cast<int16_t>(i);
+    }
+    game.turn = 1;
+    game.newGameRunning = 1;
+    pregamePlanets = 1;
+}
+
+TEST_F(PlanetSetupTest, PreGameSpreadRulesByOwner)
+{
+    // Planet 2 (owner, status) next to planet 3 (owner, status); one step at turn 2.
+    const struct {
+        const char* name;
+        int32_t owner, status, nextOwner, nextStatus;
+        bool spreads;
+    } cases[] = {
+        {"faction 15 above 3", 15, 4, 0, 0, true},       {"faction 15 at 3", 15, 3, 0, 0, false},
+        {"owner 8 above 7", 8, 8, 0, 0, true},            {"owner 8 at 7", 8, 7, 0, 0, false},
+        {"Hive above 5", 5, 6, 0, 0, true},               {"Hive at 5", 5, 5, 0, 0, false},
+        {"owner 6 above 2", 6, 3, 0, 0, true},            {"owner 6 at 2", 6, 2, 0, 0, false},
+        {"major race above 4", 16, 5, 0, 0, true},        {"major race at 4", 16, 4, 0, 0, false},
+        {"minor race above 8", 21, 9, 0, 0, true},        {"minor race at 8", 21, 8, 0, 0, false},
+        {"a taken neighbour is not spread to", 8, 10, 16, 3, false},
+        {"Arachnids take a weak planet of any owner", 4, 10, 16, 7, true},
+        {"but not a strong one", 4, 10, 16, 8, false},
+        {"nor the Empire's", 4, 10, OWNER_EMPIRE, 1, false},
+    };
+    for (const auto& c : cases) {
+        spreadMap();
+        owners[c.owner].exists = 1;
+        planets[2].owner = c.owner;
+        planets[2].status = c.status;
+        planets[3].owner = c.nextOwner;
+        planets[3].status = c.nextStatus;
+        newgameAutoConquestStep();
+        EXPECT_EQ(game.turn, 2) << c.name;
+        const CPlanet& n = planets[3];
+        if (!c.spreads) {
+            EXPECT_EQ(n.owner, c.nextOwner) << c.name;
+            EXPECT_EQ(n.status, c.nextStatus) << c.name;
+        } else if (c.owner == OWNER_ARACHNIDS) {
+            EXPECT_EQ(n.owner, OWNER_ARACHNIDS) << c.name;
+            EXPECT_EQ(n.status, 0) << c.name;
+        } else {
+            // Races keep a marked planet with a chance of one half; the others always.
+            if (c.owner >= OWNER_MAJOR_FIRST)
+                EXPECT_TRUE(n.owner == c.owner || n.owner == 0) << c.name;
+            else
+                EXPECT_EQ(n.owner, c.owner) << c.name;
+            EXPECT_EQ(n.status, c.status - 1) << c.name;
+        }
+        EXPECT_EQ(planets[2].owner, c.owner) << c.name;
+        EXPECT_EQ(planetOwners[2][c.owner].standing, c.status) << c.name;
+        EXPECT_EQ(planets[4].owner, 0) << c.name << ": a planet marked this step does not spread";
+    }
+    // An owner that does not exist does not spread; a minor race stops at 8 planets.
+    spreadMap();
+    planets[2].owner = 15;
+    planets[2].status = 9;
+    newgameAutoConquestStep();
+    EXPECT_EQ(planets[3].owner, 0);
+    spreadMap();
+    PLANET_NUM = 12;
+    lastPlanet = 11;
+    for (int32_t i = 6; i < PLANET_NUM; ++i) {
+        planetReset(planets[i], i);
+        planets[i].systemKind = SYSTEMKIND_NORMAL;
+    }
+    owners[21].exists = 1;
+    for (int32_t i : {2, 6, 7, 8, 9, 10, 11, 5}) {
+        planets[i].owner = 21;
+        planets[i].status = 9;
+    }
+    newgameAutoConquestStep();
+    EXPECT_EQ(planets[3].owner, 0);
+    EXPECT_EQ(planets[3].status, 0);
+}
+
+TEST_F(PlanetSetupTest, PreGameEmpireGrowthArachnidRetreatAndTheEnd)
+{
+    // The Empire takes free neighbours until it holds pregamePlanets; they are explored
+    // with status 1.
+    spreadMap();
+    owners[OWNER_EMPIRE].exists = 1;
+    planets[3].owner = OWNER_EMPIRE;
+    planets[3].status = 10;
+    pregamePlanets = 2;
+    newgameAutoConquestStep();
+    EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[2].status, 1);
+    EXPECT_EQ(planets[2].explored, 1);
+    EXPECT_EQ(planets[4].owner, 0);
+    pregamePlanets = 5;
+    newgameAutoConquestStep();
+    EXPECT_EQ(planets[4].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[1].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[5].owner, 0) << "one ring per step";
+
+    // Every tenth turn the Arachnids leave all but their homeworld.
+    const struct {
+        int32_t turnBefore;
+        bool retreat;
+    } turns[] = {{8, false}, {9, true}, {14, false}, {15, true}};
+    for (const auto& t : turns) {
+        spreadMap();
+        owners[OWNER_ARACHNIDS].exists = 1;
+        planets[1].owner = OWNER_ARACHNIDS;
+        planets[1].status = 10;
+        planets[5].owner = OWNER_ARACHNIDS;
+        planets[5].status = 9;
+        game.turn = t.turnBefore;
+        newgameAutoConquestStep();
+        EXPECT_EQ(planets[1].owner, OWNER_ARACHNIDS) << t.turnBefore;
+        EXPECT_EQ(planets[5].owner, t.retreat ? 0 : OWNER_ARACHNIDS) << t.turnBefore;
+        // The step after turn 15 ends the spread and puts the turn back to 1.
+        EXPECT_EQ(game.newGameRunning, t.turnBefore >= 15 ? 0 : 1) << t.turnBefore;
+        EXPECT_EQ(game.turn, t.turnBefore >= 15 ? 1 : t.turnBefore + 1) << t.turnBefore;
+    }
+}
+
 }  // namespace

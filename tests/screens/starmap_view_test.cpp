@@ -4,8 +4,11 @@
 // repeating without touching the game's dice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/core/timing.h"
 #include "game/ui/starmap.h"
 #include "gui/model/util.h"
 #include "tests/screens/ingame_test_support.h"
@@ -324,6 +327,113 @@ TEST_F(StarmapTest, MinimapPressMovesTheCamera)
     gameFrame();
     EXPECT_EQ(mapView.minimapDrag, 0);
     EXPECT_EQ(mapView.mapDrag, 0);
+}
+
+TEST_F(StarmapTest, LaneStylesFollowExplorationCoreWorldsAndMode)
+{
+    // A lane from its lower-numbered end, that end on the screen.
+    int32_t a = 0, b = 0;
+    for (int32_t i = 1; i <= lastPlanet && !a; i++)
+        for (int32_t k = 0; k < planets[i].laneCount; k++)
+            if (planets[i].lanes[k] > i && planets[i].systemKind == SYSTEMKIND_NORMAL) {
+                a = i;
+                b = planets[i].lanes[k];
+                break;
+            }
+    ASSERT_GT(a, 0);
+    // Only this one lane: the other slots of a are emptied.
+    for (int32_t k = 0; k < 8; k++) {
+        planets[a].lanes[k] = k == 0 ? static_cast<int16_t>(b) : 0;
+        planets[a].laneSlots[k] = k == 0 ? static_cast<int16_t>(b) : 0;
+        planets[a].laneEnabled[k] = k == 0 ? 1 : 0;
+    }
+    planets[a].laneCount = 1;
+    mapView.zoom = 1.0f;
+    placePlanetAt(a, 400, 380);
+
+    struct Line {
+        float width;
+        bool dashed;
+        int32_t red;
+    };
+    struct Case {
+        const char* what;
+        int32_t mode;
+        uint8_t exploredA, exploredB, coreA, coreB;
+        std::vector<Line> lines;
+    };
+    const int32_t grey = static_cast<int32_t>(155 * 0.8f);
+    // Batch widths: the dark underlay at its width, the colour lines at 1000 + width.
+    const Case cases[] = {
+        {"unexplored ends are invisible", MAPMODE_OVERVIEW, 0, 0, 0, 0, {}},
+        {"developer modes dash every slot", MAPMODE_DEV_PATH, 0, 0, 0, 0, {{4.5f, true, 0}, {1002.0f, true, -1}}},
+        {"explored ends are plain", MAPMODE_OVERVIEW, 1, 1, 0, 0, {{4.5f, false, 0}, {1002.0f, false, -1}}},
+        {"one unexplored end dashes", MAPMODE_OVERVIEW, 1, 0, 0, 0, {{4.5f, true, 0}, {1002.0f, true, -1}}},
+        {"core worlds are wide even with an unexplored end", MAPMODE_OVERVIEW, 1, 0, 1, 1,
+         {{4.5f * 4.9f, true, 0}, {1007.0f, true, -1}, {1002.8f, false, -1}}},
+        {"noble houses mode greys other lanes", MAPMODE_HOUSES, 1, 1, 0, 0, {{4.5f, false, 0}, {1002.0f, false, grey}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        inGameMapMode = c.mode;
+        planets[a].explored = c.exploredA;
+        planets[b].explored = c.exploredB;
+        planets[a].coreWorld = c.coreA;
+        planets[b].coreWorld = c.coreB;
+        for (CMapLineBatch& batch : starmap.lineBatches) batch.vertices.clear();
+        starmap.mode = 0;
+        starmap.current = a;
+        starmap.drawPlanetLinks();
+        std::vector<Line> got;
+        for (const CMapLineBatch& batch : starmap.lineBatches)
+            if (!batch.vertices.empty()) got.push_back({batch.width, batch.dashed, batch.vertices[0].r});
+        std::sort(got.begin(), got.end(), [](const Line& x, const Line& y) { return x.width > y.width; });
+        std::vector<Line> want = c.lines;
+        std::sort(want.begin(), want.end(), [](const Line& x, const Line& y) { return x.width > y.width; });
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); i++) {
+            EXPECT_NEAR(got[i].width, want[i].width, 1e-3) << i;
+            EXPECT_EQ(got[i].dashed, want[i].dashed) << i;
+            if (want[i].red >= 0) {
+                EXPECT_EQ(got[i].red, want[i].red) << i;
+            }
+        }
+    }
+    for (CMapLineBatch& batch : starmap.lineBatches) batch.vertices.clear();
+}
+
+TEST_F(StarmapTest, ANegativeOwnerEndsTheDrawWithAFatalError)
+{
+    planets[3].owner = -2;
+    driver().frame([] { mapScreen(); });
+    EXPECT_TRUE(logged("[error] map:Owner -2"));
+    planets[3].owner = 0;
+}
+
+TEST_F(StarmapTest, KeysPanTheCameraByFrameTimeAndScrollSpeed)
+{
+    mapView.zoom = 2.0f;
+    frameTiming.frameDelta = 10.0f;
+    controlsSettings.scrollspeed = 100;
+    const auto held = [](int32_t key, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        inputApplyEvent(e);
+    };
+    const float x0 = mapView.centreX, y0 = mapView.centreY;
+    held(SDLK_RIGHT, true);
+    held(SDLK_d, true);
+    held(SDLK_UP, true);
+    driver().frame([] {
+        frameTiming.frameDelta = 10.0f;
+        mapScreen();
+    });
+    EXPECT_FLOAT_EQ(mapView.centreX, x0 + 2 * 10.0f / 2.0f);  // arrow and letter together move twice
+    EXPECT_FLOAT_EQ(mapView.centreY, y0 - 0.7f * 10.0f / 2.0f);
+    held(SDLK_RIGHT, false);
+    held(SDLK_d, false);
+    held(SDLK_UP, false);
 }
 
 TEST(StarmapSunTest, SunEffectsFollowTheStarColours)
