@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 CGUIContext guiContext;
 int32_t guiPanelBgR = 0, guiPanelBgG = 0, guiPanelBgB = 0;
@@ -193,6 +194,9 @@ static CGUIElement& findOrCreate(int32_t id)
     e.pressed = false;
     e.label.clear();
     e.label.suffix.clear();
+    // The tooltip starts empty; the slot's earlier one is set aside for setTooltip to
+    // copy over, so a steady frame that sets the same tooltip allocates nothing.
+    std::swap(e.tooltip, e.spareTooltip);
     richTextClear(e.tooltip);
     g.index.put(id, g.elementCount);
     g.elementCount++;

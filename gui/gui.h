@@ -34,6 +34,7 @@ struct CGUIElement {
     int32_t imageId = 0;       ///< image of types 99 and 100
     CValueTextLine label;      ///< the text drawn on the element
     CRichText tooltip;         ///< copied in by setTooltip
+    CRichText spareTooltip;    ///< the slot's earlier tooltip, kept so that copying the same one again reuses its memory
     bool hovered = false;      ///< the mouse was over it at its last draw
     bool pressed = false;      ///< drawn pressed at its last draw
 };

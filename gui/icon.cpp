@@ -108,7 +108,12 @@ void fontSizeTiny() { tSetFontSize(wideFontMode ? 10 : 13); }
 /** Draws the line's pieces: texts literally, amounts with their icons. */
 void CValueTextLine::draw() const
 {
-    for (const CValueLinePiece& piece : valueLinePieces(*this)) {
+    // Lines are drawn (and measured) many times a frame: the pieces are refilled into one
+    // buffer that keeps its memory. Drawing a piece never draws a value line, so the buffer
+    // is not in use twice at once.
+    static CValueLinePieces pieces;
+    valueLinePieces(*this, pieces);
+    for (const CValueLinePiece& piece : pieces) {
         if (piece.isIcon) iDrawIcon(piece.icon);
         else tPrintString(piece.text);
     }

@@ -13,6 +13,8 @@
 #include "gui/model/gui_services.h"
 #include "gui/model/tooltip_model.h"
 
+#include <utility>
+
 bool tooltipShowBounds = false;
 
 namespace {
@@ -29,6 +31,24 @@ void drawHouseCrestInline(int32_t house, int32_t size)
     if (size == 0) size = RICHTEXT_HOUSE_CREST_SIZE;
     guiDrawHouseCrest(house, tGetX(), tGetY(), size);
     tSetCursor(tGetX() + size, tGetY());
+}
+
+/** The plain texts of the calls below, made rich one at a time in this one buffer, which
+ *  keeps its memory (each call has copied it before it returns, and none re-enters). */
+CRichText plainTooltipBuffer;
+
+/** A plain text as a rich text, in the shared buffer. */
+const CRichText& plainTooltip(const char* text)
+{
+    richTextSet(plainTooltipBuffer, text);
+    return plainTooltipBuffer;
+}
+
+/** The same with a string. */
+const CRichText& plainTooltipString(const std::string& text)
+{
+    richTextSetString(plainTooltipBuffer, text);
+    return plainTooltipBuffer;
 }
 
 /** The text cursor, margin and rendering switch, put back by restore(). */
@@ -60,28 +80,22 @@ void setTooltip(int32_t id, const CRichText& tooltip)
         logError("[GUI] setTooltip wrong id  (id %d, oid %d)\n", -1, id);
         return;
     }
+    // Copied over the element's earlier tooltip (set aside when the element was placed):
+    // its runs and texts keep their memory.
+    if (e->tooltip.runs.empty() && &tooltip != &e->tooltip && &tooltip != &e->spareTooltip)
+        std::swap(e->tooltip, e->spareTooltip);
     richTextCopy(e->tooltip, tooltip);
     tooltipRegisterAreaRich(e->x, e->y, e->w, e->h, e->tooltip);
 }
 
 /** setTooltip with a plain text. */
-void setTooltipText(int32_t id, const char* text)
-{
-    CRichText rt;
-    richTextSet(rt, text);
-    setTooltip(id, rt);
-}
+void setTooltipText(int32_t id, const char* text) { setTooltip(id, plainTooltip(text)); }
 
 /** Same as setTooltipText. */
 void guiSetTooltip(int32_t id, const char* text) { setTooltipText(id, text); }
 
 /** setTooltip with a string. */
-void guiSetTooltipString(int32_t id, const std::string& text)
-{
-    CRichText rt;
-    richTextSetString(rt, text);
-    setTooltip(id, rt);
-}
+void guiSetTooltipString(int32_t id, const std::string& text) { setTooltip(id, plainTooltipString(text)); }
 
 /** Same as setTooltip. */
 void guiSetTooltipRich(int32_t id, const CRichText& tooltip) { setTooltip(id, tooltip); }
@@ -98,9 +112,7 @@ void tooltipRegisterAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const C
 /** Registers a rectangle with a plain text. */
 void tooltipRegisterArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
 {
-    CRichText rt;
-    richTextSet(rt, text);
-    tooltipRegisterAreaRich(x, y, w, h, rt);
+    tooltipRegisterAreaRich(x, y, w, h, plainTooltip(text));
 }
 
 /** Registers a rectangle with a rich tooltip. */
@@ -115,9 +127,7 @@ void tooltipArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text) {
 /** Registers a rectangle with a string. */
 void tooltipAreaString(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text)
 {
-    CRichText rt;
-    richTextSetString(rt, text);
-    tooltipRegisterAreaRich(x, y, w, h, rt);
+    tooltipRegisterAreaRich(x, y, w, h, plainTooltipString(text));
 }
 
 /** Remembers the text cursor. */
@@ -136,20 +146,10 @@ void tooltipAreaFromOriginRich(const CRichText& tooltip)
 }
 
 /** Registers the area printed since the origin with a plain text. */
-void tooltipAreaFromOrigin(const char* text)
-{
-    CRichText rt;
-    richTextSet(rt, text);
-    tooltipAreaFromOriginRich(rt);
-}
+void tooltipAreaFromOrigin(const char* text) { tooltipAreaFromOriginRich(plainTooltip(text)); }
 
 /** Registers the area printed since the origin with a string. */
-void tooltipAreaFromOriginString(const std::string& text)
-{
-    CRichText rt;
-    richTextSetString(rt, text);
-    tooltipAreaFromOriginRich(rt);
-}
+void tooltipAreaFromOriginString(const std::string& text) { tooltipAreaFromOriginRich(plainTooltipString(text)); }
 
 /** Drops the active tooltip when the mouse lies in the rectangle. */
 void tooltipHoverCheck(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -162,7 +162,9 @@ void tooltipDraw()
 {
     CTooltipManager& m = tooltipManager();
     if (!m.active) return;
-    CRichText text;
+    // The text being drawn; it trades buffers with the manager each time, so a tooltip
+    // shown frame after frame is never copied or allocated again.
+    static CRichText text;
     const int32_t anchorX = m.anchorX;
     const int32_t anchorY = m.anchorY;
     tooltipTakeActive(text);

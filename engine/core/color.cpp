@@ -32,28 +32,41 @@ struct CTextLoaderEntry {
 
 enum : uint8_t { COLOR_MODE_PALETTE = 0, COLOR_MODE_NAMED = 1 };
 
-std::vector<CPaletteEntry> g_palette;
-std::vector<CNamedColor> g_namedColors;
-std::vector<CVariable> g_variables;
+/** The palette and the caches. */
+struct CColorState {
+    std::vector<CPaletteEntry> palette;
+    std::vector<CNamedColor> namedColors;
+    std::vector<CVariable> variables;
+    std::vector<CTextLoaderEntry> textLoader;
+};
+
+/** The colour state, made on first use and never destroyed (safe during static
+ *  destruction at exit). */
+CColorState& colorState()
+{
+    static CColorState* const state = new CColorState();
+    return *state;
+}
+
 int32_t g_lastVariable = -1;
-std::vector<CTextLoaderEntry> g_textLoader;
 int32_t g_textLoaderSelected = -1;
 uint8_t g_mode = COLOR_MODE_PALETTE;
 int32_t g_selectedId = -1;
 int32_t g_selectedNamed = -1;
 ColorFallbackFn g_fallback = nullptr;
 
-/** The selected colour's components, or null when nothing is selected. */
+/** The selected colour's components; false when nothing is selected. */
 bool colorSelected(int32_t* r, int32_t* g, int32_t* b)
 {
+    const CColorState& st = colorState();
     if (g_mode == COLOR_MODE_NAMED) {
-        if (g_selectedNamed < 0 || g_selectedNamed >= static_cast<int32_t>(g_namedColors.size())) return false;
-        const CNamedColor& c = g_namedColors[static_cast<size_t>(g_selectedNamed)];
+        if (g_selectedNamed < 0 || g_selectedNamed >= static_cast<int32_t>(st.namedColors.size())) return false;
+        const CNamedColor& c = st.namedColors[static_cast<size_t>(g_selectedNamed)];
         *r = c.r, *g = c.g, *b = c.b;
         return true;
     }
-    if (g_selectedId < 0 || g_selectedId >= static_cast<int32_t>(g_palette.size())) return false;
-    const CPaletteEntry& c = g_palette[static_cast<size_t>(g_selectedId)];
+    if (g_selectedId < 0 || g_selectedId >= static_cast<int32_t>(st.palette.size())) return false;
+    const CPaletteEntry& c = st.palette[static_cast<size_t>(g_selectedId)];
     *r = c.r, *g = c.g, *b = c.b;
     return true;
 }
@@ -67,8 +80,9 @@ void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue)
         logError("[colorDefine] colId out of range (%d)\n", id);
         return;
     }
-    if (static_cast<int32_t>(g_palette.size()) <= id) g_palette.resize(static_cast<size_t>(id) + 1);
-    g_palette[static_cast<size_t>(id)] = CPaletteEntry{red, green, blue, 1};
+    std::vector<CPaletteEntry>& palette = colorState().palette;
+    if (static_cast<int32_t>(palette.size()) <= id) palette.resize(static_cast<size_t>(id) + 1);
+    palette[static_cast<size_t>(id)] = CPaletteEntry{red, green, blue, 1};
     g_mode = COLOR_MODE_PALETTE;
     g_selectedId = id;
 }
@@ -76,7 +90,8 @@ void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue)
 /** Selects a palette colour, or hands an undefined id to the fallback selector. */
 void colorSelectById(int32_t id)
 {
-    if (id >= 0 && id < static_cast<int32_t>(g_palette.size()) && g_palette[static_cast<size_t>(id)].defined) {
+    const std::vector<CPaletteEntry>& palette = colorState().palette;
+    if (id >= 0 && id < static_cast<int32_t>(palette.size()) && palette[static_cast<size_t>(id)].defined) {
         g_mode = COLOR_MODE_PALETTE;
         g_selectedId = id;
         return;
@@ -91,8 +106,9 @@ void colorSelectByName(const char* name)
     g_mode = COLOR_MODE_NAMED;
     g_selectedNamed = -1;
     if (name == nullptr) name = "";
-    for (size_t i = 0; i < g_namedColors.size(); ++i) {
-        if (g_namedColors[i].name == name) {
+    std::vector<CNamedColor>& named = colorState().namedColors;
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (named[i].name == name) {
             g_selectedNamed = static_cast<int32_t>(i);
             return;
         }
@@ -102,14 +118,14 @@ void colorSelectByName(const char* name)
     c.r = iniGetInt(COLOR_FILE, name, "r");
     c.g = iniGetInt(COLOR_FILE, name, "g");
     c.b = iniGetInt(COLOR_FILE, name, "b");
-    g_namedColors.push_back(c);
-    g_selectedNamed = static_cast<int32_t>(g_namedColors.size()) - 1;
+    named.push_back(c);
+    g_selectedNamed = static_cast<int32_t>(named.size()) - 1;
 }
 
 /** Empties the palette. */
 void colorResetPalette()
 {
-    g_palette.clear();
+    colorState().palette.clear();
     g_mode = COLOR_MODE_PALETTE;
     g_selectedId = -1;
 }
@@ -145,31 +161,32 @@ void colorSetFallbackSelector(ColorFallbackFn fallback) { g_fallback = fallback;
 int32_t variableGet(const char* name)
 {
     if (name == nullptr) name = "";
-    for (size_t i = 0; i < g_variables.size(); ++i) {
-        if (g_variables[i].name == name) {
+    std::vector<CVariable>& variables = colorState().variables;
+    for (size_t i = 0; i < variables.size(); ++i) {
+        if (variables[i].name == name) {
             g_lastVariable = static_cast<int32_t>(i);
-            return g_variables[i].value;
+            return variables[i].value;
         }
     }
     CVariable v;
     v.name = name;
     v.value = iniGetInt(VARIABLE_FILE, name, "v");
-    g_variables.push_back(v);
-    g_lastVariable = static_cast<int32_t>(g_variables.size()) - 1;
+    variables.push_back(v);
+    g_lastVariable = static_cast<int32_t>(variables.size()) - 1;
     return v.value;
 }
 
 /** Empties the variable cache. */
 void variableClearCache()
 {
-    g_variables.clear();
+    colorState().variables.clear();
     g_lastVariable = -1;
 }
 
 /** Empties the text-loader cache. */
 void textloaderClearCache()
 {
-    g_textLoader.clear();
+    colorState().textLoader.clear();
     g_textLoaderSelected = -1;
 }
 
@@ -177,7 +194,7 @@ void textloaderClearCache()
 void colorResetAll()
 {
     colorResetPalette();
-    g_namedColors.clear();
+    colorState().namedColors.clear();
     g_selectedNamed = -1;
     variableClearCache();
     textloaderClearCache();

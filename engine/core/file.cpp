@@ -7,18 +7,30 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "engine/core/log.h"
 
-CFile fileSlot[FILE_SLOT_COUNT];
-std::vector<std::string> fDirectoryList;
-
 namespace {
+
+/** The two slots, made on first use and never destroyed. */
+CFile* fileSlots()
+{
+    static CFile* const slots = new CFile[FILE_SLOT_COUNT];
+    return slots;
+}
+
+/** The listing of fListDirectory, made on first use and never destroyed. */
+std::vector<std::string>& fileListing()
+{
+    static std::vector<std::string>* const list = new std::vector<std::string>();
+    return *list;
+}
 
 int32_t g_currentSlot = 0;
 
 /** The selected slot. */
-CFile& fileCurrent() { return fileSlot[g_currentSlot]; }
+CFile& fileCurrent() { return fileSlots()[g_currentSlot]; }
 
 /** Closes a write stream and renames the temporary file over the target when all went
  *  well; otherwise removes the temporary file. Returns whether the target was written. */
@@ -42,6 +54,9 @@ bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::strin
 }
 
 }  // namespace
+
+CFile* const fileSlot = fileSlots();
+std::vector<std::string>& fDirectoryList = fileListing();
 
 /** Counts an error and logs it while below the cap; the cap itself logs one notice. */
 void CFile::reportError(const char* message, const char* text, const char* detail)
@@ -226,24 +241,54 @@ void fRemove(const char* path)
     if (path != nullptr && path[0] != '\0') remove(path);
 }
 
-/** Copies source to destination (whole file in memory, destination written atomically). */
+/** Copies source to destination: the whole file in memory, the destination written
+ *  atomically (an interrupted copy never leaves a half-written destination). */
 bool fCopyFile(const char* source, const char* destination)
 {
     if (source == nullptr) source = "";
     if (destination == nullptr) destination = "";
-    std::string bytes;
+    // 1. The source must open; its length decides the rest.
     FILE* f = fopen(source, "rb");
+    struct stat st;
+    if (f != nullptr && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
+        fclose(f);  // a folder or device is no file to copy
+        f = nullptr;
+    }
     if (f == nullptr) {
         logError("fCopyFile(%s,%s) failed (source directory not found).\n", source, destination);
         return false;
     }
+    long length = -1;
+    if (fseek(f, 0, SEEK_END) == 0) length = ftell(f);
     fclose(f);
-    if (!fileReadAll(source, bytes)) {
-        logError("[CFile] %s %s %s.\n", "[CreateFile] file open-read error", source, strerror(errno));
-        logError("fCopyFile(%s,%s) failed (read).\n", source, destination);
+    // 2. An empty source gives an empty destination (a failure logs the open-write line only).
+    if (length == 0) return fileWriteAtomic(destination, nullptr, 0);
+    // 3. Memory for the whole file.
+    char* bytes = length > 0 ? new (std::nothrow) char[static_cast<size_t>(length)] : nullptr;
+    if (bytes == nullptr && length > 0) {
+        logError("fCopyFile(%s,%s) failed (out of memory).\n", source, destination);
         return false;
     }
-    if (!fileWriteAtomic(destination, bytes.data(), bytes.size())) {
+    // 4. Read the whole source again; the destination is not touched when that fails.
+    bool ok = false;
+    errno = 0;
+    f = length > 0 ? fopen(source, "rb") : nullptr;
+    if (f != nullptr) {
+        ok = fread(bytes, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
+        if (fclose(f) != 0) ok = false;
+    }
+    if (!ok) {
+        const char* why = errno != 0 ? strerror(errno) : "";
+        if (why[0] != '\0') logError("[CFile] %s %s %s.\n", "[CreateFile] file open-read error", source, why);
+        else logError("[CFile] %s %s.\n", "[CreateFile] file open-read error", source);
+        logError("fCopyFile(%s,%s) failed (read).\n", source, destination);
+        delete[] bytes;
+        return false;
+    }
+    // 5. Write the destination.
+    ok = fileWriteAtomic(destination, bytes, static_cast<size_t>(length));
+    delete[] bytes;
+    if (!ok) {
         logError("fCopyFile(%s,%s) failed (write).\n", source, destination);
         return false;
     }
@@ -253,11 +298,12 @@ bool fCopyFile(const char* source, const char* destination)
 /** Fills fDirectoryList with every entry of the folder, in the order the system gives. */
 void fListDirectory(const char* folder)
 {
-    fDirectoryList.clear();
+    std::vector<std::string>& list = fileListing();
+    list.clear();
     if (folder == nullptr || folder[0] == '\0') return;
     DIR* dir = opendir(folder);
     if (dir == nullptr) return;
-    while (const dirent* e = readdir(dir)) fDirectoryList.emplace_back(e->d_name);
+    while (const dirent* e = readdir(dir)) list.emplace_back(e->d_name);
     closedir(dir);
 }
 
@@ -307,11 +353,13 @@ bool fileReadAll(const char* path, std::string& out)
 /** Closes both slots and clears their counters. */
 void fileResetSlots()
 {
-    for (CFile& s : fileSlot) {
+    CFile* slots = fileSlots();
+    for (int32_t i = 0; i < FILE_SLOT_COUNT; ++i) {
+        CFile& s = slots[i];
         if (s.stream != nullptr) fclose(s.stream);
         if (s.openWrite && !s.tempPath.empty()) remove(s.tempPath.c_str());
         s = CFile();
     }
     g_currentSlot = 0;
-    fDirectoryList.clear();
+    fileListing().clear();
 }

@@ -36,10 +36,11 @@ struct CFile {
     void reportError(const char* message, const char* text, const char* detail);
 };
 
-/** The two slots. */
-extern CFile fileSlot[FILE_SLOT_COUNT];
-/** Names filled by fListDirectory. */
-extern std::vector<std::string> fDirectoryList;
+/** The two slots (FILE_SLOT_COUNT entries). They are made on first use and never
+ *  destroyed, so that files can still be used during static destruction at exit. */
+extern CFile* const fileSlot;
+/** Names filled by fListDirectory (never destroyed either). */
+extern std::vector<std::string>& fDirectoryList;
 
 /** Selects slot 0 or 1 for the following calls. */
 void fEngineOnly_SetFilePointerId(int32_t id);

@@ -24,10 +24,12 @@ struct CIniDocument {
     uint8_t loadFailed = 0;  ///< the file exists but could not be read: never write it back
 };
 
+/** The one cached document, made on first use and never destroyed: code that runs during
+ *  static destruction at exit (a flush, a reset) must still find it intact. */
 CIniDocument& iniDoc()
 {
-    static CIniDocument d;
-    return d;
+    static CIniDocument* const d = new CIniDocument();
+    return *d;
 }
 
 /** Writes the cached document to its file through slot 1 when modified. */

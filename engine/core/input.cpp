@@ -3,7 +3,14 @@
 
 #include "engine/core/engine.h"
 
-CEngineInput engineInput;
+/** The one input record, made on first use and never destroyed. */
+CEngineInput& inputState()
+{
+    static CEngineInput* const input = new CEngineInput();
+    return *input;
+}
+
+CEngineInput& engineInput = inputState();
 uint8_t windowFocusLost = 0;
 
 namespace {
@@ -21,13 +28,14 @@ int32_t inputToLayout(int32_t pixels)
 /** Sets the down flag of a key, adding the key when first seen. */
 void inputSetKey(int32_t key, uint8_t down)
 {
-    for (CKeyState& k : engineInput.keyStates) {
+    CEngineInput& in = inputState();
+    for (CKeyState& k : in.keyStates) {
         if (k.key == key) {
             k.down = down;
             return;
         }
     }
-    engineInput.keyStates.push_back(CKeyState{key, down});
+    in.keyStates.push_back(CKeyState{key, down});
 }
 
 }  // namespace
@@ -35,7 +43,8 @@ void inputSetKey(int32_t key, uint8_t down)
 /** The down flag of the first entry for the key. */
 uint8_t inputIsKeyDown(int32_t key)
 {
-    for (const CKeyState& k : engineInput.keyStates)
+    const CEngineInput& in = inputState();
+    for (const CKeyState& k : in.keyStates)
         if (k.key == key) return k.down;
     return 0;
 }
@@ -43,55 +52,57 @@ uint8_t inputIsKeyDown(int32_t key)
 /** Resets the per-frame fields before polling. */
 void inputBeginPolling(int32_t modifierState)
 {
-    engineInput.prevMouseX = engineInput.mouseX;
-    engineInput.prevMouseY = engineInput.mouseY;
-    engineInput.wheel = 0;
-    engineInput.mouseReleased = 0;
-    engineInput.doubleClick = 0;
-    engineInput.keyPressed = 0;
+    CEngineInput& in = inputState();
+    in.prevMouseX = in.mouseX;
+    in.prevMouseY = in.mouseY;
+    in.wheel = 0;
+    in.mouseReleased = 0;
+    in.doubleClick = 0;
+    in.keyPressed = 0;
     if (g_fingerLifted) {
-        engineInput.mouseX = INPUT_MOUSE_AWAY;
-        engineInput.mouseY = INPUT_MOUSE_AWAY;
+        in.mouseX = INPUT_MOUSE_AWAY;
+        in.mouseY = INPUT_MOUSE_AWAY;
         g_fingerLifted = false;
     }
-    engineInput.modifiers = modifierState;
+    in.modifiers = modifierState;
 }
 
 /** Applies one input event. */
 bool inputApplyEvent(const SDL_Event& event)
 {
+    CEngineInput& in = inputState();
     switch (event.type) {
     case SDL_KEYDOWN:
-        engineInput.keyPressed = event.key.keysym.sym;
-        engineInput.keyHeld = event.key.keysym.sym;
+        in.keyPressed = event.key.keysym.sym;
+        in.keyHeld = event.key.keysym.sym;
         inputSetKey(event.key.keysym.sym, 1);
         return true;
     case SDL_KEYUP:
-        engineInput.keyHeld = 0;
+        in.keyHeld = 0;
         inputSetKey(event.key.keysym.sym, 0);
         return true;
     case SDL_MOUSEMOTION:
-        engineInput.mouseX = inputToLayout(event.motion.x);
-        engineInput.mouseY = inputToLayout(event.motion.y);
+        in.mouseX = inputToLayout(event.motion.x);
+        in.mouseY = inputToLayout(event.motion.y);
         return true;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) engineInput.mouseButton = INPUT_BUTTON_LEFT;
-        if (event.button.button == SDL_BUTTON_RIGHT) engineInput.mouseButton = INPUT_BUTTON_RIGHT;
-        engineInput.pressX = engineInput.mouseX;
-        engineInput.pressY = engineInput.mouseY;
+        if (event.button.button == SDL_BUTTON_LEFT) in.mouseButton = INPUT_BUTTON_LEFT;
+        if (event.button.button == SDL_BUTTON_RIGHT) in.mouseButton = INPUT_BUTTON_RIGHT;
+        in.pressX = in.mouseX;
+        in.pressY = in.mouseY;
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            engineInput.mouseReleased = INPUT_BUTTON_LEFT;
-            engineInput.mouseButton = 0;
-            engineInput.doubleClick = event.button.clicks >= 2 ? 1 : 0;
+            in.mouseReleased = INPUT_BUTTON_LEFT;
+            in.mouseButton = 0;
+            in.doubleClick = event.button.clicks >= 2 ? 1 : 0;
         } else if (event.button.button == SDL_BUTTON_RIGHT) {
-            engineInput.mouseReleased = INPUT_BUTTON_RIGHT;
-            engineInput.mouseButton = 0;
+            in.mouseReleased = INPUT_BUTTON_RIGHT;
+            in.mouseButton = 0;
         }
         return true;
     case SDL_MOUSEWHEEL:
-        engineInput.wheel = event.wheel.y;
+        in.wheel = event.wheel.y;
         return true;
     case SDL_FINGERUP:
         g_fingerLifted = true;
@@ -104,7 +115,7 @@ bool inputApplyEvent(const SDL_Event& event)
 /** Clears the input record. */
 void inputReset()
 {
-    engineInput = CEngineInput();
+    inputState() = CEngineInput();
     windowFocusLost = 0;
     g_fingerLifted = false;
 }

@@ -41,7 +41,11 @@ struct CEngineInput {
     std::vector<CKeyState> keyStates;
 };
 
-extern CEngineInput engineInput;
+/** The one input record; made on first use and never destroyed (safe during static
+ *  destruction at exit). */
+CEngineInput& inputState();
+/** The one input record (the object inputState returns). */
+extern CEngineInput& engineInput;
 /** 1 while the window has lost the keyboard focus (the audio reads it). */
 extern uint8_t windowFocusLost;
 

@@ -7,7 +7,14 @@
 
 #include "engine/core/engine.h"
 
-CEngineLog engineLog;
+/** The one log, made on first use and never destroyed. */
+CEngineLog& logState()
+{
+    static CEngineLog* const state = new CEngineLog();
+    return *state;
+}
+
+CEngineLog& engineLog = logState();
 
 namespace {
 
@@ -23,7 +30,8 @@ void logFormatted(int32_t level, const char* format, va_list args)
     if (format == nullptr) return;
     vsnprintf(g_logBuffer, sizeof(g_logBuffer), format, args);
     logWrite(g_logBuffer, 0, level);
-    if (level > LOG_NOTICE && engineLog.highestLevel < level) engineLog.highestLevel = level;
+    CEngineLog& L = logState();
+    if (level > LOG_NOTICE && L.highestLevel < level) L.highestLevel = level;
 }
 
 /** The tag of a level as printed by the viewer (prefix without the trailing blank). */
@@ -57,11 +65,12 @@ bool logContainsNoCase(const std::string& haystack, const char* needle)
 /** Closes the log file; a failing close counts as a failed append. */
 void logCloseFile()
 {
-    if (!engineLog.open) return;
-    if (engineLog.file != nullptr && fclose(engineLog.file) != 0 && engineLog.status == 0)
-        engineLog.status = -2;
-    engineLog.file = nullptr;
-    engineLog.open = 0;
+    CEngineLog& L = logState();
+    if (!L.open) return;
+    if (L.file != nullptr && fclose(L.file) != 0 && L.status == 0)
+        L.status = -2;
+    L.file = nullptr;
+    L.open = 0;
 }
 
 }  // namespace
@@ -83,23 +92,24 @@ const char* logLevelPrefix(int32_t level)
 void logWrite(const char* text, int32_t closeFlag, int32_t level)
 {
     if (text == nullptr) text = "";
-    if (!engineLog.emptied) {
-        engineLog.emptied = 1;
-        engineLog.path = logsInGameFolder ? std::string("logs.txt") : std::string(PrefPath) + "logs.txt";
-        FILE* f = fopen(engineLog.path.c_str(), "wb");
-        if (f == nullptr || fclose(f) != 0) engineLog.status = -1;
+    CEngineLog& L = logState();
+    if (!L.emptied) {
+        L.emptied = 1;
+        L.path = logsInGameFolder ? std::string("logs.txt") : std::string(PrefPath) + "logs.txt";
+        FILE* f = fopen(L.path.c_str(), "wb");
+        if (f == nullptr || fclose(f) != 0) L.status = -1;
     }
-    if (!engineLog.open && engineLog.status == 0) {
-        engineLog.file = fopen(engineLog.path.c_str(), "ab");
-        if (engineLog.file == nullptr) engineLog.status = -2;
-        else engineLog.open = 1;
+    if (!L.open && L.status == 0) {
+        L.file = fopen(L.path.c_str(), "ab");
+        if (L.file == nullptr) L.status = -2;
+        else L.open = 1;
     }
-    if (engineLog.status != 0) {
+    if (L.status != 0) {
         logCloseFile();
-        if (engineLog.highestLevel < LOG_WRITE_FAILED) {
-            engineLog.highestLevel = LOG_WRITE_FAILED;
-            engineLog.writeErrorStatus = engineLog.status;
-            engineLog.writeErrorDetail = 0;
+        if (L.highestLevel < LOG_WRITE_FAILED) {
+            L.highestLevel = LOG_WRITE_FAILED;
+            L.writeErrorStatus = L.status;
+            L.writeErrorDetail = 0;
         }
         return;
     }
@@ -108,16 +118,16 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         const size_t prefixLen = strlen(prefix);
         const size_t textLen = strlen(text);
         // A short write means the disk refused the message: the log is broken from here on.
-        if (fwrite(prefix, 1, prefixLen, engineLog.file) != prefixLen ||
-            fwrite(text, 1, textLen, engineLog.file) != textLen)
-            engineLog.status = -2;
-        engineLog.stored.push_back(CLogMessage{text, level});
+        if (fwrite(prefix, 1, prefixLen, L.file) != prefixLen ||
+            fwrite(text, 1, textLen, L.file) != textLen)
+            L.status = -2;
+        L.stored.push_back(CLogMessage{text, level});
     }
-    if (engineLog.closeAfterWrite || closeFlag == 1) logCloseFile();
-    if (engineLog.status != 0 && engineLog.highestLevel < LOG_WRITE_FAILED) {
-        engineLog.highestLevel = LOG_WRITE_FAILED;
-        engineLog.writeErrorStatus = engineLog.status;
-        engineLog.writeErrorDetail = 0;
+    if (L.closeAfterWrite || closeFlag == 1) logCloseFile();
+    if (L.status != 0 && L.highestLevel < LOG_WRITE_FAILED) {
+        L.highestLevel = LOG_WRITE_FAILED;
+        L.writeErrorStatus = L.status;
+        L.writeErrorDetail = 0;
     }
 }
 
@@ -182,29 +192,31 @@ void logSetPrinter(LogPrintFn printer) { g_logPrinter = printer; }
 int32_t logPrintStored(bool print, int32_t first, int32_t last, int32_t minLevel, const char* filter)
 {
     if (filter == nullptr) filter = "";
+    const CEngineLog& L = logState();
     int32_t count = 0;
-    for (const CLogMessage& m : engineLog.stored) {
+    for (const CLogMessage& m : L.stored) {
         if (minLevel > 0 && m.level < minLevel) continue;
         if (filter[0] != '\0' && !logContainsNoCase(m.text, filter)) continue;
         if (print && count >= first && count <= last && g_logPrinter != nullptr)
             g_logPrinter(logLevelTag(m.level), m.text.c_str());
         ++count;
     }
-    if (print && engineLog.highestLevel >= LOG_WRITE_FAILED && g_logPrinter != nullptr) {
+    // The write-failure line follows every walk, also one that only counts.
+    if (L.highestLevel >= LOG_WRITE_FAILED && g_logPrinter != nullptr) {
         char line[128];
-        snprintf(line, sizeof(line), "ERROR! LOGS WRITING ERROR! (%d - %d)", engineLog.writeErrorStatus,
-                 engineLog.writeErrorDetail);
+        snprintf(line, sizeof(line), "ERROR! LOGS WRITING ERROR! (%d - %d)", L.writeErrorStatus,
+                 L.writeErrorDetail);
         g_logPrinter("", line);
     }
     return count;
 }
 
 /** Sets highestLevel back to 0. */
-void logClearHighestLevel() { engineLog.highestLevel = 0; }
+void logClearHighestLevel() { logState().highestLevel = 0; }
 
 /** Starts the log over as at program start. */
 void logResetRun()
 {
     logCloseFile();
-    engineLog = CEngineLog();
+    logState() = CEngineLog();
 }

@@ -46,8 +46,11 @@ struct CEngineLog {
     std::vector<CLogMessage> stored;
 };
 
-/** The one log of the run. */
-extern CEngineLog engineLog;
+/** The one log of the run. It is made on first use and never destroyed, so that code
+ *  running during static destruction at exit can still log safely. */
+CEngineLog& logState();
+/** The one log of the run (the object logState returns). */
+extern CEngineLog& engineLog;
 
 void logNotice(const char* format, ...) VK_PRINTF(1, 2);
 void logDev(const char* format, ...) VK_PRINTF(1, 2);
@@ -70,7 +73,9 @@ void logSetPrinter(LogPrintFn printer);
 
 /** Walks the stored messages for the log viewer: skips messages below minLevel (when
  *  above 0) and those not containing filter (case-insensitive); prints matching messages
- *  numbered first..last when print is set; returns the number of matching messages. */
+ *  numbered first..last when print is set; after the walk, when the log file failed,
+ *  prints "ERROR! LOGS WRITING ERROR! (status - detail)". Returns the number of
+ *  matching messages. */
 int32_t logPrintStored(bool print, int32_t first, int32_t last, int32_t minLevel, const char* filter);
 
 /** Sets highestLevel back to 0 (the log viewer's clear button). */

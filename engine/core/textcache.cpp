@@ -33,11 +33,12 @@ void CSimpleGetTextCache::clear()
     answers_.clear();
 }
 
-/** The one cache. */
+/** The one cache, made on first use and never destroyed (its texts stay valid until
+ *  the process ends, also during static destruction at exit). */
 CSimpleGetTextCache& textCacheGet()
 {
-    static CSimpleGetTextCache cache;
-    return cache;
+    static CSimpleGetTextCache* const cache = new CSimpleGetTextCache();
+    return *cache;
 }
 
 /** The one cache's findText. */

@@ -136,10 +136,11 @@ void audioQuit()
     if (currentMusic != nullptr) Mix_FreeMusic(currentMusic);
     currentMusic = nullptr;
     Mix_CloseAudio();
-    audioState.status = 0;
     extraErrorChecks("audioQuit");
+    audioState.status = 0;
 }
 
+/** 1 while the mixer is open. */
 int32_t audioIsEnabled() { return audioState.status; }
 
 /** After an audio call: logs and clears a pending platform error (except the mixer's
@@ -156,6 +157,7 @@ void extraErrorChecks(const char* operation)
 
 // [SECTION] Sound slots
 
+/** Defines a slot with a file name; the sound loads on its first play. */
 void audioDefineSound(int32_t id, const char* file)
 {
     if (!audioSlotUsable(id, "audioLoadSound")) return;
@@ -165,6 +167,7 @@ void audioDefineSound(int32_t id, const char* file)
     slot.file = file != nullptr ? file : "";
 }
 
+/** Defines a slot with the file of another slot (it loads its own copy). */
 void audioDefineSoundAlias(int32_t id, int32_t otherId)
 {
     if (!audioState.status) return;
@@ -213,13 +216,16 @@ void audioPlaySound(int32_t soundId)
     extraErrorChecks("audioPlaySound");
 }
 
+/** The game's short name for audioPlaySound. */
 void playSound(int32_t soundId) { audioPlaySound(soundId); }
 
+/** Slot status (0 for a bad id). */
 int32_t audioSoundStatus(int32_t id)
 {
     return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].status : 0;
 }
 
+/** File name of a slot ("" for a bad id). */
 const char* audioSoundFile(int32_t id)
 {
     return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].file.c_str() : "";
@@ -240,6 +246,8 @@ void soundLoadList()
 
 // [SECTION] Music
 
+/** Loads "data/music/" + file (freeing the piece loaded before) and plays it with the
+ *  loop count (-1 forever); true when it started. */
 bool audioPlayMusic(const char* file, int32_t loops)
 {
     if (!audioState.status) return false;
@@ -260,16 +268,20 @@ bool audioPlayMusic(const char* file, int32_t loops)
     return played;
 }
 
+/** Plays a piece forever. */
 bool audioPlayMusicLoop(const char* file) { return audioPlayMusic(file, -1); }
 
+/** Plays a piece once. */
 bool audioPlayMusicOnce(const char* file) { return audioPlayMusic(file, 1); }
 
+/** Halts the music. */
 void audioStopMusic()
 {
     if (!audioState.status) return;
     Mix_HaltMusic();
 }
 
+/** Whether music is playing (0 when audio is off). */
 int32_t audioIsMusicPlaying()
 {
     if (!audioState.status) return 0;
@@ -355,6 +367,7 @@ int32_t audioMixPercent(int32_t percent, int32_t masterPercent)
     return std::clamp(percent, 0, 100) * std::clamp(masterPercent, 0, 100) / 100;
 }
 
+/** Sets the volume of every effect channel from a percent. */
 void audioSetSoundVolume(int32_t percent)
 {
     if (!audioState.status) return;
@@ -362,6 +375,7 @@ void audioSetSoundVolume(int32_t percent)
     Mix_Volume(-1, audioState.soundVolume);
 }
 
+/** Sets the music volume from a percent. */
 void audioSetMusicVolume(int32_t percent)
 {
     if (!audioState.status) return;
@@ -369,6 +383,8 @@ void audioSetMusicVolume(int32_t percent)
     Mix_VolumeMusic(audioState.musicVolume);
 }
 
+/** Applies the [audio] settings: master x effect and master x music volume, both silent
+ *  when muted or when the window lost the focus with mute-on-focus-lost on. */
 void audioApplyVolumes()
 {
     if (!audioState.status) return;

@@ -78,16 +78,21 @@ void audioDefineSoundAlias(int32_t id, int32_t otherId);
 void audioLoadSound(int32_t id, const char* file);
 /** Plays the slot's sound once on the first free channel, loading it first when needed. */
 void audioPlaySound(int32_t soundId);
+/** The same as audioPlaySound. */
 void playSound(int32_t soundId);
 /** Plays "data/music/" + file with the loop count (-1 forever); true when it started. */
 bool audioPlayMusic(const char* file, int32_t loops);
+/** Plays a piece forever. */
 bool audioPlayMusicLoop(const char* file);
+/** Plays a piece once. */
 bool audioPlayMusicOnce(const char* file);
+/** Halts the music. */
 void audioStopMusic();
 /** Whether music is playing (0 when audio is off). */
 int32_t audioIsMusicPlaying();
-/** Volume of all effect channels / of the music in percent (clamped to 0..100). */
+/** Volume of all effect channels in percent (clamped to 0..100). */
 void audioSetSoundVolume(int32_t percent);
+/** Music volume in percent (clamped to 0..100). */
 void audioSetMusicVolume(int32_t percent);
 /** Applies the [audio] settings: master x sound and master x music, silent when muted or
  *  when the window lost the focus with mute-on-focus-lost on. */

@@ -83,8 +83,12 @@ bool blitPart(const char* tag, int32_t id, int32_t x, int32_t y, int32_t w, int3
     GLuint tex = 0;
     if (inclusive) {
         const int8_t status = engineImages[static_cast<size_t>(id)].status;
-        if (status != IMAGE_STATUS_LOADED) {
+        if (status != IMAGE_STATUS_LOADED && status != IMAGE_STATUS_DEFINED) {
             logError("graphics_internal_gBlitPart(#%d) invalid status! (S:%d)\n", id, status);
+            return false;
+        }
+        if (!graphics_internal_assureImageIsLoaded(id)) {
+            logError("graphics_internal_gBlitPart(#%d) failed to propagate to status OK3!\n", id);
             return false;
         }
         tex = graphics_internal_getTexture(id, false);
@@ -271,7 +275,8 @@ bool gBlit(int32_t id, int32_t x, int32_t y)
         logError("gBlit - invalid Id #%d (%d,%d)\n", id, x, y);
         return false;
     }
-    if (!graphics_internal_assureImageIsLoaded(id)) return false;
+    if (engineImages[static_cast<size_t>(id)].status == IMAGE_STATUS_DEFINED) gLoad(id, "gBlit");
+    if (engineImages[static_cast<size_t>(id)].status != IMAGE_STATUS_LOADED) return false;
     const CEngineImage& img = engineImages[static_cast<size_t>(id)];
     return gBlitScaled(id, x, y, img.width, img.height);
 }
@@ -289,6 +294,8 @@ bool gBlitScaled(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h)
 
     const bool linear = wantsLinear(w, engineImages[static_cast<size_t>(id)].width);
     const uint8_t type = engineImages[static_cast<size_t>(id)].specialType;
+    // Glyph images enter the atlas as well as standard images: text makes up most of the
+    // draws of a busy frame, and only with it does the atlas save most of the binds.
     if (engineSettings.experimentaloptimization && !linear && type != IMAGE_SPECIAL_ATLAS && textureAtlasActive()) {
         if (engineImages[static_cast<size_t>(id)].atlasId == 0) {
             textureAtlasManager.add(textureAtlasManager.currentAtlas, id);

@@ -115,8 +115,9 @@ void gClipping(int32_t x, int32_t y, int32_t w, int32_t h);
 /** 1000: binds this frame (argument 0 total, 1..9 a tracker); 1001..1004 current colour. */
 int32_t gGetVariable(int32_t command, int32_t argument);
 
-/** Switches quad output off (layout measuring) and on again. */
+/** Switches quad output off (layout measuring). */
 void gDisableRendering();
+/** Switches quad output on again. */
 void gEnableRendering();
 /** Before drawing GL lines or points directly: texturing off, colour white. */
 void gBeginRawDrawing();

@@ -16,12 +16,18 @@ struct CColorImage {
     int32_t selected = -1;
     std::vector<uint8_t> rgb;  ///< count * 3 bytes
 };
-CColorImage g_colorImage;
+/** The colour image, made on first use and never destroyed (safe during static
+ *  destruction at exit). */
+CColorImage& colorImageState()
+{
+    static CColorImage* const image = new CColorImage();
+    return *image;
+}
 
 /** Component c (0 red, 1 green, 2 blue) of the selected position. */
 uint8_t colorFromImageComponent(int32_t c)
 {
-    const CColorImage& ci = g_colorImage;
+    const CColorImage& ci = colorImageState();
     if (ci.selected < 0 || ci.selected >= ci.count) return 0;
     return ci.rgb[static_cast<size_t>(ci.selected) * 3 + static_cast<size_t>(c)];
 }
@@ -31,7 +37,7 @@ uint8_t colorFromImageComponent(int32_t c)
 int32_t colorFromImage(const char* file, int32_t position)
 {
     if (file == nullptr) file = "";
-    CColorImage& ci = g_colorImage;
+    CColorImage& ci = colorImageState();
     if (!ci.loaded || ci.file != file) {
         ci.loaded = 1;
         ci.file = file;
@@ -62,4 +68,4 @@ uint8_t colorFromImageGetG() { return colorFromImageComponent(1); }
 uint8_t colorFromImageGetB() { return colorFromImageComponent(2); }
 
 /** Forgets the loaded colour image. */
-void colorFromImageReset() { g_colorImage = CColorImage(); }
+void colorFromImageReset() { colorImageState() = CColorImage(); }

@@ -31,6 +31,14 @@ bool validId(int32_t id)
     return id > 0 && id < static_cast<int32_t>(engineImages.size());
 }
 
+/** Whether an image's pixel buffer holds all width x height pixels (a glyph whose pixels
+ *  were freed keeps its size but has none). */
+bool hasAllPixels(const CEngineImage& img)
+{
+    return img.width > 0 && img.height > 0 &&
+           img.pixels.size() >= static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4;
+}
+
 /** Whether text ends with suffix. */
 bool endsWith(const std::string& text, const char* suffix)
 {
@@ -334,8 +342,17 @@ bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t
         logError("gCopyImageToImage - invalid dst #%d status\n", dstId);
         return false;
     }
-    if (!graphics_internal_assureImageIsLoaded(srcId) || !graphics_internal_assureImageIsLoaded(dstId)) {
+    for (const int32_t id : {srcId, dstId}) {
+        if (engineImages[static_cast<size_t>(id)].status == IMAGE_STATUS_DEFINED) gLoad(id, "gCopyImageToImage");
+    }
+    if (engineImages[static_cast<size_t>(srcId)].status != IMAGE_STATUS_LOADED ||
+        !hasAllPixels(engineImages[static_cast<size_t>(srcId)])) {
         logError("gCopyImageToImage - invalid src #%d status\n", srcId);
+        return false;
+    }
+    if (engineImages[static_cast<size_t>(dstId)].status != IMAGE_STATUS_LOADED ||
+        !hasAllPixels(engineImages[static_cast<size_t>(dstId)])) {
+        logError("gCopyImageToImage - invalid dst #%d status\n", dstId);
         return false;
     }
     if (engineImages[static_cast<size_t>(dstId)].textureNearest != 0) gImageReleaseTextures(dstId);
@@ -391,7 +408,7 @@ bool graphics_internal_copyPixelsExact(int32_t srcId, int32_t dstId, int32_t dx,
         static_cast<int64_t>(dx) + src.width > dst.width || static_cast<int64_t>(dy) + src.height > dst.height)
         return false;
     const size_t rowBytes = static_cast<size_t>(src.width) * 4;
-    if (src.pixels.size() < rowBytes * static_cast<size_t>(src.height)) return false;
+    if (!hasAllPixels(src) || !hasAllPixels(dst)) return false;
     for (int32_t j = 0; j < src.height; j++) {
         std::memcpy(dst.pixels.data() + (static_cast<size_t>(dy + j) * static_cast<size_t>(dst.width) + static_cast<size_t>(dx)) * 4,
                     src.pixels.data() + static_cast<size_t>(j) * rowBytes, rowBytes);
@@ -412,7 +429,7 @@ bool gSaveImage(int32_t id, const char* path)
         logError("gSaveImage(#%d) - invalid status (%d)\n", id, engineImages[static_cast<size_t>(id)].status);
         return false;
     }
-    if (!graphics_internal_assureImageIsLoaded(id)) {
+    if (!graphics_internal_assureImageIsLoaded(id) || !hasAllPixels(engineImages[static_cast<size_t>(id)])) {
         logError("gExCreateImageFromImage(#%d) - invalid status (%d)\n", id,
                  engineImages[static_cast<size_t>(id)].status);
         return false;
@@ -420,8 +437,7 @@ bool gSaveImage(int32_t id, const char* path)
     const std::string p = path ? path : "";
     const CEngineImage& img = engineImages[static_cast<size_t>(id)];
     const bool png = p.size() > 4 && endsWith(p, ".png");
-    const bool ok = img.width > 0 && img.height > 0 && !p.empty() &&
-                    saveRgb(img.pixels, img.width, img.height, 4, false, p.c_str(), png);
+    const bool ok = !p.empty() && saveRgb(img.pixels, img.width, img.height, 4, false, p.c_str(), png);
     if (!ok) {
         logError("gSaveImage(%s) saving failed!:%d\n", p.c_str(), -1);
         SDL_ClearError();
@@ -549,8 +565,7 @@ GLuint graphics_internal_getTexture(int32_t id, bool linear)
     CEngineImage& img = engineImages[static_cast<size_t>(id)];
     GLuint& tex = linear ? img.textureLinear : img.textureNearest;
     if (tex != 0) return tex;
-    if (img.status != IMAGE_STATUS_LOADED || img.width <= 0 || img.height <= 0 ||
-        img.pixels.size() < static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4) {
+    if (img.status != IMAGE_STATUS_LOADED || !hasAllPixels(img)) {
         logError("graphics_internal_CreateTextureNearest(#%d) - invalid status %d\n", id, img.status);
         return 0;
     }
@@ -650,7 +665,7 @@ void gDevUnload()
         CEngineImage& img = engineImages[id];
         if (img.status == IMAGE_STATUS_FREE) continue;
         if (img.status != IMAGE_STATUS_LOADED) {
-            if (img.status != IMAGE_STATUS_DEFINED) logError("[graphics] unload image invalid status (%d).\n", img.status);
+            logError("[graphics] unload image invalid status (%d).\n", img.status);
             continue;
         }
         gImageReleaseTextures(img);

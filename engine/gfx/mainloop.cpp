@@ -16,8 +16,13 @@
 
 namespace {
 EngineFrameFn g_frame = nullptr;
-/** The last platform error logged: the same error every frame is logged once. */
-std::string g_lastPlatformError;
+/** The last platform error logged: the same error every frame is logged once. Made on
+ *  first use and never destroyed (safe during static destruction at exit). */
+std::string& engineLastPlatformError()
+{
+    static std::string* const last = new std::string();
+    return *last;
+}
 
 /** Applies a window event (resize, focus, enter/leave). */
 void engineHandleWindowEvent(const SDL_WindowEvent& w)
@@ -63,8 +68,9 @@ void engineCheckPlatformError(const char* checkPoint)
 {
     const char* error = SDL_GetError();
     if (error == nullptr || error[0] == '\0') return;
-    if (g_lastPlatformError != error) {
-        g_lastPlatformError = error;
+    std::string& last = engineLastPlatformError();
+    if (last != error) {
+        last = error;
         logNotice("[engineLoop][%s] error: '%s'\n", checkPoint, error);
     }
     SDL_ClearError();

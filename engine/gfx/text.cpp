@@ -90,7 +90,10 @@ void textPrintLine(std::string& line)
 void textPrint(const char* text, size_t length)
 {
     if (text == nullptr || length == 0) return;
-    std::string line;
+    // One line buffer for the whole run: it keeps its memory, so steady frames print
+    // without heap allocations. Printing a line never prints text again, so it is not
+    // in use twice at once.
+    static std::string line;
     size_t start = 0;
     while (true) {
         const void* found = std::memchr(text + start, '\n', length - start);
@@ -101,6 +104,30 @@ void textPrint(const char* text, size_t length)
         tNewLine();
         start = end + 1;
     }
+}
+
+/** Slots of the image id cache of textImageIdOf (a power of two). */
+constexpr uint32_t TEXT_IMAGE_CACHE_SLOTS = 64;
+/** Image ids of recently drawn files, each in the slot of its path's hash; 0 empty. */
+int32_t textImageCache[TEXT_IMAGE_CACHE_SLOTS] = {};
+
+/** The image id of a file path, as gGetImageIdFromFilename gives it. Files drawn every
+ *  frame (icons, crests) are found in a small cache by a hash of the characters, without
+ *  building a string key; a cached id counts only while its record still carries that path,
+ *  so images freed or tables rebuilt are looked up again. */
+int32_t textImageIdOf(const char* path)
+{
+    if (path == nullptr || path[0] == '\0') return gGetImageIdFromFilename(path);
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char* p = path; *p != '\0'; p++) hash = (hash ^ static_cast<uint8_t>(*p)) * 16777619u;
+    int32_t& cached = textImageCache[hash & (TEXT_IMAGE_CACHE_SLOTS - 1)];
+    if (cached > 0 && cached < static_cast<int32_t>(engineImages.size())) {
+        const CEngineImage& image = engineImages[static_cast<size_t>(cached)];
+        if (image.status != IMAGE_STATUS_FREE && image.name == path) return cached;
+    }
+    const int32_t id = gGetImageIdFromFilename(path);
+    if (id > 0) cached = id;
+    return id;
 }
 
 }  // namespace
@@ -313,5 +340,5 @@ void tDrawImageFile(const char* path, int32_t size) { tDrawImageFileSized(path, 
 
 void tDrawImageFileSized(const char* path, int32_t w, int32_t h)
 {
-    tDrawImage(gGetImageIdFromFilename(path), w, h);
+    tDrawImage(textImageIdOf(path), w, h);
 }

@@ -146,6 +146,8 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
         SDL_ClearError();
     }
 
+    // The monitor is checked first: a borderless window takes the desktop size of the
+    // monitor it opens on (as after a resolution change), not that of the first display.
     const int32_t display = checkedMonitor("gInit");
     const uint32_t flags = windowFlagsForMode(fullscreenMode, display, "gInit");
 

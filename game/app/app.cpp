@@ -21,7 +21,6 @@
 #include "engine/gfx/engine_quit.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/mainloop.h"
-#include "game/model/save.h"
 #include "engine/gfx/window.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
@@ -173,7 +172,7 @@ void appFrame()
 /** The program, start to end. */
 int appMain(int argc, char** argv)
 {
-    // 1-3. Timer, version, safe-mode window size.
+    // 1-3. Timer, version, safe-mode window size (also the smallest window size).
     timerStart(0);
     versionBuildString();
     minWindowWidth = APP_SAFE_MODE_WIDTH;
@@ -203,8 +202,8 @@ int appMain(int argc, char** argv)
     s.enablescreenrescale4k = appConfigFlag("screen", "enablescreenrescale4k", "0");
     if (safe_mode) {
         logNotice("SAFE MODE is ON\n");
-        s.width = APP_SAFE_MODE_WIDTH;
-        s.height = APP_SAFE_MODE_HEIGHT;
+        s.width = minWindowWidth;
+        s.height = minWindowHeight;
         s.enablescreenrescale = 0;
         s.enablescreenrescale4k = 0;
         s.fullscreen = 0;

@@ -11,7 +11,17 @@ uint8_t appScreenEntered = 0;
 int32_t buildVersion[4] = {0, 0, 0, 0};
 float difficultyFactor[10] = {};
 float scoreMultiplier[10] = {};
-std::string gameVersionText = "MAJOR.MINOR.PATCH [SUFFIX1+2]";
+/** The text gameVersionText holds before versionBuildString runs. */
+static const char* const APP_VERSION_PLACEHOLDER = "MAJOR.MINOR.PATCH [SUFFIX1+2]";
+
+/** The version text, made on first use and never destroyed. */
+std::string& appVersionText()
+{
+    static std::string* const text = new std::string(APP_VERSION_PLACEHOLDER);
+    return *text;
+}
+
+std::string& gameVersionText = appVersionText();
 int32_t storefrontKind = STOREFRONT_NONE;
 uint8_t testerAccess = 0;
 uint8_t testerMode = 0;
@@ -44,7 +54,7 @@ void appValuesReset()
     appScreenEntered = 0;
     for (int32_t& v : buildVersion) v = 0;
     for (int32_t i = 0; i < 10; ++i) difficultyFactor[i] = scoreMultiplier[i] = 0.0f;
-    gameVersionText = "MAJOR.MINOR.PATCH [SUFFIX1+2]";
+    appVersionText() = APP_VERSION_PLACEHOLDER;
     storefrontKind = STOREFRONT_NONE;
     testerAccess = testerMode = devMode = engineStarted = 0;
     researchCostMultiplier = shipsManufacturingCostMultiplier = 1.0f;

@@ -28,8 +28,11 @@ constexpr int32_t BALANCE_LEVELS = 9;
 /** The balance file. */
 constexpr const char* BALANCE_FILE = "data/balance.ini";
 
-/** The version text of the build ("1.17.0 - Nerrin"). */
-extern std::string gameVersionText;
+/** The version text of the build ("1.17.0 - Nerrin"); made on first use and never
+ *  destroyed (safe during static destruction at exit). */
+std::string& appVersionText();
+/** The version text (the object appVersionText returns). */
+extern std::string& gameVersionText;
 /** Which storefront build this is (0 none, 1, 2). */
 extern int32_t storefrontKind;
 /** Tester access, tester mode and developer mode. */

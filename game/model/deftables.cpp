@@ -24,6 +24,7 @@ constexpr int32_t TECHEFFECT_SPECIAL = 36;
 
 // [SECTION] Rare resources
 
+/** Defines one rare resource, white until the colour table is read. */
 void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount,
                         const char* text, const char* description) {
     if (id < 0 || id >= RARERESOURCE_COUNT) {
@@ -43,6 +44,7 @@ void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t
     r.red = r.green = r.blue = 255;
 }
 
+/** Colours the rare resources from the first pixel row of a PNG. */
 void rareResourceColoursLoad(const char* path) {
     std::string bytes;
     int32_t width = 0;
@@ -66,6 +68,7 @@ void rareResourceColoursLoad(const char* path) {
     }
 }
 
+/** Defines the nine rare resources in id order, then reads their colours. */
 void rareResourcesDefineAll() {
     const char* metals = "Rare metals.";
     const char* crystals = "Crystals which can be easily converted to energy.";
@@ -93,6 +96,7 @@ static void megastructureDefine(int32_t id, int32_t cost, const char* name, cons
     m.description = description;
 }
 
+/** Defines the three megastructures. */
 void megastructuresDefineAll() {
     megastructureDefine(1, 5000, "Homeworld Reconstruction",
                         "Turns Terra into Megacity\n* No food & resources production anymore.\n* 200 usable maxCities "
@@ -126,6 +130,7 @@ static void projectDefine(int32_t id, const char* name, const char* description,
     p.values[1] = v2;
 }
 
+/** Defines the thirteen projects. */
 void projectsDefineAll() {
     projectDefine(1, "Imperial Palace Expansion",
                   "The latest survey among courtiers shows widespread support for the expansion of the imperial palace. "
@@ -171,6 +176,7 @@ void projectsDefineAll() {
                   TECHEFFECT_SPECIAL, 0, 13);
 }
 
+/** Empties the three tables (start-up state). */
 void defTablesReset() {
     for (CRareResource& r : rareResources) r = CRareResource();
     for (CMegastructure& m : megastructures) m = CMegastructure();

@@ -112,6 +112,7 @@ bool inflateCodes(CInflateState& s, const CHuffman& lit, const CHuffman& dist) {
     }
 }
 
+/** Copies one stored (uncompressed) block; false on error. */
 bool inflateStored(CInflateState& s) {
     s.bitBuf = 0;
     s.bitCount = 0;
@@ -125,6 +126,7 @@ bool inflateStored(CInflateState& s) {
     return true;
 }
 
+/** Decodes one block with the fixed Huffman codes; false on error. */
 bool inflateFixed(CInflateState& s) {
     CHuffman lit, dist;
     int16_t lengths[288];
@@ -139,6 +141,7 @@ bool inflateFixed(CInflateState& s) {
     return inflateCodes(s, lit, dist);
 }
 
+/** Decodes one block with codes given in the stream; false on error. */
 bool inflateDynamic(CInflateState& s) {
     static const int8_t ORDER[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
     const int32_t nlen = inflateBits(s, 5) + 257;
@@ -204,6 +207,7 @@ bool zlibInflate(const uint8_t* in, size_t size, size_t limit, std::vector<uint8
     return true;
 }
 
+/** Reads a big-endian uint32. */
 uint32_t readBE32(const uint8_t* p) {
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
@@ -213,6 +217,7 @@ uint32_t readBE32(const uint8_t* p) {
 
 // [SECTION] PNG
 
+/** Reads the width and the first row's colours of a PNG held in memory. */
 bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_t& width, std::vector<uint8_t>& rgb) {
     static const uint8_t SIGNATURE[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     width = 0;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <new>
 
@@ -608,6 +609,11 @@ double parseLeadingNumber(const char* begin, const char* end) {
   if (begin < end && *begin == '+') begin++;
   double value = 0.0;
   auto result = std::from_chars(begin, end, value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large reads as infinite (the line is then refused), too small as zero.
+    std::string field(begin, result.ptr);
+    return std::strtod(field.c_str(), nullptr);
+  }
   if (result.ec != std::errc()) return 0.0;
   return value;
 }

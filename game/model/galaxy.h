@@ -12,7 +12,7 @@
 
 // [SECTION] Settings and constants
 
-/** Galaxy centre in map units; read by generation, the lane pruning and every part that
+/** Galaxy centre in map units; read by generation, the lane pruning and everything that
  *  measures from the centre. Never changed by the program. */
 extern int32_t galaxyCentreX;
 extern int32_t galaxyCentreY;

@@ -10,6 +10,7 @@
 #include "game/model/newgame.h"
 #include "game/model/records.h"
 
+/** Resets every piece of game state to its program-start state. */
 void gameStateResetAll() {
     recordsResetAll();
     modifiersResetDefinitions();

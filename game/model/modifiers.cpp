@@ -25,6 +25,7 @@ static bool modifierIdValid(int32_t id) {
     return id >= 0 && id < MODIFIER_COUNT;
 }
 
+/** Starts the definition of a modifier. */
 void modifierDefine(int32_t id, char type, float value, const char* name, const char* description) {
     if (!modifierIdValid(id)) {
         // Nothing may be written outside the table; later effects are refused too.
@@ -45,6 +46,7 @@ void modifierDefine(int32_t id, char type, float value, const char* name, const 
     m.description = description ? description : "";
 }
 
+/** Adds an effect to the modifier being defined (five at most). */
 void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value) {
     if (!modifierIdValid(modifierDefining)) {
         logError("modifierDefineAddEffect no modifier being defined - ABORTED\n");
@@ -61,6 +63,7 @@ void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value) {
     modifierDefiningEffects++;
 }
 
+/** Switches a modifier on, for good or until its end turn. */
 void modifierActivate(int32_t id) {
     if (!modifierIdValid(id)) {
         logError("[modifierActivate] id (=%d) out of range - ABORTED\n", id);
@@ -80,6 +83,7 @@ void modifierActivate(int32_t id) {
     game.modifierEndTurn[id] = modifierTruncate(end, game.turn);
 }
 
+/** The name of a modifier ("???" outside the table). */
 const char* modifierName(int32_t id) {
     if (!modifierIdValid(id)) {
         logError("[modifierName] id (=%d) out of range - ABORTED\n", id);
@@ -88,12 +92,14 @@ const char* modifierName(int32_t id) {
     return modifierTable[id].name.c_str();
 }
 
+/** Switches off every temporary modifier whose end turn has come. */
 void modifiersExpire() {
     for (int32_t id = 0; id < MODIFIER_COUNT; id++) {
         if (!modifierTable[id].permanent && game.modifierEndTurn[id] <= game.turn) game.modifierActive[id] = 0;
     }
 }
 
+/** Forgets every definition (start-up state). */
 void modifiersResetDefinitions() {
     for (CModifierDefine& m : modifierTable) m = CModifierDefine();
     modifierDefining = 0;

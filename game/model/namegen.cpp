@@ -15,6 +15,7 @@ static const char* NAMEGEN_PEOPLE_INI = "data/ng_people/ng_people.ini";
 /** Highest people number whose three tables fit in the 128 tables. */
 static const int32_t NAMEGEN_PEOPLE_MAX = (NAMEGEN_TABLES - 13) / 3;
 
+/** Splits raw bytes into names (runs of bytes 32..127 ended by any other byte). */
 void nameGenParse(const char* data, size_t size, std::vector<std::string>& out) {
     size_t start = 0;
     bool inName = false;
@@ -38,6 +39,7 @@ void nameGenParse(const char* data, size_t size, std::vector<std::string>& out) 
     // A run still open at the end of the data has no terminator and is not taken.
 }
 
+/** Empties table t and fills it from a name file. */
 void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks) {
     (void)clearMarks;  // the name files carry no marks to clear
     if (t < 0 || t >= NAMEGEN_TABLES) {
@@ -55,6 +57,7 @@ void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks) {
     nameGenParse(bytes.data(), bytes.size(), tables[t]);
 }
 
+/** Loads the planet name sets and the names of every people of the three groups. */
 void CNameGenerator::init() {
     if (verbose) logNotice("CNameGenerator - Initialize - begin\n");
     loadTable(NAMEGEN_PLANETS_INNER, "data/ng_planet0.txt");
@@ -92,12 +95,14 @@ void CNameGenerator::init() {
     loaded = 1;
 }
 
+/** Forgets every table and group (start-up state). */
 void CNameGenerator::reset() {
     loaded = 0;
     for (std::vector<std::string>& t : tables) t.clear();
     for (CNameGroup& g : groups) g = CNameGroup();
 }
 
+/** A random personal name in one static buffer. */
 const char* nameGenerator(int32_t gender, int32_t people, int32_t mode) {
     static char buffer[2 * NAMEGEN_NAME_MAX + 2];
     if (!nameGen.loaded) nameGen.init();

@@ -32,6 +32,7 @@ int32_t cMiR = 4;
 
 // [SECTION] CGame
 
+/** Writes the reset values of CGame; the set-up fields keep their values. */
 void gameReset() {
     // Keep the set-up fields (written by the set-up screens and newGame), clear the rest.
     int32_t buildVersion[4];
@@ -100,6 +101,7 @@ void gameReset() {
     game.crew[11] = 10;  // 6700
 }
 
+/** Program-start initialisation: pairs cleared, gameReset, then the set-up defaults. */
 void gameInitDefaults() {
     std::memset(game.pairs, 0, sizeof(game.pairs));
     gameReset();
@@ -134,6 +136,7 @@ static int32_t sumClamped(const int32_t* terms, size_t count) {
     return static_cast<int32_t>(sum);
 }
 
+/** Reads the int32 counter at CGame offset 6364 + 4 x id (0 outside the record). */
 int32_t gameCounterGet(int32_t id) {
     const int64_t offset = gameCounterOffset(id, "gameCounterGet");
     if (offset < 0) return 0;
@@ -142,6 +145,7 @@ int32_t gameCounterGet(int32_t id) {
     return value;
 }
 
+/** Adds to the int32 counter at CGame offset 6364 + 4 x id (wrapping, never outside). */
 void gameCounterAdd(int32_t id, int32_t delta) {
     const int64_t offset = gameCounterOffset(id, "gameCounterAdd");
     if (offset < 0) return;
@@ -152,16 +156,19 @@ void gameCounterAdd(int32_t id, int32_t delta) {
     std::memcpy(p, &value, sizeof(value));
 }
 
+/** The Empire's stability: the sum of the eight stability terms. */
 int32_t gameStability() {
     return sumClamped(game.stabilityTerms, std::size(game.stabilityTerms));
 }
 
+/** The centralization: the sum of the five centralization terms. */
 int32_t gameCentralization() {
     return sumClamped(game.centralizationCounters, std::size(game.centralizationCounters));
 }
 
 // [SECTION] COwner
 
+/** Writes the reset values of one owner; the fields read from the owner file stay. */
 void ownerReset(COwner& o) {
     // Fields 1088..4600 first.
     o.race = 0;
@@ -269,6 +276,7 @@ void ownerReset(COwner& o) {
 
 // [SECTION] CPlanet
 
+/** Writes the reset values of one planet slot with its id; position and loyalty stay. */
 void planetReset(CPlanet& p, int32_t id) {
     p.id = static_cast<int16_t>(id);
     p.systemKind = 0;
@@ -334,17 +342,23 @@ void planetReset(CPlanet& p, int32_t id) {
 
 // [SECTION] CDiplomacy
 
+/** Recomputes the derived relation value and hostile flag from their terms. */
 void diplomacyRecomputeDerived(CDiplomacy& d) {
     d.hostile = (d.borderTension > 0 && d.war && !d.truce) ? 1 : 0;
     const int64_t c = static_cast<int64_t>(d.tension) + d.recentAnger;
     const int64_t p = static_cast<int64_t>(d.baseRelations) + d.relationsBonusFromEvents;
-    // c x p fits easily in 64 bits for int32 inputs; truncation toward zero.
-    const int64_t r = c >= 0 ? c - c * p / 100 : c + c * p / 100;
-    if (r > INT32_MAX) d.threat = INT32_MAX;
-    else if (r < INT32_MIN) d.threat = INT32_MIN;
+    // The factor p / 100 is taken as a float, the rest in double precision, and the
+    // result truncated toward zero (7 with p = 33 gives 4.69, so 4; 100 with p = 20
+    // gives 79.9999997, so 79, because 0.2f lies a hair above 0.2).
+    const double factor = static_cast<double>(static_cast<float>(p) / 100.0f);
+    const double h = static_cast<double>(c);
+    const double r = c >= 0 ? h - h * factor : h + h * factor;
+    if (r >= 2147483647.0) d.threat = INT32_MAX;
+    else if (r <= -2147483648.0) d.threat = INT32_MIN;
     else d.threat = static_cast<int32_t>(r);
 }
 
+/** Clears every pair, sets the offensive-power difference to 300 and derives the rest. */
 void diplomacyMatrixInit() {
     std::memset(diplomacy, 0, sizeof(diplomacy));
     for (auto& row : diplomacy) {
@@ -357,6 +371,7 @@ void diplomacyMatrixInit() {
 
 // [SECTION] Whole state
 
+/** Puts every record and count back to its program-start state. */
 void recordsResetAll() {
     std::memset(&game, 0, sizeof(game));
     gameInitDefaults();

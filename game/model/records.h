@@ -112,16 +112,18 @@ inline void recordSetInt16(uint8_t* p, int16_t v) {
     p[1] = static_cast<uint8_t>(u >> 8);
 }
 
-// [SECTION] CGame parts
+// [SECTION] CGame sub-records
 
 /** One glorious-achievement slot of CGame: an int16 then a byte, packed in 3 bytes. */
 struct CVictorySlot {
     uint8_t bytes[3];
     /** The int16 of the slot (1 after a reset). */
     int16_t value() const { return recordGetInt16(bytes); }
+    /** Sets the int16 of the slot. */
     void setValue(int16_t v) { recordSetInt16(bytes, v); }
     /** The byte of the slot (0 after a reset). */
     uint8_t flag() const { return bytes[2]; }
+    /** Sets the byte of the slot. */
     void setFlag(uint8_t v) { bytes[2] = v; }
 };
 
@@ -420,13 +422,19 @@ struct COwner {
 /** One construction slot of a planet: wanted byte, then an int16 whose low byte is built. */
 struct CConstructionSlot {
     uint8_t bytes[3];
+    /** The wanted byte. */
     uint8_t wanted() const { return bytes[0]; }
+    /** Sets the wanted byte. */
     void setWanted(uint8_t v) { bytes[0] = v; }
+    /** The built flag (low byte of the int16). */
     uint8_t built() const { return bytes[1]; }
+    /** Sets the built flag. */
     void setBuilt(uint8_t v) { bytes[1] = v; }
     /** The int16 behind the first byte (built flag in its low byte). */
     int16_t value() const { return recordGetInt16(bytes + 1); }
+    /** Sets the int16 behind the first byte. */
     void setValue(int16_t v) { recordSetInt16(bytes + 1, v); }
+    /** Clears the slot. */
     void clear() { bytes[0] = bytes[1] = bytes[2] = 0; }
 };
 

@@ -49,19 +49,23 @@ void reportAddFormatted(int32_t kind, int32_t planetFlag, int32_t value, int32_t
     reportPage.add(kind, planetFlag, value, value2, title, text, picture);
 }
 
-/** Writes one text of the save block: length, bytes, terminating zero. */
-void reportSaveText(CSaveWriter& out, const std::string& text)
+/** Writes one text of the save block: length, bytes, terminating zero. A text above
+ *  the limit is logged and written cut, so the report stays whole; false then. */
+bool reportSaveText(CSaveWriter& out, const std::string& text)
 {
     if (text.size() <= static_cast<size_t>(REPORT_TEXT_MAX)) {
         out.putInt(static_cast<int32_t>(text.size()));
         out.put(text.data(), text.size());
-    } else {
-        std::string cut = text;
-        reportCutText(cut, REPORT_TEXT_MAX);
-        out.putInt(static_cast<int32_t>(cut.size()));
-        out.put(cut.data(), cut.size());
+        out.putZeros(1);
+        return true;
     }
+    logError("Load/Save report - load/save failed (string too long)\n");
+    std::string cut = text;
+    reportCutText(cut, REPORT_TEXT_MAX);
+    out.putInt(static_cast<int32_t>(cut.size()));
+    out.put(cut.data(), cut.size());
     out.putZeros(1);
+    return false;
 }
 
 /** Reads one text of the save block; false when it was longer than the limit (it is
@@ -164,11 +168,11 @@ int32_t CReportPage::save(CSaveWriter& out) const
 {
     if (count < 0 || count > REPORT_MAX) {
         logError("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n");
-        logError("Load/Save error (reports)\n");
         out.putInt(0);
         return -1;
     }
     out.putInt(count);
+    bool failed = false;
     for (int32_t i = 1; i <= count; ++i) {
         const Report& r = reports[i];
         out.putInt(r.category);
@@ -177,8 +181,12 @@ int32_t CReportPage::save(CSaveWriter& out) const
         out.putInt(r.value);
         out.putInt(r.value2);
         out.putInt(r.picture);
-        reportSaveText(out, r.title);
-        reportSaveText(out, r.text);
+        if (!reportSaveText(out, r.title)) failed = true;
+        if (!reportSaveText(out, r.text)) failed = true;
+    }
+    if (failed) {
+        logError("Load/Save error (reports)\n");
+        return -1;
     }
     return 1;
 }
@@ -302,7 +310,6 @@ void reportsTurnStart()
         page.selectedCategory = REPORT_CAT_EVENTS;
         page.readerPosition = 1;
         page.categories[REPORT_CAT_EVENTS].position = 1;
-        page.changed = 1;
         openEvents = !reportsKeepWindowClosed;
         break;
     }

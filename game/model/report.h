@@ -29,10 +29,19 @@ constexpr int32_t REPORT_TEXT_MAX = 4096;
 /** Buffer the adders format their text into. */
 constexpr int32_t REPORT_FORMAT_BUFFER = 5120;
 
-/** Report kinds with a meaning of their own (kinds run 0..44). */
+/** Report kinds used by name (kinds run 0..44); every caller uses these. */
+constexpr int32_t REPORT_KIND_MISC = 0;
 constexpr int32_t REPORT_KIND_DEV = 2;  // developer report, dropped unless switched on
 constexpr int32_t REPORT_KIND_EVENT = 3;
 constexpr int32_t REPORT_KIND_EVENT_ALERT = 4;
+constexpr int32_t REPORT_KIND_EXPLORATION = 6;
+constexpr int32_t REPORT_KIND_COLONIZING = 7;
+constexpr int32_t REPORT_KIND_COLONIZED = 8;
+constexpr int32_t REPORT_KIND_OUTPOST = 10;
+constexpr int32_t REPORT_KIND_COUNCIL = 28;
+constexpr int32_t REPORT_KIND_AUDIENCE = 29;
+constexpr int32_t REPORT_KIND_STABILITY = 30;  // files into "Misc": no kind maps to "Stability"
+constexpr int32_t REPORT_KIND_SCIENCE = 37;
 constexpr int32_t REPORT_KIND_LAST = 44;
 
 /** Categories used by name in code. */
@@ -40,8 +49,13 @@ constexpr int32_t REPORT_CAT_ALL = 0;
 constexpr int32_t REPORT_CAT_EVENTS = 2;
 constexpr int32_t REPORT_CAT_MISC = 6;
 
-/** Picture ids with a file of their own (reportPictureFile). */
+/** Picture ids used by name (reportPictureFile gives their files). */
 constexpr int32_t REPORT_PIC_NEWS = 4;
+constexpr int32_t REPORT_PIC_STABILITY_LOSS = 103;
+constexpr int32_t REPORT_PIC_STABILITY_GAIN = 104;
+constexpr int32_t REPORT_PIC_AUDIENCE = 301;
+constexpr int32_t REPORT_PIC_COUNCIL = 302;
+constexpr int32_t REPORT_PIC_RIFTS = 432;  // the Annihilators' picture
 
 // [SECTION] Records
 
@@ -90,8 +104,9 @@ public:
     void defineCategories();
     /** Empties the page: no reports, no selection, every category back to its start. */
     void clear();
-    /** Writes the page's save block; 1 on success, -1 on failure (an empty block is
-     *  written then, so that the file stays readable). */
+    /** Writes the page's save block; 1 on success, -1 on failure: a count above 511
+     *  writes an empty block, a text above the limit is written cut (both logged), so
+     *  the file always stays readable. */
     int32_t save(CSaveWriter& out) const;
     /** Reads a save block into this page: 1, or -1 when reports were lost (a count above
      *  511 or a text above the limit, which is cut). A block that ends early or holds an

@@ -24,6 +24,7 @@ static int32_t clampToInt32(double v) {
     return static_cast<int32_t>(v);
 }
 
+/** Translated name of a game mode, or "GameMode:%d" in a shared buffer. */
 const char* gameModeGetName(int32_t mode) {
     switch (mode) {
     case 1: return textCacheFind("Enlightened Ruler");
@@ -37,10 +38,12 @@ const char* gameModeGetName(int32_t mode) {
     return buffer;
 }
 
+/** True when n modulo 4 (truncated) is 3. */
 bool audienceIsCouncilDay(int32_t n) {
     return n % 4 == 3;
 }
 
+/** The smaller of 3 x (10 + centralization) and half the Empire's planets. */
 int32_t coreWorldsMax() {
     int64_t centralization = 0;
     for (int32_t term : game.centralizationCounters) centralization += term;
@@ -50,6 +53,7 @@ int32_t coreWorldsMax() {
     return clampToInt32(static_cast<double>(result));
 }
 
+/** v scaled by 1 + 0.003 per turn up to turn 300, in single precision. */
 int32_t scaleByTurn(int32_t v) {
     const int32_t turn = game.turn < 300 ? game.turn : 300;
     const float factor = 1.0f + 0.003f * static_cast<float>(turn);
@@ -57,10 +61,12 @@ int32_t scaleByTurn(int32_t v) {
     return clampToInt32(static_cast<double>(scaled));
 }
 
+/** scaleByTurn, rounded to its significant digits. */
 int32_t scaleByTurnRounded(int32_t v) {
     return roundToSignificant(scaleByTurn(v));
 }
 
+/** Truncates v toward zero to a multiple of 10, 100, 1000 or 10000 by its size. */
 int32_t roundToSignificant(int32_t v) {
     const int64_t m = v < 0 ? -static_cast<int64_t>(v) : static_cast<int64_t>(v);
     int64_t step = 1;
@@ -72,6 +78,7 @@ int32_t roundToSignificant(int32_t v) {
     return static_cast<int32_t>(static_cast<int64_t>(v) / step * step);
 }
 
+/** Focus points granted per audience. */
 int32_t focusPointsPerAudience() {
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_PER_AUDIENCE);
     if (isReform(REFORM_FOCUS_POINTS)) points += FOCUS_POINTS_REFORM_BONUS;
@@ -79,23 +86,27 @@ int32_t focusPointsPerAudience() {
     return points;
 }
 
+/** Focus points that can be stored. */
 int32_t focusPointsMaxStored() {
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_MAX_STORED);
     if (isReform(REFORM_FOCUS_POINTS)) points += 6;
     return points;
 }
 
+/** Translated "Empress" or "Emperor". */
 const char* rulerGetTitle() {
     return textCacheFind(game.rulerIsEmpress ? "Empress" : "Emperor");
 }
 
+/** True at difficulty 6 or more. */
 bool difficultyIsHard() {
     return game.difficulty >= 6;
 }
 
+/** Opens (1, with its report) or seals (2) the transdimensional rifts. */
 void actionOpenRifts(int32_t action) {
     if (action == 1) {
-        reportAddPicture(4, 432, textCacheFind("Transdimensional rifts opened!"), "%s",
+        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_RIFTS, textCacheFind("Transdimensional rifts opened!"), "%s",
                          textCacheFind("By an imperial order our scientists have destabilized transdimensional rifts "
                                        "which makes them open. The connection between our and another dimension has "
                                        "been established. One way connection to be precise! Detected incoming alien "
@@ -107,6 +118,7 @@ void actionOpenRifts(int32_t action) {
     }
 }
 
+/** Applies the first Escape rule that fits and returns its number. */
 int32_t screenGoBackRule(CGoBackState& s) {
     const int32_t S = s.screen;
     const int32_t T = s.subTab;

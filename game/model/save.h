@@ -26,6 +26,9 @@ constexpr int32_t SAVE_VERSION_DEPARTMENTS = 1150;
 constexpr int32_t SAVE_VERSION_XENO_EXPERTS = 1160;
 constexpr int32_t SAVE_VERSION_DIPLOMATS = 1170;
 
+/** Fewest planet slots a saved game holds (planet 0 and one planet); the saver and
+ *  the loader both refuse fewer. */
+constexpr int32_t SAVE_PLANETS_MIN = 2;
 /** Size of the header. */
 constexpr int32_t SAVE_HEADER_SIZE = 208;
 /** The header's magic. */

@@ -21,6 +21,7 @@ constexpr int32_t SAVEBLOCK_RESEARCH_SIZE = 96;
 constexpr int32_t SAVEBLOCK_PERSONNEL_SIZE = 404;
 constexpr int32_t SAVEBLOCK_AUDIENCE_SIZE = 1988;
 constexpr int32_t SAVEBLOCK_COUNCILBILL_SIZE = 3;
+constexpr int32_t SAVEBLOCK_COUNCILBILL_COUNT = 32;  ///< the table always holds 32 (entry 0 no bill)
 constexpr int32_t SAVEBLOCK_HIGHCOMMAND_SIZE = 292;
 constexpr int32_t SAVEBLOCK_AIPLAN_SIZE = 32;
 constexpr int32_t SAVEBLOCK_FLEET_SIZE = 1412;

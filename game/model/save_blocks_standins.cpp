@@ -1,6 +1,6 @@
 // save_blocks_standins.cpp: the save blocks of subsystems whose records do not exist
 // yet. Each writes its block complete but empty (vectors with count 0, fixed-size
-// records zeroed) and reads a block by checking its counts and skipping its records,
+// records and the fixed table of council bills zeroed) and reads a block by checking its counts and skipping its records,
 // so the file layout is final now and each subsystem later fills its own block.
 #include "game/model/save_blocks.h"
 
@@ -81,8 +81,12 @@ bool audienceLoad(CSaveReader& in)
 /** Stand-in: no audience records to replace. */
 void audienceLoadCommit() {}
 
-/** Stand-in: no council bills. */
-void councilSave(CSaveWriter& out) { out.putInt(0); }
+/** Stand-in: the table of 32 bills, none passed or on the agenda. */
+void councilSave(CSaveWriter& out)
+{
+    out.putInt(SAVEBLOCK_COUNCILBILL_COUNT);
+    out.putZeros(static_cast<size_t>(SAVEBLOCK_COUNCILBILL_COUNT) * SAVEBLOCK_COUNCILBILL_SIZE);
+}
 /** Stand-in: checks and skips the council bills. */
 bool councilLoad(CSaveReader& in)
 {

@@ -32,10 +32,11 @@ constexpr int32_t SAVE_GBONUS_UPGRADED = 14;
 constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
 /** Highest house number a planet's fief may name. */
 constexpr int32_t SAVE_HOUSE_LAST = 7;
+/** Portrait and background of an owner the owner file gives none (as at a new game). */
+constexpr const char* SAVE_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
+constexpr const char* SAVE_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 /** Lanes a planet can hold. */
 constexpr int32_t SAVE_LANES_MAX = 8;
-/** Fewest planet slots a game has (planet 0 and one planet). */
-constexpr int32_t SAVE_PLANETS_MIN = 2;
 
 /** Everything a file holds, parsed and checked before the game is touched. */
 struct CSaveStaging {
@@ -82,9 +83,11 @@ bool saveDataPathValid(const char* path)
     return true;
 }
 
-/** Replaces a stored owner file name that is not a data file by the owner file's value. */
+/** Replaces a stored owner file name that is not a data file by the owner file's value
+ *  (key, else fallbackKey, else fallbackPath; empty when none of them is a data file). */
 template <size_t N>
-void saveOwnerDataPath(char (&field)[N], int32_t owner, const char* key, const char* fallbackKey)
+void saveOwnerDataPath(char (&field)[N], int32_t owner, const char* key, const char* fallbackKey,
+                       const char* fallbackPath = "")
 {
     if (saveDataPathValid(field)) return;
     logWarning("[gameLoad] Owner %d: stored %s is not a data file; taken from %s\n", owner, key, NEWGAME_OWNER_FILE);
@@ -92,6 +95,7 @@ void saveOwnerDataPath(char (&field)[N], int32_t owner, const char* key, const c
     std::snprintf(section, sizeof section, "%d", owner);
     std::string value = iniGetString(NEWGAME_OWNER_FILE, section, key, "");
     if (value.empty() && fallbackKey != nullptr) value = iniGetString(NEWGAME_OWNER_FILE, section, fallbackKey, "");
+    if (value.empty()) value = fallbackPath;
     if (value.size() >= N || !saveDataPathValid(value.c_str())) value.clear();
     std::memset(field, 0, N);
     std::memcpy(field, value.data(), value.size());
@@ -207,8 +211,8 @@ void saveValidate(CSaveReader& in, CSaveStaging& s)
         COwner& ow = s.owners[o];
         saveOwnerDataPath(ow.crest, o, "crest", nullptr);
         saveOwnerDataPath(ow.crestSmall, o, "crest32", "crest");
-        saveOwnerDataPath(ow.portrait, o, "raceportrait", nullptr);
-        saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr);
+        saveOwnerDataPath(ow.portrait, o, "raceportrait", nullptr, SAVE_DEFAULT_PORTRAIT);
+        saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr, SAVE_DEFAULT_PORTRAIT_BG);
     }
 }
 
@@ -257,12 +261,16 @@ void saveUpgrade(int32_t version)
 int32_t saveCommit(CSaveStaging& s)
 {
     const int32_t keptMusic = game.music;
+    // The shared header holds the loaded file's summary, as after a probe.
+    saveHeader = s.header;
     gameLoadResetResearch();
     for (int32_t i = 1; i <= 3; ++i) expansionActive[i] = s.header.expansion[i] ? 1 : 0;
 
     game = s.game;
     rules = s.rules;
     std::memcpy(pops, s.pops, sizeof pops);
+    // Every owner slot is reset before the saved images replace it, as at a new game.
+    for (COwner& o : owners) ownerReset(o);
     std::memcpy(owners, s.owners, sizeof owners);
     std::memcpy(diplomacy, s.diplomacy, sizeof diplomacy);
     const int32_t n = s.planetCount;

@@ -68,7 +68,7 @@ void mapBlitAtMapPoint(int32_t image, int32_t mapX, int32_t mapY, float factor)
     int32_t sx = 0, sy = 0;
     mapProject(mapX, mapY, &sx, &sy);
     if (sx + n < 0 || sy + n < 0 || sx - n > screenWidth || sy - n > screenHeight) return;
-    gBlitScaled(image, sx - n / 2, sy - n / 2, n, n);
+    mapBatchBlit(image, sx - n / 2, sy - n / 2, n, n);
 }
 
 // [SECTION] Zoom and centring
@@ -246,6 +246,12 @@ void mapHandleClick()
 
 // [SECTION] The drawing passes
 
+namespace {
+/** The nearest planet found by the hover search of pass 1 (fixed in pass 2). */
+int32_t hoverCandidate = 0;
+float hoverCandidateDistance = 0.0f;
+}  // namespace
+
 /** Runs one pass over the planets; passes 2 and later skip planets outside the visible
  *  map rectangle in the full view. */
 void CStarmap::passPlanets(int32_t pass, int32_t visX1, int32_t visY1, int32_t visX2, int32_t visY2)
@@ -256,8 +262,8 @@ void CStarmap::passPlanets(int32_t pass, int32_t visX1, int32_t visY1, int32_t v
     const int32_t r = static_cast<int32_t>(z * static_cast<float>(MAP_PLANET_SIZE));
     const float hereRadius = 1.2f * static_cast<float>(r / 2);
     const float searchRadius = z < 1.0f ? 200.0f * z : 30.0f * z;
-    static int32_t candidate = 0;
-    static float candidateDistance = 0.0f;
+    int32_t& candidate = hoverCandidate;
+    float& candidateDistance = hoverCandidateDistance;
     if (pass == 1) {
         candidate = 0;
         candidateDistance = 0.0f;
@@ -345,7 +351,8 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
             const int32_t n = static_cast<int32_t>(16.0f * z);
             int32_t sx = 0, sy = 0;
             mapProject(mapView.mouseMapX, mapView.mouseMapY, &sx, &sy);
-            gBlitScaled(imageCircle, sx - n / 2, sy - n / 2, n, n);
+            mapBatchBlit(imageCircle, sx - n / 2, sy - n / 2, n, n);
+            mapBatchFlush();
             gSetColorRGBA(255, 255, 255, 255);
         }
         const int32_t margin = static_cast<int32_t>(60.0f * z);

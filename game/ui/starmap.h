@@ -219,5 +219,6 @@ void mapImageCacheClear();
 void mapDrawStarbaseTooltip(int32_t sx, int32_t sy, int32_t r);
 /** The explanation lines of the planet hovered in the previous frame. */
 void mapPlanetTypeTooltip();
-/** The effect text of a sun colour (CPlanet::starColour). */
+/** The effect text of a sun colour (CPlanet::starColour); for a blue sun the printf format
+ *  that takes its research points. */
 const char* mapSunEffectText(int32_t starColour);

@@ -164,21 +164,121 @@ void mapImageCacheClear()
     mapImageCount = 0;
 }
 
-// [SECTION] Quad batch
+// [SECTION] Quad batch and sprite sheet
 
 namespace {
 
-/** One textured quad waiting in the batch. */
+/** One textured quad waiting in the batch (screen rectangle, texture corners, colour). */
 struct CMapQuad {
     int32_t x, y, w, h;
+    float u0, v0, u1, v1;
     uint8_t r, g, b, a;
 };
-/** Quads of one texture drawn with one begin/end (the software renderer pays per draw). */
+/** Quads of one texture drawn with one begin/end: the software renderer pays per draw,
+ *  and a zoomed-out galaxy is thousands of tiny quads. */
 struct CMapQuadBatch {
     GLuint texture = 0;
     std::vector<CMapQuad> quads;
 };
 CMapQuadBatch mapQuads;
+
+/** The map's sprite sheet: the small images the map draws, copied side by side into one
+ *  texture at their first draw, so that circles, sprites, crests and outlines of many
+ *  planets go out in one batch. Images that do not fit draw from their own textures. */
+constexpr int32_t MAP_SHEET_SIZE = 2048;
+constexpr int32_t MAP_SHEET_MAX_IMAGE = 128;
+constexpr int32_t MAP_SHEET_PAD = 2;
+/** Where an image lies on the sheet (state 0 not tried, 1 placed, 2 left out). */
+struct CMapSheetEntry {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    uint8_t state = 0;
+};
+struct CMapSheet {
+    GLuint texture = 0;
+    int32_t size = 0;
+    int32_t shelfX = 0, shelfY = 0, shelfH = 0;
+    std::vector<CMapSheetEntry> entries;  ///< by image id
+};
+CMapSheet mapSheet;
+
+/** Makes the sheet's texture (again, when the context lost it). */
+bool mapSheetReady()
+{
+    if (mapSheet.texture != 0 && glIsTexture(mapSheet.texture)) return true;
+    mapSheet = CMapSheet();
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    mapSheet.size = std::min(MAP_SHEET_SIZE, static_cast<int32_t>(maxSize));
+    if (mapSheet.size < 256) return false;
+    glGenTextures(1, &mapSheet.texture);
+    if (mapSheet.texture == 0) return false;
+    glBindTexture(GL_TEXTURE_2D, mapSheet.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<uint8_t> clear(static_cast<size_t>(mapSheet.size) * static_cast<size_t>(mapSheet.size) * 4, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, mapSheet.size, mapSheet.size, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    renderer.boundTexture = 0;
+    return true;
+}
+
+/** The image's place on the sheet, copying it there on first use; null when it stays off. */
+const CMapSheetEntry* mapSheetEntry(int32_t image)
+{
+    if (!mapSheetReady()) return nullptr;
+    if (image >= static_cast<int32_t>(mapSheet.entries.size())) mapSheet.entries.resize(static_cast<size_t>(image) + 64);
+    CMapSheetEntry& e = mapSheet.entries[static_cast<size_t>(image)];
+    if (e.state == 1) return &e;
+    if (e.state == 2) return nullptr;
+    e.state = 2;
+    const uint8_t* pixels = nullptr;
+    int32_t w = 0, h = 0;
+    if (!gGetImagePixels(image, &pixels, &w, &h) || !pixels || w <= 0 || h <= 0) return nullptr;
+    if (w > MAP_SHEET_MAX_IMAGE || h > MAP_SHEET_MAX_IMAGE) return nullptr;
+    if (mapSheet.shelfX + w + MAP_SHEET_PAD > mapSheet.size) {
+        mapSheet.shelfX = 0;
+        mapSheet.shelfY += mapSheet.shelfH;
+        mapSheet.shelfH = 0;
+    }
+    if (mapSheet.shelfY + h + MAP_SHEET_PAD > mapSheet.size) return nullptr;
+    e.x = mapSheet.shelfX + MAP_SHEET_PAD / 2;
+    e.y = mapSheet.shelfY + MAP_SHEET_PAD / 2;
+    e.w = w;
+    e.h = h;
+    mapSheet.shelfX += w + MAP_SHEET_PAD;
+    mapSheet.shelfH = std::max(mapSheet.shelfH, h + MAP_SHEET_PAD);
+    glBindTexture(GL_TEXTURE_2D, mapSheet.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, e.x, e.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    renderer.boundTexture = 0;
+    e.state = 1;
+    return &e;
+}
+
+/** Appends a quad of the texture in the current drawing colour. */
+void mapBatchAppend(GLuint texture, int32_t x, int32_t y, int32_t w, int32_t h, float u0, float v0, float u1, float v1)
+{
+    if (texture != mapQuads.texture) mapBatchFlush();
+    mapQuads.texture = texture;
+    CMapQuad q;
+    q.x = x;
+    q.y = y;
+    q.w = w;
+    q.h = h;
+    q.u0 = u0;
+    q.v0 = v0;
+    q.u1 = u1;
+    q.v1 = v1;
+    q.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
+    q.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
+    q.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
+    q.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
+    mapQuads.quads.push_back(q);
+}
 
 }  // namespace
 
@@ -196,13 +296,13 @@ void mapBatchFlush()
         for (const CMapQuad& q : mapQuads.quads) {
             glColor4ub(q.r, q.g, q.b, q.a);
             // The renderer's winding (back faces are culled): bottom left first.
-            glTexCoord2f(0.0f, 1.0f);
+            glTexCoord2f(q.u0, q.v1);
             glVertex2i(q.x, q.y + q.h);
-            glTexCoord2f(1.0f, 1.0f);
+            glTexCoord2f(q.u1, q.v1);
             glVertex2i(q.x + q.w, q.y + q.h);
-            glTexCoord2f(1.0f, 0.0f);
+            glTexCoord2f(q.u1, q.v0);
             glVertex2i(q.x + q.w, q.y);
-            glTexCoord2f(0.0f, 0.0f);
+            glTexCoord2f(q.u0, q.v0);
             glVertex2i(q.x, q.y);
         }
         glEnd();
@@ -211,9 +311,10 @@ void mapBatchFlush()
     mapQuads.quads.clear();
 }
 
-/** gBlitScaled in the current colour through the batch; a quad of another texture first
- *  draws the waiting ones. Falls back to gBlitScaled where the batch cannot draw the
- *  image the same way (not loaded yet, atlas, flips, the y-up mode). */
+/** gBlitScaled in the current colour through the batch: from the sprite sheet when the
+ *  image is on it, else from its own texture. Falls back to gBlitScaled where the batch
+ *  cannot draw the image the same way (not loaded yet, the engine's atlas, flips, the
+ *  y-up mode). */
 void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     if (image <= 0 || w <= 0 || h <= 0) return;
@@ -225,22 +326,18 @@ void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
         gBlitScaled(image, x, y, w, h);
         return;
     }
+    if (x > screenWidth || y > screenHeight || x + w < 0 || y + h < 0) return;
+    if (const CMapSheetEntry* e = mapSheetEntry(image)) {
+        const float n = static_cast<float>(mapSheet.size);
+        mapBatchAppend(mapSheet.texture, x, y, w, h, static_cast<float>(e->x) / n, static_cast<float>(e->y) / n,
+                       static_cast<float>(e->x + e->w) / n, static_cast<float>(e->y + e->h) / n);
+        return;
+    }
     const bool linear = uiScale != 1.0f || (EngineGraphics::getMode(GFX_MODE_LINEARSCALE) != 0 &&
                                             w != engineImages[static_cast<size_t>(image)].width);
     const GLuint texture = graphics_internal_getTexture(image, linear);
     if (texture == 0) return;
-    if (texture != mapQuads.texture) mapBatchFlush();
-    mapQuads.texture = texture;
-    CMapQuad q;
-    q.x = x;
-    q.y = y;
-    q.w = w;
-    q.h = h;
-    q.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
-    q.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
-    q.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
-    q.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
-    mapQuads.quads.push_back(q);
+    mapBatchAppend(texture, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 // [SECTION] Lanes
@@ -388,7 +485,7 @@ void mapBlitFixedAtMapPoint(int32_t image, int32_t mapX, int32_t mapY, float siz
     const int32_t n = static_cast<int32_t>(size * 2.4f);
     int32_t sx = 0, sy = 0;
     mapProject(mapX, mapY, &sx, &sy);
-    gBlitScaled(image, sx - n / 2, sy - n / 2, n, n);
+    mapBatchBlit(image, sx - n / 2, sy - n / 2, n, n);
 }
 
 /** Square of trunc(a x b) centred on a world point offset from the map point. */
@@ -400,7 +497,7 @@ void mapBlitAtMapPointOffset(int32_t image, int32_t mapX, int32_t mapY, float a,
     const float wy = static_cast<float>(mapY * MAP_WORLD_SCALE + offsetY);
     const int32_t sx = static_cast<int32_t>(std::trunc(wx - mapView.centreX) * mapView.zoom) + screenWidth / 2;
     const int32_t sy = static_cast<int32_t>(std::trunc(wy - mapView.centreY) * mapView.zoom) + screenHeight / 2;
-    gBlitScaled(image, sx - n / 2, sy - n / 2, n, n);
+    mapBatchBlit(image, sx - n / 2, sy - n / 2, n, n);
 }
 
 /** A rich tooltip over a square centred on the map point. */
@@ -473,6 +570,7 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
         }
         if (value > 2) tSetColor(200, 255, 200);
     }
+    mapBatchFlush();
     if (value != 0) tPrintf("%d", value);
     tSetFontSize(16);
 }
@@ -489,16 +587,16 @@ void CStarmap::drawPlanetBase(int32_t sx, int32_t sy, float factor, int32_t size
         if (current == inGameSelectedPlanet) {
             int32_t t = static_cast<int32_t>(z * 5.0f * factor);
             gSetColorRGBA(255, 255, 255, 205);
-            gBlitScaled(imageCircle, x0 - t - 1, y0 - t - 1, s + 2 + 2 * t, s + 2 + 2 * t);
+            mapBatchBlit(imageCircle, x0 - t - 1, y0 - t - 1, s + 2 + 2 * t, s + 2 + 2 * t);
             if (z < 1.0f) t /= 2;
             gSetColorRGBA(0, 0, 0, 205);
-            gBlitScaled(imageCircle, x0 - t / 2, y0 - t / 2, s + t, s + t);
+            mapBatchBlit(imageCircle, x0 - t / 2, y0 - t / 2, s + t, s + t);
         }
         if (current == mapView.lastCentred) {
             const int32_t t = static_cast<int32_t>(z * 10.0f * factor);
             gSetColorRGBA(255, 255, 155, 205);
-            gBlitScaled(imageCircle, x0 - t - 1, y0 - t - 1, s + 2 + 2 * t, s + 2 + 2 * t);
-            gBlitScaled(imageCircle, x0 - t / 2, y0 - t / 2, s + t, s + t);
+            mapBatchBlit(imageCircle, x0 - t - 1, y0 - t - 1, s + 2 + 2 * t, s + 2 + 2 * t);
+            mapBatchBlit(imageCircle, x0 - t / 2, y0 - t / 2, s + t, s + t);
         }
     }
     CMapRgb c;
@@ -895,6 +993,7 @@ void mapDrawBackground()
         mapDrawBackgroundCached();
     } else {
         mapDrawBackgroundFresh();
+        mapBatchFlush();
         mapBackgroundRebuilds++;
         if (renderer.rendering) mapBackgroundCapture(key);
     }
@@ -916,5 +1015,5 @@ void mapDrawNebulae(int32_t mapX, int32_t mapY, int32_t size)
     char name[64];
     std::snprintf(name, sizeof(name), "data/images/nebula/nebula%d.png", mapRandom.range(1, 6));
     if (x + size < 0 || y + size < 0 || x > screenWidth || y > screenHeight) return;
-    gBlitScaled(mapImage(name), x, y, size, size);
+    mapBatchBlit(mapImage(name), x, y, size, size);
 }

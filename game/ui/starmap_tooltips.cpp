@@ -38,6 +38,7 @@ constexpr int32_t MAP_SLOT_DEPOT = 4;
 /** Prints a text centred on x at the current y, leaving the cursor after it. */
 void printCentred(int32_t x, int32_t y, const char* text)
 {
+    mapBatchFlush();
     const int32_t w = tGetStringLen(text);
     tSetPosition(x - w / 2, y);
     tPrint(text);
@@ -48,7 +49,7 @@ void blitCentredAt(int32_t image, int32_t mapX, int32_t mapY, int32_t m)
 {
     int32_t sx = 0, sy = 0;
     mapProject(mapX, mapY, &sx, &sy);
-    gBlitScaled(image, sx - m / 2, sy - m / 2, m, m);
+    mapBatchBlit(image, sx - m / 2, sy - m / 2, m, m);
 }
 
 /** Draws an owner's crest (small file, tinted unless full-colour) at a square. */
@@ -59,7 +60,7 @@ void drawOwnerCrest(int32_t owner, int32_t x, int32_t y, int32_t size)
         gSetColorRGBA(255, 255, 255, 255);
     else
         gSetColorRGBA(owners[owner].colour[0][0], owners[owner].colour[0][1], owners[owner].colour[0][2], 255);
-    gBlitScaled(mapImage(owners[owner].crestSmall), x, y, size, size);
+    mapBatchBlit(mapImage(owners[owner].crestSmall), x, y, size, size);
     gSetColorRGBA(255, 255, 255, 255);
 }
 
@@ -263,6 +264,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
         tooltipAreaRich(sx - w / 2, y, w, F, t);
         y += F;
     }
+    mapBatchFlush();
     tSetPosition(sx - F / 2, y);
     militaryPlanetDrawStarbaseRange(planet, F);
 
@@ -312,6 +314,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
             drawOwnerCrest(o, sx - w / 2 - crest, y - 2, crest);
             tooltipAreaRich(sx - w / 2 - crest, y - 2, crest, crest, t);
         }
+        mapBatchFlush();
         tSetPosition(sx - w / 2, y);
         tPrintString(text);
         tooltipAreaRich(sx - w / 2, y, w, font, t);
@@ -339,6 +342,7 @@ const char* mapSunEffectText(int32_t starColour)
 /** The explanation lines of the planet hovered at the end of the previous frame. */
 void mapPlanetTypeTooltip()
 {
+    mapBatchFlush();
     tSetFontSize(16);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     const int32_t planet = mapView.previousHovered;

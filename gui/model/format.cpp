@@ -34,8 +34,16 @@ std::string textFormatV(const char* format, va_list args)
 /** The value with "," between groups of three digits, "-" in front when negative. */
 std::string formatThousands(int32_t value) { return formatThousands64(value); }
 
-/** Thousands separators over the magnitude (as unsigned, so INT64_MIN has one too). */
+/** formatThousandsAppend into a new string. */
 std::string formatThousands64(int64_t value)
+{
+    std::string out;
+    formatThousandsAppend(out, value);
+    return out;
+}
+
+/** Thousands separators over the magnitude (as unsigned, so INT64_MIN has one too). */
+void formatThousandsAppend(std::string& out, int64_t value)
 {
     const bool negative = value < 0;
     uint64_t magnitude = negative ? 0u - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -45,14 +53,13 @@ std::string formatThousands64(int64_t value)
         digits[n++] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude);
-    std::string out;
-    out.reserve(static_cast<size_t>(n + n / 3 + 1));
+    const size_t needed = out.size() + static_cast<size_t>(n + n / 3 + 1);
+    if (out.capacity() < needed) out.reserve(needed);
     if (negative) out.push_back('-');
     for (int i = n - 1; i >= 0; --i) {
         out.push_back(digits[i]);
         if (i > 0 && i % 3 == 0) out.push_back(',');
     }
-    return out;
 }
 
 /** "%.2f" of the value. */

@@ -18,5 +18,7 @@ std::string textFormatV(const char* format, va_list args) VK_PRINTF(1, 0);
 std::string formatThousands(int32_t value);
 /** formatThousands for the whole int64 range (INT64_MIN included). */
 std::string formatThousands64(int64_t value);
+/** Appends formatThousands64 of the value to out (no new string: out keeps its memory). */
+void formatThousandsAppend(std::string& out, int64_t value);
 /** "%.2f" of the value. */
 std::string formatFloat2(float value);

@@ -65,19 +65,30 @@ void richTextClear(CRichText& rt)
     rt.numberColor = true;
 }
 
-/** Clear, then append the text. */
+/** Clear, then append the text: the one text run that gives, written over the first run
+ *  so that its memory is reused (setting texts into one object allocates nothing). */
+static void setText(CRichText& rt, const char* text, size_t len)
+{
+    rt.runs.resize(1);
+    CRichTextRun& run = rt.runs.front();
+    run.op = RICHTEXT_OP_TEXT;
+    run.a = run.b = run.c = run.d = 0;
+    run.text.assign(text, len);
+    rt.continueText = true;
+    rt.hasContent = true;
+    rt.signMode = RICHTEXT_SIGN_NONE;
+    rt.numberColor = true;
+}
+
+/** Clear, then append the text; a null text counts as empty. */
 void richTextSet(CRichText& rt, const char* text)
 {
-    richTextClear(rt);
-    richTextAppend(rt, text);
+    if (!text) text = "";
+    setText(rt, text, std::char_traits<char>::length(text));
 }
 
 /** Clear, then append the string. */
-void richTextSetString(CRichText& rt, const std::string& text)
-{
-    richTextClear(rt);
-    richTextAppendString(rt, text);
-}
+void richTextSetString(CRichText& rt, const std::string& text) { setText(rt, text.data(), text.size()); }
 
 /** Appends text; a null text counts as empty. */
 void richTextAppend(CRichText& rt, const char* text)

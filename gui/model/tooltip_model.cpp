@@ -2,6 +2,7 @@
 #include "gui/model/tooltip_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 CTooltipManager gTooltip;
@@ -33,12 +34,13 @@ void tooltipHoverCheckAt(int32_t mx, int32_t my, int32_t x1, int32_t y1, int32_t
 /** Drops the active tooltip. */
 void tooltipReset() { gTooltip.active = false; }
 
-/** Moves the active tooltip's text out and drops it. */
+/** Swaps the active tooltip's text out and drops it: no copy, and both texts keep their
+ *  memory for the next frames. */
 bool tooltipTakeActive(CRichText& out)
 {
     if (!gTooltip.active) return false;
     gTooltip.active = false;
-    out = gTooltip.text;
+    std::swap(out, gTooltip.text);
     return true;
 }
 

@@ -15,7 +15,7 @@ struct CTooltipManager {
     bool active = false;   // a tooltip is waiting to be drawn
     int32_t anchorX = 0;   // left edge of the rectangle that set it
     int32_t anchorY = 0;   // bottom edge (y + h - 1) of that rectangle
-    CRichText text;        // the tooltip's text (a copy)
+    CRichText text;        // the tooltip's text (a copy; meaningful only while active)
 };
 
 /** A rectangle in layout pixels. */
@@ -40,7 +40,8 @@ bool tooltipOfferArea(int32_t mx, int32_t my, int32_t x, int32_t y, int32_t w, i
 void tooltipHoverCheckAt(int32_t mx, int32_t my, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 /** Drops the active tooltip. */
 void tooltipReset();
-/** Moves the active tooltip's text into out and drops it; false when none was active. */
+/** Moves the active tooltip's text into out (by swapping: out's earlier text is left in the
+ *  manager as spare memory) and drops it; false when none was active. */
 bool tooltipTakeActive(CRichText& out);
 /** The rectangle printed since the origin: w = cursor x - origin x, h = cursor y - origin y + font size. */
 CTooltipRect tooltipRectFromOrigin(int32_t originX, int32_t originY, int32_t cursorX, int32_t cursorY, int32_t fontSize);

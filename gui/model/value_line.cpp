@@ -81,51 +81,62 @@ void CValueTextLine::setTextValuesSuffix(const char* value, int32_t v1, int32_t 
 }
 
 namespace {
-/** Appends literal text, merging with a text piece before it. */
-void addText(std::vector<CValueLinePiece>& pieces, const std::string& text)
+/** The next piece of out, emptied (an item left from an earlier fill is reused). */
+CValueLinePiece& nextPiece(CValueLinePieces& out)
 {
-    if (text.empty()) return;
-    if (!pieces.empty() && !pieces.back().isIcon) {
-        pieces.back().text += text;
-        return;
-    }
-    CValueLinePiece piece;
-    piece.text = text;
-    pieces.push_back(std::move(piece));
+    if (out.count == out.items.size()) out.items.emplace_back();
+    CValueLinePiece& piece = out.items[out.count++];
+    piece.isIcon = false;
+    piece.icon = 0;
+    piece.text.clear();
+    return piece;
+}
+
+/** The text piece at the end of out, started when the last piece is an icon or there is none. */
+std::string& lastText(CValueLinePieces& out)
+{
+    if (out.count > 0 && !out.items[out.count - 1].isIcon) return out.items[out.count - 1].text;
+    return nextPiece(out).text;
+}
+
+/** Appends literal text, merging with a text piece before it. */
+void addText(CValueLinePieces& out, std::string_view text)
+{
+    if (!text.empty()) lastText(out).append(text.data(), text.size());
 }
 }  // namespace
 
 /** The pieces: text, then the framed amounts with their icons, then the suffix in style 2. */
-std::vector<CValueLinePiece> valueLinePieces(const CValueTextLine& line)
+void valueLinePieces(const CValueTextLine& line, CValueLinePieces& out)
 {
-    std::vector<CValueLinePiece> pieces;
-    addText(pieces, line.text);
+    out.count = 0;
+    addText(out, line.text);
     if (line.hasValues) {
-        if (line.style == VALUELINE_STYLE_SPACED) addText(pieces, "  ");
-        addText(pieces, line.style == VALUELINE_STYLE_BARE ? " " : " (");
+        if (line.style == VALUELINE_STYLE_SPACED) addText(out, "  ");
+        addText(out, line.style == VALUELINE_STYLE_BARE ? " " : " (");
         bool printed = false;
         for (int32_t i = 0; i < VALUELINE_COUNT; ++i) {
             if (line.values[i] == 0) continue;
-            if (printed) addText(pieces, ", ");
-            addText(pieces, formatThousands(line.values[i]));
-            CValueLinePiece icon;
+            if (printed) addText(out, ", ");
+            formatThousandsAppend(lastText(out), line.values[i]);
+            CValueLinePiece& icon = nextPiece(out);
             icon.isIcon = true;
             icon.icon = VALUELINE_ICONS[i];
-            pieces.push_back(icon);
             printed = true;
         }
-        if (line.style != VALUELINE_STYLE_BARE) addText(pieces, ")");
-        if (line.style == VALUELINE_STYLE_PERIOD) addText(pieces, ".");
+        if (line.style != VALUELINE_STYLE_BARE) addText(out, ")");
+        if (line.style == VALUELINE_STYLE_PERIOD) addText(out, ".");
     }
-    if (line.style == VALUELINE_STYLE_SUFFIX) addText(pieces, line.suffix);
-    return pieces;
+    if (line.style == VALUELINE_STYLE_SUFFIX) addText(out, line.suffix);
 }
 
 /** The pieces as one text with "[icon N]" marks. */
 std::string valueLineDescribe(const CValueTextLine& line)
 {
+    CValueLinePieces pieces;
+    valueLinePieces(line, pieces);
     std::string out;
-    for (const CValueLinePiece& piece : valueLinePieces(line))
+    for (const CValueLinePiece& piece : pieces)
         out += piece.isIcon ? "[icon " + std::to_string(piece.icon) + "]" : piece.text;
     return out;
 }

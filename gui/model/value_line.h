@@ -2,7 +2,9 @@
 // (the label of buttons with costs), and the pieces it is drawn from.
 #pragma once
 #include <cstdint>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /** Number of amounts of a value line. */
@@ -59,7 +61,18 @@ struct CValueLinePiece {
     std::string text;
 };
 
-/** The pieces a value line is drawn from, in order (adjacent texts merged). */
-std::vector<CValueLinePiece> valueLinePieces(const CValueTextLine& line);
+/** The pieces of a value line, refilled in place: the first count items are in use, the
+ *  items after them keep their memory for the next fill (drawing a line every frame then
+ *  allocates nothing once the buffers have grown). */
+struct CValueLinePieces {
+    std::vector<CValueLinePiece> items;
+    size_t count = 0;
+
+    const CValueLinePiece* begin() const { return items.data(); }
+    const CValueLinePiece* end() const { return items.data() + count; }
+};
+
+/** Fills out with the pieces a value line is drawn from, in order (adjacent texts merged). */
+void valueLinePieces(const CValueTextLine& line, CValueLinePieces& out);
 /** The pieces' texts with each icon written as "[icon N]"; for tests and logs. */
 std::string valueLineDescribe(const CValueTextLine& line);

@@ -24,12 +24,14 @@ struct {
 } g_window;
 bool g_windowOpens = true;
 
+/** Recording window step: stores the size and mode asked for; opens when g_windowOpens. */
 bool recInit(int32_t w, int32_t h, int32_t f, bool)
 {
     g_steps.push_back("gInit");
     g_window = {w, h, f};
     return g_windowOpens;
 }
+/** Recording steps: each notes its name. */
 void recRender() { g_steps.push_back("engineRenderFrame"); }
 void recFont() { g_steps.push_back("fontInit"); }
 void recCursor() { g_steps.push_back("cursorSystemLoad"); }
@@ -38,6 +40,7 @@ void recVolumes() { g_steps.push_back("audioApplyVolumes"); }
 void recDevLoad() { g_steps.push_back("devLoadData"); }
 void recDefs() { g_steps.push_back("gameDefinitionsInit"); }
 void recStyle() { g_steps.push_back("guiLoadStyle"); }
+/** Recording load: notes the step and the path. */
 int32_t recLoad(const char* path)
 {
     g_steps.push_back("gameLoad");
@@ -47,6 +50,7 @@ int32_t recLoad(const char* path)
 void recLoop() { g_steps.push_back("engineLoop"); }
 void recShutdown() { g_steps.push_back("gameShutdown"); }
 void recDevSave() { g_steps.push_back("devSaveData"); }
+/** Recording engine shutdown: closes the log as the real one does. */
 void recQuit()
 {
     g_steps.push_back("engineQuit");
@@ -54,10 +58,12 @@ void recQuit()
     logWrite("", 1, LOG_NOTICE);
 }
 
+/** appMain with recording steps in a game folder of its own. */
 class AppTest : public CTempFoldersTest {
 protected:
-    // An own data folder: safe mode makes its temp folder inside data/.
+    /** An own data folder: safe mode makes its temp folder inside data/. */
     bool linkData() const override { return false; }
+    /** Writes the default config, resets the shell's values and installs the recording steps. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -71,6 +77,7 @@ protected:
         unsetenv(APP_TESTER_ACCESS_SETTING);
         unsetenv(APP_DEVELOPER_ACCESS_SETTING);
     }
+    /** Puts the real steps and the start values back. */
     void TearDown() override
     {
         appStepsReset();
@@ -92,6 +99,7 @@ protected:
         char* argv[3] = {name, const_cast<char*>(extraArg), nullptr};
         EXPECT_EQ(appMain(extraArg != nullptr ? 2 : 1, argv), 0);
     }
+    /** The log file of the run. */
     std::string logText() { return folders().readFile(std::string(logsInGameFolder ? "" : PrefPath) + "logs.txt"); }
 };
 
@@ -266,8 +274,10 @@ TEST_F(AppTest, FrameDispatchesOnTheState)
     EXPECT_EQ(appScreenEntered, 1);
 }
 
+/** "data/balance.ini" in a game folder of its own. */
 class BalanceTest : public CTempFoldersTest {
 protected:
+    /** No repository data: each test writes its balance file or leaves it missing. */
     bool linkData() const override { return false; }
 };
 
@@ -295,6 +305,23 @@ TEST_F(BalanceTest, FileValuesAreRead)
     EXPECT_FLOAT_EQ(scoreMultiplier[5], 1.0f);
     EXPECT_FLOAT_EQ(researchCostMultiplier, 1.25f);
     EXPECT_FLOAT_EQ(shipsManufacturingCostMultiplier, 1.0f);
+}
+
+TEST(DefinitionsTest, VersionThenBalanceThenTheTables)
+{
+    CTempFolders folders;  // the repository's data
+    logsInGameFolder = 1;
+    appValuesReset();
+    versionBuildString();
+    gameDefinitionsInit();
+    EXPECT_EQ(appScreenEntered, 1);
+    const std::string log = folders.readFile("logs.txt");
+    const size_t version = log.find("GameVersion: 1.17.0 - Nerrin\n");
+    const size_t balance = log.find("Load balance.ini\n");
+    EXPECT_NE(version, std::string::npos) << log;
+    EXPECT_TRUE(balance != std::string::npos && balance > version) << log;
+    EXPECT_GT(difficultyFactor[BALANCE_LEVELS], 0.0f);
+    appValuesReset();
 }
 
 TEST(ShippedBalanceTest, DifficultyAndScoreRiseWithTheLevel)

@@ -1,6 +1,8 @@
 // color_test.cpp: palette, named colours, variables and the text cache.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
@@ -9,15 +11,22 @@
 
 namespace {
 
+/** Ids handed to the fixed table, in order. */
+std::vector<int32_t> g_tableCalls;
+
 /** Stands for the interface kit's fixed table: defines ids 1..34 as (id, id*2, id*3). */
 void fixedTable(int32_t id)
 {
+    g_tableCalls.push_back(id);
     if (id >= 1 && id <= 34) colorDefine(id, id, id * 2, id * 3);
 }
 
+/** A game folder of its own with one named colour and one variable. */
 class ColorTest : public CTempFoldersTest {
 protected:
+    /** No repository data: the tests write their own colour and variable files. */
     bool linkData() const override { return false; }
+    /** Writes the files and installs the stand-in fixed table. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -25,7 +34,9 @@ protected:
         folders().writeFile("data/color.ini", "[Sky]\nr = 10\ng = 20\nb = 300\n");
         folders().writeFile("data/variable.ini", "[speed]\nv = 7\n");
         colorSetFallbackSelector(fixedTable);
+        g_tableCalls.clear();
     }
+    /** Removes the fixed table. */
     void TearDown() override
     {
         colorSetFallbackSelector(nullptr);
@@ -45,6 +56,20 @@ TEST_F(ColorTest, SelectingAnUndefinedIdDefinesItThroughTheFixedTable)
     EXPECT_EQ(colorCurrentB(), 15);
     colorResetPalette();
     EXPECT_EQ(colorCurrentR(), 0);
+}
+
+TEST_F(ColorTest, IdsBelowADefinedOneStayUndefined)
+{
+    colorSelectById(5);  // empty palette: 0..4 appear as undefined entries, 5 from the table
+    colorSelectById(5);  // defined now: the table is not asked again
+    colorSelectById(3);  // exists but undefined: the table is asked
+    colorDefine(70000, 1, 1, 1);  // beyond the 16-bit ids: refused, selection kept
+    EXPECT_EQ(g_tableCalls, (std::vector<int32_t>{5, 3}));
+    EXPECT_EQ(colorCurrentR(), 3);
+    EXPECT_EQ(colorCurrentB(), 9);
+    colorSetFallbackSelector(nullptr);
+    colorSelectById(40);  // nobody defines it: the selection stays
+    EXPECT_EQ(colorCurrentR(), 3);
 }
 
 TEST_F(ColorTest, NamedColoursAreReadOnceAndMissingOnesAreBlack)

@@ -16,10 +16,12 @@
 
 namespace {
 
+/** engineInit in a game folder of its own. */
 class EngineInitTest : public CTempFoldersTest {
 protected:
-    // An own data folder: some cases make folders inside data/.
+    /** An own data folder: some cases make folders inside data/. */
     bool linkData() const override { return false; }
+    /** Ships a small default config. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();

@@ -11,8 +11,10 @@
 
 namespace {
 
+/** A game folder (repository data linked) with the log in it. */
 class FileTest : public CTempFoldersTest {
 protected:
+    /** Keeps the log in the game folder. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -110,6 +112,39 @@ TEST_F(FileTest, CopyIncludingAnEmptyFile)
     EXPECT_FALSE(fCopyFile("none.txt", "dst.txt"));
     EXPECT_EQ(countLines("failed (source directory not found)"), 1);
     EXPECT_EQ(folders().readFile("dst.txt"), "hello");
+}
+
+TEST_F(FileTest, FailedCopiesLogWhatWentWrong)
+{
+    folders().writeFile("empty.txt", "");
+    folders().writeFile("src.txt", "hello");
+    ASSERT_TRUE(fMakeDir("folder"));
+    const struct {
+        const char* source;
+        const char* destination;
+        const char* lines;  // the lines logged, in order
+    } cases[] = {
+        {"none.txt", "out.txt", "fCopyFile(none.txt,out.txt) failed (source directory not found).\n"},
+        {"folder", "out.txt", "fCopyFile(folder,out.txt) failed (source directory not found).\n"},
+        // An empty source logs only the line of the destination that could not be made.
+        {"empty.txt", "no-such-folder/out.txt",
+         "[CFile] [CreateFile] file open-write error no-such-folder/out.txt No such file or directory.\n"},
+        {"src.txt", "no-such-folder/out.txt",
+         "[CFile] [CreateFile] file open-write error no-such-folder/out.txt No such file or directory.\n"
+         "fCopyFile(src.txt,no-such-folder/out.txt) failed (write).\n"},
+    };
+    for (const auto& c : cases) {
+        const size_t before = engineLog.stored.size();
+        EXPECT_FALSE(fCopyFile(c.source, c.destination)) << c.source;
+        std::string lines;
+        for (size_t i = before; i < engineLog.stored.size(); ++i) {
+            EXPECT_EQ(engineLog.stored[i].level, LOG_ERROR);
+            lines += engineLog.stored[i].text;
+        }
+        EXPECT_EQ(lines, c.lines) << c.source;
+    }
+    EXPECT_FALSE(folders().exists("out.txt"));
+    EXPECT_EQ(fileSlot[0].errorCount + fileSlot[1].errorCount, 0);  // copies count against no slot
 }
 
 TEST_F(FileTest, FoldersExistenceAndRemoval)

@@ -13,9 +13,12 @@
 
 namespace {
 
+/** A game folder of its own holding "a.ini". */
 class IniTest : public CTempFoldersTest {
 protected:
+    /** No repository data: the tests write their own files. */
     bool linkData() const override { return false; }
+    /** Writes "a.ini" and keeps the log in the game folder. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -71,6 +74,31 @@ TEST_F(IniTest, ChangesAreWrittenWhenAnotherFileIsUsed)
     EXPECT_NE(written.find("width = 800"), std::string::npos);
     EXPECT_NE(written.find("zoom = 1.500000"), std::string::npos);
     EXPECT_EQ(iniGetInt("a.ini", "screen", "width"), 800);
+}
+
+TEST_F(IniTest, OneDocumentIsCachedUntilAnotherFileIsUsed)
+{
+    folders().writeFile("b.ini", "[x]\ny = 1\n");
+    // Each row: the file read, what is on disk before the read, the value read.
+    const struct {
+        const char* file;
+        const char* rewrite;  // nullptr: the file stays as it is
+        int32_t width;
+    } steps[] = {
+        {"a.ini", nullptr, 1280},
+        {"a.ini", "[screen]\nwidth = 640\n", 1280},  // cached: the new text is not read
+        {"b.ini", nullptr, -1},                       // switch: a.ini is forgotten
+        {"a.ini", nullptr, 640},                      // loaded again, with the new text
+        {"a.ini", "[screen]\nwidth = 320\n", 640},
+    };
+    for (const auto& step : steps) {
+        if (step.rewrite != nullptr) folders().writeFile(step.file, step.rewrite);
+        const int32_t width = iniGetInt(step.file, "screen", "width", "-1");
+        EXPECT_EQ(width, step.width) << step.file;
+        EXPECT_TRUE(iniIsCurrentFile(step.file));
+    }
+    EXPECT_FALSE(iniIsModified());
+    EXPECT_EQ(folders().readFile("a.ini"), "[screen]\nwidth = 320\n");  // reading never writes
 }
 
 TEST_F(IniTest, FileNamesCompareExactly)

@@ -6,6 +6,7 @@
 
 namespace {
 
+/** A key event. */
 SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0)
 {
     SDL_Event e{};
@@ -15,6 +16,7 @@ SDL_Event keyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0)
     return e;
 }
 
+/** A mouse button event. */
 SDL_Event buttonEvent(Uint32 type, Uint8 button, Uint8 clicks = 1)
 {
     SDL_Event e{};
@@ -24,6 +26,7 @@ SDL_Event buttonEvent(Uint32 type, Uint8 button, Uint8 clicks = 1)
     return e;
 }
 
+/** A mouse motion event to window pixel (x, y). */
 SDL_Event motionEvent(int x, int y)
 {
     SDL_Event e{};
@@ -33,13 +36,16 @@ SDL_Event motionEvent(int x, int y)
     return e;
 }
 
+/** A cleared input record at scale 1. */
 class InputTest : public ::testing::Test {
 protected:
+    /** Clears the input record. */
     void SetUp() override
     {
         inputReset();
         uiScale = 1.0f;
     }
+    /** Puts the scale back. */
     void TearDown() override { uiScale = 1.0f; }
 };
 

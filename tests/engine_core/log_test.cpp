@@ -11,10 +11,13 @@
 namespace {
 
 std::vector<std::string> g_printed;
+/** The printer of the tests: records each printed line (tag and text). */
 void recordLine(const char* tag, const char* text) { g_printed.push_back(std::string(tag) + text); }
 
+/** A game folder of its own with the log in it and the recording printer. */
 class LogTest : public CTempFoldersTest {
 protected:
+    /** Keeps the log in the game folder and installs the recording printer. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -22,6 +25,7 @@ protected:
         g_printed.clear();
         logSetPrinter(recordLine);
     }
+    /** Removes the printer. */
     void TearDown() override
     {
         logSetPrinter(nullptr);
@@ -100,6 +104,8 @@ TEST_F(LogTest, WriteFailureStopsWritingAndStoring)
     EXPECT_EQ(logPrintStored(true, 0, 100, 0, ""), 0);
     ASSERT_EQ(g_printed.size(), 1u);
     EXPECT_EQ(g_printed[0], "ERROR! LOGS WRITING ERROR! (-1 - 0)");
+    EXPECT_EQ(logPrintStored(false, 0, 100, 0, ""), 0);  // a counting walk shows it too
+    EXPECT_EQ(g_printed.size(), 2u);
 }
 
 TEST_F(LogTest, StoredWalkFiltersByLevelAndCaseInsensitiveText)

@@ -43,11 +43,13 @@ protected:
             for (int32_t i = 0; i < w; i++) out.push_back(glFixturePixel(x + i, y + j));
         return out;
     }
+    /** The current atlas page's texture (0 until it is built). */
     static GLuint pageTexture()
     {
         const int32_t page = textureAtlasManager.atlases[static_cast<size_t>(textureAtlasManager.currentAtlas)].imageId;
         return engineImages[static_cast<size_t>(page)].textureNearest;
     }
+    /** Messages logged containing text. */
     static int32_t logged(const std::string& text)
     {
         int32_t n = 0;

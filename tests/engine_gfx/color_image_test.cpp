@@ -12,8 +12,10 @@
 
 namespace {
 
+/** An offscreen window; the colour image is forgotten after each test. */
 class ColorImageTest : public CGLTest {
 protected:
+    /** Forgets the loaded colour image. */
     void TearDown() override
     {
         colorFromImageReset();

@@ -1,11 +1,14 @@
 // draw_blit_test.cpp: images and fills land where and as they should in a real GL context.
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/window.h"
 #include "tests/support/gl/gl_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -121,6 +124,62 @@ TEST_F(DrawBlitTest, FillRectAndGradient)
     EXPECT_LT(top.b, 10);
     EXPECT_LT(bottom.r, 10);
     EXPECT_GT(bottom.b, 245);
+}
+
+TEST_F(DrawBlitTest, OneUnitRectIsFourOverlappingFills)
+{
+    const int32_t before = renderer.triangles;
+    gSetColor(255, 255, 0);
+    gRect(40, 40, 1, 1);
+    EXPECT_EQ(renderer.triangles - before, 8);
+    EXPECT_EQ(glFixturePixel(40, 40), YELLOW);
+    EXPECT_EQ(glFixturePixel(41, 40), BLACK);
+    EXPECT_EQ(glFixturePixel(40, 41), BLACK);
+}
+
+TEST_F(DrawBlitTest, YDownOnlyFeaturesRefuseOrWarnOutsideIt)
+{
+    const int32_t id = gGetImageIdFromFilename(writePattern("ydown.png").c_str());
+    ASSERT_GT(id, 0);
+    auto logged = [](const std::string& text) {
+        int32_t n = 0;
+        for (const CLogMessage& m : engineLog.stored) n += m.text.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> call;  // false when the call refused to draw
+        bool draws;
+        const char* line;
+    } cases[] = {
+        {"part", [&] { return gBlitPart(id, 0, 0, 3, 2, 0, 0, 3, 2); }, false,
+         "gBlitPart This function works with glfliporthomode only."},
+        {"clip", [] { gClipping(0, 0, 5, 5); return true; }, true, "gClipping() - supports glfliporthomode only."},
+        {"gradient",
+         [] {
+             EngineGraphics::setMode(GFX_MODE_GRADIENT, 1);
+             gFill(0, 0, 5, 5, 255, 0, 0, 255);
+             EngineGraphics::setMode(GFX_MODE_GRADIENT, 0);
+             return true;
+         },
+         true, "gFill gradient supported only in glfliporthomode, rendered incorrectly."},
+        {"flip",
+         [&] {
+             EngineGraphics::setMode(GFX_MODE_FLIPVERTICAL, 1);
+             const bool drawn = gBlit(id, 0, 0);
+             EngineGraphics::setMode(GFX_MODE_FLIPVERTICAL, 0);
+             return drawn;
+         },
+         true, "gBlit FLIP only supported in glfliporthomode mode. Rendered incorrectly (no flip)."},
+    };
+    for (const auto& c : cases) {
+        const int32_t before = logged(c.line);
+        renderer.glfliporthomode = 0;
+        const bool drew = c.call();
+        renderer.glfliporthomode = 1;
+        EXPECT_EQ(drew, c.draws) << c.name;
+        EXPECT_EQ(logged(c.line) - before, 1) << c.name;
+    }
 }
 
 TEST_F(DrawBlitTest, ScissorClipsWhileModeFiveIsOn)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <cstring>
 #include <fstream>
 
@@ -209,6 +210,55 @@ TEST_F(ImageLoadTest, CopyRespectsBoundsAndModes)
     EXPECT_FALSE(gCopyImageToImage(src, 0, 0, 0, 1, dst, 0, 0));
     EXPECT_FALSE(gCopyImageToImage(src, 0, 0, 1, 1, dst, 3, 0));
     EXPECT_FALSE(gCopyImageToImage(0, 0, 0, 1, 1, dst, 0, 0));
+}
+
+TEST_F(ImageLoadTest, ImageWithFreedPixelsIsRefusedEverywhere)
+{
+    // A glyph image keeps its size and status after its pixels are freed (a font unload).
+    const int32_t glyph = gCreateGlyphImage(0);
+    gSetImagePixels(glyph, 4, 4, std::vector<uint8_t>(64, 200));
+    const int32_t other = gCreateNewImage(4, 4, "");
+    ASSERT_TRUE(gCopyImageToImage(glyph, 0, 0, 4, 4, other, 0, 0));
+    gFreeImagePixels(glyph);
+    ASSERT_EQ(engineImages[static_cast<size_t>(glyph)].status, IMAGE_STATUS_LOADED);
+    ASSERT_EQ(engineImages[static_cast<size_t>(glyph)].width, 4);
+
+    const struct {
+        const char* name;
+        std::function<bool()> call;
+        const char* line;
+    } cases[] = {
+        {"copy from", [&] { return gCopyImageToImage(glyph, 0, 0, 4, 4, other, 0, 0); },
+         "gCopyImageToImage - invalid src #"},
+        {"copy into", [&] { return gCopyImageToImage(other, 0, 0, 4, 4, glyph, 0, 0); },
+         "gCopyImageToImage - invalid dst #"},
+        {"save", [&] { return gSaveImage(glyph, path("freed.png").c_str()); }, "gExCreateImageFromImage(#"},
+        {"blit", [&] { return gBlit(glyph, 0, 0); }, "graphics_internal_CreateTextureNearest(#"},
+        {"pixel", [&] { return gGetImageVariable(IMAGE_VAR_RED, glyph, 1, 1) != 0; }, "gGetImageVariable invalid x,y"},
+    };
+    for (const auto& c : cases) {
+        const int32_t before = logged(c.line);
+        EXPECT_FALSE(c.call()) << c.name;
+        EXPECT_EQ(logged(c.line) - before, 1) << c.name;
+    }
+    // New pixels make it usable again.
+    gSetImagePixels(glyph, 2, 2, std::vector<uint8_t>(16, 90));
+    EXPECT_TRUE(gCopyImageToImage(glyph, 0, 0, 2, 2, other, 1, 1));
+    EXPECT_EQ(pixel(other, 2, 2), (std::array<int32_t, 4>{90, 90, 90, 90}));
+}
+
+TEST_F(ImageLoadTest, AtlasPartBlitLoadsADefinedImage)
+{
+    ASSERT_TRUE(glFixtureWriteImage(path("part_late.png"), 2, 2, ramp(2, 2)));
+    imagePreload = 0;  // registered during start-up: defined, not loaded
+    const int32_t id = gGetImageIdFromFilename(path("part_late.png").c_str());
+    imagePreload = 1;
+    ASSERT_EQ(engineImages[static_cast<size_t>(id)].status, IMAGE_STATUS_DEFINED);
+    EXPECT_TRUE(graphics_internal_gBlitPart(id, 0, 0, 1, 1, 1, 1, 1, 1));
+    EXPECT_EQ(engineImages[static_cast<size_t>(id)].status, IMAGE_STATUS_LOADED);
+    EXPECT_EQ(glFixturePixel(0, 0), (CPixel{10, 10, 7}));
+    EXPECT_FALSE(graphics_internal_gBlitPart(gCreateNewImage(0, 0, ""), 0, 0, 1, 1, 0, 0, 0, 0));
+    EXPECT_EQ(logged("failed to propagate to status OK3!"), 1);
 }
 
 TEST_F(ImageLoadTest, SaveWritesColoursWithoutAlpha)

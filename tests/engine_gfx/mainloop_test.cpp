@@ -40,14 +40,17 @@ void pushWindowEvent(Uint8 kind, int a = 0, int b = 0)
     SDL_PushEvent(&e);
 }
 
+/** Stored messages containing a text. */
 int countLog(const char* text)
 {
     return static_cast<int>(std::count_if(engineLog.stored.begin(), engineLog.stored.end(),
                                           [&](const CLogMessage& m) { return m.text.find(text) != std::string::npos; }));
 }
 
+/** An offscreen window whose frames the loop begins and ends itself. */
 class MainLoopTest : public CGLTest {
 protected:
+    /** Hands the frame to the loop and installs the counting frame function. */
     void SetUp() override
     {
         CGLTest::SetUp();
@@ -58,6 +61,7 @@ protected:
         engineSetFrameFunction(frame);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
+    /** Removes the frame function and puts the settings back. */
     void TearDown() override
     {
         engineSetFrameFunction(nullptr);

@@ -8,6 +8,7 @@
 
 namespace {
 
+/** Whether two rectangles share any pixel. */
 bool overlaps(const RBPRect& a, const RBPRect& b)
 {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -50,6 +51,54 @@ TEST(PackerShelfTest, NewShelvesAndRotation)
     EXPECT_EQ(u.width, 10);
     EXPECT_EQ(u.height, 50);
     EXPECT_EQ(u.y, 20);
+}
+
+TEST(PackerShelfTest, EachHeuristicChoosesItsShelf)
+{
+    // Three shelves in a 100 x 100 bin (no turning):
+    //   A y 0,  20 high, 60 used;  B y 20, 30 high, 50 used;  C y 50, 10 high, 80 used (open).
+    // A 20 x 10 rectangle fits on all three. Free areas: A 800, B 1500, C 200; height
+    // waste: A 10, B 20, C 0; width left: A 20, B 30, C 0.
+    auto threeShelves = [] {
+        RBPShelfPacker p;
+        p.init(100, 100, false, false);
+        p.insert(60, 20, RBP_SHELF_FIRSTFIT);
+        p.insert(50, 30, RBP_SHELF_FIRSTFIT);
+        p.insert(80, 10, RBP_SHELF_FIRSTFIT);
+        return p;
+    };
+    // Two shelves that score the same for every heuristic but next fit: both 20 high, 60 used.
+    auto twinShelves = [] {
+        RBPShelfPacker p;
+        p.init(100, 100, false, false);
+        p.insert(50, 20, RBP_SHELF_FIRSTFIT);
+        p.insert(10, 20, RBP_SHELF_FIRSTFIT);
+        p.insert(60, 20, RBP_SHELF_FIRSTFIT);
+        return p;
+    };
+    const struct {
+        int32_t heuristic;
+        int32_t x, y;          // among three shelves
+        int32_t twinY;         // among the twins: ties keep the earlier shelf
+    } cases[] = {
+        {RBP_SHELF_NEXTFIT, 80, 50, 20},        {RBP_SHELF_FIRSTFIT, 60, 0, 0},
+        {RBP_SHELF_BESTAREAFIT, 80, 50, 0},     {RBP_SHELF_WORSTAREAFIT, 50, 20, 0},
+        {RBP_SHELF_BESTHEIGHTFIT, 80, 50, 0},   {RBP_SHELF_BESTWIDTHFIT, 80, 50, 0},
+        {RBP_SHELF_WORSTWIDTHFIT, 50, 20, 0},
+    };
+    for (const auto& c : cases) {
+        RBPShelfPacker p = threeShelves();
+        ASSERT_EQ(p.shelves.size(), 3u);
+        const RBPRect r = p.insert(20, 10, c.heuristic);
+        EXPECT_EQ(r.x, c.x) << c.heuristic;
+        EXPECT_EQ(r.y, c.y) << c.heuristic;
+        EXPECT_EQ(r.width, 20) << c.heuristic;
+        RBPShelfPacker t = twinShelves();
+        ASSERT_EQ(t.shelves.size(), 2u);
+        const RBPRect q = t.insert(30, 20, c.heuristic);
+        EXPECT_EQ(q.x, 60) << c.heuristic;
+        EXPECT_EQ(q.y, c.twinY) << c.heuristic;
+    }
 }
 
 TEST(PackerShelfTest, TooTallOrTooWideReturnsEmpty)

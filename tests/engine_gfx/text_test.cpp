@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
 #include "tests/support/gl/gl_fixture.h"
 
@@ -214,3 +216,26 @@ TEST_F(TextTest, InlineImagesMoveTheCursor)
     EXPECT_EQ(tGetParam(TEXT_PARAM_WIDESTX, 0), 22);
 }
 
+
+TEST_F(TextTest, ImagesDrawnByNameAreTheImagesOfThoseNames)
+{
+    // More names than the id cache of tDrawImageFile has slots, drawn twice (the second
+    // pass is served from the cache): each draws its own colour.
+    constexpr int32_t count = 100;
+    const auto colourOf = [](int32_t i) { return CPixel{static_cast<uint8_t>(20 + i * 2), static_cast<uint8_t>(255 - i), 90}; };
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < count; i++) {
+        names.push_back(":swatch-" + std::to_string(i));
+        const int32_t id = gCreateNewImage(1, 1, names.back().c_str());
+        ASSERT_GT(id, 0);
+        const CPixel c = colourOf(i);
+        gSetImagePixels(id, 1, 1, {c.r, c.g, c.b, 255});
+    }
+    for (int32_t pass = 0; pass < 2; pass++) {
+        SCOPED_TRACE(pass);
+        tSetPosition(10, 100 + pass * 20);
+        for (int32_t i = 0; i < count; i++) tDrawImageFile(names[static_cast<size_t>(i)].c_str(), 4);
+        EXPECT_EQ(tGetX(), 10 + count * 4);
+        for (int32_t i = 0; i < count; i++) ASSERT_EQ(glFixturePixel(10 + i * 4 + 2, 100 + pass * 20 + 2), colourOf(i)) << i;
+    }
+}

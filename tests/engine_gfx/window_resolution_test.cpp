@@ -15,6 +15,7 @@ namespace {
 
 class WindowResolutionTest : public CGLTest {
 protected:
+    /** Messages logged containing text. */
     static int32_t logged(const std::string& text)
     {
         int32_t n = 0;
@@ -89,6 +90,46 @@ TEST_F(WindowResolutionTest, MonitorOutOfRangeOpensOnTheFirstDisplay)
     reopen(1030, 770);
     EXPECT_EQ(engineSettings.monitor, 0);
     EXPECT_EQ(logged("[gChangeResolution] screenDisplay out or range! Set to 0."), 1);
+}
+
+TEST_F(WindowResolutionTest, FullScreenModesAndForcedBorderless)
+{
+    // The offscreen display's desktop is 1024 x 768: a borderless window takes that size.
+    struct Case {
+        uint8_t forced;
+        int32_t mode;
+        uint32_t wantFlag;
+        uint32_t unwantedFlag;
+        int32_t forcedLogs;
+    };
+    const Case cases[] = {
+        {1, WINDOW_MODE_FULLSCREEN, SDL_WINDOW_BORDERLESS, SDL_WINDOW_FULLSCREEN, 1},
+        {0, WINDOW_MODE_BORDERLESS, SDL_WINDOW_BORDERLESS, SDL_WINDOW_RESIZABLE, 0},
+        {0, WINDOW_MODE_WINDOWED, SDL_WINDOW_RESIZABLE, SDL_WINDOW_BORDERLESS, 0},
+    };
+    const char* forcedLine = "[gChangeResolution] Fullscreen changed to Borderless Window (Config setting).";
+    for (const Case& c : cases) {
+        const int32_t before = logged(forcedLine);
+        forcedBorderless = c.forced;
+        engineSettings.fullscreen = c.mode;
+        glFixtureEndFrame();
+        ASSERT_TRUE(gChangeResolution(1030, 770));
+        glFixtureBeginFrame();
+        const uint32_t flags = SDL_GetWindowFlags(gWindow);
+        EXPECT_TRUE(flags & c.wantFlag) << c.mode;
+        EXPECT_FALSE(flags & c.unwantedFlag) << c.mode;
+        EXPECT_EQ(logged(forcedLine) - before, c.forcedLogs) << c.mode;
+        if (c.mode == WINDOW_MODE_WINDOWED) {
+            EXPECT_EQ(windowWidth, 1030);
+        } else {
+            EXPECT_EQ(windowWidth, 1024);
+            EXPECT_EQ(windowHeight, 768);
+        }
+    }
+    forcedBorderless = 0;
+    engineSettings.fullscreen = WINDOW_MODE_WINDOWED;
+    reopen(GL_FIXTURE_WIDTH, GL_FIXTURE_HEIGHT);
+    EXPECT_TRUE(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_RESIZABLE);
 }
 
 TEST(WindowModeFilterTest, OneEntryPerSizeAndMinimums)

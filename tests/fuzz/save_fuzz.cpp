@@ -12,6 +12,7 @@
 #include "game/model/gamestate.h"
 #include "game/model/save.h"
 
+/** Loads one input as a saved game. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool started = false;

@@ -71,6 +71,41 @@ TEST(ValueLine, PiecesByStyle)
     EXPECT_EQ(valueLineDescribe(suffixed), "Go 50% later");  // no values: the suffix alone
 }
 
+TEST(ValueLine, RefilledPiecesShowOnlyTheNewLine)
+{
+    // One piece list refilled with lines of different shapes (as drawing does every frame):
+    // pieces left from a longer line never show, and a text piece after an icon starts afresh.
+    CValueTextLine costly;
+    costly.init();
+    costly.setTextValuesSuffix("Build a space station over the capital", 1500, 2, 3, 4, " soon");
+    CValueTextLine plain;
+    plain.init();
+    plain.setText("Go");
+    CValueTextLine bare;
+    bare.init();
+    bare.setValuesBare({0, 5, 0, 0, 0, 9});
+
+    const auto describe = [](const CValueLinePieces& pieces) {
+        std::string out;
+        for (const CValueLinePiece& piece : pieces)
+            out += piece.isIcon ? "[icon " + std::to_string(piece.icon) + "]" : piece.text;
+        return out;
+    };
+    CValueLinePieces pieces;
+    for (const CValueTextLine* line : {&costly, &plain, &bare, &costly, &bare}) {
+        valueLinePieces(*line, pieces);
+        EXPECT_EQ(describe(pieces), valueLineDescribe(*line));
+    }
+    valueLinePieces(plain, pieces);
+    ASSERT_EQ(pieces.count, 1u);
+    EXPECT_EQ(pieces.items[0].text, "Go");
+    valueLinePieces(bare, pieces);
+    ASSERT_EQ(pieces.count, 4u);
+    EXPECT_EQ(pieces.items[0].text, " 5");
+    EXPECT_TRUE(pieces.items[1].isIcon);
+    EXPECT_EQ(pieces.items[2].text, ", 9");
+}
+
 TEST_F(CommonModelTest, CostsBlockOnlyWhenANonZeroCostExceedsItsStock)
 {
     installStocks(-50, 10, 2.5f, 5);

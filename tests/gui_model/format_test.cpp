@@ -42,6 +42,14 @@ TEST(FormatThousands, ResultsStayValidIndependently)
     EXPECT_EQ(kept[299], "299,000");
 }
 
+TEST(FormatThousands, AppendsAfterExistingText)
+{
+    std::string out = "Cost ";
+    formatThousandsAppend(out, -1234567);
+    formatThousandsAppend(out, 0);
+    EXPECT_EQ(out, "Cost -1,234,5670");
+}
+
 TEST(TextFormat, FormatsAndKeepsArgumentsLiteral)
 {
     EXPECT_EQ(textFormat(nullptr), "");

@@ -62,6 +62,35 @@ TEST(RichText, ClearResetsModesAndFlags)
     EXPECT_TRUE(rt.hasContent);
 }
 
+TEST(RichText, SetReplacesEverythingWithOneTextRun)
+{
+    // Setting over a full text (commands first, modes changed) equals clearing and appending.
+    const char* const texts[] = {"Short", "A text longer than the inline buffer of a string", "", nullptr};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text ? text : "null");
+        CRichText rt;
+        richTextSetSignMode(rt, RICHTEXT_SIGN_GOODMINUS);
+        richTextNumberColorOff(rt);
+        richTextAppendIcon(rt, 4);
+        richTextAppendColor(rt, 1, 2, 3);
+        richTextAppend(rt, "old");
+        richTextSet(rt, text);
+        CRichText fresh;
+        richTextClear(fresh);
+        richTextAppend(fresh, text);
+        EXPECT_EQ(describe(rt), describe(fresh));
+        ASSERT_EQ(rt.runs.size(), 1u);
+        EXPECT_EQ(rt.runs[0].a, 0);
+        EXPECT_EQ(rt.runs[0].d, 0);
+        EXPECT_EQ(rt.continueText, fresh.continueText);
+        EXPECT_EQ(rt.hasContent, fresh.hasContent);
+        EXPECT_EQ(rt.signMode, RICHTEXT_SIGN_NONE);
+        EXPECT_TRUE(rt.numberColor);
+        richTextAppend(rt, "+");  // continues the set text
+        EXPECT_EQ(rt.runs.size(), 1u);
+    }
+}
+
 TEST(RichText, NumbersBySignModeAndColouring)
 {
     const struct {

@@ -28,6 +28,7 @@ uint32_t crc32Of(const std::string& data) {
     return crc ^ 0xFFFFFFFFu;
 }
 
+/** Appends a PNG chunk with its length and CRC. */
 void putChunk(std::string& png, const char* type, const std::string& body) {
     putBE32(png, static_cast<uint32_t>(body.size()));
     const std::string typed = std::string(type, 4) + body;
@@ -81,6 +82,7 @@ std::string gradientRow(int width) {
     return row;
 }
 
+/** Whether a stored log message contains the text. */
 bool logged(const std::string& text) {
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find(text) != std::string::npos) return true;
@@ -90,6 +92,7 @@ bool logged(const std::string& text) {
 class DefTablesTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
+    /** Each test starts and ends with a clean game state. */
     void SetUp() override { gameStateResetAll(); }
     void TearDown() override { gameStateResetAll(); }
 };

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +58,237 @@ std::vector<std::pair<int, int>> randomPoints(uint32_t seed, int count, int rang
 
 }  // namespace
 
+// [SECTION] Literal reference construction
+//
+// A slow, literal form of the per-point construction: angles from the arctangent, the
+// search circles stepped outward by 2.5 edge lengths, a full nearest-first sort per point.
+// For points in general position the fast triangulator must give the same triangles in
+// the same order with the same corner order.
+
+namespace ref {
+
+const double PI = 3.14159265358979323846;
+
+/** Direction angle of q seen from p, in [0, 2 pi]; exactly along +x gives 2 pi. */
+double direction(const CDelaunayPoint& p, const CDelaunayPoint& q) {
+  if (p.x != q.x) {
+    double angle = std::atan((q.y - p.y) / (q.x - p.x));
+    if (q.x > p.x && q.y <= p.y) angle += 2.0 * PI;
+    if (q.x < p.x) angle += PI;
+    return angle;
+  }
+  if (q.y > p.y) return PI / 2.0;
+  if (q.y < p.y) return 3.0 * PI / 2.0;
+  return 0.0;
+}
+
+/** Angle at v for u, v, w, in [0, 2 pi]. */
+double angleAt(const CDelaunayPoint& u, const CDelaunayPoint& v, const CDelaunayPoint& w) {
+  double angle = direction(v, w) - direction(u, v) + PI;
+  while (angle < 0.0) angle += 2.0 * PI;
+  while (angle > 2.0 * PI) angle -= 2.0 * PI;
+  return angle;
+}
+
+/** Working side of the directed line a->b (the side of a negative cross product). */
+bool workingSide(const CDelaunayPoint& a, const CDelaunayPoint& b, const CDelaunayPoint& p) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  double length = std::sqrt(dx * dx + dy * dy);
+  dx /= length;
+  dy /= length;
+  if (dx != 0.0) {
+    double s = (p.y - a.y) - (p.x - a.x) * (dy / dx);
+    return (s < 0.0 && dx > 0.0) || (s > 0.0 && dx < 0.0);
+  }
+  return (dy > 0.0 && p.x > a.x) || (dy < 0.0 && p.x < a.x);
+}
+
+/** Closed circle test with the bounding-box pre-test. */
+bool inCircle(double cx, double cy, double r, const CDelaunayPoint& p) {
+  if (p.x < cx - r || p.x > cx + r || p.y < cy - r || p.y > cy + r) return false;
+  return r * r >= (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy);
+}
+
+/** The reference triangulation: triangles with node-index corners, in creation order. */
+std::vector<CDelaunayTriangle> triangulate(std::vector<CDelaunayPoint> points) {
+  const int input = static_cast<int>(points.size());
+  std::vector<int> indexList(input + 12);
+  for (int i = 0; i < input + 12; i++) indexList[i] = i;
+  for (size_t i = 0; i < points.size(); i++) {
+    for (size_t j = i + 1; j < points.size();) {
+      if (points[j].x == points[i].x && points[j].y == points[i].y) {
+        points.erase(points.begin() + static_cast<long>(j));
+        indexList.erase(indexList.begin() + static_cast<long>(j));
+      } else {
+        j++;
+      }
+    }
+  }
+  const int n = static_cast<int>(points.size());
+  std::vector<CDelaunayTriangle> out;
+  if (n < 3) return out;
+  std::vector<CDelaunayPoint> frame = delaunayFramePoints(points);
+  points.insert(points.end(), frame.begin(), frame.end());
+  const int m = n + 12;
+
+  double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+  for (int i = 0; i < n; i++) {
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
+  }
+  double cell = std::min(maxX - minX, maxY - minY) / 10.0;
+  std::vector<int> order(n);
+  for (int i = 0; i < n; i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](int p, int q) {
+    double rp = std::floor((points[p].y - minY) / cell), rq = std::floor((points[q].y - minY) / cell);
+    if (rp != rq) return rp < rq;
+    return std::floor((points[p].x - minX) / cell) < std::floor((points[q].x - minX) / cell);
+  });
+
+  std::vector<CDelaunayTriangle> created;
+  std::vector<std::vector<int>> incident(m);
+  for (int a : order) {
+    const CDelaunayPoint& pa = points[a];
+    std::vector<int> sorted(m);
+    std::vector<double> d2(m);
+    for (int i = 0; i < m; i++) {
+      sorted[i] = i;
+      d2[i] = (points[i].x - pa.x) * (points[i].x - pa.x) + (points[i].y - pa.y) * (points[i].y - pa.y);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&](int p, int q) { return d2[p] < d2[q]; });
+    std::vector<int> row = {a};
+    std::vector<char> visited(m, 0);
+    visited[a] = 1;
+    int e = sorted[1];
+    for (bool again = true; again;) {
+      again = false;
+      double cx = (pa.x + points[e].x) / 2.0, cy = (pa.y + points[e].y) / 2.0;
+      double r = std::sqrt(d2[e]) / 2.0;
+      for (int p : sorted) {
+        if (p == a || p == e || !inCircle(cx, cy, r, points[p])) continue;
+        e = p;
+        again = true;
+        break;
+      }
+    }
+    row.push_back(e);
+    visited[e] = 1;
+    while (static_cast<int>(row.size()) < m) {
+      int next = -1;
+      bool closed = false;
+      for (int id : incident[e]) {
+        const CDelaunayTriangle& t = created[id];
+        if (t.corner[0] != a && t.corner[1] != a && t.corner[2] != a) continue;
+        int mm = t.corner[0] + t.corner[1] + t.corner[2] - a - e;
+        if (mm == row[1] && !(row.size() >= 3 && e == row[2])) {
+          closed = true;
+          break;
+        }
+        if (!visited[mm] && angleAt(pa, points[e], points[mm]) < PI) {
+          next = mm;
+          break;
+        }
+      }
+      if (closed) break;
+      if (next < 0) {
+        std::vector<int> marked;
+        for (int p = 0; p < m; p++) {
+          if (p != a && p != e && workingSide(pa, points[e], points[p])) marked.push_back(p);
+        }
+        if (marked.empty()) break;
+        double theta = direction(pa, points[e]) - PI / 2.0;
+        if (theta < 0.0) theta += 2.0 * PI;
+        double ux = std::cos(theta), uy = std::sin(theta);
+        double step = 2.5 * std::sqrt(d2[e]);
+        double mx = (pa.x + points[e].x) / 2.0, my = (pa.y + points[e].y) / 2.0;
+        for (int k = 1; next < 0 && k < 10000000; k++) {
+          double cx = mx + k * step * ux, cy = my + k * step * uy;
+          double r = std::sqrt((cx - pa.x) * (cx - pa.x) + (cy - pa.y) * (cy - pa.y));
+          double best = -1.0;
+          for (int p : marked) {
+            if (!inCircle(cx, cy, r, points[p])) continue;
+            double angle = angleAt(points[e], points[p], pa);
+            if (angle >= best) {
+              best = angle;
+              next = p;
+            }
+          }
+        }
+        if (next < 0) break;
+        CDelaunayTriangle t;
+        t.id = static_cast<int>(created.size());
+        t.corner[0] = a;
+        t.corner[1] = e;
+        t.corner[2] = next;
+        created.push_back(t);
+        incident[a].push_back(t.id);
+        incident[e].push_back(t.id);
+        incident[next].push_back(t.id);
+        if (next == row[1]) break;
+      }
+      row.push_back(next);
+      visited[next] = 1;
+      e = next;
+    }
+  }
+  for (const CDelaunayTriangle& t : created) {
+    CDelaunayTriangle o = t;
+    bool real = true;
+    for (int c = 0; c < 3; c++) {
+      o.corner[c] = indexList[t.corner[c]];
+      if (o.corner[c] >= input) real = false;
+    }
+    if (real) out.push_back(o);
+  }
+  return out;
+}
+
+}  // namespace ref
+
+namespace {
+
+/** Random points in general position: integers plus irregular fractions. */
+std::vector<CDelaunayPoint> generalPoints(uint32_t seed, int count, int range) {
+  randomSetSeed(seed);
+  std::vector<CDelaunayPoint> points;
+  for (int i = 0; i < count; i++) {
+    CDelaunayPoint p;
+    p.id = i;
+    p.x = randomRange(-range, range) + randomRange(0, 32767) / 32768.0 + randomRange(0, 32767) * 1.0e-9;
+    p.y = randomRange(-range, range) + randomRange(0, 32767) / 32768.0 + randomRange(0, 32767) * 1.0e-9;
+    points.push_back(p);
+  }
+  return points;
+}
+
+}  // namespace
+
+TEST(DelaunayReference, LiteralConstructionGivesTheSameLines) {
+  struct Case {
+    bool integer;
+    uint32_t firstSeed, lastSeed;
+    int count;
+  };
+  const Case cases[] = {{false, 1, 12, 3},   {false, 1, 12, 4},     {false, 1, 12, 5},    {false, 1, 12, 10},
+                        {false, 1, 8, 50},   {false, 1, 4, 200},    {false, 1, 2, 1035},  {true, 1, 3, 400},
+                        {true, 4, 5, 1035}};
+  for (const Case& c : cases) {
+    for (uint32_t seed = c.firstSeed; seed <= c.lastSeed; seed++) {
+      std::vector<CDelaunayPoint> points =
+          c.integer ? makePoints(randomPoints(seed, c.count, 990)) : generalPoints(seed, c.count, 990);
+      std::string expected = delaunayFormatTriangles(ref::triangulate(points));
+      std::vector<CDelaunayTriangle> got;
+      delaunayTriangulatePoints(points, got);
+      if (c.count >= 50) {
+        EXPECT_FALSE(expected.empty());
+      }
+      EXPECT_EQ(delaunayFormatTriangles(got), expected) << "seed " << seed << " count " << c.count;
+    }
+  }
+}
+
 TEST(DelaunayNodes, ParsesFieldsBlanksAndSkippedLines) {
   std::vector<CDelaunayNode> nodes;
   delaunayParseNodes("5,6\n  7 ,\t8,9\n42\n\n1.5,-2.25xyz,3\n,\n", nodes);
@@ -78,13 +311,16 @@ TEST(DelaunayNodes, RefusesUnusableCoordinatesAndSplitsLongLines) {
   std::vector<CDelaunayNode> nodes;
   std::string longLine(300, ' ');
   longLine += "1,2\n";
-  delaunayParseNodes("nan,1\n1e300,2\ninf,3\n3,4\n" + longLine, nodes);
+  delaunayParseNodes("nan,1\n1e300,2\ninf,3\n1e999,3\n-4,-1e999\n3,4\n1e-999,5\n" + longLine, nodes);
   // The 300 blanks are read as a piece of 255 (no field) and a piece ending in "1,2".
-  ASSERT_EQ(nodes.size(), 2u);
+  ASSERT_EQ(nodes.size(), 3u);
   EXPECT_DOUBLE_EQ(nodes[0].x, 3.0);
   EXPECT_EQ(nodes[0].index, 0);
-  EXPECT_DOUBLE_EQ(nodes[1].x, 1.0);
-  EXPECT_DOUBLE_EQ(nodes[1].y, 2.0);
+  // A number too small to hold reads as zero, like any tiny number.
+  EXPECT_DOUBLE_EQ(nodes[1].x, 0.0);
+  EXPECT_DOUBLE_EQ(nodes[1].y, 5.0);
+  EXPECT_DOUBLE_EQ(nodes[2].x, 1.0);
+  EXPECT_DOUBLE_EQ(nodes[2].y, 2.0);
 }
 
 TEST(DelaunayNodes, FormatsIntegersWithoutBlanks) {
@@ -230,6 +466,25 @@ TEST_F(DelaunayFiles, TwoDistinctPointsWriteAnEmptyFile) {
   EXPECT_TRUE(delaunayTriangulateFile(folders->gameFolder() + "tmp/DT.in.txt", folders->gameFolder() + "tmp/DT.out.txt"));
   EXPECT_TRUE(folders->exists("tmp/DT.out.txt"));
   EXPECT_EQ(folders->readFile("tmp/DT.out.txt"), "");
+  for (int i = 1; i < PLANET_NUM; i++) {
+    for (int s = 0; s < 8; s++) EXPECT_EQ(planets[i].laneSlots[s], 0);
+  }
+}
+
+TEST_F(DelaunayFiles, ThirdFieldIsReadButChangesNothing) {
+  const std::string in = folders->gameFolder() + "tmp/DT.in.txt";
+  const std::string out = folders->gameFolder() + "tmp/DT.out.txt";
+  folders->writeFile("tmp/DT.in.txt", "0,0\n100,0\n100,90\n5,100\n");
+  ASSERT_TRUE(delaunayTriangulateFile(in, out));
+  std::string flat = folders->readFile("tmp/DT.out.txt");
+  folders->writeFile("tmp/DT.in.txt", "0,0,7\n100,0,-300,1\n100,90,0.5\n5,100,99999\n");
+  std::vector<CDelaunayNode> nodes;
+  ASSERT_TRUE(delaunayReadNodes(in, nodes));
+  ASSERT_EQ(nodes.size(), 4u);
+  EXPECT_DOUBLE_EQ(nodes[1].z, -300.0);
+  ASSERT_TRUE(delaunayTriangulateFile(in, out));
+  EXPECT_EQ(folders->readFile("tmp/DT.out.txt"), flat);
+  EXPECT_EQ(std::count(flat.begin(), flat.end(), '\n'), 2);
 }
 
 TEST_F(DelaunayFiles, MissingOrChangedNodeFileFallsBackToThePositionsWritten) {

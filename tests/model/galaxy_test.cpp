@@ -178,6 +178,56 @@ TEST_F(GalaxyTest, EveryGalaxyKeepsTheRules) {
   }
 }
 
+namespace {
+
+/** The ring test of one placement try at distance d, with its draws. */
+bool ringKeeps(int d) {
+  if (d > GALAXY_RING_OUTER) {
+    randomRange(1, 100);
+    randomRange(1, 2);
+    return false;
+  }
+  if (d > GALAXY_RING_MIDDLE) {
+    int percent = randomRange(1, 100);
+    return randomRange(1, 2) == 2 && percent <= 50;
+  }
+  if (d > GALAXY_RING_INNER) return randomRange(1, 2) == 2;
+  return true;
+}
+
+}  // namespace
+
+TEST_F(GalaxyTest, OpeningDrawsPlaceTheCentreAndTheFirstPulsar) {
+  // The draws of the special counts (a third only below six), then planet 1's tries, then
+  // planet 2's tries decide where the first pulsar stands.
+  int withThird = 0, withoutThird = 0;
+  for (uint32_t seed = 1; seed <= 24; seed++) {
+    randomSetSeed(seed);
+    int blackHoles = randomRange(2, 4), pulsars = randomRange(1, 3);
+    if (blackHoles + pulsars < 6) {
+      randomRange(1, 3);
+      withThird++;
+    } else {
+      withoutThird++;
+    }
+    while (!ringKeeps(getDistance(randomRange(-990, 990), randomRange(-990, 990), 0, 0))) {
+    }
+    int x = 0, y = 0;
+    while (true) {
+      x = randomRange(-990, 990);
+      y = randomRange(-990, 990);
+      int d = getDistance(x, y, 0, 0);
+      if (ringKeeps(d) && d >= GALAXY_SPECIAL_MIN && d <= GALAXY_SPECIAL_MAX) break;
+    }
+    generate(seed, 1);
+    EXPECT_EQ(planets[2].x, x) << "seed " << seed;
+    EXPECT_EQ(planets[2].y, y) << "seed " << seed;
+    EXPECT_STREQ(planets[2].name, "Pulsar");
+  }
+  EXPECT_GT(withThird, 0);
+  EXPECT_GT(withoutThird, 0);
+}
+
 TEST_F(GalaxyTest, NodeFileHoldsEveryPlanetInOrder) {
   generate(99, 2);
   std::string text = folders->readFile("tmp/DT.in.txt");

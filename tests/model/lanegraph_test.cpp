@@ -184,6 +184,30 @@ TEST_F(LaneGraphTest, EnableLinkOnlyReenablesExistingLinks) {
   EXPECT_TRUE(enabled(2, 1));
 }
 
+TEST_F(LaneGraphTest, PruneRandomLinksDrawsPerPlanetFromTwo) {
+  // Planets 2..9 each draw a percent and, above 50, a slot (empty slots change nothing).
+  for (uint32_t seed = 1; seed <= 20; seed++) {
+    SetUp();
+    randomSetSeed(seed);
+    std::vector<std::pair<int, int>> cut;
+    for (int i = 2; i < PLANET_NUM; i++) {
+      if (randomRange(1, 100) > 50) cut.emplace_back(i, planets[i].laneSlots[randomRange(0, 7)]);
+    }
+    const uint32_t after = randomGetState();
+    randomSetSeed(seed);
+    genStarmapPruneRandomLinks();
+    EXPECT_EQ(randomGetState(), after) << "seed " << seed;
+    for (int i = 1; i < PLANET_NUM; i++) {
+      for (int j = 1; j < PLANET_NUM; j++) {
+        if (slotsHolding(i, j) == 0) continue;
+        bool pruned = false;
+        for (const auto& c : cut) pruned = pruned || (c.first == i && c.second == j) || (c.first == j && c.second == i);
+        EXPECT_EQ(enabled(i, j), !pruned) << "seed " << seed << ": " << i << "-" << j;
+      }
+    }
+  }
+}
+
 TEST_F(LaneGraphTest, PruneLongLinksDisablesOnlyLongLinksOfFarPlanets) {
   genStarmapConnectPlanet(8, 4);  // 8 at (400,400) is far from the centre; the link is long
   genStarmapPruneLongLinks(100, 500);

@@ -14,6 +14,7 @@ namespace {
 class ModifiersTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
+    /** Each test starts and ends with a clean game state. */
     void SetUp() override { gameStateResetAll(); }
     void TearDown() override { gameStateResetAll(); }
 

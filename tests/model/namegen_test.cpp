@@ -14,12 +14,14 @@
 
 namespace {
 
+/** Whether a stored log message contains the text. */
 bool logged(const std::string& text) {
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find(text) != std::string::npos) return true;
     return false;
 }
 
+/** The names nameGenParse finds in the bytes. */
 std::vector<std::string> parse(const std::string& data) {
     std::vector<std::string> out;
     nameGenParse(data.data(), data.size(), out);
@@ -29,6 +31,7 @@ std::vector<std::string> parse(const std::string& data) {
 class NameGenTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
+    /** Each test starts and ends with a clean game state. */
     void SetUp() override { gameStateResetAll(); }
     void TearDown() override { gameStateResetAll(); }
 

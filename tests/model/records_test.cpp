@@ -14,20 +14,26 @@ namespace {
 /** An expected byte image: every byte starts at fill; put* write little-endian values. */
 struct CImage {
     std::vector<uint8_t> bytes;
+    /** An image of size bytes, each fill. */
     CImage(size_t size, uint8_t fill) : bytes(size, fill) {}
+    /** Writes a byte. */
     void put8(size_t at, uint8_t v) { bytes.at(at) = v; }
+    /** Writes a little-endian int16. */
     void put16(size_t at, int16_t v) {
         for (int i = 0; i < 2; i++) bytes.at(at + i) = static_cast<uint8_t>(static_cast<uint16_t>(v) >> (8 * i));
     }
+    /** Writes a little-endian int32. */
     void put32(size_t at, int32_t v) {
         for (int i = 0; i < 4; i++) bytes.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
     }
+    /** Writes a float's bytes. */
     void putF(size_t at, float f) {
         int32_t v;
         std::memcpy(&v, &f, 4);
         put32(at, v);
     }
-    void zero(size_t from, size_t to) {  // [from, to)
+    /** Zeroes the bytes [from, to). */
+    void zero(size_t from, size_t to) {
         for (size_t i = from; i < to; i++) bytes.at(i) = 0;
     }
 };
@@ -84,6 +90,7 @@ void putGameResetValues(CImage& img) {
 class RecordsTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};  // logs go to a throw-away folder
+    /** Each test starts and ends with a clean game state. */
     void SetUp() override { gameStateResetAll(); }
     void TearDown() override { gameStateResetAll(); }
 };
@@ -236,10 +243,13 @@ TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule) {
         uint8_t hostile;
     };
     const Case cases[] = {
-        {100, 0, 20, 0, 1, 1, 0, 80, 1},      // positive relations lower a positive threat
+        {100, 0, 20, 0, 1, 1, 0, 79, 1},      // positive relations lower a positive threat (0.2f is
+                                              // a hair above 0.2: 79.99999970 truncates to 79)
         {-100, 0, 20, 0, 0, 1, 0, -120, 0},   // and push a negative one further down
+        {100, 0, 50, 0, 0, 0, 0, 50, 0},      // an exact factor
         {50, 10, -10, -40, 1, 1, 1, 90, 0},   // a truce stops hostility
-        {7, 0, 33, 0, 1, 0, 0, 5, 0},         // truncation toward zero; no war
+        {7, 0, 33, 0, 1, 0, 0, 4, 0},         // 7 - 2.31 truncated toward zero; no war
+        {-7, 0, 33, 0, 0, 0, 0, -9, 0},       // -7 - 2.31 truncated toward zero
         {2147483647, 2147483647, 100, 100, 0, 0, 0, -2147483647 - 1, 0},  // no overflow
     };
     for (const Case& c : cases) {

@@ -18,6 +18,7 @@ namespace {
 class ReportTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
+    /** A clean game and page, default switches, no navigator. */
     void SetUp() override
     {
         gameStateResetAll();
@@ -26,6 +27,7 @@ protected:
         reportsKeepWindowClosed = false;
         reportsSetNavigator(nullptr);
     }
+    /** Leaves the switches and the page as the next test expects them. */
     void TearDown() override
     {
         reportsSetNavigator(nullptr);
@@ -33,6 +35,7 @@ protected:
         reportsKeepWindowClosed = false;
         reportsClear();
     }
+    /** Whether a stored log message contains the text. */
     static bool logged(const char* text)
     {
         for (const CLogMessage& m : engineLog.stored)
@@ -143,6 +146,7 @@ TEST_F(ReportTest, TurnStartSelectsTheFirstEventReport)
     EXPECT_EQ(reportPage.selectedCategory, REPORT_CAT_EVENTS);
     EXPECT_EQ(reportPage.readerPosition, 1);
     EXPECT_EQ(reportsSlotAt(REPORT_CAT_EVENTS, reportPage.readerPosition), 3);
+    EXPECT_EQ(reportPage.changed, 0);  // the player has not moved the reader
     EXPECT_EQ(reportPage.categories[12].position, 1);
 
     reportsKeepWindowClosed = true;
@@ -203,4 +207,35 @@ TEST_F(ReportTest, SaveBlockReadsBackIntoAFreshPage)
     EXPECT_EQ(page.categories[17].isNew, 1);
     EXPECT_EQ(page.reports[1].text, "Lost Vega");
     EXPECT_EQ(page.reports[2].text, "Done: 100%");
+}
+
+TEST_F(ReportTest, SaveCutsAnOverlongTextWholeAndReportsTheFailure)
+{
+    // A text set past the adders' cut still goes into the file as a whole report.
+    reportAdd(3, "News", "%s", "short");
+    reportAdd(0, "After", "%s", "kept");
+    reportPage.reports[1].text.assign(REPORT_TEXT_MAX + 10, 'q');
+    logResetRun();
+    CSaveWriter w;
+    EXPECT_EQ(-1, reportPage.save(w));
+    EXPECT_TRUE(logged("Load/Save report - load/save failed (string too long)\n"));
+    EXPECT_TRUE(logged("Load/Save error (reports)\n"));
+
+    CSaveReader in(w.bytes.data(), w.bytes.size());
+    const std::unique_ptr<CReportPage> fresh = std::make_unique<CReportPage>();
+    EXPECT_EQ(1, fresh->load(in));
+    EXPECT_EQ(in.left(), 0u);
+    ASSERT_EQ(fresh->count, 2);
+    EXPECT_EQ(fresh->reports[1].text, std::string(REPORT_TEXT_MAX, 'q'));
+    EXPECT_EQ(fresh->reports[2].text, "kept");
+
+    // More than 511 reports: an empty block, with the one log line.
+    reportPage.count = REPORT_SLOTS;
+    logResetRun();
+    CSaveWriter empty;
+    EXPECT_EQ(-1, reportPage.save(empty));
+    EXPECT_TRUE(logged("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n"));
+    EXPECT_FALSE(logged("Load/Save error (reports)"));
+    EXPECT_EQ(empty.bytes, std::vector<uint8_t>(4, 0));
+    reportPage.count = 0;
 }

@@ -14,6 +14,7 @@ namespace {
 class RulesTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
+    /** A clean game and an empty report page. */
     void SetUp() override {
         gameStateResetAll();
         reportsClear();

@@ -56,6 +56,20 @@ TEST_F(SaveFileTest, HeaderSummarisesTheGame)
     EXPECT_EQ(saveTestInt(b, saveTestBlock(b, "planets").start), PLANET_NUM);
     EXPECT_EQ(saveTestBlock(b, "planet owners").end - saveTestBlock(b, "planet owners").start,
               static_cast<size_t>(PLANET_NUM) * OWNER_SLOTS * sizeof(CPlanetOwner));
+    // The council bills are a fixed table of 32 entries.
+    const CSaveTestBlock bills = saveTestBlock(b, "council bills");
+    EXPECT_EQ(saveTestInt(b, bills.start), SAVEBLOCK_COUNCILBILL_COUNT);
+    EXPECT_EQ(bills.end - bills.start, 4u + 32u * 3u);
+}
+
+TEST_F(SaveFileTest, AGameWithoutPlanetsIsNotSaved)
+{
+    // The loader refuses fewer than two planet slots, so the saver never writes such a file.
+    playGame(13, 1);
+    PLANET_NUM = 1;
+    std::vector<uint8_t> bytes(5, 1);
+    EXPECT_EQ(GAMESAVE_WRITE_FAILED, gameSaveToMemory(bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(SaveFileTest, ProbeReadsOnlyLoadableHeaders)

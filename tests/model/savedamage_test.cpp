@@ -210,10 +210,12 @@ TEST_F(SaveDamageTest, StoredFileNamesOutsideTheDataFolderAreReplaced)
     std::strcpy(owners[OWNER_EMPIRE].crest, "../../etc/passwd");
     std::strcpy(owners[OWNER_EMPIRE].portrait, "/etc/shadow");
     std::strcpy(owners[OWNER_ARACHNIDS].crestSmall, "data/../../secret.png");
+    std::strcpy(owners[OWNER_NONE].portrait, "C:\\x.png");  // the owner file names no portrait for it
     const std::vector<uint8_t> bytes = saveBytes();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
     EXPECT_EQ(std::string(owners[OWNER_EMPIRE].crest), crest);
     EXPECT_EQ(std::string(owners[OWNER_EMPIRE].portrait), portrait);
     EXPECT_EQ(std::string(owners[OWNER_ARACHNIDS].crestSmall).rfind("data/", 0), 0u);
+    EXPECT_EQ(std::string(owners[OWNER_NONE].portrait).rfind("data/images/portrait/", 0), 0u);
     EXPECT_TRUE(logged("is not a data file"));
 }

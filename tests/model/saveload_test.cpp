@@ -132,6 +132,7 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
         saveTestWriteSeed(("version" + std::to_string(c.version)).c_str(), bytes);
         logResetRun();
         ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+        EXPECT_EQ(saveHeader.saveVersion, c.version);  // the shared header holds the loaded file's
         const std::vector<size_t> dep = loggedAt("ministries and High Command");
         const std::vector<size_t> xeno = loggedAt("xeno experts and laws");
         const std::vector<size_t> dip = loggedAt("diplomat positions");

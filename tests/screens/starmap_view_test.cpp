@@ -436,6 +436,20 @@ TEST_F(StarmapTest, KeysPanTheCameraByFrameTimeAndScrollSpeed)
     held(SDLK_UP, false);
 }
 
+TEST_F(StarmapTest, MapModeKeysSwitchTheColouring)
+{
+    const struct {
+        int32_t key, mode;
+    } cases[] = {{SDLK_x, MAPMODE_STARBASES}, {SDLK_c, MAPMODE_COMMUNICATION}, {SDLK_v, MAPMODE_HOUSES},
+                 {SDLK_b, MAPMODE_RESOURCES}, {SDLK_n, MAPMODE_ASTRONOMY},     {SDLK_z, MAPMODE_OVERVIEW}};
+    for (const auto& c : cases) {
+        driver().key(c.key);
+        gameFrame();
+        EXPECT_EQ(mapModeCurrent(), c.mode) << c.key;
+    }
+    EXPECT_EQ(problems(), "");
+}
+
 TEST(StarmapSunTest, SunEffectsFollowTheStarColours)
 {
     EXPECT_STREQ(mapSunEffectText(STAR_RED), "Habitability of the planet -1.");

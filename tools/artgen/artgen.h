@@ -114,8 +114,11 @@ struct ArtShape {
 /** A paint: the colour at a point. */
 using ArtPaint = std::function<ArtColor(float, float)>;
 
+/** An axis-aligned rectangle. */
 ArtShape artShapeRect(float x, float y, float w, float h);
+/** A rectangle with rounded corners of the given radius. */
 ArtShape artShapeRoundRect(float x, float y, float w, float h, float radius);
+/** A filled circle. */
 ArtShape artShapeDisc(float cx, float cy, float r);
 /** A ring of the given thickness centred on the circle of radius r. */
 ArtShape artShapeRing(float cx, float cy, float r, float thickness);
@@ -126,13 +129,16 @@ ArtShape artShapePolygon(const std::vector<ArtPoint>& points);
 /** A regular polygon or star: n outer points at radius r (inner radius 0 or equal to r
  *  gives a plain polygon), turned by rotation degrees (0: first point straight up). */
 ArtShape artShapeStar(float cx, float cy, float r, float innerR, int n, float rotation = 0.0f);
+/** Everything inside a or b. */
 ArtShape artShapeUnion(const ArtShape& a, const ArtShape& b);
+/** Only what is inside both a and b. */
 ArtShape artShapeIntersect(const ArtShape& a, const ArtShape& b);
 /** a with b cut out of it. */
 ArtShape artShapeSubtract(const ArtShape& a, const ArtShape& b);
 /** The shape's outline band of the given thickness (inside the edge). */
 ArtShape artShapeOutline(const ArtShape& s, float thickness);
 
+/** One colour everywhere. */
 ArtPaint artPaintFlat(ArtColor c);
 /** Linear gradient from c0 at (x0, y0) to c1 at (x1, y1), clamped beyond the ends. */
 ArtPaint artPaintLinear(float x0, float y0, ArtColor c0, float x1, float y1, ArtColor c1);
@@ -152,18 +158,24 @@ void artFill(ArtCanvas& c, const ArtPaint& paint);
 void artFillRect(ArtCanvas& c, int x, int y, int w, int h, ArtColor color);
 /** Pixel-aligned rectangle outline of the given thickness. */
 void artRect(ArtCanvas& c, int x, int y, int w, int h, int thickness, ArtColor color);
+/** A filled rounded rectangle. */
 void artRoundRect(ArtCanvas& c, float x, float y, float w, float h, float radius, ArtColor color);
+/** A rounded rectangle outline of the given thickness (inside the edge). */
 void artRoundRectOutline(ArtCanvas& c, float x, float y, float w, float h, float radius, float thickness,
                          ArtColor color);
 /** A bevelled frame: a rounded outline lit from the top left (light) and shaded at the
  *  bottom right (dark); swap the colours for a sunken look. */
 void artBevelFrame(ArtCanvas& c, float x, float y, float w, float h, float radius, float thickness, ArtColor light,
                    ArtColor dark);
+/** A line of the given width with round ends. */
 void artLine(ArtCanvas& c, float x0, float y0, float x1, float y1, float width, ArtColor color);
+/** A filled circle. */
 void artDisc(ArtCanvas& c, float cx, float cy, float r, ArtColor color);
+/** A ring of the given thickness centred on the circle of radius r. */
 void artRing(ArtCanvas& c, float cx, float cy, float r, float thickness, ArtColor color);
 /** A circle outline one pixel wide. */
 void artCircle(ArtCanvas& c, float cx, float cy, float r, ArtColor color);
+/** A filled simple polygon, points in order. */
 void artPolygon(ArtCanvas& c, const std::vector<ArtPoint>& points, ArtColor color);
 /** Linear gradient over a rectangle, vertical (top to bottom) or horizontal (left to right). */
 void artLinearGradient(ArtCanvas& c, float x, float y, float w, float h, ArtColor from, ArtColor to, bool vertical);
@@ -189,11 +201,19 @@ struct ArtRandom {
 };
 
 // [SECTION] asset families, one file each
-void artgenEngine(const std::string& root);  // engine_art.cpp: log icons, cursors, window icon
-void artgenAudio(const std::string& root);   // audio_art.cpp: sounds and music
-void artgenGui(const std::string& root);     // gui_art.cpp: widgets, frames, icons
-void artgenGame(const std::string& root);    // game_art.cpp: owners, races, resources
-void artgenMap(const std::string& root);     // map_art.cpp: planets, suns, nebulae, map icons
-void artgenIcons(const std::string& root);   // icons_art.cpp: interface icons of the kit
-void artgenOwners(const std::string& root);  // owners_art.cpp: owner crests and pictures, race images
-void artgenTopbar(const std::string& root);  // topbar_art.cpp: top bar, minimap panel, report pictures
+/** Writes log icons, cursors, window icon (engine_art.cpp). */
+void artgenEngine(const std::string& root);
+/** Writes sounds and music (audio_art.cpp). */
+void artgenAudio(const std::string& root);
+/** Writes widgets, frames, icons (gui_art.cpp). */
+void artgenGui(const std::string& root);
+/** Writes owners, races, resources (game_art.cpp). */
+void artgenGame(const std::string& root);
+/** Writes planets, suns, nebulae, map icons (map_art.cpp). */
+void artgenMap(const std::string& root);
+/** Writes interface icons of the kit (icons_art.cpp). */
+void artgenIcons(const std::string& root);
+/** Writes owner crests and pictures, race images (owners_art.cpp). */
+void artgenOwners(const std::string& root);
+/** Writes top bar, minimap panel, report pictures (topbar_art.cpp). */
+void artgenTopbar(const std::string& root);

@@ -62,10 +62,13 @@ private:
 /** Test fixture: a fresh CTempFolders (repository data linked) for every test. */
 class CTempFoldersTest : public ::testing::Test {
 protected:
+    /** Makes the folders. */
     void SetUp() override { folders_ = std::make_unique<CTempFolders>(linkData()); }
+    /** Deletes the folders. */
     void TearDown() override { folders_.reset(); }
     /** Override to return false for an empty data folder. */
     virtual bool linkData() const { return true; }
+    /** The folders of this test. */
     CTempFolders& folders() { return *folders_; }
 
 private:
