@@ -28,6 +28,7 @@ uint8_t colorCurrentB();
 /** Handles an id the palette does not hold (the interface kit's fixed colour table
  *  defines ids 1 to 34 through colorDefine). */
 using ColorFallbackFn = void (*)(int32_t id);
+/** Installs the selector of ids the palette does not hold (none: such ids are logged). */
 void colorSetFallbackSelector(ColorFallbackFn fallback);
 
 /** The named variable (read from data/variable.ini on first use; missing: 0). */

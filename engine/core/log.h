@@ -52,11 +52,17 @@ CEngineLog& logState();
 /** The one log of the run (the object logState returns). */
 extern CEngineLog& engineLog;
 
+/** Logs a printf-formatted message at notice level (no prefix; highestLevel unchanged). */
 void logNotice(const char* format, ...) VK_PRINTF(1, 2);
+/** Logs at dev level ("[dev] "). */
 void logDev(const char* format, ...) VK_PRINTF(1, 2);
+/** Logs at warning level ("[warning] "). */
 void logWarning(const char* format, ...) VK_PRINTF(1, 2);
+/** Logs at error level ("[error] "). */
 void logError(const char* format, ...) VK_PRINTF(1, 2);
+/** Logs at fatal-error level ("[fatal error] "); the program goes on. */
 void logFatalError(const char* format, ...) VK_PRINTF(1, 2);
+/** Formats and logs the result at notice level; the result is not read as a format again. */
 void logPrintf(const char* format, ...) VK_PRINTF(1, 2);
 
 /** The one writer behind the calls above: writes the level prefix and the text and
@@ -69,6 +75,7 @@ const char* logLevelPrefix(int32_t level);
 /** Prints one stored line (tag without trailing blank, then the text); installed by the
  *  graphics side so that the log viewer's lines go to the text cursor. */
 using LogPrintFn = void (*)(const char* tag, const char* text);
+/** Installs the printer of logPrintStored (none: nothing is printed). */
 void logSetPrinter(LogPrintFn printer);
 
 /** Walks the stored messages for the log viewer: skips messages below minLevel (when

@@ -633,11 +633,13 @@ void appendCoordinate(std::string& out, double v) {
 
 // [SECTION] Folder and console
 
+/** The folder of the node and triangle files. */
 std::string delaunayTempFolder() {
   if (!delaunayFolderOverride.empty()) return delaunayFolderOverride;
   return std::string(TempPath);
 }
 
+/** Sets or clears the folder override (a trailing slash is added). */
 void delaunaySetTempFolder(const std::string& folder) {
   delaunayFolderOverride = folder;
   if (!folder.empty() && folder.back() != '/') delaunayFolderOverride += '/';
@@ -647,6 +649,7 @@ void delaunaySetConsole(bool on) { delaunayConsoleOn = on; }
 
 // [SECTION] Node and triangle files
 
+/** Parses node-file text into nodes, numbering the accepted lines from 0. */
 void delaunayParseNodes(const std::string& text, std::vector<CDelaunayNode>& nodes) {
   size_t pos = 0;
   int32_t index = 0;
@@ -698,6 +701,7 @@ void delaunayParseNodes(const std::string& text, std::vector<CDelaunayNode>& nod
   }
 }
 
+/** Reads and parses a node file; false when it cannot be read. */
 bool delaunayReadNodes(const std::string& path, std::vector<CDelaunayNode>& nodes) {
   std::string text;
   if (!fileReadAll(path.c_str(), text)) return false;
@@ -706,6 +710,7 @@ bool delaunayReadNodes(const std::string& path, std::vector<CDelaunayNode>& node
   return true;
 }
 
+/** Node-file text: "x,y\n" per node, integers without a fraction. */
 std::string delaunayFormatNodes(const std::vector<CDelaunayNode>& nodes) {
   std::string out;
   out.reserve(nodes.size() * 12);
@@ -718,6 +723,7 @@ std::string delaunayFormatNodes(const std::vector<CDelaunayNode>& nodes) {
   return out;
 }
 
+/** Triangle-file text: "a,b,c\n" per triangle. */
 std::string delaunayFormatTriangles(const std::vector<CDelaunayTriangle>& triangles) {
   std::string out;
   out.reserve(triangles.size() * 16);
@@ -729,6 +735,7 @@ std::string delaunayFormatTriangles(const std::vector<CDelaunayTriangle>& triang
   return out;
 }
 
+/** Writes and verifies the triangle file, then links every triangle in order. */
 bool bSaveTriFile_TRI(const std::string& path, const std::vector<CDelaunayTriangle>& triangles) {
   std::string text = delaunayFormatTriangles(triangles);
   bool ok = fileWriteAtomic(path.c_str(), text.data(), text.size());
@@ -749,6 +756,7 @@ bool bSaveTriFile_TRI(const std::string& path, const std::vector<CDelaunayTriang
 
 // [SECTION] Triangulation
 
+/** The 12 frame points around the points, in the order they are appended. */
 std::vector<CDelaunayPoint> delaunayFramePoints(const std::vector<CDelaunayPoint>& points) {
   std::vector<CDelaunayPoint> frame;
   if (points.empty()) return frame;
@@ -777,6 +785,7 @@ std::vector<CDelaunayPoint> delaunayFramePoints(const std::vector<CDelaunayPoint
   return frame;
 }
 
+/** Triangulates the points; the triangles of input nodes go to triangles. */
 int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
                                   std::vector<CDelaunayTriangle>& triangles) {
   triangles.clear();
@@ -926,6 +935,7 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
 
 // [SECTION] Runs over the files
 
+/** Reads the nodes, triangulates, writes the triangles; false on a file problem. */
 bool delaunayTriangulateFile(const std::string& nodePath, const std::string& triPath,
                              const std::vector<CDelaunayNode>* written) {
   bool filesOk = true;
@@ -967,6 +977,7 @@ bool delaunayTriangulateFile(const std::string& nodePath, const std::string& tri
   return filesOk;
 }
 
+/** Triangulates the node file of the temp folder, logging the run. */
 void delaunayTriangulate(const std::vector<CDelaunayNode>* written) {
   logNotice("D.Triangulation - Begin\n");
   std::string folder = delaunayTempFolder();

@@ -126,6 +126,7 @@ void buildLaneLists(int32_t count) {
 
 // [SECTION] Generation
 
+/** Generates the galaxy: placement, triangulation, lane passes, lane lists, jumps. */
 void genStarmap() {
   timerStart(0);
   const int32_t laneStyle = galaxyLaneStyle;
@@ -220,6 +221,7 @@ void genStarmap() {
   logNotice("GenStarmap execution time: %dms\n", timerGetElapsed(0));
 }
 
+/** Links the ordinary corners of one triangle pairwise. */
 void delaunayLinkTriangle(int32_t index, int32_t a, int32_t b, int32_t c) {
   genStarmapConnectPlanet(a + 1, b + 1);
   genStarmapConnectPlanet(b + 1, c + 1);

@@ -102,6 +102,7 @@ int32_t enabledFlags(int32_t i) {
 
 // [SECTION] Distance
 
+/** Truncated Euclidean distance from the exact integer sum of squares. */
 int32_t getDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   // 64-bit differences and a 128-bit sum: no square can overflow for any int32 input.
   int64_t dx = static_cast<int64_t>(x1) - x2;
@@ -119,6 +120,7 @@ int32_t getDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 // [SECTION] Link operations
 
+/** Links ordinary planets a and b in the first free slot of each. */
 void genStarmapConnectPlanet(int32_t a, int32_t b) {
   if (a == b || !ordinaryPlanet(a) || !ordinaryPlanet(b)) return;
   if (lastSlotHolding(a, b) >= 0) return;
@@ -135,6 +137,7 @@ void genStarmapConnectPlanet(int32_t a, int32_t b) {
   }
 }
 
+/** Enables the existing link between ordinary planets a and b both ways. */
 void genStarmapEnableLink(int32_t a, int32_t b) {
   if (!ordinaryPlanet(a) || !ordinaryPlanet(b)) return;
   int32_t sa = lastSlotHolding(a, b);
@@ -144,6 +147,7 @@ void genStarmapEnableLink(int32_t a, int32_t b) {
   planets[b].laneEnabled[sb] = 1;
 }
 
+/** Disables every slot of a holding b and of b holding a. */
 void genStarmapDisableLink(int32_t a, int32_t b) {
   if (!validPlanet(a) || !validPlanet(b)) return;  // an empty slot (0) changes nothing
   for (int32_t s = 0; s < GALAXY_LINK_SLOTS; s++) {
@@ -154,6 +158,7 @@ void genStarmapDisableLink(int32_t a, int32_t b) {
 
 // [SECTION] Lane passes
 
+/** Disables a random slot of about half the planets from planet 2 on. */
 void genStarmapPruneRandomLinks() {
   for (int32_t i = 2; i < graphPlanetCount(); i++) {
     if (randomRange(1, 100) > 50) {
@@ -163,6 +168,7 @@ void genStarmapPruneRandomLinks() {
   }
 }
 
+/** Disables the long links of planets far from the centre. */
 void genStarmapPruneLongLinks(int32_t minLength, int32_t minCentreDistance) {
   for (int32_t i = 1; i < graphPlanetCount(); i++) {
     const CPlanet& p = planets[i];
@@ -175,6 +181,7 @@ void genStarmapPruneLongLinks(int32_t minLength, int32_t minCentreDistance) {
   }
 }
 
+/** Re-enables one link per pass of planets with too few enabled links. */
 void genStarmapAddLinks(int32_t minimum) {
   for (int32_t pass = 0; pass < 10; pass++) {
     for (int32_t i = 1; i < graphPlanetCount(); i++) {
@@ -189,6 +196,7 @@ void genStarmapAddLinks(int32_t minimum) {
   }
 }
 
+/** Joins unreachable ordinary planets to planet 1 through their link slots. */
 void genStarmapConnectOrphaned() {
   const int32_t count = graphPlanetCount();
   if (count < 2) return;
@@ -212,6 +220,7 @@ void genStarmapConnectOrphaned() {
   logFatalError("genStarmapConnectOrphaned() run out of repeats. The map is broken.\n");
 }
 
+/** Adds random links between near ordinary planets. */
 void genStarmapConnectNear() {
   const int32_t count = graphPlanetCount();
   for (int32_t i = 1; i < count; i++) {
@@ -246,6 +255,7 @@ void genStarmapConnectNear() {
   }
 }
 
+/** Moves the enabled links to the front of the slots and recounts the lanes. */
 void genStarmapTidy() {
   for (int32_t i = 1; i < graphPlanetCount(); i++) {
     CPlanet& p = planets[i];
@@ -272,6 +282,7 @@ void genStarmapTidy() {
 
 // [SECTION] Searches
 
+/** Jump levels over the lane lists from the ordinary planet at (x, y). */
 void starmapJumpDistances(int32_t x, int32_t y) {
   for (int32_t i = 1; i < graphPlanetCount(); i++) planets[i].scratch = 0;
   int32_t start = planetAt(x, y);
@@ -280,6 +291,7 @@ void starmapJumpDistances(int32_t x, int32_t y) {
   flood(false, 0);
 }
 
+/** Floods the lane lists from every planet at level 1. */
 void starmapFloodJumps() {
   bool seeded = false;
   for (int32_t i = 1; i < graphPlanetCount(); i++) {
@@ -288,6 +300,7 @@ void starmapFloodJumps() {
   if (seeded) flood(false, 0);
 }
 
+/** Jump levels over the enabled link slots from the ordinary planet at (x, y). */
 void starmapFloodEnabledLinks(int32_t x, int32_t y) {
   for (int32_t i = 1; i < graphPlanetCount(); i++) planets[i].scratch = 0;
   int32_t start = planetAt(x, y);
@@ -296,6 +309,7 @@ void starmapFloodEnabledLinks(int32_t x, int32_t y) {
   flood(true, 0);
 }
 
+/** Marks a shortest route between the ordinary planets at the two positions. */
 void starmapFindRoute(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   for (int32_t i = 1; i < graphPlanetCount(); i++) {
     planets[i].scratch = 0;
@@ -327,6 +341,7 @@ void starmapFindRoute(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   }
 }
 
+/** An ordinary planet without owner from a random start, or 0. */
 int32_t findRandomEmptyPlanet() {
   const int32_t count = graphPlanetCount();
   int32_t start = randomRange(1, count - 1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -67,13 +68,30 @@ TEST_F(LogTest, SecondRunEmptiesTheFileAtItsFirstMessage)
 
 TEST_F(LogTest, PathIsFixedByTheFirstMessage)
 {
-    logsInGameFolder = 0;
-    snprintf(PrefPath, sizeof(PrefPath), "%s", folders().userHome().c_str());
-    logNotice("one\n");
-    logsInGameFolder = 1;  // too late: the path stays where the first message put it
-    logNotice("two\n");
-    EXPECT_EQ(folders().readFile(folders().userHome() + "logs.txt"), "one\ntwo\n");
-    EXPECT_FALSE(folders().exists("logs.txt"));
+    // Each row: where the flags point at the first message; later changes move nothing.
+    const struct {
+        uint8_t inGameFolder;
+        bool prefKnown;
+        bool inUserFolder;  // where the log ends up
+    } cases[] = {
+        {0, true, true},
+        {1, true, false},
+        {0, false, false},  // before the per-user folder is known: the working folder
+    };
+    for (const auto& c : cases) {
+        logResetRun();
+        fRemove("logs.txt");
+        fRemove((folders().userHome() + "logs.txt").c_str());
+        logsInGameFolder = c.inGameFolder;
+        snprintf(PrefPath, sizeof(PrefPath), "%s", c.prefKnown ? folders().userHome().c_str() : "");
+        logNotice("one\n");
+        logsInGameFolder = c.inGameFolder ? 0 : 1;  // too late: the path stays
+        snprintf(PrefPath, sizeof(PrefPath), "%s", folders().userHome().c_str());
+        logNotice("two\n");
+        const std::string user = folders().userHome() + "logs.txt";
+        EXPECT_EQ(folders().readFile(c.inUserFolder ? user : "logs.txt"), "one\ntwo\n") << int(c.inGameFolder);
+        EXPECT_FALSE(folders().exists(c.inUserFolder ? "logs.txt" : user)) << int(c.inGameFolder);
+    }
 }
 
 TEST_F(LogTest, PercentSignsInArgumentsAreNotReadAgain)

@@ -1,9 +1,9 @@
 // frame_alloc_test.cpp: a steady frame of a busy screen makes no heap allocation.
 //
 // The screen holds what interface screens are made of: text buttons (short and long
-// labels), buttons labelled by value lines in every style, a button with a tooltip,
-// tooltip areas, icons and numbers in a line of text, a scroll area of lines with blanks
-// and a wrapped block. After a few warm-up frames (glyphs made, images loaded, buffers
+// labels), buttons labelled by value lines in every style, buttons with rich and plain
+// tooltips, rich and plain tooltip areas, icons and numbers in a line of text, a scroll
+// area of lines with blanks and a wrapped block. After a few warm-up frames (glyphs made, images loaded, buffers
 // grown) the next frames must not allocate: every buffer the kit and the text output use
 // is kept and reused. This file replaces the global operator new to count the main
 // thread's allocations while counting is on.
@@ -137,6 +137,13 @@ protected:
                           }
                       },
                       false);
+        guiButton(8, 10, 480, 120, 25, "Recall");
+        setTooltipText(8, "Recalls the fleet to the nearest friendly star");
+        tooltipArea(150, 480, 100, 25, "A plain tooltip area with a text of some length");
+        tSetPosition(300, 485);
+        tooltipMarkOrigin();
+        tPrint("12,000 gold");
+        tooltipAreaFromOrigin("Income of the turn, before the upkeep of the fleet");
         tSetPosition(10, 440);
         tBeginMeasure(10, 300);
         tPrint("A wrapped block of text breaks at the blanks between its words when a word would cross "
@@ -175,6 +182,9 @@ TEST_F(FrameAllocTest, SteadyFramesAllocateNothing)
     const CHoverCase cases[] = {
         {"over a tooltip area", 830, 20, true},
         {"over the button with a tooltip", 20, 350, true},
+        {"over the button with a plain tooltip", 20, 490, true},
+        {"over a plain tooltip area", 160, 490, true},
+        {"over printed text with a tooltip", 305, 490, true},
         {"over a value-line button", 20, 205, false},
         {"over the scroll area", 900, 300, false},
     };

@@ -419,12 +419,15 @@ TEST(DelaunayFixtures, FrameHasTwelvePointsAroundTheInput) {
   std::vector<CDelaunayPoint> points = makePoints({{0, 0}, {30, 0}, {0, 60}});
   std::vector<CDelaunayPoint> frame = delaunayFramePoints(points);
   ASSERT_EQ(frame.size(), 12u);
-  EXPECT_DOUBLE_EQ(frame[0].x, -15.0);
-  EXPECT_DOUBLE_EQ(frame[0].y, -30.0);
-  EXPECT_DOUBLE_EQ(frame[6].x, 45.0);
-  EXPECT_DOUBLE_EQ(frame[6].y, 90.0);
-  EXPECT_EQ(frame[0].id, 3);
-  EXPECT_EQ(frame[11].id, 14);
+  // Box (0,0)-(30,60) widened by 15 and 30 on each side: x0 -15, x1 45, y0 -30, y1 90;
+  // clockwise (y up) from the lower left corner, up the left side, at thirds of each side.
+  const double expected[12][2] = {{-15, -30}, {-15, 10}, {-15, 50}, {-15, 90}, {5, 90},  {25, 90},
+                                  {45, 90},   {45, 50},  {45, 10},  {45, -30}, {25, -30}, {5, -30}};
+  for (int i = 0; i < 12; i++) {
+    EXPECT_DOUBLE_EQ(frame[i].x, expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(frame[i].y, expected[i][1]) << i;
+    EXPECT_EQ(frame[i].id, 3 + i);
+  }
 }
 
 // [SECTION] File round trip

@@ -98,7 +98,7 @@ TEST_F(GalaxyTest, SameSeedAndSizeGiveTheSameBytes) {
 
 TEST_F(GalaxyTest, EveryGalaxyKeepsTheRules) {
   for (int size = 1; size <= 5; size++) {
-    for (uint32_t seed = 1; seed <= 6; seed++) {
+    for (uint32_t seed = 1; seed <= 12; seed++) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << " size " << size);
       engineLog.stored.clear();
       generate(seed * 977, size);

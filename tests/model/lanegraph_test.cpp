@@ -175,6 +175,24 @@ TEST_F(LaneGraphTest, ConnectPlanetKeepsLinksSymmetricAndAtMostEight) {
   for (int i = 10; i < 20; i++) EXPECT_EQ(slotsHolding(3, i), slotsHolding(i, 3));
 }
 
+TEST_F(LaneGraphTest, TriangleLinksCornersInOrderIntoFreeSlots) {
+  PLANET_NUM = 14;
+  for (int i = 10; i < 14; i++) planets[i].systemKind = SYSTEMKIND_NORMAL;
+  planets[13].systemKind = SYSTEMKIND_SPECIAL;
+  // Nodes 9, 10, 11 are planets 10, 11, 12: links (10,11), (11,12), (12,10).
+  delaunayLinkTriangle(0, 9, 10, 11);
+  EXPECT_EQ(std::vector<int>(planets[10].laneSlots, planets[10].laneSlots + 3), (std::vector<int>{11, 12, 0}));
+  EXPECT_EQ(std::vector<int>(planets[11].laneSlots, planets[11].laneSlots + 3), (std::vector<int>{10, 12, 0}));
+  EXPECT_EQ(std::vector<int>(planets[12].laneSlots, planets[12].laneSlots + 3), (std::vector<int>{11, 10, 0}));
+  // A special corner gets nothing; the ordinary pair of the triangle is already linked.
+  delaunayLinkTriangle(1, 12, 9, 10);
+  EXPECT_EQ(slotsHolding(13, 10) + slotsHolding(10, 13) + slotsHolding(13, 11) + slotsHolding(11, 13), 0);
+  EXPECT_EQ(slotsHolding(10, 11), 1);
+  for (int i = 10; i <= 12; i++) {
+    for (int s = 0; s < 2; s++) EXPECT_EQ(planets[i].laneEnabled[s], 1);
+  }
+}
+
 TEST_F(LaneGraphTest, EnableLinkOnlyReenablesExistingLinks) {
   genStarmapDisableLink(1, 2);
   genStarmapEnableLink(1, 8);  // not linked: nothing made

@@ -1,10 +1,11 @@
 // report_test.cpp: the report page: the 511-report limit, filing by kind, developer
-// reports, clearing, the turn start's selection, texts cut to the save limit, and the
-// page's save block read back.
+// reports, clearing, the turn start's selection, texts cut to the save limit, the
+// page's save block read back, and the picture files.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -238,4 +239,20 @@ TEST_F(ReportTest, SaveCutsAnOverlongTextWholeAndReportsTheFailure)
     EXPECT_FALSE(logged("Load/Save error (reports)"));
     EXPECT_EQ(empty.bytes, std::vector<uint8_t>(4, 0));
     reportPage.count = 0;
+}
+
+TEST_F(ReportTest, PictureIdsNameTheirFiles)
+{
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, ""},
+        {REPORT_PIC_NEWS, "data/images/reports/report-news.png"},
+        {REPORT_PIC_STABILITY_LOSS, "data/images/reports/report-stabilityloss.png"},
+        {REPORT_PIC_COUNCIL, "data/images/reports/report-council.png"},
+        {421, "data/images/reports/report-rebellion.png"},
+        {REPORT_PIC_RIFTS, "data/images/reports/report-annihilators.png"},
+        {1002, "expansion/1/images/reports/report-mechatrons.png"},
+        {5, "ERROR.png"},
+        {-1, "ERROR.png"},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(c.second, reportPictureFile(c.first)) << c.first;
 }
