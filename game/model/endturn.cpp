@@ -11,6 +11,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/game_services.h"
 #include "game/model/modifiers.h"
@@ -31,23 +32,10 @@ namespace {
 
 using EndTurnClock = std::chrono::steady_clock;
 
-/** Report kinds and pictures of the end of turn. */
-constexpr int32_t REPORTKIND_MISC = 0;
-constexpr int32_t REPORTKIND_EVENT = 3;
-constexpr int32_t REPORTKIND_COUNCIL = 28;
-constexpr int32_t REPORTKIND_AUDIENCE = 29;
-constexpr int32_t REPORTKIND_STABILITY = 30;
-constexpr int32_t REPORTKIND_SCIENCE = 37;
-constexpr int32_t PICTURE_STABILITY_LOSS = 103;
-constexpr int32_t PICTURE_AUDIENCE = 301;
-constexpr int32_t PICTURE_COUNCIL = 302;
 /** The capped counter of CGame (72) stops here. */
 constexpr int32_t ENDTURN_COUNTER_CAP = 40;
 /** Stability below which the negative-treasury loss warns of defeat. */
 constexpr int32_t ENDTURN_STABILITY_WARNING = 10;
-/** Application states written by the decision phase. */
-constexpr int32_t APPSTATE_GAMEOVER = 5;
-constexpr int32_t APPSTATE_VICTORY = 6;
 /** Difficulty from which a victory unlocks achievement 2. */
 constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
 
@@ -90,14 +78,14 @@ int32_t endTurnCountSystems()
         if (game.EMPIREPERK[EMPIREPERK_XENO_VIRUS] && p.owner == OWNER_EMPIRE && p.alienEggs &&
             randomRange(1, 100) == 1) {
             p.alienEggs = 0;
-            reportAddPlanet(REPORTKIND_MISC, i, "Alien eggs removed!",
+            reportAddPlanet(REPORT_KIND_MISC, i, "Alien eggs removed!",
                             "Our Xeno virus eradicated all alien eggs from %s. The planet is clean of the alien filth now.",
                             p.name);
         }
         planetComputeHabitability(p);
         if (game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] && p.owner == OWNER_EMPIRE && p.larvae >= 9) {
             p.larvae = 1;
-            reportAddPlanet(REPORTKIND_SCIENCE, i, "Ogg larvae eradicated",
+            reportAddPlanet(REPORT_KIND_SCIENCE, i, "Ogg larvae eradicated",
                             "Your scientists eradicated the last remains of Oog larvae on %s. Those no longer pose any threat.",
                             p.name);
         }
@@ -244,7 +232,7 @@ void endTurnPolitics()
                 game.audienceFlag746 = 1;
                 game.audienceFlag748 = 0;
                 endTurnStep("councilPrepareAgenda", [] { councilPrepareAgenda(); });
-                reportAddPicture(REPORTKIND_COUNCIL, PICTURE_COUNCIL, "Council day!",
+                reportAddPicture(REPORT_KIND_COUNCIL, REPORT_PIC_COUNCIL, "Council day!",
                                  "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
                                  "scepters and pay imperial duties.");
             }
@@ -255,7 +243,7 @@ void endTurnPolitics()
             endTurnStep("audienceDayBegin", [] { audienceDayBegin(); });
             game.audienceFlag736 = 1;
             game.audiencePending = 1;
-            reportAddPicture(REPORTKIND_AUDIENCE, PICTURE_AUDIENCE, "Audience day!",
+            reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
                              "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "
                              "invade your privacy.");
         }
@@ -279,14 +267,14 @@ void endTurnCheckVictory()
     bool ended = false;
     if (game.treasury < 0) {
         game.stabilityTerms[1] -= 1;
-        reportAddPicture(REPORTKIND_STABILITY, PICTURE_STABILITY_LOSS, "Stability loss",
+        reportAddPicture(REPORT_KIND_STABILITY, REPORT_PIC_STABILITY_LOSS, "Stability loss",
                          "You lost %d stability due to negative treasury.", 1);
         if (gameStability() < ENDTURN_STABILITY_WARNING)
-            reportAdd(REPORTKIND_STABILITY, "WARNIG!", "If stability falls to zero you will lose the game!");
+            reportAdd(REPORT_KIND_STABILITY, "WARNIG!", "If stability falls to zero you will lose the game!");
     }
     if (!devNoDefeat) {
         auto defeat = [&ended](const char* text) {
-            reportAdd(REPORTKIND_EVENT, "GAME OVER", "%s", text);
+            reportAdd(REPORT_KIND_EVENT, "GAME OVER", "%s", text);
             appState = APPSTATE_GAMEOVER;
             appScreenEntered = 1;
             game.defeated = 1;
@@ -305,7 +293,7 @@ void endTurnCheckVictory()
             achievementUnlock(1);
             if (game.difficulty >= ENDTURN_HARD_DIFFICULTY) achievementUnlock(2);
             if (game.gameMode >= 1 && game.gameMode <= 3) achievementUnlock(2 + game.gameMode);
-            reportAdd(REPORTKIND_EVENT, "CONGRATULATIONS", "%s",
+            reportAdd(REPORT_KIND_EVENT, "CONGRATULATIONS", "%s",
                       game.rulerIsEmpress ? "You have achieved victory! Long live the Empress!"
                                           : "You have achieved victory! Long live the Emperor!");
             ended = true;

@@ -333,7 +333,7 @@ void newGame()
     courtUpdate();
 
     const char* ruler = game.rulerIsEmpress ? "Empress" : "Emperor";
-    reportAddPicture(0, 4, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",
+    reportAddPicture(REPORT_KIND_MISC, REPORT_PIC_NEWS, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",
                      "You are the newly crowned %s of the Terran race and the head of the %s house. Representatives of all "
                      "noble houses pledged the traditional oath of loyalty which they should follow at least for now. The "
                      "courters, admiralition and planetary governors pledged the loyalty as well, although their true "

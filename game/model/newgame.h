@@ -6,10 +6,15 @@
 // itself up in a fixed order, plays one end of turn with the new-game flag set and
 // greets the ruler with a report.
 #pragma once
+
 #include <cstdint>
 #include <string>
 
 #include "game/model/records.h"
+
+/** Default portrait and background of an owner without its own (new game and loaded saves). */
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 
 // [SECTION] Set-up values (program settings, not saved)
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-/** Default portrait and background of an owner without its own. */
-constexpr const char* NEWGAME_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
-constexpr const char* NEWGAME_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 /** Owner types with rules of their own. */
 constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
 constexpr int32_t OWNERTYPE_MAJOR = 21;

@@ -32,9 +32,6 @@ constexpr int32_t SAVE_GBONUS_UPGRADED = 14;
 constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
 /** Highest house number a planet's fief may name. */
 constexpr int32_t SAVE_HOUSE_LAST = 7;
-/** Portrait and background of an owner the owner file gives none (as at a new game). */
-constexpr const char* SAVE_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
-constexpr const char* SAVE_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 /** Lanes a planet can hold. */
 constexpr int32_t SAVE_LANES_MAX = 8;
 
@@ -211,8 +208,8 @@ void saveValidate(CSaveReader& in, CSaveStaging& s)
         COwner& ow = s.owners[o];
         saveOwnerDataPath(ow.crest, o, "crest", nullptr);
         saveOwnerDataPath(ow.crestSmall, o, "crest32", "crest");
-        saveOwnerDataPath(ow.portrait, o, "raceportrait", nullptr, SAVE_DEFAULT_PORTRAIT);
-        saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr, SAVE_DEFAULT_PORTRAIT_BG);
+        saveOwnerDataPath(ow.portrait, o, "raceportrait", nullptr, NEWGAME_DEFAULT_PORTRAIT);
+        saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr, NEWGAME_DEFAULT_PORTRAIT_BG);
     }
 }
 

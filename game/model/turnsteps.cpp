@@ -135,9 +135,9 @@ void exploreNextSystem()
     w.explored = 1;
     w.explorationPriority = 0;
     if (w.owner == 0 || !ownerIdValid(w.owner))
-        reportAddPlanet(6, best, "Exploration", "Explored '%s'  (uninhabited)", w.name);
+        reportAddPlanet(REPORT_KIND_EXPLORATION, best, "Exploration", "Explored '%s'  (uninhabited)", w.name);
     else
-        reportAddPlanet(6, best, "Exploration", "Explored '%s'  (controlled by '%s')", w.name, owners[w.owner].name);
+        reportAddPlanet(REPORT_KIND_EXPLORATION, best, "Exploration", "Explored '%s'  (controlled by '%s')", w.name, owners[w.owner].name);
 }
 
 // [SECTION] Outposts and colonization
@@ -167,7 +167,7 @@ void colonizationTurn()
                 p.expansionTarget = 0;
                 p.owner = OWNER_EMPIRE;
                 p.shownOwner = OWNER_EMPIRE;
-                reportAddPlanet(10, i, "Outpost established", "Planet %s has been claimed by the Empire.", p.name);
+                reportAddPlanet(REPORT_KIND_OUTPOST, i, "Outpost established", "Planet %s has been claimed by the Empire.", p.name);
             }
             p.outpostProgress = static_cast<int16_t>(std::clamp(progress, -32768, 32767));
         }
@@ -232,7 +232,7 @@ void colonizationTurn()
         const int32_t progress = t.colonizationProgress + static_cast<int32_t>(speed);
         if (progress < 100) {
             t.colonizationProgress = static_cast<int16_t>(progress);
-            reportAddPlanet(7, best, "Colonization in progress", "Planet %s is being colonized. Completed %d%%.", t.name,
+            reportAddPlanet(REPORT_KIND_COLONIZING, best, "Colonization in progress", "Planet %s is being colonized. Completed %d%%.", t.name,
                             progress);
         } else {
             t.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
@@ -240,7 +240,7 @@ void colonizationTurn()
             t.colonized = 1;
             const int32_t race = ownerRaceOf(OWNER_EMPIRE);
             t.population[race] = std::max(t.population[race], 10);
-            reportAddPlanet(8, best, "Planet Colonized", "Planet %s has been colonized by the Empire.", t.name);
+            reportAddPlanet(REPORT_KIND_COLONIZED, best, "Planet Colonized", "Planet %s has been colonized by the Empire.", t.name);
         }
     }
 }
