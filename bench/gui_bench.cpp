@@ -121,6 +121,29 @@ void BM_GuiBusyScreen(benchmark::State& state)
 }
 BENCHMARK(BM_GuiBusyScreen)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+/** The same frames with rendering off: the interface's own work (placing, text layout and
+ *  measuring, value lines, tooltips) without the software renderer's drawing. */
+void BM_GuiBusyScreenLayout(benchmark::State& state)
+{
+    GuiBenchScene& s = scene();
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    const auto screen = [&s, n] {
+        gDisableRendering();
+        busyScreen(s, n);
+    };
+    s.driver->mouseMove(810, 365);
+    s.driver->frames(5, screen);
+    const int64_t before = allocations.load();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        s.driver->frame(screen);
+        frames++;
+    }
+    gEnableRendering();
+    state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0.0;
+}
+BENCHMARK(BM_GuiBusyScreenLayout)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 /** The core alone, without drawing: placing and reading back n ids (rendering off). */
 void BM_GuiPlaceOnly(benchmark::State& state)
 {

@@ -35,6 +35,7 @@
 static std::atomic<int64_t> allocations{0};
 static std::atomic<int64_t> frees{0};
 
+/** Counts every allocation, then allocates with malloc. */
 void* operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -44,11 +45,13 @@ void* operator new(size_t size)
 // The replacement pair allocates with malloc and frees with free, which is matched; the
 // compiler cannot see that through the replaced operator new.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+/** Counts every free of a non-null pointer, then frees it. */
 void operator delete(void* p) noexcept
 {
     if (p) frees.fetch_add(1, std::memory_order_relaxed);
     std::free(p);
 }
+/** The sized delete: the same as the plain one. */
 void operator delete(void* p, size_t) noexcept
 {
     if (p) frees.fetch_add(1, std::memory_order_relaxed);
@@ -67,6 +70,7 @@ struct BenchMap {
     bool ready = false;
 };
 
+/** The offscreen window and the explored largest galaxy, set up on the first call. */
 BenchMap& benchMap()
 {
     static BenchMap m;
@@ -161,8 +165,9 @@ void BM_EmptyFrame(benchmark::State& state)
     }
 }
 
-/** Parts of the Overview frame at zoom 1: 0 the cached background alone, 1 the full view
- *  without the minimap, 2 the minimap alone. */
+/** Pieces of the Overview frame at zoom 1: 0 the cached background alone, 1 the full view
+ *  without the minimap, 2 the minimap alone, 3 the full view with every text printed
+ *  directly (no text pictures). */
 void BM_StarmapPart(benchmark::State& state)
 {
     benchMap();
@@ -172,21 +177,23 @@ void BM_StarmapPart(benchmark::State& state)
     mapCenterOnPlanet(game.capitalPlanet);
     mapView.zoom = 1.0f;
     const int64_t part = state.range(0);
+    mapTextCacheEnabled = part != 3;
     const auto frame = [part] {
         glFixtureBeginFrame();
         if (part == 0) mapDrawBackground();
-        if (part == 1) mapScreen();
+        if (part == 1 || part == 3) mapScreen();
         if (part == 2) mapDrawMinimap(screenWidth - 208, screenHeight - 204, 203, 198);
         guiEndFrame();
         glFixtureEndFrame();
     };
     for (int32_t i = 0; i < 5; i++) frame();
     for (auto _ : state) frame();
+    mapTextCacheEnabled = true;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StarmapPart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StarmapPart)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Map modes 1 Overview, 3 Communication, 4 Resources, 6 Astronomy, 8 Starbases, 9 Noble
 // Houses at zoom 1.0 (the starting zoom), and the whole galaxy at zoom 0.1.

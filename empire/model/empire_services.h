@@ -66,3 +66,12 @@ int32_t planetGetSector(int32_t planet);
 std::string planetGetSectorName(int32_t sector);
 /** The planet type's name ("Terran", ...; "???" outside the table). */
 std::string planetGetPlanetTypeName(int32_t type);
+
+// [SECTION] Research names shown in the report reader
+
+/** The field of science's translated name ("" when the field is not defined). */
+std::string researchFieldName(int32_t field);
+/** The technology's translated name ("" when it is not defined). */
+std::string researchTechnologyName(int32_t technology);
+/** The last queued technology of the field (0 none). */
+int32_t researchFieldLastQueued(int32_t field);

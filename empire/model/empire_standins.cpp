@@ -76,3 +76,11 @@ std::string planetGetPlanetTypeName(int32_t type)
     if (type == PLANETTYPE_PULSAR) return "Pulsar";
     return names[0];
 }
+
+// [SECTION] Research names shown in the report reader
+/** Stand-in: no fields are defined yet. */
+std::string researchFieldName(int32_t /*field*/) { return std::string(); }
+/** Stand-in: no technologies are defined yet. */
+std::string researchTechnologyName(int32_t /*technology*/) { return std::string(); }
+/** Stand-in: nothing is queued. */
+int32_t researchFieldLastQueued(int32_t /*field*/) { return 0; }

@@ -17,3 +17,7 @@ void planetListScreen();
 extern int32_t researchSelection;
 /** The planet picture panel of a planet at the text cursor (the report reader). */
 void planetDrawFeatures(int32_t planet);
+/** The technology's name and its effects as a list at the text cursor (the report reader). */
+void researchDrawTechnologySummary(int32_t technology);
+/** The research screen selects a field of science when it opens next. */
+void researchScreenSelectField(int32_t field);

@@ -16,3 +16,7 @@ void economyTab() {}
 void planetListScreen() {}
 /** Stand-in: draws nothing. */
 void planetDrawFeatures(int32_t /*planet*/) {}
+/** Stand-in: draws nothing. */
+void researchDrawTechnologySummary(int32_t /*technology*/) {}
+/** Stand-in: selects nothing. */
+void researchScreenSelectField(int32_t /*field*/) {}

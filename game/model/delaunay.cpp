@@ -3,7 +3,9 @@
 // Every point builds its own star: starting from its nearest neighbour it walks around
 // itself clockwise, reusing the triangles that earlier stars made and otherwise finding
 // the next neighbour as the point that sees the current edge under the largest angle.
-// A uniform grid over the points keeps the searches local; exact predicates (double
+// The stars are normally read off the whole triangulation, built once by inserting the
+// points one by one; the circle searches on a uniform grid give the same stars and take
+// over when that cannot be built (input on one line). Exact predicates (double
 // arithmetic with an error bound, exact expansion arithmetic when the bound is not met)
 // make every decision the same in every star, on every machine.
 #include "game/model/delaunay.h"
@@ -27,6 +29,7 @@ namespace {
 // [SECTION] Console output and settings
 
 bool delaunayConsoleOn = false;
+bool delaunayStarSearchOn = false;
 std::string delaunayFolderOverride;
 
 /** Progress and error texts of the console-style triangulator (standard output). */
@@ -224,6 +227,7 @@ struct CDelaunayRun {
   std::vector<int32_t> visitedStamp;           ///< star number that visited each point
   int32_t stamp = 0;
   std::vector<int32_t> scratch;                ///< candidate positions of one query
+  bool exactDistances = false;                 ///< squared distances are exact (small integers)
 };
 
 const CDelaunayPoint& pointAt(const CDelaunayRun& run, int32_t pos) { return (*run.points)[pos]; }
@@ -604,6 +608,256 @@ int32_t delaunayInsertPoint(CDelaunayRun& run, int32_t a) {
   return static_cast<int32_t>(run.row.size());
 }
 
+// [SECTION] Stars read off the whole triangulation
+//
+// The same stars, in the same order, come cheaper from the Delaunay triangulation of all
+// points built once: each point is inserted by removing the triangles whose circles hold
+// it and joining it to the outline of the hole. The same predicates (with the same rule
+// for points on a common circle) decide, so the triangulation is the one the stars
+// describe; a star is then a walk around its point, clockwise from its first neighbour.
+// A frame that is too thin, or a mesh that fails its checks, falls back to the searches.
+
+/** One triangle of the mesh: corners counter-clockwise, the neighbour across from each
+ *  corner (-1 on the frame's outline), the star triangle made from it (-1 none yet). */
+struct CMeshTriangle {
+  int32_t v[3];
+  int32_t nb[3];
+  int32_t created;
+  uint8_t alive;
+};
+
+/** The mesh and the scratch of its insertions. */
+struct CMesh {
+  std::vector<CMeshTriangle> tri;
+  std::vector<int32_t> mark;     ///< per triangle: insertion that took it into the hole
+  std::vector<int32_t> cavity;   ///< triangles of the current hole
+  std::vector<int32_t> byStart;  ///< per point: new triangle whose outline edge starts there
+  std::vector<int32_t> byEnd;    ///< per point: new triangle whose outline edge ends there
+  std::vector<int32_t> corner;   ///< per point: one live triangle touching it, or -1
+  int32_t last = 0;              ///< a live triangle at the last insertion
+  int32_t stamp = 0;
+};
+
+/** Adds the triangle (a, b, c), counter-clockwise, without neighbours; returns its number. */
+int32_t meshAdd(CMesh& mesh, int32_t a, int32_t b, int32_t c) {
+  CMeshTriangle t;
+  t.v[0] = a;
+  t.v[1] = b;
+  t.v[2] = c;
+  t.nb[0] = t.nb[1] = t.nb[2] = -1;
+  t.created = -1;
+  t.alive = 1;
+  mesh.tri.push_back(t);
+  mesh.mark.push_back(0);
+  return static_cast<int32_t>(mesh.tri.size()) - 1;
+}
+
+/** Corner index of point a in triangle t, or -1. */
+inline int32_t meshSlot(const CMesh& mesh, int32_t t, int32_t a) {
+  const CMeshTriangle& tr = mesh.tri[t];
+  return tr.v[0] == a ? 0 : tr.v[1] == a ? 1 : tr.v[2] == a ? 2 : -1;
+}
+
+/** A live triangle whose closed area holds point p (a walk from the last insertion), or
+ *  -1 when the walk leaves the outline or does not end. */
+int32_t meshLocate(const CDelaunayRun& run, const CMesh& mesh, int32_t p) {
+  const CDelaunayPoint& pp = pointAt(run, p);
+  int32_t t = mesh.last;
+  const int32_t limit = static_cast<int32_t>(mesh.tri.size()) + 16;
+  for (int32_t step = 0; step < limit; step++) {
+    const CMeshTriangle& tr = mesh.tri[t];
+    int32_t across = -1;
+    for (int32_t i = 0; i < 3; i++) {
+      int32_t k = (i + step) % 3;  // another first edge each step, so the walk cannot cycle
+      if (orientSign(pointAt(run, tr.v[(k + 1) % 3]), pointAt(run, tr.v[(k + 2) % 3]), pp) < 0) {
+        across = k;
+        break;
+      }
+    }
+    if (across < 0) return t;  // on the inner side of all three edges
+    t = tr.nb[across];
+    if (t < 0) return -1;
+  }
+  return -1;
+}
+
+/** Inserts point p: the triangles whose circles hold it go, and p is joined to every
+ *  edge of the hole's outline (a frame edge through p itself is left out: p splits it).
+ *  False when no triangle holds p. */
+bool meshInsert(const CDelaunayRun& run, CMesh& mesh, int32_t p) {
+  int32_t start = meshLocate(run, mesh, p);
+  if (start < 0) return false;
+  mesh.stamp++;
+  mesh.cavity.clear();
+  mesh.cavity.push_back(start);
+  mesh.mark[start] = mesh.stamp;
+  for (size_t k = 0; k < mesh.cavity.size(); k++) {
+    const CMeshTriangle tr = mesh.tri[mesh.cavity[k]];
+    for (int32_t i = 0; i < 3; i++) {
+      int32_t o = tr.nb[i];
+      if (o < 0 || mesh.mark[o] == mesh.stamp) continue;
+      const CMeshTriangle& ot = mesh.tri[o];
+      if (incirclePerturbed(run, ot.v[0], ot.v[1], ot.v[2], p) <= 0) continue;
+      mesh.mark[o] = mesh.stamp;
+      mesh.cavity.push_back(o);
+    }
+  }
+  const CDelaunayPoint& pp = pointAt(run, p);
+  const int32_t first = static_cast<int32_t>(mesh.tri.size());
+  for (int32_t c : mesh.cavity) {
+    for (int32_t i = 0; i < 3; i++) {
+      int32_t o = mesh.tri[c].nb[i];
+      if (o >= 0 && mesh.mark[o] == mesh.stamp) continue;
+      int32_t s = mesh.tri[c].v[(i + 1) % 3], e = mesh.tri[c].v[(i + 2) % 3];
+      // Only a frame point can lie on the outline; the input lies strictly inside.
+      if (p >= run.n && orientSign(pointAt(run, s), pointAt(run, e), pp) <= 0) continue;
+      int32_t t = meshAdd(mesh, s, e, p);
+      mesh.tri[t].nb[2] = o;
+      if (o >= 0) {
+        for (int32_t j = 0; j < 3; j++) {
+          if (mesh.tri[o].nb[j] == c) mesh.tri[o].nb[j] = t;
+        }
+      }
+      mesh.byStart[s] = t;
+      mesh.byEnd[e] = t;
+    }
+  }
+  for (int32_t c : mesh.cavity) mesh.tri[c].alive = 0;
+  const int32_t end = static_cast<int32_t>(mesh.tri.size());
+  // Across from s lies the edge e-p, shared with the new triangle starting at e; across
+  // from e lies p-s, shared with the one ending at s (none beside a split frame edge).
+  for (int32_t t = first; t < end; t++) {
+    CMeshTriangle& tr = mesh.tri[t];
+    tr.nb[0] = mesh.byStart[tr.v[1]];
+    tr.nb[1] = mesh.byEnd[tr.v[0]];
+  }
+  for (int32_t t = first; t < end; t++) {
+    mesh.byStart[mesh.tri[t].v[0]] = -1;
+    mesh.byEnd[mesh.tri[t].v[1]] = -1;
+  }
+  if (end > first) mesh.last = first;
+  return end > first;
+}
+
+/** True when every side of the frame runs strictly from corner to corner through its
+ *  two points (not so for input on one line, whose frame has no height or width). */
+bool meshFrameUsable(const CDelaunayRun& run) {
+  const CDelaunayPoint* f = &pointAt(run, run.n);
+  return f[0].y < f[1].y && f[1].y < f[2].y && f[2].y < f[3].y && f[3].x < f[4].x && f[4].x < f[5].x &&
+         f[5].x < f[6].x && f[6].y > f[7].y && f[7].y > f[8].y && f[8].y > f[9].y && f[9].x > f[10].x &&
+         f[10].x > f[11].x && f[11].x > f[0].x;
+}
+
+/** Builds the mesh on a usable frame: two triangles on the frame's corners, the other
+ *  frame points, then the input points in the processing order. False when a point cannot
+ *  be placed or the result fails its checks (2m - 14 triangles for m points with all 12
+ *  frame points on the outline, every point touched). */
+bool meshBuild(const CDelaunayRun& run, CMesh& mesh, const std::vector<int32_t>& order) {
+  const int32_t n = run.n;
+  mesh.tri.reserve(static_cast<size_t>(run.m) * 8);
+  mesh.mark.reserve(static_cast<size_t>(run.m) * 8);
+  mesh.byStart.assign(run.m, -1);
+  mesh.byEnd.assign(run.m, -1);
+  // Corners n (x0,y0), n+9 (x1,y0), n+6 (x1,y1), n+3 (x0,y1) run counter-clockwise; the
+  // diagonal is the one the circle rule keeps.
+  const int32_t c0 = n, c1 = n + 9, c2 = n + 6, c3 = n + 3;
+  if (incirclePerturbed(run, c0, c1, c2, c3) > 0) {
+    int32_t t0 = meshAdd(mesh, c0, c1, c3);
+    int32_t t1 = meshAdd(mesh, c1, c2, c3);
+    mesh.tri[t0].nb[0] = t1;  // across from c0: the edge c1-c3
+    mesh.tri[t1].nb[1] = t0;  // across from c2: the edge c3-c1
+  } else {
+    int32_t t0 = meshAdd(mesh, c0, c1, c2);
+    int32_t t1 = meshAdd(mesh, c0, c2, c3);
+    mesh.tri[t0].nb[1] = t1;  // across from c1: the edge c2-c0
+    mesh.tri[t1].nb[2] = t0;  // across from c3: the edge c0-c2
+  }
+  mesh.last = 0;
+  const int32_t sides[8] = {n + 1, n + 2, n + 4, n + 5, n + 7, n + 8, n + 10, n + 11};
+  for (int32_t s : sides) {
+    if (!meshInsert(run, mesh, s)) return false;
+  }
+  for (int32_t p : order) {
+    if (!meshInsert(run, mesh, p)) return false;
+  }
+  mesh.corner.assign(run.m, -1);
+  int32_t alive = 0;
+  for (int32_t t = 0; t < static_cast<int32_t>(mesh.tri.size()); t++) {
+    if (!mesh.tri[t].alive) continue;
+    alive++;
+    for (int32_t k = 0; k < 3; k++) mesh.corner[mesh.tri[t].v[k]] = t;
+  }
+  if (alive != 2 * run.m - 14) return false;
+  for (int32_t i = 0; i < run.m; i++) {
+    if (mesh.corner[i] < 0) return false;
+  }
+  return true;
+}
+
+/** First neighbour of a from the mesh: the nearest of its neighbours (equal distances by
+ *  position). Exact distances make it the nearest point of all, as the search finds it;
+ *  otherwise, or with a near tie, the search decides. */
+int32_t meshFirstNeighbour(CDelaunayRun& run, const CMesh& mesh, int32_t a) {
+  if (!run.exactDistances) return firstNeighbour(run, a);
+  int32_t best = -1;
+  double bestD2 = 0.0;
+  const int32_t start = mesh.corner[a];
+  int32_t t = start;
+  for (int32_t guard = 0; guard < run.m; guard++) {
+    int32_t i = meshSlot(mesh, t, a);
+    if (i < 0) return firstNeighbour(run, a);
+    int32_t p = mesh.tri[t].v[(i + 1) % 3];
+    double d2 = distance2(run, a, p);
+    if (best < 0 || d2 < bestD2 || (d2 == bestD2 && p < best)) {
+      best = p;
+      bestD2 = d2;
+    }
+    t = mesh.tri[t].nb[(i + 2) % 3];
+    if (t < 0) return firstNeighbour(run, a);
+    if (t == start) return best;
+  }
+  return firstNeighbour(run, a);
+}
+
+/** The star of point a read off the mesh: clockwise around a from its first neighbour E,
+ *  each triangle (a, E, M) not made by an earlier star is made now, in this order.
+ *  False when the mesh does not close around a. */
+bool meshStar(CDelaunayRun& run, CMesh& mesh, int32_t a) {
+  int32_t first = meshFirstNeighbour(run, mesh, a);
+  int32_t t = mesh.corner[a];
+  if (first < 0 || t < 0) return false;
+  // Counter-clockwise a triangle is (a, M, E): turn clockwise (across the edge a-M) until
+  // E is the first neighbour.
+  int32_t i = meshSlot(mesh, t, a);
+  for (int32_t guard = 0; i >= 0 && mesh.tri[t].v[(i + 2) % 3] != first; guard++) {
+    t = mesh.tri[t].nb[(i + 2) % 3];
+    if (t < 0 || guard > run.m) return false;
+    i = meshSlot(mesh, t, a);
+  }
+  if (i < 0) return false;
+  int32_t e = first;
+  for (int32_t guard = 0; guard <= run.m; guard++) {
+    CMeshTriangle& tr = mesh.tri[t];
+    int32_t mm = tr.v[(i + 1) % 3];
+    if (tr.created < 0) {
+      tr.created = static_cast<int32_t>(run.created.size());
+      CDelaunayTriangle made;
+      made.id = tr.created;
+      made.corner[0] = a;
+      made.corner[1] = e;
+      made.corner[2] = mm;
+      run.created.push_back(made);
+    }
+    if (mm == first) return true;
+    t = tr.nb[(i + 2) % 3];
+    if (t < 0) return false;
+    i = meshSlot(mesh, t, a);
+    if (i < 0) return false;
+    e = mm;
+  }
+  return false;
+}
+
 /** Leading floating-point number of a field; 0 when there is none. */
 double parseLeadingNumber(const char* begin, const char* end) {
   if (begin < end && *begin == '+') begin++;
@@ -646,6 +900,9 @@ void delaunaySetTempFolder(const std::string& folder) {
 }
 
 void delaunaySetConsole(bool on) { delaunayConsoleOn = on; }
+
+/** Switches between the stars read off the whole triangulation and the circle searches. */
+void delaunaySetStarSearch(bool on) { delaunayStarSearchOn = on; }
 
 // [SECTION] Node and triangle files
 
@@ -906,7 +1163,35 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     }
   }
 
-  for (int32_t k = 0; k < n; k++) {
+  // Squared distances of integers up to 2^25 are exact in a double.
+  run.exactDistances = true;
+  for (int32_t i = 0; i < n && run.exactDistances; i++) {
+    const double limit = 33554432.0;
+    const CDelaunayPoint& p = points[i];
+    run.exactDistances = p.x == std::floor(p.x) && p.y == std::floor(p.y) && std::fabs(p.x) <= limit &&
+                         std::fabs(p.y) <= limit;
+  }
+  bool searched = delaunayStarSearchOn || !meshFrameUsable(run);
+  if (!searched) {
+    CMesh mesh;
+    bool meshed = false;
+    try {
+      meshed = meshBuild(run, mesh, order);
+      for (int32_t k = 0; meshed && k < n; k++) {
+        delaunayConsole("\rProcessing Point %d/%d....", k + 1, m);
+        meshed = meshStar(run, mesh, order[k]);
+      }
+    } catch (const std::bad_alloc&) {
+      meshed = false;
+    }
+    if (!meshed) {
+      // The searches give the same stars, only slower.
+      logError("[delaunay] the whole triangulation of %d points failed; searching every star\n", n);
+      run.created.clear();
+      searched = true;
+    }
+  }
+  for (int32_t k = 0; searched && k < n; k++) {
     delaunayConsole("\rProcessing Point %d/%d....", k + 1, m);
     try {
       delaunayInsertPoint(run, order[k]);

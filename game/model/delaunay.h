@@ -57,6 +57,9 @@ std::string delaunayTempFolder();
 void delaunaySetTempFolder(const std::string& folder);
 /** Switches the console progress output (standard output) on or off; off by default. */
 void delaunaySetConsole(bool on);
+/** Builds every star by its own circle searches instead of reading it off the whole
+ *  triangulation (slower, same result; off by default, for tests that compare the two). */
+void delaunaySetStarSearch(bool on);
 
 /** Triangulates the node file of the temp folder and links the planets of every triangle.
  *  When the generator passes the nodes it wrote, a node file that cannot be read or does

@@ -29,6 +29,7 @@
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "menus/model/menus_services.h"
 #include "menus/ui/menus_screens.h"
 #include "military/ui/military_screens.h"
 
@@ -355,7 +356,7 @@ void devStatusLines(int32_t W, int32_t H)
     tNewLine();
     tPrintf("( %d, %d )  ", engineInput.mouseX, engineInput.mouseY);
     tSetColorById(COLID_YELLOW);
-    tPrintf("( %d, %d )  ", engineInput.mouseX - iWindowCurrent.x, engineInput.mouseY - iWindowCurrent.y);
+    tPrintf("( %d, %d )  ", engineInput.mouseX - iWindowContent.x, engineInput.mouseY - iWindowContent.y);
     tSetColor(200, 200, 100);
     tooltipMarkOrigin();
     tPrintf("GM %d/%d/%d ", inGameScreenId, inGameSubTab, inGameSubSubTab);
@@ -422,13 +423,13 @@ void runGame()
     // 6. Input block of the modal box; the mouse flags from last frame's areas.
     modalBoxInputBegin(true);
     interfaceAreasUpdate();
-    // 7. Star map and interface.
-    const bool withMap = inGameScreenId < INGAME_SCREEN_NO_MAP;
+    // 7. Star map and interface (each step reads the screen id as it is then).
+    const auto withMap = [] { return inGameScreenId < INGAME_SCREEN_NO_MAP; };
 #if INGAME_HAVE_STARMAP
-    if (withMap) mapScreen();
+    if (withMap()) mapScreen();
 #endif
     mouseOverMapModeStrip = 0;
-    if (withMap) interfaceDraw();
+    if (withMap()) interfaceDraw();
     // 8. The help window or the screen.
     if (inGameWindowId != 0)
         helpWindow();
@@ -436,7 +437,7 @@ void runGame()
         screenDispatch();
     // 9. A click on the map opens its planet.
 #if INGAME_HAVE_STARMAP
-    if (withMap && appState == APPSTATE_INGAME) mapHandleClick();
+    if (withMap() && appState == APPSTATE_INGAME) mapHandleClick();
 #endif
     // 10. Modal box and quick menu.
     modalBoxFrame();
@@ -533,9 +534,10 @@ void interfaceMinimapPanel()
     interfaceAreaAddPanel(W - 210, H - 230, W, H - 200);
     if (interfaceMouseInRect(W - 210, H - 230, 210, 30)) mouseOverMapModeStrip = 1;
     tSetPosition(W - 206, H - 228);
-    const bool devButtons = testerMode && !ingameCleanScreen;
-    for (const CMapModeButton& b : MAPMODE_BUTTONS) mapModeButton(b, devButtons ? GUI_AUTO : (210 - 16) / 6, false);
-    if (devButtons)
+    // Tester mode sizes the buttons to their labels, leaving room for the developer modes.
+    const int32_t width = testerMode ? GUI_AUTO : (210 - 16) / 6;
+    for (const CMapModeButton& b : MAPMODE_BUTTONS) mapModeButton(b, width, false);
+    if (testerMode && !ingameCleanScreen)
         for (const CMapModeButton& b : DEV_MAPMODE_BUTTONS) mapModeButton(b, GUI_AUTO, true);
     guiButtonColorReset();
     ingameSetButtonColour("GUI-frontbutton");
@@ -608,7 +610,7 @@ void planetInfoLines(int32_t planet, int32_t W, int32_t top)
         tSetPosition(W - 189, top + 16);
         tPrint("Unexplored");
     }
-    if (p.recon == 0) {
+    if (p.recon == 0 && !devRevealSwitch()) {
         tSetFontSize(12);
         const char* text = "No recon";
         tSetPosition(W - 4 - tGetStringLen(text), top + 16 + 26);

@@ -61,13 +61,18 @@ void bigCursorRule()
             bigCursorLoaded = cursorLoadFile(INTERFACE_BIG_CURSOR_ID, INTERFACE_BIG_CURSOR_FILE, 0, 0);
     }
     if (!bigCursorLoaded) return;
-    if (windowWidth >= INTERFACE_BIG_CURSOR_WIDTH) {
-        if (cursorGetCurrent() == CURSOR_ARROW) cursorSelect(INTERFACE_BIG_CURSOR_ID);
-    } else if (cursorGetCurrent() == INTERFACE_BIG_CURSOR_ID) {
-        cursorSelect(CURSOR_ARROW);
-    }
+    const int32_t current = cursorGetCurrent();
+    const int32_t chosen = interfaceBigCursorChoice(current, windowWidth);
+    if (chosen != current) cursorSelect(chosen);
 }
 }  // namespace
+
+/** The arrow becomes the big cursor on wide windows; the big cursor gives way below. */
+int32_t interfaceBigCursorChoice(int32_t current, int32_t windowPixelWidth)
+{
+    if (windowPixelWidth >= INTERFACE_BIG_CURSOR_WIDTH) return current == CURSOR_ARROW ? INTERFACE_BIG_CURSOR_ID : current;
+    return current == INTERFACE_BIG_CURSOR_ID ? CURSOR_ARROW : current;
+}
 
 // [SECTION] Named colours
 
@@ -147,6 +152,17 @@ void interfaceFrameEnd()
 
 // [SECTION] Scrollers
 
+/** First up to the minimum, then down to the top, so the top wins when the two cross
+ *  (on the first use, all values 0, the current becomes 0). */
+int32_t interfaceScrollerClamp(int32_t current, int32_t minimum, int32_t maximum, int32_t visible)
+{
+    const int32_t top = maximum - visible > 0 ? maximum - visible : 0;
+    int32_t clamped = current;
+    if (clamped < minimum) clamped = minimum;
+    if (clamped > top) clamped = top;
+    return clamped;
+}
+
 /** The next numbered scroller of the frame. */
 int32_t interfaceScroller(int32_t p1, int32_t p2, int32_t p3, int32_t current, int32_t minimum, int32_t maximum,
                           int32_t visible, int32_t step, bool wheel, bool keys, int32_t reset)
@@ -163,10 +179,7 @@ int32_t interfaceScroller(int32_t p1, int32_t p2, int32_t p3, int32_t current, i
     CInterfaceScrollerInstance& s = scrollers[interfaceScrollerCounter];
     s.wheel = wheel ? 1 : 0;
     s.keys = keys ? 1 : 0;
-    int32_t clamped = current;
-    const int32_t top = s.maximum - s.visible > 0 ? s.maximum - s.visible : 0;
-    if (clamped > top) clamped = top;
-    if (clamped < s.minimum) clamped = s.minimum;
+    const int32_t clamped = interfaceScrollerClamp(current, s.minimum, s.maximum, s.visible);
     s.minimum = minimum;
     s.maximum = maximum;
     s.visible = visible;
@@ -259,7 +272,7 @@ void interfaceDrawBigPicture(const char* name)
 {
     char file[300];
     snprintf(file, sizeof file, "data/images/big/%.255s", name ? name : "");
-    const int32_t x = iWindowCurrent.right - 258;
+    const int32_t x = iWindowContent.right - 258;
     const int32_t id = gGetImageIdFromFilename(file);
     gSetColor(255, 255, 255);
     if (id > 0) gBlitPart(id, x, 142, 256, 592, 0, 0, 255, 591);
@@ -272,7 +285,7 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
 {
     tEndMeasure();
     const int32_t keepX = tGetX();
-    const IWindowRect& c = iWindowCurrent;
+    const IWindowRect& c = iWindowContent;
     const int32_t middle = c.x + c.w / 2;
     tSetFontSize(INGAME_FONT_TEXT);
     tSetEffect(TEXT_EFFECT_OUTLINE);
@@ -320,10 +333,11 @@ bool devMiniCheatPanel(bool fullHeight)
     if (!ingameCheatPanel || !testerMode || ingameCleanScreen) return false;
     tSetFontSize(INGAME_FONT_SMALL);
     tSetColorById(COLID_WHITE);
-    const int32_t x = iWindowCurrent.x;
-    const int32_t y = iWindowCurrent.bottom + 30;
+    const int32_t x = iWindowContent.x;
+    const int32_t y = iWindowContent.bottom + 30;
+    tSetPosition(x, y);
     const int32_t h = fullHeight ? screenHeight - y - 32 : 4 * tGetLineHeight() + 12;
-    const int32_t w = iWindowCurrent.w;
+    const int32_t w = iWindowContent.w;
     interfaceAreaAdd(x, y, x + w, y + h, IAREA_KIND_WINDOW);
     tooltipHoverCheck(x, y, x + w, y + h);
     iWindowSmall(0, x, y, w, h);

@@ -47,8 +47,15 @@ void ingameSetButtonColour(const char* name);
 void ingameSetDrawColour(const char* name);
 void ingameSetTextColour(const char* name);
 
+/** The cursor to show with the big cursor loaded: on a window at least 2000 real pixels
+ *  wide the arrow becomes the big cursor, on a narrower one the big cursor the arrow;
+ *  any other cursor stays. */
+int32_t interfaceBigCursorChoice(int32_t current, int32_t windowPixelWidth);
 /** End of a front-end frame: tooltip, screenshot key, text state, cursor, scrollers. */
 void interfaceFrameEnd();
+/** A scroller's current value clamped with the minimum, maximum and visible amount of
+ *  its previous use: at least the minimum, then at most max(0, maximum - visible). */
+int32_t interfaceScrollerClamp(int32_t current, int32_t minimum, int32_t maximum, int32_t visible);
 /** The next numbered scroller of this frame; reset = 1024 only resets the counter. */
 int32_t interfaceScroller(int32_t p1, int32_t p2, int32_t p3, int32_t current, int32_t minimum, int32_t maximum,
                           int32_t visible, int32_t step, bool wheel, bool keys, int32_t reset);

@@ -2,6 +2,7 @@
 // (see reports_window.h).
 #include "game/ui/reports_window.h"
 
+#include "empire/model/empire_services.h"
 #include "empire/ui/empire_screens.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
@@ -100,12 +101,11 @@ void reportsList()
         const int32_t count = cat == REPORT_CAT_ALL ? page.count : page.categories[cat].count;
         char label[96];
         snprintf(label, sizeof label, "%s (%d)", categoryName(cat).c_str(), count);
-        if (count == 0) guiDisableNext();
-        const bool selected = cat == page.selectedCategory || (cat == REPORT_CAT_ALL && page.selectedCategory <= 0);
-        if (selected)
-            ingameSetButtonColour("GUI-frontbutton");
-        else
+        // A category without reports is greyed.
+        if (count == 0)
             guiSetInactiveColor();
+        else
+            ingameSetButtonColour("GUI-frontbutton");
         if (guiButton(ID_CATEGORY_FIRST + cat, c.x + 174 * column, y, 171, 24, label)) selectCategory(cat);
         guiButtonColorReset();
         if (++column == 3) {
@@ -232,7 +232,25 @@ void reportsList()
             openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
         break;
     case 36:
-        if (reportsActionButton(true, true, "Research")) openFromReader(INGAME_SCREEN_RESEARCH, 0);
+        if (r.value != 0) {
+            // A finished technology: what it brings, the way to its field, the next in line.
+            researchDrawTechnologySummary(r.value2);
+            const std::string field = researchFieldName(r.value);
+            char label[160];
+            snprintf(label, sizeof label, "Go to Research (%s)", field.c_str());
+            if (reportsActionButton(true, false, label)) {
+                openFromReader(INGAME_SCREEN_RESEARCH, 0);
+                researchScreenSelectField(r.value);
+            }
+            const int32_t queued = researchFieldLastQueued(r.value);
+            if (queued > 0) {
+                tPrint("Next queued: ");
+                tPrintString(researchTechnologyName(queued));
+                tNewLine();
+            }
+        } else if (reportsActionButton(true, true, "Research")) {
+            openFromReader(INGAME_SCREEN_RESEARCH, 0);
+        }
         break;
     case 5:
         if (reportsActionButton(true, true, "Laws")) openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS);

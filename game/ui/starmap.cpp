@@ -108,7 +108,7 @@ void mapCenterOnPlanet(int32_t planet)
 
 namespace {
 
-/** The zoom direction of this frame's keys and wheel (0 none). */
+/** The zoom sum of this frame's keys and wheel (-2 .. 2; 0 none). */
 int32_t mapZoomInput()
 {
     int32_t sum = 0;
@@ -182,7 +182,7 @@ void mapScreen()
 {
     if (mouseOverFreeMap) {
         const int32_t s = mapZoomInput();
-        if (s != 0) mapZoomChangeByOneStep(s > 0 ? 1 : -1, 0);
+        if (s != 0) mapZoomChangeByOneStep(s, 0);
     }
     if (mapView.zoom < MAP_ZOOM_MIN) mapView.zoom = MAP_ZOOM_MIN;
     if (mapView.zoom > MAP_ZOOM_MAX) mapView.zoom = MAP_ZOOM_MAX;
@@ -344,6 +344,7 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
 
     int32_t visX1 = 0, visY1 = 0, visX2 = 0, visY2 = 0;
     if (mode == 0) {
+        mapTextCachePrepare();
         mapView.mouseMapX = mapFromScreen(engineInput.mouseX, W / 2, mapView.centreX);
         mapView.mouseMapY = mapFromScreen(engineInput.mouseY, H / 2, mapView.centreY);
         if (devMouseMarker()) {
@@ -371,7 +372,13 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
         passPlanets(pass, visX1, visY1, visX2, visY2);
         if (current < 0) aborted = true;
     }
-    if (!aborted && mode == 0) mapPlanetTypeTooltip();
+    if (!aborted && mode == 0) {
+        visibleX1 = visX1;
+        visibleY1 = visY1;
+        visibleX2 = visX2;
+        visibleY2 = visY2;
+        mapPlanetTypeTooltip();
+    }
     mapBatchFlush();
     if (aborted) lineBatches.clear();
 
@@ -379,9 +386,8 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
         if (ctrlMode && mode == 0) {
             tSetFontSize(16);
             tSetColorById(9);
-            const int32_t w = tGetStringLen("CTRL mode");
-            tSetPosition(W / 2 - w / 2, H - 70);
-            tPrint("CTRL mode");
+            tSetPosition(W / 2, H - 70);
+            mapPrintCached("CTRL mode");
         }
         tSetEffect(TEXT_EFFECT_OUTLINE);
         tSetShadowColor(0, 0, 0);
@@ -421,4 +427,6 @@ void mapResetView()
     starmap = CStarmap();
     mapBackgroundInvalidate();
     mapImageCacheClear();
+    mapTextCacheClear();
+    mapTextCacheEnabled = true;
 }

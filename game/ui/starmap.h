@@ -128,6 +128,8 @@ public:
     int32_t labelSize = 0;     ///< size base of the current planet's outlines and markers
     float labelScale = 1.0f;   ///< scale of the battle marker
     char textBuffer[256] = {};
+    /** The visible map rectangle of the running full view (map coordinates). */
+    int32_t visibleX1 = 0, visibleY1 = 0, visibleX2 = 0, visibleY2 = 0;
 
     /** Draws the galaxy: mode 0 the full view, 1 the minimap (offsets place the minimap). */
     void draw(int32_t drawMode, int32_t offX, int32_t offY);
@@ -222,3 +224,15 @@ void mapPlanetTypeTooltip();
 /** The effect text of a sun colour (CPlanet::starColour); for a blue sun the printf format
  *  that takes its research points. */
 const char* mapSunEffectText(int32_t starColour);
+/** Prints a one-line text at the text cursor as tPrint does; outlined texts are drawn
+ *  from finished pictures kept on a text sheet. */
+void mapPrintCached(const char* text);
+/** Makes the pictures of the texts printed the slow way since the last call (the full
+ *  view calls it before drawing anything). */
+void mapTextCachePrepare();
+/** Forgets the text pictures. */
+void mapTextCacheClear();
+/** Off: mapPrintCached always prints directly (tests compare both). */
+extern bool mapTextCacheEnabled;
+/** Text pictures made so far (tests, benchmark). */
+extern int32_t mapTextCacheRendered;

@@ -31,10 +31,11 @@
 
 namespace {
 
-/** The colour components of an owner (which 0 first colour, 1 second colour). */
+/** A colour as three components. */
 struct CMapRgb {
     int32_t r = 0, g = 0, b = 0;
 };
+/** An owner's first (which 0) or second (1) colour; black for an owner out of range. */
 CMapRgb ownerColour(int32_t owner, int32_t which)
 {
     CMapRgb c;
@@ -88,6 +89,7 @@ void mapLineAppend(int32_t layer, float x1, float y1, float x2, float y2, const 
     batch->vertices.push_back(b);
 }
 
+/** A line vertex colour, each component clamped to 0..255. */
 CMapLineVertex lineColour(int32_t r, int32_t g, int32_t b, int32_t a)
 {
     CMapLineVertex v{};
@@ -125,6 +127,7 @@ constexpr size_t MAP_IMAGE_SLOTS = 2048;
 std::vector<CMapImageSlot> mapImageSlots;
 size_t mapImageCount = 0;
 
+/** FNV-1a hash of a path. */
 uint64_t pathHash(const char* path)
 {
     uint64_t h = 1469598103934665603ull;
@@ -411,6 +414,8 @@ void CStarmap::flushLines()
             b.vertices.clear();
         }
     }
+    // The map leaves the line width at twice the lanes' base width.
+    glLineWidth(2.0f * laneBaseWidth());
     gEndRawDrawing();
 }
 
@@ -563,11 +568,11 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
         if (value == 1) {
             tSetFontSize(17);
             tSetColor(255, 250, 0);
-            if (p.owner == focus)
-                tSetColor(255, 250, 0);
-            else
-                tSetColor(255, 50, 50);
         }
+        if (p.owner == focus)
+            tSetColor(255, 250, 0);
+        else
+            tSetColor(255, 50, 50);
         if (value > 2) tSetColor(200, 255, 200);
     }
     mapBatchFlush();

@@ -173,7 +173,15 @@ void topBarCategoryTooltips(int32_t x, int32_t y)
     const int32_t count = devButton ? TOPBAR_CATEGORIES : TOPBAR_CATEGORIES - 1;
     for (int32_t i = 0; i < count; i++) {
         const CTopBarCategory& c = CATEGORIES[i];
-        drawButtonsLButton(i + 1, c.icon, nullptr, x + 58 * i, y, 56, 32);
+        // The tooltip: the name, then the subtitle in brackets.
+        CRichText tip;
+        richTextAppend(tip, c.name);
+        if (c.subtitle[0] != '\0') {
+            richTextAppend(tip, " (");
+            richTextAppendColored(tip, COLID_GREY, c.subtitle);
+            richTextAppend(tip, ")");
+        }
+        drawButtonsLButton(i + 1, c.icon, &tip, x + 58 * i, y, 56, 32);
     }
     for (int32_t i = 0; i < count; i++) {
         const int32_t id = i + 1;
@@ -191,9 +199,8 @@ void topBarCategoryTooltips(int32_t x, int32_t y)
     }
 }
 
-/** One category button. The tooltip argument is unused: the button's own name and
- *  subtitle make its tooltip. */
-void drawButtonsLButton(int32_t id, const char* icon, const char* /*tooltip*/, int32_t x, int32_t y, int32_t w,
+/** One category button. */
+void drawButtonsLButton(int32_t id, const char* icon, const CRichText* tooltip, int32_t x, int32_t y, int32_t w,
                         int32_t h)
 {
     if (id < 1 || id > TOPBAR_CATEGORIES) {
@@ -202,17 +209,7 @@ void drawButtonsLButton(int32_t id, const char* icon, const char* /*tooltip*/, i
     }
     if (!coloursLoaded) loadButtonColours();
     guiButton(id, x, y, w, h, "");
-    if (inGameScreenId == INGAME_SCREEN_MAP) {
-        const CTopBarCategory& c = CATEGORIES[id - 1];
-        CRichText tip;
-        richTextAppend(tip, c.name);
-        if (c.subtitle[0] != '\0') {
-            richTextAppend(tip, " (");
-            richTextAppendColored(tip, COLID_GREY, c.subtitle);
-            richTextAppend(tip, ")");
-        }
-        setTooltip(id, tip);
-    }
+    if (tooltip && inGameScreenId == INGAME_SCREEN_MAP) setTooltip(id, *tooltip);
     const int32_t* col = buttonColour[id - 1];
     gSetColor(col[0], col[1], col[2]);
     gBlitFileScaled(icon, x + 4, y + 4, 50, 25);

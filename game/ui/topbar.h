@@ -4,6 +4,8 @@
 // the turn number and the coming audience days. Every piece registers its rectangle as a
 // mouse-capture area, so the star map never reacts under it.
 #pragma once
+#include "gui/model/richtext.h"
+
 #include <cstdint>
 
 /** Images of the bar. */
@@ -39,8 +41,9 @@ void topBarTurnButtonAct();
 void topBarMenuButtons();
 /** The category buttons at (x, y) and their F-keys. */
 void topBarCategoryTooltips(int32_t x, int32_t y);
-/** One category button: icon tinted in its colour and the F-key badge. */
-void drawButtonsLButton(int32_t id, const char* icon, const char* tooltip, int32_t x, int32_t y, int32_t w,
+/** One category button: icon tinted in its colour and the F-key badge; the tooltip (may
+ *  be null) is attached only on the plain map. */
+void drawButtonsLButton(int32_t id, const char* icon, const CRichText* tooltip, int32_t x, int32_t y, int32_t w,
                         int32_t h);
 /** The house crest buttons and the megalopolis buttons, leftwards from x. */
 void topBarHouseButtons(int32_t x, int32_t y);

@@ -42,6 +42,21 @@ void appendText(CRichText& rt, const char* text, size_t len)
     rt.hasContent = true;
 }
 
+/** Clear, then append the text: the one text run that gives, written over the first run
+ *  so that its memory is reused (setting texts into one object allocates nothing). */
+void setText(CRichText& rt, const char* text, size_t len)
+{
+    rt.runs.resize(1);
+    CRichTextRun& run = rt.runs.front();
+    run.op = RICHTEXT_OP_TEXT;
+    run.a = run.b = run.c = run.d = 0;
+    run.text.assign(text, len);
+    rt.continueText = true;
+    rt.hasContent = true;
+    rt.signMode = RICHTEXT_SIGN_NONE;
+    rt.numberColor = true;
+}
+
 }  // namespace
 
 // [SECTION] construction and content
@@ -61,21 +76,6 @@ void richTextClear(CRichText& rt)
     rt.runs.clear();
     rt.continueText = false;
     rt.hasContent = false;
-    rt.signMode = RICHTEXT_SIGN_NONE;
-    rt.numberColor = true;
-}
-
-/** Clear, then append the text: the one text run that gives, written over the first run
- *  so that its memory is reused (setting texts into one object allocates nothing). */
-static void setText(CRichText& rt, const char* text, size_t len)
-{
-    rt.runs.resize(1);
-    CRichTextRun& run = rt.runs.front();
-    run.op = RICHTEXT_OP_TEXT;
-    run.a = run.b = run.c = run.d = 0;
-    run.text.assign(text, len);
-    rt.continueText = true;
-    rt.hasContent = true;
     rt.signMode = RICHTEXT_SIGN_NONE;
     rt.numberColor = true;
 }

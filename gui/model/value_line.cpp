@@ -3,6 +3,8 @@
 
 #include "gui/model/format.h"
 
+#include <string_view>
+
 /** Empty texts, then clear. */
 void CValueTextLine::init()
 {

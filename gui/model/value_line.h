@@ -1,10 +1,9 @@
 // value_line.h: CValueTextLine, a text line with up to six icon-annotated amounts
 // (the label of buttons with costs), and the pieces it is drawn from.
 #pragma once
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 /** Number of amounts of a value line. */

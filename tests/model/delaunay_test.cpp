@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/dice.h"
+#include "engine/core/log.h"
 #include "game/model/records.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -287,6 +288,50 @@ TEST(DelaunayReference, LiteralConstructionGivesTheSameLines) {
       EXPECT_EQ(delaunayFormatTriangles(got), expected) << "seed " << seed << " count " << c.count;
     }
   }
+}
+
+TEST(DelaunayReference, WholeTriangulationGivesTheSameStarsAsTheSearches) {
+  // Inputs full of common circles and lines as well as random ones: lattices, the lattice
+  // points of circles, rows with a few points off them, near duplicates, big coordinates.
+  std::vector<std::vector<CDelaunayPoint>> inputs;
+  for (uint32_t seed = 1; seed <= 6; seed++) {
+    inputs.push_back(makePoints(randomPoints(seed, 30 * static_cast<int>(seed), 990)));
+    inputs.push_back(generalPoints(seed + 50, 40 * static_cast<int>(seed), 500));
+    inputs.push_back(makePoints(randomPoints(seed + 90, 200, 12)));  // dense: many ties
+  }
+  std::vector<std::pair<int, int>> lattice, circles, rows;
+  for (int x = 0; x < 9; x++) {
+    for (int y = 0; y < 7; y++) lattice.emplace_back(x * 10, y * 10);
+  }
+  for (int r : {5, 25, 65}) {
+    for (int x = -r; x <= r; x++) {
+      for (int y = -r; y <= r; y++) {
+        if (x * x + y * y == r * r) circles.emplace_back(x + 3 * r, y);
+      }
+    }
+  }
+  for (int x = 0; x < 40; x++) rows.emplace_back(x * 7, 0);
+  rows.emplace_back(50, 33);
+  rows.emplace_back(120, -8);
+  inputs.push_back(makePoints(lattice));
+  inputs.push_back(makePoints(circles));
+  inputs.push_back(makePoints(rows));
+  inputs.push_back(makePoints({{0, 0}, {1, 0}, {0, 1}, {1, 1}, {100000000, 1}, {-100000000, 3}, {5, 99999999}}));
+  engineLog.stored.clear();
+  for (const std::vector<CDelaunayPoint>& input : inputs) {
+    std::vector<CDelaunayPoint> a = input, b = input;
+    std::vector<CDelaunayTriangle> fromMesh, fromSearch;
+    delaunaySetStarSearch(false);
+    EXPECT_EQ(delaunayTriangulatePoints(a, fromMesh), 1);
+    delaunaySetStarSearch(true);
+    EXPECT_EQ(delaunayTriangulatePoints(b, fromSearch), 1);
+    delaunaySetStarSearch(false);
+    EXPECT_EQ(delaunayFormatTriangles(fromMesh), delaunayFormatTriangles(fromSearch)) << input.size() << " points";
+    ASSERT_EQ(fromMesh.size(), fromSearch.size());
+    for (size_t k = 0; k < fromMesh.size(); k++) EXPECT_EQ(fromMesh[k].id, fromSearch[k].id);
+  }
+  // The whole triangulation never had to fall back on the searches.
+  for (const CLogMessage& message : engineLog.stored) EXPECT_EQ(message.text.find("whole triangulation"), std::string::npos);
 }
 
 TEST(DelaunayNodes, ParsesFieldsBlanksAndSkippedLines) {

@@ -3,6 +3,8 @@
 // panels hidden by a wide window, and that drawing never changes the game.
 #include "tests/screens/ingame_test_support.h"
 
+#include "engine/gfx/cursor.h"
+
 #include <cstring>
 #include <set>
 #include <vector>
@@ -144,6 +146,86 @@ TEST_F(IngameFrameTest, ScreensFrom98HideMapAndInterface99LeavesForTitle)
     gameFrame();
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(appScreenEntered, 1);
+    // Coming back into the game starts on the plain map.
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+}
+
+TEST_F(IngameFrameTest, HomeCentresOnTheCapitalOnlyOverTheFreeMapAndNotWhileTyping)
+{
+    struct Case {
+        int32_t x, y;
+        bool typing;
+        bool centres;
+    } cases[] = {
+        {400, 400, false, true},                          // open map
+        {400, 400, true, false},                          // a text field has the keyboard
+        {screenWidth - 100, screenHeight - 100, false, false},  // over the minimap panel
+        {100, 40, false, false},                          // over the category buttons
+    };
+    for (const Case& c : cases) {
+        driver().mouseMove(c.x, c.y);
+        gameFrames(2);
+        mapView.lastCentred = 0;
+        guiTextInputActive = c.typing;
+        key(SDLK_HOME);
+        gameFrame();
+        EXPECT_EQ(mapView.lastCentred, c.centres ? game.capitalPlanet : 0) << c.x << "," << c.y << " " << c.typing;
+        guiTextInputActive = false;
+    }
+}
+
+TEST_F(IngameFrameTest, ZoomButtonsZoomKeysAndThePlanetList)
+{
+    const int32_t W = screenWidth;
+    const int32_t H = screenHeight;
+    driver().mouseMove(400, 400);
+    gameFrames(2);
+    // The panel's buttons and the keys step the zoom; typing blocks the keys.
+    struct Step {
+        int32_t x, y;  // a button to click, or x < 0 for the key
+        int32_t key;
+        bool typing;
+        int32_t direction;  // expected: +1 in, -1 out, 0 unchanged
+    } steps[] = {
+        {W - 227 + 9, H - 49 + 9, 0, false, +1},   // "+"
+        {W - 227 + 9, H - 72 + 9, 0, false, -1},   // "-"
+        {-1, 0, SDLK_EQUALS, false, +1},
+        {-1, 0, SDLK_MINUS, false, -1},
+        {-1, 0, SDLK_PAGEUP, false, +1},
+        {-1, 0, SDLK_PAGEDOWN, false, -1},
+        {-1, 0, SDLK_EQUALS, true, 0},
+    };
+    for (const Step& s : steps) {
+        const float before = mapView.zoom;
+        if (s.x >= 0) {
+            driver().click(s.x, s.y);
+        } else {
+            driver().mouseMove(400, 400);
+            gameFrame();
+            guiTextInputActive = s.typing;
+            key(s.key);
+        }
+        gameFrame();
+        guiTextInputActive = false;
+        if (s.direction > 0) {
+            EXPECT_GT(mapView.zoom, before) << s.key << " at " << s.x;
+        } else if (s.direction < 0) {
+            EXPECT_LT(mapView.zoom, before) << s.key << " at " << s.x;
+        } else {
+            EXPECT_FLOAT_EQ(mapView.zoom, before) << s.key;
+        }
+    }
+    // P: the list of planets and back, by key and by button; not while typing.
+    key(SDLK_p);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET_LIST);
+    driver().click(W - 227 + 9, H - 26 + 9);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    guiTextInputActive = true;
+    key(SDLK_p);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
 }
 
 TEST_F(IngameFrameTest, MapModeKeysAndButtons)
@@ -207,6 +289,38 @@ TEST_F(IngameFrameTest, PressingOnAPanelStartsNoMapDrag)
     EXPECT_FLOAT_EQ(mapView.centreX, cx);
 }
 
+TEST_F(IngameFrameTest, AClickOnAPlanetUnderAPanelDoesNotOpenIt)
+{
+    const int32_t capital = game.capitalPlanet;
+    ASSERT_GT(capital, 0);
+    struct Case {
+        int32_t x, y;  // where the capital is put on the screen and clicked
+        bool opens;
+    } cases[] = {
+        {400, 400, true},   // free map
+        {300, 10, false},   // the empty strip along the top
+        {15, 45, false},    // the left box, below the "?" button
+    };
+    for (const Case& c : cases) {
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        inGameSelectedPlanet = 0;
+        // Camera so that the capital lies at (x, y) (zoom 1).
+        mapView.zoom = 1.0f;
+        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (c.x - screenWidth / 2));
+        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (c.y - screenHeight / 2));
+        driver().mouseMove(c.x, c.y);
+        gameFrames(2);
+        int32_t sx = 0, sy = 0;
+        mapProject(planets[capital].x, planets[capital].y, &sx, &sy);
+        ASSERT_NEAR(sx, c.x, 1);
+        ASSERT_NEAR(sy, c.y, 1);
+        driver().click(c.x, c.y);
+        gameFrame();
+        EXPECT_EQ(inGameScreenId == INGAME_SCREEN_PLANET, c.opens) << c.x << "," << c.y;
+        EXPECT_EQ(inGameSelectedPlanet == capital, c.opens) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
 {
     // At 900 pixels the centred reports window reaches into the right 230 pixels.
@@ -229,6 +343,9 @@ TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
 
 TEST_F(IngameFrameTest, DrawingNeverChangesTheGame)
 {
+    // A report naming a planet: the reader shows its find button and centres the map.
+    reportsClear();
+    reportAddPlanet(6, game.capitalPlanet, "Planet", "a planet report");
     gameFrame();  // the first frame takes the music value
     const uint32_t dice = randomGetState();
     std::vector<uint8_t> before(sizeof(CGame) + sizeof(CPlanet) * PLANET_NUM);
@@ -242,6 +359,7 @@ TEST_F(IngameFrameTest, DrawingNeverChangesTheGame)
     }
     key(SDLK_r);
     gameFrames(2);
+    ASSERT_EQ(reportsReaderPlanet, game.capitalPlanet);
     key(SDLK_c);
     gameFrames(2);
     EXPECT_EQ(randomGetState(), dice);
@@ -291,6 +409,39 @@ TEST_F(IngameUtilTest, EleventhScrollerOfAFrameReturnsZeroAndLogs)
     EXPECT_TRUE(found);
     EXPECT_EQ(interfaceScroller(0, 0, 0, 0, 0, 0, 0, 0, false, false, INTERFACE_SCROLLER_RESET), 0);
     EXPECT_EQ(interfaceScrollerCounter, -1);
+}
+
+TEST(IngameUtilPureTest, ScrollerClampsWithThePreviousUseMinimumFirstThenTheTop)
+{
+    struct Case {
+        int32_t current, minimum, maximum, visible;  // the minimum .. visible of the previous use
+        int32_t expected;
+    } cases[] = {
+        {7, 0, 0, 0, 0},     // first use: everything 0
+        {-3, 0, 0, 0, 0},
+        {95, 0, 100, 10, 90},  // above the top
+        {2, 5, 100, 10, 5},    // below the minimum
+        {0, 8, 10, 6, 4},      // the minimum lies above the top: the top wins
+        {50, 0, 5, 10, 0},     // fewer items than visible: the top is 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(interfaceScrollerClamp(c.current, c.minimum, c.maximum, c.visible), c.expected)
+            << c.current << " in " << c.minimum << ".." << c.maximum << " - " << c.visible;
+}
+
+TEST(IngameUtilPureTest, BigCursorReplacesTheArrowOnlyOnWideWindows)
+{
+    struct Case {
+        int32_t current, width, expected;
+    } cases[] = {
+        {CURSOR_ARROW, 2000, INTERFACE_BIG_CURSOR_ID},
+        {CURSOR_ARROW, 1999, CURSOR_ARROW},
+        {INTERFACE_BIG_CURSOR_ID, 1999, CURSOR_ARROW},  // made narrower: back to the arrow
+        {INTERFACE_BIG_CURSOR_ID, 2560, INTERFACE_BIG_CURSOR_ID},
+        {CURSOR_ARROW + 1, 2560, CURSOR_ARROW + 1},     // other cursors stay
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(interfaceBigCursorChoice(c.current, c.width), c.expected) << c.current << " " << c.width;
 }
 
 TEST(IngameScreenshotTest, NamesCountUpAndStopAtOneHundred)

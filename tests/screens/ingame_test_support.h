@@ -23,6 +23,7 @@
 #include "game/ui/topbar.h"
 #include "gui/gui.h"
 #include "gui/modal.h"
+#include "gui/model/util.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "tests/support/gl/gui_driver.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override
     {
         CGuiDriverTest::SetUp();
+        colorBuiltinInstall();  // the colour ids, as the application installs them
         folders().writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders().gameFolder() + "tmp");
         gameStateResetAll();

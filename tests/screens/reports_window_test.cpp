@@ -109,7 +109,8 @@ TEST_F(ReportsWindowTest, ActionButtonsLeadToTheirScreens)
     } cases[] = {{28, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL},
                  {29, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
                  {5, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS},
-                 {20, INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS}};
+                 {20, INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS},
+                 {36, INGAME_SCREEN_RESEARCH, 0}};  // a research report without a technology
     for (const Case& c : cases) {
         reportsClear();
         reportAdd(c.kind, "Title", "text");
@@ -119,4 +120,23 @@ TEST_F(ReportsWindowTest, ActionButtonsLeadToTheirScreens)
         EXPECT_EQ(inGameScreenId, c.screen) << c.kind;
         EXPECT_EQ(inGameSubTab, c.subTab) << c.kind;
     }
+}
+
+TEST_F(ReportsWindowTest, AFinishedTechnologyLeadsToItsFieldByClickOnly)
+{
+    reportAddValues(36, 2, 17, "Technology", "researched");
+    openReader(REPORT_CAT_ALL);
+    // "Go to Research (...)" does not take the space key.
+    key(SDLK_SPACE);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS);
+    // It is the one scratch button inside the window below the position strip.
+    const CGUIElement* button = nullptr;
+    for (const CGUIElement& e : placedElements)
+        if (e.id == GUI_ID_SCRATCH && e.x < screenWidth - 250 && e.y > 250 && e.y < screenHeight - 240) button = &e;
+    ASSERT_NE(button, nullptr);
+    driver().click(button->x + button->w / 2, button->y + button->h / 2);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_RESEARCH);
+    EXPECT_EQ(inGameSubTab, 0);
 }

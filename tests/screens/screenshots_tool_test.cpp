@@ -4,6 +4,7 @@
 // test only checks that the frames run.
 #include "tests/screens/ingame_test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -98,4 +99,9 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     shot("reports_window_first", W / 2, H / 2);
     reportPage.readerPosition = reportPage.count;
     shot("reports_window_picture", W / 2, H / 2);
+
+    // The warnings and errors of the run, for the reviewer (the status corner's icon).
+    if (!screenshotFolder().empty())
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING) std::printf("logged (level %d): %s", m.level, m.text.c_str());
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/timing.h"
 #include "game/ui/starmap.h"
+#include "gui/model/tooltip_model.h"
 #include "gui/model/util.h"
 #include "tests/screens/ingame_test_support.h"
 
@@ -107,6 +108,96 @@ TEST_F(StarmapTest, ZoomButtonStepIsClampedInTheNextFrame)
     EXPECT_FLOAT_EQ(mapView.zoom, MAP_ZOOM_MAX);
     mapZoomChangeByOneStep(2, 0);
     EXPECT_TRUE(logged("mapZoomChangeByOneStep invalid param 2"));
+}
+
+TEST_F(StarmapTest, KeyAndWheelInOneFrameAddUp)
+{
+    struct Case {
+        const char* what;
+        int32_t key;
+        int32_t wheel;
+        float zoom;          // after the frame, from 1.0
+        const char* warning; // logged for a sum beyond one step ("" none)
+    };
+    const Case cases[] = {
+        {"both in", SDLK_EQUALS, 1, 1.6f, "mapZoomChangeByOneStep invalid param 2"},
+        {"both out", SDLK_PAGEDOWN, -1, 0.4f, "mapZoomChangeByOneStep invalid param -2"},
+        {"cancelling", SDLK_KP_PLUS, -1, 1.0f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engineLog.stored.clear();
+        mapView.zoom = 1.0f;
+        driver().key(c.key);
+        driver().wheel(c.wheel);
+        gameFrame();
+        EXPECT_NEAR(mapView.zoom, c.zoom, 1e-5);
+        if (c.warning[0])
+            EXPECT_TRUE(logged(c.warning));
+        else
+            EXPECT_EQ(problems(), "");
+    }
+}
+
+TEST_F(StarmapTest, CtrlShowsSectorNamesOnlyInTheOverviewAndStarbaseModes)
+{
+    const int32_t planet = game.capitalPlanet;
+    planets[planet].construction[CONSTRUCTION_COMMTOWER].bytes[0] = 1;
+    mapView.zoom = 1.0f;
+    placePlanetAt(planet, screenWidth / 2 - 100, screenHeight / 2);
+    struct Case {
+        int32_t mode;
+        bool sector;  // the sector line (with its tooltip) under the name
+    };
+    const Case cases[] = {{MAPMODE_OVERVIEW, true}, {MAPMODE_STARBASES, true}, {MAPMODE_COMMUNICATION, false},
+                          {MAPMODE_RESOURCES, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        inGameMapMode = c.mode;
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
+        // Under the name: the name's line starts half a planet below the centre.
+        driver().mouseMove(sx, sy + MAP_PLANET_SIZE / 2 + 27);
+        std::string tip;
+        const auto screen = [&tip] {
+            engineInput.keyStates.push_back(CKeyState{SDLK_LCTRL, 1});
+            tooltipReset();
+            mapScreen();
+            tip.clear();
+            if (tooltipManager().active)
+                for (const CRichTextRun& r : tooltipManager().text.runs) tip += r.text;
+            tooltipReset();
+            engineInput.keyStates.pop_back();
+        };
+        driver().frame(screen);
+        driver().frame(screen);
+        EXPECT_EQ(tip.find("Sector (relative position to Terra): ") != std::string::npos, c.sector) << tip;
+    }
+
+    // Elsewhere the mode's own label stays: "Comm Tower" under the name with Ctrl held.
+    inGameMapMode = MAPMODE_COMMUNICATION;
+    int32_t sx = 0, sy = 0;
+    screenOf(planet, &sx, &sy);
+    driver().mouseMove(20, screenHeight / 2);
+    const auto underName = [this, sx, sy] {
+        const auto screen = [] {
+            engineInput.keyStates.push_back(CKeyState{SDLK_LCTRL, 1});
+            mapScreen();
+            engineInput.keyStates.pop_back();
+        };
+        driver().frame(screen);
+        std::vector<CPixel> out;
+        for (int32_t y = sy + MAP_PLANET_SIZE / 2 + 18; y < sy + MAP_PLANET_SIZE / 2 + 40; y++)
+            for (int32_t x = sx - 40; x < sx + 40; x++) out.push_back(driver().pixel(x, y));
+        return out;
+    };
+    const std::vector<CPixel> withTower = underName();
+    planets[planet].construction[CONSTRUCTION_COMMTOWER].bytes[0] = 0;
+    const std::vector<CPixel> withoutTower = underName();
+    size_t differing = 0;
+    for (size_t i = 0; i < withTower.size(); i++)
+        if (withTower[i].r != withoutTower[i].r || withTower[i].g != withoutTower[i].g) differing++;
+    EXPECT_GT(differing, 20u);
 }
 
 TEST_F(StarmapTest, NeitherWheelNorKeysZoomOverAPanel)
@@ -282,6 +373,7 @@ TEST_F(StarmapTest, EveryMapModeDrawsWithoutErrors)
 
 TEST_F(StarmapTest, BackgroundRepeatsFromTheCacheAndLeavesTheDiceAlone)
 {
+    mapTextCacheEnabled = false;  // the names come from their own cache (tested below)
     mapView.zoom = 0.4f;
     mapView.centreX = 0.0f;
     mapView.centreY = 0.0f;
@@ -311,6 +403,47 @@ TEST_F(StarmapTest, BackgroundRepeatsFromTheCacheAndLeavesTheDiceAlone)
     driver().frame([] { mapScreen(); });
     EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 3);
     EXPECT_NE(frameChecksum(), first);
+}
+
+TEST_F(StarmapTest, CachedTextsLookLikePrintedTexts)
+{
+    // Names, labels and force totals of the Overview at a zoom with every text shown.
+    inGameMapMode = MAPMODE_OVERVIEW;
+    mapView.zoom = 1.0f;
+    placePlanetAt(game.capitalPlanet, screenWidth / 2 - 100, screenHeight / 2);
+    const auto grab = [this] {
+        std::vector<CPixel> out;
+        for (int32_t y = 0; y < screenHeight; y++)
+            for (int32_t x = 0; x < screenWidth; x++) out.push_back(driver().pixel(x, y));
+        return out;
+    };
+    mapTextCacheEnabled = false;
+    driver().frame([] { mapScreen(); });
+    const std::vector<CPixel> printed = grab();
+
+    mapTextCacheEnabled = true;
+    mapTextCacheClear();
+    const int32_t rendered = mapTextCacheRendered;
+    driver().frame([] { mapScreen(); });  // texts printed directly, their pictures queued
+    EXPECT_EQ(grab().size(), printed.size());
+    driver().frame([] { mapScreen(); });  // pictures made, then drawn from the sheet
+    EXPECT_GT(mapTextCacheRendered, rendered + 10);
+    const std::vector<CPixel> cached = grab();
+    driver().frame([] { mapScreen(); });  // from the sheet with nothing left to make
+    const int32_t afterSteady = mapTextCacheRendered;
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(mapTextCacheRendered, afterSteady);
+
+    ASSERT_EQ(cached.size(), printed.size());
+    int32_t worst = 0;
+    for (size_t i = 0; i < cached.size(); i++) {
+        const int32_t d = std::max({std::abs(cached[i].r - printed[i].r), std::abs(cached[i].g - printed[i].g),
+                                    std::abs(cached[i].b - printed[i].b)});
+        worst = std::max(worst, d);
+    }
+    // Only the rounding of the blend differs.
+    EXPECT_LE(worst, 3);
+    EXPECT_EQ(problems(), "");
 }
 
 TEST_F(StarmapTest, MinimapPressMovesTheCamera)

@@ -4,16 +4,23 @@
 #include "tests/screens/ingame_test_support.h"
 
 #include "empire/ui/empire_screens.h"
+#include "gui/model/tooltip_model.h"
 #include "military/ui/military_screens.h"
 
+#include <string>
+
 namespace {
-/** Whether the page holds an event report (the reader then opens at turn start). */
-bool pageHasEventReport()
+/** What the turn's reports are, set right before the turn start reads them (the end of
+ *  turn calls the turn-view closers just before reportsTurnStart). */
+enum class ETurnReports { Natural, Event, Misc, None };
+ETurnReports turnReports = ETurnReports::Natural;
+/** Replaces the turn's reports by the chosen ones. */
+void setTurnReports()
 {
-    for (int32_t i = 1; i <= reportPage.count; i++)
-        if (reportPage.reports[i].kind == REPORT_KIND_EVENT || reportPage.reports[i].kind == REPORT_KIND_EVENT_ALERT)
-            return true;
-    return false;
+    if (turnReports == ETurnReports::Natural) return;
+    reportsClear();
+    if (turnReports == ETurnReports::Event) reportAdd(REPORT_KIND_EVENT, "Event", "Something happened");
+    if (turnReports == ETurnReports::Misc) reportAdd(1, "Misc", "Nothing much");
 }
 }  // namespace
 
@@ -34,21 +41,68 @@ protected:
     }
 };
 
-TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndOpensTheEventReports)
+TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndShowsTheReportsWhenAnEventCame)
 {
-    const int32_t turn = game.turn;
-    clickEndTurn();
-    EXPECT_EQ(game.turn, turn + 1);
-    EXPECT_EQ(inGameScreenId == INGAME_SCREEN_REPORTS_TURN, pageHasEventReport());
-    // Enter does the same; while typing it does not.
+    ingameAddTurnViewCloser(setTurnReports);
+    struct Case {
+        const char* how;
+        ETurnReports reports;
+        int32_t screenBefore;
+        int32_t screenAfter;
+    } cases[] = {
+        {"click", ETurnReports::Event, INGAME_SCREEN_MAP, INGAME_SCREEN_REPORTS_TURN},
+        {"enter", ETurnReports::Event, INGAME_SCREEN_MAP, INGAME_SCREEN_REPORTS_TURN},
+        {"enter", ETurnReports::Misc, INGAME_SCREEN_MAP, INGAME_SCREEN_MAP},
+        {"enter", ETurnReports::Misc, INGAME_SCREEN_REPORTS, INGAME_SCREEN_REPORTS},
+        {"enter", ETurnReports::None, INGAME_SCREEN_REPORTS, INGAME_SCREEN_MAP},  // empty: closed
+    };
+    for (const Case& c : cases) {
+        turnReports = c.reports;
+        game.audiencePending = 0;  // an audience day would hold the button
+        game.councilPending = 0;
+        inGameScreenId = c.screenBefore;
+        gameFrame();
+        const int32_t turn = game.turn;
+        if (std::string(c.how) == "click") {
+            clickEndTurn();
+        } else {
+            key(SDLK_RETURN);
+            gameFrame();
+        }
+        EXPECT_EQ(game.turn, turn + 1) << c.how;
+        EXPECT_EQ(inGameScreenId, c.screenAfter) << c.how << " " << static_cast<int>(c.reports);
+        if (c.reports == ETurnReports::Event) {
+            EXPECT_EQ(reportPage.selectedCategory, REPORT_CAT_EVENTS);
+        }
+    }
+    // While typing, Enter does not end the turn.
+    turnReports = ETurnReports::Natural;
     inGameScreenId = INGAME_SCREEN_MAP;
-    key(SDLK_RETURN);
-    gameFrame();
-    EXPECT_EQ(game.turn, turn + 2);
+    const int32_t turn = game.turn;
     guiTextInputActive = true;
     key(SDLK_RETURN);
     gameFrame();
-    EXPECT_EQ(game.turn, turn + 2);
+    EXPECT_EQ(game.turn, turn);
+}
+
+TEST_F(TopBarTest, NoTurnsBetweenAudiencesDividesByOneAndRepeatsTheDay)
+{
+    rules.audienceFrequency = 0;
+    game.nextAudienceTurn = game.turn + 2;
+    gameFrame();  // the bar divides by 1: no fault, and the frame runs on
+    for (int32_t i = 0; i < 5; i++) {
+        // The corner alone, with the mouse on the i-th audience day: its tooltip's text.
+        driver().mouseMove(screenWidth - 121 + 26 * i + 7, 43 + 7);
+        std::string text;
+        driver().frame([&text] {
+            topBarAudienceButtons(screenWidth - 128, 0, screenWidth - 1, 58, 3);
+            const CTooltipManager& m = tooltipManager();
+            if (m.active)
+                for (const CRichTextRun& r : m.text.runs) text += r.text;
+            tooltipReset();
+        });
+        EXPECT_NE(text.find("2 turns from now"), std::string::npos) << i << ": " << text;
+    }
 }
 
 TEST_F(TopBarTest, TurnStartOpensTheReaderOnTheFirstEventReport)
@@ -140,6 +194,22 @@ TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
     key(SDLK_F9);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_FINANCES);
+    // The developer test page: tester mode with the clean-screen mode off only.
+    struct Dev {
+        uint8_t tester, clean;
+        int32_t screen;
+    } devCases[] = {{1, 0, INGAME_SCREEN_DEV_TEST}, {1, 1, INGAME_SCREEN_MAP}, {0, 0, INGAME_SCREEN_MAP}};
+    guiTextInputActive = false;
+    for (const Dev& d : devCases) {
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        testerMode = d.tester;
+        ingameCleanScreen = d.clean;
+        key(SDLK_F9);
+        gameFrame();
+        EXPECT_EQ(inGameScreenId, d.screen) << int(d.tester) << int(d.clean);
+    }
+    testerMode = 0;
+    ingameCleanScreen = 0;
 }
 
 TEST_F(TopBarTest, ResearchAndAliensClearTheirSelectionFirst)

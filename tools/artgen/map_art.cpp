@@ -38,6 +38,7 @@ struct PlanetLook {
     bool caps;       ///< polar caps
 };
 
+/** The look of a planet type: its colours and surface features. */
 PlanetLook planetLook(int type)
 {
     switch (type) {
