@@ -226,7 +226,10 @@ void interfaceTextWrapped(const char* text, int32_t width, bool measureOnly)
                 }
         }
         line[keep] = '\0';
-        if (!measureOnly) tPrint(line);
+        if (!measureOnly)
+            tPrint(line);
+        else if (line[0] == '\n')
+            tNewLine();  // a blank line moves the cursor when measured as when printed
         if (line[0] != '\n') tNewLine();
         if (atEnd) break;
         pos = next;

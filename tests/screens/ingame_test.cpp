@@ -388,12 +388,18 @@ TEST_F(IngameUtilTest, TextWrappedLines)
         {"aaaa bbbb cccc dddd", unit + 1, 4},          // broken at blanks
         {"first\nsecond", 500, 2},                     // a line feed ends a line
         {"aaaaaaaaaaaaaaaaaaaa", unit + 1, 4},         // a long word is broken inside
+        {"\n\nabc", 500, 3},                            // blank lines count when measured too
     };
-    for (const Case& c : cases) {
-        tSetPosition(10, 100);
-        interfaceTextWrapped(c.text, c.width, true);
-        EXPECT_EQ((tGetY() - 100) / tGetLineHeight(), c.lines) << c.text;
-    }
+    for (const Case& c : cases)
+        for (const bool measure : {true, false}) {
+            int32_t lines = 0;
+            driver().frame([&] {
+                tSetPosition(10, 100);
+                interfaceTextWrapped(c.text, c.width, measure);
+                lines = (tGetY() - 100) / tGetLineHeight();
+            });
+            EXPECT_EQ(lines, c.lines) << c.text << (measure ? " measured" : " printed");
+        }
 }
 
 TEST_F(IngameUtilTest, EleventhScrollerOfAFrameReturnsZeroAndLogs)
