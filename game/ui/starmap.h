@@ -214,6 +214,16 @@ void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h);
 void mapBatchFlush();
 /** Forgets the ids mapImage remembered. */
 void mapImageCacheClear();
+/** One image or text the map drew: image id (0 for a text), text, screen rectangle and
+ *  colour. */
+struct CMapDrawRecord {
+    int32_t image = 0;
+    std::string text;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+/** While set, every image and text of the map is appended here (tests). */
+extern std::vector<CMapDrawRecord>* mapDrawLog;
 
 // [SECTION] Tooltips (starmap_tooltips.cpp)
 

@@ -321,6 +321,19 @@ void mapBatchFlush()
 void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     if (image <= 0 || w <= 0 || h <= 0) return;
+    if (mapDrawLog) {
+        CMapDrawRecord rec;
+        rec.image = image;
+        rec.x = x;
+        rec.y = y;
+        rec.w = w;
+        rec.h = h;
+        rec.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
+        rec.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
+        rec.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
+        rec.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
+        mapDrawLog->push_back(rec);
+    }
     if (image >= static_cast<int32_t>(engineImages.size()) ||
         engineImages[static_cast<size_t>(image)].status != IMAGE_STATUS_LOADED || !renderer.glfliporthomode ||
         engineSettings.experimentaloptimization || EngineGraphics::getMode(GFX_MODE_FLIPHORIZONTAL) ||
@@ -977,6 +990,7 @@ void mapBackgroundCapture(const CMapBackgroundKey& key)
 }  // namespace
 
 int32_t mapBackgroundRebuilds = 0;
+std::vector<CMapDrawRecord>* mapDrawLog = nullptr;
 
 /** Forgets the cached background. */
 void mapBackgroundInvalidate() { backgroundValid = false; }

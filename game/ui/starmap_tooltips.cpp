@@ -623,6 +623,19 @@ int32_t mapTextCacheRendered = 0;
 void mapPrintCached(const char* text)
 {
     if (text == nullptr) return;
+    if (mapDrawLog) {
+        CMapDrawRecord rec;
+        rec.text = text;
+        rec.x = textCursor.x;
+        rec.y = textCursor.y;
+        rec.w = tGetStringLen(text);
+        rec.h = tGetFontSize();
+        rec.r = textCursor.red;
+        rec.g = textCursor.green;
+        rec.b = textCursor.blue;
+        rec.a = textCursor.alpha;
+        mapDrawLog->push_back(rec);
+    }
     if (!mapTextCacheUsable(text)) {
         tPrint(text);
         return;
