@@ -82,6 +82,28 @@ void setupSpread(int32_t q, int32_t c)
     }
 }
 
+/** Activates a special owner and places count homeworlds, each the best of several draws:
+ *  planets within three jumps of planet 1 are shunned, planets nearer than D + 800 to the
+ *  centre are preferred unless nearer than D + tooClose. */
+void setupPlaceSpecialHomeworlds(int32_t owner, int32_t count, int32_t D, int32_t tooClose)
+{
+    setupActivate(owner);
+    for (int32_t n = 0; n < count; ++n) {
+        const int32_t home = setupBestDraw([D, tooClose](int32_t, int32_t d, int32_t jumps) {
+            int32_t s = jumps <= 3 ? -100 : 0;
+            if (d < D + 800) s += 1;
+            if (d < D + tooClose) s -= 2;
+            return s;
+        });
+        if (home == 0) {
+            logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d (possible on a small map).\n", owner);
+            continue;
+        }
+        setupMakeHomeworld(home, owner);
+        setupZone(home, owner, 3, false);
+    }
+}
+
 }  // namespace
 
 /** Places an owner's homeworld in the best distance band (lowest id wins ties). */
@@ -281,38 +303,8 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
     }
 
     if (enableSpecialRaces) {
-        setupActivate(OWNER_SPREADING_A);
-        for (int32_t n = 0; n < 3; ++n) {
-            const int32_t home = setupBestDraw([D](int32_t, int32_t d, int32_t jumps) {
-                int32_t s = jumps <= 3 ? -100 : 0;
-                if (d < D + 800) s += 1;
-                if (d < D + 300) s -= 2;
-                return s;
-            });
-            if (home == 0) {
-                logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d (possible on a small map).\n",
-                              OWNER_SPREADING_A);
-                continue;
-            }
-            setupMakeHomeworld(home, OWNER_SPREADING_A);
-            setupZone(home, OWNER_SPREADING_A, 3, false);
-        }
-        setupActivate(OWNER_HIVE);
-        for (int32_t n = 0; n < 5; ++n) {
-            const int32_t home = setupBestDraw([D](int32_t, int32_t d, int32_t jumps) {
-                int32_t s = jumps <= 3 ? -100 : 0;
-                if (d < D + 800) s += 1;
-                if (d < D + 200) s -= 2;
-                return s;
-            });
-            if (home == 0) {
-                logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d (possible on a small map).\n",
-                              OWNER_HIVE);
-                continue;
-            }
-            setupMakeHomeworld(home, OWNER_HIVE);
-            setupZone(home, OWNER_HIVE, 3, false);
-        }
+        setupPlaceSpecialHomeworlds(OWNER_SPREADING_A, 3, D, 300);
+        setupPlaceSpecialHomeworlds(OWNER_HIVE, 5, D, 200);
         owners[OWNER_MECHATRONS].exists = 1;
         int32_t wake = randomRange(100, 500);
         if (randomRange(1, 100) <= 10) wake += 200;

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#include "empire/model/empire_services.h"
 #include "engine/core/timing.h"
 #include "game/ui/starmap.h"
+#include "gui/model/format.h"
 #include "gui/model/tooltip_model.h"
 #include "gui/model/util.h"
 #include "tests/screens/ingame_test_support.h"
@@ -47,6 +49,53 @@ protected:
                 h = (h ^ (static_cast<uint64_t>(p.r) << 16 | p.g << 8 | p.b)) * 1099511628211ull;
             }
         return h;
+    }
+    /** Images and texts the map drew in the last of n frames of the map alone (the
+     *  background is cached by then, so only planets and their texts remain). */
+    std::vector<CMapDrawRecord> drawnFrames(int32_t n)
+    {
+        std::vector<CMapDrawRecord> log;
+        const auto screen = [] {
+            mapScreen();
+            mapHandleClick();
+        };
+        for (int32_t i = 0; i < n - 1; i++) driver().frame(screen);
+        mapDrawLog = &log;
+        driver().frame(screen);
+        mapDrawLog = nullptr;
+        return log;
+    }
+    /** The images of that file drawn as a square centred on the screen point. */
+    static std::vector<CMapDrawRecord> imagesAt(const std::vector<CMapDrawRecord>& log, const char* file, int32_t sx,
+                                                int32_t sy)
+    {
+        std::vector<CMapDrawRecord> out;
+        const int32_t id = mapImage(file);
+        for (const CMapDrawRecord& r : log)
+            if (r.image == id && std::abs(r.x + r.w / 2 - sx) <= 1 && std::abs(r.y + r.h / 2 - sy) <= 1) out.push_back(r);
+        return out;
+    }
+    /** The texts of that content drawn. */
+    static std::vector<CMapDrawRecord> textsOf(const std::vector<CMapDrawRecord>& log, const std::string& text)
+    {
+        std::vector<CMapDrawRecord> out;
+        for (const CMapDrawRecord& r : log)
+            if (r.image == 0 && r.text == text) out.push_back(r);
+        return out;
+    }
+    /** A normal planet next to the capital, explored, seen, with nobody's marks on it. */
+    static int32_t neighbourOfCapital()
+    {
+        const CPlanet& c = planets[game.capitalPlanet];
+        for (int32_t k = 0; k < c.laneCount; k++) {
+            const int32_t b = c.lanes[k];
+            if (b > 0 && b != game.capitalPlanet && planets[b].systemKind == SYSTEMKIND_NORMAL) {
+                planets[b].explored = 1;
+                planets[b].recon = 1;
+                return b;
+            }
+        }
+        return 0;
     }
     /** Puts the camera so that the planet lies at the screen point (zoom kept). */
     static void placePlanetAt(int32_t planet, int32_t x, int32_t y)
@@ -444,6 +493,216 @@ TEST_F(StarmapTest, CachedTextsLookLikePrintedTexts)
     // Only the rounding of the blend differs.
     EXPECT_LE(worst, 3);
     EXPECT_EQ(problems(), "");
+}
+
+TEST_F(StarmapTest, SpecialSystemsShowTheirCircleOnlyWhereTheyShould)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    mapView.zoom = 1.0f;
+    struct Case {
+        const char* what;
+        uint8_t kind, type;
+        int32_t mode;
+        bool circle;
+        int32_t sprite;  // sprite square (0: not a special picture)
+    };
+    const Case cases[] = {
+        {"black hole, Overview", SYSTEMKIND_SPECIAL, PLANETTYPE_BLACKHOLE, MAPMODE_OVERVIEW, false, 180},
+        {"black hole, Communication", SYSTEMKIND_SPECIAL, PLANETTYPE_BLACKHOLE, MAPMODE_COMMUNICATION, false, 180},
+        {"pulsar, Overview", SYSTEMKIND_SPECIAL, PLANETTYPE_PULSAR, MAPMODE_OVERVIEW, false, 180},
+        {"pulsar, Communication", SYSTEMKIND_SPECIAL, PLANETTYPE_PULSAR, MAPMODE_COMMUNICATION, true, 180},
+        {"pulsar, Astronomy", SYSTEMKIND_SPECIAL, PLANETTYPE_PULSAR, MAPMODE_ASTRONOMY, false, 180},
+        {"normal, Overview", SYSTEMKIND_NORMAL, 3, MAPMODE_OVERVIEW, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planets[planet].systemKind = c.kind;
+        planets[planet].type = c.type;
+        inGameMapMode = c.mode;
+        placePlanetAt(planet, 420, 380);
+        mapView.lastCentred = 0;
+        inGameSelectedPlanet = 0;
+        driver().mouseMove(150, 600);
+        mapBackgroundInvalidate();
+        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        const float f = c.kind == SYSTEMKIND_SPECIAL ? 6.0f : (c.mode == MAPMODE_ASTRONOMY ? 1.5f : 1.0f);
+        const std::vector<CMapDrawRecord> circles = imagesAt(log, MAP_IMAGE_CIRCLE, 420, 380);
+        bool baseCircle = false;
+        for (const CMapDrawRecord& r : circles)
+            if (r.w == static_cast<int32_t>(30.0f * f * 1.25f)) baseCircle = true;
+        EXPECT_EQ(baseCircle, c.circle);
+        if (c.sprite) {
+            const std::string file = "data/images/planet/planet" + std::to_string(c.type) + "map.png";
+            const std::vector<CMapDrawRecord> sprites = imagesAt(log, file.c_str(), 420, 380);
+            ASSERT_EQ(sprites.size(), 1u);
+            EXPECT_EQ(sprites[0].w, c.sprite);  // six times the normal 30
+        }
+    }
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(StarmapTest, StarbaseModeColoursByJumpsWhateverTheOwner)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    inGameMapMode = MAPMODE_STARBASES;
+    mapView.zoom = 1.0f;
+    struct Case {
+        int16_t jumps;
+        uint8_t r, g, b;
+    };
+    const Case cases[] = {{-1, 50, 50, 50},     {0, 50, 50, 50},     {1, 147, 234, 249}, {2, 147, 234, 249},
+                          {3, 255, 223, 43},    {4, 255, 223, 43},   {5, 50, 50, 50},    {40, 50, 50, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jumps);
+        planets[planet].jumpsToStarbase = c.jumps;
+        placePlanetAt(planet, 420, 380);
+        mapView.lastCentred = 0;
+        inGameSelectedPlanet = 0;
+        driver().mouseMove(150, 600);
+        const std::vector<CMapDrawRecord> circles = imagesAt(drawnFrames(2), MAP_IMAGE_CIRCLE, 420, 380);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].r, c.r);
+        EXPECT_EQ(circles[0].g, c.g);
+        EXPECT_EQ(circles[0].b, c.b);
+        EXPECT_EQ(circles[0].a, 255);
+    }
+}
+
+TEST_F(StarmapTest, OwnerCrestTurnsLargeAtZoomTwo)
+{
+    const int32_t planet = game.capitalPlanet;
+    inGameMapMode = MAPMODE_OVERVIEW;
+    const int32_t crestOwner = planets[planet].shownOwner > 0 ? planets[planet].shownOwner : planets[planet].owner;
+    ASSERT_STRNE(owners[crestOwner].crest, owners[crestOwner].crestSmall);
+    struct Case {
+        float zoom;
+        bool large;
+    };
+    for (const Case& c : {Case{1.99f, false}, Case{2.0f, true}, Case{3.0f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.zoom);
+        mapView.zoom = c.zoom;
+        placePlanetAt(planet, 420, 380);
+        driver().mouseMove(150, 600);
+        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        EXPECT_EQ(imagesAt(log, owners[crestOwner].crest, 420, 380).size(), c.large ? 1u : 0u);
+        for (const CMapDrawRecord& r : log) if (r.image == mapImage(owners[crestOwner].crest)) printf("DBG %d %d %d %d\n", r.x, r.y, r.w, r.h);
+        { int32_t a=0,b=0; mapProject(planets[planet].x, planets[planet].y, &a, &b); printf("DBG at %d %d zoom %f\n", a, b, mapView.zoom); }
+        EXPECT_EQ(imagesAt(log, owners[crestOwner].crestSmall, 420, 380).size(), c.large ? 0u : 1u);
+    }
+}
+
+TEST_F(StarmapTest, NamesNeedZoomPointThreeFiveWhileResourceIconsStay)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    planets[planet].ruins = 1;
+    inGameMapMode = MAPMODE_RESOURCES;
+    struct Case {
+        float zoom;
+        bool name;
+    };
+    for (const Case& c : {Case{0.2f, false}, Case{0.34f, false}, Case{0.35f, true}, Case{1.0f, true}}) {
+        SCOPED_TRACE(c.zoom);
+        mapView.zoom = c.zoom;
+        placePlanetAt(planet, 420, 380);
+        driver().mouseMove(150, 600);
+        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        EXPECT_EQ(textsOf(log, planets[planet].name).size(), c.name ? 1u : 0u);
+        int32_t sx = 0, sy = 0;
+        mapProject(planets[planet].x, planets[planet].y - 8, &sx, &sy);
+        EXPECT_EQ(imagesAt(log, "data/images/ruins1.png", sx, sy).size(), 1u);
+    }
+}
+
+TEST_F(StarmapTest, AstronomyLinesOfTheHoveredPlanet)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    inGameMapMode = MAPMODE_ASTRONOMY;
+    mapView.zoom = 1.0f;
+    struct Case {
+        const char* what;
+        uint8_t explored, star;
+        std::vector<std::pair<std::string, int32_t>> lines;  // text, y below the planet
+    };
+    const std::string type = planetGetPlanetTypeName(planets[planet].type);
+    const std::string typeLine = type + (planets[planet].moon ? " planet with a moon" : " planet");
+    const Case cases[] = {
+        {"unexplored, yellow", 0, STAR_YELLOW, {{"Habitability of the planet +2.", 12}}},
+        {"explored, yellow", 1, STAR_YELLOW, {{typeLine, 12}, {"Habitability of the planet +2.", 30}}},
+        {"unexplored, blue",
+         0,
+         STAR_BLUE,
+         {{"+0.20 research points per turn generated.", 12},
+          {"Communication degraded by one level due to local blue sun emission.", 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        planets[planet].explored = c.explored;
+        planets[planet].starColour = c.star;
+        placePlanetAt(planet, 420, 380);
+        driver().mouseMove(420, 380);
+        const std::vector<CMapDrawRecord> log = drawnFrames(3);
+        ASSERT_EQ(mapView.previousHovered, planet);
+        for (const auto& line : c.lines) {
+            const std::vector<CMapDrawRecord> found = textsOf(log, line.first);
+            ASSERT_EQ(found.size(), 1u) << line.first;
+            EXPECT_EQ(found[0].y, 380 + line.second) << line.first;
+            EXPECT_LE(std::abs(found[0].x + found[0].w / 2 - 420), 1) << line.first;
+        }
+        // Nothing else of the hovered planet's lines: the second line only when listed.
+        if (c.lines.size() == 1) {
+            for (const CMapDrawRecord& r : log)
+                if (r.image == 0 && r.y == 380 + 30) ADD_FAILURE() << "unexpected line " << r.text;
+        }
+    }
+}
+
+TEST_F(StarmapTest, SpaceForceTotalOfAnEmpirePlanet)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    CPlanet& p = planets[planet];
+    p.owner = OWNER_EMPIRE;
+    p.shownOwner = OWNER_EMPIRE;
+    p.recon = 1;
+    inGameMapMode = MAPMODE_OVERVIEW;
+    mapView.zoom = 1.0f;
+    tSetColorById(2);
+    const uint8_t white[3] = {textCursor.red, textCursor.green, textCursor.blue};
+    struct Case {
+        const char* what;
+        int32_t guard, forces;
+        bool grey;
+    };
+    const Case cases[] = {{"no guard target, no forces", 0, 0, true},
+                          {"guard target, no forces", 5, 0, false},
+                          {"no guard target, forces", 0, 1500, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p.borderGuardTarget = c.guard;
+        for (int32_t o = 0; o < OWNER_SLOTS; o++) planetOwners[planet][o].sfTotal = 0;
+        planetOwners[planet][OWNER_EMPIRE].sfTotal = c.forces;
+        placePlanetAt(planet, 420, 380);
+        driver().mouseMove(150, 600);
+        const std::vector<CMapDrawRecord> found = textsOf(drawnFrames(2), formatThousands(c.forces));
+        ASSERT_FALSE(found.empty());
+        const CMapDrawRecord* mine = nullptr;
+        for (const CMapDrawRecord& r : found)
+            if (std::abs(r.x + r.w / 2 - 420) <= 1 && r.y > 380) mine = &r;
+        ASSERT_NE(mine, nullptr);
+        if (c.grey) {
+            EXPECT_EQ(mine->r, 100);
+            EXPECT_EQ(mine->g, 100);
+            EXPECT_EQ(mine->b, 100);
+        } else {
+            EXPECT_EQ(mine->r, white[0]);
+            EXPECT_EQ(mine->g, white[1]);
+            EXPECT_EQ(mine->b, white[2]);
+        }
+    }
 }
 
 TEST_F(StarmapTest, MinimapPressMovesTheCamera)
