@@ -23,6 +23,7 @@
 /** Heap allocations made by the whole program (global operator new replaced here). */
 static std::atomic<int64_t> allocations{0};
 
+/** Counted allocation. */
 void* operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -33,6 +34,7 @@ void* operator new(size_t size)
 // compiler cannot see that through the replaced operator new.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+/** Both delete forms free what the counted new made. */
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
@@ -54,6 +56,7 @@ struct GuiBenchScene {
     CRichText tooltip;
 };
 
+/** The scene, made on first use. */
 GuiBenchScene& scene()
 {
     static GuiBenchScene s;

@@ -21,17 +21,37 @@ namespace {
 /** The rectangle of the last popup box. */
 int32_t gPopupX = 0, gPopupY = 0, gPopupW = 0, gPopupH = 0;
 
+/** The image id of a file, remembered in cache: drawn every frame, the Back, close and
+ *  folder images are then found without building a lookup key (no allocation). A cached id
+ *  counts only while its record still carries that file, so a freed image is looked up again. */
+int32_t cachedImageId(const char* path, int32_t& cache)
+{
+    if (cache > 0 && cache < static_cast<int32_t>(engineImages.size())) {
+        const CEngineImage& image = engineImages[static_cast<size_t>(cache)];
+        if (image.status != IMAGE_STATUS_FREE && image.name == path) return cache;
+    }
+    cache = gGetImageIdFromFilename(path);
+    return cache;
+}
+
 /** Text cursor and margin to (x, y). */
 void cursorTo(int32_t x, int32_t y) { tSetPosition(x, y); }
 
 /** The Back image button with its left edge at x. */
 bool backButton(int32_t x, int32_t y)
 {
-    const bool clicked = guiImageButton(1, x, y, 38, 38, gGetImageIdFromFilename(COMMON_IMAGE_BACK));
+    static int32_t backImage = 0;
+    const bool clicked = guiImageButton(1, x, y, 38, 38, cachedImageId(COMMON_IMAGE_BACK, backImage));
     cursorTo(iWindowCurrent.x, iWindowCurrent.y + 40);
     if (clicked) guiBlockInputThisFrame();
     return clicked;
 }
+
+/** Records the widgets below fill each time they are drawn: they keep their memory, so
+ *  widgets drawn every frame allocate nothing once the buffers have grown. No widget here
+ *  draws another while one of these is in use (setTooltip copies before it returns). */
+CActionButtonPlan planBuffer;
+CRichText tipBuffer;
 
 /** True when the key was pressed in this frame. */
 bool pressed(int32_t key) { return key != 0 && engineInput.keyPressed == key; }
@@ -86,8 +106,9 @@ void guiPopupBox(int32_t x, int32_t y, int32_t w, int32_t h)
 /** The close button of the last popup box. */
 bool guiPopupBoxClose()
 {
+    static int32_t closeImage = 0;
     return guiImageButton(COMMON_ID_POPUPCLOSE, gPopupX + gPopupW - 29, gPopupY + 6, 23, 23,
-                          gGetImageIdFromFilename(COMMON_IMAGE_CLOSE));
+                          cachedImageId(COMMON_IMAGE_CLOSE, closeImage));
 }
 
 // [SECTION] buttons on their own line
@@ -105,9 +126,9 @@ bool guiLineButtonRich(const char* label, const CRichText& tooltip)
 /** A button on its own line with a plain tooltip. */
 bool guiLineButton(const char* label, const char* tooltip)
 {
-    CRichText rt;
-    if (tooltip && *tooltip) richTextSet(rt, tooltip);
-    return guiLineButtonRich(label, rt);
+    if (tooltip && *tooltip) richTextSet(tipBuffer, tooltip);
+    else richTextClear(tipBuffer);
+    return guiLineButtonRich(label, tipBuffer);
 }
 
 /** A value-line button over the current window's width. */
@@ -123,7 +144,8 @@ bool guiWideTextButton(const CValueTextLine& label, const CRichText& tooltip)
 /** A button with a money and an administration cost; a click pays them. */
 bool guiCostButton(const char* label, const CRichText& tooltip, int32_t money, int32_t admin)
 {
-    const CActionButtonPlan plan = guiCostButtonPlan(label, tooltip, money, admin);
+    CActionButtonPlan& plan = planBuffer;
+    guiCostButtonPlanInto(plan, label, tooltip, money, admin);
     if (plan.disabled) guiDisableNext();
     guiButtonValueLineAuto(1, plan.label);
     if (plan.attachTooltip) setTooltip(1, plan.tooltip);
@@ -151,10 +173,12 @@ bool guiActionButton(const char* text, int32_t money, int32_t noble, int32_t foc
     costs.noble = noble;
     costs.focus = focus;
     costs.admin = admin;
-    const CActionButtonPlan plan = guiActionButtonPlan(text, costs, tooltip, hasTooltip);
+    CActionButtonPlan& plan = planBuffer;
+    guiActionButtonPlanInto(plan, text, costs, tooltip, hasTooltip);
     if (plan.disabled) guiDisableNext();
     guiButtonValueLine(COMMON_ID_ACTION, x, y, COMMON_ACTION_W, COMMON_ACTION_H, plan.label);
-    if (folderIcon) gBlitFile(COMMON_IMAGE_FOLDER, x + 5, y + 8);
+    static int32_t folderImage = 0;
+    if (folderIcon) gBlit(cachedImageId(COMMON_IMAGE_FOLDER, folderImage), x + 5, y + 8);
     if (plan.attachTooltip) setTooltip(COMMON_ID_ACTION, plan.tooltip);
     cursorTo(x, y + COMMON_ACTION_STEP);
     return guiIsElementClicked(COMMON_ID_ACTION);
@@ -183,10 +207,10 @@ bool guiActionButtonRich(const char* text, const CRichText& tooltip)
 bool guiActionButtonBuild(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                           const char* tooltip, bool folderIcon)
 {
-    CRichText rt;
     const bool has = tooltip && *tooltip;
-    if (has) richTextSet(rt, tooltip);
-    return guiActionButton(text, money, noble, focus, admin, rt, has, folderIcon);
+    if (has) richTextSet(tipBuffer, tooltip);
+    else richTextClear(tipBuffer);
+    return guiActionButton(text, money, noble, focus, admin, tipBuffer, has, folderIcon);
 }
 
 /** An action button with four costs and a plain tooltip. */
@@ -264,7 +288,7 @@ bool guiFindPlanetButton(int32_t planet, bool hotkeyOn)
 {
     static int32_t findImage = 0;
     if (!findImage) findImage = gGetImageIdFromFilename(COMMON_IMAGE_FIND);
-    CRichText tip;
+    CRichText& tip = tipBuffer;
     richTextSet(tip, textTranslate("Find this planet"));
     if (hotkeyOn) richTextAppendHotkey(tip, "F");
     bool used = guiImageButton(1, tGetX(), tGetY(), 18, 18, findImage);
@@ -282,7 +306,7 @@ int32_t guiPrevNextButtons(int32_t current, int32_t previous, int32_t next, int3
     bool prevUsed = hotkeysOn && (pressed(SDLK_COMMA) || pressed(SDLK_LEFTBRACKET));
     bool nextUsed = hotkeysOn && (pressed(SDLK_PERIOD) || pressed(SDLK_RIGHTBRACKET));
     tSetFontSize(26);
-    CRichText tip;
+    CRichText& tip = tipBuffer;
     richTextSet(tip, textTranslate("Previous"));
     if (hotkeysOn) {
         richTextNewLine(tip);

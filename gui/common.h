@@ -67,15 +67,22 @@ bool guiCostButton(const char* label, const CRichText& tooltip, int32_t money, i
 /** A full-width action button with up to four costs; disabled when a cost cannot be paid. */
 bool guiActionButton(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                      const CRichText& tooltip, bool hasTooltip, bool folderIcon);
+/** An action button with four costs and a rich tooltip. */
 bool guiActionButtonCostsRich(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                               const CRichText& tooltip);
+/** An action button with a money and an administration cost. */
 bool guiActionButtonTwoCostsRich(const char* text, int32_t money, int32_t admin, const CRichText& tooltip);
+/** An action button without costs. */
 bool guiActionButtonRich(const char* text, const CRichText& tooltip);
+/** An action button whose plain tooltip (when not empty) is made rich. */
 bool guiActionButtonBuild(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                           const char* tooltip, bool folderIcon);
+/** An action button with four costs and a plain tooltip. */
 bool guiActionButtonCosts(const char* text, int32_t money, int32_t noble, int32_t focus, int32_t admin,
                           const char* tooltip);
+/** An action button without costs, with a plain tooltip. */
 bool guiActionButtonText(const char* text, const char* tooltip);
+/** An action button with the folder icon. */
 bool guiActionButtonFolder(const char* text, const char* tooltip);
 /** Disables the next action button; a non-empty reason becomes its tooltip. */
 void guiActionButtonDisableNext(const char* reason);
@@ -87,6 +94,7 @@ bool summonToAudienceButton(int32_t person, const char* label, const char* descr
 /** An image button at the cursor; also true when its hotkey was pressed (no text input focused). */
 bool guiIconButton(const CRichText& tooltip, int32_t bw, int32_t bh, int32_t iw, int32_t ih, int32_t imageId,
                    int32_t tintColorId, int32_t hotkey, bool active);
+/** guiIconButton with a square button and image. */
 bool guiIconButtonSquare(const CRichText& tooltip, int32_t size, int32_t imageSize, int32_t imageId,
                          int32_t tintColorId, int32_t hotkey, bool active);
 /** The button that centres the star map on the planet ("f" with the hotkey on); true when used. */

@@ -154,7 +154,9 @@ static void guiElementDraw(CGUIElement& e)
     } else if (e.type == GUI_TYPE_BUTTON || e.type == GUI_TYPE_IMAGEBUTTON) {
         guiGeomBevel(GuiRect{e.x, e.y, e.w, e.h}, g.button, hit.hovered, hit.pressed, &g.fills);
         guiDrawFills(g.fills, g.gradient);
-        if (e.type == GUI_TYPE_BUTTON) drawBevelLabel(e);
+        // Image buttons go through the label step too (their label is empty), so the
+        // text cursor flows on to the right of every bevelled element.
+        drawBevelLabel(e);
     }
     if (e.type == GUI_TYPE_IMAGEBUTTON || e.type == GUI_TYPE_IMAGE) drawElementImage(e, hit.pressed);
 

@@ -95,7 +95,7 @@ void drawEntry(CAreaDomain& domain, int32_t key)
         guiButtonColorReset();
     }
     tooltipMarkOrigin();
-    tPrintString(" Variable: '" + std::to_string(st.active + 1) + "' (=" + std::to_string(entry.value[st.active]) + ")");
+    tPrintString("Variable: '" + std::to_string(st.active + 1) + "' (=" + std::to_string(entry.value[st.active]) + ")");
     tooltipAreaFromOrigin("Which variable is being edited.");
     guiNextLine();
 

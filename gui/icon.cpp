@@ -18,6 +18,10 @@ namespace {
 /** Largest crest drawn from the small crest file. */
 constexpr int32_t CREST_SMALL_MAX = 32;
 
+/** The crest record filled for each draw; it keeps its file names' memory between frames.
+ *  Drawing a crest never draws another one, so it is not in use twice at once. */
+CGuiOwnerCrest crestBuffer;
+
 /** Draws a crest file at the cursor in the owner's colour (white when full-colour). */
 void drawCrest(int32_t owner, int32_t size)
 {
@@ -25,7 +29,7 @@ void drawCrest(int32_t owner, int32_t size)
         tDrawImageFile(ICON_EMPTY_CREST, size);
         return;
     }
-    CGuiOwnerCrest crest;
+    CGuiOwnerCrest& crest = crestBuffer;
     guiOwnerCrest(owner, crest);
     const std::string& file = size > CREST_SMALL_MAX ? crest.largeFile : crest.smallFile;
     if (crest.fullColor) gSetColor(255, 255, 255);
@@ -48,7 +52,7 @@ void iDrawIcon(int32_t id)
         tDrawImageFile(info.file, 16);
     } else {
         if (info.tint == ICON_TINT_EMPIRE) {
-            CGuiOwnerCrest empire;
+            CGuiOwnerCrest& empire = crestBuffer;
             guiOwnerCrest(1, empire);
             gSetColor(empire.r, empire.g, empire.b);
         } else if (info.tint == ICON_TINT_RED) {

@@ -59,6 +59,9 @@ void modalBoxFrame()
     } else if (menu.restoreMouse) {
         restoreMouse();
         tooltipReset();
+    } else if (!s.quickMenuAllowed && s.kind == MODALBOX_NONE) {
+        // A frame without the quick menu and without a box ends unblocked.
+        guiBlockInput(false);
     }
     // The quick menu may have opened a box this frame; it is drawn at once.
     if (s.kind > MODALBOX_NONE) {

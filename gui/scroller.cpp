@@ -48,6 +48,7 @@ static int32_t scrollerDrag(CGuiScrollDrag& drag, const GuiScrollerGeom& g, int3
     return guiGeomScrollDrag(m.y, T, L, drag.grabbed ? drag.grabOffset : 0, min, total, view);
 }
 
+/** See scroller.h: track, thumb drag, thumb button and the two arrows. */
 int32_t guiScrollerDraw(CGuiScrollDrag& drag, int32_t x, int32_t y1, int32_t y2, int32_t cur, int32_t min,
                         int32_t total, int32_t view, int32_t step, bool sounds)
 {
@@ -91,6 +92,7 @@ int32_t guiScrollerDraw(CGuiScrollDrag& drag, int32_t x, int32_t y1, int32_t y2,
     return cur;
 }
 
+/** See scroller.h: the scroll area's drag state. */
 int32_t guiScrollerPng(int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum, int32_t total,
                        int32_t view, int32_t step, bool sounds)
 {
@@ -109,6 +111,7 @@ static GuiScrollInput frameScrollInput()
     return in;
 }
 
+/** See scroller.h: logs negative offsets on entry, after the minimum and after the clamp. */
 int32_t CGUIScrollerRenderer::render(int32_t type, float scale, int32_t x, int32_t y1, int32_t y2, int32_t current,
                                      int32_t minimum, int32_t total, int32_t view, int32_t step, bool keys,
                                      bool wheel, bool sounds, bool visible)

@@ -33,6 +33,9 @@ void drawHouseCrestInline(int32_t house, int32_t size)
     tSetCursor(tGetX() + size, tGetY());
 }
 
+/** Set while a block is measured off-screen: its tooltip areas are not offered. */
+bool measuringBlock = false;
+
 /** The plain texts of the calls below, made rich one at a time in this one buffer, which
  *  keeps its memory (each call has copied it before it returns, and none re-enters). */
 CRichText plainTooltipBuffer;
@@ -105,6 +108,7 @@ void guiSetTooltipRich(int32_t id, const CRichText& tooltip) { setTooltip(id, to
 /** Offers the area against the mouse; the developer switch outlines it. */
 void tooltipRegisterAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const CRichText& tooltip)
 {
+    if (measuringBlock) return;
     tooltipOfferArea(engineInput.mouseX, engineInput.mouseY, x, y, w, h, tooltip);
     if (tooltipShowBounds && tooltipManager().active) gRectColor(x, y, w, h, 200, 50, 50, 255);
 }
@@ -265,12 +269,20 @@ void richTextBlockRender(const CRichTextBlock& block) { richTextBlockDraw(block)
 int32_t richTextBlockMeasure(const CRichTextBlock& block)
 {
     const CCursorKeep keep;
-    const CTooltipManager saved = tooltipManager();  // measuring registers no tooltip
+    // Measuring registers no tooltip and leaves the origin of tooltipMarkOrigin alone;
+    // nothing is copied, so measuring every frame allocates nothing.
+    CTooltipManager& m = tooltipManager();
+    const int32_t originX = m.originX;
+    const int32_t originY = m.originY;
+    const bool wasMeasuring = measuringBlock;
+    measuringBlock = true;
     gDisableRendering();
     tSetCursor(0, screenHeight + BLOCK_MEASURE_BELOW);
     richTextBlockDraw(block);
     const int32_t width = tGetX();
-    tooltipManager() = saved;
+    measuringBlock = wasMeasuring;
+    m.originX = originX;
+    m.originY = originY;
     keep.restore();
     return width;
 }

@@ -31,14 +31,19 @@ void guiSetTooltipRich(int32_t id, const CRichText& tooltip);
 void tooltipRegisterAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const CRichText& tooltip);
 /** Registers a rectangle with a plain text. */
 void tooltipRegisterArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** Registers a rectangle with a rich tooltip. */
 void tooltipAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const CRichText& tooltip);
+/** Registers a rectangle with a plain text. */
 void tooltipArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** Registers a rectangle with a string. */
 void tooltipAreaString(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text);
 /** Remembers the text cursor as the origin of the next area. */
 void tooltipMarkOrigin();
-/** Registers the area printed since the origin. */
+/** Registers the area printed since the origin with a plain text. */
 void tooltipAreaFromOrigin(const char* text);
+/** Registers the area printed since the origin with a string. */
 void tooltipAreaFromOriginString(const std::string& text);
+/** Registers the area printed since the origin with a rich tooltip. */
 void tooltipAreaFromOriginRich(const CRichText& tooltip);
 /** Drops the active tooltip when the mouse lies in x1..x2, y1..y2 (windows drawn over it). */
 void tooltipHoverCheck(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -154,7 +154,6 @@ void CInterface::tab(int32_t subTabId, int32_t miniHelpId, const char* label)
 void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
 {
     CInterface& f = interfaceFrame;
-    const char hotkey = iWindowGeomTabHotkey(f.tabCounter);
     if (inGameSubTab == subTabId) guiSetButtonColor(200, 200, 200);
     else guiSetButtonColor(100, 100, 100);
     static std::string caption;
@@ -162,7 +161,7 @@ void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
     caption += label ? label : "";
     caption += " ";
     const bool clicked = guiButton(IWINDOW_ID_TAB, GUI_AUTO, GUI_AUTO, GUI_AUTO, 30, caption.c_str());
-    const bool hot = hotkey != 0 && !guiTextInputActive && engineInput.keyPressed == hotkey;
+    const bool hot = iWindowGeomTabHotkeyHit(f.tabCounter, engineInput.keyPressed, guiTextInputActive);
     if (clicked || hot) {
         inGameSubTab = subTabId;
         inGameSubSubTab = 0;
@@ -211,11 +210,7 @@ void CInterface::beginSubTabs(int32_t maximum, int32_t current, int32_t w, int32
     f.subTabW = w;
     f.subTabH = h;
     f.subTabChangedFlag = false;
-    int32_t delta = 0;
-    if (!guiTextInputActive) {
-        if (engineInput.keyPressed == ',') delta = -1;
-        if (engineInput.keyPressed == '.') delta = +1;
-    }
+    const int32_t delta = iWindowGeomSubTabKeyDelta(engineInput.keyPressed, guiTextInputActive);
     if (delta != 0) f.subTabChangedFlag = true;
     f.currentSubTab = iWindowGeomSubTabStep(current, maximum, delta);
 }
@@ -225,7 +220,7 @@ static void subTabChecks(int32_t id)
 {
     const CInterface& f = interfaceFrame;
     if (id < 1) logWarning("CInterface addSubTab invalid tab Id (minimum 1)\n");
-    else if (id > f.maxSubTab)
+    if (id > f.maxSubTab)
         logWarning("CInterface addSubTab invalid tab Id (exceeds requested maximum %d)\n", f.maxSubTab);
     if (id == f.currentSubTab) guiButtonColorReset();
     else guiSetInactiveColor();

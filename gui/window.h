@@ -60,6 +60,7 @@ public:
     static void beginSubTabs(int32_t maximum, int32_t current, int32_t w, int32_t h);
     /** One sub-tab button (text or image); a click selects it. */
     static void addSubTab(int32_t id, const char* label);
+    /** The same with an image button. */
     static void addSubTabImage(int32_t id, int32_t imageId);
     /** Sets the window's mini-help page id. */
     static void setMiniHelp(int32_t id);

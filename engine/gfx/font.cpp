@@ -378,6 +378,8 @@ void CEngineFontCache::unload(CGlyph& glyph)
 {
     if (glyph.status != FONT_GLYPH_READY) {
         logWarning("[CEngineFontCache] unload() status=%d (should be 2)\n", glyph.status);
+        if (fontIsGlyphImage(glyph.imageId) && !engineImages[static_cast<size_t>(glyph.imageId)].pixels.empty())
+            logWarning("[CEngineFontCache] unload() possible memory leak (imageId exists)?\n");
         if (!glyph.pixels.empty()) logWarning("[CEngineFontCache] unload() memory leak (image buffer)?\n");
     }
     if (fontIsGlyphImage(glyph.imageId)) {

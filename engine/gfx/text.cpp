@@ -134,6 +134,7 @@ int32_t textImageIdOf(const char* path)
 
 // [SECTION] Position and layout
 
+/** Margin and cursor to (x, y); widest x follows. */
 void tSetPosition(int32_t x, int32_t y)
 {
     textCursor.marginX = x;
@@ -143,6 +144,7 @@ void tSetPosition(int32_t x, int32_t y)
     textTrackWidest(x);
 }
 
+/** Cursor to (x, y), the margin stays; widest x follows. */
 void tSetCursor(int32_t x, int32_t y)
 {
     textCursor.x = x;
@@ -150,6 +152,7 @@ void tSetCursor(int32_t x, int32_t y)
     textTrackWidest(x);
 }
 
+/** Back to the margin x, one line (height + spacing) lower. */
 void tNewLine()
 {
     textCursor.x = textCursor.marginX;
@@ -157,16 +160,22 @@ void tNewLine()
     textTrackWidest(textCursor.marginX);
 }
 
+/** The cursor x. */
 int32_t tGetX() { return textCursor.x; }
 
+/** The cursor y. */
 int32_t tGetY() { return textCursor.y; }
 
+/** Extra layout units between lines. */
 void tSetLineSpacing(int32_t n) { textCursor.lineSpacing = n; }
 
+/** The current font's size plus the line spacing. */
 int32_t tGetLineHeight() { return tGetFontSize() + textCursor.lineSpacing; }
 
+/** The current font's size. */
 int32_t tGetFontSize() { return fontCache.fonts[fontCache.current].size; }
 
+/** The current font's name, copied into a static text. */
 const char* tGetFontName()
 {
     static std::string name;
@@ -174,6 +183,7 @@ const char* tGetFontName()
     return name.c_str();
 }
 
+/** Pushes the cursor; a full stack warns and replaces its top entry. */
 void tSavePosition()
 {
     CTextPositionStack& s = textPositionStack;
@@ -188,6 +198,7 @@ void tSavePosition()
     s.depth++;
 }
 
+/** Pops a position and applies it with tSetPosition; an empty stack warns and applies the first entry. */
 void tRestorePosition()
 {
     CTextPositionStack& s = textPositionStack;
@@ -201,6 +212,7 @@ void tRestorePosition()
     tSetPosition(s.x[s.depth], s.y[s.depth]);
 }
 
+/** Opens a wrapped block between left and right; widest x starts at left. */
 void tBeginMeasure(int32_t left, int32_t right)
 {
     textCursor.wrapOn = 1;
@@ -209,8 +221,10 @@ void tBeginMeasure(int32_t left, int32_t right)
     textCursor.widestX = left;
 }
 
+/** Closes the wrapped block. */
 void tEndMeasure() { textCursor.wrapOn = 0; }
 
+/** A text parameter by its TEXT_PARAM_ code; other codes log and give 0. */
 int32_t tGetParam(int32_t code, int32_t spare)
 {
     switch (code) {
@@ -228,16 +242,21 @@ int32_t tGetParam(int32_t code, int32_t spare)
 
 // [SECTION] Font
 
+/** Selects the font of this name and size. */
 void tSetFont(const char* name, int32_t size) { setFont(name, size); }
 
+/** The current font at another size. */
 void tSetFontSize(int32_t size) { setFont("", size); }
 
+/** Width of the text in the current font. */
 int32_t tGetStringLen(const char* text) { return fontCache.getStringLen(text); }
 
+/** Width of the string in the current font. */
 int32_t tGetStringLenString(const std::string& text) { return fontCache.getStringLen(text.c_str()); }
 
 // [SECTION] Colours and effect
 
+/** Text colour, each component clamped to 0..255; alpha unchanged. */
 void tSetColor(int32_t red, int32_t green, int32_t blue)
 {
     textCursor.red = textClampByte(red);
@@ -245,62 +264,72 @@ void tSetColor(int32_t red, int32_t green, int32_t blue)
     textCursor.blue = textClampByte(blue);
 }
 
+/** Shadow colour: the low byte of each value; alpha unchanged. */
 void tSetShadowColor(int32_t red, int32_t green, int32_t blue)
 {
-    textCursor.shadowRed = textClampByte(red);
-    textCursor.shadowGreen = textClampByte(green);
-    textCursor.shadowBlue = textClampByte(blue);
+    textCursor.shadowRed = static_cast<uint8_t>(red & 0xff);
+    textCursor.shadowGreen = static_cast<uint8_t>(green & 0xff);
+    textCursor.shadowBlue = static_cast<uint8_t>(blue & 0xff);
 }
 
+/** Text colour from a named colour; alpha unchanged. */
 void tSetColorByName(const char* name)
 {
     colorSelectByName(name != nullptr ? name : "");
     tSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** Text colour from a colour id of the palette; alpha unchanged. */
 void tSetColorById(int32_t colId)
 {
     colorSelectById(colId);
     tSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** Shadow colour from a colour id of the palette. */
 void tSetShadowColorById(int32_t colId)
 {
     colorSelectById(colId);
     tSetShadowColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
 }
 
+/** Alpha of the text and of the shadow. */
 void tSetAlpha(int32_t alpha)
 {
     textCursor.alpha = textClampByte(alpha);
     textCursor.shadowAlpha = textClampByte(alpha);
 }
 
+/** Text colour times the brightness (at most 255) and a shadow of a third of it. */
 void tSetColorAndShadow(int32_t red, int32_t green, int32_t blue, float brightness)
 {
     int32_t c[3] = {red, green, blue};
     if (brightness != 1.0f)
-        for (int32_t& v : c) v = static_cast<int32_t>(std::min(static_cast<float>(v) * brightness, 255.0f));
+        for (int32_t& v : c) v = static_cast<int32_t>(std::clamp(static_cast<float>(v) * brightness, -16777216.0f, 255.0f));
     tSetColor(c[0], c[1], c[2]);
     tSetShadowColor(c[0] / 3, c[1] / 3, c[2] / 3);
 }
 
+/** tSetColorAndShadow with a named colour. */
 void tSetColorByNameAndShadow(const char* name, float brightness)
 {
     colorSelectByName(name != nullptr ? name : "");
     tSetColorAndShadow(colorCurrentR(), colorCurrentG(), colorCurrentB(), brightness);
 }
 
+/** tSetColorAndShadow with a colour id. */
 void tSetColorByIdAndShadow(int32_t colId, float brightness)
 {
     colorSelectById(colId);
     tSetColorAndShadow(colorCurrentR(), colorCurrentG(), colorCurrentB(), brightness);
 }
 
+/** The text effect: 0 none, 1 outline, 2 diagonal shadow, 3 block shadow. */
 void tSetEffect(int32_t effect) { textCursor.effect = effect; }
 
 // [SECTION] Printing
 
+/** Formats into the 65536-byte buffer (longer texts are cut) and prints. */
 void tPrintf(const char* format, ...)
 {
     if (format == nullptr) return;
@@ -313,14 +342,17 @@ void tPrintf(const char* format, ...)
     textPrint(buffer, std::min(static_cast<size_t>(written), sizeof(buffer) - 1));
 }
 
+/** Prints the text unchanged. */
 void tPrint(const char* text)
 {
     if (text == nullptr) return;
     textPrint(text, std::strlen(text));
 }
 
+/** Prints the string unchanged. */
 void tPrintString(const std::string& text) { textPrint(text.c_str(), std::strlen(text.c_str())); }
 
+/** Draws an image at the cursor (0 for w or h: its own size) and moves the cursor by w. */
 void tDrawImage(int32_t imageId, int32_t w, int32_t h)
 {
     if (imageId == 0) {
@@ -334,10 +366,13 @@ void tDrawImage(int32_t imageId, int32_t w, int32_t h)
     textTrackWidest(textCursor.x);
 }
 
+/** tDrawImage at size x size. */
 void tDrawImageSquare(int32_t imageId, int32_t size) { tDrawImage(imageId, size, size); }
 
+/** An image looked up by file name, drawn at size x size. */
 void tDrawImageFile(const char* path, int32_t size) { tDrawImageFileSized(path, size, size); }
 
+/** An image looked up by file name, drawn at w x h. */
 void tDrawImageFileSized(const char* path, int32_t w, int32_t h)
 {
     tDrawImage(textImageIdOf(path), w, h);

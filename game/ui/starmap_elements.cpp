@@ -427,9 +427,9 @@ void CStarmap::flushLines()
             b.vertices.clear();
         }
     }
+    gEndRawDrawing();
     // The map leaves the line width at twice the lanes' base width.
     glLineWidth(2.0f * laneBaseWidth());
-    gEndRawDrawing();
 }
 
 /** The lanes of the current planet, each from its lower-numbered end. */
@@ -589,7 +589,11 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
         if (value > 2) tSetColor(200, 255, 200);
     }
     mapBatchFlush();
-    if (value != 0) tPrintf("%d", value);
+    if (value != 0) {
+        char number[16];
+        std::snprintf(number, sizeof(number), "%d", value);
+        mapPrintCached(number);
+    }
     tSetFontSize(16);
 }
 

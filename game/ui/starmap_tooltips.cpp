@@ -559,7 +559,8 @@ bool mapTextStore(const CMapTextSlot& s, const std::vector<uint8_t>& overBlack, 
     int32_t x0 = s.w, y0 = s.h, x1 = -1, y1 = -1;
     for (int32_t y = 0; y < s.h; y++) {
         for (int32_t x = 0; x < s.w; x++) {
-            const size_t src = (static_cast<size_t>(s.y + y) * static_cast<size_t>(areaW) + static_cast<size_t>(s.x + x)) * 4;
+            const size_t src =
+                (static_cast<size_t>(s.y + y) * static_cast<size_t>(areaW) + static_cast<size_t>(s.x + x)) * 4;
             const size_t dst = (static_cast<size_t>(y) * static_cast<size_t>(s.w) + static_cast<size_t>(x)) * 4;
             // Over black the picture leaves its premultiplied colour; over white each
             // channel keeps 255 x (1 - coverage) more.
@@ -567,7 +568,8 @@ bool mapTextStore(const CMapTextSlot& s, const std::vector<uint8_t>& overBlack, 
             for (int32_t c = 0; c < 3; c++) through += overWhite[src + c] - overBlack[src + c];
             const int32_t alpha = std::clamp(255 - (through + 1) / 3, 0, 255);
             if (alpha == 0) continue;
-            for (int32_t c = 0; c < 3; c++) pixels[dst + c] = static_cast<uint8_t>(std::min<int32_t>(overBlack[src + c], alpha));
+            for (int32_t c = 0; c < 3; c++)
+                pixels[dst + c] = static_cast<uint8_t>(std::min<int32_t>(overBlack[src + c], alpha));
             pixels[dst + 3] = static_cast<uint8_t>(alpha);
             x0 = std::min(x0, x);
             y0 = std::min(y0, y);

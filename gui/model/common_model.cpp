@@ -43,34 +43,48 @@ CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, 
                                       bool hasTooltip)
 {
     CActionButtonPlan plan;
+    guiActionButtonPlanInto(plan, text, costs, tooltip, hasTooltip);
+    return plan;
+}
+
+/** Plans an action button over an earlier plan's memory. */
+void guiActionButtonPlanInto(CActionButtonPlan& plan, const char* text, const CGuiCosts& costs,
+                             const CRichText& tooltip, bool hasTooltip)
+{
     plan.label.init();
     plan.label.setTextValues(text, costs.money, costs.noble, costs.focus, costs.admin);
     plan.disabled = !guiCostsAffordable(costs);
     if (gReasonPending) {
-        plan.tooltip = gReason;
+        richTextCopy(plan.tooltip, gReason);
         gReasonPending = false;
         richTextClear(gReason);
         plan.attachTooltip = plan.tooltip.hasContent;
     } else {
-        plan.tooltip = tooltip;
+        richTextCopy(plan.tooltip, tooltip);
         plan.attachTooltip = hasTooltip && tooltip.hasContent;
     }
-    return plan;
 }
 
 /** Plans a cost button. */
 CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin)
 {
+    CActionButtonPlan plan;
+    guiCostButtonPlanInto(plan, label, tooltip, money, admin);
+    return plan;
+}
+
+/** Plans a cost button over an earlier plan's memory. */
+void guiCostButtonPlanInto(CActionButtonPlan& plan, const char* label, const CRichText& tooltip, int32_t money,
+                           int32_t admin)
+{
     CGuiCosts costs;
     costs.money = money;
     costs.admin = admin;
-    CActionButtonPlan plan;
     plan.label.init();
     plan.label.setTextValues(label, money, 0, 0, admin);
     plan.disabled = !guiCostsAffordable(costs);
-    plan.tooltip = tooltip;
+    richTextCopy(plan.tooltip, tooltip);
     plan.attachTooltip = tooltip.hasContent;
-    return plan;
 }
 
 /** Plans the summon-to-audience button. */

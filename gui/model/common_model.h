@@ -36,8 +36,15 @@ bool guiActionDisableReasonPending();
 /** Plans an action button; a pending disable reason replaces the tooltip and is used up. */
 CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, const CRichText& tooltip,
                                       bool hasTooltip);
+/** guiActionButtonPlan written over plan, whose texts keep their memory (buttons drawn every
+ *  frame plan into one record without allocating). */
+void guiActionButtonPlanInto(CActionButtonPlan& plan, const char* text, const CGuiCosts& costs,
+                             const CRichText& tooltip, bool hasTooltip);
 /** Plans a cost button (money as value 1, administration points as value 4). */
 CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin);
+/** guiCostButtonPlan written over plan (its texts keep their memory). */
+void guiCostButtonPlanInto(CActionButtonPlan& plan, const char* label, const CRichText& tooltip, int32_t money,
+                           int32_t admin);
 
 /** What the summon-to-audience button shows. */
 struct CSummonPlan {

@@ -148,6 +148,7 @@ private:
         int32_t index = -1;
         uint32_t gen = 0;
     };
+    /** Doubles the table (64 slots at first) and re-inserts this frame's ids. */
     void grow();
     std::vector<Slot> slots;
     uint32_t generation = 1;

@@ -68,6 +68,7 @@ struct ModalEndPlan {
     bool unblockForBox = false;
     bool drawBox = false;
 };
+/** The end-of-frame plan for a box kind, the menu's permission and its value. */
 ModalEndPlan modalGeomEndPlan(int32_t kind, bool quickMenuAllowed, int32_t quickMenuValue);
 
 // [SECTION] Answers and quick-menu buttons
@@ -89,6 +90,7 @@ struct QuickMenuEffect {
     int32_t kind = -1;         ///< opens a box of this kind
     int32_t purpose = -1;      ///< with this purpose
 };
+/** What the quick-menu button with this id changes. */
 QuickMenuEffect quickMenuGeomButton(int32_t id);
 
 /** What the quick menu does after its buttons: 0 nothing, MODALPURPOSE_QUIT quit,

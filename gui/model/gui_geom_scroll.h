@@ -60,8 +60,10 @@ struct GuiProgressGeom {
     GuiRect outer, inner, bar;
     int32_t border = 0;
 };
+/** The rectangles of a bar showing `percent` at (x, y, w, h) with a border width. */
 GuiProgressGeom guiGeomProgress(float percent, int32_t x, int32_t y, int32_t w, int32_t h, int32_t border);
 
-/** Segment i (0..8) of a segmented bar and its inner part. */
+/** Number of segments of a segmented bar. */
 constexpr int32_t GUI_PROGRESS_SEGMENTS = 9;
+/** Segment i's rectangle (4 wide, 3 pixels after the previous one) and its inner part. */
 void guiGeomProgressSegment(int32_t i, int32_t x, int32_t y, int32_t h, GuiRect* outer, GuiRect* inner);

@@ -17,10 +17,14 @@ const CGuiServices& guiServices() { return gServices; }
 /** The owner's name, "" when unknown. */
 std::string guiOwnerName(int32_t owner) { return gServices.ownerName ? gServices.ownerName(owner) : std::string(); }
 
-/** The owner's crest data; false when unknown. */
+/** The owner's crest data; false when unknown. The record is reset field by field so that
+ *  its file names keep their memory (a crest drawn every frame allocates nothing). */
 bool guiOwnerCrest(int32_t owner, CGuiOwnerCrest& out)
 {
-    out = CGuiOwnerCrest();
+    out.r = out.g = out.b = 255;
+    out.fullColor = false;
+    out.smallFile.clear();
+    out.largeFile.clear();
     return gServices.ownerCrest ? gServices.ownerCrest(owner, out) : false;
 }
 

@@ -94,7 +94,7 @@ void StorageInt::getVariables(const char* name, int32_t* v1, int32_t* v2, int32_
     }
     if (!found) {
         if (std::strlen(name) > static_cast<size_t>(AREA_NAME_MAX))
-            logError("[StorageInt:%d] nameID is too long! \"%s\"\n", id, name);
+            logError("[StorageInt:_] nameID is too long! \"%s\"\n", name);
         CAreaEntry entry{};
         std::memcpy(entry.name, key, sizeof key);
         domain.entries.push_back(entry);

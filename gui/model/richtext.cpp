@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <cstdio>
 
 namespace {
 
@@ -106,15 +107,25 @@ void richTextAppendString(CRichText& rt, const std::string& text) { appendText(r
 /** Same as richTextAppendString. */
 void richTextAppendStringRun(CRichText& rt, const std::string& text) { richTextAppendString(rt, text); }
 
-/** printf-style formatting, then append; a null format appends nothing. */
+/** printf-style formatting, then append; a null format appends nothing. A short text is
+ *  formatted on the stack and appended straight away (no temporary string). */
 void richTextPrintf(CRichText& rt, const char* format, ...)
 {
     if (!format) return;
+    char small[512];
     va_list args;
     va_start(args, format);
-    const std::string text = textFormatV(format, args);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n >= 0 && n < static_cast<int>(sizeof small)) {
+        appendText(rt, small, static_cast<size_t>(n));
+    } else if (n >= 0) {
+        const std::string text = textFormatV(format, args);
+        richTextAppendString(rt, text);
+    }
     va_end(args);
-    richTextAppendString(rt, text);
 }
 
 /** Appends "\n". */
@@ -170,11 +181,12 @@ void richTextAppendColored(CRichText& rt, int32_t colorId, const char* text)
     richTextColorReset(rt);
 }
 
-/** Colour id, the value as richTextAppendInt formats it, colour reset. */
+/** Colour id, the value with thousands separators, colour reset. The number is drawn in
+ *  the colour asked for: the number colouring and sign mode do not replace it. */
 void richTextAppendIntColored(CRichText& rt, int32_t colorId, int32_t value)
 {
     richTextSetColorId(rt, colorId);
-    richTextAppendInt(rt, value);
+    richTextAppendString(rt, formatThousands(value));
     richTextColorReset(rt);
 }
 

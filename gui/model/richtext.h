@@ -1,7 +1,7 @@
 // richtext.h: CRichText, the text of tooltips and panels: coloured runs, images, icons, crests.
 //
 // Plain data: built by appending, inspected by tests without any window, drawn later
-// at the text cursor by richTextDraw (gui/tooltip_text.cpp). Numbers are formatted with
+// at the text cursor by richTextDraw (gui/tooltip.cpp). Numbers are formatted with
 // thousands separators or two decimals and coloured by their sign according to the
 // object's sign mode.
 #pragma once
@@ -99,7 +99,7 @@ void richTextSetColorId(CRichText& rt, int32_t colorId);
 void richTextColor(CRichText& rt, int32_t colorId);
 /** Colour id, the text, colour reset. */
 void richTextAppendColored(CRichText& rt, int32_t colorId, const char* text);
-/** Colour id, the value as richTextAppendInt formats it, colour reset. */
+/** Colour id, the value with thousands separators (in that colour whatever the modes), colour reset. */
 void richTextAppendIntColored(CRichText& rt, int32_t colorId, int32_t value);
 /** Colour 7, a line break, the text, a line break, colour reset. */
 void richTextAppendHighlightLine(CRichText& rt, const char* text);

@@ -4,6 +4,7 @@
 #include "gui/model/format.h"
 
 #include <cstdarg>
+#include <cstdio>
 
 namespace {
 
@@ -77,15 +78,24 @@ void richTextBlockAppendString(CRichTextBlock& block, const std::string& text)
     appendText(block, text.data(), text.size());
 }
 
-/** printf-style, then append. */
+/** printf-style, then append; a short text is formatted on the stack (no temporary string). */
 void richTextBlockPrintf(CRichTextBlock& block, const char* format, ...)
 {
     if (!format) return;
+    char small[512];
     va_list args;
     va_start(args, format);
-    const std::string text = textFormatV(format, args);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n >= 0 && n < static_cast<int>(sizeof small)) {
+        appendText(block, small, static_cast<size_t>(n));
+    } else if (n >= 0) {
+        const std::string text = textFormatV(format, args);
+        richTextBlockAppendString(block, text);
+    }
     va_end(args);
-    richTextBlockAppendString(block, text);
 }
 
 /** Appends "\n". */

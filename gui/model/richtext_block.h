@@ -1,7 +1,7 @@
 // richtext_block.h: CRichTextBlock, a line of text whose parts carry their own tooltips.
 //
 // Besides text, colours, icons and crests it holds items that mark a tooltip origin and
-// close a tooltip area, so drawing the block (richTextBlockDraw, gui/tooltip_text.cpp)
+// close a tooltip area, so drawing the block (richTextBlockDraw, gui/tooltip.cpp)
 // both prints the line and registers the tooltips of its parts. Plain data: built and
 // inspected without a window.
 #pragma once

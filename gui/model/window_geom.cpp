@@ -123,6 +123,22 @@ char iWindowGeomTabHotkey(int32_t counter)
     return 0;
 }
 
+/** The tab's own digit, while nobody types. */
+bool iWindowGeomTabHotkeyHit(int32_t counter, int32_t key, bool textFocus)
+{
+    const char hotkey = iWindowGeomTabHotkey(counter);
+    return hotkey != 0 && !textFocus && key == hotkey;
+}
+
+/** "," steps back, "." forward, while nobody types. */
+int32_t iWindowGeomSubTabKeyDelta(int32_t key, bool textFocus)
+{
+    if (textFocus) return 0;
+    if (key == ',') return -1;
+    if (key == '.') return +1;
+    return 0;
+}
+
 /** Steps and wraps; a maximum below 1 leaves the value at 1. */
 int32_t iWindowGeomSubTabStep(int32_t current, int32_t maximum, int32_t delta)
 {

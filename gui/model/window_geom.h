@@ -43,6 +43,7 @@ struct IWindowSmall {
     IWindowRect content;
     int32_t textX = 0, textY = 0;
 };
+/** The small frame at (x, y, w, h) in a style (1 is the inset one). */
 IWindowSmall iWindowGeomSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h);
 
 /** One of the nine parts of a frame image: destination rectangle and source cell. */
@@ -65,6 +66,14 @@ void iWindowGeomCloseButton(int32_t x1, int32_t y1, int32_t x2, int32_t dx, int3
 /** Hotkey character of the tab placed after `counter` others: '1'..'9', then '0'; 0 from
  *  the eleventh tab on. */
 char iWindowGeomTabHotkey(int32_t counter);
+
+/** True when the key pressed in this frame selects the tab placed after `counter` others:
+ *  its hotkey, and only while no text input has the focus (a digit is typed then). */
+bool iWindowGeomTabHotkeyHit(int32_t counter, int32_t key, bool textFocus);
+
+/** The sub-tab step a key asks for: -1 for ",", +1 for ".", 0 for any other key and for
+ *  every key while a text input has the focus. */
+int32_t iWindowGeomSubTabKeyDelta(int32_t key, bool textFocus);
 
 /** The sub-tab after stepping by delta (-1 ",", +1 "."), wrapping within 1..maximum. */
 int32_t iWindowGeomSubTabStep(int32_t current, int32_t maximum, int32_t delta);

@@ -157,6 +157,10 @@ TEST_F(TextTest, ColoursClampAndShadowIsAThird)
     EXPECT_EQ(textCursor.shadowRed, 85);
     EXPECT_EQ(textCursor.shadowGreen, 66);
     EXPECT_EQ(textCursor.shadowBlue, 20);
+    tSetShadowColor(300, -1, 256);  // the shadow takes the low byte of each value
+    EXPECT_EQ(textCursor.shadowRed, 44);
+    EXPECT_EQ(textCursor.shadowGreen, 255);
+    EXPECT_EQ(textCursor.shadowBlue, 0);
 
     colorDefine(7, 10, 20, 30);
     tSetColorById(7);

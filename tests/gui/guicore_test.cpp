@@ -217,3 +217,30 @@ TEST_F(GuiCoreTest, AlignmentCodesFlowLeftAndLogMisuse)
     EXPECT_EQ(logPrintStored(false, 0, 0, 0, "GUI_ALIGNTOBOTTOM not fully implemented"), 1);
     EXPECT_EQ(logPrintStored(false, 0, 0, 0, "GUI_ALIGNTOBOTTOM can be set for y argument only"), 2);
 }
+
+TEST_F(GuiCoreTest, EveryBevelledElementMovesTheCursorRightOfIt)
+{
+    // Text and image buttons leave the text cursor 2 pixels right of their rectangle at
+    // the line's y; a plain image button does not move it.
+    struct Case {
+        const char* name;
+        int32_t type;
+        int32_t wantX;
+    };
+    const Case cases[] = {
+        {"text button", GUI_TYPE_BUTTON, 40 + 30 + 2},
+        {"image button", GUI_TYPE_IMAGEBUTTON, 40 + 30 + 2},
+        {"plain image", GUI_TYPE_IMAGE, 40},
+    };
+    for (const Case& c : cases) {
+        int32_t afterX = 0, afterY = 0;
+        driver().frame([&] {
+            tSetPosition(40, 50);
+            guiElement(c.type, 6, 0, GUI_AUTO, GUI_AUTO, 30, 20, "", 0);
+            afterX = tGetX();
+            afterY = tGetY();
+        });
+        EXPECT_EQ(afterX, c.wantX) << c.name;
+        EXPECT_EQ(afterY, 50) << c.name;
+    }
+}

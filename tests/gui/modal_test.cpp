@@ -197,4 +197,13 @@ TEST_F(ModalTest, NoFlowLeavesInputBlocked)
                 frame();
                 EXPECT_EQ(beneathClicks, before + 1) << kind << " " << page << " " << allowed;
             }
+    // A title-menu frame without a box ends unblocked even when the block came from
+    // elsewhere; an in-game frame with the menu closed leaves such a block alone.
+    driver().quickMenuAllowed = true;
+    guiBlockInput(true);
+    driver().frame(screen());
+    EXPECT_TRUE(guiContext.modalBlock);
+    driver().quickMenuAllowed = false;
+    driver().frame(screen());
+    EXPECT_FALSE(guiContext.modalBlock);
 }

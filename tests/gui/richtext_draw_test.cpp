@@ -78,8 +78,13 @@ TEST_F(RichTextDrawTest, BlockMeasuresAndRegistersItsTooltips)
     EXPECT_EQ(richTextPlain(tooltipManager().text), "Income of the turn");
 
     driver().frame([&] {
+        tooltipArea(0, 0, 2000, 2000, "Earlier area");  // under the mouse, registered before the measure
+        tooltipMarkOrigin();
         tSetPosition(500, 400);
         richTextBlockDrawCentered(block);
         EXPECT_EQ(tGetX(), 500 - measured / 2 + measured);
     });
+    // The centred block's own tooltip lies elsewhere; the earlier area survived its measure.
+    ASSERT_TRUE(tooltipManager().active);
+    EXPECT_EQ(richTextPlain(tooltipManager().text), "Earlier area");
 }

@@ -79,9 +79,9 @@ TEST(GuiGeomLayout, RowsFlowRightThenNextLineDropsNinePixels)
     EXPECT_EQ(guiGeomNextLineY(66, 23, 16), 66 + 9);
 }
 
+/** Measuring hook: a label 10 units wide per font point. */
 static int32_t widthShrinking(int32_t size, void* ctx)
 {
-    // A label 10 units wide per font point.
     (void)ctx;
     return size * 10;
 }
@@ -302,4 +302,37 @@ TEST(WindowGeom, TabHotkeysAndSubTabWrap)
     iWindowGeomCloseButton(325, 60, 1594, 2, -3, &x, &y);
     EXPECT_EQ(x, 1548);
     EXPECT_EQ(y, 81);
+}
+
+TEST(WindowGeom, TabAndSubTabKeysOnlyWhileNobodyTypes)
+{
+    struct Case {
+        const char* name;
+        int32_t counter;
+        int32_t key;
+        bool textFocus;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"first tab, 1", 0, '1', false, true},
+        {"first tab, 2", 0, '2', false, false},
+        {"ninth tab, 9", 8, '9', false, true},
+        {"tenth tab, 0", 9, '0', false, true},
+        {"eleventh tab has no key", 10, '0', false, false},
+        {"eleventh tab, 1", 10, '1', false, false},
+        {"no key pressed", 0, 0, false, false},
+        {"typing a 1", 0, '1', true, false},
+        {"typing a 0", 9, '0', true, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(iWindowGeomTabHotkeyHit(c.counter, c.key, c.textFocus), c.hit) << c.name;
+
+    struct KeyCase {
+        int32_t key;
+        bool textFocus;
+        int32_t delta;
+    };
+    const KeyCase keys[] = {{',', false, -1}, {'.', false, +1}, {'[', false, 0}, {0, false, 0},
+                            {',', true, 0},   {'.', true, 0}};
+    for (const KeyCase& k : keys)
+        EXPECT_EQ(iWindowGeomSubTabKeyDelta(k.key, k.textFocus), k.delta) << k.key << " " << k.textFocus;
 }

@@ -28,6 +28,26 @@ TEST(GuiGeomScroller, ThumbFollowsOffsetAndStaysOnTrack)
     EXPECT_LE(g.thumbTop + g.thumbH, 123 + 255);
 }
 
+TEST(GuiGeomScroller, OffsetsAboveAMinimumStartAtTheTopOfTheTravel)
+{
+    // Offsets run from 100 to 300 (range 200, view 50): the thumb sits at the top of its
+    // travel at the minimum and at the bottom at the end, and dragging maps back into range.
+    struct Case {
+        int32_t cur;
+        int32_t wantTop;
+    };
+    const Case cases[] = {{100, 123}, {200, 123 + 100}, {250, 123 + 150}, {40, 123}};
+    for (const Case& c : cases) {
+        const GuiScrollerGeom g = guiGeomScroller(0, 100, 345, c.cur, 100, 300, 50);
+        ASSERT_EQ(g.travelLen, 200);
+        EXPECT_EQ(g.thumbH, 50) << c.cur;
+        EXPECT_EQ(g.thumbTop, c.wantTop) << c.cur;
+    }
+    EXPECT_EQ(guiGeomScrollDrag(123, 123, 200, 0, 100, 300, 50), 100);
+    EXPECT_EQ(guiGeomScrollDrag(223, 123, 200, 0, 100, 300, 50), 200);
+    EXPECT_EQ(guiGeomScrollDrag(400, 123, 200, 0, 100, 300, 50), 250);
+}
+
 TEST(GuiGeomScroller, DegenerateSizesNeverDivideByZero)
 {
     struct Case {

@@ -1,6 +1,8 @@
 // iarea_store_test.cpp: the interface-area store: lookup, round trip, and damaged files.
 #include "gui/model/iarea_store.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -175,7 +177,9 @@ TEST_F(AreaStoreTest, NamesCompactAndSelection)
 
     s.selectDomain("d");
     int32_t v = 0;
+    const int32_t tooLongBefore = logPrintStored(false, 0, 0, 0, "[StorageInt:_] nameID is too long!");
     s.getVariables(longName.c_str(), &v, nullptr, nullptr, nullptr);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, "[StorageInt:_] nameID is too long!"), tooLongBefore + 1);
     ASSERT_EQ(s.domains[0].entries.size(), 1u);
     EXPECT_EQ(std::strlen(s.domains[0].entries[0].name), 32u);
     s.getVariables(longName.c_str(), &v, nullptr, nullptr, nullptr);  // found again by its stored name

@@ -59,6 +59,12 @@ TEST(RichTextBlock, TooltipItemsCarryTheirTextsAndEndContinuation)
     EXPECT_FALSE(b.hasContent);
     richTextBlockPrintf(b, nullptr);
     EXPECT_FALSE(b.hasContent);
+    const std::string longText(3000, 'w');
+    richTextBlockPrintf(b, "%d:", 7);
+    richTextBlockPrintf(b, "%s%%", longText.c_str());
+    ASSERT_EQ(b.items.size(), 1u);
+    EXPECT_EQ(b.items[0].text, "7:" + longText + "%");
+    richTextBlockClear(b);
     richTextBlockAppendHouseCrest(b, 3, 0);
     EXPECT_TRUE(b.hasContent);
 }

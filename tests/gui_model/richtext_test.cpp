@@ -116,6 +116,7 @@ TEST(RichText, NumbersBySignModeAndColouring)
         {2, true, [](CRichText& r) { richTextAppendIntPlain(r, -12345); }, "'-12345'"},
         {2, true, [](CRichText& r) { richTextAppendFloatSignColored(r, 0.0f); }, "{3}'+0.00'{255,255,255}"},
         {0, false, [](CRichText& r) { richTextAppendFloatSignColored(r, -2.0f); }, "{5}'-2.00'{255,255,255}"},
+        {3, true, [](CRichText& r) { richTextAppendIntColored(r, 7, -12000); }, "{7}'-12,000'{255,255,255}"},
     };
     int row = 0;
     for (const auto& c : cases) {
@@ -155,6 +156,12 @@ TEST(RichText, LinesAndDecorations)
     EXPECT_FALSE(rt.hasContent);
     richTextPrintf(rt, "%d-%s", 4, "x");
     EXPECT_EQ(richTextPlain(rt), "4-x");
+    // Short and long formatted texts both extend the text run; a percent sign in an
+    // argument stays literal.
+    const std::string longText(3000, 'w');
+    richTextPrintf(rt, "%s|%s", longText.c_str(), "100%");
+    ASSERT_EQ(rt.runs.size(), 1u);
+    EXPECT_EQ(richTextPlain(rt), "4-x" + longText + "|100%");
 }
 
 TEST(RichText, CrestNamesComeFromTheGameAndIgnoreBadNumbers)

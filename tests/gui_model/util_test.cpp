@@ -2,6 +2,7 @@
 #include "gui/model/util.h"
 
 #include "engine/core/color.h"
+#include "engine/core/log.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,11 @@ TEST(PrevNextFinder, WrapsAndSkips)
             << c.dir << " " << c.current << " " << c.first << ".." << c.last;
     EXPECT_EQ(prevNextFinderNext(5, 1, 5, all), 1);
     EXPECT_EQ(prevNextFinderPrev(1, 1, 5, all), 5);
+    // Only the current value accepted: 0, without the algorithm-error message.
+    const char* const algorithmError = "prevNextFinder - algorithm error!";
+    const int32_t before = logPrintStored(false, 0, 0, 0, algorithmError);
+    EXPECT_EQ(prevNextFinderPrev(3, 1, 5, onlyThree), 0);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, algorithmError), before);
 }
 
 TEST(MiniText, CreateSelectAndErrorCap)
@@ -43,7 +49,15 @@ TEST(MiniText, CreateSelectAndErrorCap)
     t.create(-1, "x", "y");
     t.create(MINITEXT_MAX_ID + 1, "x", "y");  // ids are bounded: no huge table
     EXPECT_EQ(t.entries.size(), 4u);
+    // Three errors so far; of the next 40 only those up to the 32nd are logged, and the
+    // notice that the log goes quiet comes once.
+    const char* const outOfRange = "CMiniText::select(";
+    const char* const quiet = "CMiniText exceeded number of errors, no new errors will be logged.";
+    const int32_t loggedBefore = logPrintStored(false, 0, 0, 0, outOfRange);
+    const int32_t quietBefore = logPrintStored(false, 0, 0, 0, quiet);
     for (int i = 0; i < 40; ++i) t.select(100 + i);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, outOfRange) - loggedBefore, 29);
+    EXPECT_EQ(logPrintStored(false, 0, 0, 0, quiet) - quietBefore, 1);
     EXPECT_TRUE(t.errorCapNoticed);
     EXPECT_GE(t.errorCount, 32);
     t.clear();

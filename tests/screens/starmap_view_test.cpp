@@ -1,7 +1,9 @@
 // starmap_view_test.cpp: the star map in real in-game frames with injected input: zoom
 // keys, wheel and limits; centring and Home; hover and click on a system; panels keeping
 // the mouse from the map; every map mode drawing without logged errors; the background
-// repeating without touching the game's dice.
+// repeating without touching the game's dice; what is drawn at a planet (circles,
+// sprites, crests, labels, force totals, the hovered planet's lines) by map mode and
+// zoom; cached text pictures matching directly printed text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +74,8 @@ protected:
         std::vector<CMapDrawRecord> out;
         const int32_t id = mapImage(file);
         for (const CMapDrawRecord& r : log)
-            if (r.image == id && std::abs(r.x + r.w / 2 - sx) <= 1 && std::abs(r.y + r.h / 2 - sy) <= 1) out.push_back(r);
+            if (r.image == id && std::abs(r.x + r.w / 2 - sx) <= 1 && std::abs(r.y + r.h / 2 - sy) <= 1)
+                out.push_back(r);
         return out;
     }
     /** The texts of that content drawn. */
@@ -521,20 +524,22 @@ TEST_F(StarmapTest, SpecialSystemsShowTheirCircleOnlyWhereTheyShould)
         planets[planet].type = c.type;
         inGameMapMode = c.mode;
         placePlanetAt(planet, 420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
         mapView.lastCentred = 0;
         inGameSelectedPlanet = 0;
         driver().mouseMove(150, 600);
         mapBackgroundInvalidate();
         const std::vector<CMapDrawRecord> log = drawnFrames(2);
         const float f = c.kind == SYSTEMKIND_SPECIAL ? 6.0f : (c.mode == MAPMODE_ASTRONOMY ? 1.5f : 1.0f);
-        const std::vector<CMapDrawRecord> circles = imagesAt(log, MAP_IMAGE_CIRCLE, 420, 380);
+        const std::vector<CMapDrawRecord> circles = imagesAt(log, MAP_IMAGE_CIRCLE, sx, sy);
         bool baseCircle = false;
         for (const CMapDrawRecord& r : circles)
             if (r.w == static_cast<int32_t>(30.0f * f * 1.25f)) baseCircle = true;
         EXPECT_EQ(baseCircle, c.circle);
         if (c.sprite) {
             const std::string file = "data/images/planet/planet" + std::to_string(c.type) + "map.png";
-            const std::vector<CMapDrawRecord> sprites = imagesAt(log, file.c_str(), 420, 380);
+            const std::vector<CMapDrawRecord> sprites = imagesAt(log, file.c_str(), sx, sy);
             ASSERT_EQ(sprites.size(), 1u);
             EXPECT_EQ(sprites[0].w, c.sprite);  // six times the normal 30
         }
@@ -558,10 +563,12 @@ TEST_F(StarmapTest, StarbaseModeColoursByJumpsWhateverTheOwner)
         SCOPED_TRACE(c.jumps);
         planets[planet].jumpsToStarbase = c.jumps;
         placePlanetAt(planet, 420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
         mapView.lastCentred = 0;
         inGameSelectedPlanet = 0;
         driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> circles = imagesAt(drawnFrames(2), MAP_IMAGE_CIRCLE, 420, 380);
+        const std::vector<CMapDrawRecord> circles = imagesAt(drawnFrames(2), MAP_IMAGE_CIRCLE, sx, sy);
         ASSERT_EQ(circles.size(), 1u);
         EXPECT_EQ(circles[0].r, c.r);
         EXPECT_EQ(circles[0].g, c.g);
@@ -584,12 +591,12 @@ TEST_F(StarmapTest, OwnerCrestTurnsLargeAtZoomTwo)
         SCOPED_TRACE(c.zoom);
         mapView.zoom = c.zoom;
         placePlanetAt(planet, 420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
         driver().mouseMove(150, 600);
         const std::vector<CMapDrawRecord> log = drawnFrames(2);
-        EXPECT_EQ(imagesAt(log, owners[crestOwner].crest, 420, 380).size(), c.large ? 1u : 0u);
-        for (const CMapDrawRecord& r : log) if (r.image == mapImage(owners[crestOwner].crest)) printf("DBG %d %d %d %d\n", r.x, r.y, r.w, r.h);
-        { int32_t a=0,b=0; mapProject(planets[planet].x, planets[planet].y, &a, &b); printf("DBG at %d %d zoom %f\n", a, b, mapView.zoom); }
-        EXPECT_EQ(imagesAt(log, owners[crestOwner].crestSmall, 420, 380).size(), c.large ? 0u : 1u);
+        EXPECT_EQ(imagesAt(log, owners[crestOwner].crest, sx, sy).size(), c.large ? 1u : 0u);
+        EXPECT_EQ(imagesAt(log, owners[crestOwner].crestSmall, sx, sy).size(), c.large ? 0u : 1u);
     }
 }
 
@@ -607,12 +614,14 @@ TEST_F(StarmapTest, NamesNeedZoomPointThreeFiveWhileResourceIconsStay)
         SCOPED_TRACE(c.zoom);
         mapView.zoom = c.zoom;
         placePlanetAt(planet, 420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
         driver().mouseMove(150, 600);
         const std::vector<CMapDrawRecord> log = drawnFrames(2);
         EXPECT_EQ(textsOf(log, planets[planet].name).size(), c.name ? 1u : 0u);
-        int32_t sx = 0, sy = 0;
-        mapProject(planets[planet].x, planets[planet].y - 8, &sx, &sy);
-        EXPECT_EQ(imagesAt(log, "data/images/ruins1.png", sx, sy).size(), 1u);
+        int32_t ix = 0, iy = 0;
+        mapProject(planets[planet].x, planets[planet].y - 8, &ix, &iy);
+        EXPECT_EQ(imagesAt(log, "data/images/ruins1.png", ix, iy).size(), 1u);
     }
 }
 
@@ -643,19 +652,21 @@ TEST_F(StarmapTest, AstronomyLinesOfTheHoveredPlanet)
         planets[planet].explored = c.explored;
         planets[planet].starColour = c.star;
         placePlanetAt(planet, 420, 380);
-        driver().mouseMove(420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
+        driver().mouseMove(sx, sy);
         const std::vector<CMapDrawRecord> log = drawnFrames(3);
         ASSERT_EQ(mapView.previousHovered, planet);
         for (const auto& line : c.lines) {
             const std::vector<CMapDrawRecord> found = textsOf(log, line.first);
             ASSERT_EQ(found.size(), 1u) << line.first;
-            EXPECT_EQ(found[0].y, 380 + line.second) << line.first;
-            EXPECT_LE(std::abs(found[0].x + found[0].w / 2 - 420), 1) << line.first;
+            EXPECT_EQ(found[0].y, sy + line.second) << line.first;
+            EXPECT_LE(std::abs(found[0].x + found[0].w / 2 - sx), 1) << line.first;
         }
         // Nothing else of the hovered planet's lines: the second line only when listed.
         if (c.lines.size() == 1) {
             for (const CMapDrawRecord& r : log)
-                if (r.image == 0 && r.y == 380 + 30) ADD_FAILURE() << "unexpected line " << r.text;
+                if (r.image == 0 && r.y == sy + 30) ADD_FAILURE() << "unexpected line " << r.text;
         }
     }
 }
@@ -686,12 +697,14 @@ TEST_F(StarmapTest, SpaceForceTotalOfAnEmpirePlanet)
         for (int32_t o = 0; o < OWNER_SLOTS; o++) planetOwners[planet][o].sfTotal = 0;
         planetOwners[planet][OWNER_EMPIRE].sfTotal = c.forces;
         placePlanetAt(planet, 420, 380);
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
         driver().mouseMove(150, 600);
         const std::vector<CMapDrawRecord> found = textsOf(drawnFrames(2), formatThousands(c.forces));
         ASSERT_FALSE(found.empty());
         const CMapDrawRecord* mine = nullptr;
         for (const CMapDrawRecord& r : found)
-            if (std::abs(r.x + r.w / 2 - 420) <= 1 && r.y > 380) mine = &r;
+            if (std::abs(r.x + r.w / 2 - sx) <= 1 && r.y > sy) mine = &r;
         ASSERT_NE(mine, nullptr);
         if (c.grey) {
             EXPECT_EQ(mine->r, 100);
@@ -702,6 +715,43 @@ TEST_F(StarmapTest, SpaceForceTotalOfAnEmpirePlanet)
             EXPECT_EQ(mine->g, white[1]);
             EXPECT_EQ(mine->b, white[2]);
         }
+    }
+}
+
+TEST_F(StarmapTest, BorderDistanceModeColoursAndSizes)
+{
+    const int32_t planet = neighbourOfCapital();
+    ASSERT_GT(planet, 0);
+    inGameMapMode = MAPMODE_DEV_BORDER;
+    mapView.zoom = 1.0f;
+    struct Case {
+        int32_t distance;
+        bool focusOwns;  // the planet belongs to the focused owner (the Empire)
+        int32_t font;
+        uint8_t r, g, b;
+    };
+    const Case cases[] = {
+        {1, true, 17, 255, 250, 0}, {1, false, 17, 255, 50, 50}, {2, true, 13, 255, 250, 0},
+        {2, false, 13, 255, 50, 50}, {3, true, 10, 200, 255, 200}, {7, false, 10, 200, 255, 200},
+        {-1, true, 10, 255, 250, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.distance << (c.focusOwns ? " own" : " other"));
+        planets[planet].owner = c.focusOwns ? OWNER_EMPIRE : 0;
+        planetOwners[planet][OWNER_EMPIRE].borderDistance = c.distance;
+        placePlanetAt(planet, 420, 380);
+        driver().mouseMove(150, 600);
+        const std::vector<CMapDrawRecord> found = textsOf(drawnFrames(2), std::to_string(c.distance));
+        const CMapDrawRecord* mine = nullptr;
+        int32_t sx = 0, sy = 0;
+        screenOf(planet, &sx, &sy);
+        for (const CMapDrawRecord& r : found)
+            if (r.y > sy && std::abs(r.x - sx) <= 1) mine = &r;
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->h, c.font);
+        EXPECT_EQ(mine->r, c.r);
+        EXPECT_EQ(mine->g, c.g);
+        EXPECT_EQ(mine->b, c.b);
     }
 }
 

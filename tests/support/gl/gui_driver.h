@@ -136,6 +136,7 @@ private:
  *  fresh driver. Frames are begun and ended by the driver (not by the fixture). */
 class CGuiDriverTest : public CTempFoldersTest {
 protected:
+    /** Folders, window, renderer, fonts and a fresh driver. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
@@ -147,12 +148,14 @@ protected:
         tSetPosition(0, 0);
         driver_ = std::make_unique<CGuiDriver>();
     }
+    /** The driver first (it resets the kit), then the fonts and folders. */
     void TearDown() override
     {
         driver_.reset();
         fontQuit();
         CTempFoldersTest::TearDown();
     }
+    /** The test's driver. */
     CGuiDriver& driver() { return *driver_; }
 
 private:
