@@ -2,6 +2,7 @@
 #include "gui/model/tooltip_model.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -55,17 +56,24 @@ CTooltipRect tooltipRectFromOrigin(int32_t originX, int32_t originY, int32_t cur
     return r;
 }
 
-/** Below the anchor; shifted left at the right edge, flipped above at the bottom, never off the top or left. */
+/** Below the anchor; shifted left at the right edge, flipped above at the bottom, never off
+ *  the top or left. An anchor far below the layout (an area reaching past its bottom) still
+ *  gives a box inside it. Worked in 64 bits, so areas near the int32 limits cannot wrap. */
 CTooltipRect tooltipPlaceBox(int32_t anchorX, int32_t anchorY, int32_t tw, int32_t th, int32_t layoutW, int32_t layoutH)
 {
+    const int64_t w = static_cast<int64_t>(tw) + TOOLTIP_BOX_PAD;
+    const int64_t h = static_cast<int64_t>(th) + TOOLTIP_BOX_PAD;
+    int64_t x = anchorX;
+    int64_t y = static_cast<int64_t>(anchorY) + TOOLTIP_BOX_GAP;
+    if (x + w > layoutW) x = layoutW - w;
+    if (y + h > layoutH) y = std::min(y - TOOLTIP_BOX_FLIP - h, static_cast<int64_t>(layoutH) - h);
+    x = std::max<int64_t>(x, 0);
+    y = std::max<int64_t>(y, 0);
+    auto narrow = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
     CTooltipRect r;
-    r.w = tw + TOOLTIP_BOX_PAD;
-    r.h = th + TOOLTIP_BOX_PAD;
-    r.x = anchorX;
-    r.y = anchorY + TOOLTIP_BOX_GAP;
-    if (r.x + r.w > layoutW) r.x = layoutW - r.w;
-    if (r.y + r.h > layoutH) r.y = r.y - TOOLTIP_BOX_FLIP - r.h;
-    r.x = std::max(r.x, 0);
-    r.y = std::max(r.y, 0);
+    r.x = narrow(x);
+    r.y = narrow(y);
+    r.w = narrow(w);
+    r.h = narrow(h);
     return r;
 }

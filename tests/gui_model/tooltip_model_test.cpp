@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 /** A rich text holding one string. */
 CRichText text(const char* s)
@@ -63,6 +65,8 @@ TEST(TooltipPlacement, StaysOnScreenOnBothAxes)
         {100, 700, 200, 50, {100, 605, 218, 68}},     // bottom: top at anchor y - 27 - h
         {100, 60, 200, 700, {100, 0, 218, 718}},      // too tall for either side: top of the screen
         {-50, 100, 2000, 50, {0, 103, 2018, 68}},     // wider than the screen: left edge
+        {100, 5000, 200, 50, {100, 652, 218, 68}},    // area reaching far below: bottom of the screen
+        {100, INT32_MAX, 200, 50, {100, 652, 218, 68}},  // at the int32 limit: no wrap-round
     };
     for (const auto& c : cases) {
         const CTooltipRect r = tooltipPlaceBox(c.ax, c.ay, c.tw, c.th, 1280, 720);
