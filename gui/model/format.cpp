@@ -31,6 +31,19 @@ std::string textFormatV(const char* format, va_list args)
     return std::string(big.data(), static_cast<size_t>(n));
 }
 
+/** Formats into small when it fits, else into spill; see format.h. */
+std::string_view textFormatInto(char* small, size_t smallSize, std::string& spill, const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(small, smallSize, format, copy);
+    va_end(copy);
+    if (n < 0) return std::string_view();
+    if (static_cast<size_t>(n) < smallSize) return std::string_view(small, static_cast<size_t>(n));
+    spill = textFormatV(format, args);
+    return spill;
+}
+
 /** The value with "," between groups of three digits, "-" in front when negative. */
 std::string formatThousands(int32_t value) { return formatThousands64(value); }
 

@@ -83,19 +83,12 @@ void richTextBlockPrintf(CRichTextBlock& block, const char* format, ...)
 {
     if (!format) return;
     char small[512];
+    std::string spill;
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n >= 0 && n < static_cast<int>(sizeof small)) {
-        appendText(block, small, static_cast<size_t>(n));
-    } else if (n >= 0) {
-        const std::string text = textFormatV(format, args);
-        richTextBlockAppendString(block, text);
-    }
+    const std::string_view text = textFormatInto(small, sizeof small, spill, format, args);
     va_end(args);
+    appendText(block, text.data(), text.size());
 }
 
 /** Appends "\n". */
