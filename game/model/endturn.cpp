@@ -39,12 +39,20 @@ constexpr int32_t ENDTURN_STABILITY_WARNING = 10;
 /** Difficulty from which a victory unlocks achievement 2. */
 constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
 
-/** Runs one step, traced. */
+/** The step times of the turn in progress or the last one. */
+std::vector<CEndTurnStepTime> endTurnTimes;
+
+/** Runs one step, traced and timed. */
 template <typename Fn>
 void endTurnStep(const char* name, Fn fn)
 {
     if (endTurnTrace) endTurnTrace->push_back(name);
+    const EndTurnClock::time_point start = EndTurnClock::now();
     fn();
+    const int64_t micros =
+        std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
+    endTurnTimes.push_back({name, micros});
+    if (endTurnVerbose) logNotice("[endturn] step %s: %lldus\n", name, static_cast<long long>(micros));
 }
 
 /** Planet of kind 1 whose owner index is usable; logs bad owners. */
@@ -133,6 +141,9 @@ void endTurnDefenceAndLoyalty()
 }
 
 }  // namespace
+
+/** The steps of the last end of turn with their times. */
+const std::vector<CEndTurnStepTime>& endTurnStepTimes() { return endTurnTimes; }
 
 // [SECTION] Helpers
 
@@ -320,6 +331,7 @@ void endTurnCheckVictory()
 void endTurn()
 {
     const EndTurnClock::time_point start = EndTurnClock::now();
+    endTurnTimes.clear();
     if (endTurnVerbose) logNotice("[endturn] Begin (turn %d)\n", game.turn);
     endTurnStep("reportsClear", [] { reportsClear(); });
     ++game.turn;

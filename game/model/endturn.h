@@ -27,6 +27,18 @@ constexpr const char* ENDTURN_AUTOSAVE_FILE = "autosave.sav";
 /** When set, the name of every step is appended as it starts (tests, developer tools). */
 extern std::vector<std::string>* endTurnTrace;
 
+// [SECTION] Step timers
+
+/** How long one end-of-turn step took. */
+struct CEndTurnStepTime {
+    const char* name;  ///< the step's name, as in the step trace
+    int64_t micros;    ///< wall time in microseconds
+};
+/** The steps of the last end of turn with their times, in the order they ran (a step run
+ *  inside another is listed before the enclosing step ends). With the verbose log each
+ *  step also writes "[endturn] step <name>: <micros>us". */
+const std::vector<CEndTurnStepTime>& endTurnStepTimes();
+
 // [SECTION] Operations
 
 /** Advances the game by one turn. */

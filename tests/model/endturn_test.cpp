@@ -137,6 +137,24 @@ TEST_F(EndTurnTest, VerboseLogWritesTheTimingAndBalanceLines)
     EXPECT_TRUE(logged("[endturn] End (execution time: "));
 }
 
+TEST_F(EndTurnTest, EveryStepIsTimedAndLoggedWithTheVerboseLog)
+{
+    std::vector<std::string> trace;
+    endTurnTrace = &trace;
+    endTurnVerbose = true;
+    endTurn();
+    endTurnTrace = nullptr;
+    const std::vector<CEndTurnStepTime>& times = endTurnStepTimes();
+    ASSERT_EQ(times.size(), trace.size());
+    for (const CEndTurnStepTime& t : times) {
+        EXPECT_GE(t.micros, 0);
+        EXPECT_TRUE(logged((std::string("[endturn] step ") + t.name + ": ").c_str())) << t.name;
+    }
+    endTurnVerbose = false;
+    endTurn();  // a new turn starts a new table
+    EXPECT_FALSE(endTurnStepTimes().empty());
+}
+
 TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
 {
     autosaveInterval = 5;
