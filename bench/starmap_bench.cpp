@@ -137,9 +137,12 @@ void BM_StarmapFrame(benchmark::State& state)
     state.counters["bg rebuilds"] = mapBackgroundRebuilds - rebuildsBefore;
 }
 
-/** Frames in which the camera moves every frame: the background is drawn anew each time. */
+/** Frames in which the camera moves every frame: the background is drawn anew each time
+ *  (not copied into the cache while the camera keeps moving). Argument 1 = 1 waits for the
+ *  renderer to finish every frame (glFinish), so its fill is counted in full. */
 void BM_StarmapFramePanning(benchmark::State& state)
 {
+    const bool finish = state.range(1) != 0;
     benchMap();
     mapResetView();
     inGameMapMode = MAPMODE_OVERVIEW;
@@ -152,6 +155,7 @@ void BM_StarmapFramePanning(benchmark::State& state)
         mapView.centreX += step;
         step = -step;
         mapFrame();
+        if (finish) glFinish();
     }
 }
 
@@ -203,7 +207,7 @@ BENCHMARK(BM_StarmapFrame)
     ->Args({6, 10})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_StarmapFramePanning)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StarmapFramePanning)->ArgsProduct({{100, 10}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /** Runs the benchmarks, then removes the temporary game folder while the engine's
  *  caches still exist (static destruction order would reach them first). */

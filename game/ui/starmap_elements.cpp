@@ -850,6 +850,11 @@ struct CMapBackgroundKey {
 CMapBackgroundKey backgroundKey;
 bool backgroundValid = false;
 GLuint backgroundTexture = 0;
+/** The key of the last drawn background, and how many frames in a row it changed: while the
+ *  camera moves every frame the picture is drawn anew without being copied into the cache
+ *  (the copy waits for the renderer to finish and is thrown away on the next move). */
+CMapBackgroundKey previousKey;
+int32_t changedFrames = 0;
 
 /** A checksum of what the nebulae read of the planets. */
 uint32_t galaxySignature()
@@ -997,7 +1002,11 @@ int32_t mapBackgroundRebuilds = 0;
 std::vector<CMapDrawRecord>* mapDrawLog = nullptr;
 
 /** Forgets the cached background. */
-void mapBackgroundInvalidate() { backgroundValid = false; }
+void mapBackgroundInvalidate()
+{
+    backgroundValid = false;
+    changedFrames = 0;
+}
 
 /** Star field and nebulae: from the cache while nothing they depend on changed. */
 void mapDrawBackground()
@@ -1011,6 +1020,8 @@ void mapDrawBackground()
     key.windowW = windowWidth;
     key.windowH = windowHeight;
     key.galaxy = galaxySignature();
+    changedFrames = previousKey == key ? 0 : std::min(changedFrames + 1, 2);
+    previousKey = key;
     const bool usable = renderer.rendering && backgroundValid && backgroundKey == key && glIsTexture(backgroundTexture);
     if (usable) {
         mapDrawBackgroundCached();
@@ -1018,7 +1029,9 @@ void mapDrawBackground()
         mapDrawBackgroundFresh();
         mapBatchFlush();
         mapBackgroundRebuilds++;
-        if (renderer.rendering) mapBackgroundCapture(key);
+        // Captured on the first frame of a change and on every still frame; not while the
+        // camera keeps moving (the first still frame after the move captures it).
+        if (renderer.rendering && changedFrames < 2) mapBackgroundCapture(key);
     }
     gSetColorById(2);
     EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);

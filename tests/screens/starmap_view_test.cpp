@@ -457,6 +457,42 @@ TEST_F(StarmapTest, BackgroundRepeatsFromTheCacheAndLeavesTheDiceAlone)
     EXPECT_NE(frameChecksum(), first);
 }
 
+TEST_F(StarmapTest, BackgroundWhilePanningLooksLikeAFreshDrawAndIsCachedOnceStill)
+{
+    mapTextCacheEnabled = false;
+    mapView.zoom = 0.4f;
+    mapView.centreX = 0.0f;
+    mapView.centreY = 0.0f;
+    driver().mouseMove(screenWidth / 2, screenHeight / 2);
+    mapBackgroundInvalidate();
+    driver().frame([] { mapScreen(); });
+    const int32_t rebuilds = mapBackgroundRebuilds;
+    const uint32_t dice = randomGetState();
+
+    // The camera moves every frame: each frame draws the background anew.
+    for (int32_t i = 1; i <= 4; i++) {
+        mapView.centreX += 25.0f;
+        driver().frame([] { mapScreen(); });
+    }
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 4);
+    const uint64_t moving = frameChecksum();
+
+    // The camera stops: the first still frame draws it once more (and keeps it), the next
+    // comes from the cache; every one looks like the last moving frame.
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 5);
+    EXPECT_EQ(frameChecksum(), moving);
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(mapBackgroundRebuilds, rebuilds + 5);
+    EXPECT_EQ(frameChecksum(), moving);
+
+    // The same view drawn fresh after dropping the cache: the same picture, dice untouched.
+    mapBackgroundInvalidate();
+    driver().frame([] { mapScreen(); });
+    EXPECT_EQ(frameChecksum(), moving);
+    EXPECT_EQ(randomGetState(), dice);
+}
+
 TEST_F(StarmapTest, CachedTextsLookLikePrintedTexts)
 {
     // Names, labels and force totals of the Overview at a zoom with every text shown.
