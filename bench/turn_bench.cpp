@@ -47,8 +47,8 @@ bool turnBenchFindData()
     return true;
 }
 
-/** A clean state and a new game of the largest size. */
-void turnBenchNewGame(uint32_t seed)
+/** A clean state set up for a new game of the largest size, seeded. */
+void turnBenchPrepare(uint32_t seed)
 {
     gameStateResetAll();
     rareResourcesDefineAll();
@@ -59,6 +59,12 @@ void turnBenchNewGame(uint32_t seed)
     game.empireAge = EMPIREAGE_OLD;
     game.difficulty = 4;
     randomSetSeed(seed);
+}
+
+/** A clean state and a new game of the largest size. */
+void turnBenchNewGame(uint32_t seed)
+{
+    turnBenchPrepare(seed);
     newGame();
 }
 
@@ -72,15 +78,7 @@ void BM_NewGameLargest(benchmark::State& state)
     uint32_t seed = 1;
     for (auto _ : state) {
         state.PauseTiming();
-        gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
-        galaxySize = GALAXY_SIZE_MAX;
-        game.gameMode = 1;
-        game.empireAge = EMPIREAGE_OLD;
-        game.difficulty = 4;
-        randomSetSeed(seed++);
+        turnBenchPrepare(seed++);
         state.ResumeTiming();
         newGame();
     }

@@ -69,12 +69,6 @@ static GuiRgb selectedColor()
     return GuiRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()};
 }
 
-/** Clamps a component to a byte. */
-static uint8_t clampByte(int32_t v)
-{
-    return static_cast<uint8_t>(std::clamp(v, 0, 255));
-}
-
 /** Measuring hook of the label-shrinking loop: the label's width at a font size. */
 static int32_t labelWidthAt(int32_t size, void* ctx)
 {
@@ -426,7 +420,7 @@ void guiDisableNext()
 /** See gui.h. */
 void guiSetButtonColor(int32_t r, int32_t g, int32_t b)
 {
-    guiContext.button = GuiRgb{clampByte(r), clampByte(g), clampByte(b)};
+    guiContext.button = GuiRgb{colorClampByte(r), colorClampByte(g), colorClampByte(b)};
 }
 
 /** See gui.h. */
@@ -505,9 +499,9 @@ bool guiInputBlocked()
 /** Reads a colour section of the style file (missing keys read 0). */
 static GuiRgb styleColor(const char* section)
 {
-    return GuiRgb{clampByte(iniGetInt(GUI_STYLE_FILE, section, "r", "0")),
-                  clampByte(iniGetInt(GUI_STYLE_FILE, section, "g", "0")),
-                  clampByte(iniGetInt(GUI_STYLE_FILE, section, "b", "0"))};
+    return GuiRgb{colorClampByte(iniGetInt(GUI_STYLE_FILE, section, "r", "0")),
+                  colorClampByte(iniGetInt(GUI_STYLE_FILE, section, "g", "0")),
+                  colorClampByte(iniGetInt(GUI_STYLE_FILE, section, "b", "0"))};
 }
 
 /** See gui.h. */
@@ -545,7 +539,7 @@ void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 /** See gui.h. */
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
 {
-    const GuiRgb c{clampByte(guiPanelBgR), clampByte(guiPanelBgG), clampByte(guiPanelBgB)};
+    const GuiRgb c{colorClampByte(guiPanelBgR), colorClampByte(guiPanelBgG), colorClampByte(guiPanelBgB)};
     guiGeomPanel(x1, y1, x2, y2, style, c, &guiContext.fills);
     guiDrawFills(guiContext.fills, false);
 }

@@ -34,9 +34,9 @@ static void bevelLines(const GuiRect& r, int32_t b, int32_t cr, int32_t cg, int3
 /** Stores an RGB colour with each channel clamped to 0..255. */
 static void storeRgb(int32_t& dr, int32_t& dg, int32_t& db, int32_t r, int32_t g, int32_t b)
 {
-    dr = std::clamp(r, 0, 255);
-    dg = std::clamp(g, 0, 255);
-    db = std::clamp(b, 0, 255);
+    dr = colorClampByte(r);
+    dg = colorClampByte(g);
+    db = colorClampByte(b);
 }
 
 /** One segment i of a segmented bar: its rim in the colour, its inside a little darker. */

@@ -130,9 +130,6 @@ void colorResetPalette()
     g_selectedId = -1;
 }
 
-/** A colour channel read from data, clamped to 0..255. */
-static uint8_t colorClampByte(int32_t v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-
 /** Red of the selected colour. */
 uint8_t colorCurrentR()
 {

@@ -5,12 +5,19 @@
 // and variables are read once and cached for the run. The colour image lookup
 // (colorFromImage) needs the image table and lives in engine/gfx/engine_color_image.h.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 /** File of the named colours (section = name, keys r, g, b). */
 constexpr const char* COLOR_FILE = "data/color.ini";
 /** File of the named variables (section = name, key v). */
 constexpr const char* VARIABLE_FILE = "data/variable.ini";
+
+/** A colour component clamped to 0..255. */
+inline uint8_t colorClampByte(int32_t value)
+{
+    return static_cast<uint8_t>(std::clamp(value, 0, 255));
+}
 
 /** Defines palette colour id (0..65535) and selects it. */
 void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue);

@@ -73,6 +73,17 @@ void logCloseFile()
     L.open = 0;
 }
 
+/** Raises highestLevel to the write-failure level and records the failure code, once
+ *  per failure (a later message never lowers it). */
+void logNoteWriteFailure(CEngineLog& L)
+{
+    if (L.status != 0 && L.highestLevel < LOG_WRITE_FAILED) {
+        L.highestLevel = LOG_WRITE_FAILED;
+        L.writeErrorStatus = L.status;
+        L.writeErrorDetail = 0;
+    }
+}
+
 }  // namespace
 
 /** The file prefix of a level. */
@@ -106,11 +117,7 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
     }
     if (L.status != 0) {
         logCloseFile();
-        if (L.highestLevel < LOG_WRITE_FAILED) {
-            L.highestLevel = LOG_WRITE_FAILED;
-            L.writeErrorStatus = L.status;
-            L.writeErrorDetail = 0;
-        }
+        logNoteWriteFailure(L);
         return;
     }
     if (closeFlag == 0) {
@@ -124,11 +131,7 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         L.stored.push_back(CLogMessage{text, level});
     }
     if (L.closeAfterWrite || closeFlag == 1) logCloseFile();
-    if (L.status != 0 && L.highestLevel < LOG_WRITE_FAILED) {
-        L.highestLevel = LOG_WRITE_FAILED;
-        L.writeErrorStatus = L.status;
-        L.writeErrorDetail = 0;
-    }
+    logNoteWriteFailure(L);
 }
 
 /** Logs at notice level. */

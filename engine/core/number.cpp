@@ -1,7 +1,6 @@
 // number.cpp: text-to-number conversions with range checks (see number.h).
 #include "engine/core/number.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -10,7 +9,6 @@
 int32_t numParseInt(const char* text)
 {
     if (text == nullptr) return 0;
-    errno = 0;
     const long long v = strtoll(text, nullptr, 10);
     if (v > INT32_MAX) return INT32_MAX;
     if (v < INT32_MIN) return INT32_MIN;

@@ -98,11 +98,7 @@ const CSoundListEntry SOUND_LIST[] = {
 /** Opens the mixer; failure disables audio for the run. */
 void audioInit()
 {
-    const char* pending = SDL_GetError();
-    if (pending != nullptr && pending[0] != '\0') {
-        logNotice("[???] unknown SDL_ERROR(\"%s\")\n", pending);
-        SDL_ClearError();
-    }
+    audioCheckPending("[???] unknown");
     SDL_version compiled;
     SDL_MIXER_VERSION(&compiled);
     const SDL_version* linked = Mix_Linked_Version();

@@ -18,17 +18,10 @@ CRendererState renderer;
 
 namespace {
 
-/** Clamps a colour component to 0..255. */
-int32_t clampByte(int32_t v)
-{
-    return std::clamp(v, 0, 255);
-}
-
 /** glColor4ub with clamped components. */
 void setGlColor(int32_t r, int32_t g, int32_t b, int32_t a)
 {
-    glColor4ub(static_cast<GLubyte>(clampByte(r)), static_cast<GLubyte>(clampByte(g)),
-               static_cast<GLubyte>(clampByte(b)), static_cast<GLubyte>(clampByte(a)));
+    glColor4ub(colorClampByte(r), colorClampByte(g), colorClampByte(b), colorClampByte(a));
 }
 
 /** Whether id addresses a record of the image table. */
@@ -400,10 +393,10 @@ void gSetColor(int32_t r, int32_t g, int32_t b)
 /** Current colour and alpha. */
 void gSetColorRGBA(int32_t r, int32_t g, int32_t b, int32_t a)
 {
-    renderer.colorR = clampByte(r);
-    renderer.colorG = clampByte(g);
-    renderer.colorB = clampByte(b);
-    renderer.colorA = clampByte(a);
+    renderer.colorR = colorClampByte(r);
+    renderer.colorG = colorClampByte(g);
+    renderer.colorB = colorClampByte(b);
+    renderer.colorA = colorClampByte(a);
 }
 
 /** Current colour by name from "data/color.ini". */
@@ -437,9 +430,9 @@ void gSetColorBrightness(float factor)
 /** Gradient colour, alpha 255. */
 void gSetGradientColor(int32_t r, int32_t g, int32_t b)
 {
-    renderer.gradientR = clampByte(r);
-    renderer.gradientG = clampByte(g);
-    renderer.gradientB = clampByte(b);
+    renderer.gradientR = colorClampByte(r);
+    renderer.gradientG = colorClampByte(g);
+    renderer.gradientB = colorClampByte(b);
     renderer.gradientA = 255;
 }
 

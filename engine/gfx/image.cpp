@@ -326,34 +326,29 @@ int32_t gCreateNewImage(int32_t width, int32_t height, const char* customName)
 bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dstId, int32_t dx,
                        int32_t dy)
 {
-    if (!validId(srcId)) {
-        logError("gCopyImageToImage - invalid src id #%d\n", srcId);
-        return false;
+    const struct {
+        int32_t id;
+        const char* end;
+    } ends[] = {{srcId, "src"}, {dstId, "dst"}};
+    for (const auto& e : ends) {
+        if (!validId(e.id)) {
+            logError("gCopyImageToImage - invalid %s id #%d\n", e.end, e.id);
+            return false;
+        }
+        if (engineImages[static_cast<size_t>(e.id)].status <= 0) {
+            logError("gCopyImageToImage - invalid %s #%d status\n", e.end, e.id);
+            return false;
+        }
     }
-    if (engineImages[static_cast<size_t>(srcId)].status <= 0) {
-        logError("gCopyImageToImage - invalid src #%d status\n", srcId);
-        return false;
+    for (const auto& e : ends) {
+        if (engineImages[static_cast<size_t>(e.id)].status == IMAGE_STATUS_DEFINED) gLoad(e.id, "gCopyImageToImage");
     }
-    if (!validId(dstId)) {
-        logError("gCopyImageToImage - invalid dst id #%d\n", dstId);
-        return false;
-    }
-    if (engineImages[static_cast<size_t>(dstId)].status <= 0) {
-        logError("gCopyImageToImage - invalid dst #%d status\n", dstId);
-        return false;
-    }
-    for (const int32_t id : {srcId, dstId}) {
-        if (engineImages[static_cast<size_t>(id)].status == IMAGE_STATUS_DEFINED) gLoad(id, "gCopyImageToImage");
-    }
-    if (engineImages[static_cast<size_t>(srcId)].status != IMAGE_STATUS_LOADED ||
-        !hasAllPixels(engineImages[static_cast<size_t>(srcId)])) {
-        logError("gCopyImageToImage - invalid src #%d status\n", srcId);
-        return false;
-    }
-    if (engineImages[static_cast<size_t>(dstId)].status != IMAGE_STATUS_LOADED ||
-        !hasAllPixels(engineImages[static_cast<size_t>(dstId)])) {
-        logError("gCopyImageToImage - invalid dst #%d status\n", dstId);
-        return false;
+    for (const auto& e : ends) {
+        const CEngineImage& img = engineImages[static_cast<size_t>(e.id)];
+        if (img.status != IMAGE_STATUS_LOADED || !hasAllPixels(img)) {
+            logError("gCopyImageToImage - invalid %s #%d status\n", e.end, e.id);
+            return false;
+        }
     }
     if (engineImages[static_cast<size_t>(dstId)].textureNearest != 0) gImageReleaseTextures(dstId);
 

@@ -16,12 +16,6 @@ CTextPositionStack textPositionStack;
 
 namespace {
 
-/** Clamps a colour component to 0..255. */
-uint8_t textClampByte(int32_t value)
-{
-    return static_cast<uint8_t>(std::clamp(value, 0, 255));
-}
-
 /** Raises the widest x to the cursor's x. */
 void textTrackWidest(int32_t x)
 {
@@ -259,9 +253,9 @@ int32_t tGetStringLenString(const std::string& text) { return fontCache.getStrin
 /** Text colour, each component clamped to 0..255; alpha unchanged. */
 void tSetColor(int32_t red, int32_t green, int32_t blue)
 {
-    textCursor.red = textClampByte(red);
-    textCursor.green = textClampByte(green);
-    textCursor.blue = textClampByte(blue);
+    textCursor.red = colorClampByte(red);
+    textCursor.green = colorClampByte(green);
+    textCursor.blue = colorClampByte(blue);
 }
 
 /** Shadow colour: the low byte of each value; alpha unchanged. */
@@ -296,8 +290,8 @@ void tSetShadowColorById(int32_t colId)
 /** Alpha of the text and of the shadow. */
 void tSetAlpha(int32_t alpha)
 {
-    textCursor.alpha = textClampByte(alpha);
-    textCursor.shadowAlpha = textClampByte(alpha);
+    textCursor.alpha = colorClampByte(alpha);
+    textCursor.shadowAlpha = colorClampByte(alpha);
 }
 
 /** Text colour times the brightness (at most 255) and a shadow of a third of it. */

@@ -450,20 +450,3 @@ void gSwapWindow()
 {
     if (gWindow) SDL_GL_SwapWindow(gWindow);
 }
-
-// [SECTION] forwarders
-
-/** SDL_GL_CreateContext. */
-SDL_GLContext gGLCreateContext(SDL_Window* window) { return SDL_GL_CreateContext(window); }
-/** SDL_GL_DeleteContext. */
-void gGLDeleteContext(SDL_GLContext context) { SDL_GL_DeleteContext(context); }
-/** SDL_GL_GetAttribute. */
-int gGLGetAttribute(SDL_GLattr attr, int* value) { return SDL_GL_GetAttribute(attr, value); }
-/** SDL_GL_SetAttribute. */
-int gGLSetAttribute(SDL_GLattr attr, int value) { return SDL_GL_SetAttribute(attr, value); }
-/** SDL_GL_GetDrawableSize. */
-void gGLGetDrawableSize(SDL_Window* window, int* w, int* h) { SDL_GL_GetDrawableSize(window, w, h); }
-/** SDL_GL_SetSwapInterval. */
-int gGLSetSwapInterval(int interval) { return SDL_GL_SetSwapInterval(interval); }
-/** SDL_GL_SwapWindow. */
-void gGLSwapWindow(SDL_Window* window) { SDL_GL_SwapWindow(window); }

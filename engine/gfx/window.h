@@ -85,19 +85,3 @@ bool gIsGLExtensionSupported(const char* name);
 void gPerspective(double fovy, double aspect, double zNear, double zFar);
 /** Presents the frame. */
 void gSwapWindow();
-
-// Thin forwarders to SDL's GL calls, one to one.
-/** SDL_GL_CreateContext. */
-SDL_GLContext gGLCreateContext(SDL_Window* window);
-/** SDL_GL_DeleteContext. */
-void gGLDeleteContext(SDL_GLContext context);
-/** SDL_GL_GetAttribute. */
-int gGLGetAttribute(SDL_GLattr attr, int* value);
-/** SDL_GL_SetAttribute. */
-int gGLSetAttribute(SDL_GLattr attr, int value);
-/** SDL_GL_GetDrawableSize. */
-void gGLGetDrawableSize(SDL_Window* window, int* w, int* h);
-/** SDL_GL_SetSwapInterval. */
-int gGLSetSwapInterval(int interval);
-/** SDL_GL_SwapWindow. */
-void gGLSwapWindow(SDL_Window* window);

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 
 #include <cmath>
 
@@ -14,10 +15,7 @@ static int32_t modifierDefiningEffects = 0;
 
 /** A float truncated toward zero into int32, clamped at the ends; NaN gives fallback. */
 static int32_t modifierTruncate(float v, int32_t fallback) {
-    if (std::isnan(v)) return fallback;
-    if (v >= 2147483520.0f) return INT32_MAX;  // the largest float below 2^31 and above
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(v);
+    return std::isnan(v) ? fallback : truncateToInt32(v);
 }
 
 /** Whether id addresses the table. */

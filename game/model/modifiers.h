@@ -11,9 +11,6 @@
 constexpr int32_t MODIFIER_COUNT = 256;
 /** Effect slots per modifier. */
 constexpr int32_t MODIFIER_EFFECTS = 5;
-/** Event modifiers use ids 1..25. */
-constexpr int32_t MODIFIER_EVENT_FIRST = 1;
-constexpr int32_t MODIFIER_EVENT_LAST = 25;
 
 /** One modifier definition. */
 struct CModifierDefine {

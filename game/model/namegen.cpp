@@ -82,13 +82,13 @@ void CNameGenerator::init() {
             last = NAMEGEN_PEOPLE_MAX + 1;
         }
         for (int32_t c = first; c <= last; c++) {
-            char path[256];
-            std::snprintf(path, sizeof(path), "data/ng_people/ng_people_%d/ng_lastname.txt", c);
-            loadTable(nameGenLastNameTable(c), path);
-            std::snprintf(path, sizeof(path), "data/ng_people/ng_people_%d/ng_firstname_m.txt", c);
-            loadTable(nameGenMaleTable(c), path);
-            std::snprintf(path, sizeof(path), "data/ng_people/ng_people_%d/ng_firstname_f.txt", c);
-            loadTable(nameGenFemaleTable(c), path);
+            const int32_t tables[3] = {nameGenLastNameTable(c), nameGenMaleTable(c), nameGenFemaleTable(c)};
+            const char* files[3] = {"ng_lastname.txt", "ng_firstname_m.txt", "ng_firstname_f.txt"};
+            for (int32_t k = 0; k < 3; k++) {
+                char path[256];
+                std::snprintf(path, sizeof(path), "data/ng_people/ng_people_%d/%s", c, files[k]);
+                loadTable(tables[k], path);
+            }
         }
     }
     if (verbose) logNotice("CNameGenerator - Initialize - end\n");

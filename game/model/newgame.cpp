@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/endturn.h"
 #include "game/model/game_services.h"
@@ -166,6 +167,12 @@ void newgameResetSettings()
     for (COwnerDescription& d : ownerDescriptions) d = COwnerDescription{};
 }
 
+/** Every megastructure's effective cost from its cost (factor 1.0: no discount yet). */
+static void newgameMegastructureCosts()
+{
+    for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
+}
+
 /** Screen selections cleared; the rebellion base for the rules in force. */
 void newgameResetCounters()
 {
@@ -179,8 +186,7 @@ void gameLoadResetResearch() { researchNewGame(); }
 /** Derived state after a load. */
 void gameLoadRefreshDefinitions()
 {
-    appState = 4;
-    ingameResetScreen();
+    appState = APPSTATE_INGAME;
     newgameResetCounters();
     ownerReloadDescriptions();
     planetsAssignQuadrantsAll();
@@ -188,7 +194,7 @@ void gameLoadRefreshDefinitions()
     researchRecalculate();
     courtComputeTotals();
     victoryCheck();
-    for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
+    newgameMegastructureCosts();
 }
 
 /** Builds a new game. */
@@ -207,7 +213,6 @@ void newGame()
 
     std::memcpy(game.buildVersion, buildVersion, sizeof(game.buildVersion));
     newgameResetCounters();
-    ingameResetScreen();
     devRestoreViewState();
 
     game.seed = randomRange(1, 32767);
@@ -253,7 +258,7 @@ void newGame()
     randomSetSeed(static_cast<uint32_t>(game.seed));
     if (PLANET_NUM > PLANET_HARD_NUM || PLANET_NUM != planetCount) {
         // Cannot happen: the count was checked before the reset.
-        logFatalError("[fatal error] PLANET_NUM>PLANET_HARD_NUM\n");
+        logFatalError("PLANET_NUM>PLANET_HARD_NUM\n");
         return;
     }
 
@@ -340,7 +345,7 @@ void newGame()
                      "loyalty might be with houses they support.",
                      ruler, houseGetName(1));
     victoryCheck();
-    for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
+    newgameMegastructureCosts();
 
     game.newGameRunning = 0;
     logNotice("Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",

@@ -69,6 +69,19 @@ int32_t setupBestDraw(Score score)
     return best;
 }
 
+/** Makes home race o's homeworld with its zone up to maxLevel; home 0 (no draw found a
+ *  planet) is logged and nothing is written. */
+void setupSettleRace(int32_t o, int32_t home, int32_t maxLevel, bool setStatus)
+{
+    if (home == 0) {
+        logFatalError("newGame: set invalid planet (0) owner #%d.\n", o);
+        return;
+    }
+    owners[o].homePlanet = home;
+    setupMakeHomeworld(home, o);
+    setupZone(home, o, maxLevel, setStatus);
+}
+
 /** Spreads planet q of owner c: every lane neighbour without owner is marked -c with
  *  status one below q's. */
 void setupSpread(int32_t q, int32_t c)
@@ -96,7 +109,7 @@ void setupPlaceSpecialHomeworlds(int32_t owner, int32_t count, int32_t D, int32_
             return s;
         });
         if (home == 0) {
-            logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d (possible on a small map).\n", owner);
+            logFatalError("newGame: set invalid planet (0) owner #%d (possible on a small map).\n", owner);
             continue;
         }
         setupMakeHomeworld(home, owner);
@@ -123,7 +136,7 @@ int32_t newgameSetPlanetOwner(int32_t owner, int32_t nearDistance, int32_t farDi
     }
     if (best == 0) {
         // Planet 0 is never a planet: nothing is written to it.
-        logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d.\n", owner);
+        logFatalError("newGame: set invalid planet (0) owner #%d.\n", owner);
         return 0;
     }
     owners[owner].homePlanet = best;
@@ -215,7 +228,7 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         logNotice("newgamePlaceHomeworldsAndPregame(SetupTurn:%d,eSR:%d,cMaR:%d,cMiR:%d)\n", setupTurn,
                   enableSpecialRaces, majorRaces, minorRaces);
     planetsAssignQuadrants();
-    if (PLANET_NUM < 101) logFatalError("[fatal error] PLANET_NUM<101 (but was not terminated)\n");
+    if (PLANET_NUM < 101) logFatalError("PLANET_NUM<101 (but was not terminated)\n");
     const int32_t D = pregamePlanets >= 100 ? 500 : 0;
 
     // The Empire at planet 1.
@@ -265,13 +278,7 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
             if (d < D + 200) s -= 2;
             return s;
         });
-        if (home == 0) {
-            logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d.\n", o);
-            continue;
-        }
-        owners[o].homePlanet = home;
-        setupMakeHomeworld(home, o);
-        setupZone(home, o, 6, true);
+        setupSettleRace(o, home, 6, true);
     }
 
     for (int32_t i = 1; i <= lastPlanet; ++i)
@@ -293,13 +300,7 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
             if (d < D + 800) s += 1;
             return s;
         });
-        if (home == 0) {
-            logFatalError("[fatal error] newGame: set invalid planet (0) owner #%d.\n", o);
-            continue;
-        }
-        owners[o].homePlanet = home;
-        setupMakeHomeworld(home, o);
-        setupZone(home, o, 3, false);
+        setupSettleRace(o, home, 3, false);
     }
 
     if (enableSpecialRaces) {

@@ -5,6 +5,7 @@
 #include "game/model/records.h"
 
 #include "engine/core/log.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 #include <cstring>
@@ -353,9 +354,7 @@ void diplomacyRecomputeDerived(CDiplomacy& d) {
     const double factor = static_cast<double>(static_cast<float>(p) / 100.0f);
     const double h = static_cast<double>(c);
     const double r = c >= 0 ? h - h * factor : h + h * factor;
-    if (r >= 2147483647.0) d.threat = INT32_MAX;
-    else if (r <= -2147483648.0) d.threat = INT32_MIN;
-    else d.threat = static_cast<int32_t>(r);
+    d.threat = truncateToInt32(r);
 }
 
 /** Clears every pair, sets the offensive-power difference to 300 and derives the rest. */

@@ -53,19 +53,18 @@ void reportAddFormatted(int32_t kind, int32_t planetFlag, int32_t value, int32_t
  *  the limit is logged and written cut, so the report stays whole; false then. */
 bool reportSaveText(CSaveWriter& out, const std::string& text)
 {
-    if (text.size() <= static_cast<size_t>(REPORT_TEXT_MAX)) {
-        out.putInt(static_cast<int32_t>(text.size()));
-        out.put(text.data(), text.size());
-        out.putZeros(1);
-        return true;
+    const bool fits = text.size() <= static_cast<size_t>(REPORT_TEXT_MAX);
+    std::string cut;
+    if (!fits) {
+        logError("Load/Save report - load/save failed (string too long)\n");
+        cut = text;
+        reportCutText(cut, REPORT_TEXT_MAX);
     }
-    logError("Load/Save report - load/save failed (string too long)\n");
-    std::string cut = text;
-    reportCutText(cut, REPORT_TEXT_MAX);
-    out.putInt(static_cast<int32_t>(cut.size()));
-    out.put(cut.data(), cut.size());
+    const std::string& written = fits ? text : cut;
+    out.putInt(static_cast<int32_t>(written.size()));
+    out.put(written.data(), written.size());
     out.putZeros(1);
-    return false;
+    return fits;
 }
 
 /** Reads one text of the save block; false when it was longer than the limit (it is

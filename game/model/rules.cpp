@@ -16,8 +16,8 @@ static const float FOCUS_POINTS_PER_AUDIENCE = 7.0f;
 static const float FOCUS_POINTS_MAX_STORED = 24.0f;
 static const int32_t FOCUS_POINTS_REFORM_BONUS = 3;
 
-/** A float or double clamped into int32 and truncated toward zero (NaN gives 0). */
-static int32_t clampToInt32(double v) {
+/** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
+int32_t truncateToInt32(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return INT32_MAX;
     if (v <= -2147483648.0) return INT32_MIN;
@@ -45,12 +45,10 @@ bool audienceIsCouncilDay(int32_t n) {
 
 /** The smaller of 3 x (10 + centralization) and half the Empire's planets. */
 int32_t coreWorldsMax() {
-    int64_t centralization = 0;
-    for (int32_t term : game.centralizationCounters) centralization += term;
-    const int64_t byCentralization = 3 * (10 + centralization);
+    const int64_t byCentralization = 3 * (10 + static_cast<int64_t>(gameCentralization()));
     const int64_t byPlanets = owners[OWNER_EMPIRE].planetCount / 2;
     const int64_t result = byCentralization < byPlanets ? byCentralization : byPlanets;
-    return clampToInt32(static_cast<double>(result));
+    return truncateToInt32(static_cast<double>(result));
 }
 
 /** v scaled by 1 + 0.003 per turn up to turn 300, in single precision. */
@@ -58,7 +56,7 @@ int32_t scaleByTurn(int32_t v) {
     const int32_t turn = game.turn < 300 ? game.turn : 300;
     const float factor = 1.0f + 0.003f * static_cast<float>(turn);
     const float scaled = static_cast<float>(v) * factor;
-    return clampToInt32(static_cast<double>(scaled));
+    return truncateToInt32(static_cast<double>(scaled));
 }
 
 /** scaleByTurn, rounded to its significant digits. */

@@ -11,6 +11,9 @@ constexpr int32_t REFORM_FOCUS_POINTS = 7;
 /** Dynasty perk that adds one focus point per audience. */
 constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
 
+/** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
+int32_t truncateToInt32(double v);
+
 /** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
  *  shared buffer that the next such call overwrites. */
 const char* gameModeGetName(int32_t mode);

@@ -1,7 +1,8 @@
 // save_blocks_standins.cpp: the save blocks of subsystems whose records do not exist
 // yet. Each writes its block complete but empty (vectors with count 0, fixed-size
-// records and the fixed table of council bills zeroed) and reads a block by checking its counts and skipping its records,
-// so the file layout is final now and each subsystem later fills its own block.
+// records and the fixed table of council bills zeroed) and reads a block by checking
+// its counts and skipping its records, so the file layout is final now and each
+// subsystem later fills its own block.
 #include "game/model/save_blocks.h"
 
 #include "game/model/save_stream.h"
@@ -11,12 +12,14 @@ namespace {
 /** Persons counted by the last personnelLoad. */
 int32_t g_personnelStaged = 0;
 
-/** Reads a count and skips that many records of a size. */
-bool saveSkipVector(CSaveReader& in, size_t recordSize, int32_t cap, const char* what)
+/** Reads a count and skips that many records of a size; the count goes to counted. */
+bool saveSkipVector(CSaveReader& in, size_t recordSize, int32_t cap, const char* what, int32_t* counted = nullptr)
 {
     int32_t n = 0;
     if (!in.getCount(n, recordSize, cap, what)) return false;
-    return in.skip(static_cast<size_t>(n) * recordSize, what);
+    if (!in.skip(static_cast<size_t>(n) * recordSize, what)) return false;
+    if (counted != nullptr) *counted = n;
+    return true;
 }
 
 }  // namespace
@@ -58,11 +61,7 @@ void personnelSave(CSaveWriter& out) { out.putInt(0); }
 bool personnelLoad(CSaveReader& in)
 {
     g_personnelStaged = 0;
-    int32_t n = 0;
-    if (!in.getCount(n, SAVEBLOCK_PERSONNEL_SIZE, SAVEBLOCK_PERSONNEL_MAX, "the personnel")) return false;
-    if (!in.skip(static_cast<size_t>(n) * SAVEBLOCK_PERSONNEL_SIZE, "the personnel")) return false;
-    g_personnelStaged = n;
-    return true;
+    return saveSkipVector(in, SAVEBLOCK_PERSONNEL_SIZE, SAVEBLOCK_PERSONNEL_MAX, "the personnel", &g_personnelStaged);
 }
 /** Stand-in: no person records to replace. */
 void personnelLoadCommit() {}

@@ -266,8 +266,7 @@ int32_t saveCommit(CSaveStaging& s)
     game = s.game;
     rules = s.rules;
     std::memcpy(pops, s.pops, sizeof pops);
-    // Every owner slot is reset before the saved images replace it, as at a new game.
-    for (COwner& o : owners) ownerReset(o);
+    // The file holds every owner slot whole, so the saved images replace them all.
     std::memcpy(owners, s.owners, sizeof owners);
     std::memcpy(diplomacy, s.diplomacy, sizeof diplomacy);
     const int32_t n = s.planetCount;

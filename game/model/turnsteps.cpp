@@ -76,13 +76,6 @@ int32_t ownerRaceOf(int32_t owner)
     return race;
 }
 
-/** Distance of a planet from the galaxy centre. */
-int32_t planetDistanceFromCentre(int32_t planet)
-{
-    const CPlanet& p = planets[planet];
-    return getDistance(p.x, p.y, galaxyCentreX, galaxyCentreY);
-}
-
 /** Whether the planet is an ordinary system with an owner id that the step may use;
  *  a bad owner id is logged with the out-of-range message. */
 static bool turnPlanetOwnerUsable(int32_t planet)
@@ -465,7 +458,7 @@ void endTurnOwnerTotals()
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         const int32_t o = p.owner;
         if (o < 0) {
-            logFatalError("[fatal error][endTurn] owner negative! Skipped. #%d %d\n", i, o);
+            logFatalError("[endTurn] owner negative! Skipped. #%d %d\n", i, o);
             continue;
         }
         if (o >= ownerCount || o >= OWNER_SLOTS) {

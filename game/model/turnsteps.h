@@ -95,8 +95,6 @@ bool planetHasConstruction(const CPlanet& p, int32_t slot);
 bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner);
 /** The race of an owner's people (its race id, its own id when 0), within 0..31. */
 int32_t ownerRaceOf(int32_t owner);
-/** Distance of a planet from the galaxy centre (recomputed, not the cached geometry). */
-int32_t planetDistanceFromCentre(int32_t planet);
 
 // [SECTION] Planet phase steps
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
@@ -93,10 +94,10 @@ void mapLineAppend(int32_t layer, float x1, float y1, float x2, float y2, const 
 CMapLineVertex lineColour(int32_t r, int32_t g, int32_t b, int32_t a)
 {
     CMapLineVertex v{};
-    v.r = static_cast<uint8_t>(std::clamp(r, 0, 255));
-    v.g = static_cast<uint8_t>(std::clamp(g, 0, 255));
-    v.b = static_cast<uint8_t>(std::clamp(b, 0, 255));
-    v.a = static_cast<uint8_t>(std::clamp(a, 0, 255));
+    v.r = colorClampByte(r);
+    v.g = colorClampByte(g);
+    v.b = colorClampByte(b);
+    v.a = colorClampByte(a);
     return v;
 }
 
@@ -262,6 +263,16 @@ const CMapSheetEntry* mapSheetEntry(int32_t image)
     return &e;
 }
 
+/** Copies the current drawing colour (kept within 0..255 by the renderer) into a record. */
+template <typename TRecord>
+void mapTakeColour(TRecord* rec)
+{
+    rec->r = static_cast<uint8_t>(renderer.colorR);
+    rec->g = static_cast<uint8_t>(renderer.colorG);
+    rec->b = static_cast<uint8_t>(renderer.colorB);
+    rec->a = static_cast<uint8_t>(renderer.colorA);
+}
+
 /** Appends a quad of the texture in the current drawing colour. */
 void mapBatchAppend(GLuint texture, int32_t x, int32_t y, int32_t w, int32_t h, float u0, float v0, float u1, float v1)
 {
@@ -276,10 +287,7 @@ void mapBatchAppend(GLuint texture, int32_t x, int32_t y, int32_t w, int32_t h, 
     q.v0 = v0;
     q.u1 = u1;
     q.v1 = v1;
-    q.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
-    q.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
-    q.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
-    q.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
+    mapTakeColour(&q);
     mapQuads.quads.push_back(q);
 }
 
@@ -328,10 +336,7 @@ void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
         rec.y = y;
         rec.w = w;
         rec.h = h;
-        rec.r = static_cast<uint8_t>(std::clamp(renderer.colorR, 0, 255));
-        rec.g = static_cast<uint8_t>(std::clamp(renderer.colorG, 0, 255));
-        rec.b = static_cast<uint8_t>(std::clamp(renderer.colorB, 0, 255));
-        rec.a = static_cast<uint8_t>(std::clamp(renderer.colorA, 0, 255));
+        mapTakeColour(&rec);
         mapDrawLog->push_back(rec);
     }
     if (image >= static_cast<int32_t>(engineImages.size()) ||

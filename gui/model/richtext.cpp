@@ -1,6 +1,8 @@
 // richtext.cpp: building CRichText: text runs with continuation, colours, numbers, images.
 #include "gui/model/richtext.h"
 
+#include "engine/core/color.h"
+
 #include "gui/model/format.h"
 #include "gui/model/gui_services.h"
 
@@ -25,23 +27,8 @@ void pushRun(CRichText& rt, uint8_t op, int32_t a, int32_t b, int32_t c, int32_t
     rt.hasContent = true;
 }
 
-/** Clamps a colour channel to a byte. */
-int32_t channel(int32_t v) { return std::clamp(v, 0, 255); }
-
 /** Appends text of a known length, extending the last text run while continuation is on. */
-void appendText(CRichText& rt, const char* text, size_t len)
-{
-    if (rt.continueText && !rt.runs.empty() && rt.runs.back().op == RICHTEXT_OP_TEXT) {
-        rt.runs.back().text.append(text, len);
-    } else {
-        CRichTextRun run;
-        run.op = RICHTEXT_OP_TEXT;
-        run.text.assign(text, len);
-        rt.runs.push_back(std::move(run));
-    }
-    rt.continueText = true;
-    rt.hasContent = true;
-}
+void appendText(CRichText& rt, const char* text, size_t len) { richTextAppendBytes(rt, rt.runs, text, len); }
 
 /** Clear, then append the text: the one text run that gives, written over the first run
  *  so that its memory is reused (setting texts into one object allocates nothing). */
@@ -151,7 +138,7 @@ void richTextNumberColorOn(CRichText& rt) { rt.numberColor = true; }
 /** Text colour r, g, b. */
 void richTextAppendColor(CRichText& rt, int32_t r, int32_t g, int32_t b)
 {
-    pushRun(rt, RICHTEXT_OP_RGB, 0, channel(r), channel(g), channel(b), nullptr);
+    pushRun(rt, RICHTEXT_OP_RGB, 0, colorClampByte(r), colorClampByte(g), colorClampByte(b), nullptr);
 }
 
 /** Text colour back to white. */
@@ -346,7 +333,7 @@ void richTextAppendImage(CRichText& rt, const char* file, int32_t size)
 /** The image file inline, tinted. */
 void richTextAppendTintedImage(CRichText& rt, const char* file, int32_t size, int32_t r, int32_t g, int32_t b)
 {
-    pushRun(rt, RICHTEXT_OP_TINTEDIMAGE, size, channel(r), channel(g), channel(b), file);
+    pushRun(rt, RICHTEXT_OP_TINTEDIMAGE, size, colorClampByte(r), colorClampByte(g), colorClampByte(b), file);
 }
 
 /** An interface icon. */

@@ -7,8 +7,10 @@
 #pragma once
 #include "engine/core/log.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Run kinds.
@@ -160,3 +162,21 @@ void richTextAppendHouseCrestName(CRichText& rt, int32_t house);
 
 /** All text runs joined (colours, images and icons left out); for tests and logs. */
 std::string richTextPlain(const CRichText& rt);
+
+// [SECTION] text appending shared with CRichTextBlock
+/** Appends len bytes of text to a rich text or rich-text block: the last entry grows while
+ *  continuation is on and it is a text entry (kind 0), else a new text entry is added. */
+template <class Owner, class Entry>
+void richTextAppendBytes(Owner& owner, std::vector<Entry>& entries, const char* text, size_t len)
+{
+    if (owner.continueText && !entries.empty() && entries.back().op == RICHTEXT_OP_TEXT) {
+        entries.back().text.append(text, len);
+    } else {
+        Entry entry;
+        entry.op = RICHTEXT_OP_TEXT;
+        entry.text.assign(text, len);
+        entries.push_back(std::move(entry));
+    }
+    owner.continueText = true;
+    owner.hasContent = true;
+}

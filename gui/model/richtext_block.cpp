@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+static_assert(RTBLOCK_OP_TEXT == RICHTEXT_OP_TEXT, "text items share the rich-text append");
+
 namespace {
 
 /** Pushes a non-text item; it ends text continuation. Returns the new item. */
@@ -24,16 +26,7 @@ CRichTextBlockItem& pushItem(CRichTextBlock& block, uint8_t op, int32_t value, i
 /** Appends text of a known length. */
 void appendText(CRichTextBlock& block, const char* text, size_t len)
 {
-    if (block.continueText && !block.items.empty() && block.items.back().op == RTBLOCK_OP_TEXT) {
-        block.items.back().text.append(text, len);
-    } else {
-        CRichTextBlockItem item;
-        item.op = RTBLOCK_OP_TEXT;
-        item.text.assign(text, len);
-        block.items.push_back(std::move(item));
-    }
-    block.continueText = true;
-    block.hasContent = true;
+    richTextAppendBytes(block, block.items, text, len);
 }
 
 /** A number's text, wrapped in colour 3 while number colouring is on. */

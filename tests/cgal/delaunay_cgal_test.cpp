@@ -49,6 +49,22 @@ Triple key(int a, int b, int c) {
   return t;
 }
 
+/** CGAL's triangulation of distinct points plus our frame points: the triangles whose
+ *  corners are all input points, as sorted id triples. */
+std::set<Triple> cgalReference(const std::vector<CDelaunayPoint>& distinct) {
+  std::vector<std::pair<Point, int>> input;
+  for (const CDelaunayPoint& p : distinct) input.emplace_back(Point(p.x, p.y), p.id);
+  for (const CDelaunayPoint& f : delaunayFramePoints(distinct)) input.emplace_back(Point(f.x, f.y), -1);
+  Triangulation dt;
+  dt.insert(input.begin(), input.end());
+  std::set<Triple> out;
+  for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face) {
+    int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
+    if (a >= 0 && b >= 0 && c >= 0) out.insert(key(a, b, c));
+  }
+  return out;
+}
+
 /** CGAL's triangles of the distinct points plus our frame points whose corners are all
  *  input nodes, as sorted node triples. */
 std::set<Triple> cgalTriangles(const Input& xy) {
@@ -61,17 +77,7 @@ std::set<Triple> cgalTriangles(const Input& xy) {
     p.y = xy[node].second;
     distinct.push_back(p);
   }
-  std::vector<std::pair<Point, int>> input;
-  for (const CDelaunayPoint& p : distinct) input.emplace_back(Point(p.x, p.y), p.id);
-  for (const CDelaunayPoint& f : delaunayFramePoints(distinct)) input.emplace_back(Point(f.x, f.y), -1);
-  Triangulation dt;
-  dt.insert(input.begin(), input.end());
-  std::set<Triple> out;
-  for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face) {
-    int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
-    if (a >= 0 && b >= 0 && c >= 0) out.insert(key(a, b, c));
-  }
-  return out;
+  return cgalReference(distinct);
 }
 
 /** Our triangles of the same input. */
@@ -158,17 +164,7 @@ size_t compareDoubles(const std::vector<std::pair<double, double>>& xy) {
   delaunayTriangulatePoints(points, triangles);
   std::set<Triple> ours;
   for (const CDelaunayTriangle& t : triangles) ours.insert(key(t.corner[0], t.corner[1], t.corner[2]));
-  std::vector<std::pair<Point, int>> input;
-  for (const CDelaunayPoint& p : distinct) input.emplace_back(Point(p.x, p.y), p.id);
-  for (const CDelaunayPoint& f : delaunayFramePoints(distinct)) input.emplace_back(Point(f.x, f.y), -1);
-  Triangulation dt;
-  dt.insert(input.begin(), input.end());
-  std::set<Triple> reference;
-  for (auto face = dt.finite_faces_begin(); face != dt.finite_faces_end(); ++face) {
-    int a = face->vertex(0)->info(), b = face->vertex(1)->info(), c = face->vertex(2)->info();
-    if (a >= 0 && b >= 0 && c >= 0) reference.insert(key(a, b, c));
-  }
-  EXPECT_EQ(ours, reference);
+  EXPECT_EQ(ours, cgalReference(distinct));
   return ours.size();
 }
 

@@ -165,6 +165,8 @@ TEST_F(PlanetSetupTest, SetPlanetOwnerTakesTheLowestPlanetOfTheBestBand)
     // No planet qualifies: nothing is written, 0 is returned and logged.
     EXPECT_EQ(newgameSetPlanetOwner(OWNER_FACTION_15, 0, 10, 30000), 0);
     EXPECT_TRUE(logged("newGame: set invalid planet (0) owner #15."));
+    // The logger writes the level's prefix itself: the text must not carry it again.
+    EXPECT_FALSE(logged("[fatal error]"));
 }
 
 TEST_F(PlanetSetupTest, MechatronSitesAreSpacedAndHaveRuins)

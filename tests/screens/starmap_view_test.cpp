@@ -108,6 +108,15 @@ protected:
         mapView.centreY = static_cast<float>(planets[planet].y * MAP_WORLD_SCALE) -
                           static_cast<float>(y - screenHeight / 2) / mapView.zoom;
     }
+    /** Puts the planet at (420, 380) with the pointer away from it and draws two frames:
+     *  gives the planet's screen position and the last frame's draw log. */
+    std::vector<CMapDrawRecord> drawPlanetUnhovered(int32_t planet, int32_t* sx, int32_t* sy)
+    {
+        placePlanetAt(planet, 420, 380);
+        screenOf(planet, sx, sy);
+        driver().mouseMove(150, 600);
+        return drawnFrames(2);
+    }
 };
 
 TEST_F(StarmapTest, ZoomInputStaysWithinLimits)
@@ -559,14 +568,11 @@ TEST_F(StarmapTest, SpecialSystemsShowTheirCircleOnlyWhereTheyShould)
         planets[planet].systemKind = c.kind;
         planets[planet].type = c.type;
         inGameMapMode = c.mode;
-        placePlanetAt(planet, 420, 380);
-        int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
         mapView.lastCentred = 0;
         inGameSelectedPlanet = 0;
-        driver().mouseMove(150, 600);
         mapBackgroundInvalidate();
-        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        int32_t sx = 0, sy = 0;
+        const std::vector<CMapDrawRecord> log = drawPlanetUnhovered(planet, &sx, &sy);
         const float f = c.kind == SYSTEMKIND_SPECIAL ? 6.0f : (c.mode == MAPMODE_ASTRONOMY ? 1.5f : 1.0f);
         const std::vector<CMapDrawRecord> circles = imagesAt(log, MAP_IMAGE_CIRCLE, sx, sy);
         bool baseCircle = false;
@@ -598,13 +604,11 @@ TEST_F(StarmapTest, StarbaseModeColoursByJumpsWhateverTheOwner)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jumps);
         planets[planet].jumpsToStarbase = c.jumps;
-        placePlanetAt(planet, 420, 380);
-        int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
         mapView.lastCentred = 0;
         inGameSelectedPlanet = 0;
-        driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> circles = imagesAt(drawnFrames(2), MAP_IMAGE_CIRCLE, sx, sy);
+        int32_t sx = 0, sy = 0;
+        const std::vector<CMapDrawRecord> log = drawPlanetUnhovered(planet, &sx, &sy);
+        const std::vector<CMapDrawRecord> circles = imagesAt(log, MAP_IMAGE_CIRCLE, sx, sy);
         ASSERT_EQ(circles.size(), 1u);
         EXPECT_EQ(circles[0].r, c.r);
         EXPECT_EQ(circles[0].g, c.g);
@@ -626,11 +630,8 @@ TEST_F(StarmapTest, OwnerCrestTurnsLargeAtZoomTwo)
     for (const Case& c : {Case{1.99f, false}, Case{2.0f, true}, Case{3.0f, true}, Case{0.5f, false}}) {
         SCOPED_TRACE(c.zoom);
         mapView.zoom = c.zoom;
-        placePlanetAt(planet, 420, 380);
         int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
-        driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        const std::vector<CMapDrawRecord> log = drawPlanetUnhovered(planet, &sx, &sy);
         EXPECT_EQ(imagesAt(log, owners[crestOwner].crest, sx, sy).size(), c.large ? 1u : 0u);
         EXPECT_EQ(imagesAt(log, owners[crestOwner].crestSmall, sx, sy).size(), c.large ? 0u : 1u);
     }
@@ -649,11 +650,8 @@ TEST_F(StarmapTest, NamesNeedZoomPointThreeFiveWhileResourceIconsStay)
     for (const Case& c : {Case{0.2f, false}, Case{0.34f, false}, Case{0.35f, true}, Case{1.0f, true}}) {
         SCOPED_TRACE(c.zoom);
         mapView.zoom = c.zoom;
-        placePlanetAt(planet, 420, 380);
         int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
-        driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> log = drawnFrames(2);
+        const std::vector<CMapDrawRecord> log = drawPlanetUnhovered(planet, &sx, &sy);
         EXPECT_EQ(textsOf(log, planets[planet].name).size(), c.name ? 1u : 0u);
         int32_t ix = 0, iy = 0;
         mapProject(planets[planet].x, planets[planet].y - 8, &ix, &iy);
@@ -732,11 +730,9 @@ TEST_F(StarmapTest, SpaceForceTotalOfAnEmpirePlanet)
         p.borderGuardTarget = c.guard;
         for (int32_t o = 0; o < OWNER_SLOTS; o++) planetOwners[planet][o].sfTotal = 0;
         planetOwners[planet][OWNER_EMPIRE].sfTotal = c.forces;
-        placePlanetAt(planet, 420, 380);
         int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
-        driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> found = textsOf(drawnFrames(2), formatThousands(c.forces));
+        const std::vector<CMapDrawRecord> found =
+            textsOf(drawPlanetUnhovered(planet, &sx, &sy), formatThousands(c.forces));
         ASSERT_FALSE(found.empty());
         const CMapDrawRecord* mine = nullptr;
         for (const CMapDrawRecord& r : found)
@@ -775,12 +771,10 @@ TEST_F(StarmapTest, BorderDistanceModeColoursAndSizes)
         SCOPED_TRACE(testing::Message() << c.distance << (c.focusOwns ? " own" : " other"));
         planets[planet].owner = c.focusOwns ? OWNER_EMPIRE : 0;
         planetOwners[planet][OWNER_EMPIRE].borderDistance = c.distance;
-        placePlanetAt(planet, 420, 380);
-        driver().mouseMove(150, 600);
-        const std::vector<CMapDrawRecord> found = textsOf(drawnFrames(2), std::to_string(c.distance));
-        const CMapDrawRecord* mine = nullptr;
         int32_t sx = 0, sy = 0;
-        screenOf(planet, &sx, &sy);
+        const std::vector<CMapDrawRecord> found =
+            textsOf(drawPlanetUnhovered(planet, &sx, &sy), std::to_string(c.distance));
+        const CMapDrawRecord* mine = nullptr;
         for (const CMapDrawRecord& r : found)
             if (r.y > sy && std::abs(r.x - sx) <= 1) mine = &r;
         ASSERT_NE(mine, nullptr);

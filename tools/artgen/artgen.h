@@ -152,8 +152,6 @@ void artDrawPaint(ArtCanvas& c, const ArtShape& shape, const ArtPaint& paint);
 
 // [SECTION] convenience primitives
 
-/** Fills the whole canvas with a paint (composited). */
-void artFill(ArtCanvas& c, const ArtPaint& paint);
 /** Pixel-aligned rectangle fill (composited, no anti-aliasing). */
 void artFillRect(ArtCanvas& c, int x, int y, int w, int h, ArtColor color);
 /** Pixel-aligned rectangle outline of the given thickness. */
@@ -173,8 +171,6 @@ void artLine(ArtCanvas& c, float x0, float y0, float x1, float y1, float width, 
 void artDisc(ArtCanvas& c, float cx, float cy, float r, ArtColor color);
 /** A ring of the given thickness centred on the circle of radius r. */
 void artRing(ArtCanvas& c, float cx, float cy, float r, float thickness, ArtColor color);
-/** A circle outline one pixel wide. */
-void artCircle(ArtCanvas& c, float cx, float cy, float r, ArtColor color);
 /** A filled simple polygon, points in order. */
 void artPolygon(ArtCanvas& c, const std::vector<ArtPoint>& points, ArtColor color);
 /** Linear gradient over a rectangle, vertical (top to bottom) or horizontal (left to right). */

@@ -409,15 +409,6 @@ void artDrawPaint(ArtCanvas& c, const ArtShape& shape, const ArtPaint& paint)
 
 // [SECTION] convenience primitives
 
-/** Fills the whole canvas with a paint. */
-void artFill(ArtCanvas& c, const ArtPaint& paint)
-{
-    for (int y = 0; y < c.h; y++) {
-        for (int x = 0; x < c.w; x++)
-            artBlend(c, x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-    }
-}
-
 /** Pixel-aligned rectangle fill. */
 void artFillRect(ArtCanvas& c, int x, int y, int w, int h, ArtColor color)
 {
@@ -480,12 +471,6 @@ void artDisc(ArtCanvas& c, float cx, float cy, float r, ArtColor color)
 void artRing(ArtCanvas& c, float cx, float cy, float r, float thickness, ArtColor color)
 {
     artDraw(c, artShapeRing(cx, cy, r, thickness), color);
-}
-
-/** One-pixel circle outline. */
-void artCircle(ArtCanvas& c, float cx, float cy, float r, ArtColor color)
-{
-    artRing(c, cx, cy, r, 1.0f, color);
 }
 
 /** Anti-aliased polygon. */

@@ -55,15 +55,6 @@ void glFixtureEndFrame()
     gClearScreen();
 }
 
-/** Runs n empty frames. */
-void glFixtureRunFrames(int32_t n)
-{
-    for (int32_t i = 0; i < n; i++) {
-        glFixtureBeginFrame();
-        glFixtureEndFrame();
-    }
-}
-
 /** Colour of one window pixel of the frame being drawn. */
 CPixel glFixturePixel(int32_t x, int32_t y)
 {

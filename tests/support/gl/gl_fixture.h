@@ -50,8 +50,6 @@ void glFixtureResetRenderer();
 void glFixtureBeginFrame();
 /** Ends a frame as the main loop does: gEndFrame, gSwapWindow, gClearScreen. */
 void glFixtureEndFrame();
-/** Runs n empty frames (begin, end). */
-void glFixtureRunFrames(int32_t n);
 /** Colour of window pixel (x, y), origin top left, of the frame being drawn. */
 CPixel glFixturePixel(int32_t x, int32_t y);
 /** The whole window as RGB bytes, rows top to bottom (windowWidth * 3 per row). */

@@ -87,14 +87,6 @@ public:
     {
         for (int32_t i = 0; i < n; i++) frame(screen);
     }
-    /** Press in one frame, release in the next (the two-frame click shape). */
-    void clickAcrossFrames(int32_t x, int32_t y, const std::function<void()>& screen)
-    {
-        mouseDown(x, y);
-        frame(screen);
-        mouseUp(x, y);
-        frame(screen);
-    }
 
     // [SECTION] Reading the last frame
     /** The element with that id as it was at the end of the last frame, or null. */
