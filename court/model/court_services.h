@@ -79,6 +79,14 @@ void houseAddWealth(int32_t house, int32_t amount);
 bool personnelIsSummoned(int32_t person);
 /** Summons the person to the next audience with a topic (the summons value). */
 void personnelSetSummoned(int32_t person, int32_t topic);
+/** The head of the Royal House (the ruler; personnel index, 0 none). */
+int32_t royalHouseHead();
+/** A person's first name ("" for no person). */
+const char* personnelGetFirstName(int32_t person);
+/** A person's surname ("" for no person). */
+const char* personnelGetSurname(int32_t person);
+/** Adds to the progress of every storyline (developer cheat). */
+void storylineAddProgressAll(float progress);
 /** Sets a storyline's value at 4 and float at 12 (scenario state). */
 void storylineSetValues(int32_t storyline, int32_t value4, float value12);
 

@@ -72,6 +72,14 @@ int32_t houseRelationsLevel(int32_t /*house*/) { return 4; }
 void houseSetHomeworld(int32_t /*house*/, int32_t /*planet*/) {}
 /** Stand-in: the Royal House's default name. */
 const char* houseGetName(int32_t house) { return house == 1 ? "Celestio" : ""; }
+/** Stand-in: no persons yet, so no ruler. */
+int32_t royalHouseHead() { return 0; }
+/** Stand-in: no persons yet. */
+const char* personnelGetFirstName(int32_t /*person*/) { return ""; }
+/** Stand-in: no persons yet. */
+const char* personnelGetSurname(int32_t /*person*/) { return ""; }
+/** Stand-in: no storylines yet. */
+void storylineAddProgressAll(float /*progress*/) {}
 /** Stand-in: no storylines yet. */
 void storylineSetValues(int32_t /*storyline*/, int32_t /*value4*/, float /*value12*/) {}
 

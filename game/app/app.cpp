@@ -30,8 +30,10 @@
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
+#include "gui/gui_host.h"
 #include "gui/model/util.h"
 #include "menus/model/menus_services.h"
+#include "menus/model/options.h"
 #include "menus/ui/menus_screens.h"
 
 char appConfigFile[512] = "";
@@ -76,6 +78,14 @@ void appReadAccess()
     } else {
         testerAccess = 0;
     }
+}
+
+/** The options the interface kit asks for: "Quick exit". */
+void appInstallOptionHooks()
+{
+    CGuiHost host = guiHost();
+    host.quickExit = [] { return gameplaySettings.quickExit != 0; };
+    guiHostSet(host);
 }
 
 }  // namespace
@@ -157,6 +167,7 @@ void appFrame()
 {
     EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
     devReloadGFX();
+    achievementsFrame();
     switch (appState) {
     case APPSTATE_INTRO: screenIntro(); break;
     case APPSTATE_TO_TITLE: screenGotoTitle(); break;
@@ -185,6 +196,7 @@ int appMain(int argc, char** argv)
     colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
     gameScreensGuiServicesInstall();
+    appInstallOptionHooks();
     saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
 
     // 5-6. Screen settings.

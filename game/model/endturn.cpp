@@ -235,7 +235,7 @@ void endTurnPolitics()
         game.audienceDayFlag = 0;
         game.audienceFlag746 = 0;
         endTurnStep("storylineProgressTurn", [] { storylineProgressTurn(); });
-        if (game.turn >= game.nextAudienceTurn) {
+        if (game.turn >= game.nextAudienceTurn && !devNoAudience()) {
             endTurnStep("rebellionCrushed", [] { rebellionCrushed(); });
             if (audienceIsCouncilDay(game.audienceNumber)) {
                 game.audienceFlag744 = 1;

@@ -33,7 +33,6 @@ int32_t annihilatorsStartTurn = 500;
 int32_t rebellionBase = 5000;
 bool newgameVerbose = false;
 bool newgameUsedDefaultSeed = false;
-CNewGameDevSwitches newgameDev;
 float reformSpeedFactor = 1.0f;
 COwnerDescription ownerDescriptions[OWNER_SLOTS];
 
@@ -126,18 +125,18 @@ void newgameSettlePlanets()
 /** The developer switches of the new game. */
 void newgameApplyDevSwitches()
 {
-    reformSpeedFactor = newgameDev.reformSpeed ? 10.0f : 1.0f;
-    if (newgameDev.richStart) {
+    reformSpeedFactor = devSwitchOn(DEVSWITCH_FAST_PROGRESS) ? 10.0f : 1.0f;
+    if (devSwitchOn(DEVSWITCH_TREASURE_CHEST)) {
         game.focusPoints += 100.0f;
         game.treasury += 1000000;
         houseAddWealth(1, 100000);
         game.adminPoints += 2000;
         game.legislation += 500.0f;
     }
-    if (newgameDev.warAll)
+    if (devSwitchOn(DEVSWITCH_TOTAL_WAR))
         for (int32_t a = 0; a < OWNER_SLOTS; ++a)
             for (int32_t b = 0; b < OWNER_SLOTS; ++b) diplomacy[a][b].war = 1;
-    if (newgameDev.unlockProjects) projectSyncUnlocked();
+    if (devSwitchOn(DEVSWITCH_UNLOCK_PROJECTS)) projectSyncUnlocked();
 }
 
 }  // namespace
@@ -162,7 +161,6 @@ void newgameResetSettings()
     rebellionBase = NEWGAME_REBELLION_BASE;
     newgameVerbose = false;
     newgameUsedDefaultSeed = false;
-    newgameDev = CNewGameDevSwitches{};
     reformSpeedFactor = 1.0f;
     for (COwnerDescription& d : ownerDescriptions) d = COwnerDescription{};
 }
@@ -219,7 +217,7 @@ void newGame()
     newgameUsedDefaultSeed = newgameConfigInt("CreateWithDefaultSeed", "0") != 0;
     if (newgameUsedDefaultSeed) game.seed = 1;
 
-    if (game.difficulty == 0) game.difficulty = newgameConfigInt("difficulty", "4");
+    if (game.difficulty == 0) game.difficulty = optionsConfigDifficulty();
     if (game.difficulty < 1 || game.difficulty > 9) {
         logError("[newgame] Invalid difficulty (%d), %d used\n", game.difficulty, NEWGAME_DEFAULT_DIFFICULTY);
         game.difficulty = NEWGAME_DEFAULT_DIFFICULTY;
@@ -236,7 +234,7 @@ void newGame()
         }
     }
     game.scoreMultiplier = scoreMultiplier[game.difficulty];
-    if (game.gameMode == 0) game.gameMode = newgameConfigInt("gamemode", "1");
+    if (game.gameMode == 0) game.gameMode = optionsConfigGameMode();
 
     gameReset();
     // The base computed with the screen reset above still saw the previous game (its
@@ -292,7 +290,7 @@ void newGame()
     reportsClear();
     aiInitNewGame();
 
-    if (newgameDev.allExplored)
+    if (devSwitchOn(DEVSWITCH_EXPLORE_ALL))
         for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].explored = 1;
     for (int32_t n = 0; n < setupFreeExploration; ++n) exploreNextSystem();
 

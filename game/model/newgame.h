@@ -36,18 +36,8 @@ extern bool newgameVerbose;
 /** config.ini [gameplay] CreateWithDefaultSeed was set for the last new game. */
 extern bool newgameUsedDefaultSeed;
 
-/** Developer switches read by the new game (all off by default). */
-struct CNewGameDevSwitches {
-    bool allExplored = false;     ///< every planet explored at the start
-    bool startLate = false;       ///< the game starts at turn 300
-    int32_t pregameShare = 0;     ///< 1: the Empire starts with half the planets, 2: nine tenths
-    bool reformSpeed = false;     ///< reform-speed factor 10
-    bool richStart = false;       ///< money, points and legislation for testing
-    bool warAll = false;          ///< everyone at war with everyone
-    bool unlockProjects = false;  ///< every project available at the start
-};
-extern CNewGameDevSwitches newgameDev;
-/** Reform-speed factor (10.0 with the developer switch, else 1.0). */
+/** Reform-speed factor (10.0 with the developer switch "Fast progress", else 1.0). The
+ *  developer switches the new game reads are the menus' (devSwitchOn, menus_services.h). */
 extern float reformSpeedFactor;
 
 /** Data files of the new game (relative to the game folder). */

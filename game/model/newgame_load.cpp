@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "game/model/newgame.h"
 #include "game/model/turnsteps.h"
+#include "menus/model/menus_services.h"
 
 namespace {
 
@@ -191,10 +192,10 @@ void newgameLoadSetup()
         pregamePlanets = 1;
         game.audienceDayCounter = 1;
     }
-    if (newgameDev.pregameShare == 1) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.5);
-    if (newgameDev.pregameShare == 2) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.9);
+    if (devSwitchOn(DEVSWITCH_HALF_GALAXY)) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.5);
+    if (devSwitchOn(DEVSWITCH_MOST_GALAXY)) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.9);
 
-    SetupTurn = newgameDev.startLate ? 300 : 1;
+    SetupTurn = devSwitchOn(DEVSWITCH_START_TURN_300) ? 300 : 1;
     game.turn = SetupTurn;
     game.nextAudienceTurn = SetupTurn + 2;
 

@@ -29,7 +29,9 @@
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "menus/model/dev_data.h"
 #include "menus/model/menus_services.h"
+#include "menus/model/options.h"
 #include "menus/ui/menus_screens.h"
 #include "military/ui/military_screens.h"
 
@@ -52,9 +54,6 @@ int32_t ingameHelpPage = 0;
 uint8_t ingameAudienceFirst = 1;
 uint8_t ingameCouncilFirst = 1;
 uint8_t ingameAutoEndTurn = 0;
-uint8_t ingameShowFps = 0;
-uint8_t ingameExperimental = 0;
-uint8_t ingameReportsAutoFind = 1;
 uint8_t ingameCleanScreen = 0;
 float ingameDevTrack[3] = {0.0f, 0.0f, 0.0f};
 uint8_t ingameDevVariables = 0;
@@ -128,6 +127,30 @@ void resetScreen()
     closeTurnViews();
 }
 
+/** The developer's saved view into the navigation state. Fleet, squadron design, ship
+ *  and audience have no selection on the screens built so far; their values wait. */
+void restoreDevView(const int32_t view[DEV_VIEW_VALUES])
+{
+    inGameScreenId = view[DEV_VIEW_SCREEN];
+    inGameSubTab = view[DEV_VIEW_SUBTAB];
+    inGameSubSubTab = view[DEV_VIEW_SUBSUBTAB];
+    inGameSelectedPlanet = view[DEV_VIEW_PLANET];
+    aliensSelectedRace = view[DEV_VIEW_RACE];
+    researchSelection = view[DEV_VIEW_RESEARCH];
+}
+
+/** The navigation state as the developer's view. */
+void captureDevView(int32_t view[DEV_VIEW_VALUES])
+{
+    for (int32_t i = 0; i < DEV_VIEW_VALUES; ++i) view[i] = 0;
+    view[DEV_VIEW_SCREEN] = inGameScreenId;
+    view[DEV_VIEW_SUBTAB] = inGameSubTab;
+    view[DEV_VIEW_SUBSUBTAB] = inGameSubSubTab;
+    view[DEV_VIEW_PLANET] = inGameSelectedPlanet;
+    view[DEV_VIEW_RACE] = aliensSelectedRace;
+    view[DEV_VIEW_RESEARCH] = researchSelection;
+}
+
 /** What the turn start asks: close an empty reports window, or open the event report. */
 void reportsNavigate(bool haveReports, bool openEvents)
 {
@@ -152,6 +175,11 @@ void ingameInstallHooks()
     hooks.resetScreen = resetScreen;
     ingameModelHooksSet(hooks);
     reportsSetNavigator(reportsNavigate);
+    CDevFrameHooks dev;
+    dev.restoreView = restoreDevView;
+    dev.captureView = captureDevView;
+    dev.setEndTurnLeadOptions = [](bool on) { ingameAudienceFirst = ingameCouncilFirst = on ? 1 : 0; };
+    devFrameHooksSet(dev);
 }
 
 /** Fills the Escape rule's state from the navigation values, applies it, writes back. */
@@ -391,7 +419,7 @@ void closingOverlays()
     const int32_t sy = H - 10;
     const int32_t icon = logGetLevelIcon();
     if (icon > 0) gBlit(icon, sx, sy - 7);
-    if (ingameShowFps) {
+    if (gameplaySettings.showFps) {
         char line[64];
         snprintf(line, sizeof line, "%.0f FPS %s", static_cast<double>(timeGetFPS()),
                  engineSettings.vsync ? " vsync" : "");
@@ -654,9 +682,6 @@ void ingameResetAll()
     ingameAudienceFirst = 1;
     ingameCouncilFirst = 1;
     ingameAutoEndTurn = 0;
-    ingameShowFps = 0;
-    ingameExperimental = 0;
-    ingameReportsAutoFind = 1;
     ingameCleanScreen = 0;
     ingameDevTrack[0] = ingameDevTrack[1] = ingameDevTrack[2] = 0.0f;
     ingameDevVariables = 0;

@@ -67,14 +67,13 @@ void ingameOpenScreen(int32_t screen, int32_t subTab, int32_t subSubTab);
  *  and a new game call every registered one. */
 void ingameAddTurnViewCloser(void (*closer)());
 
-// [SECTION] Settings the frame reads (the options screens write them)
+// [SECTION] Settings the frame reads (the options screens write them; the stored
+// options are menus/model/options.h: frames per second, experimental features,
+// "Reports auto find planet")
 
 extern uint8_t ingameAudienceFirst;   ///< End Turn leads to a pending audience first (default on)
 extern uint8_t ingameCouncilFirst;    ///< End Turn leads to a pending council first (default on)
 extern uint8_t ingameAutoEndTurn;     ///< automatic end-turn mode: End Turn acts every frame
-extern uint8_t ingameShowFps;         ///< "showfps": frames per second in the status corner
-extern uint8_t ingameExperimental;    ///< "Enable experimental features"
-extern uint8_t ingameReportsAutoFind; ///< "Reports auto find planet" (default on)
 extern uint8_t ingameCleanScreen;     ///< developer clean-screen mode: no developer overlays
 extern float ingameDevTrack[3];       ///< the developer tracking values of the status corner
 extern uint8_t ingameDevVariables;    ///< developer variables are active

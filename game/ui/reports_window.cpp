@@ -18,6 +18,7 @@
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "menus/model/options.h"
 #include "military/ui/military_screens.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -207,7 +208,7 @@ void reportsList()
         reportsReaderPlanet = r.value;
         tPrint(" ");
         guiFindPlanetButton(r.value, false);
-        if (ingameReportsAutoFind && page.changed) mapCenterOnPlanet(r.value);
+        if (optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && page.changed) mapCenterOnPlanet(r.value);
     }
     tNewLine();
     tSetCursor(tGetX(), tGetY() + 5);
@@ -268,10 +269,10 @@ void reportsList()
     if (hadPlanet) {
         tSetFontSize(INGAME_FONT_SMALL);
         tSetPosition(c.x, c.bottom - 26);
-        const bool on = guiCheckbox(ID_AUTOFIND, ingameReportsAutoFind != 0);
+        const bool on = guiCheckbox(ID_AUTOFIND, optionsCustom.on(OPTION_REPORTS_AUTO_FIND));
         guiSetTooltip(ID_AUTOFIND, "When opening a new report the starmap will automatically locate the planet as "
                                    "if you had clicked the 'Find' button.");
-        ingameReportsAutoFind = on ? 1 : 0;
+        optionsCustom.set(OPTION_REPORTS_AUTO_FIND, on);
         tPrint(" Reports auto find planet");
         tSetFontSize(INGAME_FONT_TEXT);
     }
@@ -347,7 +348,7 @@ void reportsCategoryButton(int32_t category, int32_t row, int32_t x0, int32_t y0
     tSetShadowColor(0, 0, 0);
     tSetFontSize(size);
     for (int32_t i = 0; i < 7 && tGetStringLen(label) > 90; i++) tSetFontSize(--size);
-    if (ingameExperimental) {
+    if (gameplaySettings.experimentalFeatures != 0) {
         gSetColorById(rc.colour > 0 ? rc.colour : COLID_WHITE);
         gFillCurrentColor(x0 + 4, y + 4, 8, 28);
         gRectColor(x0 + 4, y + 4, 8, 28, 0, 0, 0, 128);

@@ -46,6 +46,7 @@ public:
     std::vector<CAreaDomain> domains;   // in file order
     int32_t selected = -1;              // index of the selected domain
     std::string selectedName;
+    bool editingEnabled = true;         // areas load at start-up and the editor may open
     bool editorShown = true;            // the editor draws itself ("Hide" clears it)
     int32_t editorCorner = 0;           // 0 top left, 1 top right, 2 bottom right, 3 bottom left
     int32_t editorKey = 0;              // the key pressed in this frame, for the editor

@@ -3,39 +3,68 @@
 #pragma once
 #include <cstdint>
 
-/** Builds a high-score entry from the finished game and saves the list. */
+/** Builds a high-score entry from the finished game and saves the list (highscore.h). */
 void highScoreAdd();
-/** Unlocks a storefront achievement once per run. */
-void achievementUnlock(int32_t id);
-/** Restores the developer's saved view (new game, after a load). */
+/** Hands an achievement to the storefront once per run; false for an unregistered id or
+ *  one already handed over in this run (achievements.h). */
+bool achievementUnlock(int32_t id);
+/** Restores the developer's saved view, then applies the cheat switches (new game,
+ *  after a load; dev_data.h). */
 void devRestoreViewState();
 /** Applies the developer cheat switches at the end of a new game. */
 void devNewGameApplyCheats();
 /** The autosave interval in turns (5; 0 switches autosave off), set by the options. */
 extern int32_t autosaveInterval;
 
-// [SECTION] Start-up and shutdown (called by the application shell)
+// [SECTION] Start-up, shutdown and the frame (called by the application shell)
 
-/** Reads "data/dev.dat" (the developer block) at start-up. */
+/** Reads "data/dev_variable.ini" and, in developer mode, "data/dev.dat" at start-up. */
 void devLoadData();
-/** Writes "data/dev.dat" at shutdown. */
+/** Writes "data/dev.dat" at shutdown when it changed (developer mode). */
 void devSaveData();
-/** Reads "config.ini" [gameplay] and the in-game options block at start-up. */
+/** Reads "config.ini" [gameplay] and "options.cfg" at start-up. */
 void optionsLoadGameplay();
 /** Writes "options.cfg" at shutdown. */
 void optionsSave();
-/** Starts the storefront achievements layer and its sign-in. */
+/** Registers the achievements and starts the storefront sign-in. */
 void achievementsInit();
-/** Stops the storefront achievements layer. */
+/** The storefront's pending results, once per frame. */
+void achievementsFrame();
+/** Stops the storefront layer. */
 void achievementsShutdown();
 /** Defines the dynasty perks at start-up. */
 void dynastyPerksInit();
+
+// [SECTION] Settings the new game reads
+
+/** Developer switches (ids 0..13) read when a new game is built; all off outside
+ *  developer mode. */
+constexpr int32_t DEVSWITCH_TREASURE_CHEST = 1;   ///< rich start
+constexpr int32_t DEVSWITCH_EXPLORE_ALL = 2;
+constexpr int32_t DEVSWITCH_TOTAL_WAR = 3;
+constexpr int32_t DEVSWITCH_ENABLE_REFORMS = 4;
+constexpr int32_t DEVSWITCH_FAST_PROGRESS = 5;
+constexpr int32_t DEVSWITCH_ALL_SEEING_EYE = 6;
+constexpr int32_t DEVSWITCH_INFINITE_RECON = 7;
+constexpr int32_t DEVSWITCH_HALF_GALAXY = 8;
+constexpr int32_t DEVSWITCH_MOST_GALAXY = 9;
+constexpr int32_t DEVSWITCH_START_TURN_300 = 10;
+constexpr int32_t DEVSWITCH_UNLOCK_PROJECTS = 11;
+constexpr int32_t DEVSWITCH_COUNT = 14;
+/** Whether a developer switch is on (false for a bad id). */
+bool devSwitchOn(int32_t id);
+/** The cheat switch "No Audience": the politics step holds no audience day. */
+bool devNoAudience();
+/** The difficulty remembered in "config.ini" [gameplay] (default 4), clamped to 1..9. */
+int32_t optionsConfigDifficulty();
+/** The game mode remembered in "config.ini" [gameplay] (default 1), clamped to 1..9. */
+int32_t optionsConfigGameMode();
 
 // [SECTION] Options and developer switches the star map reads
 
 /** The option "Screen edge panning" (on by default). */
 bool optionScreenEdgePanning();
-/** Developer switch: reveal everything. */
+/** Developer switch "Infinite Recon": reveal everything. */
 bool devRevealSwitch();
 /** The tester switch "Draw mouse marker (mouse problems)". */
 bool devMouseMarker();

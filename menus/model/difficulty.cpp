@@ -1,0 +1,43 @@
+// difficulty.cpp: the difficulty bands (see difficulty.h).
+#include "menus/model/difficulty.h"
+
+namespace {
+
+/** One band: the highest level it holds, its word and its colour. */
+struct CDifficultyBand {
+    int32_t last;
+    const char* word;
+    int32_t colour;
+};
+
+constexpr CDifficultyBand DIFFICULTY_BANDS[] = {
+    {2, "Easy", 7},
+    {5, "Normal", 6},
+    {7, "Hard", 8},
+    {9, "Insane", 5},
+};
+
+/** The band of a level, or nullptr outside 1..9. */
+const CDifficultyBand* difficultyBand(int32_t level)
+{
+    if (level < 1) return nullptr;
+    for (const CDifficultyBand& b : DIFFICULTY_BANDS)
+        if (level <= b.last) return &b;
+    return nullptr;
+}
+
+}  // namespace
+
+/** The band's word. */
+const char* difficultyWord(int32_t level)
+{
+    const CDifficultyBand* b = difficultyBand(level);
+    return b != nullptr ? b->word : "???";
+}
+
+/** The band's colour. */
+int32_t difficultyColour(int32_t level)
+{
+    const CDifficultyBand* b = difficultyBand(level);
+    return b != nullptr ? b->colour : 3;
+}
