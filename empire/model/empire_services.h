@@ -34,6 +34,12 @@ void rebellionPreparationTurn();
 void rebellionTurn();
 /** Ends a crushed rebellion (audience day). */
 void rebellionCrushed();
+/** Raises the rebels' readiness to its maximum (developer cheat). */
+void rebellionSetReadinessMax();
+/** Adds to the rebel power (negative lowers it; developer cheat). */
+void rebellionAddPower(int32_t power);
+/** Shuffles the technologies among the levels (developer cheat). */
+void researchRandomizeTechs();
 
 // [SECTION] Planet computations (members of the planet in the design; free functions
 // over the record here because the record is a plain struct)

@@ -23,6 +23,12 @@ void researchNewGame() {}
 void researchAllTechsUpToLevel(int32_t /*level*/) {}
 /** Stand-in: no fields of science yet. */
 void researchAddFieldPoints(int32_t /*points*/) {}
+/** Stand-in: no rebellion yet. */
+void rebellionSetReadinessMax() {}
+/** Stand-in: no rebellion yet. */
+void rebellionAddPower(int32_t /*power*/) {}
+/** Stand-in: no technologies yet. */
+void researchRandomizeTechs() {}
 /** Stand-in: projects do not advance yet. */
 void projectsTurn() {}
 /** Stand-in: projects 1..3 (available at the start) become available when locked. */

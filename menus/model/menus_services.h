@@ -55,6 +55,8 @@ constexpr int32_t DEVSWITCH_COUNT = 14;
 bool devSwitchOn(int32_t id);
 /** The cheat switch "No Audience": the politics step holds no audience day. */
 bool devNoAudience();
+/** The tester switch "Fast Action AI": the special factions act faster. */
+bool devFastAIOn();
 /** The difficulty remembered in "config.ini" [gameplay] (default 4), clamped to 1..9. */
 int32_t optionsConfigDifficulty();
 /** The game mode remembered in "config.ini" [gameplay] (default 1), clamped to 1..9. */

@@ -12,6 +12,13 @@ void ownerUpdateDiplomacyModifiers(COwner& owner);
 void aliensOpenRifts();
 /** Seals every transdimensional rift (report, stability, rift storyline off). */
 void aliensSealRifts();
+/** Closes every open rift on the planets (rift value 9 or more becomes 1). */
+void aliensSealAllRiftPlanets();
+/** Spawns an overmind of The Hive. */
+void aliensSpawnOvermind();
+/** Adds an owner's space forces of a kind (0 Border Guard or defensive, 1 offensive,
+ *  2 Strategic Reserve) on a planet (CPlanet::sfAdd in the design). */
+void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount);
 
 // [SECTION] Turn steps of the end of turn and the new game
 

@@ -2,6 +2,8 @@
 // other modules call before their real code exists. Each does the least its callers need.
 #include "military/model/military_services.h"
 
+#include <climits>
+
 /** Stand-in: no diplomacy modifiers exist yet, so there is nothing to recompute. */
 void ownerUpdateDiplomacyModifiers(COwner& /*owner*/) {}
 
@@ -11,6 +13,10 @@ void ownerUpdateDiplomacyModifiers(COwner& /*owner*/) {}
 void aliensOpenRifts() { logDev("[aliensOpenRifts] stand-in: nothing opened\n"); }
 /** Stand-in: logs only; the aliens do not exist yet. */
 void aliensSealRifts() { logDev("[aliensSealRifts] stand-in: nothing sealed\n"); }
+/** Stand-in: logs only; the planets hold no rifts yet. */
+void aliensSealAllRiftPlanets() { logDev("[aliensSealAllRiftPlanets] stand-in: no rifts on the planets yet\n"); }
+/** Stand-in: logs only; no special factions yet. */
+void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind spawned\n"); }
 
 #include "game/model/records.h"
 #include "game/model/threatmap.h"
@@ -59,6 +65,22 @@ int32_t planetSfTotal(int32_t planet, int32_t owner)
 {
     if (planet < 1 || planet >= PLANET_HARD_NUM || owner < 0 || owner >= OWNER_SLOTS) return 0;
     return planetOwners[planet][owner].sfTotal;
+}
+/** Stand-in: adds to the planet-owner record's forces and its cached total, kept within
+ *  the int32 range (no fleets yet). */
+void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount)
+{
+    if (planet < 1 || planet >= PLANET_HARD_NUM || owner < 0 || owner >= OWNER_SLOTS || kind < 0 || kind > 2) {
+        logError("planetSfAdd() invalid planet %d, owner %d or kind %d - ABORTED\n", planet, owner, kind);
+        return;
+    }
+    CPlanetOwner& po = planetOwners[planet][owner];
+    auto add = [amount](int32_t v) {
+        const int64_t r = static_cast<int64_t>(v) + amount;
+        return static_cast<int32_t>(r > INT32_MAX ? INT32_MAX : (r < INT32_MIN ? INT32_MIN : r));
+    };
+    po.spaceForces[kind] = add(po.spaceForces[kind]);
+    po.sfTotal = add(po.sfTotal);
 }
 /** Stand-in: no wars yet, so no conquest is allowed. */
 bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }

@@ -1,0 +1,375 @@
+// devdata_test.cpp: the developer data: "data/dev.dat" read only in developer mode and
+// refused when foreign, short or out of range; written only when something changed;
+// the cheat switches as game flags; the saved view through the frame's hooks; the tuning
+// values; the record-size analyser; and the developer switches a new game reads.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "game/model/app_values.h"
+#include "game/model/report.h"
+#include "game/model/save_stream.h"
+#include "menus/model/dev_data.h"
+#include "tests/model/turn_test_support.h"
+
+namespace {
+
+/** What the frame hooks saw. */
+struct CHookLog {
+    int32_t restored[DEV_VIEW_VALUES] = {};
+    int32_t restoreCalls = 0;
+    int32_t leadOptions = -1;  ///< last value of setEndTurnLeadOptions, -1 never called
+    int32_t current[DEV_VIEW_VALUES] = {};
+};
+CHookLog g_hooks;
+
+/** Installs hooks that record into g_hooks. */
+void installRecordingHooks()
+{
+    g_hooks = CHookLog();
+    CDevFrameHooks h;
+    h.restoreView = [](const int32_t view[DEV_VIEW_VALUES]) {
+        std::memcpy(g_hooks.restored, view, sizeof(g_hooks.restored));
+        ++g_hooks.restoreCalls;
+    };
+    h.captureView = [](int32_t view[DEV_VIEW_VALUES]) { std::memcpy(view, g_hooks.current, sizeof(g_hooks.current)); };
+    h.setEndTurnLeadOptions = [](bool on) { g_hooks.leadOptions = on ? 1 : 0; };
+    devFrameHooksSet(h);
+}
+
+class DevDataTest : public ::testing::Test {
+protected:
+    CTempFolders folders_{false};
+    void SetUp() override
+    {
+        folders_.writeFile("data/keep.txt", "");
+        devDataResetAll();
+        appValuesReset();
+        gameStateResetAll();
+        reportsKeepWindowClosed = false;
+        installRecordingHooks();
+    }
+    void TearDown() override
+    {
+        iniResetStore();
+        devDataResetAll();
+        appValuesReset();
+        gameStateResetAll();
+        reportsKeepWindowClosed = false;
+    }
+    /** A dev.dat file from a head and a block (cut to keep bytes of the block). */
+    void writeDevFile(int32_t version, int32_t size, const CDevData& block, size_t keep = sizeof(CDevData))
+    {
+        CSaveWriter w;
+        w.putInt(version);
+        w.putInt(size);
+        w.put(&block, keep);
+        folders_.writeFile(DEV_DATA_FILE, std::string(w.bytes.begin(), w.bytes.end()));
+    }
+    /** A block a developer could have saved. */
+    static CDevData savedBlock()
+    {
+        CDevData d = devData;
+        d.startCounter = 41;
+        d.savedView[DEV_VIEW_SCREEN] = 13;
+        d.savedView[DEV_VIEW_PLANET] = 7;
+        d.areaEditorCorner = 2;
+        d.devSwitchesCopy[DEVSWITCH_EXPLORE_ALL] = 1;
+        d.cheatSwitches[CHEATSWITCH_SILENT_REPORTS] = 1;
+        return d;
+    }
+    static bool logged(const char* text)
+    {
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    static int32_t intAt(const std::string& bytes, size_t offset)
+    {
+        int32_t v = 0;
+        if (offset + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + offset, 4);
+        return v;
+    }
+};
+
+}  // namespace
+
+TEST_F(DevDataTest, DevFileTable)
+{
+    struct Case {
+        const char* name;
+        int32_t version;
+        int32_t size;
+        size_t keep;
+        int32_t viewScreen;
+        int32_t corner;
+        const char* warning;  ///< nullptr: accepted
+    };
+    const Case cases[] = {
+        {"version 2", 2, 336, 336, 13, 2, nullptr},
+        {"version 1 with size 336", 1, 336, 336, 13, 2, nullptr},
+        {"version 3", 3, 336, 336, 13, 2, "Failed - invalid version.\n"},
+        {"version 0", 0, 336, 336, 13, 2, "Failed - invalid version.\n"},
+        {"size 335", 2, 335, 336, 13, 2, "Failed - invalid size.\n"},
+        {"cut short", 2, 336, 100, 13, 2, "Failed - invalid size.\n"},
+        {"corner 4", 2, 336, 336, 13, 4, "out of range"},
+        {"screen 99 leaves the game", 2, 336, 336, 99, 0, "out of range"},
+        {"negative screen", 2, 336, 336, -1, 0, "out of range"},
+    };
+    const CDevData initial = devData;
+    for (const Case& c : cases) {
+        devDataResetAll();
+        logResetRun();
+        CDevData block = savedBlock();
+        block.savedView[DEV_VIEW_SCREEN] = c.viewScreen;
+        block.areaEditorCorner = c.corner;
+        writeDevFile(c.version, c.size, block, c.keep);
+        const bool accepted = devLoadDataFrom(DEV_DATA_FILE);
+        EXPECT_EQ(accepted, c.warning == nullptr) << c.name;
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(logged(c.warning)) << c.name;
+            EXPECT_EQ(std::memcmp(&devData, &initial, sizeof(CDevData)), 0) << c.name;
+            EXPECT_FALSE(devSwitchOn(DEVSWITCH_EXPLORE_ALL)) << c.name;
+        } else {
+            EXPECT_TRUE(logged("[dev] devLoadData() - OK\n")) << c.name;
+            EXPECT_EQ(devData.startCounter, 41) << c.name;
+            EXPECT_TRUE(devSwitchOn(DEVSWITCH_EXPLORE_ALL)) << c.name;
+        }
+    }
+}
+
+TEST_F(DevDataTest, FileIsReadInDeveloperModeOnly)
+{
+    writeDevFile(2, 336, savedBlock());
+    devLoadData();
+    EXPECT_TRUE(logged("[dev] Init\n"));
+    EXPECT_EQ(devData.startCounter, 1) << "a player's start counts, the file is not read";
+    EXPECT_FALSE(devSwitchOn(DEVSWITCH_EXPLORE_ALL));
+
+    devDataResetAll();
+    devMode = 1;
+    devLoadData();
+    EXPECT_EQ(devData.startCounter, 42);
+    EXPECT_TRUE(devSwitchOn(DEVSWITCH_EXPLORE_ALL));
+    EXPECT_EQ(devData.areaEditorCorner, 2);
+}
+
+TEST_F(DevDataTest, FirstStartWritesNothingUntilSomethingChanges)
+{
+    devMode = 1;
+    devLoadData();
+    EXPECT_EQ(devData.startCounter, 1);
+    EXPECT_TRUE(devPauseKeyQuits());
+    devSaveData();
+    EXPECT_FALSE(folders_.exists(DEV_DATA_FILE));
+
+    ASSERT_TRUE(devSwitchToggle(DEVSWITCH_TREASURE_CHEST));
+    devSaveData();
+    const std::string bytes = folders_.readFile(DEV_DATA_FILE);
+    ASSERT_EQ(bytes.size(), 8u + 336u);
+    EXPECT_EQ(intAt(bytes, 0), 2);
+    EXPECT_EQ(intAt(bytes, 4), 336);
+    EXPECT_EQ(intAt(bytes, 8 + 0), 1) << "the start counter goes with the change";
+    EXPECT_EQ(intAt(bytes, 8 + 4), 1) << "last tab";
+    EXPECT_EQ(bytes[8 + 8], 1) << "pause quits";
+    EXPECT_EQ(bytes[8 + 192 + DEVSWITCH_TREASURE_CHEST], 1);
+    EXPECT_TRUE(logged("[dev] devSaveData() - OK\n"));
+
+    // Outside developer mode nothing is written, and the Pause key never quits.
+    devMode = 0;
+    EXPECT_FALSE(devPauseKeyQuits());
+    std::remove(DEV_DATA_FILE);
+    devSwitchToggle(DEVSWITCH_TOTAL_WAR);
+    devSaveNeeded = 1;
+    devSaveData();
+    EXPECT_FALSE(folders_.exists(DEV_DATA_FILE));
+}
+
+TEST_F(DevDataTest, SavedViewForcesAWrite)
+{
+    devMode = 1;
+    g_hooks.current[DEV_VIEW_SCREEN] = 16;
+    g_hooks.current[DEV_VIEW_SUBTAB] = 14;
+    g_hooks.current[DEV_VIEW_RACE] = 40;  // out of range: saved as 0
+    devSaveView();
+    EXPECT_EQ(devData.savedView[DEV_VIEW_SCREEN], 16);
+    EXPECT_EQ(devData.savedView[DEV_VIEW_SUBTAB], 14);
+    EXPECT_EQ(devData.savedView[DEV_VIEW_RACE], 0);
+    EXPECT_EQ(devSaveNeeded, 1);
+    devSaveData();
+    EXPECT_TRUE(folders_.exists(DEV_DATA_FILE));
+    EXPECT_EQ(devSaveNeeded, 0);
+    EXPECT_TRUE(devLoadDataFrom(DEV_DATA_FILE));
+    EXPECT_EQ(devData.savedView[DEV_VIEW_SCREEN], 16);
+}
+
+TEST_F(DevDataTest, CheatSwitchesBecomeGameFlags)
+{
+    struct Case {
+        int32_t index;
+        uint8_t noAudience, noEvents, noCombat;
+        int32_t leadOptions;
+        bool reportsClosed;
+    };
+    const Case cases[] = {
+        {CHEATSWITCH_NO_AUDIENCE, 1, 0, 0, 1, false},
+        {CHEATSWITCH_NO_EVENTS, 0, 1, 0, 1, false},
+        {CHEATSWITCH_NO_COMBAT, 0, 0, 1, 1, false},
+        {CHEATSWITCH_SILENT_AUDIENCE_COUNCIL, 0, 0, 0, 0, false},
+        {CHEATSWITCH_SILENT_REPORTS, 0, 0, 0, 1, true},
+        {CHEATSWITCH_AUDIENCE_ONLY, 0, 0, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        devDataResetAll();
+        installRecordingHooks();
+        game.turn = 30;
+        rules.audienceFrequency = 12;
+        game.nextAudienceTurn = 40;
+        ASSERT_TRUE(devCheatSwitchToggle(c.index));
+        EXPECT_EQ(devCheatFlags.noAudience, c.noAudience) << c.index;
+        EXPECT_EQ(devCheatFlags.noEvents, c.noEvents) << c.index;
+        EXPECT_EQ(devCheatFlags.noCombat, c.noCombat) << c.index;
+        EXPECT_EQ(g_hooks.leadOptions, c.leadOptions) << c.index;
+        EXPECT_EQ(reportsKeepWindowClosed, c.reportsClosed) << c.index;
+        const bool audienceOnly = c.index == CHEATSWITCH_AUDIENCE_ONLY;
+        EXPECT_EQ(rules.audienceFrequency, audienceOnly ? 1 : 12) << c.index;
+        EXPECT_EQ(game.nextAudienceTurn, audienceOnly ? 30 : 40) << c.index;
+    }
+    // "Audience Only" off again: the flags clear, the frequency stays 1.
+    ASSERT_TRUE(devCheatSwitchToggle(CHEATSWITCH_AUDIENCE_ONLY));
+    EXPECT_EQ(devCheatFlags.noCombat, 0);
+    EXPECT_EQ(g_hooks.leadOptions, 1);
+    EXPECT_FALSE(reportsKeepWindowClosed);
+    EXPECT_EQ(rules.audienceFrequency, 1);
+
+    EXPECT_FALSE(devCheatSwitchToggle(32));
+    EXPECT_FALSE(devCheatSwitchToggle(-1));
+    EXPECT_STREQ(devCheatSwitchName(32), "ERROR! invalid id\n");
+    EXPECT_STREQ(devSwitchName(14), "ERROR! invalid id\n");
+    EXPECT_STREQ(devSwitchName(DEVSWITCH_INFINITE_RECON), "Infinite Recon");
+    EXPECT_STREQ(devCheatSwitchName(CHEATSWITCH_SILENT_REPORTS), "Silent reports");
+    EXPECT_STREQ(devCheatSwitchTooltip(CHEATSWITCH_SILENT_REPORTS), "No reports popups.");
+}
+
+TEST_F(DevDataTest, RestoreViewChecksTheValuesAgainstTheRunningGame)
+{
+    PLANET_NUM = 100;
+    lastPlanet = 99;
+    devData.savedView[DEV_VIEW_SCREEN] = 16;
+    devData.savedView[DEV_VIEW_PLANET] = 500;  // in the block's range, beyond this galaxy
+    devData.savedView[DEV_VIEW_RACE] = 17;
+    devData.savedView[DEV_VIEW_FLEET] = 9;     // beyond the seven fleets
+    devData.cheatSwitches[CHEATSWITCH_SILENT_REPORTS] = 1;
+    devRestoreViewState();
+    EXPECT_EQ(g_hooks.restoreCalls, 1);
+    EXPECT_EQ(g_hooks.restored[DEV_VIEW_SCREEN], 16);
+    EXPECT_EQ(g_hooks.restored[DEV_VIEW_PLANET], 0);
+    EXPECT_EQ(g_hooks.restored[DEV_VIEW_RACE], 17);
+    EXPECT_EQ(g_hooks.restored[DEV_VIEW_FLEET], 0);
+    EXPECT_TRUE(reportsKeepWindowClosed) << "the cheat switches follow";
+
+    devData.savedViewFlag = 0;
+    reportsKeepWindowClosed = false;
+    devRestoreViewState();
+    EXPECT_EQ(g_hooks.restoreCalls, 1);
+    EXPECT_TRUE(reportsKeepWindowClosed);
+}
+
+TEST_F(DevDataTest, TuningValuesReadAndWrittenBack)
+{
+    iniResetStore();
+    folders_.writeFile(DEV_VARIABLE_FILE, "[variables_float]\nvar1=1.5\nvar8=-2\n[color]\ncolr=0.25\ncola=1\n"
+                                          "[switch]\nswitch2=7\n");
+    devVariablesReload();
+    EXPECT_FLOAT_EQ(devVariables.var[0], 1.5f);
+    EXPECT_FLOAT_EQ(devVariables.var[1], 0.0f);
+    EXPECT_FLOAT_EQ(devVariables.var[7], -2.0f);
+    EXPECT_FLOAT_EQ(devVariables.colour[0], 0.25f);
+    EXPECT_FLOAT_EQ(devVariables.colour[3], 1.0f);
+    EXPECT_EQ(devVariables.sw[1], 7);
+
+    devVariables.colour[1] = 0.5f;  // colours are not written
+    devVariableAdd(1, 10.0f);
+    devVariableSwitchSet(3, 1);
+    devVariableAdd(9, 1.0f);
+    EXPECT_TRUE(logged("devVariableAdd() invalid index 9 - ABORTED"));
+    ASSERT_TRUE(iniFlush());
+    iniResetStore();
+    devVariables = CDevVariables();
+    devVariablesReload();
+    EXPECT_FLOAT_EQ(devVariables.var[0], 11.5f);
+    EXPECT_EQ(devVariables.sw[2], 1);
+    EXPECT_FLOAT_EQ(devVariables.colour[1], 0.0f);
+}
+
+TEST_F(DevDataTest, SizeAnalyserRowsAndInvalidate)
+{
+    PLANET_NUM = 400;
+    devSizeAnalyser();
+    ASSERT_LE(devSizeAnalyser.rows.size(), static_cast<size_t>(DEV_SIZE_ROWS));
+    ASSERT_GE(devSizeAnalyser.rows.size(), 8u);
+    EXPECT_EQ(devSizeAnalyser.rows[0].name, "CGame");
+    EXPECT_EQ(devSizeAnalyser.rows[0].size, 13584);
+    EXPECT_EQ(devSizeAnalyser.rows[7].name, "CPlanetOwner");
+    EXPECT_EQ(devSizeAnalyser.rows[7].count, 400 * 31);
+    EXPECT_EQ(devSizeAnalyser.rows.back().name, "Report");
+    EXPECT_EQ(devSizeAnalyser.rows.back().size, -1);
+    devSizeAnalyserInvalidate();
+    EXPECT_EQ(devData.sizeReference[0], 13584);
+    EXPECT_EQ(devData.sizeReference[1], static_cast<int32_t>(sizeof(CRules)));
+    EXPECT_EQ(devSaveNeeded, 1);
+}
+
+// [SECTION] The switches in a game
+
+class DevSwitchGameTest : public TurnTest {
+protected:
+    void SetUp() override
+    {
+        TurnTest::SetUp();
+        devDataResetAll();
+    }
+    void TearDown() override
+    {
+        devDataResetAll();
+        reportsKeepWindowClosed = false;
+        TurnTest::TearDown();
+    }
+};
+
+TEST_F(DevSwitchGameTest, TreasureChestAndExploreAllActAtNewGame)
+{
+    newGameWith(77u, 1, 1);
+    const int32_t plainTreasury = game.treasury;
+    int32_t unexplored = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        if (!planets[i].explored) ++unexplored;
+    ASSERT_GT(unexplored, 0);
+
+    devSwitches[DEVSWITCH_TREASURE_CHEST] = 1;
+    devSwitches[DEVSWITCH_EXPLORE_ALL] = 1;
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    newGameWith(77u, 1, 1);
+    EXPECT_EQ(game.treasury, plainTreasury + 1000000);
+    for (int32_t i = 1; i <= lastPlanet; ++i) EXPECT_EQ(planets[i].explored, 1) << i;
+}
+
+TEST_F(DevSwitchGameTest, NoAudienceCheatSkipsTheAudienceDay)
+{
+    newGameWith(2024u, 1, 1);
+    devCheatSwitchToggle(CHEATSWITCH_NO_AUDIENCE);
+    game.nextAudienceTurn = game.turn + 1;
+    endTurn();
+    EXPECT_EQ(game.audiencePending, 0);
+    devCheatSwitchToggle(CHEATSWITCH_NO_AUDIENCE);
+    endTurn();
+    EXPECT_EQ(game.audiencePending, 1);
+}
