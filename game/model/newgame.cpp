@@ -18,6 +18,7 @@
 #include "game/model/modifiers.h"
 #include "game/model/planetsetup.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "game/model/turnsteps.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
@@ -128,9 +129,9 @@ void newgameApplyDevSwitches()
     reformSpeedFactor = devSwitchOn(DEVSWITCH_FAST_PROGRESS) ? 10.0f : 1.0f;
     if (devSwitchOn(DEVSWITCH_TREASURE_CHEST)) {
         game.focusPoints += 100.0f;
-        game.treasury += 1000000;
+        game.treasury = truncateToInt32(static_cast<double>(game.treasury) + 1000000);
         houseAddWealth(1, 100000);
-        game.adminPoints += 2000;
+        game.adminPoints = truncateToInt32(static_cast<double>(game.adminPoints) + 2000);
         game.legislation += 500.0f;
     }
     if (devSwitchOn(DEVSWITCH_TOTAL_WAR))

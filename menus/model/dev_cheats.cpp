@@ -2,7 +2,6 @@
 #include "menus/model/dev_cheats.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "court/model/court_services.h"
@@ -12,6 +11,7 @@
 #include "engine/core/ini.h"
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/model/save.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
@@ -42,10 +42,7 @@ constexpr int32_t DEVCHEAT_WAR_FORCES_MIN = 10;
 constexpr int32_t DEVCHEAT_WAR_FORCES_MAX = 200;
 
 /** a + b kept within the int32 range. */
-int32_t saturatingAdd(int32_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
+int32_t saturatingAdd(int32_t a, int64_t b) { return truncateToInt32(static_cast<double>(a) + static_cast<double>(b)); }
 
 /** Whether a planet id is a normal planet of the running galaxy. */
 bool normalPlanet(int32_t i) { return i >= 1 && i <= lastPlanet && planets[i].systemKind == SYSTEMKIND_NORMAL; }

@@ -168,7 +168,8 @@ void devLoadData()
     if (devMode && fExists(DEV_DATA_FILE)) devLoadDataFrom(DEV_DATA_FILE);
     if (devData.startCounter < INT32_MAX) ++devData.startCounter;
     devSizeAnalyser();
-    if (areaStore().editingEnabled) areaLoad();
+    // A game without tuned areas has no file: that is no error.
+    if (areaStore().editingEnabled && fExists(AREA_FILE)) areaLoad();
 }
 
 /** Shutdown. */

@@ -2,8 +2,6 @@
 // other modules call before their real code exists. Each does the least its callers need.
 #include "military/model/military_services.h"
 
-#include <climits>
-
 /** Stand-in: no diplomacy modifiers exist yet, so there is nothing to recompute. */
 void ownerUpdateDiplomacyModifiers(COwner& /*owner*/) {}
 
@@ -19,6 +17,7 @@ void aliensSealAllRiftPlanets() { logDev("[aliensSealAllRiftPlanets] stand-in: n
 void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind spawned\n"); }
 
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/model/threatmap.h"
 
 /** Stand-in: the aliens do not act yet. */
@@ -75,12 +74,8 @@ void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount)
         return;
     }
     CPlanetOwner& po = planetOwners[planet][owner];
-    auto add = [amount](int32_t v) {
-        const int64_t r = static_cast<int64_t>(v) + amount;
-        return static_cast<int32_t>(r > INT32_MAX ? INT32_MAX : (r < INT32_MIN ? INT32_MIN : r));
-    };
-    po.spaceForces[kind] = add(po.spaceForces[kind]);
-    po.sfTotal = add(po.sfTotal);
+    po.spaceForces[kind] = truncateToInt32(static_cast<double>(po.spaceForces[kind]) + amount);
+    po.sfTotal = truncateToInt32(static_cast<double>(po.sfTotal) + amount);
 }
 /** Stand-in: no wars yet, so no conquest is allowed. */
 bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }

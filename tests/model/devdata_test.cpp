@@ -150,6 +150,7 @@ TEST_F(DevDataTest, FileIsReadInDeveloperModeOnly)
     EXPECT_TRUE(logged("[dev] Init\n"));
     EXPECT_EQ(devData.startCounter, 1) << "a player's start counts, the file is not read";
     EXPECT_FALSE(devSwitchOn(DEVSWITCH_EXPLORE_ALL));
+    EXPECT_FALSE(logged("arLoad")) << "no tuned interface areas is no error";
 
     devDataResetAll();
     devMode = 1;
