@@ -207,8 +207,8 @@ TEST_F(AchievementsTest, NullBackendQueuesAndDropsAtExit)
 
 TEST_F(AchievementsTest, CredentialsReachTheBackendButNeverTheLog)
 {
-    const std::string id = "76561190000012345";
-    const std::string secret = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    const std::string id = "40213377000012345";
+    const std::string secret = "0a1b2c3d4e5f60718293a4b5c6d7e8f90a1b2c3d4e5f60718293a4b5c6d7e8f9";
     std::snprintf(PrefPath, sizeof(PrefPath), "%s", folders_.gameFolder().c_str());
     setenv(ACHIEVEMENTS_CLIENT_ID_SETTING, id.c_str(), 1);
     setenv(ACHIEVEMENTS_CLIENT_SECRET_SETTING, secret.c_str(), 1);
