@@ -213,3 +213,10 @@ void artgenIcons(const std::string& root);
 void artgenOwners(const std::string& root);
 /** Writes top bar, minimap panel, report pictures (topbar_art.cpp). */
 void artgenTopbar(const std::string& root);
+/** Writes portrait layers, portrait.ini, palettes, house colours (portrait_art.cpp and the
+ *  portrait_*_art.cpp files). */
+void artgenPortraits(const std::string& root);
+/** Writes the portrait frame, office bars, stats boxes, traits, court markers (court_art.cpp). */
+void artgenCourt(const std::string& root);
+/** Writes the throne room and the audience screen's icons (throne_art.cpp). */
+void artgenThrone(const std::string& root);

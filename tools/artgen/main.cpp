@@ -18,5 +18,8 @@ int main(int argc, char** argv)
     artgenIcons(root);
     artgenOwners(root);
     artgenTopbar(root);
+    artgenPortraits(root);
+    artgenCourt(root);
+    artgenThrone(root);
     return 0;
 }
