@@ -1,0 +1,157 @@
+// throne_room.cpp: card places, band colours, option marks, review and banquet rules
+// of the audience screen (see throne_room.h).
+#include "court/model/throne_room.h"
+
+#include <cstring>
+
+// [SECTION] the card list
+
+/** See throne_room.h. */
+int32_t audienceListPages(int32_t n)
+{
+    if (n <= 0) return 0;
+    return (n + AUDIENCE_CARDS_PER_PAGE - 1) / AUDIENCE_CARDS_PER_PAGE;
+}
+
+/** See throne_room.h. */
+void audienceCardPlace(int32_t j, int32_t n, int32_t contentX, int32_t zoneTop, int32_t* x, int32_t* y)
+{
+    const int32_t row = j / AUDIENCE_CARDS_PER_ROW, column = j % AUDIENCE_CARDS_PER_ROW + 1;
+    int32_t px = contentX + AUDIENCE_CARD_HOVER_W * column - 65;
+    if (n <= 8) px += (AUDIENCE_CARDS_PER_ROW - n) * 64;
+    int32_t py = zoneTop + 190 * row;
+    if (n < 10) py += 128;
+    if (x) *x = px;
+    if (y) *y = py;
+}
+
+/** See throne_room.h. */
+void audiencePageRange(int32_t page, int32_t* first, int32_t* last)
+{
+    if (first) *first = AUDIENCE_CARDS_PER_PAGE * page - (AUDIENCE_CARDS_PER_PAGE - 1);
+    if (last) *last = AUDIENCE_CARDS_PER_PAGE * page;
+}
+
+// [SECTION] cards and options
+
+namespace {
+CAudienceBand rgb(int32_t r, int32_t g, int32_t b) { return CAudienceBand{r, g, b, 0}; }
+CAudienceBand colorId(int32_t id) { return CAudienceBand{0, 0, 0, id}; }
+}  // namespace
+
+/** See throne_room.h. */
+CAudienceBand audienceBandColor(int32_t type)
+{
+    switch (type) {
+    case 3: return rgb(200, 0, 0);
+    case 4: case 5: return rgb(150, 100, 80);
+    case 6: case 8: return rgb(150, 170, 0);
+    case 7: case 9: return rgb(150, 200, 0);
+    case 10: case 16: case 11: case 17: return rgb(200, 50, 50);
+    case 12: case 13: return rgb(180, 200, 0);
+    case 14: case 21: return rgb(50, 100, 100);
+    case 15: case 28: return rgb(50, 200, 200);
+    case 18: case 20: return rgb(50, 100, 200);
+    case 19: return rgb(250, 100, 100);
+    case 22: case 23: case 24: case 25: case 26: return rgb(250, 100, 0);
+    case 27: return rgb(50, 200, 0);
+    case 30: return rgb(75, 150, 150);
+    case 31: return rgb(90, 180, 180);
+    case 32: return rgb(255, 75, 75);
+    case 33: case 34: return rgb(150, 100, 255);
+    case 38: return rgb(250, 200, 0);
+    case 49: return rgb(90, 200, 0);
+    case 29: return colorId(30);
+    case 35: case 36: case 37: return colorId(13);
+    case 39: case 46: case 43: return colorId(23);
+    case 40: case 47: return colorId(5);
+    case 41: return colorId(7);
+    case 42: return colorId(8);
+    case 44: case 45: return colorId(28);
+    case 48: return colorId(2);
+    default: return rgb(150, 100, 0);  // 1, 2 and anything unknown
+    }
+}
+
+/** See throne_room.h. */
+std::string audienceOptionText(const char* text, char* mark)
+{
+    std::string t = text ? text : "";
+    char m = '.';
+    if (!t.empty() && (t.back() == '.' || t.back() == '!' || t.back() == '?')) {
+        m = t.back();
+        t.pop_back();
+    }
+    if (mark) *mark = m;
+    return t;
+}
+
+// [SECTION] officials review
+
+/** See throne_room.h. */
+int32_t audienceReviewAdminCost(int32_t baseCost, int32_t audienceNumber, int32_t lastReviewNumber)
+{
+    const int64_t since = static_cast<int64_t>(audienceNumber) - lastReviewNumber;
+    return since < 2 ? baseCost * 2 : baseCost;
+}
+
+/** See throne_room.h. */
+bool audienceReviewDisabled(int32_t focusCost, int32_t adminCost, float focusPoints, int32_t adminPoints,
+                            bool requested)
+{
+    if (focusCost != 0 && focusPoints < static_cast<float>(focusCost)) return true;
+    if (adminCost != 0 && adminPoints < adminCost) return true;
+    return requested;
+}
+
+// [SECTION] banquet
+
+/** See throne_room.h. */
+int32_t audienceBanquetCost(EAudienceBanquet kind, int32_t c)
+{
+    switch (kind) {
+    case AUDIENCE_BANQUET_DECENT: return 2 * c;
+    case AUDIENCE_BANQUET_LAVISH: return 4 * c;
+    default: return c;
+    }
+}
+
+/** See throne_room.h. */
+int32_t audienceBanquetKindGrandness(EAudienceBanquet kind, int32_t palaceBonus)
+{
+    switch (kind) {
+    case AUDIENCE_BANQUET_DECENT: return palaceBonus + 3;
+    case AUDIENCE_BANQUET_LAVISH: return palaceBonus + 5;
+    default: return palaceBonus + 1;
+    }
+}
+
+/** See throne_room.h. */
+int32_t audienceBanquetGrandness(EAudienceBanquet kind, int32_t palaceBonus, int32_t nextBonus)
+{
+    return nextBonus + audienceBanquetKindGrandness(kind, palaceBonus);
+}
+
+/** See throne_room.h. */
+bool audienceBanquetTired(float focusPoints)
+{
+    return focusPoints < 0.0f;
+}
+
+/** See throne_room.h. */
+bool audienceBanquetDisabled(EAudienceBanquet kind, int32_t c, float focusPoints, int32_t royalWealth)
+{
+    if (audienceBanquetTired(focusPoints) || focusPoints < static_cast<float>(AUDIENCE_BANQUET_FOCUS)) return true;
+    return royalWealth < audienceBanquetCost(kind, c);
+}
+
+// [SECTION] developer strip
+
+/** See throne_room.h. */
+int32_t audienceDevBarColor(int32_t n)
+{
+    if (n > 40) return 5;
+    if (n > 24) return 9;
+    if (n > 8) return 8;
+    return 6;
+}
