@@ -146,14 +146,6 @@ const char* personnelRatingWord(int32_t v)
 }
 
 /** See card_rules.h. */
-int32_t courtRankOfSeat(int32_t seat)
-{
-    if (seat < 8) return 1;
-    if (seat <= 15) return 2;
-    return 3;
-}
-
-/** See card_rules.h. */
 int32_t courtInfluenceForHouse(int32_t seat)
 {
     if (seat <= 7) return 3;

@@ -1,6 +1,6 @@
 // card_rules.h: the small decisions of portraits, person cards and crests, kept apart
 // from the drawing so they work without a window: the office bar a person shows, the
-// crest picture size, the rating word of an attribute and the court numbers of a seat.
+// crest picture size, the rating word of an attribute and the influence a seat gives a house.
 #pragma once
 #include <cstdint>
 
@@ -57,7 +57,5 @@ const char* officeBarImageFile(EOfficeBarImage image);
 int32_t houseCrestImageSize(int32_t size);
 /** The rating word of a base attribute value ("below any standards" .. "above all expectations"). */
 const char* personnelRatingWord(int32_t value);
-/** The Imperial Court rank of a seat: 1 for seats below 8, 2 for 8 to 15, 3 above. */
-int32_t courtRankOfSeat(int32_t seat);
 /** The court influence a courtier provides its house: 3 up to seat 7, 2 up to 15, else 1. */
 int32_t courtInfluenceForHouse(int32_t seat);

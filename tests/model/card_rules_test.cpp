@@ -88,11 +88,6 @@ TEST(CardRulesTest, CrestSizesRatingsAndSeats)
                  {16, "good"}, {17, "good"}, {18, "very good"}, {20, "very good"}, {21, "excellent"},
                  {22, "excellent"}, {23, "above all expectations"}, {25, "above all expectations"}};
     for (const auto& w : words) EXPECT_STREQ(w.word, personnelRatingWord(w.v)) << w.v;
-    EXPECT_EQ(1, courtRankOfSeat(0));
-    EXPECT_EQ(1, courtRankOfSeat(7));
-    EXPECT_EQ(2, courtRankOfSeat(8));
-    EXPECT_EQ(2, courtRankOfSeat(15));
-    EXPECT_EQ(3, courtRankOfSeat(16));
     EXPECT_EQ(3, courtInfluenceForHouse(7));
     EXPECT_EQ(2, courtInfluenceForHouse(8));
     EXPECT_EQ(2, courtInfluenceForHouse(15));
