@@ -75,6 +75,8 @@ const char* houseGetName(int32_t house);
 int32_t houseGetWealth(int32_t house);
 /** Adds to the house's wealth. */
 void houseAddWealth(int32_t house, int32_t amount);
+/** The most squadrons house 1..7 can command (written by the Command & Control step). */
+int32_t houseGetCommandedSquadrons(int32_t house);
 /** Whether the person is summoned to the next audience. */
 bool personnelIsSummoned(int32_t person);
 /** Summons the person to the next audience with a topic (the summons value). */

@@ -135,3 +135,6 @@ void houseGetColour(int32_t /*house*/, int32_t which, int32_t rgb[3])
 
 /** Stand-in: no house records yet, so no house has joined a rebellion. */
 bool houseJoinedRebellion(int32_t /*house*/) { return false; }
+
+/** Stand-in: no house records yet, so no house commands squadrons. */
+int32_t houseGetCommandedSquadrons(int32_t /*house*/) { return 0; }

@@ -3,6 +3,7 @@
 #include "empire/model/empire_services.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "game/model/records.h"
 #include "game/model/turnsteps.h"
@@ -15,8 +16,17 @@ int32_t economyTurnBalance() { return 0; }
 void economyFedDividendsTurn() {}
 /** Stand-in: no research yet. */
 void researchEndTurn() {}
-/** Stand-in: no bonus sources yet; the tables keep their values. */
-void researchRecalculate() {}
+/** Stand-in: no bonus sources yet; the Empire's owner statistics and the game-wide
+ *  bonus table are set to their default rows and its combat bonuses to 0 (the reset
+ *  that starts the real rebuild). */
+void researchRecalculate()
+{
+    COwner& empire = owners[OWNER_EMPIRE];
+    std::copy(std::begin(empire.OSTATDefault), std::end(empire.OSTATDefault), std::begin(empire.OSTAT));
+    std::copy(std::begin(game.GBONUSDefault), std::end(game.GBONUSDefault), std::begin(game.GBONUS));
+    std::fill(std::begin(empire.COMBATBONUS), std::end(empire.COMBATBONUS), 0);
+    std::fill(std::begin(empire.COMBATPERK), std::end(empire.COMBATPERK), 0);
+}
 /** Stand-in: no research state yet. */
 void researchNewGame() {}
 /** Stand-in: no technologies yet. */
@@ -90,3 +100,6 @@ std::string researchFieldName(int32_t /*field*/) { return std::string(); }
 std::string researchTechnologyName(int32_t /*technology*/) { return std::string(); }
 /** Stand-in: nothing is queued. */
 int32_t researchFieldLastQueued(int32_t /*field*/) { return 0; }
+
+/** Stand-in: no fields of science yet, so no level is researched. */
+int32_t researchFieldHighestLevel(int32_t /*field*/) { return 0; }

@@ -20,3 +20,36 @@ int32_t randomRand();
 int32_t randomRange(int32_t min, int32_t max);
 /** Seeds the generator from the current time in seconds (called once at start-up). */
 void randomSeed();
+
+// [SECTION] Dice as values
+
+/** A source of dice rolls that rules take as an argument, so that a caller decides
+ *  whether they come from the game's dice, a private generator or a test script. */
+class CDiceSource {
+public:
+    virtual ~CDiceSource() = default;
+    /** Integer in min..max, both included; min > max returns min. */
+    virtual int32_t range(int32_t min, int32_t max) = 0;
+};
+
+/** The game's common dice (randomRange) as a source. */
+class CGameDice final : public CDiceSource {
+public:
+    int32_t range(int32_t min, int32_t max) override { return randomRange(min, max); }
+};
+
+/** A generator of its own with the same sequence as the game's dice for the same seed:
+ *  rules seed one for a repeatable sub-sequence, screens and tools use one privately,
+ *  and neither touches the game's dice. */
+class CLocalDice final : public CDiceSource {
+public:
+    explicit CLocalDice(uint32_t seed = 1) : m_state(seed) {}
+    /** One draw in 0..RANDOM_MAX. */
+    int32_t rand();
+    int32_t range(int32_t min, int32_t max) override;
+    /** The current state (the seed before the first draw). */
+    uint32_t state() const { return m_state; }
+
+private:
+    uint32_t m_state;
+};

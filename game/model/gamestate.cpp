@@ -9,6 +9,7 @@
 #include "game/model/namegen.h"
 #include "game/model/newgame.h"
 #include "game/model/records.h"
+#include "military/model/military_services.h"
 
 /** Resets every piece of game state to its program-start state. */
 void gameStateResetAll() {
@@ -18,4 +19,5 @@ void gameStateResetAll() {
     nameGen.reset();
     newgameResetSettings();
     endTurnResetState();
+    militaryShipsResetAll();
 }

@@ -268,7 +268,7 @@ void newGame()
 
     for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsSeason[b] = NEWGAME_BUDGET_LEVELS[b];
     for (int32_t w : {0, 1, 3}) owners[OWNER_EMPIRE].specialWeapons[w] = 2;
-    game.military6580[11] = 1;  // CGame 6624
+    game.spaceAcademyLevel = 1;
     game.GBONUSDefault[4] = 2;
     game.GBONUSDefault[14] = 3;
 

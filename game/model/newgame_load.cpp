@@ -15,10 +15,6 @@
 
 namespace {
 
-/** Owner types with rules of their own. */
-constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
-constexpr int32_t OWNERTYPE_MAJOR = 21;
-constexpr int32_t OWNERTYPE_MINOR = 22;
 /** Military value given to owners of type 20. */
 constexpr int32_t NEWGAME_MAJOR_ARMY_VALUE = 90;
 

@@ -95,11 +95,11 @@ void gameReset() {
     game.taxLevels[2] = 1;
     game.legislation = 3.0f;
     game.centralizationCounters[0] = 1;
-    game.crew[0] = 200;  // 6656
-    game.crew[3] = 90;   // 6668
-    game.crew[6] = 50;   // 6680
-    game.crew[9] = 20;   // 6692
-    game.crew[11] = 10;  // 6700
+    game.crewSkillElite = 200;
+    game.crewSkillVeteran = 90;
+    game.crewSkillRegular = 50;
+    game.crewSkillGreen = 20;
+    game.crewSkillUntrained = 10;
 }
 
 /** Program-start initialisation: pairs cleared, gameReset, then the set-up defaults. */
@@ -155,6 +155,18 @@ void gameCounterAdd(int32_t id, int32_t delta) {
     std::memcpy(&value, p, sizeof(value));
     value = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(delta));
     std::memcpy(p, &value, sizeof(value));
+}
+
+/** The skill of a crew grade; 0 (logged) for another grade. */
+int32_t gameCrewSkill(int32_t grade) {
+    switch (grade) {
+    case CREWGRADE_ELITE: return game.crewSkillElite;
+    case CREWGRADE_VETERAN: return game.crewSkillVeteran;
+    case CREWGRADE_REGULAR: return game.crewSkillRegular;
+    case CREWGRADE_GREEN: return game.crewSkillGreen;
+    case CREWGRADE_UNTRAINED: return game.crewSkillUntrained;
+    default: logError("gameCrewSkill - invalid grade (%d) - ABORTED\n", grade); return 0;
+    }
 }
 
 /** The Empire's stability: the sum of the eight stability terms. */
@@ -268,9 +280,15 @@ void ownerReset(COwner& o) {
     o.maxTroopsHome = 300;
     o.maxTroops = 100;
     o.averageSquadronTonnage = 10.0f;
-    std::memset(o.military6012, 0, sizeof(o.military6012));
+    o.designTemplate = o.shipStyle = o.productionDesign = o.knownDesign = o.squadronsLostLastTurn = 0;
+    for (int32_t& v : o.newestDesigns) v = 0;
+    for (int32_t& v : o.shipModelByClass) v = 0;
     std::memset(o.specialWeapons, 0, sizeof(o.specialWeapons));
-    std::memset(o.military6100, 0, sizeof(o.military6100));
+    o.staffTacticalBonus = o.borderGuardInUse = o.strategicReserveInUse = 0;
+    for (int32_t& v : o.warCounters) v = 0;
+    o.canDecryptDataLinks = o.doubleDecryption = 0;
+    o.pad6134[0] = o.pad6134[1] = 0;
+    o.military6136 = 0;
     o.diplomatSlot = 0;
     std::memset(o.diplomacy6141, 0, sizeof(o.diplomacy6141));
 }

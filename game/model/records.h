@@ -57,6 +57,48 @@ constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;      // byte 5
 constexpr int32_t CORERULE_TECHNOLOGY_QUEUE = 3;         // byte 7: research queue / technology choice
 constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;       // byte 10: hull modernization choice
 
+/** Entries of the game-wide bonus table CGame::GBONUS that the rules read by meaning. */
+constexpr int32_t GBONUS_PROTOTYPES = 5;            // hull blueprints that can be promoted to prototype
+constexpr int32_t GBONUS_MODERNIZATION_POINTS = 6;  // modernization points of every ship model
+constexpr int32_t GBONUS_SHIP_COST = 7;             // ship manufacturing cost, % (lower is better)
+constexpr int32_t GBONUS_SHIP_COST_RARE = 8;        // ship manufacturing cost from rare resources, %
+constexpr int32_t GBONUS_CREW = 12;                 // crew required, % (lower is better)
+
+/** Entries of an owner's combat bonus table COwner::COMBATBONUS (percent). */
+constexpr int32_t COMBATBONUS_GROUND = 1;
+constexpr int32_t COMBATBONUS_HP = 2;
+constexpr int32_t COMBATBONUS_SHIELDS = 3;
+constexpr int32_t COMBATBONUS_BEAM_DAMAGE = 4;
+constexpr int32_t COMBATBONUS_BEAM_ACCURACY = 5;
+constexpr int32_t COMBATBONUS_POINT_DEFENSE = 6;
+constexpr int32_t COMBATBONUS_SCANNERS = 7;
+constexpr int32_t COMBATBONUS_THRUSTERS = 8;
+constexpr int32_t COMBATBONUS_TRACTOR_BEAMS = 9;
+constexpr int32_t COMBATBONUS_BOMB_DAMAGE = 10;
+constexpr int32_t COMBATBONUS_FIGHTER_AGILITY = 11;
+
+/** Science perks of CGame::sciencePerkUnlocked that the rules read by meaning. */
+constexpr int32_t SCIENCEPERK_MODERNIZATION = 1;  // +5 modernization points per Construction level
+
+/** Owner types of "data/owner.ini" (COwner::raceIndex). */
+constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
+constexpr int32_t OWNERTYPE_MAJOR = 21;
+constexpr int32_t OWNERTYPE_MINOR = 22;   // a minor race: smaller squadrons, half military factor
+
+/** Crew grades: index of CGame::crewPercent, crewCount and crewPool. */
+constexpr int32_t CREWGRADE_ELITE = 0;
+constexpr int32_t CREWGRADE_VETERAN = 1;
+constexpr int32_t CREWGRADE_REGULAR = 2;
+constexpr int32_t CREWGRADE_GREEN = 3;
+constexpr int32_t CREWGRADE_UNTRAINED = 4;
+constexpr int32_t CREWGRADE_COUNT = 5;
+
+/** Per-turn war counters of an owner (COwner::warCounters), cleared by the planetary war. */
+constexpr int32_t WARCOUNTER_EMPIRE_LOST_AGAINST = 0;  // Empire squadrons lost against this owner
+constexpr int32_t WARCOUNTER_LOST_AGAINST_EMPIRE = 1;  // this owner's squadrons lost against the Empire
+constexpr int32_t WARCOUNTER_LOST_ALL = 2;             // this owner's squadrons lost in all battles
+constexpr int32_t WARCOUNTER_COUNT = 5;
+
 /** Owner traits: index into COwner::reserved1308 (byte 1308 + index of the record). */
 constexpr int32_t OWNERTRAIT_BIO_SHIPS = 1;              // byte 1309
 constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its planets lose infrastructure twice as fast
@@ -278,8 +320,32 @@ struct CGame {
     int32_t happiness6532;          // 6532
     int32_t happiness;              // 6536: the total
     int32_t happinessSources[10];   // 6540..6579: [2] food, [8] governors
-    int32_t military6580[19];       // 6580..6655; 6624 = [11]
-    int32_t crew[12];               // 6656..6703: 200 at [0], 90 [3], 50 [6], 20 [9], 10 [11]
+    // Military totals (6580..6655): Command & Control, the active squadrons and crews.
+    int32_t commandCapacityTotal;   // 6580: squadrons the houses and both commands can command
+    int32_t squadronsActiveTotal;   // 6584: the Empire's squadrons in active duty
+    int32_t crewRequired;           // 6588: crew needed by the active squadrons
+    int32_t activeSquadronsUpkeep;  // 6592: upkeep of the active squadrons, whole credits
+    int32_t borderGuardCapacity;    // 6596: Border Guard Command capacity
+    int32_t strategicReserveCapacity; // 6600: Strategic Reserve Command capacity
+    int32_t baseCommandedSquadrons; // 6604: base of every house's commanded squadrons
+    int32_t recruitBonus[2];        // 6608: two recruit bonus terms
+    int32_t officersRebellionTerm;  // 6616: rebellion term "From Officers"
+    int32_t averageCrewSkill;       // 6620
+    int32_t spaceAcademyLevel;      // 6624: 1 at a new game
+    int32_t militaryCounters[5];    // 6628: the counters 66..70 of gameCounterGet (6364 + 4 x id)
+    int32_t designCounter;          // 6648: number of the newest produced squadron design
+    int32_t military6652;           // 6652
+    // Crew grades: each grade's skill sits at a fixed offset (set by gameReset); shares,
+    // counts and pools are the arrays at 9596 (CREWGRADE_ order).
+    int32_t crewSkillElite;         // 6656: 200
+    int32_t crew6660[2];            // 6660..6667
+    int32_t crewSkillVeteran;       // 6668: 90
+    int32_t crew6672[2];            // 6672..6679
+    int32_t crewSkillRegular;       // 6680: 50
+    int32_t crew6684[2];            // 6684..6691
+    int32_t crewSkillGreen;         // 6692: 20
+    int32_t crew6696;               // 6696
+    int32_t crewSkillUntrained;     // 6700: 10
     int32_t noble6704[2];           // 6704..6711
     int32_t extraExplorationTurns;  // 6712
     int32_t noble6716[168];         // 6716..7387
@@ -289,7 +355,10 @@ struct CGame {
     int32_t military9564[2];        // 9564..9571
     int32_t seasonal9572;           // 9572: cleared at season start
     int32_t military9576[5];        // 9576..9595
-    uint8_t reserved9596[3988];     // 9596..13583
+    int32_t crewPercent[5];         // 9596: share of each crew grade, percent (CREWGRADE_)
+    int32_t crewCount[5];           // 9616: crew members of each grade
+    int32_t crewPool[5];            // 9636: recruits available to each grade
+    uint8_t reserved9656[3928];     // 9656..13583
 };
 
 // [SECTION] CRules
@@ -410,9 +479,24 @@ struct COwner {
     int32_t maxTroopsHome;          // 6000: 300 (on its homeworld)
     int32_t maxTroops;              // 6004: 100
     float averageSquadronTonnage;   // 6008: 10.0
-    int32_t military6012[17];       // 6012..6079
+    // Ship models and squadron designs (6012..6079); indexes into the ship and design vectors.
+    int32_t designTemplate;         // 6012: the owner's squadron design template
+    int32_t shipStyle;              // 6016: generated hull group of an alien owner (0 until chosen)
+    int32_t newestDesigns[7];       // 6020: produced designs by generation, 0 the newest
+    int32_t productionDesign;       // 6048: the design its shipyards build and its battles fight
+    int32_t knownDesign;            // 6052: the design the Empire knows of this owner
+    int32_t shipModelByClass[5];    // 6056: ship model of hull class 1..5 at [class - 1]
+    int32_t squadronsLostLastTurn;  // 6076: squadrons lost in combat last turn
     int32_t specialWeapons[5];      // 6080: 0 nuclear, 1 bio-chemical, 3 I.S.M., 4 commando
-    int32_t military6100[10];       // 6100..6139
+    // Battle values (6100..6139).
+    int32_t staffTacticalBonus;     // 6100: the Empire's staff tactical bonus against this owner
+    int32_t borderGuardInUse;       // 6104: Border Guard capacity in use
+    int32_t strategicReserveInUse;  // 6108: Strategic Reserve capacity in use
+    int32_t warCounters[5];         // 6112: per-turn war counters (WARCOUNTER_)
+    uint8_t canDecryptDataLinks;    // 6132: may decrypt enemy data links in battle
+    uint8_t doubleDecryption;       // 6133: decryption chance doubled
+    uint8_t pad6134[2];
+    int32_t military6136;           // 6136
     uint8_t diplomatSlot;           // 6140
     uint8_t diplomacy6141[511];     // 6141..6651
 };
@@ -728,8 +812,20 @@ VK_RECORD_AT(CGame, rebellionReadiness, 6472);
 VK_RECORD_AT(CGame, happiness6532, 6532);
 VK_RECORD_AT(CGame, happiness, 6536);
 VK_RECORD_AT(CGame, happinessSources, 6540);
-VK_RECORD_AT(CGame, military6580, 6580);
-VK_RECORD_AT(CGame, crew, 6656);
+VK_RECORD_AT(CGame, commandCapacityTotal, 6580);
+VK_RECORD_AT(CGame, crewRequired, 6588);
+VK_RECORD_AT(CGame, activeSquadronsUpkeep, 6592);
+VK_RECORD_AT(CGame, borderGuardCapacity, 6596);
+VK_RECORD_AT(CGame, strategicReserveCapacity, 6600);
+VK_RECORD_AT(CGame, averageCrewSkill, 6620);
+VK_RECORD_AT(CGame, spaceAcademyLevel, 6624);
+VK_RECORD_AT(CGame, militaryCounters, 6628);
+VK_RECORD_AT(CGame, designCounter, 6648);
+VK_RECORD_AT(CGame, crewSkillElite, 6656);
+VK_RECORD_AT(CGame, crewSkillVeteran, 6668);
+VK_RECORD_AT(CGame, crewSkillRegular, 6680);
+VK_RECORD_AT(CGame, crewSkillGreen, 6692);
+VK_RECORD_AT(CGame, crewSkillUntrained, 6700);
 VK_RECORD_AT(CGame, noble6704, 6704);
 VK_RECORD_AT(CGame, extraExplorationTurns, 6712);
 VK_RECORD_AT(CGame, legislation7388, 7388);
@@ -737,7 +833,10 @@ VK_RECORD_AT(CGame, GBONUS, 7516);
 VK_RECORD_AT(CGame, GBONUSDefault, 8540);
 VK_RECORD_AT(CGame, military9564, 9564);
 VK_RECORD_AT(CGame, seasonal9572, 9572);
-VK_RECORD_AT(CGame, reserved9596, 9596);
+VK_RECORD_AT(CGame, crewPercent, 9596);
+VK_RECORD_AT(CGame, crewCount, 9616);
+VK_RECORD_AT(CGame, crewPool, 9636);
+VK_RECORD_AT(CGame, reserved9656, 9656);
 
 VK_RECORD_AT(CRules, coreRules, 4);
 VK_RECORD_AT(CRules, customizedGame, 36);
@@ -834,7 +933,18 @@ VK_RECORD_AT(COwner, maxDefences, 5996);
 VK_RECORD_AT(COwner, maxTroopsHome, 6000);
 VK_RECORD_AT(COwner, maxTroops, 6004);
 VK_RECORD_AT(COwner, averageSquadronTonnage, 6008);
-VK_RECORD_AT(COwner, military6012, 6012);
+VK_RECORD_AT(COwner, designTemplate, 6012);
+VK_RECORD_AT(COwner, shipStyle, 6016);
+VK_RECORD_AT(COwner, newestDesigns, 6020);
+VK_RECORD_AT(COwner, productionDesign, 6048);
+VK_RECORD_AT(COwner, knownDesign, 6052);
+VK_RECORD_AT(COwner, shipModelByClass, 6056);
+VK_RECORD_AT(COwner, squadronsLostLastTurn, 6076);
+VK_RECORD_AT(COwner, staffTacticalBonus, 6100);
+VK_RECORD_AT(COwner, warCounters, 6112);
+VK_RECORD_AT(COwner, canDecryptDataLinks, 6132);
+VK_RECORD_AT(COwner, doubleDecryption, 6133);
+VK_RECORD_AT(COwner, military6136, 6136);
 VK_RECORD_AT(COwner, specialWeapons, 6080);
 VK_RECORD_AT(COwner, diplomatSlot, 6140);
 VK_RECORD_AT(COwner, diplomacy6141, 6141);
@@ -1005,6 +1115,9 @@ void recordsResetAll();
 int32_t gameCounterGet(int32_t id);
 /** Adds to the int32 counter at CGame offset 6364 + 4 x id; ignored (logged) outside. */
 void gameCounterAdd(int32_t id, int32_t delta);
+
+/** The skill of a crew grade (CREWGRADE_); 0 (logged) for another grade. */
+int32_t gameCrewSkill(int32_t grade);
 
 /** The Empire's stability: the sum of the eight stability terms. */
 int32_t gameStability();

@@ -6,6 +6,7 @@
 #include "game/model/save_blocks.h"
 
 #include "game/model/save_stream.h"
+#include "military/model/ships_save.h"
 
 namespace {
 
@@ -96,23 +97,26 @@ void councilLoadCommit() {}
 
 // [SECTION] Military
 
-/** Stand-in: a zeroed High Command, then empty plans, fleets, squadrons and ships. */
+/** Stand-in: a zeroed High Command, empty plans and fleets; the squadron designs and
+ *  ship models are real. */
 void militarySave(CSaveWriter& out)
 {
     out.putZeros(SAVEBLOCK_HIGHCOMMAND_SIZE);
-    for (int32_t k = 0; k < 4; ++k) out.putInt(0);
+    for (int32_t k = 0; k < 2; ++k) out.putInt(0);
+    squadronSaveVector(out);
+    shipSaveVector(out);
 }
-/** Stand-in: checks and skips the military block. */
+/** Stand-in: checks and skips the High Command, plans and fleets; stages the designs
+ *  and ship models. */
 bool militaryLoad(CSaveReader& in)
 {
     return in.skip(SAVEBLOCK_HIGHCOMMAND_SIZE, "the High Command") &&
            saveSkipVector(in, SAVEBLOCK_AIPLAN_SIZE, SAVEBLOCK_AIPLAN_MAX, "the AI plans") &&
-           saveSkipVector(in, SAVEBLOCK_FLEET_SIZE, SAVEBLOCK_FLEET_MAX, "the fleets") &&
-           saveSkipVector(in, SAVEBLOCK_SQUADRON_SIZE, SAVEBLOCK_SQUADRON_MAX, "the squadrons") &&
-           saveSkipVector(in, SAVEBLOCK_SHIP_SIZE, SAVEBLOCK_SHIP_MAX, "the ships");
+           saveSkipVector(in, SAVEBLOCK_FLEET_SIZE, SAVEBLOCK_FLEET_MAX, "the fleets") && squadronLoadVector(in) &&
+           shipLoadVector(in);
 }
-/** Stand-in: no military records to replace. */
-void militaryLoadCommit() {}
+/** Stand-in: of the military records only the designs and ship models are replaced. */
+void militaryLoadCommit() { militaryShipsLoadCommit(); }
 
 // [SECTION] Reforms and scenario
 

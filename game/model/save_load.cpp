@@ -17,6 +17,7 @@
 #include "game/model/save.h"
 #include "game/model/save_blocks.h"
 #include "military/model/military_services.h"
+#include "military/model/ships_save.h"
 
 namespace {
 
@@ -202,6 +203,8 @@ void saveValidate(CSaveReader& in, CSaveStaging& s)
         saveCheckRange(in, p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
         saveCheckRange(in, p.governor, 0, personLast, "governor", i);
     }
+    if (!in.ok()) return;
+    militaryShipsLoadValidate(in, s.game, s.owners);
     if (!in.ok()) return;
     // Stored file names are used as paths: only files of the data folder are kept.
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {

@@ -59,6 +59,7 @@ constexpr int32_t OSTAT_MINERAL_REFINING = 3;
 constexpr int32_t OSTAT_COLONY_SHIPS = 5;
 constexpr int32_t OSTAT_COLONY_SPEED = 6;
 constexpr int32_t OSTAT_OUTPOST_SPEED = 7;
+constexpr int32_t OSTAT_MAX_SQUADRON_TONNAGE = 8;
 
 
 /** Communication range bands: 1 best .. 5 out of range. */

@@ -70,3 +70,5 @@ bool optionScreenEdgePanning();
 bool devRevealSwitch();
 /** The tester switch "Draw mouse marker (mouse problems)". */
 bool devMouseMarker();
+/** The option "Auto modernize ship hulls" (off by default). */
+bool optionAutoModernizeShipHulls();

@@ -168,6 +168,8 @@ void optionsResetAll()
 
 /** "Screen edge panning". */
 bool optionScreenEdgePanning() { return optionsCustom.on(OPTION_SCREEN_EDGE_PANNING); }
+/** The option "Auto modernize ship hulls". */
+bool optionAutoModernizeShipHulls() { return optionsCustom.on(OPTION_AUTO_MODERNIZE_HULLS); }
 
 /** "Draw mouse marker (mouse problems)". */
 bool devMouseMarker() { return testingOptions.mouseMarker != 0; }

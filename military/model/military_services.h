@@ -54,6 +54,15 @@ void squadronComputeStatsAll();
 /** Upgrade of a save older than version 1150: the High Command's new fields. */
 void militaryHighCommandAfterLoad();
 
+// [SECTION] Ships, designs and the High Command's shipyard counts
+
+/** Puts the ship models and designs back to their program-start state (empty). */
+void militaryShipsResetAll();
+/** Records the squadrons the shipyards built last turn in the High Command record. */
+void militaryHighCommandSetProduced(int32_t squadrons);
+/** Records the squadrons decommissioned last turn in the High Command record. */
+void militaryHighCommandSetDecommissioned(int32_t squadrons);
+
 // [SECTION] Star map queries
 
 /** The owner's space forces on the planet (CPlanet::sfTotal in the design); 0 for bad ids. */

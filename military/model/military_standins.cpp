@@ -19,6 +19,8 @@ void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/model/threatmap.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
 
 /** Stand-in: the aliens do not act yet. */
 void aiRunTurn(int32_t /*first*/) {}
@@ -41,23 +43,29 @@ void diplomacyDecayAndRecompute() {}
 void diplomacyRunEspionage() {}
 /** Stand-in: no relations yet. */
 void diplomacyRecomputeAll() {}
-/** Stand-in: no fleets or battles yet. */
-void militaryEndTurn() {}
-/** Stand-in: no military set-up yet. */
-void militaryNewGame() {}
+/** Stand-in: of the military turn only the squadron turn and the Ship Design Bureau run. */
+void militaryEndTurn()
+{
+    militarySquadronTurn();
+    militaryShipDesignBureauTurn();
+}
+/** Stand-in: of the military set-up only the ship models and squadron designs are made. */
+void militaryNewGame()
+{
+    militaryShipNewGame();
+    militarySquadronNewGame();
+}
 
 // [SECTION] After a load
-/** Stand-in: no ship models yet. */
-void fixMilitaryShip_RedefineDefineAll() {}
-/** Stand-in: no ship models yet. */
-void shipApplyModernizationsAll() {}
-/** Stand-in: no squadron designs yet. */
-void squadronComputeStatsAll() {}
 /** Stand-in: no High Command yet. */
 void militaryHighCommandAfterLoad() {}
 
+/** Stand-in: no High Command record yet; the count is not kept. */
+void militaryHighCommandSetProduced(int32_t /*squadrons*/) {}
+/** Stand-in: no High Command record yet; the count is not kept. */
+void militaryHighCommandSetDecommissioned(int32_t /*squadrons*/) {}
+
 // [SECTION] Star map queries
-#include "game/model/records.h"
 
 /** Stand-in: the cached total of the planet-owner record (no fleets add to it yet). */
 int32_t planetSfTotal(int32_t planet, int32_t owner)
