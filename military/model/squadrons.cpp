@@ -270,7 +270,8 @@ int32_t militarySquadronBuildDesign(int32_t owner)
     d.productionTurn = game.turn;
     std::memcpy(d.slots, t.slots, sizeof d.slots);
 
-    // The design is computed in a spare row, then stored.
+    // The design is computed in a spare row, then stored (row 0 stays the placeholder).
+    if (militarySquadrons.empty()) militarySquadrons.push_back(squadronReset());
     militarySquadrons.push_back(d);
     const int32_t work = static_cast<int32_t>(militarySquadrons.size()) - 1;
     squadronComputeStats(work);

@@ -220,3 +220,5 @@ void artgenPortraits(const std::string& root);
 void artgenCourt(const std::string& root);
 /** Writes the throne room and the audience screen's icons (throne_art.cpp). */
 void artgenThrone(const std::string& root);
+/** Writes the ship pictures and their owner-colour masks (ships_art.cpp). */
+void artgenShips(const std::string& root);

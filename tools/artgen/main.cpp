@@ -21,5 +21,6 @@ int main(int argc, char** argv)
     artgenPortraits(root);
     artgenCourt(root);
     artgenThrone(root);
+    artgenShips(root);
     return 0;
 }

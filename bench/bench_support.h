@@ -1,0 +1,62 @@
+// bench_support.h: what the game benchmarks share: finding the repository's data from a
+// temporary game folder, and a clean, seeded state for a new game of the largest size.
+#pragma once
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/dice.h"
+#include "game/model/deftables.h"
+#include "game/model/delaunay.h"
+#include "game/model/gamestate.h"
+#include "game/model/newgame.h"
+#include "game/model/records.h"
+
+/** Finds the repository's data folder (VK_SOURCE_DIR, else up from here) and moves to a
+ *  temporary game folder that links it, so that the log and the triangulation files
+ *  stay out of the repository. */
+inline bool turnBenchFindData()
+{
+    static bool ready = false;
+    if (ready) return true;
+    if (const char* dir = std::getenv("VK_SOURCE_DIR")) {
+        if (chdir(dir) != 0) return false;
+    }
+    bool found = false;
+    for (int up = 0; up < 6 && !found; ++up) {
+        found = access("data/owner.ini", R_OK) == 0;
+        if (!found && chdir("..") != 0) return false;
+    }
+    if (!found) return false;
+    char source[4096];
+    if (!getcwd(source, sizeof(source))) return false;
+    char folder[] = "/tmp/vk-turnbench-XXXXXX";
+    if (!mkdtemp(folder)) return false;
+    const std::string data = std::string(source) + "/data";
+    if (chdir(folder) != 0 || symlink(data.c_str(), "data") != 0) return false;
+    delaunaySetTempFolder(folder);
+    ready = true;
+    return true;
+}
+
+/** A clean state set up for a new game of the largest size, seeded. */
+inline void turnBenchPrepare(uint32_t seed)
+{
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    galaxySize = GALAXY_SIZE_MAX;
+    game.gameMode = 1;
+    game.empireAge = EMPIREAGE_OLD;
+    game.difficulty = 4;
+    randomSetSeed(seed);
+}
+
+/** A clean state and a new game of the largest size. */
+inline void turnBenchNewGame(uint32_t seed)
+{
+    turnBenchPrepare(seed);
+    newGame();
+}
