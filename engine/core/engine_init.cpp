@@ -2,9 +2,11 @@
 // paths, log header, missing files and folders; the message box and web links.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
@@ -39,6 +41,24 @@ std::string engineCollapseSeparators(std::string path)
     return path;
 }
 
+/** Removes the temporary files of interrupted writes from the folders the game writes
+ *  to (the per-user, save and temp folders, the config file's folder and the data
+ *  folder); files another running game is writing are kept. */
+void engineRemoveStaleTemps()
+{
+    const std::string config = ConfigFilePath;
+    const size_t slash = config.rfind('/');
+    const std::string folders[] = {PrefPath, SavePath, TempPath,
+                                   slash == std::string::npos ? std::string("./") : config.substr(0, slash + 1),
+                                   std::string(BasePath) + "data/"};
+    std::vector<std::string> done;
+    for (const std::string& folder : folders) {
+        if (folder.empty() || std::find(done.begin(), done.end(), folder) != done.end()) continue;
+        done.push_back(folder);
+        fileRemoveStaleTemps(folder.c_str());
+    }
+}
+
 }  // namespace
 
 /** The launch settings file (game folder first, then the shipped defaults). */
@@ -60,6 +80,8 @@ const char* engineGetWindowsVersion()
 /** Starts the engine (see engine.h). Nothing here stops the program. */
 void engineInit(int32_t argc, char** argv, const char* programTitle, bool useTempFolder)
 {
+    // A write beyond the file-size limit fails (and is reported) instead of ending the game.
+    fileIgnoreSizeLimitSignal();
     if (programTitle == nullptr || programTitle[0] == '\0') programTitle = ENGINE_PROGRAM_TITLE;
     // 1. Command line.
     for (int32_t i = 1; i < argc; ++i)
@@ -171,6 +193,10 @@ void engineInit(int32_t argc, char** argv, const char* programTitle, bool useTem
         text += BasePath;
         engineMessageBox(INIT_WARNING_TITLE, text.c_str());
     }
+
+    // Temporary files of writes that a killed process left behind, in every folder the
+    // game writes to.
+    engineRemoveStaleTemps();
 
     // 16-18. Dice, display scaling.
     randomSeed();

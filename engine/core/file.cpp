@@ -2,16 +2,24 @@
 #include "engine/core/file.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <new>
 
 #include "engine/core/log.h"
 
 namespace {
+
+/** Attempts at a fresh temporary name before a write gives up. */
+constexpr int32_t FILE_TEMP_ATTEMPTS = 32;
+/** Random characters in a temporary name. */
+constexpr int32_t FILE_TEMP_RANDOM_CHARS = 8;
 
 /** The two slots, made on first use and never destroyed. */
 CFile* fileSlots()
@@ -28,12 +36,121 @@ std::vector<std::string>& fileListing()
 }
 
 int32_t g_currentSlot = 0;
+/** errno of the last FILEREAD_FAILED (for fileReadResultText). */
+int g_lastReadErrno = 0;
 
 /** The selected slot. */
 CFile& fileCurrent() { return fileSlots()[g_currentSlot]; }
 
-/** Closes a write stream and renames the temporary file over the target when all went
- *  well; otherwise removes the temporary file. Returns whether the target was written. */
+/** Opens a path for reading without ever blocking (a pipe named like a file would wait
+ *  for a writer) and checks that it is a regular file. Returns the descriptor, or -1
+ *  with result set to FILEREAD_MISSING, FILEREAD_NOT_REGULAR or FILEREAD_FAILED. */
+int fileOpenRegular(const char* path, struct stat& st, int32_t& result)
+{
+    result = FILEREAD_OK;
+    if (path == nullptr || path[0] == '\0') {
+        result = FILEREAD_MISSING;
+        errno = ENOENT;
+        return -1;
+    }
+    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result = errno == ENOENT || errno == ENOTDIR ? FILEREAD_MISSING : FILEREAD_FAILED;
+        return -1;
+    }
+    if (fstat(fd, &st) != 0) {
+        const int e = errno;
+        close(fd);
+        errno = e;
+        result = FILEREAD_FAILED;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        result = FILEREAD_NOT_REGULAR;
+        return -1;
+    }
+    // Regular files never block; reads go back to the ordinary mode.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+/** The folder part of a path, for syncing it ("." for a bare name). */
+std::string fileFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+/** A fresh temporary name next to target: "<target>.XXXXXXXX.vk-tmp". The characters
+ *  mix the process id, a counter and the clock; O_EXCL makes the name unique. */
+std::string fileTempName(const std::string& target)
+{
+    static uint64_t counter = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t v = (static_cast<uint64_t>(getpid()) << 40) ^ (++counter * 0x9E3779B97F4A7C15ull) ^
+                 (static_cast<uint64_t>(now.tv_sec) << 20) ^ static_cast<uint64_t>(now.tv_nsec);
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = target + ".";
+    for (int32_t i = 0; i < FILE_TEMP_RANDOM_CHARS; ++i) {
+        v = v * 6364136223846793005ull + 1442695040888963407ull;
+        name += digits[(v >> 33) % 36];
+    }
+    return name + FILE_TEMP_SUFFIX;
+}
+
+/** Creates and locks a temporary file next to target. The lock tells the start-up
+ *  clean-up of another process that the file is being written. Returns the stream, or
+ *  null with why set. */
+FILE* fileCreateTemp(const std::string& target, std::string& tempPath, std::string& why)
+{
+    fileIgnoreSizeLimitSignal();
+    for (int32_t attempt = 0; attempt < FILE_TEMP_ATTEMPTS; ++attempt) {
+        tempPath = fileTempName(target);
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            why = strerror(errno);
+            return nullptr;
+        }
+        // A clean-up that saw the name before the lock may have removed it: start over.
+        struct stat st;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            close(fd);
+            continue;
+        }
+        FILE* f = fdopen(fd, "wb");
+        if (f == nullptr) {
+            why = strerror(errno);
+            unlink(tempPath.c_str());
+            close(fd);
+            return nullptr;
+        }
+        return f;
+    }
+    why = "no free temporary name";
+    return nullptr;
+}
+
+/** Syncs a folder so that a rename in it survives a power loss. File systems that
+ *  cannot sync folders are no error. */
+void fileSyncFolder(const std::string& target)
+{
+    const std::string folder = fileFolderOf(target);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        logWarning("[CFile] folder sync failed %s %s.\n", folder.c_str(), strerror(errno));
+    close(fd);
+}
+
+/** Finishes a temporary file: flush, sync, rename over the target (while still locked),
+ *  close, sync the folder. When anything failed (or ok is false on entry) the temporary
+ *  file is removed and the target left as it was. Returns whether the target was written. */
 bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::string& path, bool ok,
                      std::string& errorText)
 {
@@ -41,7 +158,7 @@ bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::strin
         ok = false;
         errorText = strerror(errno);
     }
-    if (fclose(stream) != 0 && ok) {
+    if (ok && fsync(fileno(stream)) != 0) {
         ok = false;
         errorText = strerror(errno);
     }
@@ -49,8 +166,19 @@ bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::strin
         ok = false;
         errorText = strerror(errno);
     }
-    if (!ok) remove(tempPath.c_str());
+    if (!ok) unlink(tempPath.c_str());
+    // The bytes are synced: a failing close cannot lose them any more.
+    if (fclose(stream) != 0 && ok) errorText = strerror(errno);
+    if (ok) fileSyncFolder(path);
     return ok;
+}
+
+/** Whether a folder entry's name is one of our temporary files. */
+bool fileIsTempName(const char* name)
+{
+    const size_t n = strlen(name);
+    const size_t s = strlen(FILE_TEMP_SUFFIX);
+    return n > s && strcmp(name + n - s, FILE_TEMP_SUFFIX) == 0;
 }
 
 }  // namespace
@@ -83,7 +211,8 @@ void fEngineOnly_SetFilePointerId(int32_t id)
 /** The selected slot's index. */
 int32_t fGetFilePointerId() { return g_currentSlot; }
 
-/** Opens a file for reading in the current slot (an open file of the slot is closed first). */
+/** Opens a regular file for reading in the current slot (an open file of the slot is
+ *  closed first). */
 bool fOpenRead(const char* path)
 {
     CFile& s = fileCurrent();
@@ -91,15 +220,21 @@ bool fOpenRead(const char* path)
     if (path == nullptr) path = "";
     s.openRead = s.openWrite = 0;
     s.size = 0;
-    FILE* f = fopen(path, "rb");
-    long length = -1;
-    if (f != nullptr && fseek(f, 0, SEEK_END) == 0) {
-        length = ftell(f);
-        if (length < 0 || length > INT32_MAX || fseek(f, 0, SEEK_SET) != 0) length = -1;
+    struct stat st;
+    int32_t result = FILEREAD_OK;
+    const int fd = fileOpenRegular(path, st, result);
+    FILE* f = nullptr;
+    const char* why = nullptr;
+    if (fd < 0) {
+        why = result == FILEREAD_NOT_REGULAR ? "not a regular file" : strerror(errno);
+    } else if (st.st_size > INT32_MAX) {
+        why = "file too large";
+        close(fd);
+    } else if ((f = fdopen(fd, "rb")) == nullptr) {
+        why = strerror(errno);
+        close(fd);
     }
-    if (f == nullptr || length < 0) {
-        const char* why = f == nullptr ? strerror(errno) : "file size unknown or too large";
-        if (f != nullptr) fclose(f);
+    if (f == nullptr) {
         s.error = 1;
         s.reportError("file open-read error", path, why);
         return false;
@@ -107,11 +242,11 @@ bool fOpenRead(const char* path)
     s.stream = f;
     s.openRead = 1;
     s.error = 0;
-    s.size = static_cast<int32_t>(length);
+    s.size = static_cast<int32_t>(st.st_size);
     return true;
 }
 
-/** Opens a file for writing in the current slot: writes go to "<path>.tmp". */
+/** Opens a file for writing in the current slot: writes go to a unique temporary file. */
 bool fOpenWrite(const char* path)
 {
     CFile& s = fileCurrent();
@@ -119,11 +254,12 @@ bool fOpenWrite(const char* path)
     if (path == nullptr) path = "";
     s.openRead = s.openWrite = 0;
     s.path = path;
-    s.tempPath = s.path + ".tmp";
-    FILE* f = path[0] != '\0' ? fopen(s.tempPath.c_str(), "wb") : nullptr;
+    s.tempPath.clear();
+    std::string why = "empty name";
+    FILE* f = path[0] != '\0' ? fileCreateTemp(s.path, s.tempPath, why) : nullptr;
     if (f == nullptr) {
         s.error = 1;
-        s.reportError("file open-write error", path, path[0] != '\0' ? strerror(errno) : "empty name");
+        s.reportError("file open-write error", path, why.c_str());
         return false;
     }
     s.stream = f;
@@ -247,49 +383,27 @@ bool fCopyFile(const char* source, const char* destination)
 {
     if (source == nullptr) source = "";
     if (destination == nullptr) destination = "";
-    // 1. The source must open; its length decides the rest.
-    FILE* f = fopen(source, "rb");
-    struct stat st;
-    if (f != nullptr && (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))) {
-        fclose(f);  // a folder or device is no file to copy
-        f = nullptr;
-    }
-    if (f == nullptr) {
+    std::string bytes;
+    const int32_t result = fileReadBounded(source, bytes, FILE_READ_MAX);
+    // 1. The source must be a file (a folder or device is no file to copy).
+    if (result == FILEREAD_MISSING || result == FILEREAD_NOT_REGULAR) {
         logError("fCopyFile(%s,%s) failed (source directory not found).\n", source, destination);
         return false;
     }
-    long length = -1;
-    if (fseek(f, 0, SEEK_END) == 0) length = ftell(f);
-    fclose(f);
-    // 2. An empty source gives an empty destination (a failure logs the open-write line only).
-    if (length == 0) return fileWriteAtomic(destination, nullptr, 0);
-    // 3. Memory for the whole file.
-    char* bytes = length > 0 ? new (std::nothrow) char[static_cast<size_t>(length)] : nullptr;
-    if (bytes == nullptr && length > 0) {
+    // 3. More than the copy may hold in memory.
+    if (result == FILEREAD_TOO_LARGE) {
         logError("fCopyFile(%s,%s) failed (out of memory).\n", source, destination);
         return false;
     }
-    // 4. Read the whole source again; the destination is not touched when that fails.
-    bool ok = false;
-    errno = 0;
-    f = length > 0 ? fopen(source, "rb") : nullptr;
-    if (f != nullptr) {
-        ok = fread(bytes, 1, static_cast<size_t>(length), f) == static_cast<size_t>(length);
-        if (fclose(f) != 0) ok = false;
-    }
-    if (!ok) {
-        const char* why = errno != 0 ? strerror(errno) : "";
-        if (why[0] != '\0') logError("[CFile] %s %s %s.\n", "[CreateFile] file open-read error", source, why);
-        else logError("[CFile] %s %s.\n", "[CreateFile] file open-read error", source);
+    // 4. The source could not be read whole; the destination is not touched.
+    if (result != FILEREAD_OK) {
+        logError("[CFile] %s %s %s.\n", "[CreateFile] file open-read error", source, fileReadResultText(result));
         logError("fCopyFile(%s,%s) failed (read).\n", source, destination);
-        delete[] bytes;
         return false;
     }
-    // 5. Write the destination.
-    ok = fileWriteAtomic(destination, bytes, static_cast<size_t>(length));
-    delete[] bytes;
-    if (!ok) {
-        logError("fCopyFile(%s,%s) failed (write).\n", source, destination);
+    // 2 and 5. Write the destination (an empty source gives an empty destination).
+    if (!fileWriteAtomic(destination, bytes.data(), bytes.size())) {
+        if (!bytes.empty()) logError("fCopyFile(%s,%s) failed (write).\n", source, destination);
         return false;
     }
     return true;
@@ -307,7 +421,7 @@ void fListDirectory(const char* folder)
     closedir(dir);
 }
 
-/** Writes bytes to "<path>.tmp" and renames it over path. */
+/** Writes bytes durably over path through a unique, locked temporary file. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
 {
     if (path == nullptr || path[0] == '\0' || (size > 0 && bytes == nullptr)) {
@@ -315,13 +429,12 @@ bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
         return false;
     }
     const std::string target = path;
-    const std::string temp = target + ".tmp";
-    FILE* f = fopen(temp.c_str(), "wb");
+    std::string temp, why;
+    FILE* f = fileCreateTemp(target, temp, why);
     if (f == nullptr) {
-        logError("[CFile] %s %s %s.\n", "[CreateFile] file open-write error", path, strerror(errno));
+        logError("[CFile] %s %s %s.\n", "[CreateFile] file open-write error", path, why.c_str());
         return false;
     }
-    std::string why;
     bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
     if (!ok) why = strerror(errno);
     if (!fileFinishWrite(f, temp, target, ok, why)) {
@@ -331,23 +444,97 @@ bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
     return true;
 }
 
-/** Reads a whole file into out. */
-bool fileReadAll(const char* path, std::string& out)
+/** Reads a whole regular file of at most maxSize bytes. */
+int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize)
 {
     out.clear();
-    if (path == nullptr || path[0] == '\0') return false;
-    FILE* f = fopen(path, "rb");
-    if (f == nullptr) return false;
-    bool ok = fseek(f, 0, SEEK_END) == 0;
-    const long length = ok ? ftell(f) : -1;
-    ok = ok && length >= 0 && fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<size_t>(length));
-        ok = length == 0 || fread(&out[0], 1, out.size(), f) == out.size();
+    struct stat st;
+    int32_t result = FILEREAD_OK;
+    const int fd = fileOpenRegular(path, st, result);
+    if (fd < 0) {
+        if (result == FILEREAD_FAILED) g_lastReadErrno = errno;
+        return result;
     }
-    if (fclose(f) != 0) ok = false;
-    if (!ok) out.clear();
-    return ok;
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxSize) {
+        close(fd);
+        return FILEREAD_TOO_LARGE;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = read(fd, &out[done], out.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            g_lastReadErrno = got < 0 ? errno : EIO;  // a file shorter than its size: cut while read
+            close(fd);
+            out.clear();
+            return FILEREAD_FAILED;
+        }
+        done += static_cast<size_t>(got);
+    }
+    close(fd);
+    return FILEREAD_OK;
+}
+
+/** What a FILEREAD_ result means. */
+const char* fileReadResultText(int32_t result)
+{
+    switch (result) {
+    case FILEREAD_OK: return "read";
+    case FILEREAD_MISSING: return "file not found";
+    case FILEREAD_NOT_REGULAR: return "not a regular file";
+    case FILEREAD_TOO_LARGE: return "file too large";
+    default: return g_lastReadErrno != 0 ? strerror(g_lastReadErrno) : "read error";
+    }
+}
+
+/** Reads a whole file into out; refusals other than a missing file are logged. */
+bool fileReadAll(const char* path, std::string& out)
+{
+    const int32_t result = fileReadBounded(path, out, FILE_READ_MAX);
+    if (result == FILEREAD_TOO_LARGE)
+        logError("[CFile] file read refused %s: larger than %zu bytes.\n", path, FILE_READ_MAX);
+    else if (result != FILEREAD_OK && result != FILEREAD_MISSING)
+        logError("[CFile] file read refused %s: %s.\n", path, fileReadResultText(result));
+    return result == FILEREAD_OK;
+}
+
+/** Removes temporary files of ours that no writer holds. */
+int32_t fileRemoveStaleTemps(const char* folder)
+{
+    const std::string dirPath = folder != nullptr && folder[0] != '\0' ? folder : ".";
+    DIR* dir = opendir(dirPath.c_str());
+    if (dir == nullptr) return 0;
+    const std::string prefix = dirPath.back() == '/' ? dirPath : dirPath + "/";
+    int32_t removed = 0;
+    while (const dirent* e = readdir(dir)) {
+        if (!fileIsTempName(e->d_name)) continue;
+        const std::string path = prefix + e->d_name;
+        struct stat before;
+        if (lstat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) continue;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A writer holds its lock until the file has its final name: a lock we get means
+        // nobody writes this file any more.
+        struct stat held;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && held.st_ino == before.st_ino &&
+            held.st_dev == before.st_dev && unlink(path.c_str()) == 0) {
+            logNotice("[CFile] Removed the stale temporary file %s\n", path.c_str());
+            ++removed;
+        }
+        close(fd);
+    }
+    closedir(dir);
+    return removed;
+}
+
+/** Ignores the file-size-limit signal once per process. */
+void fileIgnoreSizeLimitSignal()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 /** Closes both slots and clears their counters. */
@@ -356,8 +543,8 @@ void fileResetSlots()
     CFile* slots = fileSlots();
     for (int32_t i = 0; i < FILE_SLOT_COUNT; ++i) {
         CFile& s = slots[i];
+        if (s.openWrite && !s.tempPath.empty()) unlink(s.tempPath.c_str());
         if (s.stream != nullptr) fclose(s.stream);
-        if (s.openWrite && !s.tempPath.empty()) remove(s.tempPath.c_str());
         s = CFile();
     }
     g_currentSlot = 0;

@@ -3,9 +3,15 @@
 //
 // A caller selects a slot (slot 0 general, slot 1 the ini store's), opens one file in
 // it, reads or writes raw bytes and closes it. Errors are logged with the tag "[CFile]"
-// and reported as false results; a slot stops logging after 2047 errors. A file opened
-// for writing is written to "<path>.tmp" and renamed over the target when fClose
-// succeeds, so that a failed or interrupted write never leaves a half-written file.
+// and reported as false results; a slot stops logging after 2047 errors.
+//
+// Every file the game writes is written durably and atomically: into a temporary file
+// of a unique name in the target's folder ("<target>.XXXXXX.vk-tmp", locked while it is
+// written), flushed and synced, renamed over the target, and the folder synced. A failed,
+// interrupted or killed write never leaves a half-written target, and two writers of one
+// target (two game processes) each replace it whole. Temporary files left by a killed
+// process are removed at the next start (fileRemoveStaleTemps). Reading opens regular
+// files only (a folder, pipe or device named like a data file is refused, never waited on).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +25,19 @@ constexpr int32_t FILE_MAX_ERRORS = 2048;
 constexpr int32_t FILE_SLOT_COUNT = 2;
 /** The slot the ini store uses. */
 constexpr int32_t FILE_SLOT_INI = 1;
+/** Ending of the temporary files of atomic writes (what the start-up clean-up removes). */
+constexpr const char* FILE_TEMP_SUFFIX = ".vk-tmp";
+/** Largest file fileReadAll reads (far above any data file of the game). */
+constexpr size_t FILE_READ_MAX = 64u * 1024u * 1024u;
+
+/** Results of fileReadBounded. */
+enum : int32_t {
+    FILEREAD_OK = 0,
+    FILEREAD_MISSING = -1,      ///< no such file (or an empty name)
+    FILEREAD_NOT_REGULAR = -2,  ///< a folder, pipe, device or socket
+    FILEREAD_TOO_LARGE = -3,    ///< larger than the caller's cap
+    FILEREAD_FAILED = -4,       ///< no access, or a read error
+};
 
 /** One file slot. */
 struct CFile {
@@ -30,7 +49,7 @@ struct CFile {
     uint8_t openWrite = 0;
     int32_t size = 0;         ///< size of the file opened for reading
     std::string path;         ///< target of the file opened for writing
-    std::string tempPath;     ///< temporary file being written
+    std::string tempPath;     ///< temporary file being written (unique, locked)
 
     /** Counts an error and logs it while below the cap. */
     void reportError(const char* message, const char* text, const char* detail);
@@ -47,10 +66,10 @@ void fEngineOnly_SetFilePointerId(int32_t id);
 /** The selected slot's index. */
 int32_t fGetFilePointerId();
 
-/** Opens a file for reading in the current slot. */
+/** Opens a regular file for reading in the current slot. */
 bool fOpenRead(const char* path);
-/** Opens a file for writing in the current slot (written to a temporary file that
- *  fClose renames over the target). */
+/** Opens a file for writing in the current slot (written to a unique temporary file
+ *  that fClose syncs and renames over the target). */
 bool fOpenWrite(const char* path);
 /** Reads exactly count bytes; fewer (end of file or an error) is a failure. */
 bool fRead(void* buffer, int32_t count);
@@ -60,8 +79,8 @@ bool fWrite(const void* buffer, int32_t count);
 bool fWriteValue(int32_t value, int32_t count);
 /** Size of the file opened for reading in the current slot. */
 int32_t fGetSize();
-/** Closes the current slot's file. For a written file: renames it over the target when
- *  every write and the close succeeded; otherwise the target is left as it was. */
+/** Closes the current slot's file. For a written file: syncs it and renames it over the
+ *  target when every write succeeded; otherwise the target is left as it was. */
 bool fClose();
 
 /** Whether a file or folder of that name exists. */
@@ -77,11 +96,27 @@ bool fCopyFile(const char* source, const char* destination);
 /** Fills fDirectoryList with the names in a folder ("." and ".." included). */
 void fListDirectory(const char* folder);
 
-/** Writes bytes to "<path>.tmp", flushes it and renames it over path; false (and logged,
- *  target untouched) on any failure. For files the game writes outside the slots. */
+/** Writes bytes durably over path through a unique temporary file (see above); false
+ *  (and logged, target untouched) on any failure, a file-size limit included. For files
+ *  the game writes outside the slots. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size);
-/** Reads a whole file into out; false (out empty) when it cannot be read completely. */
+/** Reads a whole regular file of at most FILE_READ_MAX bytes into out; false (out empty)
+ *  when it cannot be read completely. A missing file is not logged (callers say what
+ *  it means); anything else that is refused is. */
 bool fileReadAll(const char* path, std::string& out);
+/** Reads a whole regular file of at most maxSize bytes into out without logging:
+ *  a FILEREAD_ result (out empty unless FILEREAD_OK). */
+int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize);
+/** What a FILEREAD_ result means, for log lines ("file not found", "not a regular file",
+ *  ...; the platform's text for FILEREAD_FAILED when it gave one). */
+const char* fileReadResultText(int32_t result);
+
+/** Removes the temporary files of atomic writes in a folder that no writer holds any
+ *  more (left by a process that was killed or lost power); returns how many. */
+int32_t fileRemoveStaleTemps(const char* folder);
+/** Makes writes beyond the process's file-size limit fail with EFBIG instead of killing
+ *  the process (the signal is ignored). Called by engineInit and every atomic write. */
+void fileIgnoreSizeLimitSignal();
 
 /** Closes both slots and clears their counters and the current slot (tests). */
 void fileResetSlots();

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
@@ -74,9 +75,15 @@ void logCloseFile()
 }
 
 /** Raises highestLevel to the write-failure level and records the failure code, once
- *  per failure (a later message never lowers it). */
-void logNoteWriteFailure(CEngineLog& L)
+ *  per failure (a later message never lowers it). The first failure of the run is also
+ *  said on the standard error stream: nobody would learn of it otherwise. */
+void logNoteWriteFailure(CEngineLog& L, int errorNumber)
 {
+    if (L.status != 0 && !L.failureShown) {
+        L.failureShown = 1;
+        fprintf(stderr, "%s: the log file %s cannot be written (%s); this run keeps no log.\n",
+                ENGINE_PROGRAM_TITLE, L.path.c_str(), errorNumber != 0 ? strerror(errorNumber) : "write failed");
+    }
     if (L.status != 0 && L.highestLevel < LOG_WRITE_FAILED) {
         L.highestLevel = LOG_WRITE_FAILED;
         L.writeErrorStatus = L.status;
@@ -104,20 +111,28 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
 {
     if (text == nullptr) text = "";
     CEngineLog& L = logState();
+    int failure = 0;
     if (!L.emptied) {
         L.emptied = 1;
         L.path = logsInGameFolder ? std::string("logs.txt") : std::string(PrefPath) + "logs.txt";
         FILE* f = fopen(L.path.c_str(), "wb");
-        if (f == nullptr || fclose(f) != 0) L.status = -1;
+        if (f == nullptr || fclose(f) != 0) {
+            L.status = -1;
+            failure = errno;
+        }
     }
     if (!L.open && L.status == 0) {
         L.file = fopen(L.path.c_str(), "ab");
-        if (L.file == nullptr) L.status = -2;
-        else L.open = 1;
+        if (L.file == nullptr) {
+            L.status = -2;
+            failure = errno;
+        } else {
+            L.open = 1;
+        }
     }
     if (L.status != 0) {
         logCloseFile();
-        logNoteWriteFailure(L);
+        logNoteWriteFailure(L, failure);
         return;
     }
     if (closeFlag == 0) {
@@ -126,12 +141,14 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         const size_t textLen = strlen(text);
         // A short write means the disk refused the message: the log is broken from here on.
         if (fwrite(prefix, 1, prefixLen, L.file) != prefixLen ||
-            fwrite(text, 1, textLen, L.file) != textLen)
+            fwrite(text, 1, textLen, L.file) != textLen) {
             L.status = -2;
+            failure = errno;
+        }
         L.stored.push_back(CLogMessage{text, level});
     }
     if (L.closeAfterWrite || closeFlag == 1) logCloseFile();
-    logNoteWriteFailure(L);
+    logNoteWriteFailure(L, failure);
 }
 
 /** Logs at notice level. */

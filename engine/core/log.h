@@ -43,6 +43,7 @@ struct CEngineLog {
     uint8_t open = 0;
     FILE* file = nullptr;
     int32_t status = 0;            ///< 0 good; once non-zero it stays so for the run
+    uint8_t failureShown = 0;      ///< the write failure was said on the standard error stream
     std::vector<CLogMessage> stored;
 };
 

@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -16,6 +17,8 @@
 
 namespace {
 EngineFrameFn g_frame = nullptr;
+/** Performance-counter value when the last frame's pacing ended (0: no frame yet). */
+uint64_t g_paceLast = 0;
 /** The last platform error logged: the same error every frame is logged once. Made on
  *  first use and never destroyed (safe during static destruction at exit). */
 std::string& engineLastPlatformError()
@@ -98,17 +101,41 @@ void engineRenderFrame()
     gClearScreen();
 }
 
+/** Milliseconds left of the refresh period, or 0 when too little is left. */
+int32_t enginePaceDelayMs(double elapsedMs, int32_t refreshRate)
+{
+    const double period = 1000.0 / static_cast<double>(refreshRate > 0 ? refreshRate : WINDOW_REFRESH_DEFAULT);
+    const double left = period - elapsedMs;
+    if (!(left >= ENGINE_PACE_MIN_SLEEP_MS)) return 0;  // also NaN
+    return static_cast<int32_t>(std::ceil(left));  // a frame never shorter than the period
+}
+
+/** Sleeps out the rest of the refresh period after an early swap. */
+void enginePaceFrame()
+{
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (g_paceLast != 0 && frequency != 0 && now >= g_paceLast) {
+        const double elapsedMs = static_cast<double>(now - g_paceLast) * 1000.0 / static_cast<double>(frequency);
+        const int32_t delay = enginePaceDelayMs(elapsedMs, windowRefreshRate);
+        if (delay > 0) SDL_Delay(static_cast<Uint32>(delay));
+    }
+    g_paceLast = SDL_GetPerformanceCounter();
+}
+
 /** Runs frames until a quit. */
 void engineLoop()
 {
     if (engineInput.quitRequest) return;
     bool last = false;
+    g_paceLast = 0;
     while (!last) {
         gBeginFrame();
         engineCheckPlatformError("A");
         if (g_frame != nullptr) g_frame();
         engineCheckPlatformError("B");
         engineRenderFrame();
+        enginePaceFrame();
         engineCheckPlatformError("C");
         if (engineInput.quitRequest) last = true;
         inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));

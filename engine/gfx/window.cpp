@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,8 @@ uint8_t confineMouseToWindow = 0;
 CAppliedVideoSettings appliedVideoSettings;
 std::string windowProgramTitle = ENGINE_PROGRAM_TITLE;
 std::string windowVersionText;
+int32_t windowRefreshRate = WINDOW_REFRESH_DEFAULT;
+WindowCreateFn windowCreateFunction = SDL_CreateWindow;
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gGLContext = nullptr;
 
@@ -100,9 +103,100 @@ bool readModes(std::vector<SDL_DisplayMode>& modes, const char* tag)
     return true;
 }
 
+/** The largest window the display can show in a mode: the desktop for a window, the
+ *  largest display mode for exclusive full screen. False when the platform cannot tell. */
+bool displayLimit(int32_t display, int32_t mode, int32_t& width, int32_t& height)
+{
+    SDL_DisplayMode dm;
+    if (mode == WINDOW_MODE_FULLSCREEN) {
+        width = height = 0;
+        const int32_t total = SDL_GetNumDisplayModes(display);
+        for (int32_t i = 0; i < total; i++) {
+            if (SDL_GetDisplayMode(display, i, &dm) != 0) continue;
+            width = std::max(width, static_cast<int32_t>(dm.w));
+            height = std::max(height, static_cast<int32_t>(dm.h));
+        }
+        SDL_ClearError();
+        return width > 0 && height > 0;
+    }
+    if (SDL_GetDesktopDisplayMode(display, &dm) != 0) {
+        SDL_ClearError();
+        return false;
+    }
+    width = dm.w;
+    height = dm.h;
+    return width > 0 && height > 0;
+}
+
+/** Raises a size below the smallest window size to it (the window could not be smaller). */
+void raiseToMinimum(int32_t& width, int32_t& height)
+{
+    width = std::max(width, minWindowWidth);
+    height = std::max(height, minWindowHeight);
+}
+
+/** Creates the game window through windowCreateFunction. */
+SDL_Window* createWindow(const char* title, int32_t display, uint32_t flags)
+{
+    return windowCreateFunction(title, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                windowWidth, windowHeight, flags);
+}
+
+/** Refresh rate of the window's display; WINDOW_REFRESH_DEFAULT when unknown. */
+int32_t windowDisplayRefreshRate()
+{
+    SDL_DisplayMode dm;
+    if (gWindow && SDL_GetWindowDisplayMode(gWindow, &dm) == 0 && dm.refresh_rate > 0) return dm.refresh_rate;
+    const int32_t display = gWindow ? SDL_GetWindowDisplayIndex(gWindow) : 0;
+    if (SDL_GetCurrentDisplayMode(display >= 0 ? display : 0, &dm) == 0 && dm.refresh_rate > 0) return dm.refresh_rate;
+    SDL_ClearError();
+    return WINDOW_REFRESH_DEFAULT;
+}
+
 }  // namespace
 
 // [SECTION] start-up
+
+/** The start-up size (see window.h). */
+void gCheckStartSize(int32_t& width, int32_t& height, int32_t mode, int32_t display)
+{
+    if (mode == WINDOW_MODE_BORDERLESS) return;  // takes the desktop's size
+    int32_t limitW = WINDOW_SIZE_LIMIT, limitH = WINDOW_SIZE_LIMIT, shownW = 0, shownH = 0;
+    if (displayLimit(display, mode, shownW, shownH)) {
+        limitW = std::min(limitW, shownW);
+        limitH = std::min(limitH, shownH);
+    }
+    const bool safe = width == minWindowWidth && height == minWindowHeight;
+    if (!safe && (width < 1 || height < 1 || width > limitW || height > limitH)) {
+        logWarning("[gInit] Window size %dx%d cannot be shown (largest %dx%d); using %dx%d.\n", width, height, limitW,
+                   limitH, minWindowWidth, minWindowHeight);
+        width = minWindowWidth;
+        height = minWindowHeight;
+        return;
+    }
+    if (width < minWindowWidth || height < minWindowHeight) {
+        logNotice("[gInit] Window size %dx%d is below the smallest window size %dx%d; raised to it.\n", width, height,
+                  minWindowWidth, minWindowHeight);
+        raiseToMinimum(width, height);
+    }
+}
+
+/** Lays the screens out to the window's real size when the window system gave another
+ *  size than asked for (a window manager that keeps windows on the screen, a minimum
+ *  size): the game then fills its window instead of a part of it. */
+void gAdoptRealWindowSize(const char* tag)
+{
+    if (!gWindow) return;
+    int realW = 0, realH = 0;
+    SDL_GetWindowSize(gWindow, &realW, &realH);
+    if (realW <= 0 || realH <= 0 || (realW == windowWidth && realH == windowHeight)) return;
+    logNotice("[%s] Layout follows the window's real size %dx%d (asked for %dx%d).\n", tag, realW, realH, windowWidth,
+              windowHeight);
+    windowWidth = realW;
+    windowHeight = realH;
+    gScreenRescaleCalculations();
+    gUpdateWindow();
+}
 
 /** Opens the window and GL context (see window.h). */
 bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio)
@@ -148,11 +242,27 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
 
     // The monitor is checked first: a borderless window takes the desktop size of the
     // monitor it opens on (as after a resolution change), not that of the first display.
-    const int32_t display = checkedMonitor("gInit");
-    const uint32_t flags = windowFlagsForMode(fullscreenMode, display, "gInit");
+    int32_t display = checkedMonitor("gInit");
+    gCheckStartSize(windowWidth, windowHeight, fullscreenMode, display);
+    uint32_t flags = windowFlagsForMode(fullscreenMode, display, "gInit");
 
-    gWindow = SDL_CreateWindow("Unnamed window", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                               SDL_WINDOWPOS_CENTERED_DISPLAY(display), windowWidth, windowHeight, flags);
+    gWindow = createWindow("Unnamed window", display, flags);
+    const bool safeAlready = fullscreenMode == WINDOW_MODE_WINDOWED && display == 0 &&
+                             windowWidth == minWindowWidth && windowHeight == minWindowHeight;
+    if (!gWindow && !safeAlready) {
+        // Settings the machine cannot open must not lock the player out: once more with
+        // the safe window (the smallest size, windowed, first display).
+        logError("[gInit] Could not create window: %s; trying the safe window %dx%d.\n", SDL_GetError(),
+                 minWindowWidth, minWindowHeight);
+        SDL_ClearError();
+        fullscreenMode = WINDOW_MODE_WINDOWED;
+        engineSettings.fullscreen = fullscreenMode;
+        engineSettings.monitor = display = 0;
+        windowWidth = minWindowWidth;
+        windowHeight = minWindowHeight;
+        flags = windowFlagsForMode(fullscreenMode, display, "gInit");
+        gWindow = createWindow("Unnamed window", display, flags);
+    }
     if (!gWindow) {
         logFatalError("[gInit] Could not create window: %s\n", SDL_GetError());
         SDL_ClearError();
@@ -241,12 +351,16 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
     logNotice("LinkedVersion: %d.%d.%d\n", imgLinked->major, imgLinked->minor, imgLinked->patch);
     logPendingSdlError("gInit");
 
-    if (inconsistent) {
+    // A full-screen window of another size than asked for is the high-DPI failure:
+    // borderless from now on. Any window of another size is laid out to its real size.
+    if (inconsistent && fullscreenMode != WINDOW_MODE_WINDOWED) {
         logWarning("[gInit] Failed HighDPI detected. Disabled fullscreen and changed to borderless. Forced "
                    "gChangeResolution().\n");
         forcedBorderless = 1;
         if (!gChangeResolution(screenWidth, screenHeight)) return false;
     }
+    gAdoptRealWindowSize("gInit");
+    windowRefreshRate = windowDisplayRefreshRate();
 
     if (static_cast<int32_t>(engineImages.size()) == 0) gResizeImageSlots(IMAGE_TABLE_GROW);
     imagePreload = 0;
@@ -260,6 +374,7 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
 bool gChangeResolution(int32_t width, int32_t height)
 {
     logNotice("Change resolution %d x %d\n", width, height);
+    raiseToMinimum(width, height);
     windowWidth = width;
     windowHeight = height;
     // The old context is deleted only once the new one exists (the GL driver stays loaded);
@@ -280,8 +395,7 @@ bool gChangeResolution(int32_t width, int32_t height)
         mode = WINDOW_MODE_BORDERLESS;
     }
     const uint32_t flags = windowFlagsForMode(mode, display, "gChangeResolution");
-    gWindow = SDL_CreateWindow("Unnamed(res.changed) window", SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                               SDL_WINDOWPOS_CENTERED_DISPLAY(display), windowWidth, windowHeight, flags);
+    gWindow = createWindow("Unnamed(res.changed) window", display, flags);
     if (!gWindow) {
         logError("[gChangeResolution] Could not create window: %s\n", SDL_GetError());
         if (oldContext) SDL_GL_DeleteContext(oldContext);
@@ -301,6 +415,8 @@ bool gChangeResolution(int32_t width, int32_t height)
     }
     SDL_GL_SetSwapInterval(engineSettings.vsync ? 1 : 0);
     gUpdateWindow();
+    gAdoptRealWindowSize("gChangeResolution");
+    windowRefreshRate = windowDisplayRefreshRate();
 
     gInvalidateTextureAll();
     fontUnloadAll();

@@ -25,6 +25,11 @@ constexpr int32_t WINDOW_MODE_WINDOWED = 0;
 constexpr int32_t WINDOW_MODE_BORDERLESS = 1;
 constexpr int32_t WINDOW_MODE_FULLSCREEN = 2;
 
+/** Largest window side the game opens (a start-up size beyond it is refused). */
+constexpr int32_t WINDOW_SIZE_LIMIT = 16384;
+/** Refresh rate assumed when the display does not tell its own (Hz). */
+constexpr int32_t WINDOW_REFRESH_DEFAULT = 60;
+
 /** The window icon, drawn by the art generator. */
 constexpr const char* WINDOW_ICON_FILE = "data/images/system/icon.png";
 /** Longest window title in characters. */
@@ -36,6 +41,7 @@ extern int32_t screenWidth;      ///< layout size: window size / uiScale, trunca
 extern int32_t screenHeight;
 extern int32_t minWindowWidth;   ///< smallest size the window may be dragged to (also the safe-mode size)
 extern int32_t minWindowHeight;
+extern int32_t windowRefreshRate;     ///< refresh rate of the window's display (Hz); paces idle frames
 extern uint8_t forcedBorderless;      ///< exclusive full screen failed once: mode 2 opens as mode 1
 extern uint8_t confineMouseToWindow;  ///< keep the mouse inside the window in full-screen modes
 
@@ -54,15 +60,33 @@ extern CAppliedVideoSettings appliedVideoSettings;
 extern std::string windowProgramTitle;
 extern std::string windowVersionText;
 
+/** Creates a platform window (SDL_CreateWindow); tests put in one that refuses. */
+using WindowCreateFn = SDL_Window* (*)(const char* title, int x, int y, int w, int h, Uint32 flags);
+extern WindowCreateFn windowCreateFunction;
+
 extern SDL_Window* gWindow;        ///< the window (null before gInit)
 extern SDL_GLContext gGLContext;   ///< its GL context
 
 /** Opens the window and GL context, logs what the machine offers, chooses uiScale and
- *  makes the image table and the texture atlas. False when SDL or the window fails. */
+ *  makes the image table and the texture atlas. A size the display cannot show falls
+ *  back to the smallest window size (minWindowWidth x minWindowHeight), a smaller size is
+ *  raised to it, and a window that cannot be created is tried once more at that size,
+ *  windowed, on the first display. The layout follows the size the window really got.
+ *  False when SDL or the window fails. */
 bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio);
-/** Recreates window and context at a new size with the current mode; every texture is
- *  made again from its pixels on its next draw. False (SDL shut down) when the window fails. */
+/** The start-up window size: a size the display cannot show (0 or less, above
+ *  WINDOW_SIZE_LIMIT, larger than the desktop for a window or than the largest display
+ *  mode for exclusive full screen) falls back to the smallest window size, which always
+ *  opens; a smaller size is raised to it. Borderless windows take the desktop's size
+ *  and are left alone. Needs the video subsystem (gInit calls it). */
+void gCheckStartSize(int32_t& width, int32_t& height, int32_t mode, int32_t display);
+/** Recreates window and context at a new size (at least the smallest window size) with
+ *  the current mode; every texture is made again from its pixels on its next draw.
+ *  False (SDL shut down) when the window fails. */
 bool gChangeResolution(int32_t width, int32_t height);
+/** Takes the window's real size as the window size and lays out again when the window
+ *  system gave another size than asked for; tag names the caller in the log. */
+void gAdoptRealWindowSize(const char* tag);
 /** Recomputes the layout size, resets GL state and projection, sets title, icon and
  *  mouse confinement. */
 void gUpdateWindow();

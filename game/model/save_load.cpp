@@ -326,31 +326,17 @@ int32_t gameLoad(const char* path)
 {
     const char* name = path != nullptr ? path : "";
     logNotice("[gameLoad] %s\n", name);
-    std::vector<uint8_t> bytes;
-    bool opened = false, tooLarge = false;
-    const int32_t slot = fGetFilePointerId();
-    fEngineOnly_SetFilePointerId(0);
-    if (name[0] != '\0' && fOpenRead(name)) {
-        opened = true;
-        const int32_t size = fGetSize();
-        if (size < 0 || static_cast<size_t>(size) > SAVE_FILE_MAX) {
-            tooLarge = true;
-        } else {
-            bytes.resize(static_cast<size_t>(size));
-            if (size > 0 && !fRead(bytes.data(), size)) opened = false;
-        }
-        fClose();
-    }
-    fEngineOnly_SetFilePointerId(slot);
-    if (!opened) {
-        logError("[gameLoad] Failed to open file \"%s\" (probably file not found).\n", name);
-        saveLoadErrorSound();
-        return GAMELOAD_CANNOT_OPEN;
-    }
-    if (tooLarge) {
+    std::string bytes;
+    const int32_t read = fileReadBounded(name, bytes, SAVE_FILE_MAX);
+    if (read == FILEREAD_TOO_LARGE) {
         logError("[gameLoad] \"%s\" refused (%d): larger than any saved game\n", name, GAMELOAD_TOO_LARGE);
         saveLoadErrorSound();
         return GAMELOAD_TOO_LARGE;
     }
-    return gameLoadFromMemory(bytes.data(), bytes.size(), name);
+    if (read != FILEREAD_OK) {
+        logError("[gameLoad] Failed to open file \"%s\" (%s).\n", name, fileReadResultText(read));
+        saveLoadErrorSound();
+        return GAMELOAD_CANNOT_OPEN;
+    }
+    return gameLoadFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name);
 }

@@ -1,12 +1,24 @@
-// file_test.cpp: the file layer: slots, error cap, atomic writes, copying, listing.
+// file_test.cpp: the file layer: slots, error cap, atomic and durable writes (killed and
+// overlapping writers, a file-size limit), bounded reads of regular files only, the
+// start-up clean-up of temporary files, copying, listing.
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "tests/support/core/child_process.h"
 #include "tests/support/core/temp_folders.h"
 
 namespace {
@@ -82,7 +94,7 @@ TEST_F(FileTest, WrittenFileReplacesTargetOnlyAtASuccessfulClose)
     EXPECT_EQ(folders().readFile("save.bin"), "old");  // still the old file while writing
     EXPECT_TRUE(fClose());
     EXPECT_EQ(folders().readFile("save.bin"), "new data");
-    EXPECT_FALSE(folders().exists("save.bin.tmp"));
+    EXPECT_TRUE(childFilesEndingWith(folders().gameFolder(), FILE_TEMP_SUFFIX).empty());
     EXPECT_FALSE(fOpenWrite("no-such-folder/x.bin"));
     EXPECT_FALSE(fWrite("x", 1));
 }
@@ -171,6 +183,149 @@ TEST_F(FileTest, ListingGivesDotEntriesAndFiles)
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "one", "two"}));
     fListDirectory("no-such-folder");
     EXPECT_TRUE(fDirectoryList.empty());
+}
+
+TEST_F(FileTest, OnlyRegularFilesAreReadAndSizesAreBounded)
+{
+    ASSERT_TRUE(fMakeDir("folder.ini"));
+    ASSERT_EQ(mkfifo("pipe.ini", 0600), 0);
+    folders().writeFile("big.bin", "0123456789");
+    std::string out = "stale";
+    // Table: path, the bounded reader's result, whether fileReadAll logs the refusal.
+    const struct {
+        const char* path;
+        int32_t result;
+        const char* logged;
+    } cases[] = {
+        {"folder.ini", FILEREAD_NOT_REGULAR, "[CFile] file read refused folder.ini: not a regular file.\n"},
+        {"pipe.ini", FILEREAD_NOT_REGULAR, "[CFile] file read refused pipe.ini: not a regular file.\n"},
+        {"/dev/zero", FILEREAD_NOT_REGULAR, "[CFile] file read refused /dev/zero: not a regular file.\n"},
+        {"missing.ini", FILEREAD_MISSING, nullptr},
+        {"missing-folder/x.ini", FILEREAD_MISSING, nullptr},
+        {"", FILEREAD_MISSING, nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileReadBounded(c.path, out, 100), c.result) << c.path;
+        EXPECT_TRUE(out.empty()) << c.path;
+        const size_t before = engineLog.stored.size();
+        EXPECT_FALSE(fileReadAll(c.path, out)) << c.path;
+        if (c.logged == nullptr) {
+            EXPECT_EQ(engineLog.stored.size(), before) << c.path;
+        } else {
+            ASSERT_EQ(engineLog.stored.size(), before + 1) << c.path;
+            EXPECT_EQ(engineLog.stored.back().text, c.logged);
+        }
+    }
+    EXPECT_EQ(fileReadBounded("big.bin", out, 9), FILEREAD_TOO_LARGE);
+    EXPECT_EQ(fileReadBounded("big.bin", out, 10), FILEREAD_OK);
+    EXPECT_EQ(out, "0123456789");
+    EXPECT_STREQ(fileReadResultText(FILEREAD_NOT_REGULAR), "not a regular file");
+    EXPECT_STREQ(fileReadResultText(FILEREAD_MISSING), "file not found");
+    // A sparse file over the cap is refused before anything is read.
+    ASSERT_EQ(truncate("big.bin", static_cast<off_t>(FILE_READ_MAX) + 1), 0);
+    EXPECT_FALSE(fileReadAll("big.bin", out));
+    EXPECT_EQ(countLines("file read refused big.bin: larger than 67108864 bytes."), 1);
+    // The slot reader refuses folders and pipes too (and never waits on the pipe).
+    EXPECT_FALSE(fOpenRead("folder.ini"));
+    EXPECT_FALSE(fOpenRead("pipe.ini"));
+    EXPECT_EQ(countLines("file open-read error folder.ini not a regular file."), 1);
+    EXPECT_EQ(countLines("file open-read error pipe.ini not a regular file."), 1);
+}
+
+TEST_F(FileTest, StaleTemporaryFilesAreRemovedUnlessAWriterHoldsThem)
+{
+    const std::string dir = folders().gameFolder();
+    folders().writeFile("a.sav.abcdefgh.vk-tmp", "stale");
+    folders().writeFile("b.ini.12345678.vk-tmp", "stale too");
+    folders().writeFile("mine.tmp", "not ours");
+    folders().writeFile("target.txt", "the target");
+    ASSERT_EQ(symlink((dir + "target.txt").c_str(), (dir + "link.vk-tmp").c_str()), 0);
+    // A writer in another process holds its lock on the file it writes.
+    folders().writeFile("c.sav.zzzzzzzz.vk-tmp", "being written");
+    const int held = open((dir + "c.sav.zzzzzzzz.vk-tmp").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    EXPECT_EQ(fileRemoveStaleTemps(dir.c_str()), 2);
+    EXPECT_EQ(childFilesEndingWith(dir, FILE_TEMP_SUFFIX),
+              (std::vector<std::string>{"c.sav.zzzzzzzz.vk-tmp", "link.vk-tmp"}));
+    EXPECT_TRUE(folders().exists("mine.tmp"));
+    EXPECT_EQ(folders().readFile("target.txt"), "the target");  // links are never followed
+    EXPECT_EQ(countLines("[CFile] Removed the stale temporary file"), 2);
+    close(held);
+    EXPECT_EQ(fileRemoveStaleTemps(dir.c_str()), 1);  // released: stale now
+    EXPECT_EQ(fileRemoveStaleTemps("no-such-folder"), 0);
+}
+
+TEST_F(FileTest, AWriteBeyondTheFileSizeLimitFailsWithoutKillingTheProcess)
+{
+    folders().writeFile("limit.bin", "old");
+    const pid_t pid = childStart([] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1000;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        const std::string big(4000, 'x');
+        if (fileWriteAtomic("limit.bin", big.data(), big.size())) return 11;
+        if (!fOpenWrite("limit.bin")) return 12;
+        fWrite(big.data(), static_cast<int32_t>(big.size()));
+        if (fClose()) return 13;
+        return 0;
+    });
+    EXPECT_EQ(childWait(pid), 0);  // not ended by the file-size signal, and both writes failed
+    EXPECT_EQ(folders().readFile("limit.bin"), "old");
+    EXPECT_TRUE(childFilesEndingWith(folders().gameFolder(), FILE_TEMP_SUFFIX).empty());
+}
+
+/** Two contents of one file, of a size that takes a moment to write. */
+std::string fileTestContent(char fill) { return std::string(1 << 20, fill) + "end"; }
+
+TEST_F(FileTest, AWriterKilledAtAnyPointLeavesTheOldOrTheNewFile)
+{
+    const std::string dir = folders().gameFolder();
+    const std::string a = fileTestContent('a'), b = fileTestContent('b');
+    ASSERT_TRUE(fileWriteAtomic("target.bin", a.data(), a.size()));
+    std::mt19937 random(12345);
+    int32_t temps = 0;
+    for (int32_t round = 0; round < 12; ++round) {
+        const pid_t pid = childStart([&] {
+            for (int32_t i = 0;; ++i) {
+                const std::string& bytes = i % 2 ? a : b;
+                if (!fileWriteAtomic("target.bin", bytes.data(), bytes.size())) return 1;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        EXPECT_EQ(childKill(pid), -SIGKILL);
+        const std::string now = folders().readFile("target.bin");
+        EXPECT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+        // The next start removes what the killed writer left.
+        temps += static_cast<int32_t>(childFilesEndingWith(dir, FILE_TEMP_SUFFIX).size());
+        fileRemoveStaleTemps(dir.c_str());
+        EXPECT_TRUE(childFilesEndingWith(dir, FILE_TEMP_SUFFIX).empty());
+    }
+    RecordProperty("temporary files left by killed writers", temps);
+}
+
+TEST_F(FileTest, TwoProcessesWritingOneFileNeverDamageIt)
+{
+    const std::string a = fileTestContent('a'), b = fileTestContent('b');
+    const auto writer = [](const std::string& bytes) {
+        for (int32_t i = 0; i < 15; ++i)
+            if (!fileWriteAtomic("shared.bin", bytes.data(), bytes.size())) return 1;
+        return 0;
+    };
+    const pid_t first = childStart([&] { return writer(a); });
+    const pid_t second = childStart([&] { return writer(b); });
+    for (int32_t i = 0; i < 40; ++i) {
+        const std::string now = folders().readFile("shared.bin");
+        EXPECT_TRUE(now.empty() || now == a || now == b) << now.size() << " bytes";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(childWait(first), 0);
+    EXPECT_EQ(childWait(second), 0);
+    const std::string last = folders().readFile("shared.bin");
+    EXPECT_TRUE(last == a || last == b);
+    EXPECT_TRUE(childFilesEndingWith(folders().gameFolder(), FILE_TEMP_SUFFIX).empty());
 }
 
 }  // namespace

@@ -114,7 +114,14 @@ TEST_F(LogTest, WriteFailureStopsWritingAndStoring)
 {
     logsInGameFolder = 0;
     snprintf(PrefPath, sizeof(PrefPath), "%s", "/nonexistent-folder-for-log-test/");
+    testing::internal::CaptureStderr();
     logError("lost\n");
+    logClearHighestLevel();  // the viewer's clear button does not make it say it again
+    logWarning("lost too\n");
+    // Said once on the standard error stream, where a player or a launcher can see it.
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Vaskaron 2: the log file /nonexistent-folder-for-log-test/logs.txt cannot be written (No such file or "
+              "directory); this run keeps no log.\n");
     EXPECT_EQ(engineLog.highestLevel, LOG_WRITE_FAILED);
     EXPECT_EQ(engineLog.writeErrorStatus, -1);
     EXPECT_TRUE(engineLog.stored.empty());

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -151,6 +152,43 @@ TEST_F(MainLoopTest, RepeatedPlatformErrorIsLoggedOnce)
     }
     EXPECT_EQ(countLog("[engineLoop][A] error: 'same problem'\n"), 1);
     EXPECT_STREQ(SDL_GetError(), "");
+}
+
+TEST(EnginePaceTest, SleepsOutTheRestOfTheRefreshPeriod)
+{
+    const struct {
+        double elapsed;
+        int32_t hz;
+        int32_t sleep;
+    } cases[] = {
+        {3.0, 60, 14},     // 16.67 ms period: 13.67 left, rounded up
+        {14.6, 60, 3},     // 2.07 left
+        {15.0, 60, 0},     // 1.67 left: the swap waited for the display
+        {16.6, 60, 0},
+        {40.0, 60, 0},     // a slow frame
+        {2.0, 144, 5},     // 6.94 ms period
+        {5.5, 144, 0},
+        {0.0, 0, 17},      // unknown rate: 60 Hz
+        {3.0, -5, 14},
+        {-1.0, 60, 18},    // a clock that went back
+        {std::nan(""), 60, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(enginePaceDelayMs(c.elapsed, c.hz), c.sleep) << c.elapsed << " ms " << c.hz;
+}
+
+TEST_F(MainLoopTest, FramesWhoseSwapReturnsEarlyArePacedToTheRefreshRate)
+{
+    // The offscreen swap never waits for a display, and it reports no refresh rate.
+    EXPECT_EQ(windowRefreshRate, WINDOW_REFRESH_DEFAULT);
+    engineSettings.vsync = 0;
+    g_quitAfter = 13;
+    const uint64_t start = SDL_GetTicks64();
+    engineLoop();
+    const uint64_t took = SDL_GetTicks64() - start;
+    engineSettings.vsync = 1;
+    EXPECT_EQ(g_frames, 13);
+    // Twelve paced frame gaps of at least 16.67 ms each (sleeping never takes less than asked).
+    EXPECT_GE(took, 200u) << took << " ms";
 }
 
 }  // namespace

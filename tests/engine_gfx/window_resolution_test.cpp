@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -186,6 +187,147 @@ TEST_F(WindowResolutionTest, ContextIsCompatibilityGl)
     GLint profile = 0;
     glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
     EXPECT_EQ(profile & GL_CONTEXT_CORE_PROFILE_BIT, 0);
+}
+
+TEST_F(WindowResolutionTest, StartSizesTheDisplayCannotShowFallBackToTheSafeSize)
+{
+    // The offscreen display's desktop (and only mode) is 1024 x 768; the smallest
+    // window here is 800 x 600.
+    const int32_t minW = minWindowWidth, minH = minWindowHeight;
+    minWindowWidth = 800;
+    minWindowHeight = 600;
+    const struct {
+        int32_t w, h, mode;
+        int32_t wantW, wantH;
+        bool warned;
+    } cases[] = {
+        {1024, 768, WINDOW_MODE_WINDOWED, 1024, 768, false},
+        {0, 768, WINDOW_MODE_WINDOWED, 800, 600, true},
+        {1024, -5, WINDOW_MODE_WINDOWED, 800, 600, true},
+        {INT32_MIN, INT32_MIN, WINDOW_MODE_WINDOWED, 800, 600, true},
+        {100000, 768, WINDOW_MODE_WINDOWED, 800, 600, true},
+        {INT32_MAX, INT32_MAX, WINDOW_MODE_WINDOWED, 800, 600, true},  // "99999999999" reads so
+        {1025, 768, WINDOW_MODE_WINDOWED, 800, 600, true},             // wider than the desktop
+        {640, 480, WINDOW_MODE_WINDOWED, 800, 600, false},             // raised to the smallest
+        {640, 700, WINDOW_MODE_WINDOWED, 800, 700, false},
+        {1024, 768, WINDOW_MODE_FULLSCREEN, 1024, 768, false},
+        // The offscreen display lists no sized mode: full screen knows only the hard limit.
+        {2048, 768, WINDOW_MODE_FULLSCREEN, 2048, 768, false},
+        {WINDOW_SIZE_LIMIT + 1, 768, WINDOW_MODE_FULLSCREEN, 800, 600, true},
+        {0, 0, WINDOW_MODE_BORDERLESS, 0, 0, false},                   // takes the desktop's size
+    };
+    for (const auto& c : cases) {
+        const int32_t warnings = logged("cannot be shown");
+        int32_t w = c.w, h = c.h;
+        gCheckStartSize(w, h, c.mode, 0);
+        EXPECT_EQ(w, c.wantW) << c.w << "x" << c.h << " mode " << c.mode;
+        EXPECT_EQ(h, c.wantH) << c.w << "x" << c.h << " mode " << c.mode;
+        EXPECT_EQ(logged("cannot be shown") - warnings, c.warned ? 1 : 0) << c.w << "x" << c.h;
+    }
+    // The safe size itself always opens, even on a display smaller than it.
+    minWindowWidth = 1280;
+    minWindowHeight = 768;
+    int32_t w = 1280, h = 768;
+    gCheckStartSize(w, h, WINDOW_MODE_WINDOWED, 0);
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 768);
+    minWindowWidth = minW;
+    minWindowHeight = minH;
+}
+
+TEST_F(WindowResolutionTest, AResolutionBelowTheSmallestWindowOpensTheSmallest)
+{
+    reopen(640, 480);
+    EXPECT_EQ(windowWidth, minWindowWidth);
+    EXPECT_EQ(windowHeight, minWindowHeight);
+    EXPECT_EQ(screenWidth, minWindowWidth);
+    int realW = 0, realH = 0;
+    SDL_GetWindowSize(gWindow, &realW, &realH);
+    EXPECT_EQ(realW, windowWidth);
+    EXPECT_EQ(realH, windowHeight);
+}
+
+int g_refusals = 0;
+int g_grow = 0;
+/** A window system that refuses the first g_refusals windows, then makes every window
+ *  g_grow pixels wider than asked (as a window manager may). */
+SDL_Window* testCreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags)
+{
+    if (g_refusals > 0) {
+        --g_refusals;
+        SDL_SetError("refused by the test");
+        return nullptr;
+    }
+    return SDL_CreateWindow(title, x, y, w + g_grow, h, flags);
+}
+
+/** The start of a window-less process: gInit itself, under the test's window system. */
+class WindowStartTest : public CTempFoldersTest {
+protected:
+    void SetUp() override
+    {
+        CTempFoldersTest::SetUp();
+        logsInGameFolder = 1;
+        minWindowWidth = 800;
+        minWindowHeight = 600;
+        windowCreateFunction = testCreateWindow;
+    }
+    void TearDown() override
+    {
+        windowCreateFunction = SDL_CreateWindow;
+        if (gGLContext) SDL_GL_DeleteContext(gGLContext);
+        if (gWindow) SDL_DestroyWindow(gWindow);
+        gGLContext = nullptr;
+        gWindow = nullptr;
+        SDL_Quit();
+        minWindowWidth = 1024;
+        minWindowHeight = 768;
+        CTempFoldersTest::TearDown();
+    }
+    static bool logged(const char* text)
+    {
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(WindowStartTest, AWindowThatCannotBeCreatedIsTriedOnceMoreAtTheSafeSize)
+{
+    g_refusals = 1;
+    g_grow = 0;
+    engineSettings.fullscreen = WINDOW_MODE_FULLSCREEN;
+    ASSERT_TRUE(gInit(1000, 700, WINDOW_MODE_FULLSCREEN, false));
+    EXPECT_TRUE(logged("[gInit] Could not create window: refused by the test; trying the safe window 800x600."));
+    EXPECT_EQ(windowWidth, 800);
+    EXPECT_EQ(screenHeight, 600);
+    EXPECT_EQ(engineSettings.fullscreen, WINDOW_MODE_WINDOWED);
+    EXPECT_TRUE(SDL_GetWindowFlags(gWindow) & SDL_WINDOW_RESIZABLE);
+}
+
+TEST_F(WindowStartTest, TwoRefusalsGiveUp)
+{
+    g_refusals = 2;
+    g_grow = 0;
+    EXPECT_FALSE(gInit(1000, 700, WINDOW_MODE_WINDOWED, false));
+    EXPECT_EQ(gWindow, nullptr);
+    EXPECT_TRUE(logged("[gInit] Could not create window: refused by the test\n"));
+}
+
+TEST_F(WindowStartTest, TheLayoutFollowsTheSizeTheWindowReallyGot)
+{
+    g_refusals = 0;
+    g_grow = 24;
+    ASSERT_TRUE(gInit(900, 700, WINDOW_MODE_WINDOWED, false));
+    EXPECT_TRUE(logged("[gInit] Window size inconsistent! HighDPI problem?"));
+    EXPECT_TRUE(logged("[gInit] Layout follows the window's real size 924x700 (asked for 900x700)."));
+    EXPECT_EQ(windowWidth, 924);
+    EXPECT_EQ(screenWidth, 924);
+    EXPECT_EQ(screenHeight, 700);
+    EXPECT_EQ(forcedBorderless, 0);  // a window is no failed full screen
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 924);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // save_test.cpp: the header a save writes, the header probe over good, short and
-// foreign files, and the atomic write that never destroys the previous file.
+// foreign files, and the durable write that never destroys the previous file (a refused
+// size, a save killed at any point, two games saving one file at once).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/file.h"
 #include "game/model/game_services.h"
 #include "tests/model/save_test_support.h"
+#include "tests/support/core/child_process.h"
 
 namespace {
 
@@ -133,18 +141,70 @@ TEST_F(SaveFileTest, FailedWriteKeepsThePreviousFile)
     ASSERT_EQ(GAMESAVE_OK, gameSave(path.c_str()));
     std::string before;
     ASSERT_TRUE(fileReadAll(path.c_str(), before));
-    EXPECT_FALSE(folders->exists("autosave.sav.tmp"));
+    EXPECT_TRUE(childFilesEndingWith(folders->gameFolder(), FILE_TEMP_SUFFIX).empty());
 
-    // The temporary file cannot be made (a folder of its name is in the way).
-    folders->writeFile("autosave.sav.tmp/block", "");
+    // A disk that refuses the size (a file-size limit of the process): the save fails with
+    // its code, the process lives on, the previous file is kept whole.
     endTurn();
-    EXPECT_EQ(GAMESAVE_WRITE_FAILED, gameSave(path.c_str()));
+    const pid_t pid = childStart([&] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = before.size() / 2;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 10;
+        return gameSave(path.c_str()) == GAMESAVE_WRITE_FAILED ? 0 : 11;
+    });
+    EXPECT_EQ(childWait(pid), 0);
     std::string after;
     ASSERT_TRUE(fileReadAll(path.c_str(), after));
     EXPECT_EQ(before, after);
+    EXPECT_TRUE(childFilesEndingWith(folders->gameFolder(), FILE_TEMP_SUFFIX).empty());
 
     EXPECT_EQ(GAMESAVE_WRITE_FAILED, gameSave((folders->gameFolder() + "no/such/folder/x.sav").c_str()));
     EXPECT_EQ(GAMESAVE_WRITE_FAILED, gameSave(""));
+}
+
+TEST_F(SaveFileTest, ASaveKilledAtAnyPointLeavesTheOldOrTheNewGame)
+{
+    playGame(16, 1);
+    const std::string dir = folders->gameFolder();
+    const std::string path = dir + "autosave.sav";
+    const std::vector<uint8_t> game1 = saveBytes();
+    ASSERT_EQ(GAMESAVE_OK, gameSave(path.c_str()));
+    std::mt19937 random(16);
+    for (int32_t round = 0; round < 10; ++round) {
+        const pid_t pid = childStart([&] {
+            for (;;)
+                if (gameSave(path.c_str()) != GAMESAVE_OK) return 1;
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        EXPECT_EQ(childKill(pid), -SIGKILL);
+        // Whatever the kill hit, the file is a whole save of the game (only the time of
+        // saving in its header differs) and the next start leaves no temporary file.
+        std::string now;
+        ASSERT_TRUE(fileReadAll(path.c_str(), now));
+        EXPECT_EQ(now.size(), game1.size()) << "round " << round;
+        EXPECT_EQ(GAMELOAD_OK, gameLoad(path.c_str())) << "round " << round;
+        fileRemoveStaleTemps(dir.c_str());
+        EXPECT_TRUE(childFilesEndingWith(dir, FILE_TEMP_SUFFIX).empty());
+    }
+}
+
+TEST_F(SaveFileTest, TwoGamesSavingOneFileNeverDamageIt)
+{
+    playGame(17, 1);
+    const std::string path = folders->gameFolder() + "shared.sav";
+    const auto saver = [&](int32_t turns) {
+        for (int32_t t = 0; t < turns; ++t) endTurn();
+        for (int32_t i = 0; i < 6; ++i)
+            if (gameSave(path.c_str()) != GAMESAVE_OK) return 1;
+        return 0;
+    };
+    const pid_t a = childStart([&] { return saver(0); });
+    const pid_t b = childStart([&] { return saver(1); });
+    EXPECT_EQ(childWait(a), 0);
+    EXPECT_EQ(childWait(b), 0);
+    EXPECT_EQ(GAMELOAD_OK, gameLoad(path.c_str()));
+    EXPECT_TRUE(childFilesEndingWith(folders->gameFolder(), FILE_TEMP_SUFFIX).empty());
 }
 
 TEST_F(SaveFileTest, RefusedLoadPlaysTheErrorSound)

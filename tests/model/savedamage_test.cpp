@@ -2,6 +2,7 @@
 // result code and the running game stays exactly as it was; a damaged report block or
 // a stored file name outside the data folder is the only damage a load survives.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -146,9 +147,16 @@ TEST_F(SaveDamageTest, MissingAndOversizedFilesAreRefused)
     playGame(4, 1);
     const uint64_t before = saveTestGameHash();
     EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad("nowhere/missing.sav"));
-    EXPECT_TRUE(logged("[gameLoad] Failed to open file \"nowhere/missing.sav\" (probably file not found).\n"));
+    EXPECT_TRUE(logged("[gameLoad] Failed to open file \"nowhere/missing.sav\" (file not found).\n"));
     EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad(""));
     EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad(nullptr));
+    // A folder or a pipe named like a save is refused with its cause, never waited on.
+    folders->writeFile("folder.sav/keep", "");
+    EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad("folder.sav"));
+    EXPECT_TRUE(logged("[gameLoad] Failed to open file \"folder.sav\" (not a regular file).\n"));
+    ASSERT_EQ(mkfifo((folders->gameFolder() + "pipe.sav").c_str(), 0600), 0);
+    EXPECT_EQ(GAMELOAD_CANNOT_OPEN, gameLoad("pipe.sav"));
+    EXPECT_TRUE(logged("[gameLoad] Failed to open file \"pipe.sav\" (not a regular file).\n"));
     // A sparse file larger than any save is refused before it is read.
     const std::string huge = folders->gameFolder() + "huge.sav";
     folders->writeFile(huge, "VK2SAV");

@@ -323,8 +323,14 @@ TEST_F(IngameFrameTest, AClickOnAPlanetUnderAPanelDoesNotOpenIt)
 
 TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
 {
-    // At 900 pixels the centred reports window reaches into the right 230 pixels.
+    // At 900 pixels the centred reports window reaches into the right 230 pixels (the
+    // window may be that small here: the smallest window size is lowered for the test).
+    const int32_t minW = minWindowWidth, minH = minWindowHeight;
+    minWindowWidth = 800;
+    minWindowHeight = 600;
     ASSERT_TRUE(glFixtureOpenWindow(900, 700));
+    minWindowWidth = minW;
+    minWindowHeight = minH;
     reportAdd(1, "Title", "Text");
     gameFrame();
     EXPECT_TRUE(placed(82));  // the minimap panel's zoom button
