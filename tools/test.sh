@@ -7,5 +7,6 @@ JOBS=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
 cmake --build build-test -j"$JOBS"
 ctest --test-dir build-test --output-on-failure -j"$JOBS" --timeout 600
-# The saved-game loader is fuzzed for a minute (its own clang build).
-./tools/fuzz-save.sh 60
+# The file readers are fuzzed for two minutes in all (their own clang build): saved games
+# 60 s, the ini store, the interface-area file and the name files 20 s each.
+./tools/fuzz.sh
