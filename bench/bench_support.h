@@ -9,8 +9,8 @@
 #include "engine/core/dice.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
-#include "game/model/gamestate.h"
-#include "game/model/newgame.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
 #include "game/model/records.h"
 
 /** Finds the repository's data folder (VK_SOURCE_DIR, else up from here) and moves to a

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/core/dice.h"
+#include "game/flow/endturn.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
+#include "game/flow/save.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
-#include "game/model/endturn.h"
-#include "game/model/gamestate.h"
-#include "game/model/newgame.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/save.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_support.h"
-#include "game/model/endturn.h"
+#include "game/flow/endturn.h"
 #include "menus/model/menus_services.h"
 
 namespace {

@@ -12,8 +12,10 @@ if(VK_SANITIZE)
 endif()
 
 # vk_project_target(target): applies the project's flags to one of our own targets.
+# Debug builds (the test builds) abort on a broken invariant (VK_ASSERT, engine/core/vk_assert.h).
 function(vk_project_target target)
   target_compile_options(${target} PRIVATE ${VK_COMMON_FLAGS} ${VK_WARNING_FLAGS})
+  target_compile_definitions(${target} PRIVATE $<$<CONFIG:Debug>:VK_ASSERT_ABORTS>)
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 

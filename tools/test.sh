@@ -3,6 +3,8 @@
 set -e
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+# The layers of docs/layers.md (includes only: fails in a second, before the build).
+./tools/check-layers.sh
 JOBS=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
 cmake --build build-test -j"$JOBS"

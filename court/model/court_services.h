@@ -6,6 +6,17 @@
 /** Whether the reform is implemented (in force). */
 bool isReform(int32_t reform);
 
+// [SECTION] Focus points (court/model/focus_points.cpp)
+
+/** Reform that raises the focus points ("in force" through isReform). */
+constexpr int32_t REFORM_FOCUS_POINTS = 7;
+/** Dynasty perk that adds one focus point per audience. */
+constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
+/** Focus points granted per audience: 7, +3 with the reform, +1 with the dynasty perk. */
+int32_t focusPointsPerAudience();
+/** Focus points that can be stored: 24, +6 with the reform. */
+int32_t focusPointsMaxStored();
+
 // [SECTION] Turn steps of the end of turn and the new game
 
 /** Resolves every queued audience (at the next end of turn). */
@@ -14,6 +25,9 @@ void audienceResolveAll();
 void audienceDayBegin();
 /** Holds the Great Council's gathering (also starts the new season). */
 void councilGathering();
+/** Starts a new season: counters cleared, the houses' seasonal gifts reset, relations
+ *  recomputed (court/model/court_season.cpp). */
+void seasonStart();
 /** Draws the council agenda and rolls the votes. */
 void councilPrepareAgenda();
 /** Storylines advance by one turn. */

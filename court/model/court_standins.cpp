@@ -7,7 +7,6 @@
 bool isReform(int32_t /*reform*/) { return false; }
 
 #include "game/model/records.h"
-#include "game/model/turnsteps.h"
 
 /** Stand-in: no audiences are queued yet. */
 void audienceResolveAll() {}

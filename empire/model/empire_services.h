@@ -57,6 +57,18 @@ int32_t planetGovernorOutputBonus(const CPlanet& planet);
 /** Loyalty bonus from the planet's governor. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& planet);
 
+// [SECTION] Planet rules of the turn that other subsystems call too
+// (empire/model/planet_stats.cpp)
+
+/** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire
+ *  planets (CPlanet::citiesOutputTerms), at least -90. */
+void endTurnPlanetStats();
+/** Loyalty, rebel support and governor value of an Empire planet. */
+void planetComputeLoyalty(int32_t planet);
+/** Makes a planet a core world; the houses share the fiefs again and the planet's
+ *  rating and every planet's statistics are recomputed. */
+void planetAnnex(int32_t planet);
+
 // [SECTION] Start-up definitions
 
 /** Defines the planet marker kinds at start-up. */

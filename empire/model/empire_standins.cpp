@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
-#include "game/model/turnsteps.h"
 
 /** Stand-in: no economy policies yet. */
 void economyPoliciesTurn() {}

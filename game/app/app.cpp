@@ -1,5 +1,6 @@
 // app.cpp: the application shell (see app.h).
 #include "game/app/app.h"
+#include "game/app/app_services.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +23,10 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
+#include "game/flow/save.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
-#include "game/model/game_services.h"
-#include "game/model/save.h"
-#include "game/model/turnsteps.h"
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
@@ -195,7 +195,7 @@ int appMain(int argc, char** argv)
     logInstallTextPrinter();
     colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
-    gameScreensGuiServicesInstall();
+    appInstallServices();
     appInstallOptionHooks();
     saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
 

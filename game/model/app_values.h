@@ -8,7 +8,19 @@
 #include <cstdint>
 #include <string>
 
-#include "game/model/game_services.h"  // appState, appScreenEntered, buildVersion, balance arrays
+
+/** Application state: 1 intro, 2 to title, 3 title, 4 in game, 5 game over, 6 victory.
+ *  The application and its screens write it; the game's rules never do (the flow reports
+ *  a finished game through its hooks, game/flow/flow_hooks.h). */
+extern int32_t appState;
+/** Set with a change of appState; the new state's screen initialises itself. */
+extern uint8_t appScreenEntered;
+/** Build version (major, minor, patch, developer build) copied into new games. */
+extern int32_t buildVersion[4];
+/** Relative difficulty of difficulty levels 1..9 ("data/balance.ini"); 0 unused. */
+extern float difficultyFactor[10];
+/** Score multiplier of difficulty levels 1..9 ("data/balance.ini"); 0 unused. */
+extern float scoreMultiplier[10];
 
 /** Application states (appState). */
 constexpr int32_t APPSTATE_INTRO = 1;

@@ -6,7 +6,6 @@
 
 #include "engine/core/log.h"
 #include "game/model/rules.h"
-#include "military/model/military_services.h"
 
 #include <cstring>
 #include <iterator>
@@ -250,10 +249,9 @@ void ownerReset(COwner& o) {
     for (int32_t& v : o.faction4576) v = 0;
     o.invasionTroopsPerTurn = 30;
 
-    ownerUpdateDiplomacyModifiers(o);
-
-    // Then the tables from 1308 onward, in record order (the fields 4412..4600 that the
-    // diplomacy modifiers may have written are not touched again).
+    // Then the tables from 1308 onward, in record order. The owner's diplomacy modifiers
+    // are not refreshed here: the callers that need them do it after the reset
+    // (ownerUpdateDiplomacyModifiers, military/model/military_services.h).
     std::memset(o.reserved1308, 0, sizeof(o.reserved1308));
     std::memset(o.OSTAT, 0, sizeof(o.OSTAT));
     std::memset(o.OSTATDefault, 0, sizeof(o.OSTATDefault));

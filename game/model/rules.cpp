@@ -1,20 +1,12 @@
 // rules.cpp: shared rule functions over the game records (see rules.h).
 #include "game/model/rules.h"
 
-#include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "engine/core/textcache.h"
 #include "game/model/records.h"
-#include "game/model/report.h"
-#include "military/model/military_services.h"
 
 #include <cmath>
 #include <cstdio>
-
-// Focus-point constants are data of the game; the float ones are truncated when read.
-static const float FOCUS_POINTS_PER_AUDIENCE = 7.0f;
-static const float FOCUS_POINTS_MAX_STORED = 24.0f;
-static const int32_t FOCUS_POINTS_REFORM_BONUS = 3;
 
 /** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
 int32_t truncateToInt32(double v) {
@@ -76,21 +68,6 @@ int32_t roundToSignificant(int32_t v) {
     return static_cast<int32_t>(static_cast<int64_t>(v) / step * step);
 }
 
-/** Focus points granted per audience. */
-int32_t focusPointsPerAudience() {
-    int32_t points = static_cast<int32_t>(FOCUS_POINTS_PER_AUDIENCE);
-    if (isReform(REFORM_FOCUS_POINTS)) points += FOCUS_POINTS_REFORM_BONUS;
-    if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_FOCUS_POINT]) points += 1;
-    return points;
-}
-
-/** Focus points that can be stored. */
-int32_t focusPointsMaxStored() {
-    int32_t points = static_cast<int32_t>(FOCUS_POINTS_MAX_STORED);
-    if (isReform(REFORM_FOCUS_POINTS)) points += 6;
-    return points;
-}
-
 /** Translated "Empress" or "Emperor". */
 const char* rulerGetTitle() {
     return textCacheFind(game.rulerIsEmpress ? "Empress" : "Emperor");
@@ -99,21 +76,6 @@ const char* rulerGetTitle() {
 /** True at difficulty 6 or more. */
 bool difficultyIsHard() {
     return game.difficulty >= 6;
-}
-
-/** Opens (1, with its report) or seals (2) the transdimensional rifts. */
-void actionOpenRifts(int32_t action) {
-    if (action == 1) {
-        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_RIFTS, textCacheFind("Transdimensional rifts opened!"), "%s",
-                         textCacheFind("By an imperial order our scientists have destabilized transdimensional rifts "
-                                       "which makes them open. The connection between our and another dimension has "
-                                       "been established. One way connection to be precise! Detected incoming alien "
-                                       "fleet."));
-        logNotice("[action] OPEN TRANSDIMENSIONAL RIFTS\n");
-        aliensOpenRifts();
-    } else if (action == 2) {
-        aliensSealRifts();
-    }
 }
 
 /** Applies the first Escape rule that fits and returns its number. */

@@ -1,15 +1,11 @@
 // rules.h: small rule functions over the game records that many modules share:
 // game mode names, council days, the core-world limit, turn scaling and rounding,
-// focus points, the ruler's title, difficulty, the rift action and the Escape rule.
+// the ruler's title, difficulty and the Escape rule. (The focus points are the court's,
+// court/model/court_services.h; the rift action is the aliens', military_services.h.)
 //
 // None of them fails: out-of-range inputs give a defined result, never an overflow.
 #pragma once
 #include <cstdint>
-
-/** Reform that raises the focus points ("in force" through isReform). */
-constexpr int32_t REFORM_FOCUS_POINTS = 7;
-/** Dynasty perk that adds one focus point per audience. */
-constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
 
 /** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
 int32_t truncateToInt32(double v);
@@ -28,17 +24,10 @@ int32_t scaleByTurnRounded(int32_t v);
 /** Keeps two significant digits for |v| >= 100 (three above 99999 is one in 10000):
  *  truncated toward zero, sign kept. */
 int32_t roundToSignificant(int32_t v);
-/** Focus points granted per audience: 7, +3 with the reform, +1 with the dynasty perk. */
-int32_t focusPointsPerAudience();
-/** Focus points that can be stored: 24, +6 with the reform. */
-int32_t focusPointsMaxStored();
 /** Translated "Empress" or "Emperor". */
 const char* rulerGetTitle();
 /** True at difficulty 6 or more. */
 bool difficultyIsHard();
-/** Action 1 opens the transdimensional rifts (with its report), 2 seals them; other
- *  values do nothing. */
-void actionOpenRifts(int32_t action);
 
 /** What the Escape rule reads and changes: the in-game navigation (screen S, sub-tab T,
  *  sub-sub-tab U) and the open windows and selections of the screens. */

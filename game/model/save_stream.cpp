@@ -83,3 +83,13 @@ bool CSaveReader::getCount(int32_t& count, size_t recordSize, int32_t cap, const
 
 /** Whether a fixed-size text field holds its terminating zero. */
 bool saveTextTerminated(const char* text, size_t fieldSize) { return std::memchr(text, 0, fieldSize) != nullptr; }
+
+/** A count, then that many records skipped. */
+bool CSaveReader::skipCounted(size_t recordSize, int32_t cap, const char* what, int32_t* counted)
+{
+    int32_t n = 0;
+    if (!getCount(n, recordSize, cap, what)) return false;
+    if (!skip(static_cast<size_t>(n) * recordSize, what)) return false;
+    if (counted != nullptr) *counted = n;
+    return true;
+}

@@ -15,6 +15,24 @@
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "saved games are raw little-endian images");
 
+// [SECTION] Versions and upgrade steps
+
+/** Save-format versions: the oldest and newest a load accepts, and the one written. */
+constexpr int32_t SAVE_VERSION_OLDEST = 1000;
+constexpr int32_t SAVE_VERSION_NEWEST = 1170;
+constexpr int32_t SAVE_VERSION_WRITTEN = 1170;
+
+/** Upgrade steps of a load, in the order the loader runs them once every block is
+ *  committed (each step over every block of the save-block table, in file order).
+ *  SAVE_STEP_EVERY_LOAD runs on every load and rebuilds what the file does not hold; a
+ *  versioned step runs when the file's version is below it. */
+constexpr int32_t SAVE_STEP_EVERY_LOAD = 0;
+constexpr int32_t SAVE_STEP_DEPARTMENTS = 1150;   ///< ministries and High Command
+constexpr int32_t SAVE_STEP_XENO_EXPERTS = 1160;  ///< xeno experts and laws
+constexpr int32_t SAVE_STEP_DIPLOMATS = 1170;     ///< diplomat positions
+/** The versioned steps in order. */
+constexpr int32_t SAVE_UPGRADE_STEPS[] = {SAVE_STEP_DEPARTMENTS, SAVE_STEP_XENO_EXPERTS, SAVE_STEP_DIPLOMATS};
+
 // [SECTION] Result codes of gameLoad
 
 constexpr int32_t GAMELOAD_OK = 0;
@@ -48,6 +66,7 @@ struct CSaveReader {
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t pos = 0;
+    int32_t version = 0; ///< the file's save version, once the header is read
     int32_t error = 0;   ///< first failure's result code; 0 while all is well
     std::string reason;  ///< what the first failure was
 
@@ -68,6 +87,9 @@ struct CSaveReader {
     /** Reads a record count: refused when negative, above cap, or when that many
      *  records of recordSize bytes cannot be in the bytes left. */
     bool getCount(int32_t& count, size_t recordSize, int32_t cap, const char* what);
+    /** Reads a record count as getCount does and skips that many records; the count
+     *  goes to counted when given. */
+    bool skipCounted(size_t recordSize, int32_t cap, const char* what, int32_t* counted = nullptr);
     /** Reads a record's byte image. */
     template <typename T>
     bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }

@@ -10,9 +10,6 @@ void runGame();
 
 /** Centres the star map on the planet. */
 void mapCenterOnPlanet(int32_t planet);
-/** Installs the game's hooks into the interface kit: the model's (gameGuiServicesInstall)
- *  and the screens' (star map centring, house crests). Called once at start-up. */
-void gameScreensGuiServicesInstall();
 
 /** The Empire window (in-game screen 11), once per frame. */
 void empireWindow();

@@ -11,18 +11,3 @@ void tasksWindow() {}
 void topBarEmpireStatus(int32_t /*x*/, int32_t /*y*/) {}
 /** Stand-in: the status items right of the top bar's centre are not built yet. */
 void topBarRulerResources(int32_t /*x*/, int32_t /*y*/) {}
-
-// [SECTION] Interface kit hooks
-#include "court/ui/court_screens.h"
-#include "game/model/game_services.h"
-#include "gui/model/gui_services.h"
-
-/** Installs the model's hooks, then the screens' own. */
-void gameScreensGuiServicesInstall()
-{
-    gameGuiServicesInstall();
-    CGuiServices s = guiServices();
-    s.mapCenterOnPlanet = mapCenterOnPlanet;
-    s.drawHouseCrest = houseDrawCrestPlain;
-    guiServicesSet(s);
-}

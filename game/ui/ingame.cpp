@@ -6,17 +6,17 @@
 #include "court/ui/court_screens.h"
 #include "empire/ui/empire_screens.h"
 #include "engine/core/dice.h"
+#include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/timing.h"
-#include "engine/core/engine.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/engine_log.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/newgame.h"
 #include "game/model/app_values.h"
-#include "game/model/ingame_nav.h"
-#include "game/model/newgame.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
@@ -170,10 +170,10 @@ void ingameInstallHooks()
     host.windowArea = interfaceAreaAddWindow;
     host.mouseOverFreeMap = [] { return mouseOverFreeMap != 0; };
     guiHostSet(host);
-    CIngameModelHooks hooks;
+    CFlowHooks hooks = flowHooks();
     hooks.closeTurnViews = closeTurnViews;
     hooks.resetScreen = resetScreen;
-    ingameModelHooksSet(hooks);
+    flowHooksSet(hooks);
     reportsSetNavigator(reportsNavigate);
     CDevFrameHooks dev;
     dev.restoreView = restoreDevView;

@@ -12,7 +12,6 @@
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
-#include "game/model/save.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
 

@@ -19,6 +19,9 @@ void aliensSpawnOvermind();
 /** Adds an owner's space forces of a kind (0 Border Guard or defensive, 1 offensive,
  *  2 Strategic Reserve) on a planet (CPlanet::sfAdd in the design). */
 void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount);
+/** Action 1 opens the transdimensional rifts (with its report), 2 seals them; other
+ *  values do nothing (military/model/rifts.cpp). */
+void actionOpenRifts(int32_t action);
 
 // [SECTION] Turn steps of the end of turn and the new game
 

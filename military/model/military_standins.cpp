@@ -18,7 +18,7 @@ void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind
 
 #include "game/model/records.h"
 #include "game/model/rules.h"
-#include "game/model/threatmap.h"
+#include "military/model/threatmap.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 

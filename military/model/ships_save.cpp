@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "game/model/records.h"
-#include "game/model/save_blocks.h"
+#include "military/model/military_save.h"
 #include "game/model/save_stream.h"
 #include "military/model/military_services.h"
 #include "military/model/ships.h"
@@ -116,6 +116,13 @@ void militaryShipsLoadCommit()
     g_stagedSquadrons.clear();
     g_stagedShips.clear();
     for (size_t i = 0; i < militaryShips.size(); ++i) militaryShips[i].ownIndex = static_cast<int32_t>(i);
+}
+
+/** Drops the staging copy. */
+void militaryShipsLoadDiscard()
+{
+    std::vector<CSquadron>().swap(g_stagedSquadrons);
+    std::vector<CShip>().swap(g_stagedShips);
 }
 
 // [SECTION] After a load

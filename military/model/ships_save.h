@@ -26,6 +26,8 @@ void militaryShipsLoadValidate(CSaveReader& in, const CGame& stagedGame, const C
 /** Replaces the designs and ship models with the staging copy; each ship model's own
  *  index is set from its position (the stored one is ignored). */
 void militaryShipsLoadCommit();
+/** Drops the staging copy (every load ends with it, refused or not). */
+void militaryShipsLoadDiscard();
 /** Whether a game started by this build version with this highest hull row needs the
  *  eleven stand-in hull rows of the first release. */
 bool shipNeedsProxyHulls(const int32_t buildVersion[4], int32_t highestHullRow);

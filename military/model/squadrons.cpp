@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/turnsteps.h"
+#include "game/model/planet_rules.h"
 #include "military/model/military_services.h"
 #include "military/model/ships.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/model/gamestate.h"
-#include "game/model/save.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/save.h"
 
 /** Loads one input as a saved game. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

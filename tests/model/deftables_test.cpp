@@ -1,9 +1,9 @@
 // deftables_test.cpp: the rare resources with their colour table, the megastructures and
 // the projects as defined at start-up, and the PNG row reader behind the colour table.
 #include "engine/core/log.h"
+#include "game/flow/gamestate.h"
 #include "game/model/deftables.h"
 #include "game/model/deftables_png.h"
-#include "game/model/gamestate.h"
 #include "tests/support/core/temp_folders.h"
 
 #include <gtest/gtest.h>

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "game/model/game_services.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/victory.h"
 #include "menus/model/menus_services.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {
+
+/** What the end of turn reported upward through the flow's hook. */
+std::vector<int32_t> g_gameEnds;
 
 class EndTurnTest : public TurnTest {
 protected:
@@ -20,6 +24,15 @@ protected:
     {
         TurnTest::SetUp();
         newGameWith(2024u, 1, 1);
+        g_gameEnds.clear();
+        CFlowHooks hooks;
+        hooks.gameEnded = [](int32_t outcome) { g_gameEnds.push_back(outcome); };
+        flowHooksSet(hooks);
+    }
+    void TearDown() override
+    {
+        flowHooksSet(CFlowHooks());
+        TurnTest::TearDown();
     }
     /** Runs one end of turn and returns the names of its steps in call order. */
     std::vector<std::string> tracedTurn()
@@ -193,8 +206,9 @@ TEST_F(EndTurnTest, CollapseAndFallenCapitalGiveTwoReportsAndOneHighScore)
     const std::vector<std::string> t = tracedTurn();
     EXPECT_EQ(reportsTitled("GAME OVER"), 2);
     EXPECT_EQ(std::count(t.begin(), t.end(), std::string("highScoreAdd")), 1);
-    EXPECT_EQ(appState, 5);
-    EXPECT_EQ(appScreenEntered, 1);
+    // Each defeat tells the application (which shows the game-over screen); the game is
+    // left once.
+    EXPECT_EQ(g_gameEnds, std::vector<int32_t>({GAMEEND_DEFEAT, GAMEEND_DEFEAT}));
     EXPECT_EQ(game.defeated, 1);
 }
 
@@ -202,11 +216,10 @@ TEST_F(EndTurnTest, NoDefeatSwitchKeepsTheGameGoing)
 {
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
     devNoDefeat = true;
-    appState = 4;
     const std::vector<std::string> t = tracedTurn();
     EXPECT_EQ(reportsTitled("GAME OVER"), 0);
     EXPECT_EQ(at(t, "highScoreAdd"), -1);
-    EXPECT_EQ(appState, 4);
+    EXPECT_TRUE(g_gameEnds.empty());
     EXPECT_EQ(game.defeated, 0);
 }
 

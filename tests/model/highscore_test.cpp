@@ -12,7 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "menus/model/difficulty.h"
 #include "menus/model/highscore.h"

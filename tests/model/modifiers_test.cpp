@@ -1,6 +1,6 @@
 // modifiers_test.cpp: modifier definition, activation with its duration, and expiry.
 #include "engine/core/log.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/modifiers.h"
 #include "game/model/records.h"
 #include "tests/support/core/temp_folders.h"

@@ -2,7 +2,7 @@
 // a seed, the failure results, and the name files the game ships.
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/namegen.h"
 #include "tests/support/core/temp_folders.h"
 

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "game/model/game_services.h"
+#include "game/flow/planetsetup.h"
+#include "game/model/app_values.h"
 #include "game/model/modifiers.h"
-#include "game/model/planetsetup.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {

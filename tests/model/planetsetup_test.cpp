@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/dice.h"
+#include "game/flow/planetsetup.h"
 #include "game/model/galaxy.h"
-#include "game/model/planetsetup.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {

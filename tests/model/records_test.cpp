@@ -1,6 +1,6 @@
 // records_test.cpp: the byte images the record initialisers leave behind, checked
 // byte by byte against the documented defaults, and the derived diplomacy fields.
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "tests/support/core/temp_folders.h"
 

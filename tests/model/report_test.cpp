@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
 #include "tests/support/core/temp_folders.h"

@@ -1,8 +1,10 @@
 // rules_test.cpp: the shared rule functions over their edge cases and whole input range.
-#include "game/model/gamestate.h"
+#include "court/model/court_services.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
+#include "military/model/military_services.h"
 #include "tests/support/core/temp_folders.h"
 
 #include <gtest/gtest.h>

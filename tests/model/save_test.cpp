@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/file.h"
-#include "game/model/game_services.h"
+#include "game/model/app_values.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/core/child_process.h"
 

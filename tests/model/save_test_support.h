@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "game/flow/save.h"
+#include "court/model/court_save.h"
+#include "empire/model/empire_save.h"
+#include "military/model/military_save.h"
 #include "game/model/report.h"
-#include "game/model/save.h"
-#include "game/model/save_blocks.h"
 #include "tests/model/turn_test_support.h"
 
 /** A clean game state in a temporary folder; playGame builds a game and ends turns. */

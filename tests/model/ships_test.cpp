@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/core/dice.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "military/model/ships.h"

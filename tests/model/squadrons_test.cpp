@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "engine/core/dice.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/turnsteps.h"
+#include "game/model/planet_rules.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 

@@ -11,14 +11,14 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/flow/endturn.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
-#include "game/model/endturn.h"
-#include "game/model/gamestate.h"
-#include "game/model/newgame.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/turnsteps.h"
 #include "tests/support/core/temp_folders.h"
 
 /** A clean game state in a temporary game folder; newGameWith builds a game. */

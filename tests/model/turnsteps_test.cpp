@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/threatmap.h"
-#include "game/model/turnsteps.h"
+#include "military/model/threatmap.h"
 
 namespace {
 

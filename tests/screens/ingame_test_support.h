@@ -8,12 +8,12 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
-#include "game/model/gamestate.h"
-#include "game/model/ingame_nav.h"
-#include "game/model/newgame.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/ui/ingame.h"
@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override
     {
-        ingameModelHooksSet(CIngameModelHooks());
+        flowHooksSet(CFlowHooks());
         reportsSetNavigator(nullptr);
         delaunaySetTempFolder("");
         gameStateResetAll();

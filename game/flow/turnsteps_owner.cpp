@@ -1,17 +1,15 @@
 // turnsteps_owner.cpp: the owner-level and map-level turn steps: happiness, recon,
-// governors, planetary troops and installations, loyalty, annexation, quadrants,
-// communication range bands, planet counts and the season start.
+// governors, planetary troops and installations, quadrants and planet counts.
 #include <algorithm>
 #include <cmath>
 
 #include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
-#include "game/model/turnsteps.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
-
 
 // [SECTION] Happiness
 
@@ -106,49 +104,6 @@ void endTurnPlanetOwners()
     }
 }
 
-// [SECTION] Loyalty and annexation
-
-/** Loyalty, rebel support and governor value of an Empire planet. */
-void planetComputeLoyalty(int32_t planet)
-{
-    if (planet < 0 || planet >= PLANET_HARD_NUM) return;
-    CPlanet& p = planets[planet];
-    const int32_t gov = p.governor;
-    planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
-    if (p.owner != OWNER_EMPIRE) return;
-    int32_t band = 0;
-    if (p.commBand == 1) band = 10;
-    if (p.commBand == 2) band = 3;
-    const int32_t happy = static_cast<int32_t>(std::min((game.happiness - 50) * 0.5f, 20.0f));
-    int32_t fief = 0;
-    if (p.coreWorld) {
-        const int32_t r = houseRelationsLevel(p.fiefHouse);
-        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEF_TOLERANCE] ? 0 : -10;
-        if (r > 4) fief = 10;
-    }
-    int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;
-    if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) loyalty += 5;
-    loyalty = std::clamp(loyalty, 0, 100);  // a loyalty below 0 has no meaning
-    p.loyalty = loyalty;
-    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
-    if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
-    if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
-    p.rebelSupport = std::max(0, static_cast<int32_t>((100 - u) / 100.0f * (100 - loyalty)));
-}
-
-/** Makes a planet a core world; the houses share the fiefs again. */
-void planetAnnex(int32_t planet)
-{
-    if (!planetIdValid(planet)) return;
-    ++game.coreWorlds;
-    planets[planet].coreWorld = 1;
-    planets[planet].fiefHouse = 0;
-    houseDistributeFiefs();
-    houseUpdateAll();
-    planetComputeRating(planet);
-    endTurnPlanetStats();
-}
-
 // [SECTION] Quadrants
 
 /** Distance from the centre, quadrant and sector of every planet slot; the capital has none. */
@@ -201,41 +156,7 @@ void planetsAssignQuadrants()
 /** Quadrants at new game and after a load. */
 void planetsAssignQuadrantsAll() { planetsAssignQuadrants(); }
 
-// [SECTION] Communication range bands
-
-/** Bands 1..5 by distance to the nearest communication tower; pulsars worsen them. */
-void planetsCommRangeBands()
-{
-    const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
-    game.commRange = R0;
-    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
-    const int32_t R = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
-    for (int32_t t = 1; t <= lastPlanet; ++t) {
-        const CPlanet& tower = planets[t];
-        if (tower.systemKind == 0 || !planetHasConstruction(tower, CONSTRUCTION_COMMTOWER)) continue;
-        for (int32_t i = 1; i <= lastPlanet; ++i) {
-            CPlanet& p = planets[i];
-            if (p.systemKind != SYSTEMKIND_NORMAL) continue;
-            const int32_t d = getDistance(p.x, p.y, tower.x, tower.y);
-            uint8_t band = 5;
-            if (d < R)
-                band = 1;
-            else if (d < 2 * R)
-                band = 2;
-            else if (d < 3 * R)
-                band = 3;
-            else if (d < 4 * R)
-                band = 4;
-            p.commBand = std::min(p.commBand, band);
-        }
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        CPlanet& p = planets[i];
-        if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) p.commBand = static_cast<uint8_t>(std::min(p.commBand + 1, 5));
-    }
-}
-
-// [SECTION] Planet counts and season
+// [SECTION] Planet counts
 
 /** Planet counts, cities and population totals of owners 1..ownerCount-1. */
 void ownersPlanetStats()
@@ -267,19 +188,3 @@ void ownersPlanetStats()
     }
 }
 
-/** A new season: counters cleared, the houses' seasonal gifts reset, relations recomputed. */
-void seasonStart()
-{
-    ++game.season;
-    game.seasonAudience = 0;
-    game.seasonal5888 = 0;
-    game.economy1205[3] = 0;  // CGame 1208..1211 (an int32 inside the economy bytes)
-    game.economy1205[4] = 0;
-    game.economy1205[5] = 0;
-    game.economy1205[6] = 0;
-    game.seasonal1156 = 0;
-    game.seasonal9572 = 0;
-    game.seasonal1160 = 0;
-    for (int32_t h = 1; h <= 7; ++h) houseResetSeasonalGifts(h);
-    diplomacyRecomputeAll();
-}

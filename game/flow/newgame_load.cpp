@@ -9,8 +9,9 @@
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
-#include "game/model/newgame.h"
-#include "game/model/turnsteps.h"
+#include "game/flow/newgame.h"
+#include "game/flow/turnsteps.h"
+#include "military/model/military_services.h"
 #include "menus/model/menus_services.h"
 
 namespace {
@@ -197,6 +198,7 @@ void newgameLoadSetup()
 
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         ownerReset(owners[o]);
+        ownerUpdateDiplomacyModifiers(owners[o]);
         ownerDescriptions[o] = COwnerDescription{};
     }
     newgameLoadOwners(NEWGAME_OWNER_FILE, true);

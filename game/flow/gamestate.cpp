@@ -1,13 +1,13 @@
 // gamestate.cpp: the complete reset of the game state (see gamestate.h).
 //
 // Modules that keep game state add their reset call at the end of gameStateResetAll.
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 
+#include "game/flow/endturn.h"
+#include "game/flow/newgame.h"
 #include "game/model/deftables.h"
-#include "game/model/endturn.h"
 #include "game/model/modifiers.h"
 #include "game/model/namegen.h"
-#include "game/model/newgame.h"
 #include "game/model/records.h"
 #include "military/model/military_services.h"
 

@@ -1,5 +1,5 @@
 // newgame.cpp: newGame, the counters reset and the refresh after a load.
-#include "game/model/newgame.h"
+#include "game/flow/newgame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,15 +11,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/vk_assert.h"
+#include "game/flow/endturn.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/planetsetup.h"
+#include "game/flow/turnsteps.h"
+#include "game/flow/victory.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
-#include "game/model/endturn.h"
-#include "game/model/game_services.h"
 #include "game/model/modifiers.h"
-#include "game/model/planetsetup.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
-#include "game/model/turnsteps.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
 
@@ -185,7 +187,7 @@ void gameLoadResetResearch() { researchNewGame(); }
 /** Derived state after a load. */
 void gameLoadRefreshDefinitions()
 {
-    appState = APPSTATE_INGAME;
+    flowGameEntered();
     newgameResetCounters();
     ownerReloadDescriptions();
     planetsAssignQuadrantsAll();
@@ -257,7 +259,7 @@ void newGame()
     randomSetSeed(static_cast<uint32_t>(game.seed));
     if (PLANET_NUM > PLANET_HARD_NUM || PLANET_NUM != planetCount) {
         // Cannot happen: the count was checked before the reset.
-        logFatalError("PLANET_NUM>PLANET_HARD_NUM\n");
+        VK_ASSERT(false, "PLANET_NUM %d, %d expected (at most %d)", PLANET_NUM, planetCount, PLANET_HARD_NUM);
         return;
     }
 

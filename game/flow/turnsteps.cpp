@@ -1,10 +1,9 @@
-// turnsteps.cpp: the planet-phase rules of a turn: exploration, outposts and
-// colonization, population growth, the cities-output bonus, cities and
-// infrastructure, owner totals.
+// turnsteps.cpp: the planet-phase steps of a turn: exploration, outposts and
+// colonization, population growth, cities and infrastructure, owner totals.
 //
-// The owner-level and map-level steps (happiness, recon, governors, troops, loyalty,
-// quadrants, bands, counts, season) live in turnsteps_owner.cpp.
-#include "game/model/turnsteps.h"
+// The owner-level and map-level steps (happiness, recon, governors, troops, quadrants,
+// counts) live in turnsteps_owner.cpp.
+#include "game/flow/turnsteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,67 +13,6 @@
 #include "engine/core/log.h"
 #include "game/model/galaxy.h"
 #include "game/model/report.h"
-
-// [SECTION] Tables and helpers
-
-CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {
-    {0, 0, 0, 0},                                                // 0: not a type
-    {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
-    {3, 10, 1, 4}, {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},   // Desert, Lava, Tundra, Ice
-    {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},                 // Barren, Toxic, Mega City
-};
-CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
-
-/** Fills the planet-type table: base cities, base habitability, fertility, ore. */
-void planetRatingTableInit()
-{
-    static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
-        {0, 0, 0, 0},  {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3}, {3, 10, 1, 4},
-        {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},  {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},
-    };
-    for (int32_t t = 0; t < PLANETTYPE_ROWS; ++t) planetTypeTable[t] = ROWS[t];
-}
-
-/** The row of a planet type; the empty row outside 1..11. */
-const CPlanetTypeRow& planetTypeRow(int32_t type)
-{
-    if (type < 1 || type > PLANETTYPE_LAST) return planetTypeTable[0];
-    return planetTypeTable[type];
-}
-
-/** Whether a planet id is within 1..lastPlanet. */
-bool planetIdValid(int32_t planet) { return planet >= 1 && planet <= lastPlanet && planet < PLANET_HARD_NUM; }
-
-/** Whether an owner id is within 0..ownerCount-1. */
-bool ownerIdValid(int32_t owner) { return owner >= 0 && owner < ownerCount && owner < OWNER_SLOTS; }
-
-/** Whether construction slot k holds a built construction (any non-zero value word). */
-bool planetHasConstruction(const CPlanet& p, int32_t slot)
-{
-    if (slot < 0 || slot >= 32) return false;
-    return p.construction[slot].value() != 0;
-}
-
-/** Whether a lane neighbour of the planet is owned by the owner. */
-bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner)
-{
-    const CPlanet& p = planets[planet];
-    for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
-        const int32_t q = p.lanes[l];
-        if (q > 0 && q < PLANET_HARD_NUM && planets[q].owner == owner) return true;
-    }
-    return false;
-}
-
-/** The race of an owner's people (0 in the record means the owner's own id). */
-int32_t ownerRaceOf(int32_t owner)
-{
-    if (!ownerIdValid(owner)) return 0;
-    int32_t race = owners[owner].race;
-    if (race == 0) race = owner;
-    if (race < 0 || race >= POP_SLOTS) return 0;
-    return race;
-}
 
 /** Whether the planet is an ordinary system with an owner id that the step may use;
  *  a bad owner id is logged with the out-of-range message. */
@@ -307,63 +245,7 @@ void endTurnPopulationGrowth()
     }
 }
 
-// [SECTION] Cities-output bonus
-
-/** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
-void endTurnPlanetStats()
-{
-    const int32_t happinessTerm = static_cast<int32_t>((game.happiness - 50) * 0.25f);
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        CPlanet& p = planets[i];
-        p.citiesOutputBonus = 100;
-        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
-        int32_t* t = p.citiesOutputTerms;
-        t[0] = (p.habitability - 9) * 5;
-        t[1] = p.coreWorld ? 25 : 0;
-        t[2] = p.coreWorld ? 0 : -50;
-        t[3] = p.megalopolis ? 100 : 0;
-        t[4] = 0;
-        t[5] = 0;
-        bool megaNeighbour = false;
-        for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
-            const int32_t q = p.lanes[l];
-            if (q <= 0 || q >= PLANET_HARD_NUM) continue;
-            if (p.coreWorld && !planets[q].coreWorld) t[4] -= 20;
-            if (planets[q].megalopolis) megaNeighbour = true;
-        }
-        if (!p.megalopolis && megaNeighbour) t[5] = 25;
-        t[6] = std::min(static_cast<int32_t>(p.labour * 0.1f / static_cast<float>(p.cities + 1)), 40);
-        t[7] = (3 - p.commBand) * 5;
-        t[8] = p.rebelHeld ? -100 : 0;
-        t[9] = happinessTerm;
-        t[10] = (i == game.capitalPlanet) ? 100 : 0;
-        int32_t sum = 0;
-        for (int32_t k = 0; k < 11; ++k) sum += t[k];
-        sum += planetGovernorOutputBonus(p);
-        p.citiesOutputBonus = std::max(sum, -90);
-    }
-}
-
 // [SECTION] Cities and infrastructure
-
-/** Sets the maximum cities of a planet from its type, core and megalopolis status. */
-void planetComputeRating(int32_t planet)
-{
-    if (!planetIdValid(planet)) return;
-    CPlanet& p = planets[planet];
-    if (!ownerIdValid(p.owner)) return;
-    int32_t b = planetTypeRow(p.type).baseCities;
-    if (p.owner == OWNER_EMPIRE) {
-        if (p.coreWorld) b *= 2;
-        if (p.megalopolis) b += 50;
-        if (planet == game.capitalPlanet) b += 30;
-        if (p.coreWorld && p.moon) b += 1;
-    } else {
-        b *= 2;
-        if (planetOwners[planet][p.owner].standing >= 10) b += 20;
-    }
-    p.maxCities = owners[p.owner].civilized ? b : 0;
-}
 
 /** Maximum cities, city growth and loss, infrastructure and decay of every planet. */
 void endTurnPlanetDevelopment()

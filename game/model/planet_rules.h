@@ -1,10 +1,7 @@
-// turnsteps.h: the per-planet and per-owner rules of a turn.
-//
-// Exploration, outposts and colonization, population growth, the cities-output bonus,
-// cities and infrastructure, owner totals, happiness, recon, governors, planetary
-// troops, loyalty, quadrants, communication range bands, planet counts and the season
-// start. The end of turn and the new game run them over the global records; loops run
-// over planets 1..lastPlanet and, unless said, only over ordinary systems.
+// planet_rules.h: the planet-type table, the per-planet geometry and the small planet
+// and owner rules that the turn, the new game and every subsystem share: id checks,
+// constructions, lane neighbours, an owner's race, the maximum cities and the
+// communication range bands. None of them calls anything above the base.
 #pragma once
 #include <cstdint>
 
@@ -97,43 +94,9 @@ bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner);
 /** The race of an owner's people (its race id, its own id when 0), within 0..31. */
 int32_t ownerRaceOf(int32_t owner);
 
-// [SECTION] Planet phase steps
+// [SECTION] Rules shared by the turn and the subsystems
 
-/** Explores one system: the frontier planet nearest the exploration centre. */
-void exploreNextSystem();
-/** Outposts, alien colonization and decay, then the Empire's colonization ships. */
-void colonizationTurn();
-/** Capacity, growth and decline of every race on every planet. */
-void endTurnPopulationGrowth();
-/** The cities-output bonus of every planet. */
-void endTurnPlanetStats();
-/** Maximum cities, cities, infrastructure and decay. */
-void endTurnPlanetDevelopment();
-/** Food, minerals, economy and manufacturing totals of every owner. */
-void endTurnOwnerTotals();
-/** The early-game economy bonus of the Empire. */
-int32_t ownerEarlyGameBonus();
 /** Sets the maximum cities of a planet. */
 void planetComputeRating(int32_t planet);
-/** Recomputes the happiness sources and the total happiness. */
-void stabilityCompute();
-/** Recon flags from owned planets and shared reconnaissance. */
-void planetsUpdateReachable();
-/** Gives a governor to every Empire planet that needs one. */
-void governorsEnsureAssigned();
-/** Ground troops and defensive installations grow on held planets. */
-void endTurnPlanetOwners();
-/** Loyalty, rebel support and governor value of an Empire planet. */
-void planetComputeLoyalty(int32_t planet);
-/** Makes a planet a core world. */
-void planetAnnex(int32_t planet);
-/** Distance from the centre, quadrant and sector of every planet slot. */
-void planetsAssignQuadrants();
-/** The same, at new game and after a load. */
-void planetsAssignQuadrantsAll();
 /** Communication range bands from the communication towers. */
 void planetsCommRangeBands();
-/** Planet counts, cities and population totals of owners 1..ownerCount-1. */
-void ownersPlanetStats();
-/** Starts a new season (called by the council gathering). */
-void seasonStart();

@@ -15,16 +15,7 @@
 
 #include "game/model/save_stream.h"
 
-// [SECTION] Versions, sizes and result codes
-
-/** Save-format versions: the oldest and newest a load accepts, and the one written. */
-constexpr int32_t SAVE_VERSION_OLDEST = 1000;
-constexpr int32_t SAVE_VERSION_NEWEST = 1170;
-constexpr int32_t SAVE_VERSION_WRITTEN = 1170;
-/** Versions before which the loader runs an upgrade step. */
-constexpr int32_t SAVE_VERSION_DEPARTMENTS = 1150;
-constexpr int32_t SAVE_VERSION_XENO_EXPERTS = 1160;
-constexpr int32_t SAVE_VERSION_DIPLOMATS = 1170;
+// [SECTION] Sizes and result codes (the versions are in game/model/save_stream.h)
 
 /** Fewest planet slots a saved game holds (planet 0 and one planet); the saver and
  *  the loader both refuse fewer. */

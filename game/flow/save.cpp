@@ -1,16 +1,17 @@
 // save.cpp: the header, the writer of saved games and the header probe. The loader is
 // in save_load.cpp.
-#include "game/model/save.h"
+#include "game/flow/save.h"
 
 #include <cstring>
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/core/timing.h"
-#include "game/model/game_services.h"
+#include "game/model/app_values.h"
+#include "game/flow/save_blocks.h"
+#include "game/flow/save_core.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "game/model/save_blocks.h"
 
 CSaveHeader saveHeader;
 uint8_t expansionActive[4] = {0, 0, 0, 0};
@@ -23,9 +24,8 @@ SaveSoundFn g_soundPlayer = nullptr;
 size_t saveEstimateSize(int32_t planetCount)
 {
     const size_t n = static_cast<size_t>(planetCount);
-    return SAVE_HEADER_SIZE + sizeof(CGame) + sizeof(CRules) + SAVEBLOCK_HOUSE_SIZE * SAVEBLOCK_HOUSE_COUNT +
-           sizeof(pops) + 4 + sizeof(owners) + sizeof(diplomacy) + 4 + n * sizeof(CPlanet) +
-           n * OWNER_SLOTS * sizeof(CPlanetOwner) + 64 * 1024;
+    return SAVE_HEADER_SIZE + sizeof(CGame) + sizeof(CRules) + sizeof(pops) + 4 + sizeof(owners) + sizeof(diplomacy) +
+           4 + n * sizeof(CPlanet) + n * OWNER_SLOTS * sizeof(CPlanetOwner) + 64 * 1024;
 }
 
 }  // namespace
@@ -78,25 +78,8 @@ int32_t gameSaveToMemory(std::vector<uint8_t>& out)
     for (int32_t i = 1; i <= 3; ++i) saveHeader.expansion[i] = expansionActive[i] ? 1 : 0;
     w.putRecord(saveHeader);
 
-    w.putRecord(game);
-    w.putRecord(rules);
-    houseSave(w);
-    w.put(pops, sizeof pops);
-    // Every owner slot is written, whatever ownerCount says: the loader expects 31.
-    w.putInt(OWNER_SLOTS);
-    w.put(owners, sizeof owners);
-    w.put(diplomacy, sizeof diplomacy);
-    w.putInt(planetCount);
-    w.put(planets, sizeof(CPlanet) * static_cast<size_t>(planetCount));
-    w.put(planetOwners, sizeof(planetOwners[0]) * static_cast<size_t>(planetCount));
-    researchSave(w);
-    personnelSave(w);
-    audienceSave(w);
-    councilSave(w);
-    militarySave(w);
-    reformSave(w);
-    scenarioSave(w);
-    const int32_t reports = reportPage.save(w);
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b) SAVE_BLOCKS[b].save(w);
+    const int32_t reports = saveCoreReportsResult();
 
     out.swap(w.bytes);
     return reports == 1 ? GAMESAVE_OK : GAMESAVE_REPORTS;

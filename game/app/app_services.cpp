@@ -1,44 +1,27 @@
-// game_standins.cpp: stand-ins for game-core functions whose real code is not there yet.
-#include "game/model/game_services.h"
-#include "game/model/records.h"
-
-#include <cstdarg>
-#include <cstdio>
-
-/** Stand-in: no glorious achievements yet, so never a victory. */
-bool victoryPointsUpdate() { return false; }
-/** Stand-in: no glorious achievements yet. */
-void victoryCheck() {}
-/** Stand-in: no coronation yet. */
-void coronationAdvance() {}
-/** Stand-in with the whole rule (the victory module will own it): the score of the turn. */
-void scoreCompute()
-{
-    const int32_t s = 10 * gameCentralization() + gameStability();
-    int32_t score = static_cast<int32_t>(static_cast<float>(s) * game.scoreMultiplier);
-    if (game.defeated) score /= 2;
-    if (!game.newGameRunning && victoryPointsUpdate()) {
-        const int32_t t = game.turn;
-        score *= t <= 400 ? 4 : (t <= 500 ? 3 : (t <= 600 ? 2 : 1));
-    }
-    game.score = score;
-}
-
-// [SECTION] Interface kit hooks
-// The kit sits below the game records in the build; this binds its hooks to them.
-#include "court/model/court_services.h"
-#include "game/model/records.h"
-#include "gui/model/gui_services.h"
+// app_services.cpp: the application's start-up installation of the kit's hooks and the
+// flow's application hooks (see app_services.h). The kit sits below the game records in
+// the build; this binds its hooks to them and to the court's answers.
+#include "game/app/app_services.h"
 
 #include <cstring>
+#include <string>
+
+#include "court/model/court_services.h"
+#include "court/ui/court_screens.h"
+#include "engine/core/log.h"
+#include "game/flow/flow_hooks.h"
+#include "game/model/app_values.h"
+#include "game/model/records.h"
+#include "game/ui/game_screens.h"
+#include "gui/model/gui_services.h"
 
 namespace {
 /** A valid owner slot. */
 bool guiOwnerValid(int32_t owner) { return owner >= 0 && owner < OWNER_SLOTS; }
 }  // namespace
 
-/** Installs the game's hooks into the interface kit. */
-void gameGuiServicesInstall()
+/** Installs the kit's hooks, then the flow's. */
+void appInstallServices()
 {
     CGuiServices s;
     s.ownerName = [](int32_t owner) {
@@ -70,7 +53,30 @@ void gameGuiServicesInstall()
     s.setAdminPoints = [](int32_t v) { game.adminPoints = v; };
     s.personSummoned = [](int32_t person) { return personnelIsSummoned(person); };
     s.personSummon = [](int32_t person, int32_t topic) { personnelSetSummoned(person, topic); };
-    s.mapCenterOnPlanet = guiServices().mapCenterOnPlanet;  // the screens install these
-    s.drawHouseCrest = guiServices().drawHouseCrest;
+    s.mapCenterOnPlanet = mapCenterOnPlanet;
+    s.drawHouseCrest = houseDrawCrestPlain;
     guiServicesSet(s);
+
+    CFlowHooks hooks = flowHooks();
+    hooks.gameEnded = appGameEnded;
+    hooks.gameEntered = appGameEntered;
+    flowHooksSet(hooks);
+}
+
+/** A finished game leaves for its screen from the next frame. */
+void appGameEnded(int32_t outcome)
+{
+    if (outcome != GAMEEND_DEFEAT && outcome != GAMEEND_VICTORY) {
+        logError("[appGameEnded] unknown outcome %d - ABORTED\n", outcome);
+        return;
+    }
+    appState = outcome == GAMEEND_DEFEAT ? APPSTATE_GAMEOVER : APPSTATE_VICTORY;
+    appScreenEntered = 1;
+}
+
+/** A loaded game runs from the next frame. */
+void appGameEntered()
+{
+    appState = APPSTATE_INGAME;
+    appScreenEntered = 1;
 }

@@ -5,10 +5,10 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/flow/newgame.h"
+#include "game/flow/planetsetup.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
-#include "game/model/newgame.h"
-#include "game/model/planetsetup.h"
-#include "game/model/turnsteps.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 // galaxy, singularity and rim marks, homeworlds and the pre-game spread (in
 // planetsetup_homeworlds.cpp), names, diplomacy, core worlds and megalopolises, planet
 // attributes and rare resources.
-#include "game/model/planetsetup.h"
+#include "game/flow/planetsetup.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/flow/newgame.h"
+#include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
 #include "game/model/namegen.h"
-#include "game/model/newgame.h"
-#include "game/model/turnsteps.h"
-#include "empire/model/empire_services.h"
 #include "military/model/military_services.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // endturn.cpp: endTurn and its three phases (see endturn.h).
-#include "game/model/endturn.h"
+#include "game/flow/endturn.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,15 +11,17 @@
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/planetsetup.h"
+#include "game/flow/save.h"
+#include "game/flow/turnsteps.h"
+#include "game/flow/victory.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
-#include "game/model/game_services.h"
 #include "game/model/modifiers.h"
-#include "game/model/planetsetup.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
-#include "game/model/turnsteps.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
 
@@ -286,8 +288,7 @@ void endTurnCheckVictory()
     if (!devNoDefeat) {
         auto defeat = [&ended](const char* text) {
             reportAdd(REPORT_KIND_EVENT, "GAME OVER", "%s", text);
-            appState = APPSTATE_GAMEOVER;
-            appScreenEntered = 1;
+            flowGameEnded(GAMEEND_DEFEAT);
             game.defeated = 1;
             ended = true;
         };
@@ -308,10 +309,7 @@ void endTurnCheckVictory()
                       game.rulerIsEmpress ? "You have achieved victory! Long live the Empress!"
                                           : "You have achieved victory! Long live the Emperor!");
             ended = true;
-            if (!game.continueAfterVictory) {
-                appState = APPSTATE_VICTORY;
-                appScreenEntered = 1;
-            }
+            if (!game.continueAfterVictory) flowGameEnded(GAMEEND_VICTORY);
         }
     }
     if (!game.continueAfterVictory) {

@@ -1,5 +1,5 @@
 // threatmap.cpp: breadth-first lane floods for the homeworld jumps and border levels.
-#include "game/model/threatmap.h"
+#include "military/model/threatmap.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,71 @@
+// court_save.h: the court's blocks of a saved game: the eight houses, the personnel, the
+// audience queue, the council bills, the reforms and the scenario state with its
+// storylines. The flow's save-block table (game/flow/save_blocks.cpp) lists them in file
+// order.
+//
+// Each block has the calls of a table entry: Save appends the block; Load parses it
+// into the court's own staging copy, checking counts against the caps below and the
+// bytes left (damage is recorded in the reader); LoadCommit replaces the live records
+// with the staging copy; LoadDiscard drops the staging copy (the loader calls it after
+// every load, refused or not); LoadUpgrade runs one upgrade step of an older file
+// (game/model/save_stream.h: SAVE_STEP_...) after every block is committed.
+#pragma once
+#include <cstdint>
+
+struct CSaveWriter;
+struct CSaveReader;
+
+/** Record sizes of the blocks (their byte images are the file format). */
+constexpr int32_t SAVEBLOCK_HOUSE_SIZE = 1236;
+constexpr int32_t SAVEBLOCK_HOUSE_COUNT = 8;
+constexpr int32_t SAVEBLOCK_PERSONNEL_SIZE = 404;
+constexpr int32_t SAVEBLOCK_AUDIENCE_SIZE = 1988;
+constexpr int32_t SAVEBLOCK_COUNCILBILL_SIZE = 3;
+constexpr int32_t SAVEBLOCK_COUNCILBILL_COUNT = 32;  ///< the table always holds 32 (entry 0 no bill)
+constexpr int32_t SAVEBLOCK_REFORM_SIZE = 24;
+constexpr int32_t SAVEBLOCK_SCENARIO_SIZE = 1536;
+constexpr int32_t SAVEBLOCK_STORYLINE_SIZE = 468;
+
+/** Most records a block may hold; a file with more is damaged. */
+constexpr int32_t SAVEBLOCK_PERSONNEL_MAX = 65536;
+constexpr int32_t SAVEBLOCK_AUDIENCE_MAX = 4096;
+constexpr int32_t SAVEBLOCK_COUNCILBILL_MAX = 256;
+constexpr int32_t SAVEBLOCK_REFORM_MAX = 1024;
+constexpr int32_t SAVEBLOCK_STORYLINE_MAX = 64;
+
+/** Block 3: the eight house records. */
+void houseSave(CSaveWriter& out);
+bool houseLoad(CSaveReader& in);
+void houseLoadCommit();
+void houseLoadDiscard();
+/** Block 11: personnel. Its upgrade steps also recompute the ministries (before 1150)
+ *  and remove the offices that older files still hold (before 1160 and 1170). */
+void personnelSave(CSaveWriter& out);
+bool personnelLoad(CSaveReader& in);
+void personnelLoadCommit();
+void personnelLoadDiscard();
+void personnelLoadUpgrade(int32_t step);
+/** Persons in the staging copy of the last personnelLoad (ids 0..count-1 are valid);
+ *  the loader checks the stored person ids of the other blocks against it. */
+int32_t personnelLoadedCount();
+/** Block 12: the audience queue. */
+void audienceSave(CSaveWriter& out);
+bool audienceLoad(CSaveReader& in);
+void audienceLoadCommit();
+void audienceLoadDiscard();
+/** Block 13: council bills. */
+void councilSave(CSaveWriter& out);
+bool councilLoad(CSaveReader& in);
+void councilLoadCommit();
+void councilLoadDiscard();
+/** Block 15: reforms. Its upgrade step applies the laws in force again (before 1160). */
+void reformSave(CSaveWriter& out);
+bool reformLoad(CSaveReader& in);
+void reformLoadCommit();
+void reformLoadDiscard();
+void reformLoadUpgrade(int32_t step);
+/** Block 16: scenario state and storylines. */
+void scenarioSave(CSaveWriter& out);
+bool scenarioLoad(CSaveReader& in);
+void scenarioLoadCommit();
+void scenarioLoadDiscard();

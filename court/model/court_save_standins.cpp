@@ -1,0 +1,102 @@
+// court_save_standins.cpp: the court's save blocks while its records do not exist yet.
+// Each writes its block complete but empty (vectors with count 0, the fixed house
+// records, the fixed table of council bills and the scenario state zeroed) and reads a
+// block by checking its counts and skipping its records, so the file layout is final
+// now and each part of the court later fills its own block.
+#include "court/model/court_save.h"
+
+#include "game/model/save_stream.h"
+
+namespace {
+/** Persons counted by the last personnelLoad (the staging copy of the stand-in). */
+int32_t g_personnelStaged = 0;
+}  // namespace
+
+// [SECTION] Houses
+
+/** Stand-in: eight zeroed house records. */
+void houseSave(CSaveWriter& out) { out.putZeros(static_cast<size_t>(SAVEBLOCK_HOUSE_SIZE) * SAVEBLOCK_HOUSE_COUNT); }
+/** Stand-in: skips the eight house records. */
+bool houseLoad(CSaveReader& in)
+{
+    return in.skip(static_cast<size_t>(SAVEBLOCK_HOUSE_SIZE) * SAVEBLOCK_HOUSE_COUNT, "the houses");
+}
+/** Stand-in: no house records to replace. */
+void houseLoadCommit() {}
+/** Stand-in: nothing staged. */
+void houseLoadDiscard() {}
+
+// [SECTION] Personnel
+
+/** Stand-in: no persons. */
+void personnelSave(CSaveWriter& out) { out.putInt(0); }
+/** Stand-in: checks and skips the persons, keeping their count for the id checks. */
+bool personnelLoad(CSaveReader& in)
+{
+    g_personnelStaged = 0;
+    return in.skipCounted(SAVEBLOCK_PERSONNEL_SIZE, SAVEBLOCK_PERSONNEL_MAX, "the personnel", &g_personnelStaged);
+}
+/** Stand-in: no person records to replace. */
+void personnelLoadCommit() {}
+/** Stand-in: forgets the staged count. */
+void personnelLoadDiscard() { g_personnelStaged = 0; }
+/** Persons counted by the last personnelLoad. */
+int32_t personnelLoadedCount() { return g_personnelStaged; }
+
+// [SECTION] Audiences and council
+
+/** Stand-in: an empty audience queue. */
+void audienceSave(CSaveWriter& out) { out.putInt(0); }
+/** Stand-in: checks and skips the audience queue. */
+bool audienceLoad(CSaveReader& in)
+{
+    return in.skipCounted(SAVEBLOCK_AUDIENCE_SIZE, SAVEBLOCK_AUDIENCE_MAX, "the audience queue");
+}
+/** Stand-in: no audience records to replace. */
+void audienceLoadCommit() {}
+/** Stand-in: nothing staged. */
+void audienceLoadDiscard() {}
+
+/** Stand-in: the table of 32 bills, none passed or on the agenda. */
+void councilSave(CSaveWriter& out)
+{
+    out.putInt(SAVEBLOCK_COUNCILBILL_COUNT);
+    out.putZeros(static_cast<size_t>(SAVEBLOCK_COUNCILBILL_COUNT) * SAVEBLOCK_COUNCILBILL_SIZE);
+}
+/** Stand-in: checks and skips the council bills. */
+bool councilLoad(CSaveReader& in)
+{
+    return in.skipCounted(SAVEBLOCK_COUNCILBILL_SIZE, SAVEBLOCK_COUNCILBILL_MAX, "the council bills");
+}
+/** Stand-in: no council records to replace. */
+void councilLoadCommit() {}
+/** Stand-in: nothing staged. */
+void councilLoadDiscard() {}
+
+// [SECTION] Reforms and scenario
+
+/** Stand-in: no reforms. */
+void reformSave(CSaveWriter& out) { out.putInt(0); }
+/** Stand-in: checks and skips the reforms. */
+bool reformLoad(CSaveReader& in) { return in.skipCounted(SAVEBLOCK_REFORM_SIZE, SAVEBLOCK_REFORM_MAX, "the reforms"); }
+/** Stand-in: no reform records to replace. */
+void reformLoadCommit() {}
+/** Stand-in: nothing staged. */
+void reformLoadDiscard() {}
+
+/** Stand-in: a zeroed scenario state and no storylines. */
+void scenarioSave(CSaveWriter& out)
+{
+    out.putZeros(SAVEBLOCK_SCENARIO_SIZE);
+    out.putInt(0);
+}
+/** Stand-in: checks and skips the scenario state and the storylines. */
+bool scenarioLoad(CSaveReader& in)
+{
+    return in.skip(SAVEBLOCK_SCENARIO_SIZE, "the scenario state") &&
+           in.skipCounted(SAVEBLOCK_STORYLINE_SIZE, SAVEBLOCK_STORYLINE_MAX, "the storylines");
+}
+/** Stand-in: no scenario records to replace. */
+void scenarioLoadCommit() {}
+/** Stand-in: nothing staged. */
+void scenarioLoadDiscard() {}

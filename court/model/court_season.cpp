@@ -1,0 +1,22 @@
+// court_season.cpp: the start of a new season, which the Great Council's gathering
+// begins: the seasonal counters, the houses' seasonal gifts and the relations.
+#include "court/model/court_services.h"
+#include "game/model/records.h"
+#include "military/model/military_services.h"
+
+/** A new season: counters cleared, the houses' seasonal gifts reset, relations recomputed. */
+void seasonStart()
+{
+    ++game.season;
+    game.seasonAudience = 0;
+    game.seasonal5888 = 0;
+    game.economy1205[3] = 0;  // CGame 1208..1211 (an int32 inside the economy bytes)
+    game.economy1205[4] = 0;
+    game.economy1205[5] = 0;
+    game.economy1205[6] = 0;
+    game.seasonal1156 = 0;
+    game.seasonal9572 = 0;
+    game.seasonal1160 = 0;
+    for (int32_t h = 1; h <= 7; ++h) houseResetSeasonalGifts(h);
+    diplomacyRecomputeAll();
+}

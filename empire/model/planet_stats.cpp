@@ -1,0 +1,88 @@
+// planet_stats.cpp: the planet rules of the turn that other subsystems call too: the
+// cities-output bonus of every planet, a planet's loyalty and rebel support, and the
+// annexation of a planet to the core worlds.
+#include <algorithm>
+
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "game/model/planet_rules.h"
+
+// [SECTION] Cities-output bonus
+
+/** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
+void endTurnPlanetStats()
+{
+    const int32_t happinessTerm = static_cast<int32_t>((game.happiness - 50) * 0.25f);
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        p.citiesOutputBonus = 100;
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
+        int32_t* t = p.citiesOutputTerms;
+        t[0] = (p.habitability - 9) * 5;
+        t[1] = p.coreWorld ? 25 : 0;
+        t[2] = p.coreWorld ? 0 : -50;
+        t[3] = p.megalopolis ? 100 : 0;
+        t[4] = 0;
+        t[5] = 0;
+        bool megaNeighbour = false;
+        for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+            const int32_t q = p.lanes[l];
+            if (q <= 0 || q >= PLANET_HARD_NUM) continue;
+            if (p.coreWorld && !planets[q].coreWorld) t[4] -= 20;
+            if (planets[q].megalopolis) megaNeighbour = true;
+        }
+        if (!p.megalopolis && megaNeighbour) t[5] = 25;
+        t[6] = std::min(static_cast<int32_t>(p.labour * 0.1f / static_cast<float>(p.cities + 1)), 40);
+        t[7] = (3 - p.commBand) * 5;
+        t[8] = p.rebelHeld ? -100 : 0;
+        t[9] = happinessTerm;
+        t[10] = (i == game.capitalPlanet) ? 100 : 0;
+        int32_t sum = 0;
+        for (int32_t k = 0; k < 11; ++k) sum += t[k];
+        sum += planetGovernorOutputBonus(p);
+        p.citiesOutputBonus = std::max(sum, -90);
+    }
+}
+
+// [SECTION] Loyalty and annexation
+
+/** Loyalty, rebel support and governor value of an Empire planet. */
+void planetComputeLoyalty(int32_t planet)
+{
+    if (planet < 0 || planet >= PLANET_HARD_NUM) return;
+    CPlanet& p = planets[planet];
+    const int32_t gov = p.governor;
+    planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
+    if (p.owner != OWNER_EMPIRE) return;
+    int32_t band = 0;
+    if (p.commBand == 1) band = 10;
+    if (p.commBand == 2) band = 3;
+    const int32_t happy = static_cast<int32_t>(std::min((game.happiness - 50) * 0.5f, 20.0f));
+    int32_t fief = 0;
+    if (p.coreWorld) {
+        const int32_t r = houseRelationsLevel(p.fiefHouse);
+        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEF_TOLERANCE] ? 0 : -10;
+        if (r > 4) fief = 10;
+    }
+    int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;
+    if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) loyalty += 5;
+    loyalty = std::clamp(loyalty, 0, 100);  // a loyalty below 0 has no meaning
+    p.loyalty = loyalty;
+    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
+    if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
+    if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
+    p.rebelSupport = std::max(0, static_cast<int32_t>((100 - u) / 100.0f * (100 - loyalty)));
+}
+
+/** Makes a planet a core world; the houses share the fiefs again. */
+void planetAnnex(int32_t planet)
+{
+    if (!planetIdValid(planet)) return;
+    ++game.coreWorlds;
+    planets[planet].coreWorld = 1;
+    planets[planet].fiefHouse = 0;
+    houseDistributeFiefs();
+    houseUpdateAll();
+    planetComputeRating(planet);
+    endTurnPlanetStats();
+}

@@ -1,0 +1,322 @@
+// save_core.cpp: the game records' own blocks of a saved game, parsed into one staging
+// copy, checked as a whole once every block is parsed, and committed block by block
+// (see save_core.h and save_blocks.h).
+#include "game/flow/save_core.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "court/model/court_save.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "engine/core/vk_assert.h"
+#include "game/flow/newgame.h"
+#include "game/flow/save.h"
+#include "game/model/records.h"
+#include "game/model/report.h"
+#include "game/model/save_stream.h"
+#include "military/model/ships_save.h"
+
+namespace {
+
+/** Diplomat slots of the first three major races (the others get 1). */
+constexpr uint8_t SAVE_DIPLOMAT_SLOT_OTHER = 1;
+constexpr uint8_t SAVE_DIPLOMAT_SLOT_FIRST_MAJOR = 2;
+constexpr int32_t SAVE_DIPLOMAT_MAJOR_SLOTS = 3;
+/** The GBONUS default that saves before 1160 lack, and its value. */
+constexpr int32_t SAVE_GBONUS_UPGRADED = 14;
+constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
+/** Highest house number a planet's fief may name. */
+constexpr int32_t SAVE_HOUSE_LAST = 7;
+/** Lanes a planet can hold. */
+constexpr int32_t SAVE_LANES_MAX = 8;
+
+/** Everything the game records' blocks hold, parsed and checked before the game is
+ *  touched. */
+struct CSaveCoreStaging {
+    CGame game;
+    CRules rules;
+    CPop pops[POP_SLOTS];
+    COwner owners[OWNER_SLOTS];
+    CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];
+    int32_t planetCount = 0;
+    std::vector<CPlanet> planets;
+    std::vector<CPlanetOwner> planetOwners;  // planetCount rows of OWNER_SLOTS
+    CReportPage reports;
+};
+
+/** The staging copy of the load in progress (null outside a load). */
+std::unique_ptr<CSaveCoreStaging> g_staging;
+/** The report block's result of the last save or load. */
+int32_t g_reportsResult = 1;
+
+/** The staging copy, made on the first parse of a load. */
+CSaveCoreStaging& saveCoreStaging()
+{
+    if (!g_staging) g_staging.reset(new CSaveCoreStaging());
+    return *g_staging;
+}
+
+/** The staging copy of a parsed file: the loader commits only after every block parsed. */
+const CSaveCoreStaging& saveCoreParsed()
+{
+    VK_ASSERT(g_staging != nullptr, "a block of the game records committed without a parse");
+    return saveCoreStaging();
+}
+
+/** Checks a stored id; records the failure in the reader. */
+bool saveCheckRange(CSaveReader& in, int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where)
+{
+    if (value >= lo && value <= hi) return true;
+    return in.fail(GAMELOAD_BAD_INDEX, "%s %d of record %d outside %d..%d", what, value, where, lo, hi);
+}
+
+/** Checks that a fixed text field is terminated; records the failure in the reader. */
+bool saveCheckText(CSaveReader& in, const char* text, size_t size, const char* what, int32_t where)
+{
+    if (saveTextTerminated(text, size)) return true;
+    return in.fail(GAMELOAD_BAD_TEXT, "%s of record %d is not terminated", what, where);
+}
+
+/** Whether a stored file name names a file inside the game's data folder: relative,
+ *  under "data/", no parent steps, only plain file-name characters. Empty is allowed. */
+bool saveDataPathValid(const char* path)
+{
+    if (path[0] == '\0') return true;
+    if (std::strncmp(path, "data/", 5) != 0) return false;
+    if (std::strstr(path, "..") != nullptr || std::strstr(path, "//") != nullptr) return false;
+    for (const char* p = path; *p != '\0'; ++p) {
+        const char c = *p;
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-' || c == '.' || c == '/' || c == ' ';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+/** Replaces a stored owner file name that is not a data file by the owner file's value
+ *  (key, else fallbackKey, else fallbackPath; empty when none of them is a data file). */
+template <size_t N>
+void saveOwnerDataPath(char (&field)[N], int32_t owner, const char* key, const char* fallbackKey,
+                       const char* fallbackPath = "")
+{
+    if (saveDataPathValid(field)) return;
+    logWarning("[gameLoad] Owner %d: stored %s is not a data file; taken from %s\n", owner, key, NEWGAME_OWNER_FILE);
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", owner);
+    std::string value = iniGetString(NEWGAME_OWNER_FILE, section, key, "");
+    if (value.empty() && fallbackKey != nullptr) value = iniGetString(NEWGAME_OWNER_FILE, section, fallbackKey, "");
+    if (value.empty()) value = fallbackPath;
+    if (value.size() >= N || !saveDataPathValid(value.c_str())) value.clear();
+    std::memset(field, 0, N);
+    std::memcpy(field, value.data(), value.size());
+}
+
+/** Diplomat slots for saves before 1170: 1 for every civilized owner, 2..4 for the
+ *  first three major races. */
+void saveUpgradeDiplomatSlots()
+{
+    int32_t majors = 0;
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        if (o == OWNER_EMPIRE || !ow.exists || !ow.civilizedFlag) continue;
+        ow.diplomatSlot = SAVE_DIPLOMAT_SLOT_OTHER;
+        if (!ow.majorRace) continue;
+        if (majors < SAVE_DIPLOMAT_MAJOR_SLOTS) {
+            ow.diplomatSlot = static_cast<uint8_t>(SAVE_DIPLOMAT_SLOT_FIRST_MAJOR + majors);
+            ++majors;
+        } else {
+            logFatalError("[personnelNewGame] Too many major races! - out of DIPLOMAT_ positions!\n");
+        }
+    }
+}
+
+}  // namespace
+
+// [SECTION] The game record and the rules
+
+/** Writes the game record. */
+void gameRecordSave(CSaveWriter& out) { out.putRecord(game); }
+/** Parses the game record. */
+bool gameRecordLoad(CSaveReader& in) { return in.getRecord(saveCoreStaging().game, "the game record"); }
+/** Replaces the game record. */
+void gameRecordLoadCommit() { game = saveCoreParsed().game; }
+/** Files before 1160 lack the GBONUS default of entry 14. */
+void gameRecordLoadUpgrade(int32_t step)
+{
+    if (step == SAVE_STEP_XENO_EXPERTS) game.GBONUSDefault[SAVE_GBONUS_UPGRADED] = SAVE_GBONUS_UPGRADED_VALUE;
+}
+
+/** Writes the rules. */
+void rulesRecordSave(CSaveWriter& out) { out.putRecord(rules); }
+/** Parses the rules. */
+bool rulesRecordLoad(CSaveReader& in) { return in.getRecord(saveCoreStaging().rules, "the rules"); }
+/** Replaces the rules. */
+void rulesRecordLoadCommit() { rules = saveCoreParsed().rules; }
+
+// [SECTION] Races, owners and diplomacy
+
+/** Writes the 32 races. */
+void racesSave(CSaveWriter& out) { out.put(pops, sizeof pops); }
+/** Parses the 32 races. */
+bool racesLoad(CSaveReader& in) { return in.get(saveCoreStaging().pops, sizeof saveCoreStaging().pops, "the races"); }
+/** Replaces the races. */
+void racesLoadCommit() { std::memcpy(pops, saveCoreParsed().pops, sizeof pops); }
+
+/** Writes the owner count (always every slot: the loader expects 31), the owners and
+ *  the diplomacy matrix. */
+void ownersSave(CSaveWriter& out)
+{
+    out.putInt(OWNER_SLOTS);
+    out.put(owners, sizeof owners);
+    out.put(diplomacy, sizeof diplomacy);
+}
+/** Parses the owner count, the owners and the diplomacy matrix. */
+bool ownersLoad(CSaveReader& in)
+{
+    CSaveCoreStaging& s = saveCoreStaging();
+    int32_t ownerSlots = 0;
+    if (!in.getInt(ownerSlots, "the owner count")) return false;
+    if (ownerSlots != OWNER_SLOTS)
+        return in.fail(GAMELOAD_BAD_COUNT, "owner count %d, the game holds exactly %d", ownerSlots, OWNER_SLOTS);
+    in.get(s.owners, sizeof s.owners, "the owners");
+    return in.get(s.diplomacy, sizeof s.diplomacy, "the diplomacy matrix");
+}
+/** Replaces every owner slot whole and the diplomacy matrix. */
+void ownersLoadCommit()
+{
+    const CSaveCoreStaging& s = saveCoreParsed();
+    std::memcpy(owners, s.owners, sizeof owners);
+    std::memcpy(diplomacy, s.diplomacy, sizeof diplomacy);
+    ownerCount = OWNER_SLOTS;
+}
+/** Files before 1170 get their diplomat slots. */
+void ownersLoadUpgrade(int32_t step)
+{
+    if (step == SAVE_STEP_DIPLOMATS) saveUpgradeDiplomatSlots();
+}
+
+// [SECTION] Planets
+
+/** Writes the planet count, the planets and their planet-owner rows. */
+void planetsSave(CSaveWriter& out)
+{
+    const int32_t planetCount = PLANET_NUM;
+    out.putInt(planetCount);
+    out.put(planets, sizeof(CPlanet) * static_cast<size_t>(planetCount));
+    out.put(planetOwners, sizeof(planetOwners[0]) * static_cast<size_t>(planetCount));
+}
+/** Parses the planet count, the planets and their planet-owner rows. */
+bool planetsLoad(CSaveReader& in)
+{
+    CSaveCoreStaging& s = saveCoreStaging();
+    int32_t n = 0;
+    if (!in.getInt(n, "the planet count")) return false;
+    if (n < SAVE_PLANETS_MIN || n > PLANET_HARD_NUM)
+        return in.fail(GAMELOAD_BAD_COUNT, "planet count %d outside %d..%d", n, SAVE_PLANETS_MIN, PLANET_HARD_NUM);
+    const size_t rowBytes = sizeof(CPlanet) + sizeof(CPlanetOwner) * OWNER_SLOTS;
+    if (static_cast<size_t>(n) > in.left() / rowBytes)
+        return in.fail(GAMELOAD_TRUNCATED, "file ends inside the %d planets", n);
+    s.planetCount = n;
+    s.planets.resize(static_cast<size_t>(n));
+    s.planetOwners.resize(static_cast<size_t>(n) * OWNER_SLOTS);
+    in.get(s.planets.data(), sizeof(CPlanet) * s.planets.size(), "the planets");
+    return in.get(s.planetOwners.data(), sizeof(CPlanetOwner) * s.planetOwners.size(), "the planet owners");
+}
+/** Replaces the planets; slots beyond the loaded galaxy hold nothing of the previous game. */
+void planetsLoadCommit()
+{
+    const CSaveCoreStaging& s = saveCoreParsed();
+    const int32_t n = s.planetCount;
+    std::memcpy(planets, s.planets.data(), sizeof(CPlanet) * static_cast<size_t>(n));
+    std::memcpy(planetOwners, s.planetOwners.data(), sizeof(CPlanetOwner) * s.planetOwners.size());
+    for (int32_t i = n; i < PLANET_HARD_NUM; ++i) planetReset(planets[i], i);
+    std::memset(planetOwners[n], 0, sizeof(planetOwners[0]) * static_cast<size_t>(PLANET_HARD_NUM - n));
+    PLANET_NUM = n;
+    lastPlanet = n - 1;
+}
+
+// [SECTION] Reports
+
+/** Writes the report page; its result is kept for saveCoreReportsResult. */
+void reportsSave(CSaveWriter& out) { g_reportsResult = reportPage.save(out); }
+/** Parses the report page (reports it cannot keep are dropped, not a refusal). */
+bool reportsLoad(CSaveReader& in)
+{
+    g_reportsResult = saveCoreStaging().reports.load(in);
+    return in.ok();
+}
+/** Replaces the report page. */
+void reportsLoadCommit()
+{
+    saveCoreParsed();
+    reportPage = std::move(saveCoreStaging().reports);
+}
+
+// [SECTION] Staging, checks and results
+
+/** Drops the staging copy. */
+void saveCoreLoadDiscard() { g_staging.reset(); }
+
+/** The report block's result of the last save or load. */
+int32_t saveCoreReportsResult() { return g_reportsResult; }
+
+/** Checks the texts and the stored ids that the game uses as indices. */
+void saveCoreValidate(CSaveReader& in)
+{
+    CSaveCoreStaging& s = saveCoreStaging();
+    const int32_t planetLast = s.planetCount - 1;
+    const int32_t personLast = personnelLoadedCount() > 0 ? personnelLoadedCount() - 1 : 0;
+
+    const CGame& g = s.game;
+    saveCheckText(in, g.customDynasty.houseName, sizeof g.customDynasty.houseName, "the dynasty name", 0);
+    saveCheckText(in, g.customDynasty.rulerName, sizeof g.customDynasty.rulerName, "the ruler name", 0);
+    saveCheckRange(in, g.difficulty, 1, 9, "difficulty", 0);
+    saveCheckRange(in, g.capitalPlanet, 0, planetLast, "capital", 0);
+    saveCheckRange(in, g.secondaryCapitalPlanet, 0, planetLast, "secondary capital", 0);
+    saveCheckRange(in, g.explorationCentre, 0, planetLast, "exploration centre", 0);
+
+    for (int32_t r = 0; r < POP_SLOTS; ++r) {
+        saveCheckText(in, s.pops[r].name, sizeof s.pops[r].name, "race name", r);
+        saveCheckText(in, s.pops[r].namePlural, sizeof s.pops[r].namePlural, "race plural", r);
+    }
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = s.owners[o];
+        saveCheckText(in, ow.name, sizeof ow.name, "owner name", o);
+        saveCheckText(in, ow.crest, sizeof ow.crest, "owner crest", o);
+        saveCheckText(in, ow.crestSmall, sizeof ow.crestSmall, "owner small crest", o);
+        saveCheckText(in, ow.portrait, sizeof ow.portrait, "owner portrait", o);
+        saveCheckText(in, ow.portraitBackground, sizeof ow.portraitBackground, "owner portrait background", o);
+        saveCheckRange(in, ow.race, 0, POP_SLOTS - 1, "owner race", o);
+        saveCheckRange(in, ow.homePlanet, 0, planetLast, "owner home planet", o);
+        saveCheckRange(in, ow.protectorOwner, 0, OWNER_SLOTS - 1, "owner protector", o);
+        saveCheckRange(in, ow.diplomatCache, 0, personLast, "owner diplomat", o);
+        if (!in.ok()) return;
+    }
+    for (int32_t i = 0; i < s.planetCount && in.ok(); ++i) {
+        const CPlanet& p = s.planets[static_cast<size_t>(i)];
+        saveCheckText(in, p.name, sizeof p.name, "planet name", i);
+        saveCheckRange(in, p.id, i, i, "planet id", i);
+        saveCheckRange(in, p.laneCount, 0, SAVE_LANES_MAX, "lane count", i);
+        for (int32_t l = 0; l < p.laneCount && l < SAVE_LANES_MAX; ++l)
+            saveCheckRange(in, p.lanes[l], 1, planetLast, "lane", i);
+        saveCheckRange(in, p.owner, 0, OWNER_SLOTS - 1, "planet owner", i);
+        saveCheckRange(in, p.shownOwner, 0, OWNER_SLOTS - 1, "shown owner", i);
+        saveCheckRange(in, p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
+        saveCheckRange(in, p.governor, 0, personLast, "governor", i);
+    }
+    if (!in.ok()) return;
+    militaryShipsLoadValidate(in, s.game, s.owners);
+    if (!in.ok()) return;
+    // Stored file names are used as paths: only files of the data folder are kept.
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = s.owners[o];
+        saveOwnerDataPath(ow.crest, o, "crest", nullptr);
+        saveOwnerDataPath(ow.crestSmall, o, "crest32", "crest");
+        saveOwnerDataPath(ow.portrait, o, "raceportrait", nullptr, NEWGAME_DEFAULT_PORTRAIT);
+        saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr, NEWGAME_DEFAULT_PORTRAIT_BG);
+    }
+}
+

@@ -1,0 +1,137 @@
+// save_load.cpp: gameLoad: reads a saved game whole, parses every block of the
+// save-block table into its owner's staging copy with a bounds-checked reader, checks
+// every count, text and stored id, and only then replaces the running game in one step
+// (every block committed in table order), runs the upgrade steps of older versions and
+// rebuilds what the file does not hold. A refused file leaves the running game
+// untouched; every staging copy is dropped after every load.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/core/file.h"
+#include "engine/core/log.h"
+#include "game/flow/flow_hooks.h"
+#include "game/flow/newgame.h"
+#include "game/flow/save.h"
+#include "game/flow/save_blocks.h"
+#include "game/flow/save_core.h"
+#include "game/model/records.h"
+
+namespace {
+
+/** Reads and checks the header; the file's version goes to the reader. */
+bool saveParseHeader(CSaveReader& in, CSaveHeader& header)
+{
+    if (in.size < static_cast<size_t>(SAVE_HEADER_SIZE))
+        return in.fail(GAMELOAD_TRUNCATED, "file of %zu bytes is shorter than the header", in.size);
+    in.getRecord(header, "the header");
+    if (std::memcmp(header.magic, SAVE_MAGIC, sizeof header.magic) != 0)
+        return in.fail(GAMELOAD_NOT_SAVE, "not a saved game (wrong magic)");
+    if (header.saveVersion < SAVE_VERSION_OLDEST || header.saveVersion > SAVE_VERSION_NEWEST)
+        return in.fail(GAMELOAD_VERSION, "save version %d outside %d..%d", header.saveVersion, SAVE_VERSION_OLDEST,
+                       SAVE_VERSION_NEWEST);
+    in.version = header.saveVersion;
+    return true;
+}
+
+/** Parses every block of the table, stopping at the first damage. */
+void saveParseBlocks(CSaveReader& in)
+{
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT && in.ok(); ++b) SAVE_BLOCKS[b].parse(in);
+    if (in.ok() && in.left() > 0) logWarning("[gameLoad] %zu bytes after the reports ignored\n", in.left());
+}
+
+/** Drops every block's staging copy. */
+void saveDiscardBlocks()
+{
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b) SAVE_BLOCKS[b].discard();
+}
+
+/** One upgrade step over every block, in table order. */
+void saveUpgradeStep(int32_t step)
+{
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b)
+        if (SAVE_BLOCKS[b].upgrade != nullptr) SAVE_BLOCKS[b].upgrade(step);
+}
+
+/** What a versioned upgrade step brings (its log line). */
+const char* saveUpgradeStepName(int32_t step)
+{
+    switch (step) {
+    case SAVE_STEP_DEPARTMENTS: return "ministries and High Command";
+    case SAVE_STEP_XENO_EXPERTS: return "xeno experts and laws";
+    case SAVE_STEP_DIPLOMATS: return "diplomat positions";
+    default: return "???";
+    }
+}
+
+/** The upgrade steps of a file: the step of every load, then the versioned steps the
+ *  file is older than, in order. */
+void saveUpgrade(int32_t version)
+{
+    saveUpgradeStep(SAVE_STEP_EVERY_LOAD);
+    for (const int32_t step : SAVE_UPGRADE_STEPS) {
+        if (version >= step) continue;
+        logNotice("[gameLoad] Upgrade of save version %d: %s\n", version, saveUpgradeStepName(step));
+        saveUpgradeStep(step);
+    }
+}
+
+/** Replaces the running game with the staged blocks and rebuilds the derived state. */
+int32_t saveCommit(const CSaveHeader& header)
+{
+    const int32_t keptMusic = game.music;
+    // The shared header holds the loaded file's summary, as after a probe.
+    saveHeader = header;
+    gameLoadResetResearch();
+    for (int32_t i = 1; i <= 3; ++i) expansionActive[i] = header.expansion[i] ? 1 : 0;
+
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b) SAVE_BLOCKS[b].commit();
+    saveDiscardBlocks();
+
+    saveUpgrade(header.saveVersion);
+    game.musicSeen = keptMusic;
+    gameLoadRefreshDefinitions();
+    return saveCoreReportsResult() == 1 ? GAMELOAD_OK : GAMELOAD_REPORTS;
+}
+
+}  // namespace
+
+// [SECTION] Loading
+
+/** Loads a saved game from bytes in memory. */
+int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name)
+{
+    if (name == nullptr) name = "";
+    CSaveHeader header;
+    CSaveReader in(data, data != nullptr ? size : 0);
+    if (saveParseHeader(in, header)) saveParseBlocks(in);
+    if (in.ok()) saveCoreValidate(in);
+    if (!in.ok()) {
+        saveDiscardBlocks();
+        logError("[gameLoad] \"%s\" refused (%d): %s\n", name, in.error, in.reason.c_str());
+        saveLoadErrorSound();
+        return in.error;
+    }
+    return saveCommit(header);
+}
+
+/** Loads a saved game from a file. */
+int32_t gameLoad(const char* path)
+{
+    const char* name = path != nullptr ? path : "";
+    logNotice("[gameLoad] %s\n", name);
+    std::string bytes;
+    const int32_t read = fileReadBounded(name, bytes, SAVE_FILE_MAX);
+    if (read == FILEREAD_TOO_LARGE) {
+        logError("[gameLoad] \"%s\" refused (%d): larger than any saved game\n", name, GAMELOAD_TOO_LARGE);
+        saveLoadErrorSound();
+        return GAMELOAD_TOO_LARGE;
+    }
+    if (read != FILEREAD_OK) {
+        logError("[gameLoad] Failed to open file \"%s\" (%s).\n", name, fileReadResultText(read));
+        saveLoadErrorSound();
+        return GAMELOAD_CANNOT_OPEN;
+    }
+    return gameLoadFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), name);
+}

@@ -1,0 +1,124 @@
+// planet_rules.cpp: the planet-type table, the planet geometry, the shared planet and
+// owner helpers, the maximum cities and the communication range bands (see
+// planet_rules.h).
+#include "game/model/planet_rules.h"
+
+#include <algorithm>
+
+#include "game/model/galaxy.h"
+
+// [SECTION] Tables and helpers
+
+CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {
+    {0, 0, 0, 0},                                                // 0: not a type
+    {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
+    {3, 10, 1, 4}, {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},   // Desert, Lava, Tundra, Ice
+    {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},                 // Barren, Toxic, Mega City
+};
+CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
+
+/** Fills the planet-type table: base cities, base habitability, fertility, ore. */
+void planetRatingTableInit()
+{
+    static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
+        {0, 0, 0, 0},  {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3}, {3, 10, 1, 4},
+        {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},  {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},
+    };
+    for (int32_t t = 0; t < PLANETTYPE_ROWS; ++t) planetTypeTable[t] = ROWS[t];
+}
+
+/** The row of a planet type; the empty row outside 1..11. */
+const CPlanetTypeRow& planetTypeRow(int32_t type)
+{
+    if (type < 1 || type > PLANETTYPE_LAST) return planetTypeTable[0];
+    return planetTypeTable[type];
+}
+
+/** Whether a planet id is within 1..lastPlanet. */
+bool planetIdValid(int32_t planet) { return planet >= 1 && planet <= lastPlanet && planet < PLANET_HARD_NUM; }
+
+/** Whether an owner id is within 0..ownerCount-1. */
+bool ownerIdValid(int32_t owner) { return owner >= 0 && owner < ownerCount && owner < OWNER_SLOTS; }
+
+/** Whether construction slot k holds a built construction (any non-zero value word). */
+bool planetHasConstruction(const CPlanet& p, int32_t slot)
+{
+    if (slot < 0 || slot >= 32) return false;
+    return p.construction[slot].value() != 0;
+}
+
+/** Whether a lane neighbour of the planet is owned by the owner. */
+bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner)
+{
+    const CPlanet& p = planets[planet];
+    for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
+        const int32_t q = p.lanes[l];
+        if (q > 0 && q < PLANET_HARD_NUM && planets[q].owner == owner) return true;
+    }
+    return false;
+}
+
+/** The race of an owner's people (0 in the record means the owner's own id). */
+int32_t ownerRaceOf(int32_t owner)
+{
+    if (!ownerIdValid(owner)) return 0;
+    int32_t race = owners[owner].race;
+    if (race == 0) race = owner;
+    if (race < 0 || race >= POP_SLOTS) return 0;
+    return race;
+}
+
+// [SECTION] Maximum cities
+
+/** Sets the maximum cities of a planet from its type, core and megalopolis status. */
+void planetComputeRating(int32_t planet)
+{
+    if (!planetIdValid(planet)) return;
+    CPlanet& p = planets[planet];
+    if (!ownerIdValid(p.owner)) return;
+    int32_t b = planetTypeRow(p.type).baseCities;
+    if (p.owner == OWNER_EMPIRE) {
+        if (p.coreWorld) b *= 2;
+        if (p.megalopolis) b += 50;
+        if (planet == game.capitalPlanet) b += 30;
+        if (p.coreWorld && p.moon) b += 1;
+    } else {
+        b *= 2;
+        if (planetOwners[planet][p.owner].standing >= 10) b += 20;
+    }
+    p.maxCities = owners[p.owner].civilized ? b : 0;
+}
+
+// [SECTION] Communication range bands
+
+/** Bands 1..5 by distance to the nearest communication tower; pulsars worsen them. */
+void planetsCommRangeBands()
+{
+    const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
+    game.commRange = R0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
+    const int32_t R = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
+    for (int32_t t = 1; t <= lastPlanet; ++t) {
+        const CPlanet& tower = planets[t];
+        if (tower.systemKind == 0 || !planetHasConstruction(tower, CONSTRUCTION_COMMTOWER)) continue;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            CPlanet& p = planets[i];
+            if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+            const int32_t d = getDistance(p.x, p.y, tower.x, tower.y);
+            uint8_t band = 5;
+            if (d < R)
+                band = 1;
+            else if (d < 2 * R)
+                band = 2;
+            else if (d < 3 * R)
+                band = 3;
+            else if (d < 4 * R)
+                band = 4;
+            p.commBand = std::min(p.commBand, band);
+        }
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) p.commBand = static_cast<uint8_t>(std::min(p.commBand + 1, 5));
+    }
+}

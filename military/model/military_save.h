@@ -1,0 +1,29 @@
+// military_save.h: the military block of a saved game: the High Command, the AI plans,
+// the fleets, the squadron designs and the ship models. The flow's save-block table
+// (game/flow/save_blocks.cpp) lists it in file order; the calls are those of
+// court/model/court_save.h.
+#pragma once
+#include <cstdint>
+
+struct CSaveWriter;
+struct CSaveReader;
+
+/** Record sizes of the block (their byte images are the file format). */
+constexpr int32_t SAVEBLOCK_HIGHCOMMAND_SIZE = 292;
+constexpr int32_t SAVEBLOCK_AIPLAN_SIZE = 32;
+constexpr int32_t SAVEBLOCK_FLEET_SIZE = 1412;
+constexpr int32_t SAVEBLOCK_SQUADRON_SIZE = 2224;
+constexpr int32_t SAVEBLOCK_SHIP_SIZE = 2500;
+/** Most records a vector of the block may hold; a file with more is damaged. */
+constexpr int32_t SAVEBLOCK_AIPLAN_MAX = 65536;
+constexpr int32_t SAVEBLOCK_FLEET_MAX = 4096;
+constexpr int32_t SAVEBLOCK_SQUADRON_MAX = 65536;
+constexpr int32_t SAVEBLOCK_SHIP_MAX = 65536;
+
+/** Block 14. Its upgrade steps rebuild the ship models and squadron designs on every
+ *  load and give the High Command its newer fields (before 1150). */
+void militarySave(CSaveWriter& out);
+bool militaryLoad(CSaveReader& in);
+void militaryLoadCommit();
+void militaryLoadDiscard();
+void militaryLoadUpgrade(int32_t step);
