@@ -14,7 +14,6 @@
 #include "game/model/report.h"
 
 CSaveHeader saveHeader;
-uint8_t expansionActive[4] = {0, 0, 0, 0};
 
 namespace {
 

@@ -74,8 +74,6 @@ static_assert(offsetof(CSaveHeader, devBuild) == 112, "CSaveHeader::devBuild off
  *  summary of the file probed last here. */
 extern CSaveHeader saveHeader;
 
-/** Active expansion content of the running game: entry i (1..3) is 1 when active. */
-extern uint8_t expansionActive[4];
 
 // [SECTION] Operations
 

@@ -1093,6 +1093,9 @@ extern int32_t SetupTurn;    ///< first turn of the game (1)
 extern int32_t eSR;          ///< special races enabled (1)
 extern int32_t cMaR;         ///< count of major races (3)
 extern int32_t cMiR;         ///< count of minor races (4)
+/** Active expansion content of the running game: entry i (1..3) is 1 when active (saved
+ *  in the header of a saved game, set again by a load). */
+extern uint8_t expansionActive[4];
 
 // [SECTION] Initialisers
 
