@@ -5,7 +5,8 @@
 //
 // Each block has the calls of a table entry: Save appends the block; Load parses it
 // into the court's own staging copy, checking counts against the caps below and the
-// bytes left (damage is recorded in the reader); LoadCommit replaces the live records
+// bytes left (damage is recorded in the reader); LoadCheck checks, once every block is
+// parsed, the ids that point into other blocks; LoadCommit replaces the live records
 // with the staging copy; LoadDiscard drops the staging copy (the loader calls it after
 // every load, refused or not); LoadUpgrade runs one upgrade step of an older file
 // (game/model/save_stream.h: SAVE_STEP_...) after every block is committed.
@@ -45,6 +46,9 @@ bool personnelLoad(CSaveReader& in);
 void personnelLoadCommit();
 void personnelLoadDiscard();
 void personnelLoadUpgrade(int32_t step);
+/** The personnel's check: the person ids the staged planets (governors) and owners
+ *  (diplomats) hold lie within the staged persons. */
+void personnelLoadCheck(CSaveReader& in);
 /** Persons in the staging copy of the last personnelLoad (ids 0..count-1 are valid);
  *  the loader checks the stored person ids of the other blocks against it. */
 int32_t personnelLoadedCount();

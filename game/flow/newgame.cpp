@@ -40,7 +40,6 @@ float reformSpeedFactor = 1.0f;
 COwnerDescription ownerDescriptions[OWNER_SLOTS];
 
 const char* NEWGAME_GAMEMODE_FILE = "data/gamemode.ini";
-const char* NEWGAME_OWNER_FILE = "data/owner.ini";
 const char* NEWGAME_POP_FILE = "data/pop.ini";
 
 namespace {

@@ -12,9 +12,6 @@
 
 #include "game/model/records.h"
 
-/** Default portrait and background of an owner without its own (new game and loaded saves). */
-constexpr const char* NEWGAME_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
-constexpr const char* NEWGAME_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 
 // [SECTION] Set-up values (program settings, not saved)
 
@@ -40,9 +37,9 @@ extern bool newgameUsedDefaultSeed;
  *  developer switches the new game reads are the menus' (devSwitchOn, menus_services.h). */
 extern float reformSpeedFactor;
 
-/** Data files of the new game (relative to the game folder). */
+/** Data files of the new game (relative to the game folder; the owner file,
+ *  NEWGAME_OWNER_FILE, is declared with the records). */
 extern const char* NEWGAME_GAMEMODE_FILE;
-extern const char* NEWGAME_OWNER_FILE;
 extern const char* NEWGAME_POP_FILE;
 
 // [SECTION] Owner descriptions

@@ -9,8 +9,8 @@
 #include "engine/core/timing.h"
 #include "game/model/app_values.h"
 #include "game/flow/save_blocks.h"
-#include "game/flow/save_core.h"
 #include "game/model/records.h"
+#include "game/model/records_save.h"
 #include "game/model/report.h"
 
 CSaveHeader saveHeader;
@@ -78,7 +78,7 @@ int32_t gameSaveToMemory(std::vector<uint8_t>& out)
     w.putRecord(saveHeader);
 
     for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b) SAVE_BLOCKS[b].save(w);
-    const int32_t reports = saveCoreReportsResult();
+    const int32_t reports = reportsSaveResult();
 
     out.swap(w.bytes);
     return reports == 1 ? GAMESAVE_OK : GAMESAVE_REPORTS;

@@ -17,9 +17,6 @@
 
 // [SECTION] Sizes and result codes (the versions are in game/model/save_stream.h)
 
-/** Fewest planet slots a saved game holds (planet 0 and one planet); the saver and
- *  the loader both refuse fewer. */
-constexpr int32_t SAVE_PLANETS_MIN = 2;
 /** Size of the header. */
 constexpr int32_t SAVE_HEADER_SIZE = 208;
 /** The header's magic. */

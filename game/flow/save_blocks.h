@@ -1,18 +1,19 @@
 // save_blocks.h: the save-block table: every block of a saved game after the header, in
-// file order, with the calls that write it, parse it, commit it, discard its staging
-// copy and upgrade it. gameSave and gameLoad (save.cpp, save_load.cpp) only walk this
+// file order, with the calls that write it, parse it, check it against the other blocks,
+// commit it, discard its staging copy and upgrade it. gameSave and gameLoad (save.cpp, save_load.cpp) only walk this
 // table; the blocks themselves belong to their owners (the game records below, the
 // subsystems' in court/model/court_save.h, empire/model/empire_save.h,
-// military/model/military_save.h).
+// military/model/military_save.h, the game records' in game/model/records_save.h).
 //
 // A load parses every block into its owner's staging copy (nothing live is touched),
-// checks the ids that span blocks, and only then commits every block in table order;
+// runs every block's check of the ids that span blocks, and only then commits every
+// block in table order;
 // after every load, refused or not, every block's staging copy is discarded. Once all
 // blocks are committed, the upgrade steps run: SAVE_STEP_EVERY_LOAD, then each
 // versioned step the file is older than (game/model/save_stream.h), each step over
 // every block in table order.
 //
-// Adding a block: write its five calls in the subsystem (declared in its _save.h), and
+// Adding a block: write its calls in the subsystem (declared in its _save.h), and
 // insert one row in SAVE_BLOCKS at its place in the file. A new block changes the file
 // format: raise SAVE_VERSION_WRITTEN and SAVE_VERSION_NEWEST and make the parse of older
 // versions (CSaveReader::version) skip it.
@@ -30,6 +31,10 @@ struct CSaveBlock {
     /** Parses the block into the owner's staging copy; a damaged block records its
      *  failure in the reader (the result is in.ok()). */
     bool (*parse)(CSaveReader& in);
+    /** Checks, once every block is parsed, the stored ids that point into other blocks
+     *  (they are staged: game/model/records_save.h, the subsystems' counts); failures
+     *  go to the reader. May be null. */
+    void (*check)(CSaveReader& in);
     void (*commit)();                 ///< replaces the live state with the staging copy
     void (*discard)();                ///< drops the staging copy
     void (*upgrade)(int32_t step);    ///< one upgrade step after the commit; may be null

@@ -1,6 +1,6 @@
 // save_load.cpp: gameLoad: reads a saved game whole, parses every block of the
-// save-block table into its owner's staging copy with a bounds-checked reader, checks
-// every count, text and stored id, and only then replaces the running game in one step
+// save-block table into its owner's staging copy with a bounds-checked reader, runs
+// every block's check of the counts, texts and stored ids, and only then replaces the running game in one step
 // (every block committed in table order), runs the upgrade steps of older versions and
 // rebuilds what the file does not hold. A refused file leaves the running game
 // untouched; every staging copy is dropped after every load.
@@ -14,8 +14,8 @@
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
 #include "game/flow/save_blocks.h"
-#include "game/flow/save_core.h"
 #include "game/model/records.h"
+#include "game/model/records_save.h"
 
 namespace {
 
@@ -39,6 +39,13 @@ void saveParseBlocks(CSaveReader& in)
 {
     for (size_t b = 0; b < SAVE_BLOCK_COUNT && in.ok(); ++b) SAVE_BLOCKS[b].parse(in);
     if (in.ok() && in.left() > 0) logWarning("[gameLoad] %zu bytes after the reports ignored\n", in.left());
+}
+
+/** Every block's check of the ids that span blocks, stopping at the first damage. */
+void saveCheckBlocks(CSaveReader& in)
+{
+    for (size_t b = 0; b < SAVE_BLOCK_COUNT && in.ok(); ++b)
+        if (SAVE_BLOCKS[b].check != nullptr) SAVE_BLOCKS[b].check(in);
 }
 
 /** Drops every block's staging copy. */
@@ -92,7 +99,7 @@ int32_t saveCommit(const CSaveHeader& header)
     saveUpgrade(header.saveVersion);
     game.musicSeen = keptMusic;
     gameLoadRefreshDefinitions();
-    return saveCoreReportsResult() == 1 ? GAMELOAD_OK : GAMELOAD_REPORTS;
+    return reportsSaveResult() == 1 ? GAMELOAD_OK : GAMELOAD_REPORTS;
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name)
     CSaveHeader header;
     CSaveReader in(data, data != nullptr ? size : 0);
     if (saveParseHeader(in, header)) saveParseBlocks(in);
-    if (in.ok()) saveCoreValidate(in);
+    if (in.ok()) saveCheckBlocks(in);
     if (!in.ok()) {
         saveDiscardBlocks();
         logError("[gameLoad] \"%s\" refused (%d): %s\n", name, in.error, in.reason.c_str());

@@ -30,6 +30,7 @@ int32_t eSR = 1;
 int32_t cMaR = 3;
 int32_t cMiR = 4;
 uint8_t expansionActive[4] = {0, 0, 0, 0};
+const char* NEWGAME_OWNER_FILE = "data/owner.ini";
 
 // [SECTION] CGame
 

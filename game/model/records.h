@@ -1093,6 +1093,12 @@ extern int32_t SetupTurn;    ///< first turn of the game (1)
 extern int32_t eSR;          ///< special races enabled (1)
 extern int32_t cMaR;         ///< count of major races (3)
 extern int32_t cMiR;         ///< count of minor races (4)
+/** The owner file ("data/owner.ini"): read by the new game, and by a load to replace
+ *  stored owner file names that are not data files. */
+extern const char* NEWGAME_OWNER_FILE;
+/** Default portrait and background of an owner without its own (new game and loaded saves). */
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT = "data/images/portrait/alien/alien-default.png";
+constexpr const char* NEWGAME_DEFAULT_PORTRAIT_BG = "data/images/portrait/alien/default-bg.png";
 /** Active expansion content of the running game: entry i (1..3) is 1 when active (saved
  *  in the header of a saved game, set again by a load). */
 extern uint8_t expansionActive[4];

@@ -93,3 +93,17 @@ bool CSaveReader::skipCounted(size_t recordSize, int32_t cap, const char* what, 
     if (counted != nullptr) *counted = n;
     return true;
 }
+
+/** A stored id within lo..hi, else a recorded failure. */
+bool CSaveReader::checkRange(int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where)
+{
+    if (value >= lo && value <= hi) return true;
+    return fail(GAMELOAD_BAD_INDEX, "%s %d of record %d outside %d..%d", what, value, where, lo, hi);
+}
+
+/** A terminated text field, else a recorded failure. */
+bool CSaveReader::checkText(const char* text, size_t fieldSize, const char* what, int32_t where)
+{
+    if (saveTextTerminated(text, fieldSize)) return true;
+    return fail(GAMELOAD_BAD_TEXT, "%s of record %d is not terminated", what, where);
+}

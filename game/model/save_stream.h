@@ -22,6 +22,10 @@ constexpr int32_t SAVE_VERSION_OLDEST = 1000;
 constexpr int32_t SAVE_VERSION_NEWEST = 1170;
 constexpr int32_t SAVE_VERSION_WRITTEN = 1170;
 
+/** Fewest planet slots a saved game holds (planet 0 and one planet); the saver and
+ *  the loader both refuse fewer. */
+constexpr int32_t SAVE_PLANETS_MIN = 2;
+
 /** Upgrade steps of a load, in the order the loader runs them once every block is
  *  committed (each step over every block of the save-block table, in file order).
  *  SAVE_STEP_EVERY_LOAD runs on every load and rebuilds what the file does not hold; a
@@ -90,6 +94,12 @@ struct CSaveReader {
     /** Reads a record count as getCount does and skips that many records; the count
      *  goes to counted when given. */
     bool skipCounted(size_t recordSize, int32_t cap, const char* what, int32_t* counted = nullptr);
+    /** Checks a stored id of record where against lo..hi; a failure is recorded as
+     *  GAMELOAD_BAD_INDEX. */
+    bool checkRange(int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where);
+    /** Checks that a fixed text field of record where holds its terminating zero; a
+     *  failure is recorded as GAMELOAD_BAD_TEXT. */
+    bool checkText(const char* text, size_t fieldSize, const char* what, int32_t where);
     /** Reads a record's byte image. */
     template <typename T>
     bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }

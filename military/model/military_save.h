@@ -27,3 +27,6 @@ bool militaryLoad(CSaveReader& in);
 void militaryLoadCommit();
 void militaryLoadDiscard();
 void militaryLoadUpgrade(int32_t step);
+/** The military block's check: the staged designs and ship models, and the staged
+ *  owners' design and ship-model indexes (military/model/ships_save.h). */
+void militaryLoadCheck(CSaveReader& in);

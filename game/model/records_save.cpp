@@ -1,23 +1,20 @@
-// save_core.cpp: the game records' own blocks of a saved game, parsed into one staging
-// copy, checked as a whole once every block is parsed, and committed block by block
-// (see save_core.h and save_blocks.h).
-#include "game/flow/save_core.h"
+// records_save.cpp: the game records' own blocks of a saved game, parsed into one
+// staging copy, checked once every block is parsed, and committed block by block (see
+// records_save.h and the flow's save-block table).
+#include "game/model/records_save.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "court/model/court_save.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/vk_assert.h"
-#include "game/flow/newgame.h"
-#include "game/flow/save.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
-#include "military/model/ships_save.h"
 
 namespace {
 
@@ -35,7 +32,7 @@ constexpr int32_t SAVE_LANES_MAX = 8;
 
 /** Everything the game records' blocks hold, parsed and checked before the game is
  *  touched. */
-struct CSaveCoreStaging {
+struct CRecordsStaging {
     CGame game;
     CRules rules;
     CPop pops[POP_SLOTS];
@@ -48,37 +45,25 @@ struct CSaveCoreStaging {
 };
 
 /** The staging copy of the load in progress (null outside a load). */
-std::unique_ptr<CSaveCoreStaging> g_staging;
+std::unique_ptr<CRecordsStaging> g_staging;
 /** The report block's result of the last save or load. */
 int32_t g_reportsResult = 1;
 
 /** The staging copy, made on the first parse of a load. */
-CSaveCoreStaging& saveCoreStaging()
+CRecordsStaging& recordsStaging()
 {
-    if (!g_staging) g_staging.reset(new CSaveCoreStaging());
+    if (!g_staging) g_staging.reset(new CRecordsStaging());
     return *g_staging;
 }
 
-/** The staging copy of a parsed file: the loader commits only after every block parsed. */
-const CSaveCoreStaging& saveCoreParsed()
+/** The staging copy of a parsed file: it is read only after its blocks were parsed. */
+const CRecordsStaging& recordsStagingParsed()
 {
-    VK_ASSERT(g_staging != nullptr, "a block of the game records committed without a parse");
-    return saveCoreStaging();
+    VK_ASSERT(g_staging != nullptr, "the game records read before their blocks were parsed");
+    return recordsStaging();
 }
 
-/** Checks a stored id; records the failure in the reader. */
-bool saveCheckRange(CSaveReader& in, int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where)
-{
-    if (value >= lo && value <= hi) return true;
-    return in.fail(GAMELOAD_BAD_INDEX, "%s %d of record %d outside %d..%d", what, value, where, lo, hi);
-}
 
-/** Checks that a fixed text field is terminated; records the failure in the reader. */
-bool saveCheckText(CSaveReader& in, const char* text, size_t size, const char* what, int32_t where)
-{
-    if (saveTextTerminated(text, size)) return true;
-    return in.fail(GAMELOAD_BAD_TEXT, "%s of record %d is not terminated", what, where);
-}
 
 /** Whether a stored file name names a file inside the game's data folder: relative,
  *  under "data/", no parent steps, only plain file-name characters. Empty is allowed. */
@@ -140,9 +125,9 @@ void saveUpgradeDiplomatSlots()
 /** Writes the game record. */
 void gameRecordSave(CSaveWriter& out) { out.putRecord(game); }
 /** Parses the game record. */
-bool gameRecordLoad(CSaveReader& in) { return in.getRecord(saveCoreStaging().game, "the game record"); }
+bool gameRecordLoad(CSaveReader& in) { return in.getRecord(recordsStaging().game, "the game record"); }
 /** Replaces the game record. */
-void gameRecordLoadCommit() { game = saveCoreParsed().game; }
+void gameRecordLoadCommit() { game = recordsStagingParsed().game; }
 /** Files before 1160 lack the GBONUS default of entry 14. */
 void gameRecordLoadUpgrade(int32_t step)
 {
@@ -152,18 +137,18 @@ void gameRecordLoadUpgrade(int32_t step)
 /** Writes the rules. */
 void rulesRecordSave(CSaveWriter& out) { out.putRecord(rules); }
 /** Parses the rules. */
-bool rulesRecordLoad(CSaveReader& in) { return in.getRecord(saveCoreStaging().rules, "the rules"); }
+bool rulesRecordLoad(CSaveReader& in) { return in.getRecord(recordsStaging().rules, "the rules"); }
 /** Replaces the rules. */
-void rulesRecordLoadCommit() { rules = saveCoreParsed().rules; }
+void rulesRecordLoadCommit() { rules = recordsStagingParsed().rules; }
 
 // [SECTION] Races, owners and diplomacy
 
 /** Writes the 32 races. */
 void racesSave(CSaveWriter& out) { out.put(pops, sizeof pops); }
 /** Parses the 32 races. */
-bool racesLoad(CSaveReader& in) { return in.get(saveCoreStaging().pops, sizeof saveCoreStaging().pops, "the races"); }
+bool racesLoad(CSaveReader& in) { return in.get(recordsStaging().pops, sizeof recordsStaging().pops, "the races"); }
 /** Replaces the races. */
-void racesLoadCommit() { std::memcpy(pops, saveCoreParsed().pops, sizeof pops); }
+void racesLoadCommit() { std::memcpy(pops, recordsStagingParsed().pops, sizeof pops); }
 
 /** Writes the owner count (always every slot: the loader expects 31), the owners and
  *  the diplomacy matrix. */
@@ -176,7 +161,7 @@ void ownersSave(CSaveWriter& out)
 /** Parses the owner count, the owners and the diplomacy matrix. */
 bool ownersLoad(CSaveReader& in)
 {
-    CSaveCoreStaging& s = saveCoreStaging();
+    CRecordsStaging& s = recordsStaging();
     int32_t ownerSlots = 0;
     if (!in.getInt(ownerSlots, "the owner count")) return false;
     if (ownerSlots != OWNER_SLOTS)
@@ -187,7 +172,7 @@ bool ownersLoad(CSaveReader& in)
 /** Replaces every owner slot whole and the diplomacy matrix. */
 void ownersLoadCommit()
 {
-    const CSaveCoreStaging& s = saveCoreParsed();
+    const CRecordsStaging& s = recordsStagingParsed();
     std::memcpy(owners, s.owners, sizeof owners);
     std::memcpy(diplomacy, s.diplomacy, sizeof diplomacy);
     ownerCount = OWNER_SLOTS;
@@ -211,7 +196,7 @@ void planetsSave(CSaveWriter& out)
 /** Parses the planet count, the planets and their planet-owner rows. */
 bool planetsLoad(CSaveReader& in)
 {
-    CSaveCoreStaging& s = saveCoreStaging();
+    CRecordsStaging& s = recordsStaging();
     int32_t n = 0;
     if (!in.getInt(n, "the planet count")) return false;
     if (n < SAVE_PLANETS_MIN || n > PLANET_HARD_NUM)
@@ -228,7 +213,7 @@ bool planetsLoad(CSaveReader& in)
 /** Replaces the planets; slots beyond the loaded galaxy hold nothing of the previous game. */
 void planetsLoadCommit()
 {
-    const CSaveCoreStaging& s = saveCoreParsed();
+    const CRecordsStaging& s = recordsStagingParsed();
     const int32_t n = s.planetCount;
     std::memcpy(planets, s.planets.data(), sizeof(CPlanet) * static_cast<size_t>(n));
     std::memcpy(planetOwners, s.planetOwners.data(), sizeof(CPlanetOwner) * s.planetOwners.size());
@@ -240,75 +225,79 @@ void planetsLoadCommit()
 
 // [SECTION] Reports
 
-/** Writes the report page; its result is kept for saveCoreReportsResult. */
+/** Writes the report page; its result is kept for reportsSaveResult. */
 void reportsSave(CSaveWriter& out) { g_reportsResult = reportPage.save(out); }
 /** Parses the report page (reports it cannot keep are dropped, not a refusal). */
 bool reportsLoad(CSaveReader& in)
 {
-    g_reportsResult = saveCoreStaging().reports.load(in);
+    g_reportsResult = recordsStaging().reports.load(in);
     return in.ok();
 }
 /** Replaces the report page. */
 void reportsLoadCommit()
 {
-    saveCoreParsed();
-    reportPage = std::move(saveCoreStaging().reports);
+    recordsStagingParsed();
+    reportPage = std::move(recordsStaging().reports);
 }
 
 // [SECTION] Staging, checks and results
 
 /** Drops the staging copy. */
-void saveCoreLoadDiscard() { g_staging.reset(); }
+void recordsLoadDiscard() { g_staging.reset(); }
 
 /** The report block's result of the last save or load. */
-int32_t saveCoreReportsResult() { return g_reportsResult; }
+int32_t reportsSaveResult() { return g_reportsResult; }
+
+/** The staged game record. */
+const CGame& saveStagedGame() { return recordsStagingParsed().game; }
+/** The staged owners. */
+const COwner* saveStagedOwners() { return recordsStagingParsed().owners; }
+/** The staged planet count. */
+int32_t saveStagedPlanetCount() { return recordsStagingParsed().planetCount; }
+/** The staged planets. */
+const CPlanet* saveStagedPlanets() { return recordsStagingParsed().planets.data(); }
 
 /** Checks the texts and the stored ids that the game uses as indices. */
-void saveCoreValidate(CSaveReader& in)
+void recordsLoadCheck(CSaveReader& in)
 {
-    CSaveCoreStaging& s = saveCoreStaging();
+    CRecordsStaging& s = recordsStaging();
     const int32_t planetLast = s.planetCount - 1;
-    const int32_t personLast = personnelLoadedCount() > 0 ? personnelLoadedCount() - 1 : 0;
 
     const CGame& g = s.game;
-    saveCheckText(in, g.customDynasty.houseName, sizeof g.customDynasty.houseName, "the dynasty name", 0);
-    saveCheckText(in, g.customDynasty.rulerName, sizeof g.customDynasty.rulerName, "the ruler name", 0);
-    saveCheckRange(in, g.difficulty, 1, 9, "difficulty", 0);
-    saveCheckRange(in, g.capitalPlanet, 0, planetLast, "capital", 0);
-    saveCheckRange(in, g.secondaryCapitalPlanet, 0, planetLast, "secondary capital", 0);
-    saveCheckRange(in, g.explorationCentre, 0, planetLast, "exploration centre", 0);
+    in.checkText(g.customDynasty.houseName, sizeof g.customDynasty.houseName, "the dynasty name", 0);
+    in.checkText(g.customDynasty.rulerName, sizeof g.customDynasty.rulerName, "the ruler name", 0);
+    in.checkRange(g.difficulty, 1, 9, "difficulty", 0);
+    in.checkRange(g.capitalPlanet, 0, planetLast, "capital", 0);
+    in.checkRange(g.secondaryCapitalPlanet, 0, planetLast, "secondary capital", 0);
+    in.checkRange(g.explorationCentre, 0, planetLast, "exploration centre", 0);
 
     for (int32_t r = 0; r < POP_SLOTS; ++r) {
-        saveCheckText(in, s.pops[r].name, sizeof s.pops[r].name, "race name", r);
-        saveCheckText(in, s.pops[r].namePlural, sizeof s.pops[r].namePlural, "race plural", r);
+        in.checkText(s.pops[r].name, sizeof s.pops[r].name, "race name", r);
+        in.checkText(s.pops[r].namePlural, sizeof s.pops[r].namePlural, "race plural", r);
     }
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = s.owners[o];
-        saveCheckText(in, ow.name, sizeof ow.name, "owner name", o);
-        saveCheckText(in, ow.crest, sizeof ow.crest, "owner crest", o);
-        saveCheckText(in, ow.crestSmall, sizeof ow.crestSmall, "owner small crest", o);
-        saveCheckText(in, ow.portrait, sizeof ow.portrait, "owner portrait", o);
-        saveCheckText(in, ow.portraitBackground, sizeof ow.portraitBackground, "owner portrait background", o);
-        saveCheckRange(in, ow.race, 0, POP_SLOTS - 1, "owner race", o);
-        saveCheckRange(in, ow.homePlanet, 0, planetLast, "owner home planet", o);
-        saveCheckRange(in, ow.protectorOwner, 0, OWNER_SLOTS - 1, "owner protector", o);
-        saveCheckRange(in, ow.diplomatCache, 0, personLast, "owner diplomat", o);
+        in.checkText(ow.name, sizeof ow.name, "owner name", o);
+        in.checkText(ow.crest, sizeof ow.crest, "owner crest", o);
+        in.checkText(ow.crestSmall, sizeof ow.crestSmall, "owner small crest", o);
+        in.checkText(ow.portrait, sizeof ow.portrait, "owner portrait", o);
+        in.checkText(ow.portraitBackground, sizeof ow.portraitBackground, "owner portrait background", o);
+        in.checkRange(ow.race, 0, POP_SLOTS - 1, "owner race", o);
+        in.checkRange(ow.homePlanet, 0, planetLast, "owner home planet", o);
+        in.checkRange(ow.protectorOwner, 0, OWNER_SLOTS - 1, "owner protector", o);
         if (!in.ok()) return;
     }
     for (int32_t i = 0; i < s.planetCount && in.ok(); ++i) {
         const CPlanet& p = s.planets[static_cast<size_t>(i)];
-        saveCheckText(in, p.name, sizeof p.name, "planet name", i);
-        saveCheckRange(in, p.id, i, i, "planet id", i);
-        saveCheckRange(in, p.laneCount, 0, SAVE_LANES_MAX, "lane count", i);
+        in.checkText(p.name, sizeof p.name, "planet name", i);
+        in.checkRange(p.id, i, i, "planet id", i);
+        in.checkRange(p.laneCount, 0, SAVE_LANES_MAX, "lane count", i);
         for (int32_t l = 0; l < p.laneCount && l < SAVE_LANES_MAX; ++l)
-            saveCheckRange(in, p.lanes[l], 1, planetLast, "lane", i);
-        saveCheckRange(in, p.owner, 0, OWNER_SLOTS - 1, "planet owner", i);
-        saveCheckRange(in, p.shownOwner, 0, OWNER_SLOTS - 1, "shown owner", i);
-        saveCheckRange(in, p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
-        saveCheckRange(in, p.governor, 0, personLast, "governor", i);
+            in.checkRange(p.lanes[l], 1, planetLast, "lane", i);
+        in.checkRange(p.owner, 0, OWNER_SLOTS - 1, "planet owner", i);
+        in.checkRange(p.shownOwner, 0, OWNER_SLOTS - 1, "shown owner", i);
+        in.checkRange(p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
     }
-    if (!in.ok()) return;
-    militaryShipsLoadValidate(in, s.game, s.owners);
     if (!in.ok()) return;
     // Stored file names are used as paths: only files of the data folder are kept.
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
