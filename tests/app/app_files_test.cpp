@@ -20,7 +20,7 @@
 #include "engine/gfx/window.h"
 #include "game/app/app.h"
 #include "game/model/app_values.h"
-#include "game/model/endturn.h"
+#include "game/flow/endturn.h"
 #include "game/model/records.h"
 #include "tests/support/core/temp_folders.h"
 
