@@ -40,6 +40,10 @@ bad=$(
         for d in game/ui court/ui empire/ui military/ui menus/ui; do
             [ -d "$d" ] && includes "$d" '(engine|gui|game/model|game/flow|game/ui|court|empire|military|menus)/.*'
         done
+        # The in-game frame reaches the subsystems' screens through the table of screens
+        # (game/ui/screens_table.cpp), not their headers.
+        grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(court\|empire\|military\|menus\)/ui/' \
+            game/ui/ingame.cpp | sed 's/^\([^:]*:[0-9]*\):.*"\([^"]*\)".*/\1: \2/'
     } 2>/dev/null
 )
 

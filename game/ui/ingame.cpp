@@ -3,8 +3,6 @@
 // panel, map-mode strip, zoom buttons, planet box).
 #include "game/ui/ingame.h"
 
-#include "court/ui/court_screens.h"
-#include "empire/ui/empire_screens.h"
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -23,6 +21,7 @@
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame_util.h"
 #include "game/ui/reports_window.h"
+#include "game/ui/screens_table.h"
 #include "game/ui/topbar.h"
 #include "gui/gui.h"
 #include "gui/modal.h"
@@ -32,8 +31,6 @@
 #include "menus/model/dev_data.h"
 #include "menus/model/menus_services.h"
 #include "menus/model/options.h"
-#include "menus/ui/menus_screens.h"
-#include "military/ui/military_screens.h"
 
 #if __has_include("game/ui/starmap.h")
 #include "game/ui/starmap.h"
@@ -122,8 +119,7 @@ void resetScreen()
     ingameHelpPage = 0;
     quickMenuPage = 0;
     inGameSelectedPlanet = 0;
-    researchSelection = 0;
-    aliensSelectedRace = 0;
+    ingameScreensClearSelections();
     closeTurnViews();
 }
 
@@ -135,8 +131,8 @@ void restoreDevView(const int32_t view[DEV_VIEW_VALUES])
     inGameSubTab = view[DEV_VIEW_SUBTAB];
     inGameSubSubTab = view[DEV_VIEW_SUBSUBTAB];
     inGameSelectedPlanet = view[DEV_VIEW_PLANET];
-    aliensSelectedRace = view[DEV_VIEW_RACE];
-    researchSelection = view[DEV_VIEW_RESEARCH];
+    ingameScreenSetSelection(INGAME_SCREEN_ALIENS, view[DEV_VIEW_RACE]);
+    ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, view[DEV_VIEW_RESEARCH]);
 }
 
 /** The navigation state as the developer's view. */
@@ -147,8 +143,8 @@ void captureDevView(int32_t view[DEV_VIEW_VALUES])
     view[DEV_VIEW_SUBTAB] = inGameSubTab;
     view[DEV_VIEW_SUBSUBTAB] = inGameSubSubTab;
     view[DEV_VIEW_PLANET] = inGameSelectedPlanet;
-    view[DEV_VIEW_RACE] = aliensSelectedRace;
-    view[DEV_VIEW_RESEARCH] = researchSelection;
+    view[DEV_VIEW_RACE] = ingameScreenSelection(INGAME_SCREEN_ALIENS);
+    view[DEV_VIEW_RESEARCH] = ingameScreenSelection(INGAME_SCREEN_RESEARCH);
 }
 
 /** What the turn start asks: close an empty reports window, or open the event report. */
@@ -189,14 +185,14 @@ void screenGoBack()
     s.screen = inGameScreenId;
     s.subTab = inGameSubTab;
     s.subSubTab = inGameSubSubTab;
-    s.technologySelected = researchSelection != 0;
-    s.raceSelected = aliensSelectedRace != 0;
+    s.technologySelected = ingameScreenSelection(INGAME_SCREEN_RESEARCH) != 0;
+    s.raceSelected = ingameScreenSelection(INGAME_SCREEN_ALIENS) != 0;
     screenGoBackRule(s);
     inGameScreenId = s.screen;
     inGameSubTab = s.subTab;
     inGameSubSubTab = s.subSubTab;
-    if (!s.technologySelected) researchSelection = 0;
-    if (!s.raceSelected) aliensSelectedRace = 0;
+    if (!s.technologySelected) ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, 0);
+    if (!s.raceSelected) ingameScreenSetSelection(INGAME_SCREEN_ALIENS, 0);
 }
 
 // [SECTION] Mouse-capture areas
@@ -335,38 +331,25 @@ void reportsKey()
     }
 }
 
-/** Runs the screen of the screen id. */
+/** Runs the screen of the screen id (the table of screens), or leaves for the title. */
 void screenDispatch()
 {
-    switch (inGameScreenId) {
-    case INGAME_SCREEN_PLANET: planetScreen(); break;
-    case INGAME_SCREEN_EMPIRE: empireWindow(); break;
-    case INGAME_SCREEN_NOBLES: noblesTabScreen(); break;
-    case INGAME_SCREEN_FINANCES: financesScreen(); break;
-    case INGAME_SCREEN_RESEARCH: researchScreen(); break;
-    case INGAME_SCREEN_ECONOMY: economyTab(); break;
-    case INGAME_SCREEN_MILITARY: militaryScreen(); break;
-    case INGAME_SCREEN_ALIENS: runAliens(); break;
-    case INGAME_SCREEN_TASKS: tasksWindow(); break;
-    case INGAME_SCREEN_REPORTS:
-    case INGAME_SCREEN_REPORTS_TURN: reportsWindow(); break;
-    case INGAME_SCREEN_PLANET_LIST: planetListScreen(); break;
-    case INGAME_SCREEN_DEV_TEST: devInterfaceTestPage(); break;
-    case INGAME_SCREEN_DEV_PANEL: devPanelWindow(); break;
-    case INGAME_SCREEN_TO_TITLE:
+    if (const CIngameScreen* screen = ingameScreenFind(inGameScreenId)) {
+        screen->run();
+        return;
+    }
+    if (inGameScreenId == INGAME_SCREEN_TO_TITLE) {
         appState = APPSTATE_TITLE;
         appScreenEntered = 1;
         // The game is left: coming back (a new game or a load) starts on the map.
         inGameScreenId = INGAME_SCREEN_MAP;
-        break;
-    default: break;
     }
 }
 
 /** The developer lines of the status corner. */
 void devStatusLines(int32_t W, int32_t H)
 {
-    devPanelOverlay();
+    INGAME_FRAME_PARTS.devOverlay();
     if (devMode) {
         if (guiButton(99, W - 600, H - 20, 19, 19, "D"))
             ingameToggleScreen(INGAME_SCREEN_DEV_PANEL);
@@ -460,7 +443,7 @@ void runGame()
     if (withMap()) interfaceDraw();
     // 8. The help window or the screen.
     if (inGameWindowId != 0)
-        helpWindow();
+        INGAME_FRAME_PARTS.helpWindow();
     else
         screenDispatch();
     // 9. A click on the map opens its planet.

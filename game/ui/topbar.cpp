@@ -3,7 +3,6 @@
 
 #include "court/model/court_services.h"
 #include "court/ui/court_screens.h"
-#include "empire/ui/empire_screens.h"
 #include "engine/core/input.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
@@ -17,11 +16,11 @@
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame.h"
 #include "game/ui/ingame_util.h"
+#include "game/ui/screens_table.h"
 #include "gui/gui.h"
 #include "gui/progress.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
-#include "military/ui/military_screens.h"
 
 #include <SDL2/SDL_keycode.h>
 
@@ -60,8 +59,6 @@ const CTopBarCategory CATEGORIES[TOPBAR_CATEGORIES] = {
      INGAME_SCREEN_TASKS},
     {"[dev] TEST", "", "data/images/interface/topbar/b-test.png", SDLK_F9, INGAME_SCREEN_DEV_TEST},
 };
-constexpr int32_t CATEGORY_RESEARCH = 4;
-constexpr int32_t CATEGORY_ALIENS = 7;
 constexpr int32_t CATEGORY_DEV = 9;
 
 /** True while a text input has the keyboard. */
@@ -187,12 +184,10 @@ void topBarCategoryTooltips(int32_t x, int32_t y)
         const int32_t id = i + 1;
         const CTopBarCategory& c = CATEGORIES[i];
         if (!guiClicked(id) && engineInput.keyPressed != c.key) continue;
-        if (id == CATEGORY_RESEARCH && inGameScreenId == c.screen && researchSelection != 0) {
-            researchSelection = 0;
-            continue;
-        }
-        if (id == CATEGORY_ALIENS && inGameScreenId == c.screen && aliensSelectedRace != 0) {
-            aliensSelectedRace = 0;
+        // On its own screen, a category button first clears the screen's selection
+        // (the research screen's technology, the aliens screen's race).
+        if (inGameScreenId == c.screen && ingameScreenSelection(c.screen) != 0) {
+            ingameScreenSetSelection(c.screen, 0);
             continue;
         }
         ingameToggleScreen(c.screen);
