@@ -93,5 +93,7 @@ std::string researchFieldName(int32_t field);
 std::string researchTechnologyName(int32_t technology);
 /** The last queued technology of the field (0 none). */
 int32_t researchFieldLastQueued(int32_t field);
+/** Whether the developer planet inspector marked the planet (its battles then log developer lines). */
+bool planetDeveloperMarker(int32_t planet);
 /** The highest level researched in a field of science (0 none or a bad field). */
 int32_t researchFieldHighestLevel(int32_t field);

@@ -103,3 +103,5 @@ int32_t researchFieldLastQueued(int32_t /*field*/) { return 0; }
 
 /** Stand-in: no fields of science yet, so no level is researched. */
 int32_t researchFieldHighestLevel(int32_t /*field*/) { return 0; }
+/** Stand-in: no developer planet inspector yet, so no planet is marked. */
+bool planetDeveloperMarker(int32_t /*planet*/) { return false; }

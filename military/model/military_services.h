@@ -66,6 +66,15 @@ void militaryHighCommandSetProduced(int32_t squadrons);
 /** Records the squadrons decommissioned last turn in the High Command record. */
 void militaryHighCommandSetDecommissioned(int32_t squadrons);
 
+// [SECTION] Fleets read by the battles
+
+/** The average Competence of a fleet's officers (fleet 0 the placeholder record). */
+float militaryFleetCompetence(int32_t fleet);
+/** The average Charisma of a fleet's officers (fleet 0 the placeholder record). */
+float militaryFleetCharisma(int32_t fleet);
+/** Adds to a fleet's total of a force kind (FLEETFORCE_) after a change on a planet. */
+void militaryFleetAddForce(int32_t fleet, int32_t kind, int32_t delta);
+
 // [SECTION] Star map queries
 
 /** The owner's space forces on the planet (CPlanet::sfTotal in the design); 0 for bad ids. */

@@ -65,6 +65,13 @@ void militaryHighCommandSetProduced(int32_t /*squadrons*/) {}
 /** Stand-in: no High Command record yet; the count is not kept. */
 void militaryHighCommandSetDecommissioned(int32_t /*squadrons*/) {}
 
+/** Stand-in: no fleet records yet; a fleet's averages keep their reset value 10. */
+float militaryFleetCompetence(int32_t /*fleet*/) { return 10.0f; }
+/** Stand-in: no fleet records yet; a fleet's averages keep their reset value 10. */
+float militaryFleetCharisma(int32_t /*fleet*/) { return 10.0f; }
+/** Stand-in: no fleet records yet, so there are no totals to change. */
+void militaryFleetAddForce(int32_t /*fleet*/, int32_t /*kind*/, int32_t /*delta*/) {}
+
 // [SECTION] Star map queries
 
 /** Stand-in: the cached total of the planet-owner record (no fleets add to it yet). */

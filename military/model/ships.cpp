@@ -53,7 +53,8 @@ CShip shipMake(int32_t hullRow, int32_t owner)
     const CShipKind& k = shipKinds[static_cast<size_t>(hullRow)];
     std::memcpy(s.stats, k.stats, sizeof s.stats);
     std::memcpy(s.systems, k.systems, sizeof s.systems);
-    std::strncpy(s.name, k.name.c_str(), sizeof s.name);  // the first 32 characters
+    // The first 32 characters of the hull's name (no terminator when it fills the field).
+    std::memcpy(s.name, k.name.data(), std::min(k.name.size(), sizeof s.name));
     return s;
 }
 
