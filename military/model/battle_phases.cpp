@@ -12,23 +12,15 @@
 
 namespace {
 
-/** Colour ids of the phases' events. */
-constexpr int32_t PHASECOLOR_NUMBER = 3;
-constexpr int32_t PHASECOLOR_HULL = 5;
-constexpr int32_t PHASECOLOR_EVENT = 14;
-constexpr int32_t PHASECOLOR_CHECK = 22;
 /** Icon of the tractor-beam power. */
 constexpr int32_t ICON_TRACTOR_BEAMS = 46;
 /** Tactical bonus of decrypted enemy communications. */
 constexpr int32_t DECRYPTION_TACTICAL_BONUS = 50;
 
-/** Truncates a float toward zero into an int. */
-inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
-
 /** Appends a number in the hull colour, or the plain number colour when it is 0 or less. */
 void appendDamage(CRichText& rt, int32_t value)
 {
-    richTextAppendIntColored(rt, value <= 0 ? PHASECOLOR_NUMBER : PHASECOLOR_HULL, value);
+    richTextAppendIntColored(rt, value <= 0 ? BATTLECOLOR_NUMBER : BATTLECOLOR_HULL, value);
 }
 
 }  // namespace
@@ -91,7 +83,7 @@ void CBattleSim::tacticalEvents(int32_t s)
     for (int32_t k = 1; k <= BATTLESIM_EVENT_KINDS; ++k) {
         if (!side.eventFlags[k]) continue;
         CBattleEvent e;
-        richTextSetColorId(e.text, PHASECOLOR_EVENT);
+        richTextSetColorId(e.text, BATTLECOLOR_EVENT);
         richTextAppendOwnerCrest(e.text, side.owner);
         richTextAppend(e.text, "Battle Event! ");
         richTextAppend(e.text, " \"");
@@ -122,7 +114,7 @@ void CBattleSim::datalinkDecryption(int32_t s, int32_t o)
     side.commsDecrypted = 1;
     if (!logging) return;
     CBattleEvent e;
-    richTextSetColorId(e.text, PHASECOLOR_CHECK);
+    richTextSetColorId(e.text, BATTLECOLOR_CHECK);
     richTextAppendOwnerCrestName(e.text, side.owner);
     richTextPrintf(e.text,
                    " decrypted enemy communications (Datalink vs Encrypted Datalink ratio check). Extra %+d%% Tactical "

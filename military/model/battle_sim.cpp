@@ -11,20 +11,6 @@
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 
-namespace {
-
-/** Colour ids of the battle log. */
-constexpr int32_t BATTLECOLOR_NUMBER = 3;
-constexpr int32_t BATTLECOLOR_HULL = 5;
-constexpr int32_t BATTLECOLOR_SHIELDS = 7;
-constexpr int32_t BATTLECOLOR_IMMOBILIZED = 8;
-constexpr int32_t BATTLECOLOR_CHECK = 22;
-
-/** Truncates a float toward zero into an int. */
-inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
-
-}  // namespace
-
 // [SECTION] Side helpers
 
 /** Logs an ability check of the wrong kind (the check goes on). */

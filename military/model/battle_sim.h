@@ -34,6 +34,13 @@ constexpr int32_t BATTLESIM_MISSILE_DAMAGE_PERCENT = 20;
 constexpr int32_t BATTLESIM_VOLLEY_TURNS = 102;
 /** Crew events (kind 1..6). */
 constexpr int32_t BATTLESIM_EVENT_KINDS = 6;
+/** Colour ids of the battle log. */
+constexpr int32_t BATTLECOLOR_NUMBER = 3;
+constexpr int32_t BATTLECOLOR_HULL = 5;
+constexpr int32_t BATTLECOLOR_SHIELDS = 7;
+constexpr int32_t BATTLECOLOR_IMMOBILIZED = 8;
+constexpr int32_t BATTLECOLOR_EVENT = 14;
+constexpr int32_t BATTLECOLOR_CHECK = 22;
 /** Kinds of the standard log lines. */
 constexpr int32_t BATTLELOG_ROUND_START = 1;
 constexpr int32_t BATTLELOG_ROUND_END = 2;

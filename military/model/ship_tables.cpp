@@ -46,8 +46,6 @@ constexpr int32_t HULL_STEP_M[5] = {2, 3, 5, 8, 12};
 /** Class abbreviations of generated hull names. */
 constexpr const char* HULL_ABBREVIATION[5] = {"CV", "FR", "DD", "CR", "BS"};
 
-/** Truncates a float toward zero into an int. */
-inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
 
 /** The row being defined. */
 CShipKind& builderRow() { return shipKinds[static_cast<size_t>(g_builder.current)]; }

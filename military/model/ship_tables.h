@@ -133,6 +133,9 @@ constexpr int32_t HULLROW_NAMED_LAST = 31;
 constexpr int32_t HULLROW_LAST = 91;
 constexpr int32_t HULLROW_LAST_WITH_PROXIES = 102;
 
+/** A float truncated toward zero into an int (the tables' and the battles' arithmetic). */
+inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
+
 // [SECTION] Records
 
 /** One ship ability (row index = id). */

@@ -34,8 +34,6 @@ const CShipKind& hullPlaceholder()
     return blank;
 }
 
-/** Truncates a float toward zero into an int. */
-inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
 
 /** value x (100 + percent) / 100 in float, truncated. */
 inline int32_t percentOf(int32_t value, int32_t percent)
