@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/dice.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 #include "military/model/battle_sim.h"
 #include "military/model/ships.h"
