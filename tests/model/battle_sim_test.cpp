@@ -207,6 +207,36 @@ TEST_F(BattleSimTest, DecryptionAndShieldDecoding)
     EXPECT_TRUE(sim.sides[0].shieldsDecoded);
 }
 
+TEST_F(BattleSimTest, AntiShieldsPulseAndScannerSuperiority)
+{
+    const int32_t pulse = makeShip(1, 100, 0, 0, 0, {SHIPABILITY_ANTI_SHIELDS_PULSE});
+    militaryShips[static_cast<size_t>(pulse)].systems[SHIPSYS_SCANNERS] = 40;
+    const int32_t soft = makeShip(4, 100, 31, 0);
+    const int32_t hard = makeShip(4, 100, 31, 0, 0, {SHIPABILITY_HARDENED_SHIELDS});
+    militaryShips[static_cast<size_t>(soft)].systems[SHIPSYS_SCANNERS] = 10;
+    CScriptedDice dice;
+    CBattleSim sim(dice);
+    prepare(sim, makeDesign(1, {pulse}), makeDesign(4, {soft, hard}));
+    sim.antiShieldsPulse(0, 1);
+    EXPECT_EQ(sim.sides[1].ships[0].shields, 15);
+    EXPECT_EQ(sim.sides[1].ships[1].shields, 31);
+    sim.antiShieldsPulse(1, 0);  // side 1 has no pulse
+    EXPECT_EQ(sim.sides[0].ships[0].shields, 0);
+    // Scanners 40 against 10: d = 30; a roll of 29 wins superiority, 30 does not.
+    dice.push({30});
+    sim.scannerCheck();
+    EXPECT_FALSE(sim.sides[0].scannerSuperiority);
+    dice.push({29});
+    sim.scannerCheck();
+    EXPECT_TRUE(sim.sides[0].scannerSuperiority);
+    EXPECT_FALSE(sim.sides[1].scannerSuperiority);
+    // Equal scanners: no roll at all.
+    prepare(sim, makeDesign(1, {soft}), makeDesign(4, {soft}));
+    dice.calls.clear();
+    sim.scannerCheck();
+    EXPECT_TRUE(dice.calls.empty());
+}
+
 TEST_F(BattleSimTest, LaunchJammingDowngradesGuidedMissiles)
 {
     const int32_t m = makeShip(1, 100, 0, 0);
