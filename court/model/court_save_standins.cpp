@@ -1,47 +1,12 @@
-// court_save_standins.cpp: the court's save blocks while its records do not exist yet.
-// Each writes its block complete but empty (vectors with count 0, the fixed house
-// records, the fixed table of council bills and the scenario state zeroed) and reads a
-// block by checking its counts and skipping its records, so the file layout is final
-// now and each part of the court later fills its own block.
+// court_save_standins.cpp: the court's save blocks while their records do not exist
+// yet (the houses' and the personnel's are real: court_records_save.cpp). Each writes
+// its block complete but empty (vectors with count 0, the fixed table of council bills
+// and the scenario state zeroed) and reads a block by checking its counts and skipping
+// its records, so the file layout is final now and each part of the court later fills
+// its own block.
 #include "court/model/court_save.h"
 
 #include "game/model/save_stream.h"
-
-namespace {
-/** Persons counted by the last personnelLoad (the staging copy of the stand-in). */
-int32_t g_personnelStaged = 0;
-}  // namespace
-
-// [SECTION] Houses
-
-/** Stand-in: eight zeroed house records. */
-void houseSave(CSaveWriter& out) { out.putZeros(static_cast<size_t>(SAVEBLOCK_HOUSE_SIZE) * SAVEBLOCK_HOUSE_COUNT); }
-/** Stand-in: skips the eight house records. */
-bool houseLoad(CSaveReader& in)
-{
-    return in.skip(static_cast<size_t>(SAVEBLOCK_HOUSE_SIZE) * SAVEBLOCK_HOUSE_COUNT, "the houses");
-}
-/** Stand-in: no house records to replace. */
-void houseLoadCommit() {}
-/** Stand-in: nothing staged. */
-void houseLoadDiscard() {}
-
-// [SECTION] Personnel
-
-/** Stand-in: no persons. */
-void personnelSave(CSaveWriter& out) { out.putInt(0); }
-/** Stand-in: checks and skips the persons, keeping their count for the id checks. */
-bool personnelLoad(CSaveReader& in)
-{
-    g_personnelStaged = 0;
-    return in.skipCounted(SAVEBLOCK_PERSONNEL_SIZE, SAVEBLOCK_PERSONNEL_MAX, "the personnel", &g_personnelStaged);
-}
-/** Stand-in: no person records to replace. */
-void personnelLoadCommit() {}
-/** Stand-in: forgets the staged count. */
-void personnelLoadDiscard() { g_personnelStaged = 0; }
-/** Persons counted by the last personnelLoad. */
-int32_t personnelLoadedCount() { return g_personnelStaged; }
 
 // [SECTION] Audiences and council
 

@@ -1,10 +1,20 @@
 // court_services.h: what the rest of the game calls of the court, politics and
-// audiences model. Functions not built yet are stand-ins (court_standins.cpp).
+// audiences model: the persons, the houses, the court and the ministries (their own
+// headers, included here), and the functions of the parts not built yet, which are
+// stand-ins (court_standins.cpp).
 #pragma once
 #include <cstdint>
 
+#include "court/model/court.h"
+#include "court/model/house.h"
+#include "court/model/personnel.h"
+
 /** Whether the reform is implemented (in force). */
 bool isReform(int32_t reform);
+/** Whether house h supports reform n. */
+bool isReformSupportedByHouse(int32_t reform, int32_t house);
+/** House h comes to support reform n. */
+void reformSetHouseSupport(int32_t reform, int32_t house);
 
 // [SECTION] Focus points (court/model/focus_points.cpp)
 
@@ -30,77 +40,29 @@ void councilGathering();
 void seasonStart();
 /** Draws the council agenda and rolls the votes. */
 void councilPrepareAgenda();
+/** The council's state at new game (called by houseNewGame). */
+void councilNewGame();
+/** Recomputes every house's vote chance per bill. */
+void councilHouseVoteIntentions();
+/** Whether Great Council bill 1..31 is in effect (won at the last gathering). */
+bool councilBillInEffect(int32_t bill);
 /** Storylines advance by one turn. */
 void storylineProgressTurn();
 /** The heraldic bureau's turn. */
 void heraldicBureauTurn();
 /** The heraldic bureau's starting stock. */
 void heraldicBureauNewGame();
-/** Recomputes every person's statistics; returns the count. */
-int32_t personnelUpdateStatsAll();
-/** The court's turn. */
-void courtEndTurn();
-/** The ministries' turn. */
-void departmentEndTurn();
-/** The noble houses' turn. */
-void houseEndTurn();
 /** The legislation turn. */
 void legislationTurn();
 /** Reforms at new game. */
 void reformNewGame();
-/** Creates the houses at new game. */
-void houseNewGame();
-/** The starting court and diplomat positions. */
-void personnelNewGame();
 /** Scenario events and storylines at new game. */
 void scenarioNewGame();
-/** Recomputes the court and the ministries. */
-void courtUpdate();
-/** Court totals (after a load). */
-void courtComputeTotals();
-/** Creates a governor for the planet. */
-void personnelCreateGovernor(int32_t planet);
-/** Resets a house's seasonal gifts. */
-void houseResetSeasonalGifts(int32_t house);
-/** Shares the core worlds among the houses as fiefs. */
-void houseDistributeFiefs();
-/** Recomputes every derived house value. */
-void houseUpdateAll();
 
-// [SECTION] Court data the game core reads (until the court records exist)
+// [SECTION] Audience and scenario data the game core reads
 
-/** The person serving as governor of the planet (office 1 assigned there), or 0. */
-int32_t personnelGovernorOfPlanet(int32_t planet);
-/** A person's effective charisma. */
-int32_t personnelGetCharisma(int32_t person);
-/** Empties the personnel list (entry 0 stays blank). */
-void personnelClearAll();
 /** Empties the audience queue. */
 void audienceQueueClear();
-/** Whether house 1..7 is active. */
-bool houseIsActive(int32_t house);
-/** The house's relations level with the Emperor (attribute 1, 1..7). */
-int32_t houseRelationsLevel(int32_t house);
-/** Sets the house's homeworld (CHouse value 84). */
-void houseSetHomeworld(int32_t house, int32_t planet);
-/** The house's name ("" for no house). */
-const char* houseGetName(int32_t house);
-/** The house's wealth (its private money; house 1 is the Royal House). */
-int32_t houseGetWealth(int32_t house);
-/** Adds to the house's wealth. */
-void houseAddWealth(int32_t house, int32_t amount);
-/** The most squadrons house 1..7 can command (written by the Command & Control step). */
-int32_t houseGetCommandedSquadrons(int32_t house);
-/** Whether the person is summoned to the next audience. */
-bool personnelIsSummoned(int32_t person);
-/** Summons the person to the next audience with a topic (the summons value). */
-void personnelSetSummoned(int32_t person, int32_t topic);
-/** The head of the Royal House (the ruler; personnel index, 0 none). */
-int32_t royalHouseHead();
-/** A person's first name ("" for no person). */
-const char* personnelGetFirstName(int32_t person);
-/** A person's surname ("" for no person). */
-const char* personnelGetSurname(int32_t person);
 /** Adds to the progress of every storyline (developer cheat). */
 void storylineAddProgressAll(float progress);
 /** Sets a storyline's value at 4 and float at 12 (scenario state). */
@@ -112,10 +74,8 @@ void storylineSetValues(int32_t storyline, int32_t value4, float value12);
 void modifierDefineEventModifiers();
 /** Defines all laws and reforms. */
 void reformDefineAll();
-/** Defines the council bills, house perks and political agendas. */
-void houseDefinitionsInit();
-/** Defines the five court groups. */
-void courtGroupsDefine();
+/** Defines the Great Council bills (called by houseDefinitionsInit). */
+void councilBillDefineAll();
 /** Defines the scenario events. */
 void scenarioDefineAll();
 /** Defines the honorary titles. */
@@ -123,24 +83,5 @@ void honoraryTitleDefineAll();
 
 // [SECTION] Upgrades of older saved games (called by gameLoad)
 
-/** Recomputes every ministry from its minister and staff. */
-void departmentUpdateAll();
 /** Applies the effects of every law in force. */
 void lawApplyEffects();
-/** Removes from office every person who holds the office (personnelRemoveOfficial). */
-void personnelRemoveOfficialsWithOffice(int32_t office);
-/** Sets the reserved int32 at offset 88 of every person record to 0. */
-void personnelClearReserved88();
-
-// [SECTION] House data the star map reads (until the house records exist)
-
-/** The house's rank (1 baron, 2 count, 3 duke, 4 none shown), 0 for no house. */
-int32_t houseGetRank(int32_t house);
-/** The house's crest number (the noble crest picture). */
-int32_t houseGetCrestNumber(int32_t house);
-/** The house's homeworld planet (CHouse value 84), 0 none. */
-int32_t houseGetHomeworld(int32_t house);
-/** One of the house's colours (0 base, 1 dark, 2 outline) as red, green, blue. */
-void houseGetColour(int32_t house, int32_t which, int32_t rgb[3]);
-/** Whether the house has joined the rebellion (house attribute 66). */
-bool houseJoinedRebellion(int32_t house);

@@ -12,6 +12,8 @@ struct CPlanet;
 void economyPoliciesTurn();
 /** The money balance of the turn in credits. */
 int32_t economyTurnBalance();
+/** The bureaucracy upkeep of the last money balance (credits per turn). */
+int32_t economyBureaucracyCost();
 /** F.E.D. dividends and rank incomes of the houses. */
 void economyFedDividendsTurn();
 /** One research turn. */

@@ -12,6 +12,8 @@
 void economyPoliciesTurn() {}
 /** Stand-in: no income and no expenses yet. */
 int32_t economyTurnBalance() { return 0; }
+/** Stand-in: no bureaucracy upkeep until the economy exists. */
+int32_t economyBureaucracyCost() { return 0; }
 /** Stand-in: no F.E.D. yet. */
 void economyFedDividendsTurn() {}
 /** Stand-in: no research yet. */

@@ -3,6 +3,7 @@
 // Modules that keep game state add their reset call at the end of gameStateResetAll.
 #include "game/flow/gamestate.h"
 
+#include "court/model/court_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/newgame.h"
 #include "game/model/deftables.h"
@@ -20,4 +21,6 @@ void gameStateResetAll() {
     newgameResetSettings();
     endTurnResetState();
     militaryShipsResetAll();
+    personnelClearAll();
+    houseResetAll();
 }

@@ -50,7 +50,7 @@ void gameReset() {
     const CCustomDynasty dynasty = game.customDynasty;
     const uint8_t rulerIsEmpress = game.rulerIsEmpress;
     int32_t departmentKept[7];
-    for (int32_t d = 0; d < 7; d++) departmentKept[d] = game.departments[d].value16;
+    for (int32_t d = 0; d < 7; d++) departmentKept[d] = game.departments[d].houseValues[0];
 
     std::memset(&game, 0, sizeof(game));
 
@@ -82,15 +82,15 @@ void gameReset() {
     game.courtValue = 15.0f;
     for (int32_t d = 1; d <= 6; d++) {
         CDepartment& dep = game.departments[d];
-        dep.value0 = 16.0f;
-        dep.value4 = 1;
-        dep.value8 = 0;
-        dep.value12 = 50;
-        for (int32_t& v : dep.values20) v = 10;
+        dep.efficiency = 16.0f;
+        dep.expansionLevel = 1;
+        dep.expansionCostPercent = 0;
+        dep.eventChance = 50;
+        for (int32_t h = 1; h < 8; ++h) dep.houseValues[h] = 10;
     }
-    for (int32_t d = 0; d < 7; d++) game.departments[d].value16 = departmentKept[d];
+    for (int32_t d = 0; d < 7; d++) game.departments[d].houseValues[0] = departmentKept[d];
     // Slot 0 holds no ministry: it stays zero.
-    game.departments[0].value16 = 0;
+    game.departments[0].houseValues[0] = 0;
     game.taxLevels[0] = 3;
     game.taxLevels[1] = 4;
     game.taxLevels[2] = 1;
@@ -181,6 +181,26 @@ int32_t gameCentralization() {
 }
 
 // [SECTION] COwner
+
+/** Diplomat slots of the owners: 1 for every civilized owner but the Empire, 2..4 for
+ *  the first three major races (a fourth is logged and keeps 1). Returns the number of
+ *  major races given a slot of their own. */
+int32_t ownersAssignDiplomatSlots() {
+    int32_t majors = 0;
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        if (o == OWNER_EMPIRE || !ow.exists || !ow.civilizedFlag) continue;
+        ow.diplomatSlot = DIPLOMATSLOT_MINOR_RACES;
+        if (!ow.majorRace) continue;
+        if (majors < DIPLOMATSLOT_MAJOR_COUNT) {
+            ow.diplomatSlot = static_cast<uint8_t>(DIPLOMATSLOT_FIRST_MAJOR + majors);
+            ++majors;
+        } else {
+            logFatalError("[personnelNewGame] Too many major races! - out of DIPLOMAT_ positions!\n");
+        }
+    }
+    return majors;
+}
 
 /** Writes the reset values of one owner; the fields read from the owner file stay. */
 void ownerReset(COwner& o) {

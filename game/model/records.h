@@ -105,6 +105,21 @@ constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its plane
 constexpr int32_t OWNERTRAIT_FEARSOME = 3;               // byte 1311
 constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
 
+/** Diplomat slots (COwner::diplomatSlot) and diplomat positions of persons. */
+constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;   ///< the diplomat for all minor races
+constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;   ///< 2..4: the first, second and third major race
+constexpr int32_t DIPLOMATSLOT_MAJOR_COUNT = 3;
+
+/** Stability terms of CGame::stabilityTerms by meaning (their sum is the stability). */
+constexpr int32_t STABILITYTERM_NOBLE_MONARCHISM = 3;  // "From Monarchism of Noble Houses"
+constexpr int32_t STABILITYTERM_IMPERIAL_COURT = 4;    // "From the Imperial Court": the houses' court influence
+
+/** Budgets of CGame::budgetLevels by meaning. */
+constexpr int32_t BUDGET_ADMINISTRATION = 3;
+
+/** Sources of happiness of CGame::happinessSources by meaning. */
+constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;       // "From Government (Courtiers)"
+
 /** Star colours of CPlanet::starColour. */
 constexpr uint8_t STAR_RED = 1;
 constexpr uint8_t STAR_BROWN = 2;
@@ -185,12 +200,11 @@ struct CCustomDynasty {
 
 /** One ministry record inside CGame (48 bytes); owned by the court model. */
 struct CDepartment {
-    float value0;            // +0: 16.0 after a reset
-    int32_t value4;          // +4: 1
-    int32_t value8;          // +8: 0
-    int32_t value12;         // +12: 50
-    int32_t value16;         // +16: not reset
-    int32_t values20[7];     // +20: 10 each
+    float efficiency;             // +0: the ministry's effective Competence (16.0 after a reset)
+    int32_t expansionLevel;       // +4: level of the ministry's offices (1)
+    int32_t expansionCostPercent; // +8: expansion cost modifier in percent (0)
+    int32_t eventChance;          // +12: chance 10..90 that an audience event of the ministry is good (50)
+    int32_t houseValues[8];       // +16: a value per house 0..7 drawn at new game; [0] is not reset, [1..7] 10
 };
 
 /** A pair of int32 counters of CGame (5972..6227); the first is the building count. */
@@ -264,7 +278,10 @@ struct CGame {
     int32_t audienceValue752;       // 752: -999 after a reset
     uint8_t audience756[24];        // 756..779
     int32_t councilValue780;        // 780: -999 after a reset
-    uint8_t audience784[28];        // 784..811
+    uint8_t audience784[8];         // 784..791
+    int32_t courtDominantPersonality; // 792: personality trait 2, 3 or 4 of the court
+    int32_t courtPersonalityWeights[3]; // 796: court rank weight of the courtiers of personality 2, 3, 4
+    uint8_t audience808[4];         // 808..811
     float courtValue;               // 812: 15.0
     CDepartment departments[7];     // 816: slot 0 no ministry, 1..6 the ministries
     int32_t economy1152;            // 1152
@@ -310,16 +327,27 @@ struct CGame {
     int32_t ownerTotal6232;         // 6232
     uint8_t turnCounters[128];      // 6236: eight groups of 16 bytes, cleared every turn
     int32_t militaryCounterBase;    // 6364: see gameCounterGet
-    int32_t military6368[5];        // 6368..6387
-    int32_t economy6388[4];         // 6388..6403
+    int32_t military6368[2];        // 6368..6375
+    int32_t ministriesBudgetModifier; // 6376: ministries' efficiency modifier from the Administration budget
+    int32_t military6380[2];        // 6380..6387
+    int32_t extraIncome;            // 6388: the Treasury savings copied by the ministries' turn
+    int32_t economy6392[3];         // 6392..6403
     int32_t centralizationCounters[5]; // 6404: charter, amendments, reforms, events, other
     int32_t stabilityTerms[8];      // 6424: their sum is the stability
-    int32_t court6456[4];           // 6456..6471
+    int32_t adminPointsCourt;       // 6456: administrative points per turn from the Imperial Court
+    int32_t adminPointsStability;   // 6460: ... from stability
+    int32_t adminPointsTechnologies; // 6464: ... from technologies (bonus tables)
+    int32_t adminPointsBills;       // 6468: ... from Great Council bills
     int32_t rebellionReadiness;     // 6472: rebellion set-up value
-    int32_t court6476[14];          // 6476..6531
+    int32_t court6476[5];           // 6476..6495
+    int32_t rebelPrepCourt;         // 6496: rebel points modifier from the court's Loyalty
+    int32_t rebelPrepNobles;        // 6500: rebel points from nobles secretly supporting rebels
+    int32_t court6504[4];           // 6504..6519
+    int32_t rebelSuppressMinistryPercent; // 6520: Spec Ops term of Internal Affairs (2 x efficiency)
+    int32_t court6524[2];           // 6524..6531
     int32_t happiness6532;          // 6532
     int32_t happiness;              // 6536: the total
-    int32_t happinessSources[10];   // 6540..6579: [2] food, [8] governors
+    int32_t happinessSources[10];   // 6540..6579: [2] food, [7] courtiers, [8] governors
     // Military totals (6580..6655): Command & Control, the active squadrons and crews.
     int32_t commandCapacityTotal;   // 6580: squadrons the houses and both commands can command
     int32_t squadronsActiveTotal;   // 6584: the Empire's squadrons in active duty
@@ -348,8 +376,19 @@ struct CGame {
     int32_t crewSkillUntrained;     // 6700: 10
     int32_t noble6704[2];           // 6704..6711
     int32_t extraExplorationTurns;  // 6712
-    int32_t noble6716[168];         // 6716..7387
-    uint8_t legislation7388[128];   // 7388..7515
+    int32_t noble6716[4];           // 6716..6731
+    int32_t courtCompetence;        // 6732: weighted Competence of the court
+    int32_t courtLoyalty;           // 6736: weighted Loyalty of the court
+    int32_t courtCharisma;          // 6740: weighted Charisma of the court
+    int32_t courtCompetenceTerm;    // 6744: courtiers' Competence term of the ministries (0)
+    int32_t treasurySavings;        // 6748: Treasury savings
+    int32_t warTacticalBonus;       // 6752: War tactical bonus in percent
+    int32_t rebelPrepMinistryPercent; // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
+    int32_t diplomatEfficiencyMinistry; // 6760: Foreign Affairs diplomats' efficiency bonus in percent
+    int32_t noble6764[156];         // 6764..7387
+    uint8_t legislation7388[44];    // 7388..7431
+    float justiceCorruption;        // 7432: corruption term of the Ministry of Justice
+    uint8_t legislation7436[80];    // 7436..7515
     int32_t GBONUS[256];            // 7516
     int32_t GBONUSDefault[256];     // 8540
     int32_t military9564[2];        // 9564..9571
@@ -766,6 +805,8 @@ VK_RECORD_AT(CGame, audienceFlag746, 746);
 VK_RECORD_AT(CGame, audienceFlag748, 748);
 VK_RECORD_AT(CGame, audienceValue752, 752);
 VK_RECORD_AT(CGame, councilValue780, 780);
+VK_RECORD_AT(CGame, courtDominantPersonality, 792);
+VK_RECORD_AT(CGame, courtPersonalityWeights, 796);
 VK_RECORD_AT(CGame, courtValue, 812);
 VK_RECORD_AT(CGame, departments, 816);
 VK_RECORD_AT(CGame, departments[1], 864);
@@ -804,10 +845,17 @@ VK_RECORD_AT(CGame, ownerTotal6228, 6228);
 VK_RECORD_AT(CGame, ownerTotal6232, 6232);
 VK_RECORD_AT(CGame, turnCounters, 6236);
 VK_RECORD_AT(CGame, militaryCounterBase, 6364);
-VK_RECORD_AT(CGame, economy6388, 6388);
+VK_RECORD_AT(CGame, ministriesBudgetModifier, 6376);
+VK_RECORD_AT(CGame, extraIncome, 6388);
 VK_RECORD_AT(CGame, centralizationCounters, 6404);
 VK_RECORD_AT(CGame, stabilityTerms, 6424);
-VK_RECORD_AT(CGame, court6456, 6456);
+VK_RECORD_AT(CGame, adminPointsCourt, 6456);
+VK_RECORD_AT(CGame, adminPointsStability, 6460);
+VK_RECORD_AT(CGame, adminPointsTechnologies, 6464);
+VK_RECORD_AT(CGame, adminPointsBills, 6468);
+VK_RECORD_AT(CGame, rebelPrepCourt, 6496);
+VK_RECORD_AT(CGame, rebelPrepNobles, 6500);
+VK_RECORD_AT(CGame, rebelSuppressMinistryPercent, 6520);
 VK_RECORD_AT(CGame, rebellionReadiness, 6472);
 VK_RECORD_AT(CGame, happiness6532, 6532);
 VK_RECORD_AT(CGame, happiness, 6536);
@@ -828,7 +876,16 @@ VK_RECORD_AT(CGame, crewSkillGreen, 6692);
 VK_RECORD_AT(CGame, crewSkillUntrained, 6700);
 VK_RECORD_AT(CGame, noble6704, 6704);
 VK_RECORD_AT(CGame, extraExplorationTurns, 6712);
+VK_RECORD_AT(CGame, courtCompetence, 6732);
+VK_RECORD_AT(CGame, courtLoyalty, 6736);
+VK_RECORD_AT(CGame, courtCharisma, 6740);
+VK_RECORD_AT(CGame, courtCompetenceTerm, 6744);
+VK_RECORD_AT(CGame, treasurySavings, 6748);
+VK_RECORD_AT(CGame, warTacticalBonus, 6752);
+VK_RECORD_AT(CGame, rebelPrepMinistryPercent, 6756);
+VK_RECORD_AT(CGame, diplomatEfficiencyMinistry, 6760);
 VK_RECORD_AT(CGame, legislation7388, 7388);
+VK_RECORD_AT(CGame, justiceCorruption, 7432);
 VK_RECORD_AT(CGame, GBONUS, 7516);
 VK_RECORD_AT(CGame, GBONUSDefault, 8540);
 VK_RECORD_AT(CGame, military9564, 9564);
@@ -1132,3 +1189,6 @@ int32_t gameCrewSkill(int32_t grade);
 int32_t gameStability();
 /** The centralization: the sum of the five centralization terms. */
 int32_t gameCentralization();
+/** Diplomat slots of the owners (COwner::diplomatSlot): 1 for every civilized owner but
+ *  the Empire, 2..4 for the first three major races. Returns the major races given one. */
+int32_t ownersAssignDiplomatSlots();

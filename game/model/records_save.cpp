@@ -18,10 +18,6 @@
 
 namespace {
 
-/** Diplomat slots of the first three major races (the others get 1). */
-constexpr uint8_t SAVE_DIPLOMAT_SLOT_OTHER = 1;
-constexpr uint8_t SAVE_DIPLOMAT_SLOT_FIRST_MAJOR = 2;
-constexpr int32_t SAVE_DIPLOMAT_MAJOR_SLOTS = 3;
 /** The GBONUS default that saves before 1160 lack, and its value. */
 constexpr int32_t SAVE_GBONUS_UPGRADED = 14;
 constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
@@ -99,25 +95,6 @@ void saveOwnerDataPath(char (&field)[N], int32_t owner, const char* key, const c
     std::memcpy(field, value.data(), value.size());
 }
 
-/** Diplomat slots for saves before 1170: 1 for every civilized owner, 2..4 for the
- *  first three major races. */
-void saveUpgradeDiplomatSlots()
-{
-    int32_t majors = 0;
-    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
-        COwner& ow = owners[o];
-        if (o == OWNER_EMPIRE || !ow.exists || !ow.civilizedFlag) continue;
-        ow.diplomatSlot = SAVE_DIPLOMAT_SLOT_OTHER;
-        if (!ow.majorRace) continue;
-        if (majors < SAVE_DIPLOMAT_MAJOR_SLOTS) {
-            ow.diplomatSlot = static_cast<uint8_t>(SAVE_DIPLOMAT_SLOT_FIRST_MAJOR + majors);
-            ++majors;
-        } else {
-            logFatalError("[personnelNewGame] Too many major races! - out of DIPLOMAT_ positions!\n");
-        }
-    }
-}
-
 }  // namespace
 
 // [SECTION] The game record and the rules
@@ -180,7 +157,7 @@ void ownersLoadCommit()
 /** Files before 1170 get their diplomat slots. */
 void ownersLoadUpgrade(int32_t step)
 {
-    if (step == SAVE_STEP_DIPLOMATS) saveUpgradeDiplomatSlots();
+    if (step == SAVE_STEP_DIPLOMATS) ownersAssignDiplomatSlots();
 }
 
 // [SECTION] Planets

@@ -27,6 +27,8 @@ void actionOpenRifts(int32_t action);
 
 /** The alien races' turn: argument 1 at new game, 0 in the end of turn. */
 void aiRunTurn(int32_t first);
+/** Recomputes the houses' commandable squadrons and the command capacities. */
+void militaryCommandControlCapacity();
 /** Border levels, homeworld jumps and threat values of every owner and planet. */
 void aiUpdateThreatMap();
 /** New-game set-up of the alien planet-owner values, then the threat map. */

@@ -24,6 +24,8 @@ void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind
 
 /** Stand-in: the aliens do not act yet. */
 void aiRunTurn(int32_t /*first*/) {}
+/** Stand-in: no squadrons or capacities until the military exists. */
+void militaryCommandControlCapacity() {}
 /** Stand-in: the real lane floods (border levels, homeworld jumps); no threat values yet. */
 void aiUpdateThreatMap() { threatmapUpdateDistances(); }
 /** Stand-in: no alien planning values yet; the threat map is built. */

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "game/flow/flow_hooks.h"
 #include "game/flow/victory.h"
 #include "menus/model/menus_services.h"
@@ -187,14 +188,19 @@ TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
 {
     game.treasury = -1;
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
-    game.stabilityTerms[0] = 40;
+    // The houses' and the court's terms are recomputed by the turn: start from them.
+    courtUpdate();
+    houseUpdateAll();
+    game.stabilityTerms[0] += 40 - gameStability();
     endTurn();
     EXPECT_EQ(game.stabilityTerms[1], -1);
     EXPECT_EQ(reportsTitled("Stability loss"), 1);
     EXPECT_EQ(reportsTitled("WARNIG!"), 0);
     EXPECT_EQ(game.negativeTreasuryTurns, 1);
-    game.stabilityTerms[0] = 9;
+    // The next turn loses one more: stability 9 then.
+    game.stabilityTerms[0] += 9 - gameStability() + 1;
     endTurn();
+    EXPECT_EQ(gameStability(), 9);
     EXPECT_EQ(reportsTitled("WARNIG!"), 1);
     EXPECT_EQ(game.negativeTreasuryTurns, 2);
 }
@@ -202,6 +208,7 @@ TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
 TEST_F(EndTurnTest, CollapseAndFallenCapitalGiveTwoReportsAndOneHighScore)
 {
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
+    game.stabilityTerms[0] = -1000;  // whatever the houses and the court add this turn
     planets[game.capitalPlanet].owner = OWNER_REBELS;
     const std::vector<std::string> t = tracedTurn();
     EXPECT_EQ(reportsTitled("GAME OVER"), 2);
@@ -242,11 +249,17 @@ TEST_F(EndTurnTest, ScoreIsCentralizationAndStabilityTimesTheMultiplier)
     game.stabilityTerms[0] = 25;
     game.centralizationCounters[0] = 3;
     game.scoreMultiplier = 1.5f;
+    // The houses' and the court's terms are recomputed by the turn: start from them.
+    courtUpdate();
+    houseUpdateAll();
+    game.stabilityTerms[0] += 25 - gameStability();
     endTurn();
+    ASSERT_EQ(gameStability(), 25);
     EXPECT_EQ(game.score, static_cast<int32_t>((10 * 3 + 25) * 1.5f));
     game.defeated = 1;
     devNoDefeat = true;
     endTurn();
+    ASSERT_EQ(gameStability(), 25);
     EXPECT_EQ(game.score, static_cast<int32_t>((10 * 3 + 25) * 1.5f) / 2);
 }
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/save.h"
 #include "court/model/court_save.h"
+#include "court/model/court_services.h"
 #include "empire/model/empire_save.h"
+#include "game/flow/save.h"
 #include "military/model/military_save.h"
 #include "game/model/report.h"
 #include "tests/model/turn_test_support.h"
@@ -60,7 +61,9 @@ inline uint64_t saveTestGameHash()
     h = saveTestHash(h, diplomacy, sizeof diplomacy);
     h = saveTestHash(h, planets, sizeof planets);
     h = saveTestHash(h, planetOwners, sizeof planetOwners);
-    const int32_t counts[3] = {PLANET_NUM, lastPlanet, ownerCount};
+    h = saveTestHash(h, houses, sizeof houses);
+    if (!personnel.empty()) h = saveTestHash(h, personnel.data(), sizeof(CPersonnel) * personnel.size());
+    const int32_t counts[4] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount()};
     h = saveTestHash(h, counts, sizeof counts);
     h = saveTestHash(h, &reportPage.count, sizeof reportPage.count);
     for (int32_t i = 1; i <= reportPage.count; ++i) {

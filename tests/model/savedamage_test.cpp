@@ -113,7 +113,9 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
         {"planet id not its slot", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { b[recordAt(planetsBlock, 4, sizeof(CPlanet), 9, 0)] = 10; }},
         {"governor without a person", GAMELOAD_BAD_INDEX,
-         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(planetsBlock, 4, sizeof(CPlanet), 3, 1276), 4); }},
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(planetsBlock, 4, sizeof(CPlanet), 3, 1276), personnelCount());
+         }},
         {"owner race 40", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(ownersBlock, 4, sizeof(COwner), 16, 1088), 40); }},
         {"owner home planet beyond the galaxy", GAMELOAD_BAD_INDEX,
@@ -123,6 +125,47 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
         {"report category 300", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, firstReport, 300); }},
     };
+    // The court's blocks: every index the game uses and every name.
+    const CSaveTestBlock housesBlock = block("houses");
+    const CSaveTestBlock personsBlock = block("personnel");
+    const auto person = [&](size_t index, size_t field) { return recordAt(personsBlock, 4, sizeof(CPersonnel), index, field); };
+    const auto house = [&](size_t index, size_t field) { return recordAt(housesBlock, 0, sizeof(CHouse), index, field); };
+    const size_t lastPerson = static_cast<size_t>(personnelCount() - 1);
+    const std::vector<Case> courtCases = {
+        {"house head beyond the persons", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(3, 52), personnelCount()); }},
+        {"house head negative", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(1, 52), -1); }},
+        {"house name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) { std::fill(b.begin() + static_cast<long>(house(2, 2)), b.begin() + static_cast<long>(house(2, 44)), 'H'); }},
+        {"house number 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[house(5, 1)] = 8; }},
+        {"house rank 5", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(5, 44), 5); }},
+        {"house crest 15", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(6, 60), 15); }},
+        {"house colour scheme 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(7, 64), 8); }},
+        {"house homeworld 1024", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(2, 84), 1024); }},
+        {"person 0 alive", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(0, 42)] = 1; }},
+        {"person alive flag 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(lastPerson, 42)] = 2; }},
+        {"person house 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(4, 74)] = 8; }},
+        {"person house -1", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(4, 74)] = 0xFF; }},
+        {"person office 71", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(2, 76), 71); }},
+        {"person ministry 7", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(9, 100)] = 7; }},
+        {"person seat 25", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(9, 104), 25); }},
+        {"person planet 1024", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(9, 80), 1024); }},
+        {"person staff owner 31", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(3, 138)] = 31; }},
+        {"person diplomat position 5", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(3, 340)] = 5; }},
+        {"person sex 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(3, 44), 2); }},
+        {"person first name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) { std::fill(b.begin() + static_cast<long>(person(6, 0)), b.begin() + static_cast<long>(person(6, 21)), 'P'); }},
+        {"personnel count negative", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, -1); }},
+        {"personnel count above the cap", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, SAVEBLOCK_PERSONNEL_MAX + 1); }},
+    };
+    ASSERT_GT(personnelCount(), 10);
+    for (const Case& c : courtCases) {
+        std::vector<uint8_t> bytes = good;
+        c.damage(bytes);
+        expectRefused(bytes, c.code, c.what);
+    }
+
     ASSERT_LT(PLANET_NUM, 1023);
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;

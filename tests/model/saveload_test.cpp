@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/file.h"
+#include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 
 namespace {
@@ -161,4 +163,29 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
             EXPECT_EQ(owners[21].diplomatSlot, 0);
         }
     }
+}
+
+TEST_F(SaveLoadTest, HousesAndPersonsSurviveSaveAndLoad)
+{
+    playGame(13, 3);
+    ASSERT_GT(personnelCount(), 100);
+    personnel[5].summoned = 1;
+    personnel[5].scandals = 3;
+    houses[4].attributes[HOUSEATTR_GRUDGES_RESOLVED] = 2;
+    const std::vector<CPersonnel> persons = personnel;
+    CHouse saved[HOUSE_SLOTS];
+    std::memcpy(saved, houses, sizeof houses);
+    const std::vector<uint8_t> bytes = saveBytes();
+    const CSaveTestBlock block = saveTestBlock(bytes, "personnel");
+    EXPECT_EQ(saveTestInt(bytes, block.start), personnelCount());
+    EXPECT_EQ(block.end - block.start, 4 + persons.size() * sizeof(CPersonnel));
+
+    playGame(14, 1, 2);  // another game with other persons
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    ASSERT_EQ(personnel.size(), persons.size());
+    EXPECT_EQ(std::memcmp(personnel.data(), persons.data(), sizeof(CPersonnel) * persons.size()), 0);
+    EXPECT_EQ(std::memcmp(houses, saved, sizeof houses), 0);
+    EXPECT_EQ(personnelLoadedCount(), 0);  // the staging copy went into the game
+    endTurn();
+    EXPECT_EQ(courtCheckInvariants(), "");
 }

@@ -1,0 +1,77 @@
+// court.h: the Imperial Court and the ministries: the 24 ranked seats given by court
+// influence, the court's weighted Competence, Loyalty and Charisma and its dominant
+// personality, the houses' court influence, the six ministries (CDepartment in CGame)
+// with their efficiency and contributions, and the court's and ministries' turns.
+//
+// courtUpdate and departmentUpdateAll recompute their derived values from scratch, so
+// calling them again changes nothing.
+#pragma once
+#include <cstdint>
+
+/** Seats of the Imperial Court (1..24; 0 = none). */
+constexpr int32_t COURT_SEATS = 24;
+/** Ministries (departments) 1..6. */
+constexpr int32_t DEPARTMENT_FIRST = 1;
+constexpr int32_t DEPARTMENT_LAST = 6;
+constexpr int32_t DEPARTMENT_TREASURY = 1;
+constexpr int32_t DEPARTMENT_WAR = 2;
+constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
+constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
+constexpr int32_t DEPARTMENT_JUSTICE = 5;
+constexpr int32_t DEPARTMENT_PROTOCOL = 6;
+
+/** Great Council bills the court and ministries read. */
+constexpr int32_t BILL_MINISTERS_APPROVAL = 3;
+constexpr int32_t BILL_IMPERIAL_ADMINISTRATORS = 14;
+constexpr int32_t BILL_LOCAL_ADMINISTRATORS = 15;
+/** Reform "Administration reform": fired ministers keep their Loyalty. */
+constexpr int32_t REFORM_ADMINISTRATION = 1;
+
+/** Balance constants of the ministries. */
+constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;
+constexpr int32_t DEPARTMENT_NOT_APPROVED = -25;
+constexpr int32_t DEPARTMENT_EVENT_CHANCE_MIN = 10;
+constexpr int32_t DEPARTMENT_EVENT_CHANCE_MAX = 90;
+
+// [SECTION] The court
+
+/** The court's turn: leavers go, the court is filled to 24, seats, totals, ministries
+ *  and the administrative points of the turn. */
+void courtEndTurn();
+/** Appends courtiers until 24 alive courtiers exist, then assigns the seats. */
+void courtFill();
+/** Seats, totals, the houses' court influence, then every ministry. */
+void courtUpdate();
+/** Gives seats 1..24 by descending influence (ties: the first in vector order). */
+void courtAssignPositions();
+/** The dominant personality, the weighted Competence, Loyalty and Charisma and the
+ *  administrative points, rebel points and happiness from them. */
+void courtComputeTotals();
+/** Each house's court influence from its courtiers' seats, and the stability term. */
+void courtComputeHouseInfluence();
+/** Court rank of a seat: 1 for seats 1..7, 2 for 8..15, 3 for 16..24, 0 for none. */
+int32_t courtRankOfSeat(int32_t seat);
+/** "1st Rank Elder Courtier" .. "3rd Rank Junior Courtier" for ranks 1..3, else "???". */
+const char* courtRankGetName(int32_t rank);
+/** Defines the five court groups (their names and descriptions; nothing applies them). */
+void courtGroupsDefine();
+/** Name of court group 1..5 ("???" otherwise). */
+const char* courtGroupGetName(int32_t group);
+
+// [SECTION] The ministries
+
+/** The ministries' turn: every ministry, then extra income := Treasury savings. */
+void departmentEndTurn();
+/** Recomputes one ministry and the ministries' contributions. */
+void departmentUpdate(int32_t id);
+/** departmentUpdate for ministries 1..6. */
+void departmentUpdateAll();
+/** The lowest index of an alive person heading the ministry; 0 when vacant. */
+int32_t departmentGetMinister(int32_t id);
+/** The minister loses the ministry (and 1 Loyalty unless the Administration reform is
+ *  in force); the ministry is recomputed. The screen closes its minister window. */
+void departmentFireMinister(int32_t id);
+/** "Treasury" .. "Protocol"; "ERROR" (logged) for another id. */
+const char* departmentGetName(int32_t id);
+/** Palette colour id of the ministry; 1 (logged) for another id. */
+int32_t departmentGetColor(int32_t id);
