@@ -4,6 +4,7 @@
 // hull rows come back only for the first release's games that use them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "military/model/ships.h"
@@ -55,8 +56,14 @@ TEST_F(ShipsSaveTest, RoundTripKeepsDesignsAndShipModels)
     EXPECT_EQ(shipKinds.size(), 92u);
     EXPECT_TRUE(shipKinds[5].preferenceSeeded);
     EXPECT_EQ(saveTestGameHash(), before);
-    // Saved again, the file is the same.
-    EXPECT_EQ(saveBytes(), bytes);
+    // Saved again, the file is the same but for the header's log level (40) and time (44..67).
+    std::vector<uint8_t> again = saveBytes();
+    std::vector<uint8_t> first = bytes;
+    for (std::vector<uint8_t>* f : {&again, &first}) {
+        (*f)[40] = 0;
+        std::fill(f->begin() + 44, f->begin() + 68, 0);
+    }
+    EXPECT_EQ(again, first);
 }
 
 TEST_F(ShipsSaveTest, DamagedIndexesRefuseTheFile)
