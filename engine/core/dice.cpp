@@ -14,11 +14,14 @@ inline int32_t diceStep(uint32_t& state)
     return static_cast<int32_t>((state >> 16) & 0x7fffu);
 }
 
-/** min + r mod (max - min + 1) in 64 bits; min > max gives min. */
+/** min + r mod (max - min + 1) in 64 bits; min > max gives min. A draw (0..32767) is
+ *  its own remainder for a wider range, and narrower ranges take the 32-bit remainder. */
 inline int32_t diceFit(int32_t min, int32_t max, int32_t r)
 {
     const int64_t span = static_cast<int64_t>(max) - static_cast<int64_t>(min) + 1;
-    return static_cast<int32_t>(static_cast<int64_t>(min) + r % span);
+    if (span > RANDOM_MAX) return static_cast<int32_t>(static_cast<int64_t>(min) + r);
+    return static_cast<int32_t>(static_cast<int64_t>(min) +
+                                static_cast<uint32_t>(r) % static_cast<uint32_t>(span));
 }
 }  // namespace
 

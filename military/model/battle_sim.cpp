@@ -279,7 +279,7 @@ void CBattleSim::shipFire(int32_t as, int32_t ak, int32_t ts, int32_t tk)
 
     const int32_t D = model(as, ak).stats[SHIPSTAT_DAMAGE];
     float d = static_cast<float>(roll(D, 2 * D));
-    d = d * static_cast<float>(100 + m_eventBonus[as]) / 100.0f;
+    if (m_eventBonus[as] != 0) d = d * static_cast<float>(100 + m_eventBonus[as]) / 100.0f;
     if (shipHasAbility(as, ak, SHIPABILITY_WEAKPOINT_ANALYZER)) d *= 1.33f;
     if (A.hp < A.hpMax) d *= 0.5f;
     int32_t s = 0, h = 0;
