@@ -333,8 +333,11 @@ void houseUpdateAll()
                           HOUSEATTR_MONARCHISM_MINISTRIES})
             house.attributes[a] = 0;
     }
-    // Sums over persons and planets run in 64 bits and are clamped once.
+    // Sums over persons and planets run in 64 bits and are clamped once. Record 0 counts
+    // the ministers of no house; it is counted from scratch too, so that a second
+    // update changes nothing.
     int64_t authority[HOUSE_SLOTS] = {}, monarchism[HOUSE_SLOTS] = {}, cities[HOUSE_SLOTS] = {};
+    houses[0].ministers = 0;
     for (size_t i = 1; i < personnel.size(); ++i) {
         const CPersonnel& p = personnel[i];
         if (!p.alive) continue;

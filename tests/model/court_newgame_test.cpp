@@ -233,6 +233,13 @@ TEST_F(CourtNewGameTest, RoyalHouseFromTheSetUp)
     EXPECT_EQ(houses[2].colourScheme, 2);
     EXPECT_EQ(houses[4].headIsWoman, 1);
     EXPECT_EQ(houses[3].headIsWoman, 0);
+    // Colours from the strips by colour scheme; the dark colour is 0.6 of the base.
+    for (int32_t h = 1; h <= 7; ++h) {
+        const CHouse& house = houses[h];
+        EXPECT_NE(house.baseColour[0] + house.baseColour[1] + house.baseColour[2], 0) << h;
+        for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(house.darkColour[k], static_cast<uint8_t>(house.baseColour[k] * 0.6));
+    }
+    EXPECT_EQ(std::memcmp(houses[1].baseColour, houses[2].baseColour, 3) != 0, true);
 }
 
 TEST_F(CourtNewGameTest, DiplomatPositions)

@@ -460,3 +460,16 @@ TEST_F(HouseTest, ReplacingTheLeaders)
     houseReplaceMemberByRank(6, 3);
     EXPECT_TRUE(logged("[houseReplaceMemberByRank] Not found! - ???\n"));
 }
+
+TEST_F(HouseTest, MinistersOfNoHouseAreCountedFromScratch)
+{
+    CPersonnel minister = courtPlainPerson(OFFICE_COURTIER);
+    minister.courtier = 1;
+    minister.ministry = 4;
+    minister.house = 0;
+    courtAppend(minister);
+    houseUpdateAll();
+    houseUpdateAll();
+    EXPECT_EQ(houses[0].ministers, 1);
+    for (int32_t h = 1; h <= 7; ++h) EXPECT_EQ(houses[h].ministers, 0);
+}
