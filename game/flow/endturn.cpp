@@ -29,6 +29,7 @@ bool endTurnVerbose = false;
 bool devNoDefeat = false;
 bool devPoliticsOff = false;
 std::vector<std::string>* endTurnTrace = nullptr;
+void (*endTurnAiRunner)(int32_t first) = aiRunTurn;
 
 namespace {
 
@@ -103,6 +104,57 @@ int32_t endTurnCountSystems()
     return lost;
 }
 
+}  // namespace
+
+/** The steps of the last end of turn with their times. */
+const std::vector<CEndTurnStepTime>& endTurnStepTimes() { return endTurnTimes; }
+
+// [SECTION] Helpers
+
+/** Program-start state of the end of turn and the turn steps. */
+void endTurnResetState()
+{
+    endTurnVerbose = false;
+    devNoDefeat = false;
+    devPoliticsOff = false;
+    endTurnTrace = nullptr;
+    endTurnAiRunner = aiRunTurn;
+    std::memset(planetGeometry, 0, sizeof(planetGeometry));
+    planetRatingTableInit();
+    reportsClear();
+}
+
+/** The alien turn with the turn number one lower, restored however the call returns. */
+void endTurnRunAiTurn(int32_t first)
+{
+    struct TurnRestore {
+        int32_t saved;
+        ~TurnRestore() { game.turn = saved; }
+    } restore{game.turn};
+    game.turn = restore.saved - 1;
+    if (endTurnAiRunner != nullptr) endTurnAiRunner(first);
+}
+
+/** Planet and city counts of every owner slot, and OSTAT back to its defaults. */
+void endTurnCountPlanets()
+{
+    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
+        COwner& ow = owners[o];
+        ow.planetCount = 0;
+        ow.cityCount = 0;
+        std::memcpy(ow.OSTAT, ow.OSTATDefault, sizeof(ow.OSTAT));
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        if (!endTurnOwnerOk(p.owner)) continue;
+        ++owners[p.owner].planetCount;
+        owners[p.owner].cityCount += p.cities;
+    }
+}
+
+// [SECTION] Phases
+
 /** Defence limits, loyalty and the Empire's averages of the planet phase. */
 void endTurnDefenceAndLoyalty()
 {
@@ -142,55 +194,6 @@ void endTurnDefenceAndLoyalty()
     }
 }
 
-}  // namespace
-
-/** The steps of the last end of turn with their times. */
-const std::vector<CEndTurnStepTime>& endTurnStepTimes() { return endTurnTimes; }
-
-// [SECTION] Helpers
-
-/** Program-start state of the end of turn and the turn steps. */
-void endTurnResetState()
-{
-    endTurnVerbose = false;
-    devNoDefeat = false;
-    devPoliticsOff = false;
-    endTurnTrace = nullptr;
-    std::memset(planetGeometry, 0, sizeof(planetGeometry));
-    planetRatingTableInit();
-    reportsClear();
-}
-
-/** The alien turn with the turn number one lower, restored however the call returns. */
-void endTurnRunAiTurn(int32_t first)
-{
-    struct TurnRestore {
-        int32_t saved;
-        ~TurnRestore() { game.turn = saved; }
-    } restore{game.turn};
-    game.turn = restore.saved - 1;
-    aiRunTurn(first);
-}
-
-/** Planet and city counts of every owner slot, and OSTAT back to its defaults. */
-void endTurnCountPlanets()
-{
-    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
-        COwner& ow = owners[o];
-        ow.planetCount = 0;
-        ow.cityCount = 0;
-        std::memcpy(ow.OSTAT, ow.OSTATDefault, sizeof(ow.OSTAT));
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        const CPlanet& p = planets[i];
-        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
-        if (!endTurnOwnerOk(p.owner)) continue;
-        ++owners[p.owner].planetCount;
-        owners[p.owner].cityCount += p.cities;
-    }
-}
-
-// [SECTION] Phases
 
 /** The planet phase. */
 void endTurnPlanets()

@@ -49,9 +49,15 @@ void endTurnPlanets();
 void endTurnPolitics();
 /** Treasury, defeat, victory, score, high score and autosave. */
 void endTurnCheckVictory();
-/** Runs the alien races' turn with the turn number one lower; the turn number is
- *  restored on every path. */
+/** Runs the alien races' turn (endTurnAiRunner) with the turn number one lower; the
+ *  turn number is restored on every path. */
 void endTurnRunAiTurn(int32_t first);
+/** The alien races' turn that endTurnRunAiTurn calls: aiRunTurn, unless a test or a
+ *  developer tool installs another (put back by endTurnResetState). */
+extern void (*endTurnAiRunner)(int32_t first);
+/** Defence limits and loyalty of every planet and the Empire's averages of loyalty, rebel
+ *  support and the governors' happiness source (a step of the planet phase). */
+void endTurnDefenceAndLoyalty();
 /** Planet and city totals of every owner slot (owner 0 included) and the OSTAT rows
  *  back to their defaults. */
 void endTurnCountPlanets();

@@ -76,7 +76,7 @@ void newgameLoadOwners(const char* file, bool loadAll)
             logError("newGame() invalid race id (%d)! owner:%d\n", race, o);
             race = 0;
         }
-        ow.race = race != 0 ? race : o;
+        ow.race = race;  // 0 stays: it means the owner's own id (ownerRaceOf resolves it)
         newgameCopy(ow.portrait, iniGetString(file, section, "raceportrait", NEWGAME_DEFAULT_PORTRAIT));
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
         newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);

@@ -374,9 +374,9 @@ void endTurnOwnerTotals()
                 ++game.researchSource704;
         }
     }
-    foodRequired *= 1.2;
-    if (rules.extraRules[EXTRARULE_BIG_BELLY]) foodRequired *= 1.5;   // population eats 50% more
-    if (rules.extraRules[EXTRARULE_TINY_BELLY]) foodRequired *= 0.5;  // population eats 50% less
+    foodRequired *= FOOD_REQUIRED_FACTOR;
+    if (rules.extraRules[EXTRARULE_BIG_BELLY]) foodRequired *= FOOD_BIG_BELLY_FACTOR;
+    if (rules.extraRules[EXTRARULE_TINY_BELLY]) foodRequired *= FOOD_TINY_BELLY_FACTOR;
     foodRequired = std::max(1.0, foodRequired);
 
     const int32_t early = ownerEarlyGameBonus();

@@ -16,6 +16,15 @@
 #include "empire/model/empire_services.h"
 #include "game/model/planet_rules.h"
 
+// [SECTION] Food factors of the owner totals
+
+/** The Empire's food need: the races' needs times this factor, then the extra rules'
+ *  factors ("Big Belly Population": the people eat 50% more; "Tiny Belly Population":
+ *  50% less). */
+constexpr double FOOD_REQUIRED_FACTOR = 1.2;
+constexpr double FOOD_BIG_BELLY_FACTOR = 1.5;
+constexpr double FOOD_TINY_BELLY_FACTOR = 0.5;
+
 // [SECTION] Planet phase steps
 
 /** Explores one system: the frontier planet nearest the exploration centre. */

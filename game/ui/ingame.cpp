@@ -103,9 +103,13 @@ void ingameAddTurnViewCloser(void (*closer)())
 }
 
 namespace {
-/** The end of turn closes the views showing last turn's state. */
+/** The end of turn clears the map's highlighted planet (the located planet) and closes
+ *  the views showing last turn's state. */
 void closeTurnViews()
 {
+#if INGAME_HAVE_STARMAP
+    mapView.lastCentred = 0;
+#endif
     for (auto* c : turnViewClosers) c();
 }
 
@@ -420,8 +424,9 @@ void closingOverlays()
 void runGame()
 {
     ingameInstallHooks();
-    // 1. A missing game (started straight into state 4) gets a new game.
-    if (owners[OWNER_EMPIRE].race == 0) {
+    // 1. A missing game (started straight into state 4: no Empire race, no galaxy) gets a
+    // new game. An Empire whose race is 0 ("its own id") in a galaxy is a game.
+    if (owners[OWNER_EMPIRE].race == 0 && PLANET_NUM == 0) {
         logNotice("Detected no game data while in runGame (probably SKIPTOMODE=4 or some dev option used). "
                   "newGame() AUTO CALLED.\n");
         newGame();

@@ -307,6 +307,10 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     const bool clicked = guiButton(TOPBAR_ID_ENDTURN, W - 122, 2, 120, 35, "");
     const int32_t key = engineInput.keyPressed;
     const bool enter = !typing() && (key == SDLK_RETURN || key == SDLK_KP_ENTER);
+    // The button acts at once, before the labels: in the frame the turn ends, the turn
+    // number, the next-audience bar and the audience days already show the new turn
+    // (the face drawn is the one that was clicked).
+    if (clicked || enter || ingameAutoEndTurn) topBarTurnButtonAct();
 
     tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);
@@ -340,9 +344,6 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     ingameSetButtonColour("GUI-frontbutton");
     tSetPosition(12, 65);
     tSetFontSize(INGAME_FONT_TEXT);
-
-    // The action last, so that the frame shows the bar as it was when it was used.
-    if (clicked || enter || ingameAutoEndTurn) topBarTurnButtonAct();
 }
 
 /** One audience day with its tooltip. */

@@ -27,7 +27,8 @@ void screenGameOver() { appScreenEntered = 0; }
 /** Stand-in: the victory screen draws nothing yet. */
 void screenVictory() { appScreenEntered = 0; }
 
-/** Stand-in: no developer reload keys yet. */
+/** Stand-in: no developer reload keys yet. The real reload also calls
+ *  topBarReloadColours (game/ui/topbar.h): the top bar's button colours are read again. */
 void devReloadGFX() {}
 
 /** Stand-in: no image slicer yet. */

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -130,13 +131,28 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
 #undef ENDTURN_PLANET_STEPS
 #undef ENDTURN_POLITICS_STEPS
 
-TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnRestoresIt)
+/** The turn number the alien turn saw, and its argument. */
+std::vector<int32_t> g_aiTurnSeen;
+void recordAiTurn(int32_t first) { g_aiTurnSeen = {game.turn, first}; }
+
+TEST_F(EndTurnTest, TurnAdvancesByOneAndTheAlienTurnSeesItOneLower)
 {
+    endTurnAiRunner = recordAiTurn;
     const int32_t before = game.turn;
+    g_aiTurnSeen.clear();
     endTurn();
     EXPECT_EQ(game.turn, before + 1);
-    endTurnRunAiTurn(0);
+    // Inside the call the turn is the one before the increment; afterwards it is back.
+    EXPECT_EQ(g_aiTurnSeen, std::vector<int32_t>({before, 0}));
+    g_aiTurnSeen.clear();
+    endTurnRunAiTurn(1);
+    EXPECT_EQ(g_aiTurnSeen, std::vector<int32_t>({before, 1}));
     EXPECT_EQ(game.turn, before + 1);
+    // A pre-game turn has no alien turn.
+    game.newGameRunning = 1;
+    g_aiTurnSeen.clear();
+    endTurn();
+    EXPECT_TRUE(g_aiTurnSeen.empty());
 }
 
 TEST_F(EndTurnTest, VerboseLogWritesTheTimingAndBalanceLines)
@@ -156,14 +172,24 @@ TEST_F(EndTurnTest, EveryStepIsTimedAndLoggedWithTheVerboseLog)
     std::vector<std::string> trace;
     endTurnTrace = &trace;
     endTurnVerbose = true;
+    const auto start = std::chrono::steady_clock::now();
     endTurn();
+    const int64_t total =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     endTurnTrace = nullptr;
     const std::vector<CEndTurnStepTime>& times = endTurnStepTimes();
-    ASSERT_EQ(times.size(), trace.size());
+    // Every traced step has its time (a step ends after the steps inside it, so the two
+    // lists hold the same names in another order), and no step outlasts the whole turn.
+    std::vector<std::string> timed;
     for (const CEndTurnStepTime& t : times) {
-        EXPECT_GE(t.micros, 0);
+        timed.push_back(t.name);
+        EXPECT_LE(t.micros, total) << t.name;
         EXPECT_TRUE(logged((std::string("[endturn] step ") + t.name + ": ").c_str())) << t.name;
     }
+    std::vector<std::string> traced = trace;
+    std::sort(traced.begin(), traced.end());
+    std::sort(timed.begin(), timed.end());
+    EXPECT_EQ(timed, traced);
     endTurnVerbose = false;
     endTurn();  // a new turn starts a new table
     EXPECT_FALSE(endTurnStepTimes().empty());

@@ -146,14 +146,17 @@ TEST_F(NewGameTest, OwnersAndRacesLoadWithRangeChecks)
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) ownerReset(owners[o]);
     newgameLoadOwners("own/owner.ini", true);
     EXPECT_STREQ(owners[1].name, "Testers");
-    EXPECT_EQ(owners[1].race, 1);  // 99 is out of range: the owner's own id
+    // 99 is out of range: 0 is kept, which means the owner's own id.
+    EXPECT_EQ(owners[1].race, 0);
+    EXPECT_EQ(ownerRaceOf(1), 1);
     EXPECT_EQ(ownerDescriptions[1].homeworldType, 0);
     EXPECT_EQ(ownerDescriptions[1].texts[5], "Home");
     EXPECT_EQ(owners[1].colour[0][0], 255);
     EXPECT_EQ(owners[1].colour[0][1], 0);
     EXPECT_TRUE(owners[1].civilized && owners[1].majorRace);
     EXPECT_EQ(owners[1].infrastructureSlots, 1);
-    EXPECT_EQ(owners[2].race, 2);
+    EXPECT_EQ(owners[2].race, 0);  // negative: logged, 0 kept
+    EXPECT_EQ(ownerRaceOf(2), 2);
     EXPECT_TRUE(owners[2].civilized);
     EXPECT_EQ(owners[2].civilizedFlag, 0);
     EXPECT_TRUE(logged("newGame() invalid race id (-3)! owner:2"));

@@ -69,7 +69,7 @@ TEST_F(PlanetSetupTest, HomeworldsAreNamedTypedAndGuarded)
         EXPECT_EQ(std::string(home.name), ownerDescriptions[o].texts[5]) << o;
         EXPECT_EQ(home.type, ownerDescriptions[o].homeworldType) << o;
         EXPECT_GT(home.jumpsFromPlanet1, 2) << "no race starts next to the capital";
-        EXPECT_EQ(home.population[owners[o].race], home.popCapacity) << "a homeworld starts full";
+        EXPECT_EQ(home.population[ownerRaceOf(o)], home.popCapacity) << "a homeworld starts full";
     }
     EXPECT_EQ(planets[owners[OWNER_ARACHNIDS].homePlanet].alienFortress, 1);
     EXPECT_EQ(planets[owners[OWNER_SPREADING_B].homePlanet].alienFortress, 1);

@@ -4,6 +4,7 @@
 #include "tests/screens/ingame_test_support.h"
 
 #include "engine/gfx/cursor.h"
+#include "game/flow/endturn.h"
 
 #include <cstring>
 #include <set>
@@ -80,6 +81,27 @@ TEST_F(IngameFrameTest, MissingGameIsReplacedByANewGame)
     EXPECT_TRUE(logged("Detected no game data while in runGame"));
     EXPECT_NE(owners[OWNER_EMPIRE].race, 0);
     EXPECT_GT(PLANET_NUM, 1);
+    // An Empire whose race is 0 ("its own id") in a galaxy is a game: no new game.
+    logResetRun();
+    owners[OWNER_EMPIRE].race = 0;
+    const int32_t seed = game.seed;
+    gameFrame();
+    EXPECT_FALSE(logged("Detected no game data while in runGame"));
+    EXPECT_EQ(game.seed, seed);
+}
+
+TEST_F(IngameFrameTest, EndOfTurnClearsTheHighlightedPlanetAndClosesTheViews)
+{
+    static int32_t closed = 0;
+    closed = 0;
+    ingameAddTurnViewCloser([] { ++closed; });
+    mapCenterOnPlanet(game.capitalPlanet);
+    ASSERT_EQ(mapView.lastCentred, game.capitalPlanet);
+    inGameSelectedPlanet = game.capitalPlanet;  // the planet screen's planet stays
+    endTurn();
+    EXPECT_EQ(mapView.lastCentred, 0);
+    EXPECT_EQ(inGameSelectedPlanet, game.capitalPlanet);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(IngameFrameTest, EscapeFollowsModalBoxWindowQuickMenuAndGoBack)

@@ -105,6 +105,27 @@ TEST_F(TopBarTest, NoTurnsBetweenAudiencesDividesByOneAndRepeatsTheDay)
     }
 }
 
+TEST_F(TopBarTest, TheFrameThatEndsTheTurnShowsTheNewTurn)
+{
+    // The button acts before the corner draws its bar and days: with the mouse on the
+    // next-audience bar, the Enter frame's tooltip counts from the new turn.
+    rules.audienceFrequency = 12;
+    game.nextAudienceTurn = game.turn + 5;
+    const int32_t turn = game.turn;
+    driver().mouseMove(screenWidth - 121 + 50, 39 + 3);
+    key(SDLK_RETURN);
+    std::string text;
+    driver().frame([&text] {
+        topBarAudienceButtons(screenWidth - 128, 0, screenWidth - 1, 58, 3);
+        const CTooltipManager& m = tooltipManager();
+        if (m.active)
+            for (const CRichTextRun& r : m.text.runs) text += r.text;
+        tooltipReset();
+    });
+    EXPECT_EQ(game.turn, turn + 1);
+    EXPECT_EQ(text, "Next audience in 4 turns");
+}
+
 TEST_F(TopBarTest, TurnStartOpensTheReaderOnTheFirstEventReport)
 {
     reportsClear();
