@@ -13,39 +13,13 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "military/model/threatmap.h"
+#include "tests/model/small_map_support.h"
 
 namespace {
 
-/** A small map of ordinary planets 1..n-1, with the Empire's capital at planet 1. */
-class TurnStepsTest : public ::testing::Test {
+/** The small map with the report and tower helpers of these tests. */
+class TurnStepsTest : public SmallMapTest {
 protected:
-    void SetUp() override { makeMap(8); }
-    void TearDown() override { gameStateResetAll(); }
-
-    void makeMap(int32_t n)
-    {
-        gameStateResetAll();
-        PLANET_NUM = n;
-        lastPlanet = n - 1;
-        for (int32_t i = 0; i < n; ++i) {
-            planetReset(planets[i], i);
-            planets[i].systemKind = i > 0 ? SYSTEMKIND_NORMAL : 0;
-            planets[i].x = 100 * i;
-            planets[i].y = 0;
-            planets[i].type = 1;
-        }
-        game.capitalPlanet = 1;
-        game.explorationCentre = 1;
-        owners[OWNER_EMPIRE].exists = 1;
-        owners[OWNER_EMPIRE].civilized = 1;
-        owners[OWNER_EMPIRE].race = 1;
-    }
-    /** Joins two planets by a lane. */
-    static void lane(int32_t a, int32_t b)
-    {
-        planets[a].lanes[planets[a].laneCount++] = static_cast<int16_t>(b);
-        planets[b].lanes[planets[b].laneCount++] = static_cast<int16_t>(a);
-    }
     /** Titles of the reports of the page, in order. */
     static std::vector<std::string> reportTitles()
     {

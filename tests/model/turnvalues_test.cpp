@@ -16,44 +16,20 @@
 #include "game/flow/planetsetup.h"
 #include "game/flow/turnsteps.h"
 #include "game/model/records.h"
+#include "tests/model/small_map_support.h"
 
 namespace {
 
-/** Ordinary planets 1..n-1 of type Terran in a row, the capital at planet 1. */
-class TurnValuesTest : public ::testing::Test {
+/** The small map, logs cleared, with a helper that builds a construction. */
+class TurnValuesTest : public SmallMapTest {
 protected:
-    void SetUp() override { makeMap(8); }
-    void TearDown() override { gameStateResetAll(); }
-
-    void makeMap(int32_t n)
+    void SetUp() override
     {
-        gameStateResetAll();
+        SmallMapTest::SetUp();
         logResetRun();
-        PLANET_NUM = n;
-        lastPlanet = n - 1;
-        for (int32_t i = 0; i < n; ++i) {
-            planetReset(planets[i], i);
-            planets[i].systemKind = i > 0 ? SYSTEMKIND_NORMAL : 0;
-            planets[i].x = 100 * i;
-            planets[i].type = PLANETTYPE_TERRAN;
-        }
-        game.capitalPlanet = 1;
-        owners[OWNER_EMPIRE].exists = 1;
-        owners[OWNER_EMPIRE].civilized = 1;
-        owners[OWNER_EMPIRE].race = 1;
     }
-    static void lane(int32_t a, int32_t b)
-    {
-        planets[a].lanes[planets[a].laneCount++] = static_cast<int16_t>(b);
-        planets[b].lanes[planets[b].laneCount++] = static_cast<int16_t>(a);
-    }
+    /** Marks a construction slot of a planet built. */
     static void build(int32_t planet, int32_t slot) { planets[planet].construction[slot].bytes[1] = 1; }
-    static bool logged(const char* text)
-    {
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.text.find(text) != std::string::npos) return true;
-        return false;
-    }
 };
 
 // [SECTION] Owner totals

@@ -33,6 +33,19 @@ protected:
         game.councilPending = 0;
         gameFrame();
     }
+    /** Runs a frame of the End Turn corner alone; the text of the tooltip under the mouse. */
+    std::string cornerTooltip()
+    {
+        std::string text;
+        driver().frame([&text] {
+            topBarAudienceButtons(screenWidth - 128, 0, screenWidth - 1, 58, 3);
+            const CTooltipManager& m = tooltipManager();
+            if (m.active)
+                for (const CRichTextRun& r : m.text.runs) text += r.text;
+            tooltipReset();
+        });
+        return text;
+    }
     /** Clicks the End Turn button and runs the frame. */
     void clickEndTurn()
     {
@@ -93,14 +106,7 @@ TEST_F(TopBarTest, NoTurnsBetweenAudiencesDividesByOneAndRepeatsTheDay)
     for (int32_t i = 0; i < 5; i++) {
         // The corner alone, with the mouse on the i-th audience day: its tooltip's text.
         driver().mouseMove(screenWidth - 121 + 26 * i + 7, 43 + 7);
-        std::string text;
-        driver().frame([&text] {
-            topBarAudienceButtons(screenWidth - 128, 0, screenWidth - 1, 58, 3);
-            const CTooltipManager& m = tooltipManager();
-            if (m.active)
-                for (const CRichTextRun& r : m.text.runs) text += r.text;
-            tooltipReset();
-        });
+        const std::string text = cornerTooltip();
         EXPECT_NE(text.find("2 turns from now"), std::string::npos) << i << ": " << text;
     }
 }
@@ -114,14 +120,7 @@ TEST_F(TopBarTest, TheFrameThatEndsTheTurnShowsTheNewTurn)
     const int32_t turn = game.turn;
     driver().mouseMove(screenWidth - 121 + 50, 39 + 3);
     key(SDLK_RETURN);
-    std::string text;
-    driver().frame([&text] {
-        topBarAudienceButtons(screenWidth - 128, 0, screenWidth - 1, 58, 3);
-        const CTooltipManager& m = tooltipManager();
-        if (m.active)
-            for (const CRichTextRun& r : m.text.runs) text += r.text;
-        tooltipReset();
-    });
+    const std::string text = cornerTooltip();
     EXPECT_EQ(game.turn, turn + 1);
     EXPECT_EQ(text, "Next audience in 4 turns");
 }
