@@ -3,10 +3,22 @@
 #pragma once
 #include <cstdint>
 
+struct CRichText;
+
+// [SECTION] House crests (house_crest.cpp)
+
+/** Draws the house's crest (1..7) into the square (x, y, size, size): the shield's field
+ *  in the base colour, the rank's outline in the outline colour, the figure in the dark
+ *  colour (24-pixel pictures at size 24, 32-pixel ones below 32, else 128). With
+ *  hasTooltip the square carries the tooltip. */
+void houseDrawCrest(int32_t house, int32_t x, int32_t y, int32_t size, const CRichText& tooltip, bool hasTooltip);
+/** houseDrawCrest with the text as tooltip when it is not empty. */
+void houseDrawCrestWithTooltip(int32_t house, int32_t x, int32_t y, int32_t size, const CRichText& text);
 /** Draws the house's crest at (x, y), size x size, without a tooltip. */
 void houseDrawCrestPlain(int32_t house, int32_t x, int32_t y, int32_t size);
+/** The favors icon scaled to size x size in the house's base colour. */
+void houseDrawFavorsIcon(int32_t house, int32_t x, int32_t y, int32_t size);
 
-struct CRichText;
 /** The noble houses window (in-game screen 12), once per frame. */
 void noblesTabScreen();
 /** Appends the house's summary tooltip (crest, name, relations, opinion, agenda). */
