@@ -1,6 +1,8 @@
 // court_screens.h: drawing calls of the court screens that other modules use.
 // Not built yet: stand-ins (court_screens_standins.cpp).
 #pragma once
+#include "court/model/house_texts.h"
+
 #include <cstdint>
 
 struct CRichText;
@@ -21,5 +23,3 @@ void houseDrawFavorsIcon(int32_t house, int32_t x, int32_t y, int32_t size);
 
 /** The noble houses window (in-game screen 12), once per frame. */
 void noblesTabScreen();
-/** Appends the house's summary tooltip (crest, name, relations, opinion, agenda). */
-void houseSummaryTooltip(int32_t house, CRichText& out);

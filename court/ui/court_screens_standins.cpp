@@ -7,11 +7,3 @@
 
 /** Stand-in: the noble houses window is not built yet; draws nothing. */
 void noblesTabScreen() {}
-
-/** Stand-in: only the crest and "House %s" until the house records exist. */
-void houseSummaryTooltip(int32_t house, CRichText& out)
-{
-    richTextAppendHouseCrest(out, house);
-    const char* name = houseGetName(house);
-    richTextPrintf(out, "House %s", name ? name : "");
-}
