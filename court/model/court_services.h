@@ -85,3 +85,8 @@ void honoraryTitleDefineAll();
 
 /** Applies the effects of every law in force. */
 void lawApplyEffects();
+
+// [SECTION] Honorary titles (the heraldic bureau)
+
+/** The name of honorary title 7..11 ("???" for another id). */
+const char* honoraryTitleGetName(int32_t title);

@@ -58,3 +58,11 @@ void honoraryTitleDefineAll() {}
 // [SECTION] Upgrades of older saved games
 /** Stand-in: no laws yet. */
 void lawApplyEffects() {}
+
+/** Stand-in: the honorary titles' names, until the heraldic bureau's table exists. */
+const char* honoraryTitleGetName(int32_t title)
+{
+    static const char* const NAMES[5] = {"Guardian of the Empire", "Knight of the Blue Nebula", "Champion of Chivalry",
+                                         "The Most Renowed Starlord", "The Grand Champion of the Imperial Fist"};
+    return title >= 7 && title <= 11 ? NAMES[title - 7] : "???";
+}

@@ -58,6 +58,8 @@ int32_t planetRobotsPerCityMax(const CPlanet& planet);
 int32_t planetGovernorOutputBonus(const CPlanet& planet);
 /** Loyalty bonus from the planet's governor. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& planet);
+/** Infrastructure points per turn from the planet's governor. */
+int32_t planetGovernorInfrastructureBonus(const CPlanet& planet);
 
 // [SECTION] Planet rules of the turn that other subsystems call too
 // (empire/model/planet_stats.cpp)

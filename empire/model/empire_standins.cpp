@@ -73,6 +73,8 @@ int32_t planetRobotsPerCityMax(const CPlanet& /*planet*/) { return 0; }
 int32_t planetGovernorOutputBonus(const CPlanet& /*planet*/) { return 0; }
 /** Stand-in: governors give no bonus yet. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& /*planet*/) { return 0; }
+/** Stand-in: no governor infrastructure bonus yet. */
+int32_t planetGovernorInfrastructureBonus(const CPlanet& /*planet*/) { return 0; }
 
 /** Stand-in: no planet markers yet. */
 void planetDefineMarkers() {}

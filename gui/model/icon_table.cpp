@@ -2,7 +2,7 @@
 #include "gui/model/icon_table.h"
 
 namespace {
-/** Files of ids 1..53 (plain icons live in ICON_FOLDER; id 47 and 48 share the military picture). */
+/** Files of ids 1..58 (plain icons live in ICON_FOLDER; id 47 and 48 share the military picture). */
 const char* const ICON_FILES[ICON_LAST + 1] = {
     "",
     "data/images/icon/money.png",               // 1
@@ -58,6 +58,11 @@ const char* const ICON_FILES[ICON_LAST + 1] = {
     "data/images/icon/accuracy.png",            // 51
     "data/images/icon/damage.png",              // 52
     "data/images/icon/accuracy.png",            // 53
+    "data/images/icon/competence.png",          // 54
+    "data/images/icon/loyalty.png",             // 55
+    "data/images/icon/charisma.png",            // 56
+    "data/images/icon/corruption.png",          // 57
+    "data/images/icon/bureaucracy.png",         // 58
 };
 }  // namespace
 

@@ -1,11 +1,17 @@
 // icon_table.h: the interface icons by id: file, width, brightness and tint.
 //
-// Icons sit inside lines of text at 16 pixels high; ids 1 to 53 are used by the program.
+// Icons sit inside lines of text at 16 pixels high; ids 1 to 58 are used by the program.
 #pragma once
 #include <cstdint>
 
 /** Highest icon id the program uses. */
-constexpr int32_t ICON_LAST = 53;
+constexpr int32_t ICON_LAST = 58;
+/** The personnel icons (after the kit's own ids). */
+constexpr int32_t ICON_COMPETENCE = 54;
+constexpr int32_t ICON_LOYALTY = 55;
+constexpr int32_t ICON_CHARISMA = 56;
+constexpr int32_t ICON_CORRUPTION = 57;
+constexpr int32_t ICON_BUREAUCRACY = 58;
 /** Folder of the plain icons. */
 constexpr const char* ICON_FOLDER = "data/images/icon/";
 /** Crest drawn for owner 0 (no owner). */

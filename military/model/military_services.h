@@ -85,3 +85,10 @@ int32_t planetSfTotal(int32_t planet, int32_t owner);
 bool militaryPlanetConquestAllowed(int32_t planet);
 /** The house whose crest stands for imperial fleet 1..7 when it operates in the sector, else 0. */
 int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector);
+
+// [SECTION] Court cards
+
+/** The Empire's total tactical bonus against the owner from all High Command staff officers. */
+int32_t militaryStaffTacticalBonus(int32_t owner);
+/** The name of diplomat position 1..4: "All Minor Races", or the major race holding it. */
+const char* diplomatGetPositionName(int32_t position);

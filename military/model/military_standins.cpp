@@ -98,3 +98,13 @@ void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount)
 bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }
 /** Stand-in: no imperial fleets yet. */
 int32_t militaryFleetHouseInSector(int32_t /*fleet*/, int32_t /*sector*/) { return 0; }
+
+/** Stand-in: the High Command staff gives no tactical bonus yet. */
+int32_t militaryStaffTacticalBonus(int32_t /*owner*/) { return 0; }
+
+/** Stand-in: the owner holding a major-race position is not looked up yet. */
+const char* diplomatGetPositionName(int32_t position)
+{
+    static const char* const NAMES[5] = {"???", "All Minor Races", "?A", "?B", "?C"};
+    return position >= 1 && position <= 4 ? NAMES[position] : "???";
+}

@@ -30,7 +30,7 @@ TEST_F(IconDrawTest, IconsAdvanceTheCursorByTheirWidth)
     const struct {
         int32_t id;
         int32_t advance;
-    } cases[] = {{1, 16}, {20, 24}, {24, 18}, {47, 16}, {53, 16}, {0, 0}, {54, 0}};
+    } cases[] = {{1, 16}, {20, 24}, {24, 18}, {47, 16}, {53, 16}, {58, 16}, {0, 0}, {59, 0}};
     for (const auto& c : cases) {
         driver().frame([&] {
             tSetFontSize(16);
