@@ -2,9 +2,14 @@
 // every map mode, the top bar's tooltips and the reports window. It writes files only
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
+#include "court/model/court_services.h"
+#include "court/ui/official_cards.h"
+#include "court/ui/portrait.h"
+#include "gui/window.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <string>
 
@@ -26,6 +31,34 @@ protected:
         gameFrame();
         gameFrame(true);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(windowWidth) * windowHeight * 3);
+        const std::string dir = screenshotFolder();
+        if (dir.empty()) return;
+        std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
+        for (size_t i = 0, n = static_cast<size_t>(windowWidth) * windowHeight; i < n; i++) {
+            rgba[i * 4] = pixels[i * 3];
+            rgba[i * 4 + 1] = pixels[i * 3 + 1];
+            rgba[i * 4 + 2] = pixels[i * 3 + 2];
+            rgba[i * 4 + 3] = 255;
+        }
+        EXPECT_TRUE(glFixtureWriteImage(dir + "/" + name + ".png", windowWidth, windowHeight, rgba)) << name;
+    }
+    /** Two kit frames of a drawing (and the tooltip) with the mouse at (x, y); writes the second. */
+    void drawnShot(const std::string& name, const std::function<void()>& draw, int32_t x = 0, int32_t y = 0)
+    {
+        driver().mouseMove(x, y);
+        const auto frame = [&] {
+            gFill(0, 0, screenWidth, screenHeight, 8, 12, 24, 255);
+            draw();
+            tooltipDrawActive();
+            pixels = glFixtureReadWindow();
+        };
+        driver().frame(frame);
+        driver().frame(frame);
+        writePixels(name);
+    }
+    /** Writes the captured pixels as name.png when a folder is given. */
+    void writePixels(const std::string& name)
+    {
         const std::string dir = screenshotFolder();
         if (dir.empty()) return;
         std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
@@ -104,4 +137,43 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     if (!screenshotFolder().empty())
         for (const CLogMessage& m : engineLog.stored)
             if (m.level >= LOG_WARNING) std::printf("logged (level %d): %s", m.level, m.text.c_str());
+}
+
+TEST_F(ScreenshotsTool, CourtPortraitsAndCards)
+{
+    // A sheet of portraits: the court, house members and servants, officers and characters.
+    std::vector<int32_t> people;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && people.size() < 16; i++)
+        if (personnel[static_cast<size_t>(i)].alive && (personnel[static_cast<size_t>(i)].houseMember ||
+                                                        personnel[static_cast<size_t>(i)].houseServant))
+            people.push_back(i);
+    const int32_t offices[] = {12, 13, 15, 17, 18, 41, 42, 45, 39, 40, 52, 66, 1, 3, 4, 24};
+    for (int32_t office : offices) people.push_back(personnelCreateByOffice(office));
+    personnel[static_cast<size_t>(people[20])].alive = 0;  // one of the dead
+    personnel[static_cast<size_t>(people[17])].leaving = 1;
+    drawnShot("court_portrait_sheet", [&] {
+        for (size_t k = 0; k < people.size() && k < 32; k++) {
+            tSetPosition(12 + static_cast<int32_t>(k % 8) * 125, 8 + static_cast<int32_t>(k / 8) * 188);
+            portraitDraw(people[k]);
+        }
+    });
+    // A page of official cards: the 24 seats of the court, one traitor minister among them.
+    std::vector<int32_t> court(COURT_SEATS + 1, 0);
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (p.alive && p.courtier && p.courtSeat >= 1 && p.courtSeat <= COURT_SEATS) court[static_cast<size_t>(p.courtSeat)] = i;
+    }
+    if (court[2] > 0) personnel[static_cast<size_t>(court[2])].traitor = 1;
+    const auto page = [&] {
+        for (int32_t seat = 1; seat <= COURT_SEATS; seat++) {
+            const int32_t k = seat - 1;
+            officialCard(court[static_cast<size_t>(seat)], 12 + (k % 8) * 125, 40 + (k / 8) * 235, 2, false, true);
+        }
+    };
+    drawnShot("court_card_page", page);
+    drawnShot("court_card_page_competence", page, 12 + 13 + 10, 40 + 128 + 10);
+    drawnShot("court_card_page_influence", page, 12 + 125 + 90, 40 + 14);
+    drawnShot("court_card_page_house", page, 12 + 250 + 20, 40 + 22);
+    // The top bar's house crest with its summary tooltip.
+    shot("court_house_tooltip", screenWidth - 128 - 33 - 32 * 2 + 15, 24 + 15);
 }
