@@ -90,3 +90,8 @@ void lawApplyEffects();
 
 /** The name of honorary title 7..11 ("???" for another id). */
 const char* honoraryTitleGetName(int32_t title);
+
+// [SECTION] Scenario events (the throne room's officials review schedules them)
+
+/** Schedules scenario event id for the next audience day (audience number + 1). */
+void scenarioTriggerNextAudience(int32_t id);

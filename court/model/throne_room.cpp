@@ -2,6 +2,8 @@
 // of the audience screen (see throne_room.h).
 #include "court/model/throne_room.h"
 
+#include "court/model/court_services.h"
+
 #include <cstring>
 
 // [SECTION] the card list
@@ -154,4 +156,21 @@ int32_t audienceDevBarColor(int32_t n)
     if (n > 24) return 9;
     if (n > 8) return 8;
     return 6;
+}
+
+// [SECTION] the speakers of the throne room
+
+/** See throne_room.h. */
+int32_t personnelFindByOffice(int32_t office)
+{
+    for (int32_t i = static_cast<int32_t>(personnel.size()) - 1; i > 0; i--)
+        if (personnel[static_cast<size_t>(i)].office == office) return i;
+    return 0;
+}
+
+/** See throne_room.h. */
+void audienceSpeakersEnsure()
+{
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
 }

@@ -83,3 +83,15 @@ bool audienceBanquetDisabled(EAudienceBanquet kind, int32_t averageIncomeTimesFi
 
 /** Colour id of the audiences-this-season bar: 6, 8 above 8, 9 above 24, 5 above 40. */
 int32_t audienceDevBarColor(int32_t audienceNumber);
+
+// [SECTION] the speakers of the throne room
+
+/** Offices of the throne room's speakers. */
+constexpr int32_t AUDIENCE_OFFICE_CHANCELLOR = 39;
+constexpr int32_t AUDIENCE_OFFICE_FEAST_MASTER = 40;
+
+/** The highest index holding the office (alive or not), 0 when none; never creates. */
+int32_t personnelFindByOffice(int32_t office);
+/** Creates the chancellor and the feast master where nobody holds their office (the rules
+ *  make them, so that opening the throne room's dialogs never creates a person). */
+void audienceSpeakersEnsure();

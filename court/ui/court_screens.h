@@ -23,3 +23,6 @@ void houseDrawFavorsIcon(int32_t house, int32_t x, int32_t y, int32_t size);
 
 /** The noble houses window (in-game screen 12), once per frame. */
 void noblesTabScreen();
+
+/** The scenario events' developer panel (a page of events to trigger). */
+void scenarioDevPanel();

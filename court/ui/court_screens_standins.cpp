@@ -7,3 +7,6 @@
 
 /** Stand-in: the noble houses window is not built yet; draws nothing. */
 void noblesTabScreen() {}
+
+/** Stand-in: no scenario events yet; draws nothing. */
+void scenarioDevPanel() {}

@@ -4,6 +4,7 @@
 
 #include "court/model/card_rules.h"
 #include "court/model/court_services.h"
+#include "court/model/throne_room.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/portrait_cache.h"
 #include "engine/core/color.h"
@@ -46,14 +47,6 @@ CPortraitRgb paletteColour(int32_t colorId)
 {
     colorSelectById(colorId);
     return CPortraitRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()};
-}
-
-/** The highest index holding the office (alive or not), 0 when none: finding never creates. */
-int32_t personnelFindByOffice(int32_t office)
-{
-    for (int32_t i = static_cast<int32_t>(personnel.size()) - 1; i > 0; i--)
-        if (personnel[static_cast<size_t>(i)].office == office) return i;
-    return 0;
 }
 
 /** Honorary titles held (flags 7..11). */

@@ -101,3 +101,11 @@ int32_t researchFieldLastQueued(int32_t field);
 bool planetDeveloperMarker(int32_t planet);
 /** The highest level researched in a field of science (0 none or a bad field). */
 int32_t researchFieldHighestLevel(int32_t field);
+
+// [SECTION] Effect texts
+
+struct CRichText;
+/** The one-line description of an audience effect (kind and parameters) preceded by the
+ *  audience bullet, on a new line when the text has content already. */
+void tooltipAutoAudienceEffectBulleted(bool flag, int32_t zero, CRichText& rt, int32_t effect, int32_t a, int32_t b,
+                                       int32_t c, int32_t d);

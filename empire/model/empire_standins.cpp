@@ -1,6 +1,7 @@
 // empire_standins.cpp: stand-ins for planets, economy and research functions that
 // other modules call before their real code exists. Each does the least its callers need.
 #include "empire/model/empire_services.h"
+#include "gui/model/richtext.h"
 
 #include <algorithm>
 #include <iterator>
@@ -109,3 +110,10 @@ int32_t researchFieldLastQueued(int32_t /*field*/) { return 0; }
 int32_t researchFieldHighestLevel(int32_t /*field*/) { return 0; }
 /** Stand-in: no developer planet inspector yet, so no planet is marked. */
 bool planetDeveloperMarker(int32_t /*planet*/) { return false; }
+/** Stand-in: the effect texts are not written yet; a neutral line names the effect. */
+void tooltipAutoAudienceEffectBulleted(bool /*flag*/, int32_t /*zero*/, CRichText& rt, int32_t effect, int32_t a,
+                                       int32_t /*b*/, int32_t /*c*/, int32_t /*d*/)
+{
+    if (rt.hasContent) richTextNewLine(rt);
+    richTextPrintf(rt, " * Audience effect %d (%d)", effect, a);
+}

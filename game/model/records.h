@@ -276,8 +276,14 @@ struct CGame {
     uint8_t audienceFlag748;        // 748
     uint8_t audience749[3];         // 749..751
     int32_t audienceValue752;       // 752: -999 after a reset
-    uint8_t audience756[24];        // 756..779
-    int32_t councilValue780;        // 780: -999 after a reset
+    uint8_t banquetOrganized;       // 756: a banquet is organized for the next audience day
+    uint8_t audience757[7];         // 757..763
+    int32_t banquetGrandness;       // 764: grandness of the organized banquet
+    int32_t banquetBonusNext;       // 768: grandness bonus for the next banquet (signed)
+    int32_t banquetPalaceBonus;     // 772: 1 while the palace expansion is completed
+    uint8_t reviewRequested;        // 776: officials review requested for the next audience day
+    uint8_t audience777[3];         // 777..779
+    int32_t lastReviewAudience;     // 780: audience number of the last officials review; -999 after a reset
     uint8_t audience784[8];         // 784..791
     int32_t courtDominantPersonality; // 792: personality trait 2, 3 or 4 of the court
     int32_t courtPersonalityWeights[3]; // 796: court rank weight of the courtiers of personality 2, 3, 4
@@ -804,7 +810,12 @@ VK_RECORD_AT(CGame, councilPending, 745);
 VK_RECORD_AT(CGame, audienceFlag746, 746);
 VK_RECORD_AT(CGame, audienceFlag748, 748);
 VK_RECORD_AT(CGame, audienceValue752, 752);
-VK_RECORD_AT(CGame, councilValue780, 780);
+VK_RECORD_AT(CGame, banquetOrganized, 756);
+VK_RECORD_AT(CGame, banquetGrandness, 764);
+VK_RECORD_AT(CGame, banquetBonusNext, 768);
+VK_RECORD_AT(CGame, banquetPalaceBonus, 772);
+VK_RECORD_AT(CGame, reviewRequested, 776);
+VK_RECORD_AT(CGame, lastReviewAudience, 780);
 VK_RECORD_AT(CGame, courtDominantPersonality, 792);
 VK_RECORD_AT(CGame, courtPersonalityWeights, 796);
 VK_RECORD_AT(CGame, courtValue, 812);

@@ -3,8 +3,12 @@
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
 #include "court/model/court_services.h"
+#include "court/model/throne_room.h"
+#include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
+#include "game/ui/game_screens.h"
+#include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "tests/screens/ingame_test_support.h"
 
@@ -176,4 +180,32 @@ TEST_F(ScreenshotsTool, CourtPortraitsAndCards)
     drawnShot("court_card_page_house", page, 12 + 250 + 20, 40 + 22);
     // The top bar's house crest with its summary tooltip.
     shot("court_house_tooltip", screenWidth - 128 - 33 - 32 * 2 + 15, 24 + 15);
+}
+
+TEST_F(ScreenshotsTool, ThroneRoom)
+{
+    // The Empire window needs a wider layout than the tests' default window.
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    gameScreensGuiServicesInstall();  // the stocks the action buttons check
+    audienceSpeakersEnsure();
+    game.focusPoints = 12.0f;
+    game.adminPoints = 900;
+    houseAddWealth(HOUSE_ROYAL, 50000);
+    const auto room = [] {
+        iWindowOpen(0, 0, -1, -1);
+        audienceScreen();
+        iWindowEnd();
+    };
+    game.audienceDayFlag = 0;
+    inGameSubSubTab = AUDIENCE_TAB_LIST;
+    drawnShot("throne_room_waiting", room);
+    game.audienceDayFlag = 1;
+    drawnShot("throne_room_audience_day", room);
+    inGameSubSubTab = AUDIENCE_TAB_REVIEW;
+    drawnShot("throne_room_review", room, screenWidth / 2, 312);
+    inGameSubSubTab = AUDIENCE_TAB_BANQUET;
+    drawnShot("throne_room_banquet", room, screenWidth / 2, 312);
+    inGameSubSubTab = AUDIENCE_TAB_LIST;
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
