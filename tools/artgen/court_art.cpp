@@ -1,6 +1,7 @@
 // court_art.cpp: the pieces around a portrait and the court's small pictures.
 //
 //  - images/portrait/portraitframe.png: the 122 x 166 card frame (face window at 13, 13);
+//  - images/portrait/portraitminiframe.png: the 110 x 110 frame of a face in the reports;
 //  - images/portrait/bar-default.bmp, bar-grey.bmp (tinted by the game), bar-red.bmp,
 //    bar-yellow.bmp: the office bar over the frame's top edge;
 //  - images/portrait/statsbox3.png (32 x 36), statsbox2.png (48 x 36) and
@@ -46,6 +47,17 @@ ArtCanvas portraitFrame()
     // The name plate below it, and a gold hairline under the stats.
     artDrawPaint(c, artShapeRoundRect(6, 114, w - 12.0f, 10, 3), artPaintLinear(0, 114, ART_NAVY_LIGHT, 0, 124, ART_NAVY));
     artLine(c, 14, 162, w - 14.0f, 162, 1.0f, artAlpha(ART_GOLD, 140));
+    return c;
+}
+
+/** The small frame of a face in the report reader: the 96 x 96 face sits at (7, 7). */
+ArtCanvas portraitMiniFrame()
+{
+    ArtCanvas c = artCanvas(110, 110);
+    artDrawPaint(c, artShapeRoundRect(0.5f, 0.5f, 109, 109, 5), artPaintLinear(0, 0, ART_NAVY, 0, 110, ART_NAVY_DEEP));
+    artBevelFrame(c, 0.5f, 0.5f, 109, 109, 5, 1.5f, ART_STEEL_LIGHT, ArtColor{20, 28, 48, 255});
+    artRoundRect(c, 5, 5, 100, 100, 3, ART_SPACE_BLACK);
+    artRoundRectOutline(c, 5.5f, 5.5f, 99, 99, 3, 1.0f, artAlpha(ART_GOLD, 170));
     return c;
 }
 
@@ -260,6 +272,7 @@ void artgenCourt(const std::string& root)
 {
     const std::string p = "images/portrait/";
     artSaveImage(root, p + "portraitframe.png", portraitFrame());
+    artSaveImage(root, p + "portraitminiframe.png", portraitMiniFrame());
     artSaveImage(root, p + "bar-default.bmp", officeBar(ART_NAVY_LIGHT, ART_NAVY_DEEP, ART_TEAL));
     artSaveImage(root, p + "bar-grey.bmp", officeBar(ArtColor{236, 236, 236, 255}, ArtColor{150, 150, 150, 255}, ArtColor{90, 90, 90, 255}));
     artSaveImage(root, p + "bar-red.bmp", officeBar(ArtColor{210, 50, 50, 255}, ArtColor{110, 16, 22, 255}, ART_RED_DARK));
