@@ -4,7 +4,7 @@
 #include "court/model/house_texts.h"
 
 #include "court/model/court_services.h"
-#include "game/model/gamestate.h"
+#include "game/flow/gamestate.h"
 #include "game/model/records.h"
 
 #include <gtest/gtest.h>

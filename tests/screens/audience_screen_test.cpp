@@ -4,7 +4,6 @@
 #include "court/model/court_services.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
-#include "game/ui/game_screens.h"
 #include "gui/common.h"
 #include "gui/gui_host.h"
 #include "gui/model/gui_services.h"
@@ -21,7 +20,7 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        gameScreensGuiServicesInstall();
+        courtTestInstallStocks();
         audienceScreenReset();
         game.focusPoints = 10.0f;
         game.adminPoints = 1000;

@@ -21,7 +21,10 @@
 #include "game/ui/reports_window.h"
 #include "game/ui/starmap.h"
 #include "game/ui/topbar.h"
+#include "court/model/court_services.h"
+#include "court/ui/court_screens.h"
 #include "gui/gui.h"
+#include "gui/model/gui_services.h"
 #include "gui/modal.h"
 #include "gui/model/util.h"
 #include "gui/textinput.h"
@@ -32,6 +35,22 @@
 
 #include <set>
 #include <string>
+
+/** The kit's stock hooks bound to the game records, as the application binds them (the
+ *  action buttons check and show these stocks). */
+inline void courtTestInstallStocks()
+{
+    CGuiServices s;
+    s.royalHouseMoney = [] { return houseGetWealth(1); };
+    s.focusPoints = [] { return game.focusPoints; };
+    s.setFocusPoints = [](float v) { game.focusPoints = v; };
+    s.adminPoints = [] { return game.adminPoints; };
+    s.setAdminPoints = [](int32_t v) { game.adminPoints = v; };
+    s.treasury = [] { return game.treasury; };
+    s.drawHouseCrest = houseDrawCrestPlain;
+    s.houseName = [](int32_t house) { return std::string(houseGetName(house)); };
+    guiServicesSet(s);
+}
 
 /** A new game and real in-game frames. */
 class CIngameTest : public CGuiDriverTest {

@@ -7,7 +7,6 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
-#include "game/ui/game_screens.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "tests/screens/ingame_test_support.h"
@@ -186,7 +185,7 @@ TEST_F(ScreenshotsTool, ThroneRoom)
 {
     // The Empire window needs a wider layout than the tests' default window.
     ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    gameScreensGuiServicesInstall();  // the stocks the action buttons check
+    courtTestInstallStocks();  // the stocks the action buttons check
     audienceSpeakersEnsure();
     game.focusPoints = 12.0f;
     game.adminPoints = 900;

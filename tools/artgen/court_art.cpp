@@ -10,8 +10,6 @@
 //    trait icons (18 x 18);
 //  - images/portrait/courtinfluence.bmp, courthonortitle.bmp, honorarytitle_x1..3.png,
 //    governor_important.png;
-//  - images/icon/competence.png, loyalty.png, charisma.png, corruption.png,
-//    bureaucracy.png: text icons of the personnel tooltips;
 //  - images/interface/tick.png: the "done" mark of an audience card (tinted green).
 #include "tools/artgen/artgen.h"
 #include "tools/artgen/artgen_shapes.h"
@@ -226,36 +224,6 @@ ArtCanvas governorImportant()
     return c;
 }
 
-// [SECTION] text icons
-
-ArtCanvas textIcon(int kind)
-{
-    ArtCanvas c = artCanvas(16, 16);
-    switch (kind) {
-    case 0: {  // Competence: a cog with a spark
-        fig(c, artShapeSubtract(artShapeUnion(artShapeStar(8, 8.5f, 6.5f, 4.6f, 12), artShapeDisc(8, 8.5f, 4.9f)), artShapeDisc(8, 8.5f, 1.8f)), ArtColor{110, 200, 250, 255});
-        break;
-    }
-    case 1:  // Loyalty: a heart-shield
-        fig(c, artShapePolygon({{2.5f, 3}, {13.5f, 3}, {13.5f, 8}, {8, 14.5f}, {2.5f, 8}}), ArtColor{120, 220, 130, 255});
-        break;
-    case 2:  // Charisma: a radiant star
-        fig(c, artShapeStar(8, 8.5f, 6.8f, 2.8f, 6), ArtColor{250, 200, 90, 255});
-        break;
-    case 3:  // corruption: a cracked coin
-        fig(c, artShapeDisc(8, 8.5f, 6), ART_GOLD);
-        artLine(c, 6, 3, 9, 8, 1.0f, ART_RED_DARK);
-        artLine(c, 9, 8, 7, 14, 1.0f, ART_RED_DARK);
-        break;
-    default:  // bureaucracy: stacked papers
-        fig(c, artShapeRect(3, 5, 10, 9), ART_STEEL_LIGHT);
-        fig(c, artShapeRect(4.5f, 3, 10, 9), ART_WHITE);
-        for (int i = 0; i < 3; i++) artLine(c, 6.5f, 5.5f + i * 2.2f, 12.5f, 5.5f + i * 2.2f, 0.8f, ART_STEEL);
-        break;
-    }
-    return c;
-}
-
 ArtCanvas tick()
 {
     ArtCanvas c = artCanvas(24, 24);
@@ -302,7 +270,5 @@ void artgenCourt(const std::string& root)
         artSaveImage(root, p + buf, honoraryTitles(n));
     }
     artSaveImage(root, p + "governor_important.png", governorImportant());
-    const char* iconNames[] = {"competence", "loyalty", "charisma", "corruption", "bureaucracy"};
-    for (int i = 0; i < 5; i++) artSaveImage(root, std::string("images/icon/") + iconNames[i] + ".png", textIcon(i));
     artSaveImage(root, "images/interface/tick.png", tick());
 }

@@ -366,6 +366,29 @@ void drawIcons(const std::string& root)
     flat(c, artShapeRing(8, 8, 4.4f, 1.6f), ART_RED);
     flat(c, artShapeDisc(8, 8, 1.8f), ART_RED);
     save("accuracy.png", c);
+
+    // The personnel icons: Competence, Loyalty, Charisma, corruption and bureaucracy.
+    c = artCanvas(16, 16);
+    fig(c, artShapeSubtract(artShapeUnion(artShapeStar(8, 8.5f, 6.5f, 4.6f, 12), artShapeDisc(8, 8.5f, 4.9f)),
+                            artShapeDisc(8, 8.5f, 1.8f)),
+        ArtColor{110, 200, 250, 255});
+    save("competence.png", c);
+    c = artCanvas(16, 16);
+    fig(c, artShapePolygon({{2.5f, 3}, {13.5f, 3}, {13.5f, 8}, {8, 14.5f}, {2.5f, 8}}), ArtColor{120, 220, 130, 255});
+    save("loyalty.png", c);
+    c = artCanvas(16, 16);
+    fig(c, artShapeStar(8, 8.5f, 6.8f, 2.8f, 6), ArtColor{250, 200, 90, 255});
+    save("charisma.png", c);
+    c = artCanvas(16, 16);
+    fig(c, artShapeDisc(8, 8.5f, 6), ART_GOLD);
+    artLine(c, 6, 3, 9, 8, 1.0f, ART_RED_DARK);
+    artLine(c, 9, 8, 7, 14, 1.0f, ART_RED_DARK);
+    save("corruption.png", c);
+    c = artCanvas(16, 16);
+    fig(c, artShapeRect(3, 5, 10, 9), ART_STEEL_LIGHT);
+    fig(c, artShapeRect(4.5f, 3, 10, 9), ART_WHITE);
+    for (int i = 0; i < 3; i++) artLine(c, 6.5f, 5.5f + i * 2.2f, 12.5f, 5.5f + i * 2.2f, 0.8f, ART_STEEL);
+    save("bureaucracy.png", c);
 }
 
 // [SECTION] other images of the kit
