@@ -95,3 +95,9 @@ const char* honoraryTitleGetName(int32_t title);
 
 /** Schedules scenario event id for the next audience day (audience number + 1). */
 void scenarioTriggerNextAudience(int32_t id);
+
+// [SECTION] The throne room (throne_room.h)
+
+/** Creates the chancellor and the feast master where nobody holds their office (the
+ *  throne room's speakers; new game and load). */
+void audienceSpeakersEnsure();

@@ -184,7 +184,7 @@ void audienceScreen()
     tSetColorById(COLID_WHITE);
     tSetFontSize(16);
     tSetPosition(iWindowContent.x + 8, iWindowContent.y + 8);
-    game.audienceFlag736 = 0;  // the audience of this turn has been viewed
+    game.audienceNotViewed = 0;  // the audience of this turn has been viewed
     audienceDrawDevPanel();
 }
 

@@ -243,7 +243,7 @@ void endTurnPolitics()
         if (game.turn >= game.nextAudienceTurn && !devNoAudience()) {
             endTurnStep("rebellionCrushed", [] { rebellionCrushed(); });
             if (audienceIsCouncilDay(game.audienceNumber)) {
-                game.audienceFlag744 = 1;
+                game.councilScreenPending = 1;
                 game.councilPending = 1;
                 game.audienceFlag746 = 1;
                 game.audienceFlag748 = 0;
@@ -257,7 +257,7 @@ void endTurnPolitics()
             game.nextAudienceTurn = game.turn + rules.audienceFrequency;
             game.audienceDayFlag = 1;
             endTurnStep("audienceDayBegin", [] { audienceDayBegin(); });
-            game.audienceFlag736 = 1;
+            game.audienceNotViewed = 1;
             game.audiencePending = 1;
             reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
                              "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "

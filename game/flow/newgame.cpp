@@ -193,6 +193,7 @@ void gameLoadRefreshDefinitions()
     devRestoreViewState();
     researchRecalculate();
     courtComputeTotals();
+    audienceSpeakersEnsure();
     victoryCheck();
     newgameMegastructureCosts();
 }
@@ -336,6 +337,7 @@ void newGame()
     researchRecalculate();
     for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) planetComputeLoyalty(i);
     courtUpdate();
+    audienceSpeakersEnsure();
 
     const char* ruler = game.rulerIsEmpress ? "Empress" : "Emperor";
     reportAddPicture(REPORT_KIND_MISC, REPORT_PIC_NEWS, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",

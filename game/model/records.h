@@ -264,12 +264,12 @@ struct CGame {
     int32_t researchSource704;      // 704
     int32_t research708;            // 708
     uint8_t sciencePerkUnlocked[24]; // 712
-    uint8_t audienceFlag736;        // 736: audience-day flag
+    uint8_t audienceNotViewed;      // 736: the audience of this turn has not been viewed (End Turn leads to it)
     uint8_t audiencePending;        // 737: an audience of this turn is pending
     uint8_t audienceDayFlag;        // 738: set on the audience day by the politics step
     uint8_t audienceFlag739;        // 739
     int32_t nextAudienceTurn;       // 740: turn of the next audience day (2)
-    uint8_t audienceFlag744;        // 744
+    uint8_t councilScreenPending;   // 744: the council waits to be seen (End Turn leads to it)
     uint8_t councilPending;         // 745: a council gathering is pending
     uint8_t audienceFlag746;        // 746
     uint8_t audienceFlag747;        // 747
@@ -801,11 +801,11 @@ VK_RECORD_AT(CGame, researchFromBlackHoles, 696);
 VK_RECORD_AT(CGame, researchSource700, 700);
 VK_RECORD_AT(CGame, researchSource704, 704);
 VK_RECORD_AT(CGame, sciencePerkUnlocked, 712);
-VK_RECORD_AT(CGame, audienceFlag736, 736);
+VK_RECORD_AT(CGame, audienceNotViewed, 736);
 VK_RECORD_AT(CGame, audiencePending, 737);
 VK_RECORD_AT(CGame, audienceDayFlag, 738);
 VK_RECORD_AT(CGame, nextAudienceTurn, 740);
-VK_RECORD_AT(CGame, audienceFlag744, 744);
+VK_RECORD_AT(CGame, councilScreenPending, 744);
 VK_RECORD_AT(CGame, councilPending, 745);
 VK_RECORD_AT(CGame, audienceFlag746, 746);
 VK_RECORD_AT(CGame, audienceFlag748, 748);

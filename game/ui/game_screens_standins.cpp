@@ -1,10 +1,29 @@
 // game_screens_standins.cpp: stand-in for the in-game screen until its real code exists.
 #include "game/ui/game_screens.h"
 
+#include "court/ui/audience_screen.h"
 #include "game/model/app_values.h"
+#include "game/ui/ingame.h"
+#include "gui/gui_host.h"
+#include "gui/window.h"
 
-/** Stand-in: the Empire window is not built yet; draws nothing. */
-void empireWindow() {}
+/** Stand-in: the Empire window with its five tabs, of which only the Audience tab draws
+ *  (the audience screen); Court, Ministries, Laws and Summary draw nothing yet. */
+void empireWindow()
+{
+    // Sub-tab 0 (the window just opened) shows the first tab.
+    iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
+    CInterface::beginTabs();
+    CInterface::tab(INGAME_SUBTAB_EMPIRE_AUDIENCE, 1110, "Audience");
+    CInterface::tab(2, 1120, "Court");
+    CInterface::tab(3, 1130, "Ministries");
+    CInterface::tab(INGAME_SUBTAB_EMPIRE_LAWS, 1140, "Laws");
+    CInterface::tab(5, 1190, "Summary");
+    CInterface::endTabs();
+    if (CInterface::tabChanged() && inGameSubTab == INGAME_SUBTAB_EMPIRE_LAWS) inGameSubSubTab = 0;
+    if (inGameSubTab == 0 || inGameSubTab == INGAME_SUBTAB_EMPIRE_AUDIENCE) audienceScreen();
+    iWindowEnd();
+}
 /** Stand-in: the Tasks window is not built yet; draws nothing. */
 void tasksWindow() {}
 /** Stand-in: the status items left of the top bar's centre are not built yet. */

@@ -265,20 +265,26 @@ void topBarHouseButtons(int32_t x, int32_t y)
 /** Which face the End Turn button shows. */
 ETopBarTurnButton topBarTurnButtonFace()
 {
-    if (game.councilPending && ingameCouncilFirst) return ETopBarTurnButton::Council;
-    if (game.audiencePending && ingameAudienceFirst) return ETopBarTurnButton::Audience;
+    // The flags the council and audience screens clear when seen: the gathering and the
+    // audiences themselves stay pending until the end of turn resolves them.
+    if (game.councilScreenPending && ingameCouncilFirst) return ETopBarTurnButton::Council;
+    if (game.audienceNotViewed && ingameAudienceFirst) return ETopBarTurnButton::Audience;
     return ETopBarTurnButton::EndTurn;
 }
 
 /** The End Turn button's action. */
 void topBarTurnButtonAct()
 {
+    // The automatic end-turn mode stops where it leads the player: the screen clears its
+    // flag when it is seen, and the mode would otherwise end the turn in the next frame.
     switch (topBarTurnButtonFace()) {
     case ETopBarTurnButton::Council:
         ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0);
+        ingameAutoEndTurn = 0;
         break;
     case ETopBarTurnButton::Audience:
         ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, 0);
+        ingameAutoEndTurn = 0;
         break;
     case ETopBarTurnButton::EndTurn:
         playSound(SOUND_ENDTURN);

@@ -77,10 +77,10 @@ TEST_F(AudienceScreenTest, ViewingTheDialogsChangesNothing)
     EXPECT_EQ(0, std::memcmp(&before, &game, sizeof(CGame)));
     EXPECT_EQ(dice, randomGetState());
     // The list tab clears only the "not viewed" flag.
-    game.audienceFlag736 = 1;
+    game.audienceNotViewed = 1;
     inGameSubSubTab = AUDIENCE_TAB_LIST;
     roomFrame();
-    EXPECT_EQ(0, game.audienceFlag736);
+    EXPECT_EQ(0, game.audienceNotViewed);
 }
 
 TEST_F(AudienceScreenTest, ReviewBoughtByClickBlocksTheOther)
@@ -145,6 +145,60 @@ TEST_F(AudienceScreenTest, TiredOrShortOfFocusBuysNoBanquet)
         EXPECT_EQ(0, game.banquetOrganized) << focus;
         EXPECT_FLOAT_EQ(focus, game.focusPoints);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class EndTurnRedirectTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        courtTestInstallStocks();
+        ingameAudienceFirst = 1;
+        ingameCouncilFirst = 1;
+    }
+    void TearDown() override
+    {
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    void clickEndTurn()
+    {
+        driver().click(screenWidth - 62, 20);
+        gameFrame();
+    }
+};
+
+TEST_F(EndTurnRedirectTest, AudienceAndCouncilLeadThereOnceThenTheTurnEnds)
+{
+    // An audience and a council day: both stay pending until the end of turn resolves them.
+    game.audienceNotViewed = 1;
+    game.audiencePending = 1;
+    game.councilScreenPending = 1;
+    game.councilPending = 1;
+    inGameScreenId = INGAME_SCREEN_MAP;
+    gameFrame();
+    const int32_t turn = game.turn;
+    clickEndTurn();  // the council first
+    EXPECT_EQ(INGAME_SCREEN_NOBLES, inGameScreenId);
+    EXPECT_EQ(INGAME_SUBTAB_NOBLES_COUNCIL, inGameSubTab);
+    gameFrame();  // seen
+    EXPECT_EQ(0, game.councilScreenPending);
+    EXPECT_EQ(1, game.councilPending);
+    clickEndTurn();  // then the audience
+    EXPECT_EQ(INGAME_SCREEN_EMPIRE, inGameScreenId);
+    EXPECT_EQ(INGAME_SUBTAB_EMPIRE_AUDIENCE, inGameSubTab);
+    gameFrame();  // the audience tab is drawn: viewed
+    EXPECT_EQ(0, game.audienceNotViewed);
+    EXPECT_EQ(1, game.audiencePending);
+    EXPECT_EQ(turn, game.turn);
+    clickEndTurn();  // now End Turn ends the turn
+    EXPECT_EQ(turn + 1, game.turn);
 }
 
 }  // namespace

@@ -515,8 +515,8 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
     closerCalls = 0;
     ingameAddTurnViewCloser(countCloser);
     ingameAddTurnViewCloser(countCloser);  // registered once
-    game.audiencePending = 0;
-    game.councilPending = 0;
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
     gameFrame();
     key(SDLK_RETURN);
     gameFrame();

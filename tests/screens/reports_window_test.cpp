@@ -8,8 +8,8 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        game.audiencePending = 0;
-        game.councilPending = 0;
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
         reportsClear();
     }
     /** Frame of the reports window on a category. */

@@ -84,8 +84,8 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     randomSetSeed(20261217);
     galaxySize = 2;
     newGame();
-    game.audiencePending = 0;
-    game.councilPending = 0;
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
     const int32_t W = screenWidth;
     const int32_t H = screenHeight;
     driver().mouseMove(W / 2, H / 2);

@@ -29,8 +29,8 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        game.audiencePending = 0;
-        game.councilPending = 0;
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
         gameFrame();
     }
     /** Runs a frame of the End Turn corner alone; the text of the tooltip under the mouse. */
@@ -71,8 +71,8 @@ TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndShowsTheReportsWhenAnEventCame)
     };
     for (const Case& c : cases) {
         turnReports = c.reports;
-        game.audiencePending = 0;  // an audience day would hold the button
-        game.councilPending = 0;
+        game.audienceNotViewed = 0;  // an audience day would hold the button
+        game.councilScreenPending = 0;
         inGameScreenId = c.screenBefore;
         gameFrame();
         const int32_t turn = game.turn;
@@ -153,8 +153,8 @@ TEST_F(TopBarTest, CouncilAndAudienceRedirectTheButton)
     };
     for (const Case& c : cases) {
         ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
-        game.councilPending = c.council;
-        game.audiencePending = c.audience;
+        game.councilScreenPending = c.council;
+        game.audienceNotViewed = c.audience;
         ingameCouncilFirst = c.councilFirst;
         ingameAudienceFirst = c.audienceFirst;
         EXPECT_EQ(topBarTurnButtonFace(), c.face);
@@ -175,10 +175,10 @@ TEST_F(TopBarTest, AutoEndTurnStopsAtAPendingAudienceAndOnAnyKey)
 {
     ingameAutoEndTurn = 1;
     const int32_t turn = game.turn;
-    game.audiencePending = 0;
+    game.audienceNotViewed = 0;
     gameFrame();
     EXPECT_GE(game.turn, turn + 1);
-    game.audiencePending = 1;
+    game.audienceNotViewed = 1;
     const int32_t held = game.turn;
     gameFrames(3);
     EXPECT_EQ(game.turn, held);
