@@ -1,6 +1,7 @@
 #!/bin/sh
 # screenshots.sh: starts a new game in the offscreen window and writes review
-# screenshots (star map in every map mode, top-bar tooltips, reports window) into a
+# screenshots (star map in every map mode, top-bar tooltips, reports window, portraits,
+# the court's cards, a house tooltip, the throne room) into a
 # folder: tools/screenshots.sh [output folder] [build folder]
 # Defaults: ./screenshots and build-screenshots (configured and built when missing).
 set -eu
