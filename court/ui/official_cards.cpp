@@ -3,6 +3,7 @@
 #include "court/ui/official_cards.h"
 
 #include "court/model/court_services.h"
+#include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "engine/core/color.h"
 #include "engine/core/input.h"
@@ -32,16 +33,6 @@ constexpr int32_t COLID_ADVISOR = 28;
 constexpr int32_t COLID_INSPECTOR = 16;
 /** Money icon of the salary line. */
 constexpr int32_t ICON_MONEY = 1;
-
-bool mouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    return engineInput.mouseX >= x && engineInput.mouseX < x + w && engineInput.mouseY >= y && engineInput.mouseY < y + h;
-}
-
-bool personValid(int32_t iPerson)
-{
-    return iPerson > 0 && iPerson < static_cast<int32_t>(personnel.size());
-}
 
 /** An owner's crest scaled into a square, tinted unless full-colour, at an alpha. */
 void ownerCrestAt(int32_t owner, int32_t x, int32_t y, int32_t size, bool large, int32_t alpha)
@@ -115,14 +106,6 @@ void influenceTooltip(const CPersonnel& p, CRichText& rt)
                            "bottom.");
 }
 
-/** Honorary titles held (flags 7..11). */
-int32_t honoraryTitles(const CPersonnel& p)
-{
-    int32_t n = 0;
-    for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) n += p.titles[t] != 0;
-    return n;
-}
-
 }  // namespace
 
 // [SECTION] picker
@@ -166,7 +149,7 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
         gFill(x - 2, y - 2, 126, 174, 255, 255, 255, 100);
         gFill(x - 1, y - 1, 124, 172, 255, 255, 255, 200);
     }
-    if (!personValid(iPerson)) {
+    if (!courtPersonValid(iPerson)) {
         if (showVacant) {
             // The frame stands where a person's frame would (portraitDraw lowers it by 5).
             gBlitFile(FRAME_FILE, x, y);
@@ -180,7 +163,7 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
     const CPersonnel& p = personnel[static_cast<size_t>(iPerson)];
     tSetPosition(x, y - 5);
     portraitDraw(iPerson);
-    const int32_t titles = honoraryTitles(p);
+    const int32_t titles = courtHonoraryTitlesHeld(p);
     if (titles > 0) {
         if (titles >= 2) gSetColorById(COLID_YELLOW);
         else gSetColor(255, 255, 255);
@@ -198,7 +181,7 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
         tSetColor(255, 255, 255);
         tSetPosition(x + 108 - tGetStringLen(text), y + 11);
         tPrint(text);
-        if (mouseIn(x + 85, y + 10, 28, 13)) {
+        if (courtMouseIn(x + 85, y + 10, 28, 13)) {
             static CRichText tip;
             richTextClear(tip);
             influenceTooltip(p, tip);
@@ -223,7 +206,7 @@ void raceCardCrest(int32_t owner, int32_t x, int32_t y)
     const int32_t cx = x + variableGet("officialracecrest:x");
     const int32_t cy = y + variableGet("officialracecrest:y") - (owner == 1 ? 4 : 0);
     ownerCrestAt(owner, cx, cy, 30, false, 255);
-    if (mouseIn(cx, cy, 30, 30)) tooltipArea(cx, cy, 30, 30, owners[owner].name);
+    if (courtMouseIn(cx, cy, 30, 30)) tooltipArea(cx, cy, 30, 30, owners[owner].name);
 }
 
 /** See official_cards.h. */
@@ -284,7 +267,7 @@ bool officialSalaryBox(int32_t iPerson, int32_t mode, const char* title, const c
     officialCard(iPerson, bx + 10, cy + 53, mode);
     tSetColor(0, 0, 0);
     fontSizeSmall();
-    if (personValid(iPerson) && personnel[static_cast<size_t>(iPerson)].salary > 0) {
+    if (courtPersonValid(iPerson) && personnel[static_cast<size_t>(iPerson)].salary > 0) {
         tSetPosition(bx + 10, cy + 231);
         tooltipMarkOrigin();
         tPrintf(" Salary: %d", personnel[static_cast<size_t>(iPerson)].salary);

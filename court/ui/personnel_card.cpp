@@ -8,6 +8,7 @@
 #include "court/model/court_services.h"
 #include "court/model/house_texts.h"
 #include "court/ui/court_screens.h"
+#include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/input.h"
@@ -59,11 +60,6 @@ void loadStatsColours()
         g_stats.rgb[i][2] = colorFromImageGetB();
     }
     g_stats.loaded = true;
-}
-
-bool mouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    return engineInput.mouseX >= x && engineInput.mouseX < x + w && engineInput.mouseY >= y && engineInput.mouseY < y + h;
 }
 
 /** A value centred in a box in one of the five colours, with a darker shadow. */
@@ -288,7 +284,7 @@ void servantArea(const CPersonnel& p, int32_t sx, int32_t sy)
     const int32_t wx = sx + 48 - tGetStringLen(word) / 2;
     tSetPosition(wx, sy + 2);
     tPrint(word);
-    if (mouseIn(wx, sy + 2, tGetStringLen(word), 14)) tooltipArea(wx, sy + 2, tGetStringLen(word), 14, "Servant of the noble house");
+    if (courtMouseIn(wx, sy + 2, tGetStringLen(word), 14)) tooltipArea(wx, sy + 2, tGetStringLen(word), 14, "Servant of the noble house");
     // The last status that applies: investigation, else spy, else bribed (not for the Royal House).
     const bool royal = p.house == HOUSE_ROYAL;
     const char* status = nullptr;
@@ -303,7 +299,7 @@ void servantArea(const CPersonnel& p, int32_t sx, int32_t sy)
     tSetPosition(x, sy + 18);
     tPrint(status);
     tSetColor(255, 255, 255);
-    if (!mouseIn(x, sy + 18, w, 14)) return;
+    if (!courtMouseIn(x, sy + 18, w, 14)) return;
     static CRichText tip;
     richTextClear(tip);
     if (colour == 0) {
@@ -331,7 +327,7 @@ void staffArea(const CPersonnel& p, int32_t sx, int32_t sy)
         if (owner <= 0 || owner >= OWNER_SLOTS) continue;
         tSetPosition(bx, sy + 2);
         iDrawOwnerCrestSized(owner, 32);
-        if (!mouseIn(bx, sy, 32, 36)) continue;
+        if (!courtMouseIn(bx, sy, 32, 36)) continue;
         static CRichText tip;
         richTextClear(tip);
         richTextAppend(tip, "Specializes in analyzing tactics of ");
@@ -363,7 +359,7 @@ void memberArea(const CPersonnel& p, int32_t sx, int32_t sy)
         char text[24];
         std::snprintf(text, sizeof(text), head ? "%d" : "%+d", values[i]);
         boxValue(text, 3 + i, bx, sy, 48, false);
-        if (!mouseIn(bx, sy, 48, 36)) continue;
+        if (!courtMouseIn(bx, sy, 48, 36)) continue;
         static CRichText tip;
         richTextClear(tip);
         if (head) {
@@ -477,7 +473,7 @@ void personnelDrawStatsArea(int32_t iPerson, int32_t x, int32_t y, bool withName
         char text[16];
         std::snprintf(text, sizeof(text), "%d", bases[i]);
         boxValue(text, i, bx, sy, 32, i == 1 && p.traitor);
-        if (!mouseIn(bx, sy, 32, 36)) continue;
+        if (!courtMouseIn(bx, sy, 32, 36)) continue;
         static CRichText tip;
         richTextClear(tip);
         if (i == 0) competenceTooltip(p, tip);
@@ -529,7 +525,7 @@ void personnelTraitsTooltip(int32_t iPerson, int32_t x, int32_t y, int32_t width
         const bool personality = traitGetDefine(trait).kind == TRAIT_KIND_PERSONALITY;
         const bool dominant = personality && p.courtier && p.getPersonality();
         personnelExDrawTraitIcon(trait, dominant, cx, cy);
-        if (mouseIn(cx, cy, 18, 18)) {
+        if (courtMouseIn(cx, cy, 18, 18)) {
             static CRichText tip;
             richTextClear(tip);
             traitTooltip(p, trait, dominant, tip);
@@ -543,7 +539,7 @@ void personnelTraitsTooltip(int32_t iPerson, int32_t x, int32_t y, int32_t width
         const int32_t mx = x + 84;
         gBlitFileScaled(HEXAGON_BG, mx, cy, 18, 18);
         gBlitFileScaled(GOVERNOR_IMPORTANT, mx, cy, 18, 18);
-        if (mouseIn(mx, cy, 18, 18)) {
+        if (courtMouseIn(mx, cy, 18, 18)) {
             static CRichText tip;
             richTextClear(tip);
             richTextAppendColored(tip, COLID_LIGHTBLUE, "Under a direct supervision of the Imperial Court.");

@@ -1,5 +1,6 @@
 // portrait.cpp: the portrait widget, an owner's portrait frame and the office bar
 // (see portrait.h). Faces come composited from the look cache (portrait_cache.h).
+#include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 
 #include "court/model/card_rules.h"
@@ -31,30 +32,11 @@ const char* const TITLE_MARKERS[4] = {"", "data/images/portrait/honorarytitle_x1
                                       "data/images/portrait/honorarytitle_x2.png",
                                       "data/images/portrait/honorarytitle_x3.png"};
 
-bool personValid(int32_t iPerson)
-{
-    return iPerson > 0 && iPerson < static_cast<int32_t>(personnel.size());
-}
-
-/** True while the mouse lies in the rectangle: tooltip texts are built only then. */
-bool mouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
-{
-    return engineInput.mouseX >= x && engineInput.mouseX < x + w && engineInput.mouseY >= y && engineInput.mouseY < y + h;
-}
-
 /** A palette colour's components. */
 CPortraitRgb paletteColour(int32_t colorId)
 {
     colorSelectById(colorId);
     return CPortraitRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()};
-}
-
-/** Honorary titles held (flags 7..11). */
-int32_t honoraryTitlesHeld(const CPersonnel& p)
-{
-    int32_t n = 0;
-    for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) n += p.titles[t] != 0;
-    return n;
 }
 
 /** The tooltip of the house crest on a portrait. */
@@ -107,7 +89,7 @@ void honoraryTitlesTooltip(const CPersonnel& p, int32_t count, CRichText& rt)
 /** See portrait.h. */
 CPortraitLook::CPortraitLook(int32_t iPerson)
 {
-    if (!personValid(iPerson)) return;
+    if (!courtPersonValid(iPerson)) return;
     const CPersonnel& p = personnel[static_cast<size_t>(iPerson)];
     valid_ = true;
     subject_.seed = static_cast<uint32_t>(p.portraitSeed);
@@ -141,7 +123,7 @@ void CPortraitLook::draw(int32_t x, int32_t y) const
 /** See portrait.h. */
 int32_t personnelOfficeBarCode(int32_t iPerson)
 {
-    if (!personValid(iPerson)) return 0;
+    if (!courtPersonValid(iPerson)) return 0;
     const CPersonnel& p = personnel[static_cast<size_t>(iPerson)];
     COfficeBarFacts f;
     f.office = p.office;
@@ -192,7 +174,7 @@ void portraitDraw(int32_t iPerson)
 {
     const int32_t x = tGetX(), y = tGetY();
     gBlitFile(FRAME_FILE, x, y + 5);
-    if (!personValid(iPerson)) {
+    if (!courtPersonValid(iPerson)) {
         tSetPosition(x, y);
         return;
     }
@@ -206,15 +188,15 @@ void portraitDraw(int32_t iPerson)
     const bool ruler = p.office == OFFICE_EMPEROR || p.office == OFFICE_RULER_CHARACTER;
     if (p.house >= 1 && p.house <= HOUSE_LAST && !ruler) {
         static CRichText tip;
-        const bool hover = mouseIn(x + 13, y + 20, 24, 24);
+        const bool hover = courtMouseIn(x + 13, y + 20, 24, 24);
         richTextClear(tip);
         if (hover) houseAffiliationTooltip(p, tip);
         houseDrawCrest(p.house, x + 13, y + 20, 24, tip, hover);
     }
-    const int32_t titles = honoraryTitlesHeld(p);
+    const int32_t titles = courtHonoraryTitlesHeld(p);
     if (p.houseMember && titles > 0) {
         gBlitFile(TITLE_MARKERS[titles > 3 ? 3 : titles], x + 77, y + 82);
-        if (mouseIn(x + 77, y + 82, 64, 32)) {
+        if (courtMouseIn(x + 77, y + 82, 64, 32)) {
             static CRichText tip;
             richTextClear(tip);
             honoraryTitlesTooltip(p, titles, tip);

@@ -34,16 +34,7 @@ protected:
         gameFrame();
         gameFrame(true);
         ASSERT_EQ(pixels.size(), static_cast<size_t>(windowWidth) * windowHeight * 3);
-        const std::string dir = screenshotFolder();
-        if (dir.empty()) return;
-        std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
-        for (size_t i = 0, n = static_cast<size_t>(windowWidth) * windowHeight; i < n; i++) {
-            rgba[i * 4] = pixels[i * 3];
-            rgba[i * 4 + 1] = pixels[i * 3 + 1];
-            rgba[i * 4 + 2] = pixels[i * 3 + 2];
-            rgba[i * 4 + 3] = 255;
-        }
-        EXPECT_TRUE(glFixtureWriteImage(dir + "/" + name + ".png", windowWidth, windowHeight, rgba)) << name;
+        writePixels(name);
     }
     /** Two kit frames of a drawing (and the tooltip) with the mouse at (x, y); writes the second. */
     void drawnShot(const std::string& name, const std::function<void()>& draw, int32_t x = 0, int32_t y = 0)

@@ -1,0 +1,28 @@
+// court_ui_util.h: small helpers the court's screens share: the mouse over a rectangle
+// (tooltip texts are built only then), valid person indexes and honorary titles held.
+#pragma once
+#include "court/model/court_services.h"
+#include "engine/core/input.h"
+
+#include <cstdint>
+
+/** True while the mouse lies in the rectangle (x..x + w - 1, y..y + h - 1). */
+inline bool courtMouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    return engineInput.mouseX >= x && engineInput.mouseX < x + w && engineInput.mouseY >= y &&
+           engineInput.mouseY < y + h;
+}
+
+/** Whether iPerson names a person (1..size - 1). */
+inline bool courtPersonValid(int32_t iPerson)
+{
+    return iPerson > 0 && iPerson < static_cast<int32_t>(personnel.size());
+}
+
+/** The honorary titles a person holds (title flags 7..11). */
+inline int32_t courtHonoraryTitlesHeld(const CPersonnel& p)
+{
+    int32_t n = 0;
+    for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) n += p.titles[t] != 0;
+    return n;
+}
