@@ -10,10 +10,7 @@ void seasonStart()
     ++game.season;
     game.seasonAudience = 0;
     game.seasonal5888 = 0;
-    game.economy1205[3] = 0;  // CGame 1208..1211 (an int32 inside the economy bytes)
-    game.economy1205[4] = 0;
-    game.economy1205[5] = 0;
-    game.economy1205[6] = 0;
+    game.budgetChangesUsed = 0;
     game.seasonal1156 = 0;
     game.seasonal9572 = 0;
     game.seasonal1160 = 0;

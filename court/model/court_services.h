@@ -15,6 +15,8 @@ bool isReform(int32_t reform);
 bool isReformSupportedByHouse(int32_t reform, int32_t house);
 /** House h comes to support reform n. */
 void reformSetHouseSupport(int32_t reform, int32_t house);
+/** Reform "Education": research points +33 % (the bonus rebuild reads it). */
+constexpr int32_t REFORM_EDUCATION = 4;
 
 // [SECTION] Focus points (court/model/focus_points.cpp)
 
@@ -80,6 +82,14 @@ void councilBillDefineAll();
 void scenarioDefineAll();
 /** Defines the honorary titles. */
 void honoraryTitleDefineAll();
+
+// [SECTION] What the research effects call
+
+/** updateStats for every person; mode 2 first raises every officer's Competence by 1
+ *  (a technology's personnel unlock calls it with its value); returns the count. */
+int32_t personnelUpdateAll(int32_t mode);
+/** Reform id gains popular support. */
+void reformSetPopularSupport(int32_t reform);
 
 // [SECTION] Upgrades of older saved games (called by gameLoad)
 

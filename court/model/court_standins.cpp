@@ -72,3 +72,5 @@ void scenarioTriggerNextAudience(int32_t id)
 {
     logDev("[scenarioTriggerNextAudience] event #%d for the next audience\n", id);
 }
+/** Stand-in: no reforms yet. */
+void reformSetPopularSupport(int32_t /*reform*/) {}

@@ -81,10 +81,6 @@ constexpr int32_t AGENDA_HONORARY_TITLES = 35;
 constexpr int32_t HOUSEPERK_ROWS = 13;
 constexpr int32_t HOUSEPERK_EFFECTS = 12;
 
-/** Empire perks the houses read (CGame::EMPIREPERK). */
-constexpr int32_t EMPIREPERK_REASONABLE_AGENDAS = 6;  ///< "Reasonable political agendas"
-constexpr int32_t EMPIREPERK_VOTES_COUNTING = 8;      ///< "Votes counting procedure"
-
 /** Balance constants of the houses. */
 constexpr float HOUSE_AUTHORITY_PER_MINISTER = 5.0f;
 constexpr float HOUSE_MONARCHISM_PER_MINISTER = 3.0f;

@@ -16,14 +16,22 @@ int32_t economyTurnBalance();
 int32_t economyBureaucracyCost();
 /** F.E.D. dividends and rank incomes of the houses. */
 void economyFedDividendsTurn();
-/** One research turn. */
+/** One research turn (research.h). */
 void researchEndTurn();
-/** Rebuilds every bonus table from its defaults and sources. */
+/** Rebuilds every bonus table without the one-time effects (screens, loads, laws). */
 void researchRecalculate();
-/** Resets the research state for a new game. */
+/** Rebuilds every bonus table with the one-time effects (new game, end of turn). */
+void researchRecalculateTurn();
+/** The Empire's research points and every field's share, from the current counts. */
+void researchComputePoints();
+/** The research set-up of a new game. */
 void researchNewGame();
+/** The research records of a load, before the saved rows are put in. */
+void researchLoadReset();
+/** Empties every research record (start-up state). */
+void researchResetAll();
 /** Marks every technology up to the level as researched. */
-void researchAllTechsUpToLevel(int32_t level);
+void researchAllTechsUpToLevel(int32_t maxLevel);
 /** Adds points to the accumulated research points of each of the five fields. */
 void researchAddFieldPoints(int32_t points);
 /** Advances the projects in progress. */

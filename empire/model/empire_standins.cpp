@@ -17,31 +17,10 @@ int32_t economyTurnBalance() { return 0; }
 int32_t economyBureaucracyCost() { return 0; }
 /** Stand-in: no F.E.D. yet. */
 void economyFedDividendsTurn() {}
-/** Stand-in: no research yet. */
-void researchEndTurn() {}
-/** Stand-in: no bonus sources yet; the Empire's owner statistics and the game-wide
- *  bonus table are set to their default rows and its combat bonuses to 0 (the reset
- *  that starts the real rebuild). */
-void researchRecalculate()
-{
-    COwner& empire = owners[OWNER_EMPIRE];
-    std::copy(std::begin(empire.OSTATDefault), std::end(empire.OSTATDefault), std::begin(empire.OSTAT));
-    std::copy(std::begin(game.GBONUSDefault), std::end(game.GBONUSDefault), std::begin(game.GBONUS));
-    std::fill(std::begin(empire.COMBATBONUS), std::end(empire.COMBATBONUS), 0);
-    std::fill(std::begin(empire.COMBATPERK), std::end(empire.COMBATPERK), 0);
-}
-/** Stand-in: no research state yet. */
-void researchNewGame() {}
-/** Stand-in: no technologies yet. */
-void researchAllTechsUpToLevel(int32_t /*level*/) {}
-/** Stand-in: no fields of science yet. */
-void researchAddFieldPoints(int32_t /*points*/) {}
 /** Stand-in: no rebellion yet. */
 void rebellionSetReadinessMax() {}
 /** Stand-in: no rebellion yet. */
 void rebellionAddPower(int32_t /*power*/) {}
-/** Stand-in: no technologies yet. */
-void researchRandomizeTechs() {}
 /** Stand-in: projects do not advance yet. */
 void projectsTurn() {}
 /** Stand-in: projects 1..3 (available at the start) become available when locked. */
@@ -79,8 +58,6 @@ int32_t planetGovernorInfrastructureBonus(const CPlanet& /*planet*/) { return 0;
 
 /** Stand-in: no planet markers yet. */
 void planetDefineMarkers() {}
-/** Stand-in: no fields of science yet. */
-void researchDefineFields() {}
 
 // [SECTION] Names shown on the star map
 /** Stand-in: no sectors yet; every planet lies in sector 0. */
@@ -98,16 +75,6 @@ std::string planetGetPlanetTypeName(int32_t type)
     return names[0];
 }
 
-// [SECTION] Research names shown in the report reader
-/** Stand-in: no fields are defined yet. */
-std::string researchFieldName(int32_t /*field*/) { return std::string(); }
-/** Stand-in: no technologies are defined yet. */
-std::string researchTechnologyName(int32_t /*technology*/) { return std::string(); }
-/** Stand-in: nothing is queued. */
-int32_t researchFieldLastQueued(int32_t /*field*/) { return 0; }
-
-/** Stand-in: no fields of science yet, so no level is researched. */
-int32_t researchFieldHighestLevel(int32_t /*field*/) { return 0; }
 /** Stand-in: no developer planet inspector yet, so no planet is marked. */
 bool planetDeveloperMarker(int32_t /*planet*/) { return false; }
 /** Stand-in: the effect texts are not written yet; a neutral line names the effect. */

@@ -61,7 +61,7 @@ void planetComputeLoyalty(int32_t planet)
     int32_t fief = 0;
     if (p.coreWorld) {
         const int32_t r = houseRelationsLevel(p.fiefHouse);
-        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEF_TOLERANCE] ? 0 : -10;
+        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -10;
         if (r > 4) fief = 10;
     }
     int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;

@@ -336,7 +336,7 @@ void endTurn()
     if (endTurnVerbose) logNotice("[endturn] Begin (turn %d)\n", game.turn);
     endTurnStep("reportsClear", [] { reportsClear(); });
     ++game.turn;
-    std::memset(game.turnCounters, 0, sizeof(game.turnCounters));
+    std::memset(&game.turnCounters, 0, sizeof(game.turnCounters));
     if (game.audiencePending) {
         endTurnStep("audienceResolveAll", [] { audienceResolveAll(); });
         game.audiencePending = 0;
@@ -350,11 +350,13 @@ void endTurn()
     endTurnStep("economyPoliciesTurn", [] { economyPoliciesTurn(); });
     if (!game.newGameRunning) endTurnStep("researchEndTurn", [] { researchEndTurn(); });
     endTurnStep("planetsCommRangeBands", [] { planetsCommRangeBands(); });
-    endTurnStep("researchRecalculate", [] { researchRecalculate(); });
+    endTurnStep("researchRecalculate", [] { researchRecalculateTurn(); });
     endTurnStep("endTurnPlanets", [] { endTurnPlanets(); });
-    endTurnStep("researchRecalculate", [] { researchRecalculate(); });
+    endTurnStep("researchRecalculate", [] { researchRecalculateTurn(); });
     endTurnStep("endTurnPolitics", [] { endTurnPolitics(); });
     endTurnStep("ownersPlanetStats", [] { ownersPlanetStats(); });
+    // The research points shown until the next turn follow the planets just counted.
+    endTurnStep("researchComputePoints", [] { researchComputePoints(); });
     for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {
         const COwner& ow = owners[o];
         if (ow.planetCount <= 0 && !ow.keepAlive && ow.aiActive) aiDeactivateOwner(o);

@@ -4,6 +4,7 @@
 #include "game/flow/gamestate.h"
 
 #include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/newgame.h"
 #include "game/model/deftables.h"
@@ -23,4 +24,5 @@ void gameStateResetAll() {
     militaryShipsResetAll();
     personnelClearAll();
     houseResetAll();
+    researchResetAll();
 }

@@ -56,7 +56,6 @@ constexpr int32_t NEWGAME_DEFAULT_DIFFICULTY = 4;
 /** The second storyline and its values for victory condition 11. */
 constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
 /** Empire perk switched on by victory condition 11 (larvae eradication). */
-constexpr int32_t NEWGAME_LARVAE_PERK = 17;
 
 /** The rebellion base of the rules, game mode and crushed rebellions in force. */
 void newgameComputeRebellionBase()
@@ -113,7 +112,7 @@ void newgameSettlePlanets()
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         const int32_t o = ownerIdValid(p.owner) ? p.owner : 0;
-        const int32_t slots = std::min(owners[o].infrastructureSlots, 9);
+        const int32_t slots = std::min(owners[o].maxInfrastructureLevel, 9);
         for (int32_t s = 0; s <= slots; ++s) p.infrastructure[s] = 80;
         planetComputeDevelopmentLevel(p);
         if (p.systemKind != SYSTEMKIND_NORMAL || o == 0) continue;
@@ -181,7 +180,7 @@ void newgameResetCounters()
 }
 
 /** The research reset of a load. */
-void gameLoadResetResearch() { researchNewGame(); }
+void gameLoadResetResearch() { researchLoadReset(); }
 
 /** Derived state after a load. */
 void gameLoadRefreshDefinitions()
@@ -268,11 +267,11 @@ void newGame()
     newgameSetupPlanets(SetupTurn, eSR, cMaR, cMiR);
     game.turn = game.startTurn;
 
-    for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsSeason[b] = NEWGAME_BUDGET_LEVELS[b];
+    for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsApplied[b] = NEWGAME_BUDGET_LEVELS[b];
     for (int32_t w : {0, 1, 3}) owners[OWNER_EMPIRE].specialWeapons[w] = 2;
     game.spaceAcademyLevel = 1;
-    game.GBONUSDefault[4] = 2;
-    game.GBONUSDefault[14] = 3;
+    game.GBONUSDefault[GBONUS_ADVISORS] = 2;
+    game.GBONUSDefault[GBONUS_MEGALOPOLIS_MAX] = 3;
 
     game.rebellionReadiness =
         static_cast<int32_t>(rebellionBase * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
@@ -304,7 +303,7 @@ void newGame()
     game.turn = SetupTurn;
     if (game.nextAudienceTurn < game.turn) game.nextAudienceTurn = game.turn + 1;
     if (rules.victoryConditionType == VICTORYCONDITION_LARVAE) {
-        game.EMPIREPERK[NEWGAME_LARVAE_PERK] = 1;
+        game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] = 1;
         storylineSetValues(NEWGAME_LARVAE_STORYLINE, 5, 500.0f);
     }
     if (game.empireAge == EMPIREAGE_OLD && game.gameMode != 2)
@@ -334,7 +333,7 @@ void newGame()
     endTurn();
     game.turn -= 1;
 
-    researchRecalculate();
+    researchRecalculateTurn();
     for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) planetComputeLoyalty(i);
     courtUpdate();
     audienceSpeakersEnsure();

@@ -122,13 +122,13 @@ void newgameLoadOwners(const char* file, bool loadAll)
             ow.maxDefencesHome = static_cast<int32_t>((1.0f + 0.05f * d) * ow.maxDefencesHome);
         }
         if (o == OWNER_EMPIRE)
-            ow.infrastructureSlots = 1;
+            ow.maxInfrastructureLevel = 1;
         else if (ow.majorRace)
-            ow.infrastructureSlots = 3;
+            ow.maxInfrastructureLevel = 3;
         else if (ow.civilized)
-            ow.infrastructureSlots = 1;
+            ow.maxInfrastructureLevel = 1;
         else
-            ow.infrastructureSlots = 0;
+            ow.maxInfrastructureLevel = 0;
         if (newgameVerbose) logNotice("[newgame] - load race: %s (status: %d)\n", ow.name, type);
     }
 }
@@ -152,7 +152,7 @@ void ownerReloadDescriptions()
 void newgameLoadSetup()
 {
     const int32_t d = game.difficulty;
-    game.budgetChangesPerSeason = d <= 3 ? 9 : (d <= 6 ? 4 : 2);
+    game.budgetChangesAllowed = d <= 3 ? 9 : (d <= 6 ? 4 : 2);
 
     logNotice("Load gamemode.ini\n");
     PLANET_NUM = newgamePlanetCountFor(galaxySize);

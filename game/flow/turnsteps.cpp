@@ -239,7 +239,7 @@ void endTurnPopulationGrowth()
 
         int64_t labour = 0;
         for (int32_t j = 1; j <= 16; ++j) labour += (j == race) ? p.population[j] : p.population[j] / 2;
-        const int32_t robotFactor = (o == OWNER_EMPIRE && game.EMPIREPERK[EMPIREPERK_ROBOT_LABOUR]) ? 6 : 3;
+        const int32_t robotFactor = (o == OWNER_EMPIRE && game.EMPIREPERK[EMPIREPERK_ROBOTS_DOUBLE_LABOUR]) ? 6 : 3;
         labour += static_cast<int64_t>(p.population[RACE_ROBOTS]) * robotFactor;
         p.labour = static_cast<int32_t>(std::min<int64_t>(labour, 2147483647));
     }
@@ -284,7 +284,7 @@ void endTurnPlanetDevelopment()
         if (n > 0 && ow.civilized) {
             int32_t amount = n;
             bool paid = false;
-            const int32_t slots = std::min(ow.infrastructureSlots, 9);
+            const int32_t slots = std::min(ow.maxInfrastructureLevel, 9);
             for (int32_t s = 1; s <= slots; ++s) {
                 if (p.infrastructure[s] >= 100) continue;
                 const int32_t gain = std::min(amount, 100 - static_cast<int32_t>(p.infrastructure[s]));
@@ -362,7 +362,7 @@ void endTurnOwnerTotals()
         if (o == OWNER_EMPIRE) {
             for (int32_t j = 1; j <= 16; ++j) {
                 const int32_t pop = (j == empireRace) ? p.population[j] : p.population[j] / 2;
-                foodRequired += static_cast<double>(pop / 100) * (100 + ow.foodConsumptionPercent) / 100.0;
+                foodRequired += static_cast<double>(pop / 100) * (100 + ow.populationTermPercent) / 100.0;
             }
             if (p.starColour == STAR_BLUE) game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
             if (p.features[2]) game.researchFromBlackHoles += 0.5f;

@@ -74,7 +74,7 @@ void governorsEnsureAssigned()
 /** Ground troops and defensive installations grow on planets held by their owner. */
 void endTurnPlanetOwners()
 {
-    const int32_t v = game.reinforcementValue;
+    const int32_t v = game.armyReinforcementSpeed;
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         const int32_t o = p.owner;

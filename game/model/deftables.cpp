@@ -3,6 +3,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/deftables_png.h"
 
 #include <cstdio>
@@ -11,16 +12,6 @@
 CRareResource rareResources[RARERESOURCE_COUNT];
 CMegastructure megastructures[MEGASTRUCTURE_COUNT];
 CProjectDefine projectDefines[PROJECT_COUNT];
-
-namespace {
-// Effect kinds the projects use (the bonus tables apply them).
-constexpr int32_t TECHEFFECT_RESEARCHPOINTS = 2;
-constexpr int32_t TECHEFFECT_OSTAT = 5;
-constexpr int32_t TECHEFFECT_GBONUS = 6;
-constexpr int32_t TECHEFFECT_LEGISLATION = 23;
-constexpr int32_t TECHEFFECT_MODERNIZATION = 31;
-constexpr int32_t TECHEFFECT_SPECIAL = 36;
-}  // namespace
 
 // [SECTION] Rare resources
 
@@ -143,7 +134,7 @@ void projectsDefineAll() {
                   TECHEFFECT_SPECIAL, 0, 2);
     projectDefine(3, "Industrial Complex",
                   "Massive industrial complex can boost our manufacturing capabilities significantly.",
-                  TECHEFFECT_OSTAT, 1, 3, TECHEFFECT_GBONUS, 7, -5);
+                  TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 3, TECHEFFECT_GBONUS, GBONUS_SHIP_COST, -5);
     projectDefine(4, "College of Civil Service",
                   "Only well rounded education of governors will assure efficiency on the local government level.",
                   TECHEFFECT_SPECIAL, 0, 4);
@@ -162,7 +153,7 @@ void projectsDefineAll() {
     projectDefine(10, "Chamber of Advisors",
                   "Expansion of the imperial palace with appropriate analytic equipment can allow to effectively "
                   "increase the number of highly specialized advisors.",
-                  TECHEFFECT_GBONUS, 4, 1);
+                  TECHEFFECT_GBONUS, GBONUS_ADVISORS, 1);
     projectDefine(6, "Budget Accounting Bureau",
                   "An unconventional approach to budgeting issues can result in measurable savings.",
                   TECHEFFECT_SPECIAL, 0, 6);

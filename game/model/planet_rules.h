@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
 #include "game/model/records.h"
 
@@ -39,24 +40,6 @@ constexpr int32_t RACE_ROBOTS = 17;
 /** Races 20..31 decline on civilized owners' planets. */
 constexpr int32_t RACE_DECLINING_FIRST = 20;
 
-/** Empire perks read by the turn steps (CGame::EMPIREPERK). */
-constexpr int32_t EMPIREPERK_EXTRA_EXPLORATION = 2;
-constexpr int32_t EMPIREPERK_ROBOT_LABOUR = 7;
-constexpr int32_t EMPIREPERK_FIEF_TOLERANCE = 9;
-constexpr int32_t EMPIREPERK_SUPPRESSION = 11;
-constexpr int32_t EMPIREPERK_XENO_VIRUS = 12;
-constexpr int32_t EMPIREPERK_BLUE_STARS = 13;
-constexpr int32_t EMPIREPERK_SATELLITE_SUPPRESSION = 15;
-constexpr int32_t EMPIREPERK_LARVAE_ERADICATION = 17;
-
-/** Owner statistic entries (COwner::OSTAT) read here. */
-constexpr int32_t OSTAT_CITIES_OUTPUT = 1;
-constexpr int32_t OSTAT_FOOD_PROCESSING = 2;
-constexpr int32_t OSTAT_MINERAL_REFINING = 3;
-constexpr int32_t OSTAT_COLONY_SHIPS = 5;
-constexpr int32_t OSTAT_COLONY_SPEED = 6;
-constexpr int32_t OSTAT_OUTPOST_SPEED = 7;
-constexpr int32_t OSTAT_MAX_SQUADRON_TONNAGE = 8;
 
 
 /** Communication range bands: 1 best .. 5 out of range. */

@@ -5,6 +5,7 @@
 #include "game/model/records.h"
 
 #include "engine/core/log.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/rules.h"
 
 #include <cstring>
@@ -226,13 +227,13 @@ void ownerReset(COwner& o) {
     o.populationOtherRaces = 0;
     o.planetStatTotal = 0;
     o.populationRobots = 0;
-    o.infrastructureSlots = 0;
+    o.maxInfrastructureLevel = 0;
     o.cultureId = 0;
     o.ownerFactor = 1.0f;
     o.ownerTotal = 0;
     o.foodCoverage = 0;
     o.foodRequired = 0;
-    o.foodConsumptionPercent = 100;
+    o.populationTermPercent = 100;
     o.rawFood = 0;
     o.rawMinerals = 0;
     o.citiesOutput = 0;
@@ -277,18 +278,19 @@ void ownerReset(COwner& o) {
     std::memset(o.reserved1308, 0, sizeof(o.reserved1308));
     std::memset(o.OSTAT, 0, sizeof(o.OSTAT));
     std::memset(o.OSTATDefault, 0, sizeof(o.OSTATDefault));
-    o.OSTATDefault[1] = 30;
-    o.OSTATDefault[2] = 300;
-    o.OSTATDefault[3] = 25;
-    o.OSTATDefault[4] = 100;
-    o.OSTATDefault[8] = 25;
-    o.OSTATDefault[9] = 50;
-    o.OSTATDefault[10] = 30;
-    o.OSTATDefault[12] = 6;
-    o.OSTATDefault[13] = 6;
-    std::memset(o.economyTable, 0, sizeof(o.economyTable));
-    o.economyTable[1] = 1;
-    o.economyTable[2] = 1;
+    o.OSTATDefault[OSTAT_CITIES_OUTPUT] = 30;
+    o.OSTATDefault[OSTAT_FOOD_PROCESSING] = 300;
+    o.OSTATDefault[OSTAT_MINERAL_REFINING] = 25;
+    o.OSTATDefault[OSTAT_4] = 100;
+    o.OSTATDefault[OSTAT_MAX_SQUADRON_TONNAGE] = 25;
+    o.OSTATDefault[OSTAT_TAX_EFFICIENCY] = 50;
+    o.OSTATDefault[OSTAT_TRADE_EFFICIENCY] = 30;
+    o.OSTATDefault[OSTAT_FOOD_PROCESSORS_MAX] = 6;
+    o.OSTATDefault[OSTAT_MINERAL_REFINERIES_MAX] = 6;
+    o.economy3388 = 0;
+    o.foodProcessingInvestments = 1;
+    o.mineralRefiningInvestments = 1;
+    std::memset(o.economy3400, 0, sizeof(o.economy3400));
     std::memset(o.COMBATBONUS, 0, sizeof(o.COMBATBONUS));
     std::memset(o.COMBATPERK, 0, sizeof(o.COMBATPERK));
     std::memset(o.shipComponentGrade, 0, sizeof(o.shipComponentGrade));

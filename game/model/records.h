@@ -15,6 +15,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "game/model/bonus_tables.h"
+
 // [SECTION] Counts and fixed ids
 
 /** Owner slots: 0 = nobody, 1 = the Empire, up to 30. */
@@ -54,31 +56,8 @@ constexpr int32_t EXTRARULE_COUNT = 64;
 
 /** Core rules: index into CRules::coreRules (byte 4 + index of the record). */
 constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;      // byte 5
-constexpr int32_t CORERULE_TECHNOLOGY_QUEUE = 3;         // byte 7: research queue / technology choice
+constexpr int32_t CORERULE_MANUAL_RESEARCH = 3;          // byte 7: the player queues technologies (0 in Throne Mode)
 constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;       // byte 10: hull modernization choice
-
-/** Entries of the game-wide bonus table CGame::GBONUS that the rules read by meaning. */
-constexpr int32_t GBONUS_PROTOTYPES = 5;            // hull blueprints that can be promoted to prototype
-constexpr int32_t GBONUS_MODERNIZATION_POINTS = 6;  // modernization points of every ship model
-constexpr int32_t GBONUS_SHIP_COST = 7;             // ship manufacturing cost, % (lower is better)
-constexpr int32_t GBONUS_SHIP_COST_RARE = 8;        // ship manufacturing cost from rare resources, %
-constexpr int32_t GBONUS_CREW = 12;                 // crew required, % (lower is better)
-
-/** Entries of an owner's combat bonus table COwner::COMBATBONUS (percent). */
-constexpr int32_t COMBATBONUS_GROUND = 1;
-constexpr int32_t COMBATBONUS_HP = 2;
-constexpr int32_t COMBATBONUS_SHIELDS = 3;
-constexpr int32_t COMBATBONUS_BEAM_DAMAGE = 4;
-constexpr int32_t COMBATBONUS_BEAM_ACCURACY = 5;
-constexpr int32_t COMBATBONUS_POINT_DEFENSE = 6;
-constexpr int32_t COMBATBONUS_SCANNERS = 7;
-constexpr int32_t COMBATBONUS_THRUSTERS = 8;
-constexpr int32_t COMBATBONUS_TRACTOR_BEAMS = 9;
-constexpr int32_t COMBATBONUS_BOMB_DAMAGE = 10;
-constexpr int32_t COMBATBONUS_FIGHTER_AGILITY = 11;
-
-/** Science perks of CGame::sciencePerkUnlocked that the rules read by meaning. */
-constexpr int32_t SCIENCEPERK_MODERNIZATION = 1;  // +5 modernization points per Construction level
 
 /** Owner types of "data/owner.ini" (COwner::raceIndex). */
 constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
@@ -109,16 +88,6 @@ constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
 constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;   ///< the diplomat for all minor races
 constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;   ///< 2..4: the first, second and third major race
 constexpr int32_t DIPLOMATSLOT_MAJOR_COUNT = 3;
-
-/** Stability terms of CGame::stabilityTerms by meaning (their sum is the stability). */
-constexpr int32_t STABILITYTERM_NOBLE_MONARCHISM = 3;  // "From Monarchism of Noble Houses"
-constexpr int32_t STABILITYTERM_IMPERIAL_COURT = 4;    // "From the Imperial Court": the houses' court influence
-
-/** Budgets of CGame::budgetLevels by meaning. */
-constexpr int32_t BUDGET_ADMINISTRATION = 3;
-
-/** Sources of happiness of CGame::happinessSources by meaning. */
-constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;       // "From Government (Courtiers)"
 
 /** Star colours of CPlanet::starColour. */
 constexpr uint8_t STAR_RED = 1;
@@ -152,6 +121,36 @@ constexpr int32_t GAMESPEED_LONG = 3;
 constexpr int32_t EMPIREAGE_YOUNG = 1;
 constexpr int32_t EMPIREAGE_OLD = 2;
 
+/** Budgets of CGame::budgetLevels and budgetLevelsApplied (index 0 holds no budget). */
+constexpr int32_t BUDGET_ARMY = 1;            // levels 0..4
+constexpr int32_t BUDGET_FLEET = 2;           // 0..4
+constexpr int32_t BUDGET_ADMINISTRATION = 3;  // 0..5
+constexpr int32_t BUDGET_SCIENCE = 4;         // 0..3
+constexpr int32_t BUDGET_INFRASTRUCTURE = 5;  // 0..5
+constexpr int32_t BUDGET_PALACE = 6;          // 0..6
+constexpr int32_t BUDGET_COUNT = 7;
+
+/** Sources of happiness, index into CGame::happinessSources (6540 + 4 x index). */
+constexpr int32_t HAPPINESSSOURCE_BASE = 0;
+constexpr int32_t HAPPINESSSOURCE_DECADENCE = 1;
+constexpr int32_t HAPPINESSSOURCE_FOOD = 2;
+constexpr int32_t HAPPINESSSOURCE_CONSUMER_GOODS = 3;
+constexpr int32_t HAPPINESSSOURCE_LUXURIES = 4;
+constexpr int32_t HAPPINESSSOURCE_TAXES = 5;
+constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;   // "From Government (Courtiers)"
+constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;   // "From Government (Governors)"
+constexpr int32_t HAPPINESSSOURCE_OTHER = 9;       // technologies, modifiers and perks (the bonus rebuild)
+
+/** Stability terms, index into CGame::stabilityTerms (their sum is the stability). */
+constexpr int32_t STABILITYTERM_BASE = 0;
+constexpr int32_t STABILITYTERM_PENALTIES = 1;
+constexpr int32_t STABILITYTERM_LOST_CORE_WORLDS = 2;
+constexpr int32_t STABILITYTERM_NOBLE_MONARCHISM = 3;  // "From Monarchism of Noble Houses"
+constexpr int32_t STABILITYTERM_IMPERIAL_COURT = 4;    // "From the Imperial Court": the houses' court influence
+constexpr int32_t STABILITYTERM_REFORMS = 5;
+constexpr int32_t STABILITYTERM_EVENTS = 6;
+constexpr int32_t STABILITYTERM_OTHER = 7;             // cleared by the bonus rebuild
+
 /** Project states of CGame::projectState. */
 constexpr uint8_t PROJECTSTATE_LOCKED = 0;
 constexpr uint8_t PROJECTSTATE_AVAILABLE = 1;
@@ -184,6 +183,13 @@ struct CVictorySlot {
     void setFlag(uint8_t v) { bytes[2] = v; }
 };
 
+/** Dynasty perks with a rule in the bonus tables (CCustomDynasty::dynastyPerkFlags). */
+constexpr int32_t DYNASTYPERK_RESEARCHERS = 3;     // research points +5 %
+constexpr int32_t DYNASTYPERK_SOCIOLOGISTS = 4;    // Sociology researched up to level 3
+constexpr int32_t DYNASTYPERK_TAX_COLLECTORS = 5;  // tax efficiency +10 %
+constexpr int32_t DYNASTYPERK_TRADERS = 6;         // trade efficiency +20 %
+constexpr int32_t DYNASTYPERK_GENERALS = 8;        // ground combat +10 %
+
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {
     char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")
@@ -207,10 +213,18 @@ struct CDepartment {
     int32_t houseValues[8];       // +16: a value per house 0..7 drawn at new game; [0] is not reset, [1..7] 10
 };
 
-/** A pair of int32 counters of CGame (5972..6227); the first is the building count. */
+/** A pair of int32 counters of CGame (5972..6227), by construction kind. */
 struct CGamePair {
-    int32_t count;
-    int32_t value;
+    int32_t count;       ///< planets bearing the construction (recounted every turn)
+    int32_t freeUpkeep;  ///< how many of them have their upkeep free
+};
+
+/** The per-turn counters of CGame (6236..6363), cleared at the start of every end of
+ *  turn: eight groups of 16 bytes. */
+struct CTurnCounters {
+    float rebelEventsThisTurn;      ///< 6236: rebel points added by audience effects
+    float rebelSuppressionThisTurn; ///< 6240: minus the suppression applied
+    uint8_t counters6244[120];      ///< 6244..6363
 };
 
 // [SECTION] CGame
@@ -257,11 +271,15 @@ struct CGame {
     int32_t commRangeBonus;         // 660: percent
     float focusPoints;              // 664: the Emperor's focus points
     int32_t adminPoints;            // 668: administrative points
-    int32_t research672[5];         // 672..691: research terms
+    int32_t researchBonusPercent;   // 672: research points modifier from every source but the budget
+    int32_t diplomatsEfficiencyBonus; // 676: percent, from technologies
+    float empirePoints;             // 680: research points from the Empire (20.0)
+    float planetPoints;             // 684: research points from the planets
+    int32_t researchPointsPerTurn;  // 688: the Empire's research points before the field shares
     float researchFromBlueSuns;     // 692
     float researchFromBlackHoles;   // 696
-    int32_t researchSource700;      // 700
-    int32_t researchSource704;      // 704
+    int32_t researchSource700;      // 700: ruins of the Empire
+    int32_t researchSource704;      // 704: ruins shared by treaty
     int32_t research708;            // 708
     uint8_t sciencePerkUnlocked[24]; // 712
     uint8_t audienceNotViewed;      // 736: the audience of this turn has not been viewed (End Turn leads to it)
@@ -290,23 +308,27 @@ struct CGame {
     uint8_t audience808[4];         // 808..811
     float courtValue;               // 812: 15.0
     CDepartment departments[7];     // 816: slot 0 no ministry, 1..6 the ministries
-    int32_t economy1152;            // 1152
+    int32_t scienceBudgetPercent;   // 1152: research points modifier of the science budget
     int32_t seasonal1156;           // 1156: cleared at season start
     int32_t seasonal1160;           // 1160: cleared at season start
-    int32_t economy1164;            // 1164
+    float corruptionPercent;        // 1164: total corruption of the last computation
     int32_t treasury;               // 1168: credits
     int32_t lastBalance;            // 1172
-    int32_t economy1176;            // 1176
-    int32_t economy1180;            // 1180
+    float treatiesCost;             // 1176: recurring cost of active treaties
+    int32_t bureaucracyCost;        // 1180: bureaucracy upkeep of the last computation
     int32_t negativeTreasuryTurns;  // 1184
     uint8_t taxLevels[3];           // 1188: 3, 4, 1 after a reset
-    uint8_t budgetLevels[7];        // 1191: 0..6; level 5 sets the comm range
-    uint8_t budgetLevelsSeason[7];  // 1198
-    uint8_t economy1205[7];         // 1205..1211
-    int32_t budgetChangesPerSeason; // 1212: 9, 4 or 2 by difficulty
-    int32_t economy1216[3];         // 1216..1227
-    int32_t reinforcementValue;     // 1228
-    int32_t economy1232;            // 1232
+    uint8_t budgetLevels[7];        // 1191: chosen, by BUDGET_; infrastructure sets the comm range
+    uint8_t budgetLevelsApplied[7]; // 1198: as last put into effect
+    uint8_t budgetChanged;          // 1205: a chosen level differs from its applied copy
+    uint8_t pad1206[2];
+    int32_t budgetChangesUsed;      // 1208: this season; cleared at season start
+    int32_t budgetChangesAllowed;   // 1212: per season, 9, 4 or 2 by difficulty
+    int32_t budgetExertedCost;      // 1216: cost of the budget points beyond those available
+    int32_t maxDefenceInstallations; // 1220: by the army budget
+    int32_t armyBudgetPercent;      // 1224: maximum ground troops percent
+    int32_t armyReinforcementSpeed; // 1228: 1 halved, 2 normal, 4 doubled
+    int32_t invasionTroopsPerTurn;  // 1232: troops dropped per turn on enemy planets
     uint8_t reservedFlags[256];     // 1236
     uint8_t EMPIREPERK[256];        // 1492
     uint8_t personnelUnlocked[32];  // 1748
@@ -323,37 +345,54 @@ struct CGame {
     int32_t seasonal5888;           // 5888: cleared at season start
     uint8_t politics5892[16];       // 5892..5907
     uint8_t rebellionActive;        // 5908: 1 while a rebellion runs
-    uint8_t politics5909[11];       // 5909..5919
+    uint8_t tribunalPending;        // 5909: set when a rebellion is crushed
+    uint8_t rebellionAudienceFlag;  // 5910: the rebellion audiences' byte
+    uint8_t pad5911;
+    int32_t rebellionTurns;         // 5912: turn of the rebellion
+    int32_t rebelPower;             // 5916
     int32_t rebellionsCrushed;      // 5920
     float avgRebelSupport;          // 5924: percent, Empire planets
     float avgLoyalty;               // 5928: percent, Empire planets
-    uint8_t politics5932[40];       // 5932..5971
-    CGamePair pairs[32];            // 5972: building counters by construction kind
+    float planetsRebelSupport;      // 5932: sum of the planets' rebel support
+    float rebelPrepLastTotal;       // 5936: preparation change of the last turn
+    uint8_t politics5940[32];       // 5940..5971
+    CGamePair pairs[32];            // 5972: by construction kind: planets bearing it, free upkeep
     int32_t ownerTotal6228;         // 6228
     int32_t ownerTotal6232;         // 6232
-    uint8_t turnCounters[128];      // 6236: eight groups of 16 bytes, cleared every turn
+    CTurnCounters turnCounters;     // 6236: cleared at the start of every end of turn
     int32_t militaryCounterBase;    // 6364: see gameCounterGet
-    int32_t military6368[2];        // 6368..6375
+    int32_t taxLocalBudgetPercent;  // 6368: local planetary budget change of the taxes
+    int32_t infrastructureBudgetPercent; // 6372: infrastructure points change of the budget
     int32_t ministriesBudgetModifier; // 6376: ministries' efficiency modifier from the Administration budget
-    int32_t military6380[2];        // 6380..6387
+    int32_t fleetBudgetSquadrons;   // 6380: change of the commanded squadrons
+    int32_t heraldicBudgetPercent;  // 6384: heraldic bureau output change of the palace budget
     int32_t extraIncome;            // 6388: the Treasury savings copied by the ministries' turn
-    int32_t economy6392[3];         // 6392..6403
+    int32_t salaryGovernors;        // 6392
+    int32_t salaryCourtiers;        // 6396
+    int32_t salaryOfficers;         // 6400
     int32_t centralizationCounters[5]; // 6404: charter, amendments, reforms, events, other
-    int32_t stabilityTerms[8];      // 6424: their sum is the stability
+    int32_t stabilityTerms[8];      // 6424: their sum is the stability (STABILITYTERM_)
     int32_t adminPointsCourt;       // 6456: administrative points per turn from the Imperial Court
     int32_t adminPointsStability;   // 6460: ... from stability
     int32_t adminPointsTechnologies; // 6464: ... from technologies (bonus tables)
     int32_t adminPointsBills;       // 6468: ... from Great Council bills
-    int32_t rebellionReadiness;     // 6472: rebellion set-up value
-    int32_t court6476[5];           // 6476..6495
+    int32_t rebellionReadiness;     // 6472: preparation points (set-up value at new game)
+    int32_t rebelPrepDifficulty;    // 6476: preparation points of the last turn by source
+    int32_t rebelPrepPlanets;       // 6480
+    int32_t rebelPrepStability;     // 6484
+    int32_t rebelPrepOfficers;      // 6488: written by the fleets
+    int32_t rebellion6492;          // 6492
     int32_t rebelPrepCourt;         // 6496: rebel points modifier from the court's Loyalty
     int32_t rebelPrepNobles;        // 6500: rebel points from nobles secretly supporting rebels
-    int32_t court6504[4];           // 6504..6519
+    int32_t rebelMinistriesControl; // 6504: the ministries' rebellion modifiers
+    int32_t rebelPrepHousesPercent; // 6508: preparation modifier of the noble houses
+    int32_t specOpsFromLaws;        // 6512: Spec Ops suppression from laws, percent
+    int32_t specOpsFromOther;       // 6516: Spec Ops suppression from other sources, percent
     int32_t rebelSuppressMinistryPercent; // 6520: Spec Ops term of Internal Affairs (2 x efficiency)
-    int32_t court6524[2];           // 6524..6531
+    int32_t rebellion6524[2];       // 6524..6531
     int32_t happiness6532;          // 6532
     int32_t happiness;              // 6536: the total
-    int32_t happinessSources[10];   // 6540..6579: [2] food, [7] courtiers, [8] governors
+    int32_t happinessSources[10];   // 6540..6579: by HAPPINESSSOURCE_
     // Military totals (6580..6655): Command & Control, the active squadrons and crews.
     int32_t commandCapacityTotal;   // 6580: squadrons the houses and both commands can command
     int32_t squadronsActiveTotal;   // 6584: the Empire's squadrons in active duty
@@ -392,9 +431,25 @@ struct CGame {
     int32_t rebelPrepMinistryPercent; // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
     int32_t diplomatEfficiencyMinistry; // 6760: Foreign Affairs diplomats' efficiency bonus in percent
     int32_t noble6764[156];         // 6764..7387
-    uint8_t legislation7388[44];    // 7388..7431
+    int32_t legislation7388;        // 7388
+    float legislationBase;          // 7392: legislation terms of the last turn
+    float legislationFromHouses;    // 7396
+    float legislationFromStability; // 7400
+    float legislationFromCouncil;   // 7404
+    float legislationPointsBonus;   // 7408: from technologies and other effects
+    float corruptionBase;           // 7412: base corruption percent
+    float corruptionFromCourtiers;  // 7416: corruption of persons by class
+    float corruptionFromGovernors;  // 7420
+    float corruptionFromOfficers;   // 7424
+    float corruptionFromOthers;     // 7428
     float justiceCorruption;        // 7432: corruption term of the Ministry of Justice
-    uint8_t legislation7436[80];    // 7436..7515
+    float corruptionFromLaws;       // 7436: effect total of the laws
+    float corruptionFromTechnologies; // 7440: effect total of the technologies
+    float corruptionFromEvents;     // 7444: added by audience effects
+    float corruptionFromUnknown;    // 7448: effect total of projects and modifiers
+    float bureaucracyFromOfficials; // 7452: the persons' bureaucracy reductions (0 or less)
+    int32_t rampantBureaucracyCount; // 7456: rampant-bureaucracy effects received
+    int32_t economy7460[14];        // 7460..7515
     int32_t GBONUS[256];            // 7516
     int32_t GBONUSDefault[256];     // 8540
     int32_t military9564[2];        // 9564..9571
@@ -459,13 +514,13 @@ struct COwner {
     int32_t populationOtherRaces;   // 1136: races 1..16
     int32_t planetStatTotal;        // 1140
     int32_t populationRobots;       // 1144: races 17..19
-    int32_t infrastructureSlots;    // 1148: slots raised by the development step
+    int32_t maxInfrastructureLevel; // 1148: infrastructure slots the development step raises
     int32_t cultureId;              // 1152
     float ownerFactor;              // 1156
     int32_t ownerTotal;             // 1160
     int32_t foodCoverage;           // 1164: percent
     int32_t foodRequired;           // 1168
-    int32_t foodConsumptionPercent; // 1172: 100
+    int32_t populationTermPercent;  // 1172: food consumption of the population, percent (100)
     int32_t rawFood;                // 1176
     int32_t rawMinerals;            // 1180
     int32_t citiesOutput;           // 1184
@@ -479,7 +534,10 @@ struct COwner {
     uint8_t reserved1308[32];       // 1308
     int32_t OSTAT[256];             // 1340
     int32_t OSTATDefault[256];      // 2364
-    int32_t economyTable[256];      // 3388: [1] and [2] = 1
+    int32_t economy3388;            // 3388
+    int32_t foodProcessingInvestments;  // 3392: 1 after a reset
+    int32_t mineralRefiningInvestments; // 3396: 1 after a reset
+    int32_t economy3400[253];       // 3400..4411
     int32_t diplomacy4412;          // 4412
     int32_t diplomacy4416;          // 4416
     uint8_t treaty[8];              // 4420: [1..6] treaty flags with the Empire (kind 1 trade ...)
@@ -746,6 +804,8 @@ VK_RECORD_SIZE(CVictorySlot, 3);
 VK_RECORD_SIZE(CConstructionSlot, 3);
 VK_RECORD_SIZE(CCustomDynasty, 216);
 VK_RECORD_SIZE(CDepartment, 48);
+VK_RECORD_SIZE(CGamePair, 8);
+VK_RECORD_SIZE(CTurnCounters, 128);
 VK_RECORD_SIZE(CGame, 13584);
 VK_RECORD_SIZE(CRules, 920);
 VK_RECORD_SIZE(COwner, 6652);
@@ -795,7 +855,11 @@ VK_RECORD_AT(CGame, commRange, 656);
 VK_RECORD_AT(CGame, commRangeBonus, 660);
 VK_RECORD_AT(CGame, focusPoints, 664);
 VK_RECORD_AT(CGame, adminPoints, 668);
-VK_RECORD_AT(CGame, research672, 672);
+VK_RECORD_AT(CGame, researchBonusPercent, 672);
+VK_RECORD_AT(CGame, diplomatsEfficiencyBonus, 676);
+VK_RECORD_AT(CGame, empirePoints, 680);
+VK_RECORD_AT(CGame, planetPoints, 684);
+VK_RECORD_AT(CGame, researchPointsPerTurn, 688);
 VK_RECORD_AT(CGame, researchFromBlueSuns, 692);
 VK_RECORD_AT(CGame, researchFromBlackHoles, 696);
 VK_RECORD_AT(CGame, researchSource700, 700);
@@ -821,18 +885,26 @@ VK_RECORD_AT(CGame, courtPersonalityWeights, 796);
 VK_RECORD_AT(CGame, courtValue, 812);
 VK_RECORD_AT(CGame, departments, 816);
 VK_RECORD_AT(CGame, departments[1], 864);
-VK_RECORD_AT(CGame, economy1152, 1152);
+VK_RECORD_AT(CGame, scienceBudgetPercent, 1152);
 VK_RECORD_AT(CGame, seasonal1156, 1156);
 VK_RECORD_AT(CGame, seasonal1160, 1160);
+VK_RECORD_AT(CGame, corruptionPercent, 1164);
 VK_RECORD_AT(CGame, treasury, 1168);
 VK_RECORD_AT(CGame, lastBalance, 1172);
+VK_RECORD_AT(CGame, treatiesCost, 1176);
+VK_RECORD_AT(CGame, bureaucracyCost, 1180);
 VK_RECORD_AT(CGame, negativeTreasuryTurns, 1184);
 VK_RECORD_AT(CGame, taxLevels, 1188);
 VK_RECORD_AT(CGame, budgetLevels, 1191);
-VK_RECORD_AT(CGame, budgetLevelsSeason, 1198);
-VK_RECORD_AT(CGame, economy1205, 1205);
-VK_RECORD_AT(CGame, budgetChangesPerSeason, 1212);
-VK_RECORD_AT(CGame, reinforcementValue, 1228);
+VK_RECORD_AT(CGame, budgetLevelsApplied, 1198);
+VK_RECORD_AT(CGame, budgetChanged, 1205);
+VK_RECORD_AT(CGame, budgetChangesUsed, 1208);
+VK_RECORD_AT(CGame, budgetChangesAllowed, 1212);
+VK_RECORD_AT(CGame, budgetExertedCost, 1216);
+VK_RECORD_AT(CGame, maxDefenceInstallations, 1220);
+VK_RECORD_AT(CGame, armyBudgetPercent, 1224);
+VK_RECORD_AT(CGame, armyReinforcementSpeed, 1228);
+VK_RECORD_AT(CGame, invasionTroopsPerTurn, 1232);
 VK_RECORD_AT(CGame, reservedFlags, 1236);
 VK_RECORD_AT(CGame, EMPIREPERK, 1492);
 VK_RECORD_AT(CGame, personnelUnlocked, 1748);
@@ -848,16 +920,29 @@ VK_RECORD_AT(CGame, lawFlags, 4608);
 VK_RECORD_AT(CGame, lawSlots, 4864);
 VK_RECORD_AT(CGame, seasonal5888, 5888);
 VK_RECORD_AT(CGame, rebellionActive, 5908);
+VK_RECORD_AT(CGame, tribunalPending, 5909);
+VK_RECORD_AT(CGame, rebellionAudienceFlag, 5910);
+VK_RECORD_AT(CGame, rebellionTurns, 5912);
+VK_RECORD_AT(CGame, rebelPower, 5916);
 VK_RECORD_AT(CGame, rebellionsCrushed, 5920);
 VK_RECORD_AT(CGame, avgRebelSupport, 5924);
 VK_RECORD_AT(CGame, avgLoyalty, 5928);
+VK_RECORD_AT(CGame, planetsRebelSupport, 5932);
+VK_RECORD_AT(CGame, rebelPrepLastTotal, 5936);
 VK_RECORD_AT(CGame, pairs, 5972);
 VK_RECORD_AT(CGame, ownerTotal6228, 6228);
 VK_RECORD_AT(CGame, ownerTotal6232, 6232);
 VK_RECORD_AT(CGame, turnCounters, 6236);
+VK_RECORD_AT(CGame, turnCounters.rebelSuppressionThisTurn, 6240);
 VK_RECORD_AT(CGame, militaryCounterBase, 6364);
+VK_RECORD_AT(CGame, taxLocalBudgetPercent, 6368);
+VK_RECORD_AT(CGame, infrastructureBudgetPercent, 6372);
 VK_RECORD_AT(CGame, ministriesBudgetModifier, 6376);
+VK_RECORD_AT(CGame, fleetBudgetSquadrons, 6380);
+VK_RECORD_AT(CGame, heraldicBudgetPercent, 6384);
 VK_RECORD_AT(CGame, extraIncome, 6388);
+VK_RECORD_AT(CGame, salaryGovernors, 6392);
+VK_RECORD_AT(CGame, salaryOfficers, 6400);
 VK_RECORD_AT(CGame, centralizationCounters, 6404);
 VK_RECORD_AT(CGame, stabilityTerms, 6424);
 VK_RECORD_AT(CGame, adminPointsCourt, 6456);
@@ -868,6 +953,12 @@ VK_RECORD_AT(CGame, rebelPrepCourt, 6496);
 VK_RECORD_AT(CGame, rebelPrepNobles, 6500);
 VK_RECORD_AT(CGame, rebelSuppressMinistryPercent, 6520);
 VK_RECORD_AT(CGame, rebellionReadiness, 6472);
+VK_RECORD_AT(CGame, rebelPrepDifficulty, 6476);
+VK_RECORD_AT(CGame, rebelPrepCourt, 6496);
+VK_RECORD_AT(CGame, rebelPrepHousesPercent, 6508);
+VK_RECORD_AT(CGame, specOpsFromLaws, 6512);
+VK_RECORD_AT(CGame, specOpsFromOther, 6516);
+VK_RECORD_AT(CGame, rebelSuppressMinistryPercent, 6520);
 VK_RECORD_AT(CGame, happiness6532, 6532);
 VK_RECORD_AT(CGame, happiness, 6536);
 VK_RECORD_AT(CGame, happinessSources, 6540);
@@ -896,7 +987,17 @@ VK_RECORD_AT(CGame, warTacticalBonus, 6752);
 VK_RECORD_AT(CGame, rebelPrepMinistryPercent, 6756);
 VK_RECORD_AT(CGame, diplomatEfficiencyMinistry, 6760);
 VK_RECORD_AT(CGame, legislation7388, 7388);
+VK_RECORD_AT(CGame, legislationBase, 7392);
+VK_RECORD_AT(CGame, legislationPointsBonus, 7408);
+VK_RECORD_AT(CGame, corruptionBase, 7412);
 VK_RECORD_AT(CGame, justiceCorruption, 7432);
+VK_RECORD_AT(CGame, corruptionFromLaws, 7436);
+VK_RECORD_AT(CGame, corruptionFromTechnologies, 7440);
+VK_RECORD_AT(CGame, corruptionFromEvents, 7444);
+VK_RECORD_AT(CGame, corruptionFromUnknown, 7448);
+VK_RECORD_AT(CGame, bureaucracyFromOfficials, 7452);
+VK_RECORD_AT(CGame, rampantBureaucracyCount, 7456);
+VK_RECORD_AT(CGame, economy7460, 7460);
 VK_RECORD_AT(CGame, GBONUS, 7516);
 VK_RECORD_AT(CGame, GBONUSDefault, 8540);
 VK_RECORD_AT(CGame, military9564, 9564);
@@ -946,13 +1047,13 @@ VK_RECORD_AT(COwner, populationOwnRace, 1132);
 VK_RECORD_AT(COwner, populationOtherRaces, 1136);
 VK_RECORD_AT(COwner, planetStatTotal, 1140);
 VK_RECORD_AT(COwner, populationRobots, 1144);
-VK_RECORD_AT(COwner, infrastructureSlots, 1148);
+VK_RECORD_AT(COwner, maxInfrastructureLevel, 1148);
 VK_RECORD_AT(COwner, cultureId, 1152);
 VK_RECORD_AT(COwner, ownerFactor, 1156);
 VK_RECORD_AT(COwner, ownerTotal, 1160);
 VK_RECORD_AT(COwner, foodCoverage, 1164);
 VK_RECORD_AT(COwner, foodRequired, 1168);
-VK_RECORD_AT(COwner, foodConsumptionPercent, 1172);
+VK_RECORD_AT(COwner, populationTermPercent, 1172);
 VK_RECORD_AT(COwner, rawFood, 1176);
 VK_RECORD_AT(COwner, rawMinerals, 1180);
 VK_RECORD_AT(COwner, citiesOutput, 1184);
@@ -966,7 +1067,10 @@ VK_RECORD_AT(COwner, rareResourceSources, 1212);
 VK_RECORD_AT(COwner, reserved1308, 1308);
 VK_RECORD_AT(COwner, OSTAT, 1340);
 VK_RECORD_AT(COwner, OSTATDefault, 2364);
-VK_RECORD_AT(COwner, economyTable, 3388);
+VK_RECORD_AT(COwner, economy3388, 3388);
+VK_RECORD_AT(COwner, foodProcessingInvestments, 3392);
+VK_RECORD_AT(COwner, mineralRefiningInvestments, 3396);
+VK_RECORD_AT(COwner, economy3400, 3400);
 VK_RECORD_AT(COwner, diplomacy4412, 4412);
 VK_RECORD_AT(COwner, treaty, 4420);
 VK_RECORD_AT(COwner, diplomacy4428, 4428);

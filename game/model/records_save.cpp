@@ -19,7 +19,7 @@
 namespace {
 
 /** The GBONUS default that saves before 1160 lack, and its value. */
-constexpr int32_t SAVE_GBONUS_UPGRADED = 14;
+constexpr int32_t SAVE_GBONUS_UPGRADED = GBONUS_MEGALOPOLIS_MAX;
 constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
 /** Highest house number a planet's fief may name. */
 constexpr int32_t SAVE_HOUSE_LAST = 7;

@@ -66,6 +66,10 @@ int32_t optionsConfigGameMode();
 
 /** The option "Screen edge panning" (on by default). */
 bool optionScreenEdgePanning();
+/** The option "Auto queue technologies" (options block byte 3, off by default). */
+bool optionAutoQueueTechnologies();
+/** The option "Disable research queue warning" (options block byte 2, off by default). */
+bool optionResearchQueueWarningDisabled();
 /** Developer switch "Infinite Recon": reveal everything. */
 bool devRevealSwitch();
 /** The tester switch "Draw mouse marker (mouse problems)". */

@@ -170,6 +170,10 @@ void optionsResetAll()
 bool optionScreenEdgePanning() { return optionsCustom.on(OPTION_SCREEN_EDGE_PANNING); }
 /** The option "Auto modernize ship hulls". */
 bool optionAutoModernizeShipHulls() { return optionsCustom.on(OPTION_AUTO_MODERNIZE_HULLS); }
+/** The option "Auto queue technologies". */
+bool optionAutoQueueTechnologies() { return optionsCustom.on(OPTION_AUTO_QUEUE_TECHNOLOGIES); }
+/** The option "Disable research queue warning". */
+bool optionResearchQueueWarningDisabled() { return optionsCustom.on(OPTION_NO_RESEARCH_QUEUE_WARNING); }
 
 /** "Draw mouse marker (mouse problems)". */
 bool devMouseMarker() { return testingOptions.mouseMarker != 0; }

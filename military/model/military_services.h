@@ -8,6 +8,10 @@ struct COwner;
 /** Recomputes the owner's diplomacy modifiers from its traits (each 0..100). */
 void ownerUpdateDiplomacyModifiers(COwner& owner);
 
+/** Makes the Empire's ship models of the blueprint available as blueprints (a technology's
+ *  hull unlock; heavy 0 small classes, 1 large; style and count are read by its text). */
+void shipUnlockHulls(int32_t blueprint, int32_t heavy, int32_t style, int32_t count);
+
 /** Starts the transdimensional invasion (report, owner 3 activated, rift state). */
 void aliensOpenRifts();
 /** Seals every transdimensional rift (report, stability, rift storyline off). */

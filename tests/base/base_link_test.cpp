@@ -19,7 +19,7 @@ TEST(BaseLinkTest, RecordsAndRulesWorkWithoutTheLayersAbove)
     recordsResetAll();
     EXPECT_EQ(ownerCount, OWNER_SLOTS);
     EXPECT_EQ(owners[OWNER_EMPIRE].OSTATDefault[1], 30);
-    EXPECT_EQ(owners[OWNER_EMPIRE].foodConsumptionPercent, 100);
+    EXPECT_EQ(owners[OWNER_EMPIRE].populationTermPercent, 100);
 
     // An Empire core world of type Terran: 7 base cities, doubled.
     PLANET_NUM = 3;

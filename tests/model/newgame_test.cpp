@@ -154,7 +154,7 @@ TEST_F(NewGameTest, OwnersAndRacesLoadWithRangeChecks)
     EXPECT_EQ(owners[1].colour[0][0], 255);
     EXPECT_EQ(owners[1].colour[0][1], 0);
     EXPECT_TRUE(owners[1].civilized && owners[1].majorRace);
-    EXPECT_EQ(owners[1].infrastructureSlots, 1);
+    EXPECT_EQ(owners[1].maxInfrastructureLevel, 1);
     EXPECT_EQ(owners[2].race, 0);  // negative: logged, 0 kept
     EXPECT_EQ(ownerRaceOf(2), 2);
     EXPECT_TRUE(owners[2].civilized);

@@ -209,7 +209,9 @@ TEST_F(TurnStepsTest, SeasonStartClearsTheSeasonalCounters)
     game.seasonal1160 = 7;
     game.seasonal5888 = 7;
     game.seasonal9572 = 7;
-    std::memset(game.economy1205, 7, sizeof(game.economy1205));
+    game.budgetChanged = 7;
+    game.pad1206[1] = 7;
+    game.budgetChangesUsed = 7;
     seasonStart();
     EXPECT_EQ(game.season, 3);
     EXPECT_EQ(game.seasonAudience, 0);
@@ -220,7 +222,9 @@ TEST_F(TurnStepsTest, SeasonStartClearsTheSeasonalCounters)
     int32_t at1208 = -1;
     std::memcpy(&at1208, reinterpret_cast<const uint8_t*>(&game) + 1208, sizeof(at1208));
     EXPECT_EQ(at1208, 0);
-    EXPECT_EQ(game.economy1205[2], 7) << "byte 1207 is not a seasonal counter";
+    EXPECT_EQ(game.budgetChangesUsed, 0);
+    EXPECT_EQ(game.pad1206[1], 7) << "byte 1207 is not a seasonal counter";
+    EXPECT_EQ(game.budgetChanged, 7) << "byte 1205 is not a seasonal counter";
 }
 
 TEST_F(TurnStepsTest, ThreatMapFloodsHomeworldJumpsAndBorders)
@@ -479,7 +483,7 @@ TEST_F(TurnStepsTest, LabourCountsOwnPeopleOtherPeopleAndRobots)
     p.population[RACE_ROBOTS] = 10;
     endTurnPopulationGrowth();
     EXPECT_EQ(p.labour, 20 + 10 * 3);
-    game.EMPIREPERK[EMPIREPERK_ROBOT_LABOUR] = 1;
+    game.EMPIREPERK[EMPIREPERK_ROBOTS_DOUBLE_LABOUR] = 1;
     endTurnPopulationGrowth();
     EXPECT_EQ(p.labour, 20 + 10 * 6);
 }
