@@ -141,7 +141,7 @@ void researchApplyGovernment(CGame& g, COwner& empire)
     researchEffectSource = EFFECTSOURCE_TECHNOLOGY;
 }
 
-/** Step 8: the unlocked science perks, scaled by the fields' highest levels. */
+/** The unlocked science perks, scaled by the fields' highest levels. */
 void researchApplySciencePerks(CGame& g, COwner& empire)
 {
     const uint8_t* unlocked = g.sciencePerkUnlocked;
@@ -398,9 +398,11 @@ void researchRecalcEmpireBonuses(bool grants)
     g_rebuildGrants = grants;
     researchResetTables(g, empire);
     researchApplyGovernment(g, empire);
-    researchApplySciencePerks(g, empire);
     researchApplyTechnologies();
     researchApplyModifiersAndProjects(g);
+    // The perks come after every source that can unlock one, so that a perk counts in
+    // the rebuild that unlocks it and a second rebuild changes nothing.
+    researchApplySciencePerks(g, empire);
     researchApplyShipsAndResources(g, empire);
     g_rebuildGrants = false;
 }

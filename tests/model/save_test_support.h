@@ -15,6 +15,7 @@
 #include "empire/model/empire_save.h"
 #include "game/flow/save.h"
 #include "military/model/military_save.h"
+#include "empire/model/research.h"
 #include "game/model/report.h"
 #include "tests/model/turn_test_support.h"
 
@@ -65,6 +66,8 @@ inline uint64_t saveTestGameHash()
     if (!personnel.empty()) h = saveTestHash(h, personnel.data(), sizeof(CPersonnel) * personnel.size());
     const int32_t counts[4] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount()};
     h = saveTestHash(h, counts, sizeof counts);
+    h = saveTestHash(h, researchFields.data(), researchFields.size() * sizeof(CResearchField));
+    h = saveTestHash(h, researchTechs.data(), researchTechs.size() * sizeof(CResearch));
     h = saveTestHash(h, &reportPage.count, sizeof reportPage.count);
     for (int32_t i = 1; i <= reportPage.count; ++i) {
         const Report& r = reportPage.reports[i];

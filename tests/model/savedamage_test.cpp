@@ -71,6 +71,30 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetsBlock.start, 1024); }},
         {"research field count huge", GAMELOAD_BAD_COUNT,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("research fields").start, 0x7fffffff); }},
+        {"research field count 5", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("research fields").start, 5); }},
+        {"technology count 399", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("technologies").start, 399); }},
+        {"field name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) {
+             for (size_t k = 0; k < 40; ++k) b[recordAt(block("research fields"), 4, sizeof(CResearchField), 2, k)] = 'F';
+         }},
+        {"field laboratories 6", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(block("research fields"), 4, sizeof(CResearchField), 3, 568), 6);
+         }},
+        {"field highest level 13", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(block("research fields"), 4, sizeof(CResearchField), 1, 556), 13);
+         }},
+        {"technology field 6", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 64), 6); }},
+        {"technology level -1", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 68), -1); }},
+        {"technology name unterminated", GAMELOAD_BAD_TEXT,
+         [&](std::vector<uint8_t>& b) {
+             for (size_t k = 0; k < 64; ++k) b[recordAt(block("technologies"), 4, sizeof(CResearch), 101, k)] = 'T';
+         }},
         {"personnel count beyond the bytes", GAMELOAD_TRUNCATED,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("personnel").start, 60000); }},
         {"fleet count negative", GAMELOAD_BAD_COUNT,
