@@ -319,7 +319,7 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
     for (const auto& c : cases) {
         CPlanet& p = planets[2];
         p.storedInfrastructure = c.stored;
-        owners[OWNER_EMPIRE].infrastructureSlots = c.slots;
+        owners[OWNER_EMPIRE].maxInfrastructureLevel = c.slots;
         std::memset(p.infrastructure, 0, sizeof p.infrastructure);
         p.infrastructure[1] = c.level1;
         p.infrastructure[2] = c.level2;
@@ -360,7 +360,7 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
 
 TEST_F(TurnValuesTest, TroopsAndInstallationsGrowOnHeldPlanets)
 {
-    game.reinforcementValue = 4;
+    game.armyReinforcementSpeed = 4;
     const int32_t alien = OWNER_MAJOR_FIRST;
     const struct {
         int32_t owner;
