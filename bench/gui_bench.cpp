@@ -11,33 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_alloc_counter.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <string>
-
-// [SECTION] Allocation counter
-
-/** Heap allocations made by the whole program (global operator new replaced here). */
-static std::atomic<int64_t> allocations{0};
-
-/** Counted allocation. */
-void* operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// The replacement pair allocates with malloc and frees with free, which is matched; the
-// compiler cannot see that through the replaced operator new.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-/** Both delete forms free what the counted new made. */
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
