@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 CAudienceScreenState audienceScreenState;
 
@@ -89,6 +90,41 @@ int32_t roomImage(const char* file)
     return 0;
 }
 
+/** The columns of a figure picture that hold anything (alpha above 0 in its top 256
+ *  rows), found once per picture: the rest of its 1260 columns is left undrawn. */
+void figureColumns(int32_t id, int32_t* first, int32_t* end)
+{
+    struct CEntry {
+        int32_t id, first, end;
+    };
+    static std::vector<CEntry> known;
+    for (const CEntry& e : known) {
+        if (e.id == id) {
+            *first = e.first;
+            *end = e.end;
+            return;
+        }
+    }
+    CEntry e{id, 0, ROOM_W};
+    const uint8_t* px = nullptr;
+    int32_t w = 0, h = 0;
+    if (id > 0 && graphics_internal_assureImageIsLoaded(id) && gGetImagePixels(id, &px, &w, &h) && px && w > 0) {
+        e.first = w;
+        e.end = 0;
+        for (int32_t y = 0; y < std::min(h, FIGURE_H); y++) {
+            for (int32_t x = 0; x < w; x++) {
+                if (px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] == 0) continue;
+                e.first = std::min(e.first, x);
+                e.end = std::max(e.end, x + 1);
+            }
+        }
+        if (e.end <= e.first) e.first = e.end = 0;
+    }
+    known.push_back(e);
+    *first = e.first;
+    *end = e.end;
+}
+
 /** A 52 x 52 action button with an icon and its text as tooltip; true on a click. */
 bool roomButton(int32_t id, int32_t x, int32_t y, const char* tooltip, const char* icon, bool greyed)
 {
@@ -122,7 +158,15 @@ void audienceDrawThroneRoom(int32_t x, int32_t y, int32_t w, int32_t h)
         if (fig.day >= 0 && (fig.day == 1) != day) continue;
         const char* file = fig.file;
         if (fig.offset == -118 && fig.day == 1) file = game.rulerIsEmpress ? "audience_emperor_f.png" : "audience_emperor_m.png";
-        gBlitPart(roomImage(file), centre + fig.offset, top, W, FIGURE_H, e, 0, ROOM_W - e, FIGURE_H);
+        // Only the figure's own columns within the room's crop (the same picture, less to fill).
+        const int32_t id = roomImage(file);
+        int32_t first = 0, end = 0;
+        figureColumns(id, &first, &end);
+        const int32_t sx1 = std::max(first, e), sx2 = std::min(end, ROOM_W - e);
+        if (sx2 <= sx1) continue;
+        const int32_t span = ROOM_W - 2 * e;
+        const int32_t dx1 = centre + fig.offset + (sx1 - e) * W / span, dx2 = centre + fig.offset + (sx2 - e) * W / span;
+        gBlitPart(id, dx1, top, dx2 - dx1, FIGURE_H, sx1, 0, sx2, FIGURE_H);
     }
 }
 

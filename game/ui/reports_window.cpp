@@ -2,6 +2,8 @@
 // (see reports_window.h).
 #include "game/ui/reports_window.h"
 
+#include "court/ui/official_cards.h"
+#include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
 #include "empire/ui/empire_screens.h"
 #include "engine/core/input.h"
@@ -19,6 +21,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "menus/model/options.h"
+#include "military/model/military_services.h"
 #include "military/ui/military_screens.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -83,6 +86,18 @@ void reportsWindow()
     reportsList();
     iWindowEnd();
 }
+
+namespace {
+/** The official card of a person in the reader, centred 30 pixels below the cursor;
+ *  the cursor goes below it. Nobody draws nothing. */
+void reportsOfficialCard(int32_t person)
+{
+    const int32_t y = tGetY() + 30;
+    officialCard(person, iWindowContent.x + iWindowContent.w / 2 - 61, y, 0);
+    tSetCursor(iWindowContent.x, y + OFFICIAL_CARD_H + 8);
+    tSetFontSize(INGAME_FONT_TEXT);
+}
+}  // namespace
 
 /** The reader: category buttons, the position strip and the report. */
 void reportsList()
@@ -223,8 +238,21 @@ void reportsList()
     switch (r.kind) {
     case 20:
         tNewLine();
+        reportsOfficialCard(militaryFleetAdmiral(r.value2));
         if (reportsActionButton(true, true, "Fleets")) openFromReader(INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS);
         break;
+    case 35:
+        tNewLine();
+        reportsOfficialCard(r.value2);
+        break;
+    case 34: {
+        // The person's face in its small frame.
+        const int32_t fx = tGetX() + 179, fy = tGetY() + 30;
+        gBlitFile(REPORTS_PORTRAIT_MINIFRAME, fx, fy);
+        CPortraitLook(r.value2).draw(fx + 7, fy + 7);
+        tSetCursor(tGetX(), fy + 110 + 5);
+        break;
+    }
     case 28:
         if (reportsActionButton(true, true, "Council")) openFromReader(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
         break;

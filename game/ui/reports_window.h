@@ -9,6 +9,8 @@
 constexpr int32_t REPORTS_WINDOW_W = 550;
 /** Background of report pictures. */
 constexpr const char* REPORTS_PICTURE_BACKGROUND = "data/images/reports/report-background.png";
+/** The small frame of a person's face (reports of kind 34). */
+constexpr const char* REPORTS_PORTRAIT_MINIFRAME = "data/images/portrait/portraitminiframe.png";
 /** Height of one row of the category panel and of its buttons. */
 constexpr int32_t REPORTS_PANEL_ROW = 38;
 constexpr int32_t REPORTS_PANEL_BUTTON_H = 36;

@@ -92,6 +92,8 @@ int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector);
 
 // [SECTION] Court cards
 
+/** The admiral (office 12) of imperial fleet 1..7; 0 when it has none. */
+int32_t militaryFleetAdmiral(int32_t fleet);
 /** The Empire's total tactical bonus against the owner from all High Command staff officers. */
 int32_t militaryStaffTacticalBonus(int32_t owner);
 /** The name of diplomat position 1..4: "All Minor Races", or the major race holding it. */

@@ -99,6 +99,9 @@ bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }
 /** Stand-in: no imperial fleets yet. */
 int32_t militaryFleetHouseInSector(int32_t /*fleet*/, int32_t /*sector*/) { return 0; }
 
+/** Stand-in: no fleet records yet, so no fleet has an admiral. */
+int32_t militaryFleetAdmiral(int32_t /*fleet*/) { return 0; }
+
 /** Stand-in: the High Command staff gives no tactical bonus yet. */
 int32_t militaryStaffTacticalBonus(int32_t /*owner*/) { return 0; }
 

@@ -1,6 +1,7 @@
 // reports_window_test.cpp: the reports window and the category panel in real offscreen
 // frames: the reader's wrapping, categories chosen in the panel and hidden by a right
 // click, the planet of a report, and the action buttons.
+#include "court/ui/portrait_cache.h"
 #include "tests/screens/ingame_test_support.h"
 
 class ReportsWindowTest : public CIngameTest {
@@ -139,4 +140,29 @@ TEST_F(ReportsWindowTest, AFinishedTechnologyLeadsToItsFieldByClickOnly)
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_RESEARCH);
     EXPECT_EQ(inGameSubTab, 0);
+}
+
+TEST_F(ReportsWindowTest, PersonReportsShowTheirCardOrFace)
+{
+    int32_t courtier = 0;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && courtier == 0; i++)
+        if (personnel[static_cast<size_t>(i)].courtier) courtier = i;
+    ASSERT_GT(courtier, 0);
+    portraitCacheClear();
+    reportAddValues(35, 0, courtier, "A courtier", "The courtier's report.");
+    openReader(REPORT_CAT_ALL);
+    gameFrame();
+    EXPECT_EQ(1, portraitCacheComposites());  // the card's face
+    reportsClear();
+    reportAddValues(34, 0, courtier, "A face", "The face's report.");
+    openReader(REPORT_CAT_ALL);
+    gameFrame();
+    EXPECT_EQ(1, portraitCacheComposites());  // the same look, kept
+    // A fleet without an admiral shows no card, only its button.
+    reportsClear();
+    reportAddValues(20, 0, 1, "A fleet", "The fleet's report.");
+    portraitCacheClear();
+    openReader(REPORT_CAT_ALL);
+    gameFrame();
+    EXPECT_EQ(0, portraitCacheComposites());
 }
