@@ -171,6 +171,6 @@ int32_t personnelFindByOffice(int32_t office)
 /** See throne_room.h. */
 void audienceSpeakersEnsure()
 {
-    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);
-    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
+    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_CHANCELLOR);
+    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_FEAST_MASTER);
 }
