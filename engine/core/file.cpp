@@ -421,6 +421,17 @@ void fListDirectory(const char* folder)
     closedir(dir);
 }
 
+/** Size and modification time of a regular file. */
+bool fStat(const char* path, int64_t* size, int64_t* modified)
+{
+    struct stat st;
+    if (path == nullptr || path[0] == '\0' || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (size != nullptr) *size = static_cast<int64_t>(st.st_size);
+    if (modified != nullptr)
+        *modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<int64_t>(st.st_mtim.tv_nsec);
+    return true;
+}
+
 /** Writes bytes durably over path through a unique, locked temporary file. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
 {

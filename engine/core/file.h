@@ -96,6 +96,9 @@ bool fCopyFile(const char* source, const char* destination);
 /** Fills fDirectoryList with the names in a folder ("." and ".." included). */
 void fListDirectory(const char* folder);
 
+/** Size in bytes and modification time (nanoseconds since the epoch) of a regular file;
+ *  false (values untouched) when there is none or it cannot be read. */
+bool fStat(const char* path, int64_t* size, int64_t* modified);
 /** Writes bytes durably over path through a unique temporary file (see above); false
  *  (and logged, target untouched) on any failure, a file-size limit included. For files
  *  the game writes outside the slots. */

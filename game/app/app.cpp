@@ -34,6 +34,8 @@
 #include "gui/model/util.h"
 #include "menus/model/menus_services.h"
 #include "menus/model/options.h"
+#include "menus/model/frontend.h"
+#include "menus/ui/frontend_screens.h"
 #include "menus/ui/menus_screens.h"
 
 char appConfigFile[512] = "";
@@ -95,15 +97,16 @@ CAppSteps appSteps = APP_REAL_STEPS;
 /** Puts the real functions back. */
 void appStepsReset() { appSteps = APP_REAL_STEPS; }
 
-/** Whether the value is a bare file name. */
-bool appIsSafeSaveName(const char* name)
+/** 1..4 as given, else the intro. */
+int32_t appStartState(int32_t skipTo)
 {
-    if (name == nullptr || name[0] == '\0') return false;
-    if (strstr(name, "..") != nullptr) return false;
-    for (const char* c = name; *c != '\0'; ++c)
-        if (*c == '/' || *c == '\\' || *c == ':' || static_cast<unsigned char>(*c) < 0x20) return false;
-    return true;
+    if (skipTo >= APPSTATE_INTRO && skipTo <= APPSTATE_INGAME) return skipTo;
+    if (skipTo != 0) logWarning("[config] skiptomode %d is not a start state; the intro is shown\n", skipTo);
+    return APPSTATE_INTRO;
 }
+
+/** Whether the value is a bare file name. */
+bool appIsSafeSaveName(const char* name) { return saveNameIsSafe(name); }
 
 /** Whole-string comparison with an access value that must be set. */
 bool appAccessMatches(const char* given, const char* accessValue)
@@ -196,6 +199,7 @@ int appMain(int argc, char** argv)
     colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
     appInstallServices();
+    frontendInstallHooks();
     appInstallOptionHooks();
     saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
 
@@ -252,11 +256,9 @@ int appMain(int argc, char** argv)
     controlsSettings.zoomspeed = appConfigInt("controls", "zoomspeed", "100");
     controlsSettings.scrollspeed = appConfigInt("controls", "scrollspeed", "100");
     controlsSettings.invertmousewheel = appConfigFlag("controls", "invertmousewheel", "0");
-    const int32_t skipTo = appConfigInt("config", "skiptomode", "0");
-    if (skipTo != 0) {
-        appState = skipTo;
-        appScreenEntered = 1;
-    }
+    controlsSettings.zoomspeed = controlsZoomSpeedChange(controlsSettings.zoomspeed, 0);
+    appState = appStartState(appConfigInt("config", "skiptomode", "0"));
+    appScreenEntered = 1;
 
     // 14-15. Developer data, storefront.
     appSteps.devLoadData();

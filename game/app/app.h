@@ -42,6 +42,10 @@ void gameDefinitionsInit();
 /** The game's own shutdown: options, then the achievements layer. */
 void gameShutdown();
 
+/** The application state [config] skiptomode starts in: 1 to 4 as given (4 the running
+ *  game, which makes a new game on its first frame), the intro for 0 and for any value
+ *  the game does not know. */
+int32_t appStartState(int32_t skipTo);
 /** Whether a [config] load value is a bare file name inside the save folder: not
  *  empty, no folder separators, no "..", no control characters. */
 bool appIsSafeSaveName(const char* name);

@@ -198,13 +198,13 @@ void gameLoadRefreshDefinitions()
 }
 
 /** Builds a new game. */
-void newGame()
+bool newGame()
 {
     // A set-up that cannot be built is refused here, before any record is touched.
     int32_t planetCount = newgamePlanetCountFor(galaxySize);
     if (planetCount < 2) {
         logError("[newgame] Galaxy size %d gives no planets - ABORTED\n", galaxySize);
-        return;
+        return false;
     }
     if (planetCount > PLANET_HARD_NUM) {
         // newgameLoadSetup trims it with its message; nothing beyond the slots is built.
@@ -259,7 +259,7 @@ void newGame()
     if (PLANET_NUM > PLANET_HARD_NUM || PLANET_NUM != planetCount) {
         // Cannot happen: the count was checked before the reset.
         VK_ASSERT(false, "PLANET_NUM %d, %d expected (at most %d)", PLANET_NUM, planetCount, PLANET_HARD_NUM);
-        return;
+        return false;
     }
 
     game.turn = 1;
@@ -352,4 +352,5 @@ void newGame()
     logNotice("Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",
               game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty), game.gameMode, game.empireAge);
     devNewGameApplyCheats();
+    return true;
 }

@@ -55,8 +55,9 @@ extern COwnerDescription ownerDescriptions[OWNER_SLOTS];
 
 // [SECTION] Operations
 
-/** Builds a new game; refused (logged, nothing reset) when the set-up cannot be built. */
-void newGame();
+/** Builds a new game; refused (logged, nothing reset, false) when the set-up cannot be
+ *  built. True when the new game stands. */
+bool newGame();
 /** Reads the game mode, sizes the galaxy, resets and loads the owners and the races. */
 void newgameLoadSetup();
 /** Reads the owner sections of the file; without loadAll a section of type 0 is skipped. */

@@ -48,6 +48,16 @@ void saveHeaderInit()
                          &h.dateTime[5]);
 }
 
+/** A bare file name. */
+bool saveNameIsSafe(const char* name)
+{
+    if (name == nullptr || name[0] == '\0') return false;
+    if (std::strstr(name, "..") != nullptr) return false;
+    for (const char* c = name; *c != '\0'; ++c)
+        if (*c == '/' || *c == '\\' || *c == ':' || static_cast<unsigned char>(*c) < 0x20 || *c == 0x7f) return false;
+    return true;
+}
+
 /** Installs the sound player of refused loads. */
 void saveSetSoundPlayer(SaveSoundFn player) { g_soundPlayer = player; }
 

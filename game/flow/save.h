@@ -84,6 +84,10 @@ int32_t gameLoad(const char* path);
 /** Reads a file's header: SAVEPROBE_OK when it can be loaded, else a SAVEPROBE_ code. */
 int32_t gameSaveProbe(const char* path);
 
+/** Whether a name is a bare file name for the save folder: not empty, no folder
+ *  separators, no "..", no ":" and no control characters. */
+bool saveNameIsSafe(const char* name);
+
 /** Builds the save file of the running game in memory (gameSave without the file). */
 int32_t gameSaveToMemory(std::vector<uint8_t>& out);
 /** gameLoad from bytes in memory; name is used in the log lines. */

@@ -104,6 +104,11 @@ void CNameGenerator::reset() {
 
 /** A random personal name in one static buffer. */
 const char* nameGenerator(int32_t gender, int32_t people, int32_t mode) {
+    return nameGeneratorWith(gender, people, mode, randomRange);
+}
+
+/** nameGenerator with the caller's draws. */
+const char* nameGeneratorWith(int32_t gender, int32_t people, int32_t mode, const std::function<int32_t(int32_t, int32_t)>& range) {
     static char buffer[2 * NAMEGEN_NAME_MAX + 2];
     if (!nameGen.loaded) nameGen.init();
     const int32_t p = people == 0 ? 1 : people;
@@ -119,8 +124,8 @@ const char* nameGenerator(int32_t gender, int32_t people, int32_t mode) {
         std::snprintf(buffer, sizeof(buffer), "ERROR");
         return buffer;
     }
-    const int32_t i = randomRange(0, static_cast<int32_t>(last.size()) - 1);
-    const int32_t j = randomRange(0, static_cast<int32_t>(first.size()) - 1);
+    const int32_t i = range(0, static_cast<int32_t>(last.size()) - 1);
+    const int32_t j = range(0, static_cast<int32_t>(first.size()) - 1);
     switch (mode) {
     case 0: std::snprintf(buffer, sizeof(buffer), "%s %s", first[j].c_str(), last[i].c_str()); break;
     case 1: std::snprintf(buffer, sizeof(buffer), "%s", first[j].c_str()); break;

@@ -5,6 +5,7 @@
 // loaded the first time a name is needed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,3 +59,7 @@ void nameGenParse(const char* data, size_t size, std::vector<std::string>& out);
  *  1 first name, 2 last name. Empty tables give "ERROR". The text lives in one static
  *  buffer that the next call overwrites. */
 const char* nameGenerator(int32_t gender, int32_t people, int32_t mode);
+/** nameGenerator with the two list positions drawn by range (min, max) instead of the
+ *  game's dice: screens that show example names use a generator of their own. */
+const char* nameGeneratorWith(int32_t gender, int32_t people, int32_t mode,
+                              const std::function<int32_t(int32_t, int32_t)>& range);

@@ -189,6 +189,11 @@ constexpr int32_t DYNASTYPERK_SOCIOLOGISTS = 4;    // Sociology researched up to
 constexpr int32_t DYNASTYPERK_TAX_COLLECTORS = 5;  // tax efficiency +10 %
 constexpr int32_t DYNASTYPERK_TRADERS = 6;         // trade efficiency +20 %
 constexpr int32_t DYNASTYPERK_GENERALS = 8;        // ground combat +10 %
+/** The other perks of the table (menus/model/dynasty.h defines the table; the court names
+ *  Propagandists 1 and Hard working 11 where it reads them). */
+constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;       // relations with civilized races +20 %
+constexpr int32_t DYNASTYPERK_WEALTHY = 7;         // 20,000 credits for the Royal House at the start
+constexpr int32_t DYNASTYPERK_REFORMERS = 10;      // reforms take half the time
 
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {

@@ -1,5 +1,6 @@
 // menus_screens.h: the front-end screens and developer tools the application shell
-// runs. Screens not built yet are stand-ins (menus_screens_standins.cpp).
+// runs: the front-end screens (frontend_screens.cpp) and the help and developer
+// tools, which are stand-ins until built (menus_screens_standins.cpp).
 #pragma once
 
 /** The intro screen (application state 1), once per frame. */
@@ -19,6 +20,10 @@ void toolSliceImages();
 
 /** The help and manual window (in-game window ids 900..999), once per frame. */
 void helpWindow();
+/** The help's list of hot keys at the text cursor (the Controls tab shows it). */
+void helpHotkeysPrint();
+/** The Tester tab of the Options (tester mode), at the text cursor. */
+void devTesterTab();
 /** The developer's interface test page (in-game screen 96). */
 void devInterfaceTestPage();
 /** The developer panel (in-game screen 97). */

@@ -1,31 +1,8 @@
-// menus_screens_standins.cpp: stand-ins for the front-end screens and developer tools
+// menus_screens_standins.cpp: stand-ins for the help window and the developer tools
 // until their real code exists. Each does the least the application shell needs.
 #include "menus/ui/menus_screens.h"
 
-#include "game/model/app_values.h"
-
-/** Stand-in: no intro yet; goes on to the title at once. */
-void screenIntro()
-{
-    appState = APPSTATE_TO_TITLE;
-    appScreenEntered = 1;
-}
-
-/** Switches to the title menu. */
-void screenGotoTitle()
-{
-    appState = APPSTATE_TITLE;
-    appScreenEntered = 1;
-}
-
-/** Stand-in: the title menu draws nothing yet. */
-void screenTitle() { appScreenEntered = 0; }
-
-/** Stand-in: the game-over screen draws nothing yet. */
-void screenGameOver() { appScreenEntered = 0; }
-
-/** Stand-in: the victory screen draws nothing yet. */
-void screenVictory() { appScreenEntered = 0; }
+#include "engine/gfx/text.h"
 
 /** Stand-in: no developer reload keys yet. The real reload also calls
  *  topBarReloadColours (game/ui/topbar.h): the top bar's button colours are read again. */
@@ -36,6 +13,19 @@ void toolSliceImages() {}
 
 /** Stand-in: no help window yet; draws nothing. */
 void helpWindow() {}
+/** Stand-in: the hot keys of the star map and the frame until the help is built. */
+void helpHotkeysPrint()
+{
+    static const char* LINES[] = {"Escape - quick menu, close a window, go back", "Arrow keys - move the star map",
+                                  "+ / - - zoom the star map", "R - reports", "F1 to F9 - top bar screens",
+                                  "Print Screen - screenshot"};
+    for (const char* line : LINES) {
+        tPrint(line);
+        tNewLine();
+    }
+}
+/** Stand-in: the tester tools are not built yet; draws nothing. */
+void devTesterTab() {}
 /** Stand-in: draws nothing. */
 void devInterfaceTestPage() {}
 /** Stand-in: draws nothing. */

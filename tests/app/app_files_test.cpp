@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/file.h"
 #include "engine/core/input.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
@@ -80,6 +81,14 @@ struct CScreenCase {
 /** Names a case in test output. */
 void PrintTo(const CScreenCase& c, std::ostream* os) { *os << c.name; }
 
+/** The shipped config's start state changed to the running game (skiptomode 4). */
+void appConfigSkipToGame(std::string& config)
+{
+    const size_t at = config.find("skiptomode = 0\n");
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, 15, "skiptomode = 4\n");
+}
+
 class AppScreenSizeTest : public ::testing::TestWithParam<CScreenCase> {};
 
 TEST_P(AppScreenSizeTest, AbsurdSizesOpenTheSafeWindowAndThePlayerPlays)
@@ -93,6 +102,7 @@ TEST_P(AppScreenSizeTest, AbsurdSizesOpenTheSafeWindowAndThePlayerPlays)
     ASSERT_NE(h, std::string::npos);
     config.replace(h, 13, std::string("height = ") + c.height + "\n");
     config.replace(w, 13, std::string("width = ") + c.width + "\n");
+    appConfigSkipToGame(config);
     mkdir(folders.prefFolder().c_str(), 0755);
     folders.writeFile(folders.prefFolder() + "config.ini", config);
 
@@ -177,6 +187,14 @@ TEST_P(AppDataFolderTest, FoldersInPlaceOfDataFilesNeitherStopNorLockThePlayerOu
         }
     }
     ASSERT_GT(replaced, 0);
+    if (c.playable) {
+        // Straight into a game (the shipped config starts with the intro).
+        std::string config;
+        ASSERT_TRUE(fileReadAll((repoData + "defaultconfig.ini").c_str(), config));
+        appConfigSkipToGame(config);
+        mkdir(folders.prefFolder().c_str(), 0755);
+        folders.writeFile(folders.prefFolder() + "config.ini", config);
+    }
 
     EXPECT_EQ(runProgram(), 0);
     EXPECT_EQ(g_frames, APP_FILES_FRAMES);

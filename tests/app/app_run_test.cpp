@@ -16,9 +16,16 @@ namespace {
 
 int g_frames = 0;
 
-/** Counts frames and asks to quit after three, as the window system does on Ctrl+C. */
+/** Counts frames, presses Escape in the first (skipping the intro) and asks to quit after
+ *  three, as the window system does on Ctrl+C. */
 void countingFrame()
 {
+    if (g_frames == 0) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_ESCAPE;
+        SDL_PushEvent(&key);
+    }
     appFrame();
     if (++g_frames == 3) {
         SDL_Event quit{};
@@ -52,10 +59,9 @@ TEST(AppRunTest, RunsUntilTheQuitEventAndShutsDownNormally)
     EXPECT_EQ(folders.readFile(pref + "config.ini"), folders.readFile("data/defaultconfig.ini"));
     EXPECT_TRUE(folders.exists(pref + "save"));
     EXPECT_TRUE(folders.exists(pref + "temp"));
-    // The shipped config either starts with the intro (which leads to the title within the
-    // first frames) or skips straight into a game.
-    const bool skipsToGame = folders.readFile("data/defaultconfig.ini").find("skiptomode = 4") != std::string::npos;
-    EXPECT_EQ(appState, skipsToGame ? APPSTATE_INGAME : APPSTATE_TITLE);
+    // The shipped config starts with the intro; Escape leads to the title menu.
+    EXPECT_NE(folders.readFile("data/defaultconfig.ini").find("skiptomode = 0"), std::string::npos);
+    EXPECT_EQ(appState, APPSTATE_TITLE);
     appValuesReset();
 }
 

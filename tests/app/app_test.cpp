@@ -15,6 +15,9 @@
 #include "game/model/app_values.h"
 #include "tests/support/core/temp_folders.h"
 
+#include <SDL2/SDL_keycode.h>
+#include <climits>
+
 namespace {
 
 std::vector<std::string> g_steps;
@@ -264,14 +267,43 @@ TEST_F(AppTest, FrameDispatchesOnTheState)
     appFrame();
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(appScreenEntered, 1);
+    // The intro stays until its time is up or Space or Escape is pressed.
     appState = APPSTATE_INTRO;
+    appScreenEntered = 1;
+    appFrame();
+    EXPECT_EQ(appState, APPSTATE_INTRO);
+    engineInput.keyPressed = SDLK_ESCAPE;
     appFrame();
     EXPECT_EQ(appState, APPSTATE_TO_TITLE);
+    EXPECT_EQ(engineInput.keyPressed, 0);  // the key is taken, so the title does not quit on it
     appState = 99;  // unknown state: nothing runs
     appScreenEntered = 1;
     appFrame();
     EXPECT_EQ(appState, 99);
     EXPECT_EQ(appScreenEntered, 1);
+}
+
+TEST_F(AppTest, SkipToModeOutsideTheStartStatesShowsTheIntro)
+{
+    const struct {
+        int32_t value;
+        int32_t state;
+    } CASES[] = {{0, APPSTATE_INTRO},  {1, APPSTATE_INTRO},    {2, APPSTATE_TO_TITLE}, {3, APPSTATE_TITLE},
+                 {4, APPSTATE_INGAME}, {5, APPSTATE_INTRO},    {6, APPSTATE_INTRO},    {-1, APPSTATE_INTRO},
+                 {99, APPSTATE_INTRO}, {INT32_MIN, APPSTATE_INTRO}};
+    for (const auto& c : CASES) EXPECT_EQ(appStartState(c.value), c.state) << c.value;
+    writeConfig("[config]\nskiptomode = 7\n");
+    run();
+    EXPECT_EQ(appState, APPSTATE_INTRO);
+    EXPECT_EQ(appScreenEntered, 1);
+}
+
+TEST_F(AppTest, ZoomSpeedFromTheConfigIsCappedWhereZoomingOutWouldTurnTheViewOver)
+{
+    writeConfig("[controls]\nzoomspeed = 400\nscrollspeed = 900\n");
+    run();
+    EXPECT_EQ(controlsSettings.zoomspeed, 160);
+    EXPECT_EQ(controlsSettings.scrollspeed, 900);  // no upper limit
 }
 
 /** "data/balance.ini" in a game folder of its own. */

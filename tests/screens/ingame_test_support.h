@@ -33,6 +33,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -90,7 +91,10 @@ protected:
 
     /** One frame as the main loop runs it: poll, begin, runGame, end of GUI frame, swap.
      *  With capture, the window's pixels are read before the swap. */
-    void gameFrame(bool capture = false)
+    void gameFrame(bool capture = false) { screenFrame(runGame, capture); }
+    /** One frame of a screen function: poll, begin, the screen, the frame's elements
+     *  recorded, end of GUI frame, swap (pixels read first with capture). */
+    void screenFrame(const std::function<void()>& screen, bool capture)
     {
         inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));
         SDL_Event event;
@@ -98,7 +102,7 @@ protected:
         gClearScreen();
         gBeginFrame();
         EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
-        runGame();
+        screen();
         if (capture) pixels = glFixtureReadWindow();
         placedIds.clear();
         placedElements.clear();

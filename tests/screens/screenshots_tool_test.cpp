@@ -1,5 +1,6 @@
 // screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
-// every map mode, the top bar's tooltips and the reports window. It writes files only
+// every map mode, the top bar's tooltips and the reports window, and of every page of the
+// front end (named frontend_*). It writes files only
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
 #include "court/model/court_services.h"
@@ -9,14 +10,27 @@
 #include "court/ui/portrait.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
-#include "tests/screens/ingame_test_support.h"
+#include "tests/screens/frontend_test_support.h"
 
 #include <cstdio>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 namespace {
+/** Writes window pixels (RGB rows) as name.png into the folder, when there is one. */
+void writeShot(const std::string& dir, const std::string& name, const std::vector<uint8_t>& pixels)
+{
+    if (dir.empty()) return;
+    std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
+    for (size_t i = 0, n = static_cast<size_t>(windowWidth) * windowHeight; i < n; i++) {
+        rgba[i * 4] = pixels[i * 3];
+        rgba[i * 4 + 1] = pixels[i * 3 + 1];
+        rgba[i * 4 + 2] = pixels[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    EXPECT_TRUE(glFixtureWriteImage(dir + "/" + name + ".png", windowWidth, windowHeight, rgba)) << name;
+}
 /** The folder to write into, or "" (no files). */
 std::string screenshotFolder()
 {
@@ -51,18 +65,27 @@ protected:
         writePixels(name);
     }
     /** Writes the captured pixels as name.png when a folder is given. */
-    void writePixels(const std::string& name)
+    void writePixels(const std::string& name) { writeShot(screenshotFolder(), name, pixels); }
+};
+
+/** The front end's pages. */
+class FrontendShots : public CFrontendTest {
+protected:
+    /** Two frames of the application's screen with the mouse at (x, y); the second as name.png. */
+    void shot(const std::string& name, int32_t x = -1, int32_t y = -1)
     {
-        const std::string dir = screenshotFolder();
-        if (dir.empty()) return;
-        std::vector<uint8_t> rgba(static_cast<size_t>(windowWidth) * windowHeight * 4);
-        for (size_t i = 0, n = static_cast<size_t>(windowWidth) * windowHeight; i < n; i++) {
-            rgba[i * 4] = pixels[i * 3];
-            rgba[i * 4 + 1] = pixels[i * 3 + 1];
-            rgba[i * 4 + 2] = pixels[i * 3 + 2];
-            rgba[i * 4 + 3] = 255;
-        }
-        EXPECT_TRUE(glFixtureWriteImage(dir + "/" + name + ".png", windowWidth, windowHeight, rgba)) << name;
+        if (x >= 0) driver().mouseMove(x, y);
+        appFrameOnce();
+        appFrameOnce(true);
+        ASSERT_EQ(pixels.size(), static_cast<size_t>(windowWidth) * windowHeight * 3);
+        writeShot(screenshotFolder(), "frontend_" + name, pixels);
+    }
+    /** The centre of an element of the last frame. */
+    void hover(int32_t id, int32_t& x, int32_t& y)
+    {
+        const CGUIElement* e = placedElement(id);
+        x = e ? e->x + e->w / 2 : 0;
+        y = e ? e->y + e->h / 2 : 0;
     }
 };
 
@@ -198,4 +221,120 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     inGameSubSubTab = AUDIENCE_TAB_LIST;
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(FrontendShots, EveryPage)
+{
+    balanceLoad();  // the score multipliers of the difficulty tooltips
+    const int32_t W = screenWidth;
+    const int32_t H = screenHeight;
+    // Intro and title.
+    appState = APPSTATE_INTRO;
+    appScreenEntered = 1;
+    shot("01_intro", 0, 0);
+    appState = APPSTATE_TITLE;
+    appScreenEntered = 1;
+    titleMenuPage = TITLEPAGE_MAIN;
+    shot("02_title", W / 2, 300);
+    shot("03_title_expansion_tooltip", W / 2 - 30, H - 104);
+    // New-game set-up and its tooltips.
+    titleMenuPage = TITLEPAGE_NEWGAME;
+    shot("04_setup", 5, 5);
+    int32_t x = 0, y = 0;
+    hover(1, x, y);
+    shot("05_setup_mode_tooltip", x, y);
+    hover(1104, x, y);
+    shot("06_setup_difficulty_tooltip", x, y);
+    hover(1001, x, y);
+    shot("07_setup_rules_tooltip", x, y);
+    hover(1401, x, y);
+    shot("08_setup_empire_tooltip", x, y);
+    game.difficulty = 9;
+    gameplaySettings.experimentalFeatures = 1;
+    rules.extraRules[EXTRARULE_BIG_BELLY] = 1;
+    shot("09_setup_insane_extra", 5, 5);
+    inGameSubTab = SETUP_SUBPAGE_EXTRA_RULES;
+    shot("10_setup_extra_rules", 5, 5);
+    hover(1000 + 1 + EXTRARULE_MINERALS_INTENSE, x, y);
+    shot("11_setup_extra_rule_tooltip", x + 60, y);
+    inGameSubTab = 0;
+    game.difficulty = 4;
+    // Dynasty page: the three tabs and the ethnic page.
+    titleMenuPage = TITLEPAGE_DYNASTY;
+    newgameStartButtonsPrepare();
+    shot("12_dynasty_house", 5, 5);
+    if (const CGUIElement* tab = placedElement(901)) {
+        driver().click(tab->x + 5, tab->y + 5);
+        appFrameOnce();
+    }
+    shot("13_dynasty_ruler", 5, 5);
+    if (const CGUIElement* tab = placedElement(902)) {
+        driver().click(tab->x + 5, tab->y + 5);
+        appFrameOnce();
+    }
+    game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS] = 1;
+    game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;
+    shot("14_dynasty_perks", 5, 5);
+    inGameSubTab = 3;
+    shot("15_dynasty_ethnic", 5, 5);
+    inGameSubTab = 0;
+    gameplaySettings.experimentalFeatures = 0;
+    // The tabbed window: options tabs, credits, high scores, load list.
+    titleMenuPage = TITLEPAGE_OPTIONS;
+    const char* tabs[5] = {"16_options_gameplay", "17_options_controls", "18_options_video", "19_options_audio",
+                           "20_options_expansions"};
+    for (int32_t t = 1; t <= 5; ++t) {
+        optionsTab = t;
+        shot(tabs[t - 1], 5, 5);
+    }
+    optionsTab = 0;
+    titleMenuPage = TITLEPAGE_CREDITS;
+    shot("21_credits", 5, 5);
+    HighScoreEntry e{};
+    e.used = 1;
+    e.version[1] = 17;
+    e.gameMode = 1;
+    std::snprintf(e.gameModeName, sizeof e.gameModeName, "Enlightened Ruler");
+    std::snprintf(e.rulerFirstName, sizeof e.rulerFirstName, "Aurelia");
+    std::snprintf(e.rulerSurname, sizeof e.rulerSurname, "Celestio");
+    e.year = 2026;
+    e.month = 12;
+    e.day = 17;
+    e.difficulty = 4;
+    e.score = 123456;
+    e.turn = 412;
+    highScoreListEnsureLoaded();
+    highScores.push_back(e);
+    e.customized = 1;
+    e.extraRules[EXTRARULE_BIG_BELLY - 1] = 1;
+    e.score = 45210;
+    e.difficulty = 8;
+    highScores.push_back(e);
+    titleMenuPage = TITLEPAGE_HIGHSCORE;
+    shot("22_highscores", 5, 5);
+    saveListSave("The first empire");
+    game.turn += 12;
+    saveListSave("Border wars");
+    folders().writeFile(std::string(SavePath) + "damaged.sav", "");
+    saveListResetAll();
+    saveListRebuild();
+    titleMenuPage = TITLEPAGE_LOAD;
+    shot("23_load_list", 5, 5);
+    saveListSelect(0);
+    hover(2002, x, y);
+    shot("24_load_list_damaged_tooltip", x, y);
+    // In game: the quick menu's save list with a name typed.
+    titleMenuPage = TITLEPAGE_MAIN_ENTRY;
+    appState = APPSTATE_INGAME;
+    quickMenuPage = QUICKMENU_SAVE;
+    saveList.saveName = "Autumn of the empire";
+    shot("25_ingame_save_list", W / 2, H / 2);
+    quickMenuPage = 0;
+    // Game over and victory.
+    appState = APPSTATE_GAMEOVER;
+    appScreenEntered = 1;
+    shot("26_game_over", 5, 5);
+    appState = APPSTATE_VICTORY;
+    appScreenEntered = 1;
+    shot("27_victory", 5, 5);
 }

@@ -222,3 +222,5 @@ void artgenCourt(const std::string& root);
 void artgenThrone(const std::string& root);
 /** Writes the ship pictures and their owner-colour masks (ships_art.cpp). */
 void artgenShips(const std::string& root);
+/** Writes the front end's backgrounds, title, emblem, logos and small marks (frontend_art.cpp). */
+void artgenFrontend(const std::string& root);

@@ -1,26 +1,35 @@
-// main.cpp: runs every asset family of the generator: vk_artgen <data folder>.
+// main.cpp: runs the asset families of the generator: vk_artgen <data folder> [family],
+// every family when none is named.
 #include "tools/artgen/artgen.h"
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: vk_artgen <data folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: vk_artgen <data folder> [family]\n");
         return 2;
     }
     const std::string root = argv[1];
-    artgenEngine(root);
-    artgenAudio(root);
-    artgenGui(root);
-    artgenGame(root);
-    artgenMap(root);
-    artgenIcons(root);
-    artgenOwners(root);
-    artgenTopbar(root);
-    artgenPortraits(root);
-    artgenCourt(root);
-    artgenThrone(root);
-    artgenShips(root);
+    const char* only = argc == 3 ? argv[2] : nullptr;
+    static const struct {
+        const char* name;
+        void (*run)(const std::string&);
+    } FAMILIES[] = {{"engine", artgenEngine},       {"audio", artgenAudio},   {"gui", artgenGui},
+                    {"game", artgenGame},           {"map", artgenMap},       {"icons", artgenIcons},
+                    {"owners", artgenOwners},       {"topbar", artgenTopbar}, {"portraits", artgenPortraits},
+                    {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
+                    {"frontend", artgenFrontend}};
+    bool ran = false;
+    for (const auto& f : FAMILIES) {
+        if (only != nullptr && std::strcmp(only, f.name) != 0) continue;
+        f.run(root);
+        ran = true;
+    }
+    if (!ran) {
+        std::fprintf(stderr, "vk_artgen: no family named %s\n", only);
+        return 2;
+    }
     return 0;
 }

@@ -1,0 +1,393 @@
+// frontend_test.cpp: the front end in real offscreen frames with injected input: the
+// intro to the title, every title page and Escape back, the set-up page to the dynasty
+// page to the running game, Quick Start, saving from the quick menu and loading from the
+// list, deleting with its confirmation, a failed load in a box, the game-over and
+// victory screens back to the title, and that the dynasty page never touches the game.
+#include "tests/screens/frontend_test_support.h"
+
+#include <cstring>
+
+namespace {
+
+/** Ids of the title menu's buttons and of the pages' buttons. */
+constexpr int32_t BTN_NEWGAME = 202;
+constexpr int32_t BTN_LOAD = 203;
+constexpr int32_t BTN_OPTIONS = 208;
+constexpr int32_t BTN_HOWTOPLAY = 209;
+constexpr int32_t BTN_CREDITS = 211;
+constexpr int32_t BTN_HIGHSCORE = 212;
+constexpr int32_t BTN_EXIT = 230;
+constexpr int32_t SETUP_DYNASTY = 997;
+constexpr int32_t SETUP_QUICK = 999;
+constexpr int32_t SETUP_EXTRA_RULES = 996;
+constexpr int32_t SETUP_THRONE = 1002;
+constexpr int32_t SETUP_DIFFICULTY_1 = 1101;
+constexpr int32_t DYNASTY_TAB_PERKS = 902;
+constexpr int32_t DYNASTY_TAB_RULER = 901;
+constexpr int32_t DYNASTY_START = 999;
+constexpr int32_t DYNASTY_PERK_BOX = 100;
+constexpr int32_t OPTIONS_BACK = 950;
+constexpr int32_t LIST_ROW = 2000;
+constexpr int32_t LIST_ACTION = 999;
+constexpr int32_t LIST_DELETE = 998;
+constexpr int32_t MODAL_YES = 1;
+
+class FrontendTest : public CFrontendTest {};
+
+TEST_F(FrontendTest, IntroLeadsToTheTitleOnSpaceOrEscape)
+{
+    for (int32_t key : {SDLK_SPACE, SDLK_ESCAPE}) {
+        appState = APPSTATE_INTRO;
+        appScreenEntered = 1;
+        appFrames(2);
+        EXPECT_EQ(appState, APPSTATE_INTRO);  // 4 seconds have not passed
+        pressKey(key);
+        EXPECT_EQ(appState, APPSTATE_TO_TITLE);
+        appFrameOnce();
+        EXPECT_EQ(appState, APPSTATE_TITLE);
+        appFrameOnce();
+        EXPECT_EQ(engineInput.quitRequest, 0) << "the key that skipped the intro does not quit the title";
+    }
+    // A key in the very first frame skips at once.
+    appState = APPSTATE_INTRO;
+    appScreenEntered = 1;
+    pressKey(SDLK_SPACE);
+    EXPECT_EQ(appState, APPSTATE_TO_TITLE);
+}
+
+TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
+{
+    appFrameOnce();
+    const struct {
+        int32_t button;
+        int32_t page;
+    } PAGES[] = {{BTN_NEWGAME, TITLEPAGE_NEWGAME}, {BTN_LOAD, TITLEPAGE_LOAD},         {BTN_HOWTOPLAY, TITLEPAGE_HELP},
+                 {BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE}, {BTN_OPTIONS, TITLEPAGE_OPTIONS}, {BTN_CREDITS, TITLEPAGE_CREDITS}};
+    for (const auto& p : PAGES) {
+        ASSERT_TRUE(clickId(p.button));
+        EXPECT_EQ(titleMenuPage, p.page) << p.button;
+        appFrameOnce();
+        pressKey(SDLK_ESCAPE);
+        EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN) << p.button;
+        EXPECT_EQ(engineInput.quitRequest, 0) << "Escape on a page only goes back";
+        EXPECT_EQ(inGameWindowId, 0);
+        appFrameOnce();
+    }
+    // The Back button of the tabbed window.
+    ASSERT_TRUE(clickId(BTN_OPTIONS));
+    appFrameOnce();
+    ASSERT_TRUE(clickId(OPTIONS_BACK));
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
+    // A page without content shows the main menu from the same frame on.
+    titleMenuPage = 21;
+    appFrameOnce();
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
+    EXPECT_TRUE(placed(BTN_NEWGAME));
+    // Escape on the main page quits, and so does Exit.
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(engineInput.quitRequest, 1);
+    engineInput.quitRequest = 0;
+    ASSERT_TRUE(clickId(BTN_EXIT));
+    EXPECT_EQ(engineInput.quitRequest, 1);
+}
+
+TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
+{
+    game.difficulty = 4;
+    appFrameOnce();
+    ASSERT_TRUE(clickId(BTN_NEWGAME));
+    appFrameOnce();
+    // Throne Mode clears core rules 3, 4 and 6 in the frame it is chosen.
+    ASSERT_TRUE(clickId(SETUP_THRONE));
+    EXPECT_EQ(rules.coreRules[3] | rules.coreRules[4] | rules.coreRules[6], 0);
+    EXPECT_EQ(rules.coreRules[1], 1);
+    // An extra rule ticked on its page shows on the set-up page.
+    ASSERT_TRUE(clickId(SETUP_EXTRA_RULES));
+    EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_EXTRA_RULES);
+    appFrameOnce();
+    ASSERT_TRUE(clickId(1000 + 1 + EXTRARULE_TINY_BELLY));
+    EXPECT_EQ(rules.extraRules[EXTRARULE_TINY_BELLY], 1);
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_MAIN);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
+    appFrameOnce();
+    ASSERT_TRUE(clickId(SETUP_DYNASTY));
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_DYNASTY);
+    appFrameOnce();
+    // Reformers (5) + Propagandists (3) + Sociologists (4) overspend the pool of 10.
+    ASSERT_TRUE(clickId(DYNASTY_TAB_PERKS));
+    appFrameOnce();
+    for (int32_t perk : {DYNASTYPERK_REFORMERS, DYNASTYPERK_PROPAGANDISTS, DYNASTYPERK_SOCIOLOGISTS})
+        ASSERT_TRUE(clickId(DYNASTY_PERK_BOX + perk));
+    appFrameOnce();
+    EXPECT_EQ(dynastyPointsLeft, -2);
+    ASSERT_TRUE(clickId(DYNASTY_START));
+    EXPECT_EQ(appState, APPSTATE_TITLE) << "the start is disabled while overspent";
+    ASSERT_TRUE(clickId(DYNASTY_PERK_BOX + DYNASTYPERK_SOCIOLOGISTS));
+    appFrameOnce();
+    EXPECT_EQ(dynastyPointsLeft, 2);
+    ASSERT_TRUE(clickId(DYNASTY_START));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
+    EXPECT_EQ(quickMenuPage, 0);
+    EXPECT_EQ(game.stabilityTerms[0], 10 + 2);
+    EXPECT_EQ(rules.customizedGame, 1);
+    EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS], 1);
+    EXPECT_STREQ(game.customDynasty.houseName, "Celestio");
+    appFrames(2);
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+}
+
+TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
+{
+    for (int32_t d : {1, 9}) {
+        gameStateResetAll();
+        rareResourcesDefineAll();
+        megastructuresDefineAll();
+        projectsDefineAll();
+        galaxySize = 1;
+        game.gameMode = 1;
+        game.difficulty = d;
+        appState = APPSTATE_TITLE;
+        randomSetSeed(11);
+        ASSERT_TRUE(menuQuickStart());
+        EXPECT_EQ(appState, APPSTATE_INGAME);
+        EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
+        EXPECT_EQ(game.stabilityTerms[0], 10 + (d == 1 ? 12 : 8)) << "difficulty " << d;
+    }
+    // A galaxy that cannot be built: nothing switches, nothing is added.
+    galaxySize = -5;
+    appState = APPSTATE_TITLE;
+    titleMenuPage = TITLEPAGE_NEWGAME;
+    const int32_t stability = game.stabilityTerms[0];
+    EXPECT_FALSE(menuQuickStart());
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
+    EXPECT_EQ(game.stabilityTerms[0], stability);
+}
+
+TEST_F(FrontendTest, DynastyStartIsRefusedWhileOverspentAndAddsWhatIsLeft)
+{
+    galaxySize = 1;
+    game.gameMode = 1;
+    game.difficulty = 4;
+    appState = APPSTATE_TITLE;
+    EXPECT_FALSE(menuDynastyStart(-2));
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    randomSetSeed(12);
+    ASSERT_TRUE(menuDynastyStart(3));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(game.stabilityTerms[0], 10 + 3);
+    EXPECT_STREQ(game.customDynasty.houseName, DYNASTY_DEFAULT_HOUSE);
+}
+
+TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
+{
+    int32_t wealth[2] = {0, 0};
+    for (int32_t wealthy = 0; wealthy <= 1; ++wealthy) {
+        galaxySize = 1;
+        game.gameMode = 1;
+        game.difficulty = 4;
+        dynastyRecordReset();
+        dynastySetName(game.customDynasty.houseName, "Aurel");
+        game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = static_cast<uint8_t>(wealthy);
+        randomSetSeed(99);
+        ASSERT_TRUE(menuDynastyStart(dynastyPointsPool(4) - wealthy));
+        wealth[wealthy] = houseGetWealth(1);
+        EXPECT_STREQ(houseGetName(1), "Aurel");
+        EXPECT_EQ(game.stabilityTerms[0], 10 + 10 - wealthy);
+    }
+    EXPECT_EQ(wealth[1] - wealth[0], DYNASTY_WEALTHY_MONEY);
+}
+
+TEST_F(FrontendTest, QuickStartAddsTheWholePool)
+{
+    appFrameOnce();
+    ASSERT_TRUE(clickId(BTN_NEWGAME));
+    appFrameOnce();
+    ASSERT_TRUE(clickId(SETUP_DIFFICULTY_1));
+    EXPECT_EQ(game.difficulty, 1);
+    game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;  // dropped by Quick Start
+    ASSERT_TRUE(clickId(SETUP_QUICK));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(game.stabilityTerms[0], 10 + 12);
+    EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY], 0);
+}
+
+TEST_F(FrontendTest, TheDynastyPageNeverTouchesTheGameOrItsDice)
+{
+    gameplaySettings.experimentalFeatures = 1;
+    titleMenuPage = TITLEPAGE_DYNASTY;
+    randomSetSeed(777);
+    const uint32_t dice = randomGetState();
+    std::vector<uint8_t> planetsBefore(reinterpret_cast<uint8_t*>(planets), reinterpret_cast<uint8_t*>(planets) + sizeof planets);
+    appFrameOnce();
+    ASSERT_TRUE(clickId(DYNASTY_TAB_RULER));
+    appFrames(3);
+    EXPECT_NE(game.customDynasty.portraitSeed, 0);
+    ASSERT_TRUE(clickId(11));  // Empress
+    EXPECT_EQ(game.rulerIsEmpress, 1);
+    ASSERT_TRUE(clickId(11));  // unticking the ticked box changes nothing
+    EXPECT_EQ(game.rulerIsEmpress, 1);
+    ASSERT_TRUE(clickId(10));  // Emperor
+    EXPECT_EQ(game.rulerIsEmpress, 0);
+    ASSERT_TRUE(clickId(997));  // ethnic customisation
+    EXPECT_EQ(inGameSubTab, 3);
+    appFrames(2);
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(inGameSubTab, 0);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_DYNASTY);
+    EXPECT_EQ(randomGetState(), dice);
+    EXPECT_EQ(std::memcmp(planetsBefore.data(), planets, sizeof planets), 0);
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
+}
+
+TEST_F(FrontendTest, SaveFromTheQuickMenuThenLoadItFromTheList)
+{
+    appState = APPSTATE_INGAME;
+    appScreenEntered = 1;
+    appFrameOnce();
+    pressKey(SDLK_ESCAPE);
+    EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
+    ASSERT_TRUE(clickId(QUICKMENU_BTN_SAVE));
+    EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
+    appFrameOnce();
+    // The name field: focus it, type, save.
+    const CGUIElement* save = placedElement(LIST_ACTION);
+    ASSERT_NE(save, nullptr);
+    driver().click(save->x + 40, save->y - 20);
+    appFrameOnce();
+    typeText("empire one");
+    EXPECT_EQ(saveList.saveName, "empire one");
+    pressKey(SDLK_RETURN);
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_TRUE(fExists((std::string(SavePath) + "empire one.sav").c_str()));
+    ASSERT_EQ(saveList.entries.size(), 1u);
+    // Saving again under the same name asks first.
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_OVERWRITE);
+    ASSERT_TRUE(clickId(MODAL_YES));
+    appFrameOnce();  // the answer is taken in the frame after the click
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
+    // Back to the quick menu, then the Load list.
+    const int32_t turn = game.turn;
+    game.turn += 25;
+    ASSERT_TRUE(clickId(OPTIONS_BACK));
+    EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
+    appFrameOnce();
+    ASSERT_TRUE(clickId(QUICKMENU_BTN_LOAD));
+    EXPECT_EQ(quickMenuPage, QUICKMENU_LOAD);
+    appFrameOnce();
+    ASSERT_TRUE(clickId(LIST_ROW));
+    EXPECT_EQ(saveList.selectedName, "empire one.sav");
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_EQ(game.turn, turn);
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(quickMenuPage, 0);
+}
+
+TEST_F(FrontendTest, LoadFromTheTitleAndAFailedLoadInABox)
+{
+    ASSERT_EQ(saveListSave("good"), GAMESAVE_OK);
+    // A file with a sound header and a broken body: the probe passes, the load refuses it.
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(gameSaveToMemory(bytes), GAMESAVE_OK);
+    bytes.resize(SAVE_HEADER_SIZE + 100);
+    const std::string broken = std::string(SavePath) + "broken.sav";
+    ASSERT_TRUE(fileWriteAtomic(broken.c_str(), bytes.data(), bytes.size()));
+    saveListResetAll();
+    appFrameOnce();
+    ASSERT_TRUE(clickId(BTN_LOAD));
+    appFrames(2);
+    ASSERT_EQ(saveList.entries.size(), 2u);
+    const int32_t brokenRow = saveList.entries[0].fileName == "broken.sav" ? 0 : 1;
+    ASSERT_TRUE(clickId(LIST_ROW + brokenRow));
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
+    EXPECT_NE(modalBoxState.line2.find("broken.sav"), std::string::npos);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_LOAD);
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    ASSERT_TRUE(clickId(MODAL_YES));  // OK
+    ASSERT_TRUE(clickId(LIST_ROW + (1 - brokenRow)));
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
+}
+
+TEST_F(FrontendTest, DeleteNamesTheSelectedEntryAndRemovesOnlyIt)
+{
+    ASSERT_EQ(saveListSave("alpha"), GAMESAVE_OK);
+    ASSERT_EQ(saveListSave("beta"), GAMESAVE_OK);
+    saveListResetAll();
+    appState = APPSTATE_INGAME;
+    quickMenuPage = QUICKMENU_SAVE;
+    saveListRebuild();
+    appFrames(2);
+    const int32_t alphaRow = saveList.entries[0].fileName == "alpha.sav" ? 0 : 1;
+    ASSERT_TRUE(clickId(LIST_ROW + alphaRow));
+    EXPECT_EQ(saveList.saveName, "alpha");
+    saveList.saveName = "beta";  // the typed name differs from the selection
+    ASSERT_TRUE(clickId(LIST_DELETE));
+    EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_DELETE);
+    EXPECT_EQ(modalBoxState.line2, "alpha.sav");
+    ASSERT_TRUE(clickId(MODAL_YES));
+    appFrameOnce();
+    EXPECT_FALSE(fExists((std::string(SavePath) + "alpha.sav").c_str()));
+    EXPECT_TRUE(fExists((std::string(SavePath) + "beta.sav").c_str()));
+    EXPECT_EQ(saveList.selected, -1);
+}
+
+TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
+{
+    appState = APPSTATE_GAMEOVER;
+    appScreenEntered = 1;
+    appFrameOnce();
+    EXPECT_FALSE(placed(2)) << "no tester cheat outside tester mode";
+    ASSERT_TRUE(clickId(1));
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    appFrameOnce();
+    EXPECT_TRUE(placed(BTN_NEWGAME));
+    appState = APPSTATE_VICTORY;
+    appScreenEntered = 1;
+    appFrameOnce();
+    ASSERT_TRUE(clickId(1));
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    appState = APPSTATE_VICTORY;
+    appScreenEntered = 1;
+    appFrameOnce();
+    ASSERT_TRUE(clickId(2));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_EQ(game.continueAfterVictory, 1);
+    // Tester mode: the game-over cheat returns to the game with defeat switched off.
+    testerMode = 1;
+    appState = APPSTATE_GAMEOVER;
+    appScreenEntered = 1;
+    appFrameOnce();
+    ASSERT_TRUE(clickId(2));
+    EXPECT_EQ(appState, APPSTATE_INGAME);
+    EXPECT_TRUE(devNoDefeat);
+    devNoDefeat = false;
+    testerMode = 0;
+}
+
+TEST_F(FrontendTest, LeavingAGameForTheMainMenuResetsTheRules)
+{
+    rules.extraRules[EXTRARULE_BIG_BELLY] = 1;
+    rules.customizedGame = 1;
+    newgameApplyRulesMode(RULESMODE_THRONE);
+    appState = APPSTATE_INGAME;
+    appFrameOnce();
+    pressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(clickId(QUICKMENU_BTN_MAINMENU));
+    EXPECT_EQ(modalBoxState.purpose, MODALPURPOSE_MAINMENU);
+    ASSERT_TRUE(clickId(MODAL_YES));
+    appFrameOnce();
+    EXPECT_EQ(appState, APPSTATE_TITLE);
+    EXPECT_EQ(rules.customizedGame, 0);
+    EXPECT_EQ(rules.extraRules[EXTRARULE_BIG_BELLY], 0);
+    EXPECT_EQ(rules.coreRules[3], 1);  // the Imperial Mode set
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
+}
+
+}  // namespace
