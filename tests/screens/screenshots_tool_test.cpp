@@ -236,7 +236,7 @@ TEST_F(FrontendShots, EveryPage)
     appScreenEntered = 1;
     titleMenuPage = TITLEPAGE_MAIN;
     shot("02_title", W / 2, 300);
-    shot("03_title_expansion_tooltip", W / 2 - 30, H - 104);
+    shot("03_title_expansion_tooltip", W / 2 - 36, H - 144);
     // New-game set-up and its tooltips.
     titleMenuPage = TITLEPAGE_NEWGAME;
     shot("04_setup", 5, 5);
