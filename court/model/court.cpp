@@ -23,9 +23,6 @@ constexpr int32_t COURT_INFLUENCE_UNSEATABLE = -9999999;
 /** Stability from which the court earns administrative points, and how many. */
 constexpr int32_t COURT_STABILITY_THRESHOLD = 30;
 constexpr int32_t COURT_STABILITY_POINTS = 10;
-/** Administrative points per turn of the two council bills. */
-constexpr int32_t COURT_BILL_IMPERIAL_POINTS = 30;
-constexpr int32_t COURT_BILL_LOCAL_POINTS = -20;
 /** Game constants of the court's Loyalty and Charisma terms. */
 constexpr double COURT_LOYALTY_FACTOR = 2.0;
 constexpr double COURT_CHARISMA_FACTOR = 1.0;
@@ -203,8 +200,8 @@ void courtEndTurn()
     courtComputeHouseInfluence();
     departmentUpdateAll();
 
-    game.adminPointsBills = (councilBillInEffect(BILL_IMPERIAL_ADMINISTRATORS) ? COURT_BILL_IMPERIAL_POINTS : 0) +
-                            (councilBillInEffect(BILL_LOCAL_ADMINISTRATORS) ? COURT_BILL_LOCAL_POINTS : 0);
+    game.adminPointsBills = (councilBillInEffect(BILL_IMPERIAL_ADMINISTRATORS) ? COUNCIL_ADMIN_POINTS_IMPERIAL : 0) +
+                            (councilBillInEffect(BILL_LOCAL_ADMINISTRATORS) ? COUNCIL_ADMIN_POINTS_LOCAL : 0);
     game.adminPointsStability = gameStability() >= COURT_STABILITY_THRESHOLD ? COURT_STABILITY_POINTS : 0;
     const double gain = (game.budgetLevels[BUDGET_ADMINISTRATION] - 1) * 5.0 + game.adminPointsCourt +
                         game.adminPointsTechnologies + game.adminPointsStability + game.adminPointsBills;

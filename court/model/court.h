@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "court/model/council.h"
+
 /** Seats of the Imperial Court (1..24; 0 = none). */
 constexpr int32_t COURT_SEATS = 24;
 /** Ministries (departments) 1..6. */
@@ -20,16 +22,12 @@ constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
 constexpr int32_t DEPARTMENT_JUSTICE = 5;
 constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 
-/** Great Council bills the court and ministries read. */
-constexpr int32_t BILL_MINISTERS_APPROVAL = 3;
-constexpr int32_t BILL_IMPERIAL_ADMINISTRATORS = 14;
-constexpr int32_t BILL_LOCAL_ADMINISTRATORS = 15;
 /** Reform "Administration reform": fired ministers keep their Loyalty. */
 constexpr int32_t REFORM_ADMINISTRATION = 1;
 
 /** Balance constants of the ministries. */
 constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;
-constexpr int32_t DEPARTMENT_NOT_APPROVED = -25;
+constexpr int32_t DEPARTMENT_NOT_APPROVED = COUNCIL_MINISTRIES_PENALTY;  ///< without "Ministers approval"
 constexpr int32_t DEPARTMENT_EVENT_CHANCE_MIN = 10;
 constexpr int32_t DEPARTMENT_EVENT_CHANCE_MAX = 90;
 

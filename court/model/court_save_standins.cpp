@@ -1,14 +1,14 @@
 // court_save_standins.cpp: the court's save blocks while their records do not exist
-// yet (the houses' and the personnel's are real: court_records_save.cpp). Each writes
-// its block complete but empty (vectors with count 0, the fixed table of council bills
-// and the scenario state zeroed) and reads a block by checking its counts and skipping
+// yet (the houses', the personnel's and the council's are real: court_records_save.cpp,
+// council_save.cpp). Each writes its block complete but empty (vectors with count 0, the
+// scenario state zeroed) and reads a block by checking its counts and skipping
 // its records, so the file layout is final now and each part of the court later fills
 // its own block.
 #include "court/model/court_save.h"
 
 #include "game/model/save_stream.h"
 
-// [SECTION] Audiences and council
+// [SECTION] Audiences
 
 /** Stand-in: an empty audience queue. */
 void audienceSave(CSaveWriter& out) { out.putInt(0); }
@@ -21,22 +21,6 @@ bool audienceLoad(CSaveReader& in)
 void audienceLoadCommit() {}
 /** Stand-in: nothing staged. */
 void audienceLoadDiscard() {}
-
-/** Stand-in: the table of 32 bills, none passed or on the agenda. */
-void councilSave(CSaveWriter& out)
-{
-    out.putInt(SAVEBLOCK_COUNCILBILL_COUNT);
-    out.putZeros(static_cast<size_t>(SAVEBLOCK_COUNCILBILL_COUNT) * SAVEBLOCK_COUNCILBILL_SIZE);
-}
-/** Stand-in: checks and skips the council bills. */
-bool councilLoad(CSaveReader& in)
-{
-    return in.skipCounted(SAVEBLOCK_COUNCILBILL_SIZE, SAVEBLOCK_COUNCILBILL_MAX, "the council bills");
-}
-/** Stand-in: no council records to replace. */
-void councilLoadCommit() {}
-/** Stand-in: nothing staged. */
-void councilLoadDiscard() {}
 
 // [SECTION] Reforms and scenario
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "court/model/council.h"
 #include "court/model/court.h"
 #include "court/model/house.h"
 #include "court/model/personnel.h"
@@ -35,19 +36,9 @@ int32_t focusPointsMaxStored();
 void audienceResolveAll();
 /** Begins an audience day: queues the day's audiences. */
 void audienceDayBegin();
-/** Holds the Great Council's gathering (also starts the new season). */
-void councilGathering();
 /** Starts a new season: counters cleared, the houses' seasonal gifts reset, relations
  *  recomputed (court/model/court_season.cpp). */
 void seasonStart();
-/** Draws the council agenda and rolls the votes. */
-void councilPrepareAgenda();
-/** The council's state at new game (called by houseNewGame). */
-void councilNewGame();
-/** Recomputes every house's vote chance per bill. */
-void councilHouseVoteIntentions();
-/** Whether Great Council bill 1..31 is in effect (won at the last gathering). */
-bool councilBillInEffect(int32_t bill);
 /** Storylines advance by one turn. */
 void storylineProgressTurn();
 /** The heraldic bureau's turn. */
@@ -76,8 +67,6 @@ void storylineSetValues(int32_t storyline, int32_t value4, float value12);
 void modifierDefineEventModifiers();
 /** Defines all laws and reforms. */
 void reformDefineAll();
-/** Defines the Great Council bills (called by houseDefinitionsInit). */
-void councilBillDefineAll();
 /** Defines the scenario events. */
 void scenarioDefineAll();
 /** Defines the honorary titles. */

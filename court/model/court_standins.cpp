@@ -15,16 +15,6 @@ void reformSetHouseSupport(int32_t /*reform*/, int32_t /*house*/) {}
 void audienceResolveAll() {}
 /** Stand-in: no audiences yet. */
 void audienceDayBegin() {}
-/** Stand-in: no council yet; the new season starts as the gathering would start it. */
-void councilGathering() { seasonStart(); }
-/** Stand-in: no council yet. */
-void councilPrepareAgenda() {}
-/** Stand-in: no council yet. */
-void councilNewGame() {}
-/** Stand-in: no council yet. */
-void councilHouseVoteIntentions() {}
-/** Stand-in: no bill is in effect until the council exists. */
-bool councilBillInEffect(int32_t /*bill*/) { return false; }
 /** Stand-in: no storylines yet. */
 void storylineProgressTurn() {}
 /** Stand-in: no heraldic bureau yet. */
@@ -48,8 +38,6 @@ void storylineSetValues(int32_t /*storyline*/, int32_t /*value4*/, float /*value
 void modifierDefineEventModifiers() {}
 /** Stand-in: no laws or reforms yet. */
 void reformDefineAll() {}
-/** Stand-in: no council bills yet. */
-void councilBillDefineAll() {}
 /** Stand-in: no scenario events yet. */
 void scenarioDefineAll() {}
 /** Stand-in: no honorary titles yet. */

@@ -238,15 +238,15 @@ void endTurnPolitics()
 {
     if (!game.newGameRunning && !devPoliticsOff) {
         game.audienceDayFlag = 0;
-        game.audienceFlag746 = 0;
+        game.councilAgendaOpen = 0;
         endTurnStep("storylineProgressTurn", [] { storylineProgressTurn(); });
         if (game.turn >= game.nextAudienceTurn && !devNoAudience()) {
             endTurnStep("rebellionCrushed", [] { rebellionCrushed(); });
             if (audienceIsCouncilDay(game.audienceNumber)) {
                 game.councilScreenPending = 1;
-                game.councilPending = 1;
-                game.audienceFlag746 = 1;
-                game.audienceFlag748 = 0;
+                game.gatheringPending = 1;
+                game.councilAgendaOpen = 1;
+                game.councilReserved748 = 0;
                 endTurnStep("councilPrepareAgenda", [] { councilPrepareAgenda(); });
                 reportAddPicture(REPORT_KIND_COUNCIL, REPORT_PIC_COUNCIL, "Council day!",
                                  "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
@@ -341,9 +341,9 @@ void endTurn()
         endTurnStep("audienceResolveAll", [] { audienceResolveAll(); });
         game.audiencePending = 0;
     }
-    if (game.councilPending) {
+    if (game.gatheringPending) {
         endTurnStep("councilGathering", [] { councilGathering(); });
-        game.councilPending = 0;
+        game.gatheringPending = 0;
     }
     endTurnStep("countPlanets", [] { endTurnCountPlanets(); });
     if (!game.newGameRunning) endTurnStep("modifiersExpire", [] { modifiersExpire(); });

@@ -25,4 +25,5 @@ void gameStateResetAll() {
     personnelClearAll();
     houseResetAll();
     researchResetAll();
+    councilResetAll();
 }

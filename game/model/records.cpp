@@ -78,7 +78,7 @@ void gameReset() {
     game.focusPoints = 9.0f;
     game.adminPoints = 120;
     game.nextAudienceTurn = 2;
-    game.audienceValue752 = -999;
+    game.lastGatheringTurn = -999;
     game.lastReviewAudience = -999;
     game.courtValue = 15.0f;
     for (int32_t d = 1; d <= 6; d++) {

@@ -293,12 +293,12 @@ struct CGame {
     uint8_t audienceFlag739;        // 739
     int32_t nextAudienceTurn;       // 740: turn of the next audience day (2)
     uint8_t councilScreenPending;   // 744: the council waits to be seen (End Turn leads to it)
-    uint8_t councilPending;         // 745: a council gathering is pending
-    uint8_t audienceFlag746;        // 746
-    uint8_t audienceFlag747;        // 747
-    uint8_t audienceFlag748;        // 748
+    uint8_t gatheringPending;       // 745: the Great Council gathers at the next end of turn
+    uint8_t councilAgendaOpen;      // 746: the agenda is open to the player (cleared by every politics step)
+    uint8_t gatheringRequested;     // 747: the pending gathering was requested by the Emperor (opens no season)
+    uint8_t councilReserved748;     // 748: always 0 (cleared with every agenda and gathering)
     uint8_t audience749[3];         // 749..751
-    int32_t audienceValue752;       // 752: -999 after a reset
+    int32_t lastGatheringTurn;      // 752: turn of the last council gathering; -999 after a reset
     uint8_t banquetOrganized;       // 756: a banquet is organized for the next audience day
     uint8_t audience757[7];         // 757..763
     int32_t banquetGrandness;       // 764: grandness of the organized banquet
@@ -307,7 +307,8 @@ struct CGame {
     uint8_t reviewRequested;        // 776: officials review requested for the next audience day
     uint8_t audience777[3];         // 777..779
     int32_t lastReviewAudience;     // 780: audience number of the last officials review; -999 after a reset
-    uint8_t audience784[8];         // 784..791
+    int32_t councilSpeech;          // 784: COUNCILSPEECH_ chosen for the coming gathering
+    uint8_t audience788[4];         // 788..791
     int32_t courtDominantPersonality; // 792: personality trait 2, 3 or 4 of the court
     int32_t courtPersonalityWeights[3]; // 796: court rank weight of the courtiers of personality 2, 3, 4
     uint8_t audience808[4];         // 808..811
@@ -348,7 +349,8 @@ struct CGame {
     uint8_t lawFlags[256];          // 4608
     int32_t lawSlots[256];          // 4864
     int32_t seasonal5888;           // 5888: cleared at season start
-    uint8_t politics5892[16];       // 5892..5907
+    uint8_t amendmentsPassed[6];    // 5892: amendments 1..5 to the Great Imperial Charter (entry 0 stays 0)
+    uint8_t politics5898[10];       // 5898..5907
     uint8_t rebellionActive;        // 5908: 1 while a rebellion runs
     uint8_t tribunalPending;        // 5909: set when a rebellion is crushed
     uint8_t rebellionAudienceFlag;  // 5910: the rebellion audiences' byte
@@ -875,10 +877,13 @@ VK_RECORD_AT(CGame, audiencePending, 737);
 VK_RECORD_AT(CGame, audienceDayFlag, 738);
 VK_RECORD_AT(CGame, nextAudienceTurn, 740);
 VK_RECORD_AT(CGame, councilScreenPending, 744);
-VK_RECORD_AT(CGame, councilPending, 745);
-VK_RECORD_AT(CGame, audienceFlag746, 746);
-VK_RECORD_AT(CGame, audienceFlag748, 748);
-VK_RECORD_AT(CGame, audienceValue752, 752);
+VK_RECORD_AT(CGame, gatheringPending, 745);
+VK_RECORD_AT(CGame, councilAgendaOpen, 746);
+VK_RECORD_AT(CGame, gatheringRequested, 747);
+VK_RECORD_AT(CGame, councilReserved748, 748);
+VK_RECORD_AT(CGame, lastGatheringTurn, 752);
+VK_RECORD_AT(CGame, councilSpeech, 784);
+VK_RECORD_AT(CGame, amendmentsPassed, 5892);
 VK_RECORD_AT(CGame, banquetOrganized, 756);
 VK_RECORD_AT(CGame, banquetGrandness, 764);
 VK_RECORD_AT(CGame, banquetBonusNext, 768);

@@ -6,6 +6,18 @@
 
 /** Highest icon id the program uses. */
 constexpr int32_t ICON_LAST = 58;
+/** Icons the game's texts name by meaning. */
+constexpr int32_t ICON_FOCUS_POINTS = 14;
+constexpr int32_t ICON_ADMIN_POINTS = 15;
+constexpr int32_t ICON_LEGISLATION_POINTS = 16;
+constexpr int32_t ICON_HONORARY_TITLES = 17;
+constexpr int32_t ICON_CENTRALIZATION = 19;
+constexpr int32_t ICON_STABILITY = 20;
+constexpr int32_t ICON_FAVORS = 21;
+constexpr int32_t ICON_VOTE_FOR = 26;
+constexpr int32_t ICON_VOTE_AGAINST = 27;
+constexpr int32_t ICON_VOTE_CHANCE_REGULAR = 28;
+constexpr int32_t ICON_VOTE_CHANCE_AMENDMENT = 29;
 /** The personnel icons (after the kit's own ids). */
 constexpr int32_t ICON_COMPETENCE = 54;
 constexpr int32_t ICON_LOYALTY = 55;

@@ -161,8 +161,7 @@ TEST_F(CourtTest, DepartmentEfficiencyAndEventChance)
         game.ministriesBudgetModifier = c.budget;
         game.difficulty = c.difficulty;
         person(minister).traitor = c.traitor ? 1 : 0;
-        // The council bill "Ministers approval" is a stand-in until the council exists.
-        if (c.approved && !councilBillInEffect(BILL_MINISTERS_APPROVAL)) game.ministriesBudgetModifier += 25;
+        councilBills[BILL_MINISTERS_APPROVAL].passed = c.approved ? 1 : 0;
         departmentUpdate(DEPARTMENT_WAR);
         EXPECT_NEAR(game.departments[DEPARTMENT_WAR].efficiency, c.efficiency, 1e-4) << c.what;
         EXPECT_EQ(game.departments[DEPARTMENT_WAR].eventChance, c.chance) << c.what;

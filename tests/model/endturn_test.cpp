@@ -297,7 +297,7 @@ TEST_F(EndTurnTest, AudienceDayAndCouncilDayAreQueuedAndResolvedNextTurn)
     EXPECT_EQ(reportsTitled("Audience day!"), 1);
     EXPECT_EQ(reportsTitled("Council day!"), 1);
     EXPECT_EQ(game.audiencePending, 1);
-    EXPECT_EQ(game.councilPending, 1);
+    EXPECT_EQ(game.gatheringPending, 1);
     EXPECT_EQ(game.nextAudienceTurn, game.turn + rules.audienceFrequency);
     const int32_t season = game.season;
     const std::vector<std::string> t = tracedTurn();
@@ -305,7 +305,7 @@ TEST_F(EndTurnTest, AudienceDayAndCouncilDayAreQueuedAndResolvedNextTurn)
     EXPECT_GE(at(t, "councilGathering"), 0);
     EXPECT_LT(at(t, "audienceResolveAll"), at(t, "councilGathering"));
     EXPECT_EQ(game.audiencePending, 0);
-    EXPECT_EQ(game.councilPending, 0);
+    EXPECT_EQ(game.gatheringPending, 0);
     EXPECT_EQ(game.season, season + 1);  // the gathering starts the season
 }
 

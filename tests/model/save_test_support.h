@@ -63,6 +63,7 @@ inline uint64_t saveTestGameHash()
     h = saveTestHash(h, planets, sizeof planets);
     h = saveTestHash(h, planetOwners, sizeof planetOwners);
     h = saveTestHash(h, houses, sizeof houses);
+    h = saveTestHash(h, councilBills, sizeof councilBills);
     if (!personnel.empty()) h = saveTestHash(h, personnel.data(), sizeof(CPersonnel) * personnel.size());
     const int32_t counts[4] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount()};
     h = saveTestHash(h, counts, sizeof counts);

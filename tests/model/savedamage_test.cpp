@@ -155,6 +155,8 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
     const auto person = [&](size_t index, size_t field) { return recordAt(personsBlock, 4, sizeof(CPersonnel), index, field); };
     const auto house = [&](size_t index, size_t field) { return recordAt(housesBlock, 0, sizeof(CHouse), index, field); };
     const size_t lastPerson = static_cast<size_t>(personnelCount() - 1);
+    const CSaveTestBlock billsBlock = block("council bills");
+    const auto bill = [&](size_t index, size_t field) { return recordAt(billsBlock, 4, sizeof(CCouncilBill), index, field); };
     const std::vector<Case> courtCases = {
         {"house head beyond the persons", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(3, 52), personnelCount()); }},
@@ -182,6 +184,12 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
         {"personnel count negative", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, -1); }},
         {"personnel count above the cap", GAMELOAD_BAD_COUNT,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, SAVEBLOCK_PERSONNEL_MAX + 1); }},
+        {"council bill count 33", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, billsBlock.start, 33); }},
+        {"council bill count negative", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, billsBlock.start, -1); }},
+        {"council bill passed flag 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[bill(3, 0)] = 2; }},
+        {"council bill agenda flag 255", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[bill(31, 1)] = 255; }},
+        {"council bill reserved byte set", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[bill(0, 2)] = 1; }},
     };
     ASSERT_GT(personnelCount(), 10);
     for (const Case& c : courtCases) {

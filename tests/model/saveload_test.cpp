@@ -165,6 +165,41 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
     }
 }
 
+TEST_F(SaveLoadTest, CouncilBillsSurviveSaveAndLoad)
+{
+    playGame(17, 2);
+    randomSetSeed(9);
+    councilPrepareAgenda();
+    councilBills[BILL_FAST_REFORMS].passed = 1;
+    councilBills[BILL_TAXES_APPROVAL].passed = 0;
+    CCouncilBill saved[COUNCIL_BILL_SLOTS];
+    std::memcpy(saved, councilBills, sizeof saved);
+    const std::vector<uint8_t> bytes = saveBytes();
+    const CSaveTestBlock block = saveTestBlock(bytes, "council bills");
+    ASSERT_EQ(block.end - block.start, 4u + sizeof saved);
+    EXPECT_EQ(std::memcmp(bytes.data() + block.start + 4, saved, sizeof saved), 0);
+
+    playGame(18, 1);  // another game with the bills of a new game
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(std::memcmp(councilBills, saved, sizeof saved), 0);
+    EXPECT_TRUE(councilBillInEffect(BILL_FAST_REFORMS));
+    EXPECT_FALSE(councilBillInEffect(BILL_TAXES_APPROVAL));
+
+    // A file with fewer bill slots leaves the others zeroed.
+    std::vector<uint8_t> shorter(bytes.begin(), bytes.begin() + static_cast<long>(block.start));
+    CSaveWriter w;
+    w.putInt(10);
+    w.put(saved, 10 * sizeof(CCouncilBill));
+    shorter.insert(shorter.end(), w.bytes.begin(), w.bytes.end());
+    shorter.insert(shorter.end(), bytes.begin() + static_cast<long>(block.end), bytes.end());
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(shorter));
+    EXPECT_EQ(std::memcmp(councilBills, saved, 10 * sizeof(CCouncilBill)), 0);
+    for (int32_t b = 10; b < COUNCIL_BILL_SLOTS; ++b) {
+        EXPECT_EQ(councilBills[b].passed, 0) << b;
+        EXPECT_EQ(councilBills[b].onAgenda, 0) << b;
+    }
+}
+
 TEST_F(SaveLoadTest, HousesAndPersonsSurviveSaveAndLoad)
 {
     playGame(13, 3);

@@ -11,6 +11,7 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "court/model/court_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
@@ -33,6 +34,7 @@ protected:
         rareResourcesDefineAll();
         megastructuresDefineAll();
         projectsDefineAll();
+        houseDefinitionsInit();
     }
     void TearDown() override
     {

@@ -180,7 +180,7 @@ TEST_F(EndTurnRedirectTest, AudienceAndCouncilLeadThereOnceThenTheTurnEnds)
     game.audienceNotViewed = 1;
     game.audiencePending = 1;
     game.councilScreenPending = 1;
-    game.councilPending = 1;
+    game.gatheringPending = 1;
     inGameScreenId = INGAME_SCREEN_MAP;
     gameFrame();
     const int32_t turn = game.turn;
@@ -189,7 +189,7 @@ TEST_F(EndTurnRedirectTest, AudienceAndCouncilLeadThereOnceThenTheTurnEnds)
     EXPECT_EQ(INGAME_SUBTAB_NOBLES_COUNCIL, inGameSubTab);
     gameFrame();  // seen
     EXPECT_EQ(0, game.councilScreenPending);
-    EXPECT_EQ(1, game.councilPending);
+    EXPECT_EQ(1, game.gatheringPending);
     clickEndTurn();  // then the audience
     EXPECT_EQ(INGAME_SCREEN_EMPIRE, inGameScreenId);
     EXPECT_EQ(INGAME_SUBTAB_EMPIRE_AUDIENCE, inGameSubTab);
