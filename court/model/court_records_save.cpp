@@ -4,6 +4,7 @@
 // ministry, seat, planet, owner) and every name; the check step, once every block is
 // parsed, checks the person ids the other blocks hold and the planets the persons and
 // houses name; only a clean file is committed.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/model/records.h"
 #include "game/model/records_save.h"
 #include "game/model/save_stream.h"
+#include "military/model/military_services.h"
 
 static_assert(sizeof(CHouse) == SAVEBLOCK_HOUSE_SIZE, "the house block holds raw records");
 static_assert(sizeof(houses) == static_cast<size_t>(SAVEBLOCK_HOUSE_SIZE) * SAVEBLOCK_HOUSE_COUNT,
@@ -121,6 +123,9 @@ void personnelLoadCheck(CSaveReader& in)
     }
     for (int32_t i = 0; i < count && in.ok(); ++i)
         in.checkRange(g_personnelStaged[static_cast<size_t>(i)].planet, 0, planetLast, "person planet", i);
+    const int32_t fleetLast = std::max(0, militaryFleetLoadedCount() - 1);
+    for (int32_t i = 0; i < count && in.ok(); ++i)
+        in.checkRange(g_personnelStaged[static_cast<size_t>(i)].fleet, 0, fleetLast, "person fleet", i);
 }
 
 /** The staged persons replace the running ones. */

@@ -47,7 +47,8 @@ void personnelLoadCommit();
 void personnelLoadDiscard();
 void personnelLoadUpgrade(int32_t step);
 /** The personnel's check: the person ids the staged planets (governors) and owners
- *  (diplomats) hold lie within the staged persons. */
+ *  (diplomats) hold lie within the staged persons, and every person's fleet within the
+ *  staged fleets. */
 void personnelLoadCheck(CSaveReader& in);
 /** Persons in the staging copy of the last personnelLoad (ids 0..count-1 are valid);
  *  the loader checks the stored person ids of the other blocks against it. */

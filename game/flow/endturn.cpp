@@ -363,7 +363,9 @@ void endTurn()
     }
     if (!game.newGameRunning) endTurnStep("aiRunTurn", [] { endTurnRunAiTurn(0); });
     endTurnStep("diplomacyRunEspionage", [] { diplomacyRunEspionage(); });
-    endTurnStep("militaryEndTurn", [] { militaryEndTurn(); });
+    endTurnStep("militaryEndTurn", [] {
+        for (const CMilitaryTurnStep& step : militaryTurnSteps()) endTurnStep(step.name, step.run);
+    });
     endTurnStep("endTurnPlanetOwners", [] { endTurnPlanetOwners(); });
     endTurnStep("aiUpdateThreatMap", [] { aiUpdateThreatMap(); });
     endTurnStep("planetsAssignQuadrants", [] { planetsAssignQuadrants(); });

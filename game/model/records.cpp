@@ -355,7 +355,7 @@ void planetReset(CPlanet& p, int32_t id) {
     std::memset(p.tables296, 0, sizeof(p.tables296));
     p.fiefHouse = 0;
     p.governor = 0;
-    p.value1280 = p.value1284 = 0;
+    p.tacticalBonus = p.value1284 = 0;
     p.jumpsToStarbase = 0;
     p.flag1290 = p.flag1291 = 0;
     p.commBand = 5;

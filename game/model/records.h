@@ -97,6 +97,11 @@ constexpr uint8_t STAR_YELLOW = 4;
 constexpr uint8_t STAR_WHITE = 5;
 constexpr uint8_t STAR_BLUE = 6;
 
+/** Planet features: index into CPlanet::features. */
+constexpr int32_t PLANETFEATURE_NEAR_PULSAR = 1;
+constexpr int32_t PLANETFEATURE_NEAR_BLACKHOLE = 2;
+constexpr int32_t PLANETFEATURE_COSMIC_RADIATION = 3;  // far from the galaxy centre
+
 /** Planet types of CPlanet::type beyond the ordinary 1..11. */
 constexpr uint8_t PLANETTYPE_BARREN = 9;
 constexpr uint8_t PLANETTYPE_TOXIC = 10;
@@ -414,7 +419,7 @@ struct CGame {
     int32_t spaceAcademyLevel;      // 6624: 1 at a new game
     int32_t militaryCounters[5];    // 6628: the counters 66..70 of gameCounterGet (6364 + 4 x id)
     int32_t designCounter;          // 6648: number of the newest produced squadron design
-    int32_t military6652;           // 6652
+    int32_t mopdModifier;           // 6652: game-wide Minimum Offensive Power Difference modifier, percent
     // Crew grades: each grade's skill sits at a fixed offset (set by gameReset); shares,
     // counts and pools are the arrays at 9596 (CREWGRADE_ order).
     int32_t crewSkillElite;         // 6656: 200
@@ -700,7 +705,7 @@ struct CPlanet {
     int8_t fiefHouse;               // 1272
     uint8_t pad1273[3];
     int32_t governor;               // 1276: personnel index
-    int32_t value1280;              // 1280
+    int32_t tacticalBonus;          // 1280: percent, from the starbase range and the fleets
     int32_t value1284;              // 1284
     int16_t jumpsToStarbase;        // 1288
     uint8_t flag1290;               // 1290
@@ -981,6 +986,7 @@ VK_RECORD_AT(CGame, averageCrewSkill, 6620);
 VK_RECORD_AT(CGame, spaceAcademyLevel, 6624);
 VK_RECORD_AT(CGame, militaryCounters, 6628);
 VK_RECORD_AT(CGame, designCounter, 6648);
+VK_RECORD_AT(CGame, mopdModifier, 6652);
 VK_RECORD_AT(CGame, crewSkillElite, 6656);
 VK_RECORD_AT(CGame, crewSkillVeteran, 6668);
 VK_RECORD_AT(CGame, crewSkillRegular, 6680);
@@ -1185,7 +1191,7 @@ VK_RECORD_AT(CPlanet, citiesOutputTerms, 252);
 VK_RECORD_AT(CPlanet, tables296, 296);
 VK_RECORD_AT(CPlanet, fiefHouse, 1272);
 VK_RECORD_AT(CPlanet, governor, 1276);
-VK_RECORD_AT(CPlanet, value1280, 1280);
+VK_RECORD_AT(CPlanet, tacticalBonus, 1280);
 VK_RECORD_AT(CPlanet, jumpsToStarbase, 1288);
 VK_RECORD_AT(CPlanet, flag1290, 1290);
 VK_RECORD_AT(CPlanet, commBand, 1292);

@@ -20,13 +20,15 @@ constexpr int32_t SAVEBLOCK_FLEET_MAX = 4096;
 constexpr int32_t SAVEBLOCK_SQUADRON_MAX = 65536;
 constexpr int32_t SAVEBLOCK_SHIP_MAX = 65536;
 
-/** Block 14. Its upgrade steps rebuild the ship models and squadron designs on every
- *  load and give the High Command its newer fields (before 1150). */
+/** Block 14: the High Command, the AI plans, exactly eight fleet records (the placeholder
+ *  and fleets 1..7), the squadron designs and the ship models. Its upgrade step rebuilds
+ *  the ship models, the designs and the High Command staff on every load. */
 void militarySave(CSaveWriter& out);
 bool militaryLoad(CSaveReader& in);
 void militaryLoadCommit();
 void militaryLoadDiscard();
 void militaryLoadUpgrade(int32_t step);
-/** The military block's check: the staged designs and ship models, and the staged
- *  owners' design and ship-model indexes (military/model/ships_save.h). */
+/** The military block's check: the plans' targets against the staged planets, the staged
+ *  designs and ship models, and the staged owners' design and ship-model indexes
+ *  (military/model/ships_save.h). */
 void militaryLoadCheck(CSaveReader& in);

@@ -2,6 +2,7 @@
 // diplomacy model. Functions not built yet are stand-ins (military_standins.cpp).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct COwner;
 
@@ -20,9 +21,30 @@ void aliensSealRifts();
 void aliensSealAllRiftPlanets();
 /** Spawns an overmind of The Hive. */
 void aliensSpawnOvermind();
-/** Adds an owner's space forces of a kind (0 Border Guard or defensive, 1 offensive,
- *  2 Strategic Reserve) on a planet (CPlanet::sfAdd in the design). */
-void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount);
+
+// [SECTION] Space forces on a planet (military/model/space_forces.cpp)
+//
+// An owner's squadrons on a planet are of three kinds (SPACEFORCE_: 0 Border Guard or
+// defensive, 1 offensive, 2 Strategic Reserve); the Empire's fleets 1..7 also keep four
+// counters each there (CPlanet::fleets). Read and change them only through these calls:
+// each change marks the cached total for recomputation. A bad kind is logged at fatal
+// level and changes nothing.
+
+/** One kind of the owner's space forces on the planet; 0 for bad arguments. */
+int32_t planetSfGet(int32_t planet, int32_t owner, int32_t kind);
+/** Adds n (may be negative) to one kind; returns n. */
+int32_t planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount);
+/** Sets one kind. */
+void planetSfSet(int32_t planet, int32_t owner, int32_t kind, int32_t value);
+/** Zeroes the owner's ground forces and space forces on the planet (for the Empire also
+ *  its fleets' counters there). */
+void planetSfClear(int32_t planet, int32_t owner);
+/** Marks the owner's cached total on the planet for recomputation (after a direct change
+ *  of a fleet counter in CPlanet::fleets). */
+void planetSfMarkDirty(int32_t planet, int32_t owner);
+/** Every cached total is recomputed on its next read (after a load or a reset; the saved
+ *  bytes are left as they are). */
+void planetSfMarkAllDirty();
 /** Action 1 opens the transdimensional rifts (with its report), 2 seals them; other
  *  values do nothing (military/model/rifts.cpp). */
 void actionOpenRifts(int32_t action);
@@ -47,10 +69,52 @@ void diplomacyDecayAndRecompute();
 void diplomacyRunEspionage();
 /** The season-start recompute of all relations. */
 void diplomacyRecomputeAll();
-/** The military turn, ending with the planetary battles. */
+/** One step of the military turn: its name (as the end of turn's trace shows it) and call. */
+struct CMilitaryTurnStep {
+    const char* name;
+    void (*run)();
+};
+/** The steps of the military turn in their order: the construction-slot history, starbase
+ *  ranges, fleet upkeep, squadron turn, Ship Design Bureau, crews, High Command, and last
+ *  the planetary war. The end of turn runs them one by one (traced). */
+const std::vector<CMilitaryTurnStep>& militaryTurnSteps();
+/** The military turn: every step of militaryTurnSteps in order. */
 void militaryEndTurn();
-/** Military set-up of a new game. */
+/** Military set-up of a new game: High Command, fleets, ships, designs, starbase cover. */
 void militaryNewGame();
+/** Starbase jumps and tactical bonus of every planet (also after construction changes). */
+void militaryStarbaseRangeUpdate();
+/** The fleets' upkeep: Readiness, Morale, missions, missing officers, averages. */
+void militaryFleetMissionsTurn();
+/** The crews of the active squadrons (also after the Space Academy was enlarged). */
+void militaryCrewUpdate();
+/** The High Command turn: allocation, garrisons, conquest orders, reinforcements, offensives. */
+void militaryHighCommandTurn();
+/** The planetary war (the last step of the military turn). */
+void militaryPlanetBattles();
+/** The defensive priority of every planet (also after border priority, war or peace). */
+void militaryDefensivePriorityUpdate();
+/** A planet changes owner outside the war (developer inspector): installations and
+ *  fortress gone, the old owner's troops cut to a third. */
+void militaryPlanetOwnerChanged(int32_t planet, int32_t newOwner);
+/** Recomputes the three officer averages of the fleets and the officers' rebellion term
+ *  (also after an officer change on the Fleets tab). */
+void militaryFleetOfficersUpdate();
+/** Whether an owner may attack the planet (the alien plans). */
+bool militaryPlanetAttackAllowed(int32_t planet, int32_t attacker);
+/** Image paths of an owner's defensive-installations gun and ground army. */
+const char* militaryGroundForcesGunIcon(int32_t owner);
+const char* militaryGroundForcesArmyIcon(int32_t owner);
+
+// [SECTION] Aliens and diplomacy the military turn calls
+
+/** The Empire's constructions on the race's planets are demolished (with a report); by
+ *  its government after a declaration of war, else by the aliens. */
+void diplomacyDemolishConstructions(int32_t owner, bool byGovernment);
+/** An overmind of The Hive on the planet was killed by the owner (report, mark cleared). */
+void aliensOvermindKilled(int32_t planet, int32_t killer);
+/** The military factor of an alien owner (Border Guard targets of its planets). */
+float aiOwnerMilitaryFactor(int32_t owner);
 
 // [SECTION] After a load (called by gameLoad)
 
@@ -60,12 +124,15 @@ void fixMilitaryShip_RedefineDefineAll();
 void shipApplyModernizationsAll();
 /** squadronComputeStats on every squadron design. */
 void squadronComputeStatsAll();
-/** Upgrade of a save older than version 1150: the High Command's new fields. */
+/** The High Command staff table rebuilt and the staff bonus set (after every load). */
 void militaryHighCommandAfterLoad();
+/** Fleet records of the military block being loaded (checks of the persons' fleets). */
+int32_t militaryFleetLoadedCount();
 
 // [SECTION] Ships, designs and the High Command's shipyard counts
 
-/** Puts the ship models and designs back to their program-start state (empty). */
+/** Puts the ship models, designs, fleets, High Command and plans back to their
+ *  program-start state (empty). */
 void militaryShipsResetAll();
 /** Records the squadrons the shipyards built last turn in the High Command record. */
 void militaryHighCommandSetProduced(int32_t squadrons);
@@ -78,7 +145,8 @@ void militaryHighCommandSetDecommissioned(int32_t squadrons);
 float militaryFleetCompetence(int32_t fleet);
 /** The average Charisma of a fleet's officers (fleet 0 the placeholder record). */
 float militaryFleetCharisma(int32_t fleet);
-/** Adds to a fleet's total of a force kind (FLEETFORCE_) after a change on a planet. */
+/** Adds to a fleet's target of a force kind (FLEETFORCE_) after a change on a planet; a
+ *  target never falls below 0. */
 void militaryFleetAddForce(int32_t fleet, int32_t kind, int32_t delta);
 
 // [SECTION] Star map queries

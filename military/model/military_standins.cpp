@@ -16,16 +16,18 @@ void aliensSealAllRiftPlanets() { logDev("[aliensSealAllRiftPlanets] stand-in: n
 /** Stand-in: logs only; no special factions yet. */
 void aliensSpawnOvermind() { logDev("[aliensSpawnOvermind] stand-in: no overmind spawned\n"); }
 
+#include <cstring>
+#include <string>
+
 #include "game/model/records.h"
-#include "game/model/rules.h"
+#include "game/model/report.h"
 #include "military/model/threatmap.h"
-#include "military/model/ships.h"
-#include "military/model/squadrons.h"
+
+/** Report kind of the demolished constructions. */
+constexpr int32_t REPORTKIND_CONSTRUCTIONS_DEMOLISHED = 24;
 
 /** Stand-in: the aliens do not act yet. */
 void aiRunTurn(int32_t /*first*/) {}
-/** Stand-in: no squadrons or capacities until the military exists. */
-void militaryCommandControlCapacity() {}
 /** Stand-in: the real lane floods (border levels, homeworld jumps); no threat values yet. */
 void aiUpdateThreatMap() { threatmapUpdateDistances(); }
 /** Stand-in: no alien planning values yet; the threat map is built. */
@@ -45,65 +47,61 @@ void diplomacyDecayAndRecompute() {}
 void diplomacyRunEspionage() {}
 /** Stand-in: no relations yet. */
 void diplomacyRecomputeAll() {}
-/** Stand-in: of the military turn only the squadron turn and the Ship Design Bureau run. */
-void militaryEndTurn()
+
+// [SECTION] Aliens and diplomacy called by the military turn
+
+/** Stand-in (the whole rule, to move to the diplomacy module): the Empire's constructions
+ *  on the race's planets are demolished, with a report when any was. */
+void diplomacyDemolishConstructions(int32_t owner, bool byGovernment)
 {
-    militarySquadronTurn();
-    militaryShipDesignBureauTurn();
-}
-/** Stand-in: of the military set-up only the ship models and squadron designs are made. */
-void militaryNewGame()
-{
-    militaryShipNewGame();
-    militarySquadronNewGame();
-}
-
-// [SECTION] After a load
-/** Stand-in: no High Command yet. */
-void militaryHighCommandAfterLoad() {}
-
-/** Stand-in: no High Command record yet; the count is not kept. */
-void militaryHighCommandSetProduced(int32_t /*squadrons*/) {}
-/** Stand-in: no High Command record yet; the count is not kept. */
-void militaryHighCommandSetDecommissioned(int32_t /*squadrons*/) {}
-
-/** Stand-in: no fleet records yet; a fleet's averages keep their reset value 10. */
-float militaryFleetCompetence(int32_t /*fleet*/) { return 10.0f; }
-/** Stand-in: no fleet records yet; a fleet's averages keep their reset value 10. */
-float militaryFleetCharisma(int32_t /*fleet*/) { return 10.0f; }
-/** Stand-in: no fleet records yet, so there are no totals to change. */
-void militaryFleetAddForce(int32_t /*fleet*/, int32_t /*kind*/, int32_t /*delta*/) {}
-
-// [SECTION] Star map queries
-
-/** Stand-in: the cached total of the planet-owner record (no fleets add to it yet). */
-int32_t planetSfTotal(int32_t planet, int32_t owner)
-{
-    if (planet < 1 || planet >= PLANET_HARD_NUM || owner < 0 || owner >= OWNER_SLOTS) return 0;
-    return planetOwners[planet][owner].sfTotal;
-}
-/** Stand-in: adds to the planet-owner record's forces and its cached total, kept within
- *  the int32 range (no fleets yet). */
-void planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount)
-{
-    if (planet < 1 || planet >= PLANET_HARD_NUM || owner < 0 || owner >= OWNER_SLOTS || kind < 0 || kind > 2) {
-        logError("planetSfAdd() invalid planet %d, owner %d or kind %d - ABORTED\n", planet, owner, kind);
-        return;
+    if (owner <= OWNER_EMPIRE || owner >= OWNER_SLOTS) return;
+    bool any = false;
+    for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
+        CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != owner) continue;
+        for (CConstructionSlot& slot : p.construction) {
+            if (!slot.wanted()) continue;
+            slot.clear();
+            any = true;
+        }
     }
-    CPlanetOwner& po = planetOwners[planet][owner];
-    po.spaceForces[kind] = truncateToInt32(static_cast<double>(po.spaceForces[kind]) + amount);
-    po.sfTotal = truncateToInt32(static_cast<double>(po.sfTotal) + amount);
+    if (!any) return;
+    const std::string name(owners[owner].name, strnlen(owners[owner].name, sizeof owners[owner].name));
+    if (byGovernment)
+        reportAdd(REPORTKIND_CONSTRUCTIONS_DEMOLISHED, "Constructions demolished by alien government",
+                  "After war declaration all starbases, broadcasts towers, etc which were constructed on that race (%s) "
+                  "planets were demolished by the alien government.",
+                  name.c_str());
+    else
+        reportAdd(REPORTKIND_CONSTRUCTIONS_DEMOLISHED, "Constructions demolished by aliens",
+                  "All starbases, broadcasts towers, etc which were constructed on that race (%s) planets were "
+                  "demolished by the aliens.",
+                  name.c_str());
 }
-/** Stand-in: no wars yet, so no conquest is allowed. */
-bool militaryPlanetConquestAllowed(int32_t /*planet*/) { return false; }
-/** Stand-in: no imperial fleets yet. */
-int32_t militaryFleetHouseInSector(int32_t /*fleet*/, int32_t /*sector*/) { return 0; }
 
-/** Stand-in: no fleet records yet, so no fleet has an admiral. */
-int32_t militaryFleetAdmiral(int32_t /*fleet*/) { return 0; }
+/** Stand-in (the whole rule, to move to the special factions): report, the overmind mark
+ *  cleared, the threat map rebuilt. */
+void aliensOvermindKilled(int32_t planet, int32_t killer)
+{
+    if (planet < 1 || planet >= PLANET_HARD_NUM || killer < 0 || killer >= OWNER_SLOTS) return;
+    const std::string who(owners[killer].name, strnlen(owners[killer].name, sizeof owners[killer].name));
+    const std::string where(planets[planet].name, strnlen(planets[planet].name, sizeof planets[planet].name));
+    reportAddPlanet(REPORT_KIND_EVENT_ALERT, planet, "Overmind killed", "%s have eradicated the overmind on planet %s.",
+                    who.c_str(), where.c_str());
+    planetOwners[planet][OWNER_HIVE].standing = 0;
+    aiUpdateThreatMap();
+}
 
-/** Stand-in: the High Command staff gives no tactical bonus yet. */
-int32_t militaryStaffTacticalBonus(int32_t /*owner*/) { return 0; }
+/** Stand-in (the whole rule, to move to the alien AI): 10, or 5 for a minor race; x1.5
+ *  for The Hive and x3 for the Mechatrons. */
+float aiOwnerMilitaryFactor(int32_t owner)
+{
+    if (owner < 0 || owner >= OWNER_SLOTS) return 0.0f;
+    float factor = owners[owner].raceIndex == OWNERTYPE_MINOR ? 5.0f : 10.0f;
+    if (owner == OWNER_HIVE) factor *= 1.5f;
+    if (owner == OWNER_MECHATRONS) factor *= 3.0f;
+    return factor;
+}
 
 /** Stand-in: the owner holding a major-race position is not looked up yet. */
 const char* diplomatGetPositionName(int32_t position)

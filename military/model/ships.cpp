@@ -379,9 +379,3 @@ void militaryShipsClear()
     shipTablesClear();
 }
 
-/** Empties the ship models, the hull tables and the designs. */
-void militaryShipsResetAll()
-{
-    militaryShipsClear();
-    militarySquadronsClear();
-}

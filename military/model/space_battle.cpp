@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/model/squadrons.h"
 
 /** Ratio bonus of numerical superiority. */
@@ -19,7 +20,7 @@ int32_t battleRatioBonus(int32_t own, int32_t enemy)
 /** The imperial fleet leading a battle on the planet. */
 int32_t militaryBattleSelectFleet(CDiceSource& dice, int32_t planet)
 {
-    const int32_t sector = planetGetSector(planet);
+    const int32_t sector = militaryPlanetSector(planet);
     for (int32_t f = 1; f <= BATTLE_FLEETS; ++f)
         if (militaryFleetHouseInSector(f, sector) != 0 && dice.range(1, 100) >= 33) return f;
     for (int32_t f = 1; f <= BATTLE_FLEETS; ++f)
@@ -39,10 +40,8 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
     CCombatSide sides[2];
     sides[0].owner = attacker;
     sides[1].owner = defender;
-    const int32_t jumps = p.jumpsToStarbase;
-    const int32_t range = jumps <= BATTLE_RANGE_FULL_JUMPS     ? BATTLE_RANGE_FULL_BONUS
-                          : jumps <= BATTLE_RANGE_EXTENDED_JUMPS ? BATTLE_RANGE_EXTENDED_BONUS
-                                                                 : BATTLE_RANGE_OUTSIDE_BONUS;
+    // No starbase in reach (-1 jumps) is outside the range, never full range.
+    const int32_t range = militaryStarbaseRangeTactical(p.jumpsToStarbase);
     for (int32_t k = 0; k < 2; ++k) {
         CCombatSide& s = sides[k];
         const int32_t enemy = sides[1 - k].owner;
@@ -51,7 +50,7 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
             s.params.tacticalBonus = range + owners[enemy].staffTacticalBonus +
                                      static_cast<int32_t>((militaryFleetCompetence(s.params.fleet) - 13.0f) * 4.0f);
         } else {
-            s.params.tacticalBonus = BATTLE_RANGE_EXTENDED_BONUS;
+            s.params.tacticalBonus = STARBASE_EXTENDED_RANGE_TACTICAL;
         }
         s.squadrons = planetSfTotal(planet, s.owner);
         if (s.squadrons < 1) {

@@ -9,12 +9,6 @@
 #include "engine/core/dice.h"
 #include "military/model/battle_sim.h"
 
-/** Starbase range bonuses: up to 2 jumps, up to 4 jumps, beyond. */
-constexpr int32_t BATTLE_RANGE_FULL_JUMPS = 2;
-constexpr int32_t BATTLE_RANGE_EXTENDED_JUMPS = 4;
-constexpr int32_t BATTLE_RANGE_FULL_BONUS = 60;
-constexpr int32_t BATTLE_RANGE_EXTENDED_BONUS = 30;
-constexpr int32_t BATTLE_RANGE_OUTSIDE_BONUS = -10;
 /** Imperial fleets 1..7. */
 constexpr int32_t BATTLE_FLEETS = 7;
 

@@ -47,16 +47,18 @@ void threatmapUpdateOwner(int32_t owner)
     }
     for (int32_t i = 1; i <= lastPlanet && i < n; ++i) planetOwners[i][owner].HWDistance = level[i] - 1;
 
-    // Border levels: 1 on the owner's planets with a lane to a planet it does not own.
+    // Border levels: 1 on both sides of the border (the owner's planets with a lane to a
+    // planet it does not own, and the planets it does not own with a lane to one it does).
     std::fill(level.begin(), level.end(), 0);
     queue.clear();
     if (exists) {
         for (int32_t i = 1; i <= lastPlanet && i < n; ++i) {
             const CPlanet& p = planets[i];
-            if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != owner) continue;
+            if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+            const bool own = p.owner == owner;
             for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
                 const int32_t q = p.lanes[l];
-                if (q > 0 && q < n && planets[q].owner != owner) {
+                if (q > 0 && q < n && (planets[q].owner == owner) != own) {
                     level[i] = 1;
                     queue.push_back(i);
                     break;

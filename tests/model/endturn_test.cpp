@@ -70,6 +70,12 @@ protected:
     "stabilityCompute", "heraldicBureauTurn", "governorsEnsureAssigned", "personnelUpdateStatsAll", "courtEndTurn", \
         "departmentEndTurn", "houseEndTurn", "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn", \
         "legislationTurn"
+// The military turn's steps in their order: construction history, starbase ranges, fleet
+// upkeep, squadron turn, Design Bureau, crews, High Command, and last the planetary war.
+#define ENDTURN_MILITARY_STEPS                                                                                        \
+    "militaryEndTurn", "militaryConstructionHistory", "militaryStarbaseRangeUpdate", "militaryFleetMissionsTurn",     \
+        "militarySquadronTurn", "militaryShipDesignBureauTurn", "militaryCrewUpdate", "militaryHighCommandTurn",      \
+        "militaryPlanetBattles"
 
 TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
 {
@@ -86,7 +92,7 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
           "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets", "exploration", "colonizationTurn",
           "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
           "storylineProgressTurn", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage",
-          "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
+          ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
           "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
           "reportsTurnStart"}},
         {"council and audience day", false, true,
@@ -95,7 +101,7 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
           "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
           "storylineProgressTurn", "rebellionCrushed", "councilPrepareAgenda", "diplomacyDecayAndRecompute",
           "audienceDayBegin", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage",
-          "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
+          ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
           "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
           "reportsTurnStart"}},
         {"after the audience day", false, false,
@@ -103,7 +109,7 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
           "economyPoliciesTurn", "researchEndTurn", "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets",
           "exploration", "colonizationTurn", "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS,
           "researchRecalculate", "endTurnPolitics", "storylineProgressTurn", ENDTURN_POLITICS_STEPS,
-          "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage", "militaryEndTurn", "endTurnPlanetOwners",
+          "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage", ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners",
           "aiUpdateThreatMap", "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance",
           "victoryPointsUpdate", "score", "ingameCloseTurnViews", "reportsTurnStart"}},
         // No modifier expiry, research, exploration, colonization, audience part of the
@@ -111,7 +117,7 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
         {"pre-game", true, true,
          {"reportsClear", "countPlanets", "economyPoliciesTurn", "planetsCommRangeBands", "researchRecalculate",
           "endTurnPlanets", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics", ENDTURN_POLITICS_STEPS,
-          "ownersPlanetStats", "researchComputePoints", "diplomacyRunEspionage", "militaryEndTurn", "endTurnPlanetOwners", "aiUpdateThreatMap",
+          "ownersPlanetStats", "researchComputePoints", "diplomacyRunEspionage", ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap",
           "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance", "score",
           "ingameCloseTurnViews", "reportsTurnStart"}},
     };

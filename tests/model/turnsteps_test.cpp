@@ -235,9 +235,12 @@ TEST_F(TurnStepsTest, ThreatMapFloodsHomeworldJumpsAndBorders)
     threatmapUpdateDistances();
     EXPECT_EQ(planetOwners[1][OWNER_EMPIRE].HWDistance, 0);
     EXPECT_EQ(planetOwners[4][OWNER_EMPIRE].HWDistance, 3);
+    // The border runs between planets 3 and 4: both sides are on it.
     EXPECT_EQ(planetOwners[3][OWNER_EMPIRE].borderDistance, 1);
+    EXPECT_EQ(planetOwners[4][OWNER_EMPIRE].borderDistance, 1);
     EXPECT_EQ(planetOwners[1][OWNER_EMPIRE].borderDistance, 3);
-    EXPECT_EQ(planetOwners[5][OWNER_EMPIRE].borderDistance, 3);
+    EXPECT_EQ(planetOwners[5][OWNER_EMPIRE].borderDistance, 2);
+    EXPECT_EQ(planetOwners[7][OWNER_EMPIRE].borderDistance, 4);
     // An owner that does not exist is unreached everywhere.
     EXPECT_EQ(planetOwners[1][16].HWDistance, -1);
     EXPECT_EQ(planetOwners[1][16].borderDistance, 0);
