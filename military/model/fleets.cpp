@@ -359,6 +359,8 @@ void militaryHighCommandNewGame()
             p.house = static_cast<int8_t>(randomRange(HOUSE_ROYAL, HOUSE_LAST));
         }
     }
+    // The table the screens read is built at once (a load rebuilds it too).
+    militaryHighCommandUpdateStaff();
     militaryHighCommandStaffBonus();
 }
 

@@ -14,6 +14,8 @@
 #include "court/model/court_services.h"
 #include "empire/model/empire_save.h"
 #include "game/flow/save.h"
+#include "military/model/ai_plans.h"
+#include "military/model/fleets.h"
 #include "military/model/military_save.h"
 #include "empire/model/research.h"
 #include "game/model/report.h"
@@ -65,7 +67,11 @@ inline uint64_t saveTestGameHash()
     h = saveTestHash(h, houses, sizeof houses);
     h = saveTestHash(h, councilBills, sizeof councilBills);
     if (!personnel.empty()) h = saveTestHash(h, personnel.data(), sizeof(CPersonnel) * personnel.size());
-    const int32_t counts[4] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount()};
+    h = saveTestHash(h, &highCommand, sizeof highCommand);
+    if (!aiPlans.empty()) h = saveTestHash(h, aiPlans.data(), sizeof(CAIplan) * aiPlans.size());
+    if (!militaryFleets.empty()) h = saveTestHash(h, militaryFleets.data(), sizeof(CFleet) * militaryFleets.size());
+    const int32_t counts[6] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount(), static_cast<int32_t>(aiPlans.size()),
+                               static_cast<int32_t>(militaryFleets.size())};
     h = saveTestHash(h, counts, sizeof counts);
     h = saveTestHash(h, researchFields.data(), researchFields.size() * sizeof(CResearchField));
     h = saveTestHash(h, researchTechs.data(), researchTechs.size() * sizeof(CResearch));

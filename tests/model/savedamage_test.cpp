@@ -217,6 +217,65 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
     EXPECT_EQ(GAMELOAD_OK, loadBytes(good));
 }
 
+TEST_F(SaveDamageTest, DamagedMilitaryBlocksAreRefused)
+{
+    playGame(33, 2);
+    // One alien plan, so its indexes are in the file.
+    CAIplan plan{};
+    plan.active = 1;
+    plan.owner = 16;
+    plan.type = 1;
+    plan.target = 5;
+    plan.power = 1.5f;
+    aiPlans.push_back(plan);
+    const std::vector<uint8_t> good = saveBytes();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(good));
+    ASSERT_EQ(aiPlans.size(), 1u);
+    ASSERT_EQ(militaryFleets.size(), 8u);
+    const CSaveTestBlock plans = saveTestBlock(good, "AI plans");
+    const CSaveTestBlock fleets = saveTestBlock(good, "fleets");
+    const CSaveTestBlock persons = saveTestBlock(good, "personnel");
+    const auto fleet = [&](size_t index, size_t field) { return recordAt(fleets, 4, sizeof(CFleet), index, field); };
+    size_t officer = 0;
+    for (size_t i = 1; i < personnel.size(); ++i)
+        if (personnel[i].fleet != 0) officer = i;
+    ASSERT_NE(officer, 0u);
+    struct Case {
+        const char* what;
+        int32_t code;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"fleet count 7", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, fleets.start, 7); }},
+        {"fleet count 9", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, fleets.start, 9); }},
+        {"fleet sponsor house 0", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[fleet(3, 49)] = 0; }},
+        {"fleet sponsor house 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[fleet(7, 49)] = 8; }},
+        {"fleet sponsor house -1", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[fleet(1, 49)] = 0xFF; }},
+        {"plan owner 31", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(plans, 4, sizeof(CAIplan), 0, 4), 31); }},
+        {"plan owner negative", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(plans, 4, sizeof(CAIplan), 0, 4), -2); }},
+        {"plan target beyond the galaxy", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(plans, 4, sizeof(CAIplan), 0, 20), PLANET_NUM); }},
+        {"plan count beyond the bytes", GAMELOAD_TRUNCATED,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, plans.start, 60000); }},
+        {"person fleet 8", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(persons, 4, sizeof(CPersonnel), officer, 84), 8); }},
+        {"person fleet negative", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(persons, 4, sizeof(CPersonnel), officer, 84), -1); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        c.damage(bytes);
+        expectRefused(bytes, c.code, c.what);
+    }
+    // A fleet name without its terminator is no damage: names are read bounded.
+    std::vector<uint8_t> named = good;
+    std::fill(named.begin() + static_cast<long>(fleet(2, 8)), named.begin() + static_cast<long>(fleet(2, 48)), 'F');
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(named));
+    EXPECT_EQ(std::string(militaryFleetName(2)), std::string(40, 'F'));
+}
+
 TEST_F(SaveDamageTest, MissingAndOversizedFilesAreRefused)
 {
     playGame(4, 1);

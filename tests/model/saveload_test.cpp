@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/file.h"
+#include "military/model/military_services.h"
+#include "military/model/space_battle.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 
@@ -67,6 +69,48 @@ TEST_F(SaveLoadTest, PlayedGameSurvivesSaveAndLoadByteForByte)
     // The loaded game plays on.
     endTurn();
     EXPECT_EQ(turnCheckInvariants(), "");
+}
+
+TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
+{
+    playGame(12, 2);
+    highCommand.borderGuardHighPriority = 1;
+    highCommand.producedLastTurn = 77;
+    militaryFleets[5].focus = FLEETFOCUS_ATTACK;
+    militaryFleets[5].mission = 2;
+    CAIplan plan{};
+    plan.active = 1;
+    plan.owner = 17;
+    plan.target = 3;
+    plan.pad9[1] = 0x5A;  // padding is kept as it is
+    aiPlans.push_back(plan);
+    // A stale cached total in the records is recomputed after the load.
+    planetOwners[3][OWNER_EMPIRE].spaceForces[SPACEFORCE_DEFENSIVE] = 9;
+    planetOwners[3][OWNER_EMPIRE].sfDirty = 0;
+    planetOwners[3][OWNER_EMPIRE].sfTotal = 4321;
+    int64_t expectedTotal = 0;
+    for (int32_t k = 0; k < 3; ++k) expectedTotal += planetOwners[3][OWNER_EMPIRE].spaceForces[k];
+    for (int32_t f = 1; f <= 7; ++f) {
+        const CPlanetFleetCounters& c = planets[3].fleets[f];
+        expectedTotal += c.defensive + c.patrol + c.third + c.offensive;
+    }
+    const std::vector<uint8_t> a = saveBytes();
+    const uint64_t hash = saveTestGameHash();
+    // The staff table is not saved: every load rebuilds it.
+    int32_t staff[2] = {0, 0};
+    for (int32_t position = 1; position <= 2; ++position) staff[position - 1] = militaryHighCommandStaffMember(19, position);
+    ASSERT_TRUE(personnelIdValid(staff[0]) && personnelIdValid(staff[1]));
+    gameStateResetAll();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
+    EXPECT_EQ(hash, saveTestGameHash());
+    EXPECT_TRUE(sameButStamp(a, saveBytes()));
+    EXPECT_EQ(highCommand.producedLastTurn, 77);
+    EXPECT_EQ(militaryFleets[5].focus, FLEETFOCUS_ATTACK);
+    ASSERT_EQ(aiPlans.size(), 1u);
+    EXPECT_EQ(aiPlans[0].owner, 17);
+    EXPECT_EQ(planetSfTotal(3, OWNER_EMPIRE), expectedTotal);
+    EXPECT_EQ(militaryHighCommandStaffMember(19, 1), staff[0]);
+    EXPECT_EQ(militaryHighCommandStaffMember(19, 2), staff[1]);
 }
 
 TEST_F(SaveLoadTest, LoadReplacesAnotherRunningGame)
