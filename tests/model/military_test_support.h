@@ -10,7 +10,6 @@
 
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
-#include "game/flow/gamestate.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
@@ -18,26 +17,22 @@
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "tests/model/small_map_support.h"
 
 /** Alien owners of the fixture: a civilized major race and the Arachnids. */
 constexpr int32_t TEST_RACE = 16;
 constexpr int32_t TEST_BUGS = OWNER_ARACHNIDS;
 
-/** Planets 1..n-1 in a row (lanes i - i+1), all in sector 1, owned by nobody. */
-class MilitaryTest : public ::testing::Test {
+/** Planets 1..n-1 in a row (lanes i - i+1), all in sector 1, owned by nobody; the
+ *  Empire and two alien owners active. */
+class MilitaryTest : public SmallMapTest {
 protected:
     void SetUp() override { makeMap(6); }
-    void TearDown() override { gameStateResetAll(); }
 
     void makeMap(int32_t n)
     {
-        gameStateResetAll();
-        PLANET_NUM = n;
-        lastPlanet = n - 1;
+        SmallMapTest::makeMap(n);
         for (int32_t i = 0; i < n; ++i) {
-            planetReset(planets[i], i);
-            planets[i].systemKind = i > 0 ? SYSTEMKIND_NORMAL : 0;
-            planets[i].x = 100 * i;
             std::snprintf(planets[i].name, sizeof planets[i].name, "P%d", i);
             planetGeometry[i].sector = 1;
         }
@@ -47,16 +42,10 @@ protected:
             owners[o].invasionTroopsPerTurn = 30;
             std::snprintf(owners[o].name, sizeof owners[o].name, "Owner%d", o);
         }
-        owners[OWNER_EMPIRE].civilized = owners[TEST_RACE].civilized = 1;
+        owners[TEST_RACE].civilized = 1;
         for (auto& row : diplomacy)
             for (CDiplomacy& d : row) d.minOffensivePowerDiff = 300;
         game.turn = 10;
-    }
-    /** Joins two planets by a lane. */
-    static void lane(int32_t a, int32_t b)
-    {
-        planets[a].lanes[planets[a].laneCount++] = static_cast<int16_t>(b);
-        planets[b].lanes[planets[b].laneCount++] = static_cast<int16_t>(a);
     }
     /** War (both directions) between two owners, optionally with a truce. */
     static void war(int32_t a, int32_t b, bool truce = false)
@@ -89,12 +78,5 @@ protected:
         for (int32_t n = 1; n <= reportPage.count && n < REPORT_SLOTS; ++n)
             if (reportPage.reports[n].kind == kind) return reportPage.reports[n];
         return Report{};
-    }
-    /** Whether the log of this test holds a message containing the text. */
-    static bool logged(const char* text)
-    {
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.text.find(text) != std::string::npos) return true;
-        return false;
     }
 };
