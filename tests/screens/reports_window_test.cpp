@@ -158,9 +158,16 @@ TEST_F(ReportsWindowTest, PersonReportsShowTheirCardOrFace)
     openReader(REPORT_CAT_ALL);
     gameFrame();
     EXPECT_EQ(1, portraitCacheComposites());  // the same look, kept
-    // A fleet without an admiral shows no card, only its button.
+    // A fleet's report shows its admiral's card; a fleet without one (no such fleet)
+    // shows no card, only its button.
     reportsClear();
     reportAddValues(20, 0, 1, "A fleet", "The fleet's report.");
+    portraitCacheClear();
+    openReader(REPORT_CAT_ALL);
+    gameFrame();
+    EXPECT_EQ(1, portraitCacheComposites());
+    reportsClear();
+    reportAddValues(20, 0, 9, "No fleet", "A report of a fleet that does not exist.");
     portraitCacheClear();
     openReader(REPORT_CAT_ALL);
     gameFrame();
