@@ -1,6 +1,6 @@
 // military_screens.h: the military and aliens screens the in-game frame runs, and the
-// military pages of the report reader. Not built yet: stand-ins
-// (military_screens_standins.cpp).
+// military pages of the report reader. The war report page is built (war_report.cpp);
+// the rest are stand-ins (military_screens_standins.cpp).
 #pragma once
 #include <cstdint>
 
@@ -10,8 +10,11 @@ void militaryScreen();
 void runAliens();
 /** The aliens screen's selected race (0 none); the top bar reads and clears it. */
 extern int32_t aliensSelectedRace;
-/** The war report page of a war report's value, at the text cursor. */
-void militaryWarReport(int32_t value);
+/** Width of the report reader's text column the war report's crest is centred in. */
+constexpr int32_t WARREPORT_COLUMN_WIDTH = 500;
+/** The war report page of an owner (a war report's value) at the text cursor: its crest
+ *  centred over the column, the title, and this turn's attacks and losses against it. */
+void militaryWarReport(int32_t owner);
 /** The forces of a space or ground battle at the planet, at the text cursor. */
 void militaryReportPlanetForces(int32_t planet);
 

@@ -9,8 +9,6 @@ void militaryScreen() {}
 /** Stand-in: draws nothing. */
 void runAliens() {}
 /** Stand-in: draws nothing. */
-void militaryWarReport(int32_t /*value*/) {}
-/** Stand-in: draws nothing. */
 void militaryReportPlanetForces(int32_t /*planet*/) {}
 
 // [SECTION] Star map tooltips and drawing

@@ -2,6 +2,9 @@
 // frames: the reader's wrapping, categories chosen in the panel and hidden by a right
 // click, the planet of a report, and the action buttons.
 #include "court/ui/portrait_cache.h"
+#include "military/model/military_turn.h"
+#include "military/model/space_battle.h"
+#include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"
 
 class ReportsWindowTest : public CIngameTest {
@@ -172,4 +175,46 @@ TEST_F(ReportsWindowTest, PersonReportsShowTheirCardOrFace)
     openReader(REPORT_CAT_ALL);
     gameFrame();
     EXPECT_EQ(0, portraitCacheComposites());
+}
+
+TEST_F(ReportsWindowTest, WarReportPageShowsTheCrestTitleAndCounters)
+{
+    int32_t enemy = 0;
+    for (int32_t o = 2; o < ownerCount && enemy == 0; o++)
+        if (owners[o].exists && owners[o].crest[0] != '\0') enemy = o;
+    ASSERT_GT(enemy, 0);
+    owners[enemy].warCounters[WARCOUNTER_ATTACKED_BY_EMPIRE] = 2;
+    owners[enemy].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE] = 12345;
+    // Differing pixels of a box between a blank frame and the page drawn at (40, 100).
+    const auto changed = [this](int32_t bx, int32_t by, int32_t bw, int32_t bh, int32_t owner) {
+        screenFrame([] { tSetPosition(40, 100); }, true);
+        const std::vector<uint8_t> blank = pixels;
+        screenFrame(
+            [owner] {
+                tSetPosition(40, 100);
+                militaryWarReport(owner);
+            },
+            true);
+        int32_t n = 0;
+        for (int32_t y = by; y < by + bh; y++)
+            for (int32_t x = bx; x < bx + bw; x++) {
+                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(windowWidth) + static_cast<size_t>(x)) * 3;
+                n += blank[i] != pixels[i] || blank[i + 1] != pixels[i + 1] || blank[i + 2] != pixels[i + 2];
+            }
+        return n;
+    };
+    logResetRun();
+    // The crest centred over the 500-pixel column, the title and text below it.
+    EXPECT_GT(changed(40 + 218, 100, 64, 64, enemy), 200);
+    EXPECT_EQ(changed(40, 100, 200, 60, enemy), 0) << "nothing left of the crest";
+    EXPECT_GT(changed(40, 168, 400, 120, enemy), 200);
+    EXPECT_FALSE(logged("militaryWarReport"));
+    // The reader draws it for a war report (kind 11 without title) as its page.
+    reportAddValues(11, enemy, 0, "", "%s", "");
+    openReader(REPORT_CAT_ALL);
+    gameFrame();
+    EXPECT_FALSE(logged("militaryWarReport"));
+    // A bad owner is refused with a log line and draws nothing.
+    EXPECT_EQ(changed(40, 100, 500, 300, 31), 0);
+    EXPECT_TRUE(logged("militaryWarReport - invalid owner (31) - ABORTED"));
 }

@@ -149,6 +149,18 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     shot("reports_window_first", W / 2, H / 2);
     reportPage.readerPosition = reportPage.count;
     shot("reports_window_picture", W / 2, H / 2);
+    // A war report's page: the enemy's crest, the title and the turn's counters.
+    for (int32_t o = 16; o < ownerCount; o++)
+        if (owners[o].exists) {
+            owners[o].warCounters[3] = 2;
+            owners[o].warCounters[4] = 1;
+            owners[o].warCounters[1] = 1234;
+            owners[o].warCounters[0] = 56;
+            reportAddValues(11, o, 0, "", "%s", "");
+            break;
+        }
+    reportPage.readerPosition = reportPage.count;
+    shot("reports_window_war", W / 2, H / 2);
 
     // The warnings and errors of the run, for the reviewer (the status corner's icon).
     if (!screenshotFolder().empty())
