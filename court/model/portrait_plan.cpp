@@ -101,7 +101,10 @@ void personnelInitPortraits()
 /** See portrait_plan.h. */
 const CPortraitConfig& portraitConfig(int32_t sex)
 {
-    if (!g_portraitConfigLoaded) personnelInitPortraits();
+    if (!g_portraitConfigLoaded) {
+        logNotice("[notice] init Personnel\n");
+        personnelInitPortraits();
+    }
     return g_portraitConfig[sex == 1 ? 1 : 0];
 }
 
