@@ -466,7 +466,10 @@ struct CGame {
     int32_t GBONUSDefault[256];     // 8540
     int32_t military9564[2];        // 9564..9571
     int32_t seasonal9572;           // 9572: cleared at season start
-    int32_t military9576[5];        // 9576..9595
+    int32_t promotionsUsed;         // 9576: blueprints promoted to prototype
+    int32_t promotionsBought;       // 9580: promotions bought (sets the next price)
+    int32_t promotionsExtra;        // 9584: bought promotions that count as available
+    int32_t military9588[2];        // 9588..9595
     int32_t crewPercent[5];         // 9596: share of each crew grade, percent (CREWGRADE_)
     int32_t crewCount[5];           // 9616: crew members of each grade
     int32_t crewPool[5];            // 9636: recruits available to each grade
@@ -1018,6 +1021,8 @@ VK_RECORD_AT(CGame, GBONUS, 7516);
 VK_RECORD_AT(CGame, GBONUSDefault, 8540);
 VK_RECORD_AT(CGame, military9564, 9564);
 VK_RECORD_AT(CGame, seasonal9572, 9572);
+VK_RECORD_AT(CGame, promotionsUsed, 9576);
+VK_RECORD_AT(CGame, promotionsExtra, 9584);
 VK_RECORD_AT(CGame, crewPercent, 9596);
 VK_RECORD_AT(CGame, crewCount, 9616);
 VK_RECORD_AT(CGame, crewPool, 9636);

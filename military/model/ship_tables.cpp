@@ -76,7 +76,7 @@ void shipAbilitiesDefineAll()
     shipAbilityDefine(13, "Tractor Beams Immunity", "This ship is immune to tractor beams.");
     shipAbilityDefine(14, "Hardened Shields", "This ship's shields are immune to all negative shield related effect.");
     shipAbilityDefine(15, "Extra Point Defense", "Additional Point Defense systems installed on this ship allow it to better fend off fighter assaults and better shoot down incoming missiles.");
-    shipAbilityDefine(16, "Decoys", "This ship can launch small decoys which makes enemy unguided missiles miss more often. Does not affect guided missiles.");
+    shipAbilityDefine(16, "Decoys", "This ship can launch small decoys which make enemy missiles lose their lock on it: unguided missiles often, guided missiles only rarely.");
     shipAbilityDefine(17, "Armor Piercing", "This ship will ignore enemy armor. Except for targets with Hardened Armor.");
     shipAbilityDefine(18, "Hardened Armor", "This ship is immune to armor piercing. Halved damage received from bombs.");
     shipAbilityDefine(19, "Auto Targeting", "This ship has double accuracy of beam weapons.");
