@@ -191,12 +191,17 @@ void screenGoBack()
     s.subSubTab = inGameSubSubTab;
     s.technologySelected = ingameScreenSelection(INGAME_SCREEN_RESEARCH) != 0;
     s.raceSelected = ingameScreenSelection(INGAME_SCREEN_ALIENS) != 0;
+    // The military screen's selection is its current tab's (the design or the ship model).
+    const bool militarySelected = ingameScreenSelection(INGAME_SCREEN_MILITARY) != 0;
+    s.designSelected = militarySelected;
+    s.shipSelected = militarySelected;
     screenGoBackRule(s);
     inGameScreenId = s.screen;
     inGameSubTab = s.subTab;
     inGameSubSubTab = s.subSubTab;
     if (!s.technologySelected) ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, 0);
     if (!s.raceSelected) ingameScreenSetSelection(INGAME_SCREEN_ALIENS, 0);
+    if (militarySelected && !(s.designSelected && s.shipSelected)) ingameScreenSetSelection(INGAME_SCREEN_MILITARY, 0);
 }
 
 // [SECTION] Mouse-capture areas

@@ -29,7 +29,7 @@ const CIngameScreen INGAME_SCREENS[] = {
     {INGAME_SCREEN_FINANCES, financesScreen, nullptr, nullptr},
     {INGAME_SCREEN_RESEARCH, researchScreen, researchSelected, researchSelect},
     {INGAME_SCREEN_ECONOMY, economyTab, nullptr, nullptr},
-    {INGAME_SCREEN_MILITARY, militaryScreen, nullptr, nullptr},
+    {INGAME_SCREEN_MILITARY, militaryScreen, militarySelection, militarySetSelection},
     {INGAME_SCREEN_ALIENS, runAliens, aliensSelected, aliensSelect},
     {INGAME_SCREEN_TASKS, tasksWindow, nullptr, nullptr},
     {INGAME_SCREEN_REPORTS, reportsWindow, nullptr, nullptr},

@@ -1,11 +1,30 @@
 // military_screens.h: the military and aliens screens the in-game frame runs, and the
-// military pages of the report reader. The war report page is built (war_report.cpp);
-// the rest are stand-ins (military_screens_standins.cpp).
+// military pages of the report reader. The war report page (war_report.cpp), the military
+// screen's frame and its Squadrons and Ships tabs (military_screen.cpp, squadrons_tab.cpp,
+// ships_tab.cpp) are built; the rest are stand-ins (military_screens_standins.cpp).
 #pragma once
 #include <cstdint>
 
-/** The military screen (in-game screen 16), once per frame. */
+/** The military screen's tabs (the in-game sub-tab; 0 shows High Command). */
+constexpr int32_t MILITARY_TAB_HIGH_COMMAND_ID = 13;
+constexpr int32_t MILITARY_TAB_FLEETS_ID = 14;
+constexpr int32_t MILITARY_TAB_SQUADRONS_ID = 15;
+constexpr int32_t MILITARY_TAB_SHIPS_ID = 16;
+
+/** The military screen (in-game screen 16), once per frame: the window, its four tabs and
+ *  the tab of the in-game sub-tab. */
 void militaryScreen();
+/** The High Command tab (sub-tab 13). */
+void militaryHighCommandTab();
+/** The Fleets tab (sub-tab 14). */
+void fleetsScreen();
+/** The selection of the military screen's current tab (the Squadrons tab's design, the
+ *  Ships tab's ship model), 0 for none; the frame reads it for the top bar's second press,
+ *  the Escape rule, a new game and the developer's saved view. */
+int32_t militarySelection();
+/** Sets the current tab's selection; 0 on a tab without one (a reset sets the sub-tab to 0
+ *  first) clears every tab's selection. */
+void militarySetSelection(int32_t value);
 /** The aliens screen (in-game screen 17), once per frame. */
 void runAliens();
 /** The aliens screen's selected race (0 none); the top bar reads and clears it. */

@@ -4,8 +4,10 @@
 
 int32_t aliensSelectedRace = 0;
 
-/** Stand-in: draws nothing. */
-void militaryScreen() {}
+/** Stand-in: the High Command tab draws nothing yet. */
+void militaryHighCommandTab() {}
+/** Stand-in: the Fleets tab draws nothing yet. */
+void fleetsScreen() {}
 /** Stand-in: draws nothing. */
 void runAliens() {}
 /** Stand-in: draws nothing. */

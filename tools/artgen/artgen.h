@@ -224,3 +224,5 @@ void artgenThrone(const std::string& root);
 void artgenShips(const std::string& root);
 /** Writes the front end's backgrounds, title, emblem, logos and small marks (frontend_art.cpp). */
 void artgenFrontend(const std::string& root);
+/** Writes the favorite mark and the crew-grade badges of the military screens (military_art.cpp). */
+void artgenMilitary(const std::string& root);

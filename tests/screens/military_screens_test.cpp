@@ -1,0 +1,291 @@
+// military_screens_test.cpp: the military screen's Ships and Squadrons tabs and the battle
+// simulator in real in-game frames: every view draws with no error logged, viewing
+// changes nothing of the game (records, dice), clicks act through the model's rules
+// (promotion, purchase, modernization, template steps), the Escape rule and the top bar
+// clear the tab's selection, and the full simulation steps its rounds 1 to n.
+#include "engine/core/dice.h"
+#include "game/ui/screens_table.h"
+#include "gui/common.h"
+#include "gui/model/window_geom.h"
+#include "gui/model/gui_services.h"
+#include "military/model/battle_sim.h"
+#include "military/model/ship_actions.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
+#include "military/ui/battle_sim_screen.h"
+#include "military/ui/military_screens.h"
+#include "military/ui/ships_tab.h"
+#include "military/ui/squadrons_tab.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+/** GUI ids the tabs use (see ships_tab.cpp, squadrons_tab.cpp, battle_sim_screen.cpp). */
+constexpr int32_t ID_CELL = 1000;
+constexpr int32_t ID_MODERNIZATION = 30;
+constexpr int32_t ID_CARD = 2000;
+constexpr int32_t ID_SIM = 40;
+constexpr int32_t ID_FULL = 102;
+constexpr int32_t ID_NEXT = 120;
+constexpr int32_t ID_ROUND = 110;
+constexpr int32_t ID_SLOT_SELECTORS = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
+
+/** The kit's stocks, and the owners' names and crests as the application binds them. */
+inline void militaryTestInstallServices()
+{
+    courtTestInstallStocks();
+    CGuiServices s = guiServices();
+    s.treasury = [] { return game.treasury; };
+    s.setTreasury = [](int32_t v) { game.treasury = v; };
+    s.ownerName = [](int32_t owner) {
+        return owner >= 0 && owner < OWNER_SLOTS ? std::string(owners[owner].name, strnlen(owners[owner].name, 32))
+                                                 : std::string();
+    };
+    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
+        if (owner < 0 || owner >= OWNER_SLOTS) return false;
+        const COwner& o = owners[owner];
+        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
+        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
+        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
+        out.fullColor = o.crestFixedColours != 0;
+        out.smallFile.assign(o.crestSmall, strnlen(o.crestSmall, sizeof o.crestSmall));
+        out.largeFile.assign(o.crest, strnlen(o.crest, sizeof o.crest));
+        return true;
+    };
+    guiServicesSet(s);
+}
+
+class MilitaryScreensTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        militaryTestInstallServices();
+        shipsTabReset();
+        squadronsTabReset();
+        battleSimScreenReset();
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        shipsTabReset();
+        squadronsTabReset();
+        battleSimScreenReset();
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Opens the military screen on a tab and runs two frames. */
+    void open(int32_t tab, int32_t subSubTab = 0)
+    {
+        ingameOpenScreen(INGAME_SCREEN_MILITARY, tab, subSubTab);
+        gameFrames(2);
+    }
+    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    /** Warnings and errors logged since the test began. */
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING) out.push_back(m.text);
+        return out;
+    }
+    /** The bytes of the game records the tabs could touch. */
+    static std::vector<uint8_t> snapshot()
+    {
+        std::vector<uint8_t> b;
+        const auto add = [&b](const void* p, size_t n) {
+            const uint8_t* q = static_cast<const uint8_t*>(p);
+            b.insert(b.end(), q, q + n);
+        };
+        add(&game, sizeof game);
+        add(owners, sizeof(COwner) * OWNER_SLOTS);
+        add(militaryShips.data(), militaryShips.size() * sizeof(CShip));
+        add(militarySquadrons.data(), militarySquadrons.size() * sizeof(CSquadron));
+        const uint32_t dice = randomGetState();
+        add(&dice, sizeof dice);
+        return b;
+    }
+};
+
+TEST_F(MilitaryScreensTest, EveryViewDrawsWithoutErrorsAndChangesNothing)
+{
+    const std::vector<uint8_t> before = snapshot();
+    open(MILITARY_TAB_SHIPS_ID);
+    EXPECT_NE(find(ID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";
+    shipsTabState.selectedShip = 1;  // ready: the modernization panel
+    gameFrames(2);
+    shipsTabState.selectedShip = 9;  // a blueprint: the promotion block
+    gameFrames(2);
+    open(MILITARY_TAB_SQUADRONS_ID);
+    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].designTemplate), nullptr);
+    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].productionDesign), nullptr);
+    // Hover each card: the statistics box draws the design under the mouse.
+    const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].productionDesign);
+    ASSERT_NE(card, nullptr);
+    driver().mouseMove(card->x + 40, card->y + 10);
+    gameFrames(2);
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    gameFrames(2);
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].productionDesign;
+    gameFrames(2);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    EXPECT_EQ(snapshot(), before) << "viewing the tabs changed the game";
+}
+
+TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
+{
+    game.treasury = 60000;
+    open(MILITARY_TAB_SHIPS_ID);
+    clickElement(ID_CELL + 9);
+    EXPECT_EQ(shipsTabState.selectedShip, 9);
+    gameFrame();
+    // The block's first action button promotes, the last buys a promotion (every action
+    // button shares one id; the element recorded is the last one placed).
+    const IWindowSmall shipWindow = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
+                                                     iWindowContent.h);
+    const int32_t promoteX = shipWindow.content.x + shipWindow.content.w / 2 + 30;
+    const int32_t promoteY = shipWindow.content.y + 48 + 10;
+    driver().click(promoteX, promoteY);  // no promotion available: disabled
+    gameFrame();
+    EXPECT_EQ(shipGet(9).promoted, 0);
+    clickElement(COMMON_ID_ACTION);  // buy one for 50000
+    EXPECT_EQ(game.treasury, 10000);
+    EXPECT_EQ(shipPromotionsAvailable(), 1);
+    clickElement(COMMON_ID_ACTION);  // the second costs 75000: refused
+    EXPECT_EQ(game.treasury, 10000);
+    driver().click(promoteX, promoteY);
+    gameFrame();
+    EXPECT_EQ(shipGet(9).promoted, 1);
+    EXPECT_EQ(shipPromotionsAvailable(), 0);
+    gameFrame();
+    // The prototype's test block: ending the tests costs (250 - 0) x 100.
+    game.treasury = 25000;
+    gameFrame();
+    clickElement(COMMON_ID_ACTION);
+    EXPECT_EQ(shipGet(9).ready, 1);
+    EXPECT_EQ(game.treasury, 0);
+
+    // A ready model: its modernization buttons install and remove through clicks.
+    game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 100;
+    shipsTabState.selectedShip = 2;
+    gameFrames(2);
+    ASSERT_NE(find(ID_MODERNIZATION + 1), nullptr);
+    clickElement(ID_MODERNIZATION + 1);
+    EXPECT_TRUE(shipModernizationInstalled(2, 1));
+    EXPECT_EQ(shipGet(2).modernizationCount, 1);
+    gameFrame();
+    clickElement(ID_MODERNIZATION + 1);
+    EXPECT_FALSE(shipModernizationInstalled(2, 1));
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, LockedModernizationButtonDoesNothing)
+{
+    game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 200;
+    ASSERT_TRUE(shipToggleModernization(2, 5));  // Datalink
+    ASSERT_TRUE(shipToggleModernization(2, 6));  // Encrypted Datalink needs it
+    shipsTabState.selectedShip = 2;
+    open(MILITARY_TAB_SHIPS_ID);
+    gameFrame();
+    const CGUIElement* locked = find(ID_MODERNIZATION + 5);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_NE(locked->label.text.find("Locked"), std::string::npos) << locked->label.text;
+    clickElement(ID_MODERNIZATION + 5);
+    EXPECT_TRUE(shipModernizationInstalled(2, 5));
+}
+
+TEST_F(MilitaryScreensTest, TemplateClassSelectorStepsTheSlot)
+{
+    const int32_t t = owners[OWNER_EMPIRE].designTemplate;
+    squadronsTabState.selectedDesign = t;
+    open(MILITARY_TAB_SQUADRONS_ID);
+    // Slot 2 holds a frigate; its class selector's "<" steps it to the corvettes.
+    clickElement(ID_SLOT_SELECTORS + 2 * 4);
+    EXPECT_EQ(squadronGet(t).slots[2].hullClass, 1);
+    EXPECT_EQ(squadronGet(t).slots[2].ship, 1);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, EscapeAndTheTopBarClearTheTabSelection)
+{
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].productionDesign;
+    open(MILITARY_TAB_SQUADRONS_ID);
+    EXPECT_EQ(ingameScreenSelection(INGAME_SCREEN_MILITARY), squadronsTabState.selectedDesign);
+    screenGoBack();
+    EXPECT_EQ(squadronsTabState.selectedDesign, 0);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MILITARY);
+    shipsTabState.selectedShip = 3;
+    open(MILITARY_TAB_SHIPS_ID);
+    screenGoBack();
+    EXPECT_EQ(shipsTabState.selectedShip, 0);
+    screenGoBack();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    // A new game or a load clears every tab's selection.
+    shipsTabState.selectedShip = 3;
+    squadronsTabState.selectedDesign = 2;
+    inGameSubTab = 0;
+    ingameScreensClearSelections();
+    EXPECT_EQ(shipsTabState.selectedShip, 0);
+    EXPECT_EQ(squadronsTabState.selectedDesign, 0);
+}
+
+TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
+{
+    const std::vector<uint8_t> before = snapshot();
+    open(MILITARY_TAB_SQUADRONS_ID);
+    clickElement(ID_SIM);
+    EXPECT_EQ(inGameSubSubTab, SQUADRONS_BATTLE_SIMULATION);
+    gameFrames(2);
+    EXPECT_EQ(battleSimState.ownDesign, owners[OWNER_EMPIRE].designTemplate);
+    ASSERT_TRUE(squadronIndexValid(battleSimState.enemyDesign)) << battleSimState.enemyOwner;
+    EXPECT_EQ(battleSimState.turnOfResults, game.turn);
+    EXPECT_GT(battleSimState.ownSurvival + battleSimState.enemySurvival, 0.0f);
+    clickElement(ID_FULL);
+    gameFrames(2);
+    ASSERT_TRUE(battleSimState.fullScreenOpen);
+    const CBattleSim& sim = battleSimScreenSim();
+    ASSERT_GE(sim.roundsFought, 1);
+    EXPECT_FALSE(sim.log.empty()) << "the full screen reruns the battle with its log";
+    EXPECT_EQ(battleSimState.selectedRound, 1);
+    key(SDLK_COMMA);  // previous at round 1 stays
+    gameFrame();
+    EXPECT_EQ(battleSimState.selectedRound, 1);
+    for (int32_t r = 2; r <= sim.roundsFought; ++r) {
+        if (r % 2 == 0) clickElement(ID_NEXT);
+        else {
+            key(SDLK_PERIOD);
+            gameFrame();
+        }
+        EXPECT_EQ(battleSimState.selectedRound, r);
+    }
+    clickElement(ID_NEXT);  // next at the last round stays
+    EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
+    if (sim.roundsFought < BATTLESIM_ROUNDS) {
+        clickElement(ID_ROUND + BATTLESIM_ROUNDS);  // a round not fought cannot be chosen
+        EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
+    }
+    clickElement(ID_ROUND + 1);
+    EXPECT_EQ(battleSimState.selectedRound, 1);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    EXPECT_EQ(snapshot(), before) << "the simulator drew the game's dice or changed a record";
+}
+
+}  // namespace
