@@ -397,7 +397,7 @@ void battleSimulatorScreen(bool rerun)
     const bool resetScroll = g_scrollReset || rerun || g_lastRoundShown != st.selectedRound;
     g_scrollReset = false;
     g_lastRoundShown = st.selectedRound;
-    const int32_t eventsTop = y + 38, eventsBottom = w.bottom - 2 * (SNAPSHOT_PICTURE * 4 + 36) + 40;
+    const int32_t eventsTop = y + 38, eventsBottom = w.bottom - (4 * (SNAPSHOT_PICTURE + 6) + 44);
     const int32_t half = w.x + w.w / 2;
     guiPanelBackground(w.x + 4, eventsTop - 2, w.right - 4, eventsBottom + 2);
     fontSizeTiny();

@@ -290,11 +290,12 @@ void shipsTab()
 void shipsHullFilterButton(int32_t filter, const char* label, const char* tooltip)
 {
     if (filter != shipsTabState.filter) guiSetInactiveColor();
+    const int32_t x = tGetX(), y = tGetY();
     const int32_t w = guiButtonWidthForText(label) + 16;
-    if (guiButton(ID_FILTER + filter, tGetX(), tGetY(), w, 28, label)) shipsTabState.filter = filter;
+    if (guiButton(ID_FILTER + filter, x, y, w, 28, label)) shipsTabState.filter = filter;
     setTooltipText(ID_FILTER + filter, tooltip);
     guiButtonColorReset();
-    tSetCursor(tGetX() + w + 4, tGetY());
+    tSetPosition(x + w + 4, y);
 }
 
 /** See ships_tab.h. */
@@ -435,8 +436,9 @@ void shipsScreen()
     // The right half.
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
-    tSetPosition(mid + 10, y0 + 40);
-    tBeginMeasure(mid + 10, w.right - 10);
+    const int32_t rx = std::max(mid + 4, w.right - COMMON_ACTION_W - 6);
+    tSetPosition(rx, y0 + 40);
+    tBeginMeasure(rx, w.right - 6);
     if (!s.ready && !s.promoted) promotionBlock(ship);
     else if (!s.ready) testBlock(ship);
     else shipsModernizationPanel(ship);

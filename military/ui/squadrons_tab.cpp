@@ -359,7 +359,7 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
     const bool empty = s.ship == 0;
     guiPanelBackground(x, y, x + 608, y + 60);
     const int32_t cls = s.hullClass;
-    shipImageLoad(empty ? 0 : std::max(1, static_cast<int32_t>(cls)), OWNER_EMPIRE, x + 2, y - 2, 64);
+    shipImageLoad(empty ? 0 : std::max(1, static_cast<int32_t>(cls)), OWNER_EMPIRE, x + 2, y - 2, 64, empty);
     if (!empty && militaryMouseIn(x + 2, y, 64, 60)) {
         richTextClear(g_tip);
         shipDescribe(true, g_tip, s.ship);

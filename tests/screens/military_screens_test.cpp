@@ -33,38 +33,13 @@ constexpr int32_t ID_NEXT = 120;
 constexpr int32_t ID_ROUND = 110;
 constexpr int32_t ID_SLOT_SELECTORS = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
 
-/** The kit's stocks, and the owners' names and crests as the application binds them. */
-inline void militaryTestInstallServices()
-{
-    courtTestInstallStocks();
-    CGuiServices s = guiServices();
-    s.treasury = [] { return game.treasury; };
-    s.setTreasury = [](int32_t v) { game.treasury = v; };
-    s.ownerName = [](int32_t owner) {
-        return owner >= 0 && owner < OWNER_SLOTS ? std::string(owners[owner].name, strnlen(owners[owner].name, 32))
-                                                 : std::string();
-    };
-    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-        if (owner < 0 || owner >= OWNER_SLOTS) return false;
-        const COwner& o = owners[owner];
-        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
-        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
-        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
-        out.fullColor = o.crestFixedColours != 0;
-        out.smallFile.assign(o.crestSmall, strnlen(o.crestSmall, sizeof o.crestSmall));
-        out.largeFile.assign(o.crest, strnlen(o.crest, sizeof o.crest));
-        return true;
-    };
-    guiServicesSet(s);
-}
-
 class MilitaryScreensTest : public CIngameTest {
 protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        militaryTestInstallServices();
+        ingameTestInstallOwnerServices();
         shipsTabReset();
         squadronsTabReset();
         battleSimScreenReset();

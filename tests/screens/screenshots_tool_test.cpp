@@ -10,6 +10,13 @@
 #include "court/ui/portrait.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
+#include "military/model/ship_actions.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
+#include "military/ui/battle_sim_screen.h"
+#include "military/ui/military_screens.h"
+#include "military/ui/ships_tab.h"
+#include "military/ui/squadrons_tab.h"
 #include "tests/screens/frontend_test_support.h"
 
 #include <cstdio>
@@ -349,4 +356,61 @@ TEST_F(FrontendShots, EveryPage)
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     shot("27_victory", 5, 5);
+
+TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
+{
+    // The military window needs a wider layout than the tests' default window.
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    shipsTabReset();
+    squadronsTabReset();
+    battleSimScreenReset();
+    game.treasury = 120000;
+    game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 120;
+    shipToggleModernization(2, 1);
+    shipToggleModernization(2, 5);
+    shipSetFavored(2, true);
+    shipUnlockHulls(11, 1, 1, 2);
+    militaryShips[10].promoted = 1;
+    militaryShips[10].testProgress = 35;
+    const auto element = [this](int32_t id) -> const CGUIElement* {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    };
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0);
+    gameFrames(2);
+    const CGUIElement* cell = element(1000 + 2);
+    ASSERT_NE(cell, nullptr);
+    shot("military_ships_hull_list", cell->x + 150, cell->y + 30);
+    shipsTabState.selectedShip = 2;
+    gameFrames(2);
+    const CGUIElement* mod = element(30 + 5);
+    ASSERT_NE(mod, nullptr);
+    shot("military_ships_modernizations", mod->x + 100, mod->y + 5);
+    shipsTabState.selectedShip = 9;
+    shot("military_ships_blueprint", 10, 10);
+    shipsTabState.selectedShip = 10;
+    shot("military_ships_prototype", 10, 10);
+    shipsTabState.selectedShip = 0;
+
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
+    gameFrames(2);
+    const CGUIElement* card = element(2000 + owners[OWNER_EMPIRE].productionDesign);
+    ASSERT_NE(card, nullptr);
+    shot("military_squadrons_overview", card->x + 300, card->y + 8);
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    shot("military_squadrons_template", 10, 10);
+    squadronsTabState.selectedDesign = 0;
+    inGameSubSubTab = SQUADRONS_BATTLE_SIMULATION;
+    battleSimRecalculate = 1;
+    shot("military_battle_simulator", 10, 10);
+    battleSimState.fullScreenOpen = 1;
+    battleSimState.runRequested = 1;
+    gameFrames(2);
+    battleSimState.selectedRound = std::min(2, battleSimScreenSim().roundsFought);
+    shot("military_battle_simulation_round", screenWidth / 2, 200);
+    inGameSubSubTab = 0;
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
