@@ -301,22 +301,6 @@ int32_t squadronAgeClass(int32_t age)
     return age >= SQUADRON_AGE_OLD ? SQUADRONAGE_OLD : SQUADRONAGE_MODERN;
 }
 
-namespace {
-/** A sum over the Empire's produced designs, saturating. */
-int32_t empireDesignSum(int32_t CSquadron::*field)
-{
-    int64_t sum = 0;
-    for (size_t i = 1; i < militarySquadrons.size(); ++i) {
-        const CSquadron& d = militarySquadrons[i];
-        if (!d.isTemplate && d.owner == OWNER_EMPIRE) sum += d.*field;
-    }
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-}  // namespace
-
-int32_t squadronsProducedLastTurn() { return empireDesignSum(&CSquadron::producedLastTurn); }
-int32_t squadronsDecommissionedLastTurn() { return empireDesignSum(&CSquadron::decommissionedLastTurn); }
-
 /** Filled ship slots of a design. */
 int32_t squadronShipCount(int32_t design)
 {

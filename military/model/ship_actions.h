@@ -94,10 +94,6 @@ constexpr int32_t SQUADRONAGE_OLD = 1;
 constexpr int32_t SQUADRONAGE_VERY_OLD = 2;
 /** The age class of an age in turns (45 old, 70 very old). */
 int32_t squadronAgeClass(int32_t age);
-/** Squadrons the Empire's shipyards built last turn and old designs lost last turn (the
- *  sums over the Empire's produced designs). */
-int32_t squadronsProducedLastTurn();
-int32_t squadronsDecommissionedLastTurn();
 /** Number of filled ship slots of a design. */
 int32_t squadronShipCount(int32_t design);
 /** The developer list's offset moved by a step, never below 0 nor past the designs. */

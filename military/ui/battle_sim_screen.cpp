@@ -23,6 +23,7 @@
 #include "gui/scroller.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_texts.h"
 #include "military/model/ships.h"

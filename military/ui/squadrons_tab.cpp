@@ -20,6 +20,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/battle_sim.h"
+#include "military/model/fleets.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ship_texts.h"
 #include "military/model/ships.h"
@@ -65,13 +66,6 @@ int32_t crewGradeSkill(int32_t grade)
     }
 }
 
-/** The total Command & Control capacity: both commands and the houses. */
-int32_t commandCapacity()
-{
-    int64_t c = static_cast<int64_t>(game.borderGuardCapacity) + game.strategicReserveCapacity;
-    for (int32_t h = 1; h <= 7; ++h) c += houseGetCommandedSquadrons(h);
-    return static_cast<int32_t>(std::clamp<int64_t>(c, 0, INT32_MAX));
-}
 
 /** "label: " + value + icon, with a tooltip built on demand; then a new line. */
 void overviewLine(const char* label, const std::string& value, int32_t valueColor, int32_t icon,
@@ -137,7 +131,7 @@ void activeTooltip(CRichText& rt, int32_t available, int32_t capacity)
 void overviewLines()
 {
     const int32_t available = militarySquadronCountActive();
-    const int32_t capacity = commandCapacity();
+    const int32_t capacity = std::max(0, game.commandCapacityTotal);
     overviewLine("Active squadrons",
                  formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity), COLID_GREY,
                  SHIPTEXT_ICON_SQUADRONS, [=](CRichText& rt) { activeTooltip(rt, available, capacity); });
@@ -163,7 +157,7 @@ void overviewLines()
                  });
     tNewLine();
     {
-        const int32_t produced = squadronsProducedLastTurn();
+        const int32_t produced = highCommand.producedLastTurn;
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("Shipyards output (last turn):"));
         tSetColorById(COLID_GREY);
@@ -192,7 +186,7 @@ void overviewLines()
             richTextPrintf(rt, "+%s", formatThousands(produced).c_str());
             richTextAppend(rt, "\n");
             richTextAppend(rt, textTranslate(" Decommissioned (due to old age) last turn "));
-            richTextPrintf(rt, "-%s", formatThousands(squadronsDecommissionedLastTurn()).c_str());
+            richTextPrintf(rt, "-%s", formatThousands(highCommand.decommissionedLastTurn).c_str());
             richTextAppend(rt, "\n");
             richTextAppend(rt, textTranslate(" Lost in combat last turn "));
             richTextPrintf(rt, "-%s", formatThousands(owners[OWNER_EMPIRE].squadronsLostLastTurn).c_str());

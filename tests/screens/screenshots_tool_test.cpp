@@ -356,6 +356,7 @@ TEST_F(FrontendShots, EveryPage)
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     shot("27_victory", 5, 5);
+}
 
 TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
 {
