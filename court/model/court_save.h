@@ -58,6 +58,8 @@ void audienceSave(CSaveWriter& out);
 bool audienceLoad(CSaveReader& in);
 void audienceLoadCommit();
 void audienceLoadDiscard();
+/** The subjects of the staged audiences lie within the staged persons. */
+void audienceLoadCheck(CSaveReader& in);
 /** Block 13: council bills. */
 void councilSave(CSaveWriter& out);
 bool councilLoad(CSaveReader& in);

@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "court/model/council.h"
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
 #include "court/model/court.h"
 #include "court/model/house.h"
 #include "court/model/personnel.h"
+#include "court/model/scenario.h"
 
 /** Whether the reform is implemented (in force). */
 bool isReform(int32_t reform);
@@ -16,6 +19,13 @@ bool isReform(int32_t reform);
 bool isReformSupportedByHouse(int32_t reform, int32_t house);
 /** House h comes to support reform n. */
 void reformSetHouseSupport(int32_t reform, int32_t house);
+/** The reform gains popular support. */
+void reformSetPopularSupport(int32_t reform);
+/** Whether the reform has popular support. */
+bool reformHasPopularSupport(int32_t reform);
+/** The first reform, in reform order, that is defined, not implemented and not supported
+ *  by the house; 0 when none (or the reforms are switched off). */
+int32_t reformNextUnsupportedByHouse(int32_t house);
 /** Reform "Education": research points +33 % (the bonus rebuild reads it). */
 constexpr int32_t REFORM_EDUCATION = 4;
 
@@ -32,15 +42,9 @@ int32_t focusPointsMaxStored();
 
 // [SECTION] Turn steps of the end of turn and the new game
 
-/** Resolves every queued audience (at the next end of turn). */
-void audienceResolveAll();
-/** Begins an audience day: queues the day's audiences. */
-void audienceDayBegin();
 /** Starts a new season: counters cleared, the houses' seasonal gifts reset, relations
  *  recomputed (court/model/court_season.cpp). */
 void seasonStart();
-/** Storylines advance by one turn. */
-void storylineProgressTurn();
 /** The heraldic bureau's turn. */
 void heraldicBureauTurn();
 /** The heraldic bureau's starting stock. */
@@ -49,26 +53,11 @@ void heraldicBureauNewGame();
 void legislationTurn();
 /** Reforms at new game. */
 void reformNewGame();
-/** Scenario events and storylines at new game. */
-void scenarioNewGame();
-
-// [SECTION] Audience and scenario data the game core reads
-
-/** Empties the audience queue. */
-void audienceQueueClear();
-/** Adds to the progress of every storyline (developer cheat). */
-void storylineAddProgressAll(float progress);
-/** Sets a storyline's value at 4 and float at 12 (scenario state). */
-void storylineSetValues(int32_t storyline, int32_t value4, float value12);
 
 // [SECTION] Start-up definitions (called by gameDefinitionsInit)
 
-/** Defines the event modifiers 1 to 25 through the modifiers table. */
-void modifierDefineEventModifiers();
 /** Defines all laws and reforms. */
 void reformDefineAll();
-/** Defines the scenario events. */
-void scenarioDefineAll();
 /** Defines the honorary titles. */
 void honoraryTitleDefineAll();
 

@@ -10,13 +10,13 @@ bool isReform(int32_t /*reform*/) { return false; }
 bool isReformSupportedByHouse(int32_t /*reform*/, int32_t /*house*/) { return false; }
 /** Stand-in: the support is dropped until the reforms exist. */
 void reformSetHouseSupport(int32_t /*reform*/, int32_t /*house*/) {}
+/** Stand-in: the popular support is dropped until the reforms exist. */
+void reformSetPopularSupport(int32_t /*reform*/) {}
+/** Stand-in: no reform has popular support until the reforms exist. */
+bool reformHasPopularSupport(int32_t /*reform*/) { return false; }
+/** Stand-in: no reform to support until the reforms exist. */
+int32_t reformNextUnsupportedByHouse(int32_t /*house*/) { return 0; }
 
-/** Stand-in: no audiences are queued yet. */
-void audienceResolveAll() {}
-/** Stand-in: no audiences yet. */
-void audienceDayBegin() {}
-/** Stand-in: no storylines yet. */
-void storylineProgressTurn() {}
 /** Stand-in: no heraldic bureau yet. */
 void heraldicBureauTurn() {}
 /** Stand-in: no heraldic bureau yet. */
@@ -25,21 +25,9 @@ void heraldicBureauNewGame() {}
 void legislationTurn() {}
 /** Stand-in: no reforms yet. */
 void reformNewGame() {}
-/** Stand-in: no scenario yet. */
-void scenarioNewGame() {}
-/** Stand-in: no audience queue yet. */
-void audienceQueueClear() {}
-/** Stand-in: no storylines yet. */
-void storylineAddProgressAll(float /*progress*/) {}
-/** Stand-in: no storylines yet. */
-void storylineSetValues(int32_t /*storyline*/, int32_t /*value4*/, float /*value12*/) {}
 
-/** Stand-in: no event modifiers yet. */
-void modifierDefineEventModifiers() {}
 /** Stand-in: no laws or reforms yet. */
 void reformDefineAll() {}
-/** Stand-in: no scenario events yet. */
-void scenarioDefineAll() {}
 /** Stand-in: no honorary titles yet. */
 void honoraryTitleDefineAll() {}
 

@@ -110,10 +110,23 @@ bool planetDeveloperMarker(int32_t planet);
 /** The highest level researched in a field of science (0 none or a bad field). */
 int32_t researchFieldHighestLevel(int32_t field);
 
+// [SECTION] What the audience effects change
+
+/** Rebel points of an audience effect: to the readiness while no rebellion runs, else to
+ *  the rebel power (a stand-in until the rebellion exists). */
+void rebellionAddEventPoints(int32_t points);
+/** Adds research points to the accumulated points of field 1..5. */
+void researchAddPointsToField(int32_t field, int32_t points);
+
 // [SECTION] Effect texts
 
 struct CRichText;
 /** The one-line description of an audience effect (kind and parameters) preceded by the
- *  audience bullet, on a new line when the text has content already. */
+ *  audience bullet, on a new line when flag is set. */
 void tooltipAutoAudienceEffectBulleted(bool flag, int32_t zero, CRichText& rt, int32_t effect, int32_t a, int32_t b,
                                        int32_t c, int32_t d);
+/** The description of an officials-system effect (group, conditions and action) with the
+ *  audience bullet, on a new line when newLine is set. */
+void tooltipAutoOfficialsSystemEffect(bool newLine, int32_t index, CRichText& rt, int32_t action, int32_t actionValue,
+                                      int32_t who, int32_t whoValue, int32_t c1, int32_t v1, int32_t c2, int32_t v2,
+                                      int32_t c3, int32_t v3, int32_t c4, int32_t v4);

@@ -8,6 +8,8 @@
 
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
+#include "gui/model/richtext.h"
 
 /** Stand-in: no economy policies yet. */
 void economyPoliciesTurn() {}
@@ -77,10 +79,32 @@ std::string planetGetPlanetTypeName(int32_t type)
 
 /** Stand-in: no developer planet inspector yet, so no planet is marked. */
 bool planetDeveloperMarker(int32_t /*planet*/) { return false; }
+
+// [SECTION] What the audience effects change
+
+/** Stand-in: the rebels' readiness or, during a rebellion, their power (no turn's events
+ *  counter yet). */
+void rebellionAddEventPoints(int32_t points)
+{
+    int32_t& target = game.rebellionActive ? game.rebelPower : game.rebellionReadiness;
+    target = truncateToInt32(static_cast<double>(target) + points);
+}
+
+// [SECTION] Effect texts
+
 /** Stand-in: the effect texts are not written yet; a neutral line names the effect. */
-void tooltipAutoAudienceEffectBulleted(bool /*flag*/, int32_t /*zero*/, CRichText& rt, int32_t effect, int32_t a,
+void tooltipAutoAudienceEffectBulleted(bool flag, int32_t /*zero*/, CRichText& rt, int32_t effect, int32_t a,
                                        int32_t /*b*/, int32_t /*c*/, int32_t /*d*/)
 {
-    if (rt.hasContent) richTextNewLine(rt);
+    if (effect == 0) return;
+    if (flag || rt.hasContent) richTextNewLine(rt);
     richTextPrintf(rt, " * Audience effect %d (%d)", effect, a);
+}
+/** Stand-in: a neutral line names the group and the action. */
+void tooltipAutoOfficialsSystemEffect(bool newLine, int32_t /*index*/, CRichText& rt, int32_t action,
+                                      int32_t actionValue, int32_t who, int32_t /*whoValue*/, int32_t, int32_t,
+                                      int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
+{
+    if (newLine || rt.hasContent) richTextNewLine(rt);
+    richTextPrintf(rt, " * Officials %d: action %d (%d)", who, action, actionValue);
 }

@@ -225,6 +225,8 @@ void researchMarkResearched(int32_t tech);
 void researchAllTechsUpToLevel(int32_t maxLevel);
 /** Adds points to the accumulated points of fields 1..5. */
 void researchAddFieldPoints(int32_t points);
+/** Adds points to the accumulated points of one field 1..5. */
+void researchAddPointsToField(int32_t field, int32_t points);
 /** The research set-up of a new game. */
 void researchNewGame();
 /** The research records of a load before the saved rows replace the fields and

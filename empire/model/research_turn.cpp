@@ -286,6 +286,17 @@ void researchAddFieldPoints(int32_t points)
     }
 }
 
+/** Adds points to the accumulated points of one field 1..5 (logged and ignored otherwise). */
+void researchAddPointsToField(int32_t field, int32_t points)
+{
+    if (field < 1 || field > RESEARCHFIELD_LAST || static_cast<size_t>(field) >= researchFields.size()) {
+        logError("[research] researchAddPointsToField - invalid field (%d) - ABORTED\n", field);
+        return;
+    }
+    CResearchField& f = researchFields[static_cast<size_t>(field)];
+    f.accumulated = static_cast<int32_t>(std::clamp<int64_t>(int64_t{f.accumulated} + points, INT32_MIN, INT32_MAX));
+}
+
 // [SECTION] New game and load
 
 /** The research set-up of a new game. */

@@ -26,4 +26,7 @@ void gameStateResetAll() {
     houseResetAll();
     researchResetAll();
     councilResetAll();
+    audienceQueueClear();
+    audienceDev = CAudienceDevSwitches{};
+    scenarioResetState();
 }

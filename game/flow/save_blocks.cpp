@@ -21,7 +21,7 @@ const CSaveBlock SAVE_BLOCKS[] = {
     {"research", researchSave, researchLoad, nullptr, researchLoadCommit, researchLoadDiscard, nullptr},
     {"personnel", personnelSave, personnelLoad, personnelLoadCheck, personnelLoadCommit, personnelLoadDiscard,
      personnelLoadUpgrade},
-    {"audiences", audienceSave, audienceLoad, nullptr, audienceLoadCommit, audienceLoadDiscard, nullptr},
+    {"audiences", audienceSave, audienceLoad, audienceLoadCheck, audienceLoadCommit, audienceLoadDiscard, nullptr},
     {"council bills", councilSave, councilLoad, nullptr, councilLoadCommit, councilLoadDiscard, nullptr},
     {"military", militarySave, militaryLoad, militaryLoadCheck, militaryLoadCommit, militaryLoadDiscard,
      militaryLoadUpgrade},

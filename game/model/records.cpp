@@ -312,7 +312,12 @@ void ownerReset(COwner& o) {
     o.pad6134[0] = o.pad6134[1] = 0;
     o.military6136 = 0;
     o.diplomatSlot = 0;
-    std::memset(o.diplomacy6141, 0, sizeof(o.diplomacy6141));
+    o.stance = 0;
+    o.diplomaticLevel = 0;
+    o.ambassadorInvited = 0;
+    std::memset(o.connections, 0, sizeof(o.connections));
+    o.treatyPoints = 0;
+    std::memset(o.diplomacy6152, 0, sizeof(o.diplomacy6152));
 }
 
 // [SECTION] CPlanet

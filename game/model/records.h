@@ -84,6 +84,36 @@ constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its plane
 constexpr int32_t OWNERTRAIT_FEARSOME = 3;               // byte 1311
 constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
 
+/** The three progress meters of an owner (COwner::infiltrationProgress, 4476..4487). */
+constexpr int32_t DIPLOPROGRESS_INFLUENCE = 0;     // diplomatic influence progress
+constexpr int32_t DIPLOPROGRESS_INFILTRATION = 1;  // infiltration progress
+constexpr int32_t DIPLOPROGRESS_TREATY = 2;        // treaty negotiation progress
+
+/** Diplomatic stances (COwner::stance). */
+constexpr uint8_t DIPLOSTANCE_WAR_PREPARATIONS = 1;
+constexpr uint8_t DIPLOSTANCE_IGNORE = 2;
+constexpr uint8_t DIPLOSTANCE_COEXISTENCE = 3;
+constexpr uint8_t DIPLOSTANCE_TRADE = 4;
+constexpr uint8_t DIPLOSTANCE_MILITARY = 5;
+constexpr uint8_t DIPLOSTANCE_CULTURAL = 6;
+
+/** Treaties 1..6 (COwner::treaty), connections 1..3 (COwner::connections) and
+ *  infiltration perks 1..6 (COwner::infiltrationPerks) an audience may set. */
+constexpr int32_t TREATY_FIRST = 1;
+constexpr int32_t TREATY_LAST = 6;
+constexpr int32_t CONNECTION_FIRST = 1;
+constexpr int32_t CONNECTION_LAST = 3;
+constexpr int32_t INFILTRATIONPERK_FIRST = 1;
+constexpr int32_t INFILTRATIONPERK_LAST = 6;
+
+/** Glorious achievement slots (CGame::victorySlots): the byte that marks one achieved. */
+constexpr int32_t VICTORYSLOT_ACHIEVED_BYTE = 1;
+constexpr int32_t VICTORYSLOTS = 100;
+/** Victory counters (CGame::victoryCounters): points, coronation possible, coronation turn. */
+constexpr int32_t VICTORYCOUNTER_POINTS = 0;
+constexpr int32_t VICTORYCOUNTER_CORONATION_POSSIBLE = 1;
+constexpr int32_t VICTORYCOUNTER_CORONATION_TURN = 2;
+
 /** Diplomat slots (COwner::diplomatSlot) and diplomat positions of persons. */
 constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;   ///< the diplomat for all minor races
 constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;   ///< 2..4: the first, second and third major race
@@ -313,10 +343,10 @@ struct CGame {
     uint8_t audience777[3];         // 777..779
     int32_t lastReviewAudience;     // 780: audience number of the last officials review; -999 after a reset
     int32_t councilSpeech;          // 784: COUNCILSPEECH_ chosen for the coming gathering
-    uint8_t audience788[4];         // 788..791
+    int32_t lastCourtEventKind;     // 788: kind 1..4 of the last court audience
     int32_t courtDominantPersonality; // 792: personality trait 2, 3 or 4 of the court
     int32_t courtPersonalityWeights[3]; // 796: court rank weight of the courtiers of personality 2, 3, 4
-    uint8_t audience808[4];         // 808..811
+    int32_t housePoliticsAudiences; // 808: house-politics audiences held so far
     float courtValue;               // 812: 15.0
     CDepartment departments[7];     // 816: slot 0 no ministry, 1..6 the ministries
     int32_t scienceBudgetPercent;   // 1152: research points modifier of the science budget
@@ -367,7 +397,13 @@ struct CGame {
     float avgLoyalty;               // 5928: percent, Empire planets
     float planetsRebelSupport;      // 5932: sum of the planets' rebel support
     float rebelPrepLastTotal;       // 5936: preparation change of the last turn
-    uint8_t politics5940[32];       // 5940..5971
+    uint8_t politics5940[8];        // 5940..5947
+    int32_t megastructureChosen;    // 5948: megastructure chosen for construction by an audience
+    int32_t megastructureProgress;  // 5952: its progress (nothing reads either yet)
+    int32_t lastArchaeologyAudience; // 5956: audience number of the last archaeology audience
+    int32_t nobleVisits;            // 5960: noble visit audiences so far
+    int32_t royalDynastyVisits;     // 5964: royal dynasty visit audiences so far
+    int32_t royalMemberVisits;      // 5968: Royal House member visit audiences so far (once a game)
     CGamePair pairs[32];            // 5972: by construction kind: planets bearing it, free upkeep
     int32_t ownerTotal6228;         // 6228
     int32_t ownerTotal6232;         // 6232
@@ -442,7 +478,9 @@ struct CGame {
     int32_t warTacticalBonus;       // 6752: War tactical bonus in percent
     int32_t rebelPrepMinistryPercent; // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
     int32_t diplomatEfficiencyMinistry; // 6760: Foreign Affairs diplomats' efficiency bonus in percent
-    int32_t noble6764[156];         // 6764..7387
+    int32_t noble6764[11];          // 6764..6807
+    int32_t politicalMarriages;     // 6808: royal family members ready for political marriages
+    int32_t noble6812[144];         // 6812..7387
     int32_t legislation7388;        // 7388
     float legislationBase;          // 7392: legislation terms of the last turn
     float legislationFromHouses;    // 7396
@@ -568,7 +606,7 @@ struct COwner {
     int16_t infiltrationLevel;      // 4472: 3
     uint8_t infiltrationFlag;       // 4474
     uint8_t pad4475;
-    float infiltrationProgress[3];  // 4476
+    float infiltrationProgress[3];  // 4476: the progress meters (DIPLOPROGRESS_)
     uint8_t infiltrationPerks[32];  // 4488
     int32_t fleetCompetence;        // 4520
     float militaryFactor;           // 4524: strength multiplier, 1.0
@@ -616,7 +654,12 @@ struct COwner {
     uint8_t pad6134[2];
     int32_t military6136;           // 6136
     uint8_t diplomatSlot;           // 6140
-    uint8_t diplomacy6141[511];     // 6141..6651
+    uint8_t stance;                 // 6141: diplomatic stance 1..6 (DIPLOSTANCE_)
+    int8_t diplomaticLevel;         // 6142: diplomatic influence level
+    uint8_t ambassadorInvited;      // 6143: an invited ambassador comes on the next audience day
+    uint8_t connections[4];         // 6144: diplomatic influence perks 1..3
+    int32_t treatyPoints;           // 6148: diplomatic (treaty) points
+    uint8_t diplomacy6152[500];     // 6152..6651
 };
 
 // [SECTION] CPlanet
@@ -796,7 +839,9 @@ struct CDiplomacy {
     float specialTension;        // 52
     int32_t warTurn;             // 56
     int32_t peaceTurn;           // 60
-    uint8_t values64[64];        // 64..127
+    int32_t lastWarAmbassadorTurn;   // 64: turn of the last war-time ambassador audience (0 none)
+    int32_t lastPeaceAmbassadorTurn; // 68: turn of the last peace-time ambassador audience (0 none)
+    uint8_t values72[56];        // 72..127
 };
 
 /** One race (69 bytes, byte-packed). */
@@ -898,6 +943,11 @@ VK_RECORD_AT(CGame, banquetBonusNext, 768);
 VK_RECORD_AT(CGame, banquetPalaceBonus, 772);
 VK_RECORD_AT(CGame, reviewRequested, 776);
 VK_RECORD_AT(CGame, lastReviewAudience, 780);
+VK_RECORD_AT(CGame, lastCourtEventKind, 788);
+VK_RECORD_AT(CGame, housePoliticsAudiences, 808);
+VK_RECORD_AT(CGame, megastructureChosen, 5948);
+VK_RECORD_AT(CGame, royalMemberVisits, 5968);
+VK_RECORD_AT(CGame, politicalMarriages, 6808);
 VK_RECORD_AT(CGame, courtDominantPersonality, 792);
 VK_RECORD_AT(CGame, courtPersonalityWeights, 796);
 VK_RECORD_AT(CGame, courtValue, 812);
@@ -1140,7 +1190,9 @@ VK_RECORD_AT(COwner, doubleDecryption, 6133);
 VK_RECORD_AT(COwner, military6136, 6136);
 VK_RECORD_AT(COwner, specialWeapons, 6080);
 VK_RECORD_AT(COwner, diplomatSlot, 6140);
-VK_RECORD_AT(COwner, diplomacy6141, 6141);
+VK_RECORD_AT(COwner, stance, 6141);
+VK_RECORD_AT(COwner, connections, 6144);
+VK_RECORD_AT(COwner, treatyPoints, 6148);
 
 VK_RECORD_AT(CPlanet, reserved2, 2);
 VK_RECORD_AT(CPlanet, x, 4);
@@ -1261,7 +1313,8 @@ VK_RECORD_AT(CDiplomacy, desirePlanetsTension, 48);
 VK_RECORD_AT(CDiplomacy, specialTension, 52);
 VK_RECORD_AT(CDiplomacy, warTurn, 56);
 VK_RECORD_AT(CDiplomacy, peaceTurn, 60);
-VK_RECORD_AT(CDiplomacy, values64, 64);
+VK_RECORD_AT(CDiplomacy, lastWarAmbassadorTurn, 64);
+VK_RECORD_AT(CDiplomacy, lastPeaceAmbassadorTurn, 68);
 
 VK_RECORD_AT(CPop, name, 1);
 VK_RECORD_AT(CPop, namePlural, 33);

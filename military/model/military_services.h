@@ -166,3 +166,29 @@ int32_t militaryFleetAdmiral(int32_t fleet);
 int32_t militaryStaffTacticalBonus(int32_t owner);
 /** The name of diplomat position 1..4: "All Minor Races", or the major race holding it. */
 const char* diplomatGetPositionName(int32_t position);
+
+// [SECTION] Diplomacy and the rifts as the audiences reach them
+
+/** Peace, war, truce and the end of a truce between the Empire and the owner. */
+void diplomacyMakePeace(int32_t owner);
+void diplomacyDeclareWar(int32_t owner);
+void diplomacySignTruce(int32_t owner);
+void diplomacyEndTruce(int32_t owner);
+/** Recomputes the relations of every race with the Empire after an audience changed them. */
+void diplomacyRecomputeEmpireRelations();
+/** Whether the owner's space has a route to the Empire. */
+bool diplomacyRouteToEmpire(int32_t owner);
+/** "Trade agreement" .. "Cultural exchange" for treaties 1..6, "ALLIANCE" 9,
+ *  "PROTECTORATE" 10; "???" otherwise. */
+const char* diplomacyTreatyName(int32_t treaty);
+/** "Cultural similarities", "Political connections", "Merchants connections" for 1..3;
+ *  "???" otherwise. */
+const char* diplomacyConnectionName(int32_t connection);
+/** Whether the transdimensional rifts are open (the invasion started). */
+bool aliensRiftsOpen();
+/** Whether every transdimensional rift was sealed. */
+bool aliensRiftsSealed();
+/** Planets with an open transdimensional rift. */
+int32_t aliensOpenRiftPlanets();
+/** The rift faction's squadron limit of the game mode (0: no rift storyline). */
+int32_t aliensRiftSquadronLimit();

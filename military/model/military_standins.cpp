@@ -109,3 +109,53 @@ const char* diplomatGetPositionName(int32_t position)
     static const char* const NAMES[5] = {"???", "All Minor Races", "?A", "?B", "?C"};
     return position >= 1 && position <= 4 ? NAMES[position] : "???";
 }
+
+// [SECTION] Diplomacy and the rifts as the audiences reach them
+
+namespace {
+/** Sets the war and truce flags of both records of the pair (Empire, owner). */
+void standinPairFlags(int32_t owner, int war, int truce)
+{
+    if (owner < 2 || owner >= OWNER_SLOTS) return;
+    for (CDiplomacy* d : {&diplomacy[OWNER_EMPIRE][owner], &diplomacy[owner][OWNER_EMPIRE]}) {
+        if (war >= 0) d->war = static_cast<uint8_t>(war);
+        if (truce >= 0) d->truce = static_cast<uint8_t>(truce);
+    }
+}
+}  // namespace
+
+/** Stand-in: the pair's flags only (no side effects yet). */
+void diplomacyMakePeace(int32_t owner) { standinPairFlags(owner, 0, 0); }
+/** Stand-in: the pair's war flag only. */
+void diplomacyDeclareWar(int32_t owner) { standinPairFlags(owner, 1, 0); }
+/** Stand-in: the pair's truce flag only. */
+void diplomacySignTruce(int32_t owner) { standinPairFlags(owner, -1, 1); }
+/** Stand-in: the pair's truce flag cleared. */
+void diplomacyEndTruce(int32_t owner) { standinPairFlags(owner, -1, 0); }
+/** Stand-in: no relations rules yet. */
+void diplomacyRecomputeEmpireRelations() {}
+/** Stand-in: every race can reach the Empire. */
+bool diplomacyRouteToEmpire(int32_t /*owner*/) { return true; }
+/** Stand-in: the names of the treaty table. */
+const char* diplomacyTreatyName(int32_t treaty)
+{
+    static const char* const NAMES[11] = {"???", "Trade agreement", "Shared reconnaissance", "Construction treaty",
+                                          "Excavation treaty", "Resources market", "Cultural exchange", "???",
+                                          "???", "ALLIANCE", "PROTECTORATE"};
+    return treaty >= 0 && treaty <= 10 ? NAMES[treaty] : "???";
+}
+/** Stand-in: the names of the connection table. */
+const char* diplomacyConnectionName(int32_t connection)
+{
+    static const char* const NAMES[4] = {"???", "Cultural similarities", "Political connections",
+                                         "Merchants connections"};
+    return connection >= 1 && connection <= 3 ? NAMES[connection] : "???";
+}
+/** Stand-in: no rift state yet; the rifts are closed. */
+bool aliensRiftsOpen() { return false; }
+/** Stand-in: no rift state yet; the rifts are not sealed. */
+bool aliensRiftsSealed() { return false; }
+/** Stand-in: the rifts are there until the aliens' rift state exists. */
+int32_t aliensOpenRiftPlanets() { return 1; }
+/** Stand-in: no rift storyline until the game modes' faction values are read. */
+int32_t aliensRiftSquadronLimit() { return 0; }

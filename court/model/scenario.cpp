@@ -1,0 +1,398 @@
+// scenario.cpp: the scenario event definitions, triggering and scheduling them as
+// audiences, the storylines, and the save block of the scenario state and storylines.
+#include "court/model/scenario.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "court/model/audience.h"
+#include "court/model/court_save.h"
+#include "court/model/court_services.h"
+#include "engine/core/dice.h"
+#include "engine/core/log.h"
+#include "game/model/records.h"
+#include "game/model/save_stream.h"
+#include "military/model/military_services.h"
+
+CScenarioDefine scenarioDefines;
+CScenarioState scenarioState;
+std::vector<CStoryline> storylines;
+
+namespace {
+
+/** The staged copies of the last scenarioLoad. */
+CScenarioState g_stateStaged;
+std::vector<CStoryline> g_storylinesStaged;
+
+/** Office and audience type of an event by its category. */
+void categoryOfficeType(int32_t category, int32_t* office, int32_t* type)
+{
+    struct Row {
+        int32_t category, office, type;
+    };
+    static const Row ROWS[] = {{1, 39, 6},  {2, 45, 6},  {6, 57, 12},  {7, 58, 7},   {8, 41, 10},
+                               {9, 41, 11}, {10, 52, 7}, {11, 57, 13}, {13, 39, 8},  {14, 39, 14},
+                               {15, 43, 14}, {16, 44, 14}, {17, 45, 14}};
+    *office = AUDIENCE_OFFICE_CHANCELLOR;
+    *type = 7;
+    for (const Row& r : ROWS)
+        if (r.category == category) {
+            *office = r.office;
+            *type = r.type;
+        }
+}
+
+/** One row of the event table: id, name, kind, stage, category, office, type, parent. */
+struct CScenarioRow {
+    int32_t id;
+    const char* name;
+    int32_t kind, stage, category, office, type, parent;
+};
+
+const CScenarioRow SCENARIO_ROWS[] = {
+    {1, "The need for Advanced Military Doctrines", 1, -1, 2, 45, 6, 0},
+    {2, "Military drills", 1, -1, 2, 45, 6, 0},
+    {3, "Galactic exchange", 1, -1, 1, 39, 6, 0},
+    {4, "Galactic bank", 1, -1, 1, 39, 6, 0},
+    {5, "Space Academy restructurisation", 4, -1, 2, 45, 6, 1},
+    {6, "People want reforms", 3, -1, 4, 39, 7, 0},
+    {7, "Desire to colonize new worlds", 3, -1, 11, 57, 13, 0},
+    {8, "Test event #1", 3, -1, 0, 39, 7, 0},
+    {9, "Test event #2", 3, -1, 6, 57, 12, 0},
+    {10, "Test event #3", 3, -1, 7, 58, 7, 0},
+    {11, "Assassination attempt!", 3, -1, 8, 41, 10, 0},
+    {12, "Incompetent assassin", 3, -1, 8, 41, 10, 0},
+    {13, "Strike", 3, -1, 4, 39, 7, 0},
+    {14, "Massive strike", 3, -1, 4, 39, 7, 0},
+    {15, "Ancient alien vessel", 2, 2, 10, 52, 7, 0},
+    {16, "Alien electronics", 4, -1, 10, 52, 7, 15},
+    {17, "Alien power sources", 4, -1, 10, 52, 7, 15},
+    {19, "Mysterious mining accident", 2, 1, 7, 58, 7, 0},
+    {20, "Alien plot uncovered", 4, -1, 7, 58, 7, 19},
+    {21, "Troublesome findings", 4, -1, 7, 58, 7, 19},
+    {22, "Debate regarding the alien threat", 4, -1, 6, 57, 12, 19},
+    {23, "Hidden chamber in the palace", 2, 1, 5, 41, 7, 0},
+    {24, "The secret of the hidden chamber", 4, -1, 5, 39, 7, 23},
+    {25, "Constructor's mistake", 4, -1, 5, 39, 7, 23},
+    {28, "Missing freighter", 2, 1, 5, 39, 7, 0},
+    {29, "Incompetent courtiers", 4, -1, 5, 39, 7, 28},
+    {30, "Plot of a noble house", 4, -1, 5, 39, 7, 28},
+    {31, "Alien robotic recon probe", 2, 2, 10, 52, 7, 0},
+    {32, "Invention of a mysterious substance", 2, 1, 10, 52, 7, 0},
+    {33, "Two noble houses", 2, 1, 4, 39, 7, 0},
+    {34, "Traveling musician", 2, 2, 12, 63, 7, 0},
+    {35, "Space music band", 2, 1, 12, 63, 7, 0},
+    {36, "Musician guild services", 2, 1, 12, 63, 7, 0},
+    {37, "Famous cook Le'Taste", 2, 2, 12, 64, 7, 0},
+    {38, "Impoverished poet", 2, 2, 12, 65, 7, 0},
+    {39, "Imperial Institutions", 1, -1, 13, 39, 8, 0},
+    {40, "Modern Aristocracy", 1, -1, 13, 39, 8, 0},
+    {41, "Absolute Monarchy", 1, -1, 13, 39, 8, 0},
+    {43, "Review of courtiers", 3, -1, 14, 39, 14, 0},
+    {44, "Review of governors", 3, -1, 15, 43, 14, 0},
+    {45, "Review of diplomats", 3, -1, 16, 44, 14, 0},
+    {46, "Review of officers", 3, -1, 17, 45, 14, 0},
+    {47, "Rampart Bureaucracy", 1, -1, 0, 39, 7, 0},
+    {48, "Rampart Bureaucracy is Back!", 1, -1, 0, 39, 7, 0},
+    {49, "#3", 1, -1, 0, 39, 7, 0},
+    {50, "#4", 1, -1, 0, 39, 7, 0},
+    {51, "#5", 1, -1, 0, 39, 7, 0},
+    {52, "Barons vs higher nobles", 2, 1, 4, 39, 7, 0},
+    {53, "F.E.D. Directorship meeting", 2, 1, 18, 56, 7, 0},
+    {54, "F.E.D. Directorship meeting", 2, 2, 18, 56, 7, 0},
+    {55, "F.E.D. Directorship meeting", 2, 3, 18, 56, 7, 0},
+    {56, "F.E.D. Directorship meeting", 2, -1, 18, 56, 7, 0},
+    {57, "Corruption goes rampart", 2, 2, 3, 39, 7, 0},
+    {58, "Corruption goes rampart", 2, 3, 3, 39, 7, 0},
+    {59, "Dissidents on the move", 2, 2, 3, 39, 7, 0},
+    {60, "Dissidents on the move", 2, 3, 3, 39, 7, 0},
+};
+
+/** Whether id names an event slot; logs "CScenario - invalid eventId!" otherwise. */
+bool scenarioIdOk(int32_t id)
+{
+    if (id >= 0 && id < SCENARIO_EVENTS) return true;
+    logError("CScenario - invalid eventId!\n");
+    return false;
+}
+
+}  // namespace
+
+// [SECTION] Definitions
+
+/** Whether id can be defined. */
+bool CScenarioDefine::validateId(int32_t id)
+{
+    if (id >= 0 && id < SCENARIO_EVENTS) return true;
+    logError("CScenarioDefine::validateId failed! eventId out of range (%d)\n", id);
+    return false;
+}
+
+/** Defines an event with the office and type given. */
+void CScenarioDefine::defineOneTimeEvent(int32_t stage, int32_t category, int32_t id, const char* name,
+                                         int32_t office, int32_t type)
+{
+    if (!validateId(id)) return;
+    if (type < AUDIENCETYPE_SCENARIO_FIRST || type > AUDIENCETYPE_SCENARIO_LAST)
+        logError("[scenario] defineOneTimeEvent - invalid AUDIENCETYPE_ (%d)! Not in the audience SCENARIO event "
+                 "group code.\n",
+                 type);
+    CScenario& e = events[id];
+    e.defined = 1;
+    e.stage = stage;
+    e.category = category;
+    e.office = office;
+    e.type = type;
+    e.name = name ? name : "";
+    current = id;
+}
+
+/** Defines an event with its office and type from its category. */
+void CScenarioDefine::defineEvent(int32_t kind, int32_t stage, int32_t category, int32_t id, const char* name)
+{
+    if (!validateId(id)) return;
+    if (kind == SCENARIOKIND_CHILD && category == 0 && validateId(current)) category = events[current].category;
+    int32_t office = 0, type = 0;
+    categoryOfficeType(category, &office, &type);
+    const int32_t parent = current;
+    defineOneTimeEvent(stage, category, id, name, office, type);
+    events[id].kind = kind;
+    if (kind == SCENARIOKIND_CHILD) {
+        events[id].parent = parent;
+        current = parent;  // later children still belong to the same parent
+    }
+}
+
+/** Defines a child of the event defined last. */
+void CScenarioDefine::defineChildEvent(int32_t id, const char* name) { defineEvent(SCENARIOKIND_CHILD, -1, 0, id, name); }
+
+/** Resets every entry and defines the events. */
+void CScenarioDefine::defineAll()
+{
+    for (CScenario& e : events) e = CScenario{};
+    current = 0;
+    for (const CScenarioRow& r : SCENARIO_ROWS) {
+        if (r.kind == SCENARIOKIND_CHILD) {
+            current = r.parent;
+            // A child of another category than its parent's names it.
+            const int32_t category = r.category == events[r.parent].category ? 0 : r.category;
+            defineEvent(SCENARIOKIND_CHILD, -1, category, r.id, r.name);
+        } else {
+            int32_t office = 0, type = 0;
+            categoryOfficeType(r.category, &office, &type);
+            if (office == r.office && type == r.type)
+                defineEvent(r.kind, r.stage, r.category, r.id, r.name);
+            else {
+                defineOneTimeEvent(r.stage, r.category, r.id, r.name, r.office, r.type);
+                events[r.id].kind = r.kind;
+            }
+        }
+    }
+}
+
+/** Defines the scenario events (start-up). */
+void scenarioDefineAll() { scenarioDefines.defineAll(); }
+
+/** The event's name. */
+const char* scenarioGetEventName(int32_t id)
+{
+    if (id >= SCENARIO_EVENTS || id < 0) {
+        logError("CScenario - invalid eventId!\n");
+        return "ERROR";
+    }
+    const CScenario& e = scenarioDefines.events[id];
+    return e.defined ? e.name.c_str() : "?UNDEFINED EVENT?";
+}
+
+// [SECTION] Triggering and scheduling
+
+/** The subject of an event's audience. */
+int32_t scenarioEventSubject(int32_t id)
+{
+    const int32_t office = id >= 0 && id < SCENARIO_EVENTS ? scenarioDefines.events[id].office : 0;
+    return audienceFindPersonByOffice(office > 0 ? office : AUDIENCE_OFFICE_CHANCELLOR);
+}
+
+/** Queues event id now, once per game. */
+bool scenarioTriggerEvent(int32_t id)
+{
+    if (!scenarioIdOk(id)) return false;
+    if (scenarioState.triggeredTurn[id] > 0) return false;
+    // Turn 0 would read as "never": the mark is at least 1.
+    scenarioState.triggeredTurn[id] = game.turn > 0 ? game.turn : 1;
+    const int32_t subject = scenarioEventSubject(id);
+    audienceAdd(scenarioDefines.events[id].type, 0, id, subject);
+    return true;
+}
+
+/** Schedules event id for the next audience day. */
+void scenarioTriggerNextAudience(int32_t id)
+{
+    if (!scenarioIdOk(id)) return;
+    const int32_t n = game.audienceNumber + 1;
+    scenarioState.scheduledAudience[id] = static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n);
+}
+
+/** Schedules the stage event with the highest roll for audience number n. */
+void scenarioScheduleStageEvent(int32_t n)
+{
+    const int32_t stage = n < 9 ? 1 : (n < 25 ? 2 : 3);
+    int32_t best = -1, winner = 0;
+    for (int32_t id = 0; id < SCENARIO_EVENTS; ++id) {
+        const CScenario& e = scenarioDefines.events[id];
+        if (!e.defined || e.scheduled || e.kind != SCENARIOKIND_STAGE) continue;
+        if (e.stage != 0 && e.stage != stage) continue;
+        if (e.roll > best) {
+            best = e.roll;
+            winner = id;
+        }
+    }
+    if (winner > 0) {
+        scenarioDefines.events[winner].scheduled = 1;
+        scenarioState.scheduledAudience[winner] = static_cast<int16_t>(n);
+    }
+}
+
+/** Queues every event scheduled for the current audience number. */
+void scenarioQueueScheduled()
+{
+    for (int32_t id = 0; id < SCENARIO_EVENTS; ++id) {
+        if (scenarioState.scheduledAudience[id] == 0 || scenarioState.scheduledAudience[id] != game.audienceNumber)
+            continue;
+        const CScenario& e = scenarioDefines.events[id];
+        if (!e.defined) {
+            logWarning("[scenario] event #%d scheduled but not defined - skipped\n", id);
+            continue;
+        }
+        const int32_t type = e.type;
+        audienceAdd(type, 0, id, scenarioEventSubject(id));
+    }
+}
+
+// [SECTION] New game and storylines
+
+/** The constructed record. */
+void CStoryline::reset()
+{
+    std::memset(this, 0, sizeof *this);
+    speed = 1.0f;
+}
+
+/** The state and storylines back to program start. */
+void scenarioResetState()
+{
+    std::memset(&scenarioState, 0, sizeof scenarioState);
+    storylines.clear();
+}
+
+/** The scenario state and storylines of a new game. */
+void scenarioNewGame()
+{
+    std::memset(&scenarioState, 0, sizeof scenarioState);
+    for (CScenario& e : scenarioDefines.events) {
+        e.scheduled = 0;
+        e.roll = randomRange(1, 10000);
+    }
+    for (int32_t n = 1; n <= 8; ++n) scenarioScheduleStageEvent(n);
+    for (int32_t n = 9; n <= 23; n += 2) scenarioScheduleStageEvent(n);
+    for (int32_t n = 25; n <= 40; n += 3) scenarioScheduleStageEvent(n);
+    storylines.assign(STORYLINE_COUNT, CStoryline{});
+    for (CStoryline& s : storylines) {
+        s.reset();
+        s.speed = STORYLINE_SPEED;
+    }
+    storylines[STORYLINE_LARVAE].active = 1;
+    storylines[STORYLINE_RIFTS].active = aliensRiftSquadronLimit() != 0 ? 1 : 0;
+    storylines[STORYLINE_RIFTS].speed *= 0.5f;
+    storylines[STORYLINE_LARVAE].speed *= 0.5f;
+}
+
+/** Every storyline, active or not, advances by one turn. */
+void storylineProgressTurn()
+{
+    for (CStoryline& s : storylines) {
+        s.progress += s.speed;
+        if (s.progress < 100.0f) s.progress += 0.5f * s.speed;
+        if (s.progress < 200.0f) s.progress += 0.3f * s.speed;
+        if (s.progress < 300.0f) s.progress += 0.2f * s.speed;
+    }
+}
+
+/** Adds to the progress of every storyline. */
+void storylineAddProgressAll(float progress)
+{
+    for (CStoryline& s : storylines) s.progress += progress;
+}
+
+/** Sets a storyline's stage and progress. */
+void storylineSetValues(int32_t storyline, int32_t stage, float progress)
+{
+    if (storyline < 0 || storyline >= static_cast<int32_t>(storylines.size())) {
+        logError("[storyline] storylineSetValues - invalid storyline (%d) - ABORTED\n", storyline);
+        return;
+    }
+    storylines[static_cast<size_t>(storyline)].stage = stage;
+    storylines[static_cast<size_t>(storyline)].progress = progress;
+}
+
+/** The developer schedule text. */
+std::string scenarioDevScheduleText()
+{
+    std::string out = "Events scheduled to auto trigger:\n";
+    char line[160];
+    for (int32_t n = 1; n <= 140; ++n)
+        for (int32_t id = 0; id < SCENARIO_EVENTS; ++id)
+            if (scenarioState.scheduledAudience[id] == n) {
+                std::snprintf(line, sizeof line, " Event #%d \"%s\" will trigger on audience #%d.\n", id,
+                              scenarioGetEventName(id), n);
+                out += line;
+            }
+    return out;
+}
+
+// [SECTION] Save block
+
+/** The state, the storyline count, then the storylines raw. */
+void scenarioSave(CSaveWriter& out)
+{
+    out.put(&scenarioState, sizeof scenarioState);
+    out.putInt(static_cast<int32_t>(storylines.size()));
+    if (!storylines.empty()) out.put(storylines.data(), sizeof(CStoryline) * storylines.size());
+}
+
+/** Parses the state and the storylines into the staging copy. */
+bool scenarioLoad(CSaveReader& in)
+{
+    g_storylinesStaged.clear();
+    if (!in.get(&g_stateStaged, sizeof g_stateStaged, "the scenario state")) return false;
+    int32_t n = 0;
+    if (!in.getCount(n, sizeof(CStoryline), SAVEBLOCK_STORYLINE_MAX, "the storylines")) return false;
+    g_storylinesStaged.resize(static_cast<size_t>(n));
+    if (n > 0 && !in.get(g_storylinesStaged.data(), sizeof(CStoryline) * g_storylinesStaged.size(), "the storylines")) {
+        g_storylinesStaged.clear();
+        return false;
+    }
+    for (int32_t i = 0; i < n && in.ok(); ++i) {
+        const CStoryline& s = g_storylinesStaged[static_cast<size_t>(i)];
+        in.checkRange(s.active, 0, 1, "storyline active flag", i);
+        if (!std::isfinite(s.progress) || !std::isfinite(s.speed))
+            in.fail(GAMELOAD_BAD_INDEX, "storyline %d progress or speed is not a number", i);
+    }
+    return in.ok();
+}
+
+/** The staged state and storylines replace the running ones. */
+void scenarioLoadCommit()
+{
+    scenarioState = g_stateStaged;
+    storylines = std::move(g_storylinesStaged);
+    g_storylinesStaged.clear();
+}
+
+/** Drops the staged copy. */
+void scenarioLoadDiscard()
+{
+    std::memset(&g_stateStaged, 0, sizeof g_stateStaged);
+    g_storylinesStaged.clear();
+}
