@@ -154,7 +154,7 @@ void generateMinistries(CDiceSource& dice)
 }
 
 /** The court's audience (step 11). */
-void generateCourt(CDiceSource& dice)
+void generateCourtStep(CDiceSource& dice)
 {
     if (r100(dice) > 10 || audienceQueueCount() >= AUDIENCE_QUEUE_BUSY) return;
     const int32_t kind = drawOther(dice, 1, 4, {game.lastCourtEventKind});
@@ -165,7 +165,7 @@ void generateCourt(CDiceSource& dice)
 }
 
 /** The inspectorate's audience (step 12). */
-void generateManagement(CDiceSource& dice)
+void generateManagementStep(CDiceSource& dice)
 {
     if (r100(dice) > 10 || audienceQueueCount() >= AUDIENCE_QUEUE_BUSY) return;
     const int32_t subtype = dice.range(101, 106);
@@ -296,6 +296,9 @@ int32_t royalSpouse()
 
 // [SECTION] Helpers other parts use
 
+void audienceGenerateCourt(CDiceSource& dice) { generateCourtStep(dice); }
+void audienceGenerateManagement(CDiceSource& dice) { generateManagementStep(dice); }
+
 /** Up to three distinct random houses 2..7 that may gain the agenda. */
 void audiencePickHouses(int32_t agenda, int32_t* house1, int32_t* house2, int32_t* house3, CDiceSource& dice)
 {
@@ -361,8 +364,8 @@ void audienceGenerateEvents(CDiceSource& dice)
     audienceGenerateRebellion(dice);
     generateMinistries(dice);
     audienceGenerateAliens(dice);
-    generateCourt(dice);
-    generateManagement(dice);
+    audienceGenerateCourt(dice);
+    audienceGenerateManagement(dice);
     if (audienceDev.tipOfTheDay && r100(dice) <= 20)
         audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_SHIP_DESIGNER));
     audienceGenerateNobles(dice);

@@ -29,6 +29,9 @@ void audienceGenerateScenario(CDiceSource& dice);
 void audienceGenerateRebellion(CDiceSource& dice);
 void audienceGenerateRebellionHouses(CDiceSource& dice);
 void audienceGenerateAliens(CDiceSource& dice);
+/** The court's and the inspectorate's audiences (only below ten queue entries). */
+void audienceGenerateCourt(CDiceSource& dice);
+void audienceGenerateManagement(CDiceSource& dice);
 bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice);
 void audienceQueueAmbassador(int32_t owner, int32_t kind, int32_t variant, CDiceSource& dice);
 void audienceGenerateNobles(CDiceSource& dice);

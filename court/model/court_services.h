@@ -66,8 +66,6 @@ void honoraryTitleDefineAll();
 /** updateStats for every person; mode 2 first raises every officer's Competence by 1
  *  (a technology's personnel unlock calls it with its value); returns the count. */
 int32_t personnelUpdateAll(int32_t mode);
-/** Reform id gains popular support. */
-void reformSetPopularSupport(int32_t reform);
 
 // [SECTION] Upgrades of older saved games (called by gameLoad)
 
@@ -78,11 +76,6 @@ void lawApplyEffects();
 
 /** The name of honorary title 7..11 ("???" for another id). */
 const char* honoraryTitleGetName(int32_t title);
-
-// [SECTION] Scenario events (the throne room's officials review schedules them)
-
-/** Schedules scenario event id for the next audience day (audience number + 1). */
-void scenarioTriggerNextAudience(int32_t id);
 
 // [SECTION] The throne room (throne_room.h)
 

@@ -42,11 +42,3 @@ const char* honoraryTitleGetName(int32_t title)
                                          "The Most Renowed Starlord", "The Grand Champion of the Imperial Fist"};
     return title >= 7 && title <= 11 ? NAMES[title - 7] : "???";
 }
-
-/** Stand-in: no scenario events yet; the request is logged. */
-void scenarioTriggerNextAudience(int32_t id)
-{
-    logDev("[scenarioTriggerNextAudience] event #%d for the next audience\n", id);
-}
-/** Stand-in: no reforms yet. */
-void reformSetPopularSupport(int32_t /*reform*/) {}

@@ -52,7 +52,6 @@ const std::set<int32_t> STANDIN_CODES = {AE_RESEARCHPOINTS_RANDOMFIELD, AE_RESEA
                                          AE_HOUSEX_SUPPORTREFORM};
 
 CPersonnel& P(int32_t i) { return personnel[static_cast<size_t>(i)]; }
-int32_t& attr(int32_t h, int32_t a) { return houses[h].attributes[a]; }
 int32_t rel(int32_t a, int32_t b) { return diplomacy[a][b].relationsBonusFromEvents; }
 
 }  // namespace

@@ -103,6 +103,7 @@ protected:
     }
 
 public:
+    static int32_t& attr(int32_t h, int32_t a) { return houses[h].attributes[a]; }
     static CPersonnel& person(int32_t i) { return personnel[static_cast<size_t>(i)]; }
 
     int32_t members[HOUSE_SLOTS] = {};
