@@ -23,13 +23,6 @@ namespace {
 constexpr int32_t DRAW_TRIES = 100;
 /** The court and management audiences come only while the queue holds fewer entries. */
 constexpr int32_t AUDIENCE_QUEUE_BUSY = 10;
-/** Empire perks the day reads. */
-constexpr int32_t EMPIREPERK_MODERN_ARISTOCRACY = 0;
-constexpr int32_t EMPIREPERK_RIFT_SCIENCE = 18;
-/** Game bonuses the day reads (GBONUS). */
-constexpr int32_t GBONUS_ARCHAEOLOGY = 1;
-constexpr int32_t GBONUS_PALACE_GUARDS = 2;
-constexpr int32_t GBONUS_FOOD_TESTERS = 3;
 /** Reforms that bring state events. */
 constexpr int32_t REFORM_FISCAL = 2;
 constexpr int32_t REFORM_MILITARY_EVENTS = 5;
@@ -358,7 +351,7 @@ void audienceGenerateEvents(CDiceSource& dice)
     audienceGenerateScenario(dice);
     generateArchaeology(dice);
     generateExplorer(dice);
-    if (game.EMPIREPERK[EMPIREPERK_RIFT_SCIENCE] && !aliensRiftsOpen() && !aliensRiftsSealed())
+    if (game.EMPIREPERK[EMPIREPERK_RIFT_SCIENTISTS] && !aliensRiftsOpen() && !aliensRiftsSealed())
         audienceAdd(AUDIENCETYPE_ACTION, 1, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_SCIENTIST));
     generateAssassins(dice);
     audienceGenerateRebellion(dice);

@@ -232,6 +232,7 @@ void scenarioTriggerNextAudience(int32_t id)
     if (!scenarioIdOk(id)) return;
     const int32_t n = game.audienceNumber + 1;
     scenarioState.scheduledAudience[id] = static_cast<int16_t>(n > INT16_MAX ? INT16_MAX : n);
+    logDev("[scenarioTriggerNextAudience] event #%d for the next audience\n", id);
 }
 
 /** Schedules the stage event with the highest roll for audience number n. */

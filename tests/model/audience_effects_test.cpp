@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/model/modifiers.h"
+#include "empire/model/research.h"
 #include "game/model/report.h"
 #include "tests/model/audience_test_support.h"
 
@@ -21,6 +22,7 @@ protected:
         AudienceTest::SetUp();
         modifierDefineEventModifiers();
         scenarioDefineAll();
+        researchDefineFields();
         game.treasury = 1000;
         houses[HOUSE_ROYAL].wealth = 5000;
         houses[3].wealth = 5000;
@@ -46,10 +48,9 @@ struct CEffectCase {
 
 /** The codes that change nothing by design (a text, a log line or nothing). */
 const std::set<int32_t> NO_EFFECT_CODES = {AE_NOEFFECT, AE_OFFICES_AUDIT, AE_ARTIFACT_RANDOM, AE_TEST};
-/** The codes that reach a subsystem whose rules are stand-ins yet (research fields, reform
- *  support): they call it and change nothing here. */
-const std::set<int32_t> STANDIN_CODES = {AE_RESEARCHPOINTS_RANDOMFIELD, AE_RESEARCHPOINTS_FIELDX, AE_REFORMSUPPORT,
-                                         AE_HOUSEX_SUPPORTREFORM};
+/** The codes that reach a subsystem whose rules are stand-ins yet (reform support): they
+ *  call it and change nothing here. */
+const std::set<int32_t> STANDIN_CODES = {AE_REFORMSUPPORT, AE_HOUSEX_SUPPORTREFORM};
 
 CPersonnel& P(int32_t i) { return personnel[static_cast<size_t>(i)]; }
 int32_t rel(int32_t a, int32_t b) { return diplomacy[a][b].relationsBonusFromEvents; }
@@ -94,6 +95,12 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
          [] { EXPECT_EQ(scenarioState.scheduledAudience[24], 6); }},
         {{AE_TRIGGEREVENT_CHANCE, 16, 50, 17, 50}, nullptr, [] { game.audienceNumber = 5; },
          [] { EXPECT_EQ(scenarioState.scheduledAudience[16], 6); }},
+        {{AE_RESEARCHPOINTS_RANDOMFIELD, 30}, nullptr, [] {}, [] { EXPECT_EQ(researchFields[1].accumulated, 30); }},
+        {{AE_RESEARCHPOINTS_FIELDX, 4, 60}, nullptr, [] {},
+         [] {
+             EXPECT_EQ(researchFields[4].accumulated, 60);
+             EXPECT_EQ(researchFields[1].accumulated, 0);
+         }},
         {{AE_SPECIALWEAPONS, 3, 2}, nullptr, [] { owners[OWNER_EMPIRE].specialWeapons[3] = 1; },
          [] { EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[3], 3); }},
         {{AE_BANQUETGRANDNESS, 2}, nullptr, [] {}, [] { EXPECT_EQ(game.banquetBonusNext, 2); }},
@@ -250,6 +257,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         std::memset(diplomacy, 0, sizeof diplomacy);
         for (COwner& o : owners) std::memset(o.infiltrationProgress, 0, sizeof o.infiltrationProgress);
         std::memset(&scenarioState, 0, sizeof scenarioState);
+        for (CResearchField& f : researchFields) f.accumulated = 0;
         planets[10].governor = governor;
         c.before();
         int32_t subject = c.subject ? this->*c.subject : 0;
