@@ -150,7 +150,8 @@ void areaEditor()
 {
     StorageInt& store = areaStore();
     if (!store.editorShown) return;
-    store.editorKey = engineInput.keyPressed;
+    store.editorKey = engineInput.keyPressed != 0 ? engineInput.keyPressed : areaEditorState.handedKey;
+    areaEditorState.handedKey = 0;
     const int32_t w = store.helpShown ? 800 : 300;
     const int32_t h = store.helpShown ? 300 : (store.moreOptions ? 167 : 118);
     int32_t x = 0, y = 0;
@@ -190,6 +191,26 @@ void areaEditor()
     }
     tSetFontSize(16);
     guiSetFontSize(0);
+}
+
+/** Takes the keys the editor acts on. */
+bool areaEditorTakeKey()
+{
+    StorageInt& store = areaStore();
+    const int32_t key = engineInput.keyPressed;
+    if (!store.editingEnabled || !store.editorShown || key == 0) return false;
+    static const int32_t KEYS[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP,    SDLK_DOWN,  SDLK_COMMA,    SDLK_PERIOD,
+                                   SDLK_MINUS, SDLK_PLUS, SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_1,      SDLK_2,
+                                   SDLK_3,    SDLK_4,     SDLK_q,     SDLK_w,     SDLK_e,        SDLK_r,
+                                   SDLK_a,    SDLK_s,     SDLK_d,     SDLK_f};
+    if ((engineInput.modifiers & KMOD_CTRL) != 0) return false;
+    for (const int32_t k : KEYS)
+        if (k == key) {
+            areaEditorState.handedKey = key;
+            engineInput.keyPressed = 0;
+            return true;
+        }
+    return false;
 }
 
 /** Puts the editor's state back to its start. */

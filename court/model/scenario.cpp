@@ -326,6 +326,17 @@ void storylineAddProgressAll(float progress)
     for (CStoryline& s : storylines) s.progress += progress;
 }
 
+/** A storyline's stage, progress and speed per turn; false past the last storyline. */
+bool storylineDevState(int32_t storyline, int32_t* stage, float* progress, float* speed)
+{
+    if (storyline < 0 || storyline >= static_cast<int32_t>(storylines.size())) return false;
+    const CStoryline& s = storylines[static_cast<size_t>(storyline)];
+    *stage = s.stage;
+    *progress = s.progress;
+    *speed = s.speed;
+    return true;
+}
+
 /** Sets a storyline's stage and progress. */
 void storylineSetValues(int32_t storyline, int32_t stage, float progress)
 {

@@ -125,6 +125,9 @@ void scenarioNewGame();
 void storylineProgressTurn();
 /** Adds to the progress of every storyline (developer cheat). */
 void storylineAddProgressAll(float progress);
+/** A storyline's stage, progress and speed per turn for the developer panel; false when
+ *  there is no storyline of that number (the panel lists them from 1). */
+bool storylineDevState(int32_t storyline, int32_t* stage, float* progress, float* speed);
 /** Sets a storyline's stage and progress. */
 void storylineSetValues(int32_t storyline, int32_t stage, float progress);
 /** The state and storylines back to program start (empty tables, no storylines). */

@@ -33,3 +33,6 @@ void noblesTabScreen();
 
 /** The scenario events' developer panel (a page of events to trigger). */
 void scenarioDevPanel();
+/** Prints the scenario events scheduled to trigger by themselves ("Events scheduled to
+ *  auto trigger:" and one line each). */
+void scenarioDevPrintSchedule();

@@ -7,6 +7,7 @@
 #include "game/ui/ingame.h"
 #include "gui/gui_host.h"
 #include "gui/model/richtext.h"
+#include "engine/gfx/text.h"
 
 /** Stand-in: the noble houses window is not built yet; it draws nothing, but its council
  *  tab counts as seen, so the End Turn button leads there once, not for ever. */
@@ -17,3 +18,4 @@ void noblesTabScreen()
 
 /** Stand-in: no scenario events yet; draws nothing. */
 void scenarioDevPanel() {}
+

@@ -1,6 +1,7 @@
 // menus_screens.h: the front-end screens and developer tools the application shell
-// runs: the front-end screens (frontend_screens.cpp) and the help and developer
-// tools, which are stand-ins until built (menus_screens_standins.cpp).
+// runs: the front-end screens (frontend_screens.cpp), the developer tools (dev_keys.cpp,
+// dev_panel.cpp, dev_tools.cpp, dev_cheats_panel.cpp, image_slicer.cpp) and the help,
+// a stand-in until built (menus_screens_standins.cpp).
 #pragma once
 
 /** The intro screen (application state 1), once per frame. */
@@ -28,5 +29,5 @@ void devTesterTab();
 void devInterfaceTestPage();
 /** The developer panel (in-game screen 97). */
 void devPanelWindow();
-/** The developer overlay of the in-game frame (tester mode, clean-screen mode off). */
+/** The developer overlay of the in-game frame (developer mode). */
 void devPanelOverlay();

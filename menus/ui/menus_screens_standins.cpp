@@ -1,15 +1,8 @@
-// menus_screens_standins.cpp: stand-ins for the help window and the developer tools
-// until their real code exists. Each does the least the application shell needs.
+// menus_screens_standins.cpp: stand-ins for the help window until its real code
+// exists. Each does the least the application shell needs.
 #include "menus/ui/menus_screens.h"
 
 #include "engine/gfx/text.h"
-
-/** Stand-in: no developer reload keys yet. The real reload also calls
- *  topBarReloadColours (game/ui/topbar.h): the top bar's button colours are read again. */
-void devReloadGFX() {}
-
-/** Stand-in: no image slicer yet. */
-void toolSliceImages() {}
 
 /** Stand-in: no help window yet; draws nothing. */
 void helpWindow() {}
@@ -24,11 +17,3 @@ void helpHotkeysPrint()
         tNewLine();
     }
 }
-/** Stand-in: the tester tools are not built yet; draws nothing. */
-void devTesterTab() {}
-/** Stand-in: draws nothing. */
-void devInterfaceTestPage() {}
-/** Stand-in: draws nothing. */
-void devPanelWindow() {}
-/** Stand-in: draws nothing. */
-void devPanelOverlay() {}

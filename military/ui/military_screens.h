@@ -36,6 +36,8 @@ constexpr int32_t WARREPORT_COLUMN_WIDTH = 500;
 void militaryWarReport(int32_t owner);
 /** The forces of a space or ground battle at the planet, at the text cursor. */
 void militaryReportPlanetForces(int32_t planet);
+/** The developer panel's viewer of the alien owners' military plans, at the text cursor. */
+void aiPlanViewer();
 
 // [SECTION] Star map tooltips and drawing
 #include "gui/model/richtext.h"

@@ -2,6 +2,8 @@
 // their real code exists. Each draws nothing.
 #include "military/ui/military_screens.h"
 
+#include "engine/gfx/text.h"
+
 int32_t aliensSelectedRace = 0;
 
 /** Stand-in: the High Command tab draws nothing yet. */
@@ -12,6 +14,8 @@ void fleetsScreen() {}
 void runAliens() {}
 /** Stand-in: draws nothing. */
 void militaryReportPlanetForces(int32_t /*planet*/) {}
+/** Stand-in: no alien plans yet; says so. */
+void aiPlanViewer() { tPrint("No AI plans yet.\n"); }
 
 // [SECTION] Star map tooltips and drawing
 #include "military/model/military_services.h"
