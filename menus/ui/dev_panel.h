@@ -38,7 +38,7 @@ constexpr int32_t DEVTOOLS_COLOR = 2;
 /** The tools' version date in the window's title. */
 constexpr const char* DEVPANEL_VERSION = "2023.11.03";
 /** Ids of the window's own buttons. */
-constexpr int32_t DEVPANEL_ID_CLOSE = 99;
+constexpr int32_t DEVPANEL_ID_CLOSE = 5099;  ///< 99 is the frame's "D" button
 constexpr int32_t DEVPANEL_ID_SECTION = 5000;  ///< + 1..4
 constexpr int32_t DEVPANEL_ID_TAB = 5010;      ///< + 1..6
 /** The sound of the graphics reload. */

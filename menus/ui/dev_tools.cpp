@@ -16,6 +16,7 @@
 #include "gui/common.h"
 #include "gui/gui.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/richtext.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
@@ -268,9 +269,9 @@ void devInterfaceTest()
     richTextAppendColored(rich, COLID_GREEN, "green ");
     richTextAppendColored(rich, COLID_RED, "red ");
     richTextAppendColored(rich, COLID_YELLOW, "yellow ");
-    richTextAppendIcon(rich, 1);
+    richTextAppendIcon(rich, ICON_COMPETENCE);
     richTextAppend(rich, " icon ");
-    richTextAppendImage(rich, "data/images/capital.png", 16);
+    richTextAppendImage(rich, "data/images/planet-megalopolis.png", 16);
     richTextAppend(rich, " image ");
     richTextAppendOwnerCrest(rich, 1);
     richTextAppend(rich, " crest ");

@@ -1,0 +1,334 @@
+// dev_panel_test.cpp: the developer tools in real in-game frames: the keys do nothing
+// without developer mode (a table of keys), every section and cheat tab of the window
+// draws without an error, the "Silent audience & council" button, the fast-forward that
+// stops when the game ends, the saved view, the log viewer's empty page, the graphics
+// inspector below id 1, the overlay and the area editor's corner.
+#include "court/model/court_services.h"
+#include "game/flow/endturn.h"
+#include "military/model/military_services.h"
+#include "game/model/app_values.h"
+#include "gui/iarea.h"
+#include "gui/model/iarea_store.h"
+#include "menus/model/dev_data.h"
+#include "menus/ui/dev_panel.h"
+#include "menus/ui/menus_screens.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+
+namespace {
+/** The errors logged so far (error and fatal levels); the offscreen window has no mouse
+ *  cursors, so the cursor's complaints are not counted. */
+int32_t errorCount()
+{
+    int32_t n = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.level >= LOG_ERROR && m.text.find("[cursor]") == std::string::npos) {
+            n++;
+            printf("error: %s", m.text.c_str());
+        }
+    return n;
+}
+}  // namespace
+
+class DevPanelTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        devDataResetAll();
+        devPanelResetAll();
+        engineStarted = 1;
+        CGuiServices services = guiServices();  // the owners' crests, as the application binds them
+        services.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
+            if (owner < 1 || owner >= ownerCount) return false;
+            out.largeFile = owners[owner].crest;
+            out.smallFile = owners[owner].crestSmall;
+            out.fullColor = owners[owner].crestFixedColours != 0;
+            return true;
+        };
+        guiServicesSet(services);
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
+    }
+    void TearDown() override
+    {
+        SDL_SetModState(KMOD_NONE);
+        endTurnAiRunner = aiRunTurn;
+        guiServicesReset();
+        devDataResetAll();
+        devPanelResetAll();
+        CIngameTest::TearDown();
+    }
+    /** One frame as the application runs it in game: the developer keys, then runGame. */
+    void appGameFrame(bool capture = false)
+    {
+        screenFrame(
+            [] {
+                devReloadGFX();
+                runGame();
+            },
+            capture);
+    }
+    /** A key with modifiers, then one frame. */
+    void keyFrame(int32_t keycode, uint16_t mods)
+    {
+        SDL_SetModState(static_cast<SDL_Keymod>(mods));
+        driver().key(keycode, mods);
+        appGameFrame();
+        SDL_SetModState(KMOD_NONE);
+    }
+    /** The placed element with that label in the last frame, or null. */
+    const CGUIElement* labelled(const std::string& label) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.label.text == label) return &e;
+        return nullptr;
+    }
+    /** Clicks the element with that label, then runs a frame. */
+    void clickLabel(const std::string& label)
+    {
+        const CGUIElement* e = labelled(label);
+        ASSERT_NE(e, nullptr) << label;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        appGameFrame();
+    }
+    /** Opens the window on a section for two frames. */
+    void openPanel(int32_t section, int32_t page = 0)
+    {
+        inGameScreenId = INGAME_SCREEN_DEV_PANEL;
+        inGameSubTab = section;
+        inGameSubSubTab = page;
+        appGameFrame();
+        appGameFrame();
+    }
+};
+
+/** Every developer key, with and without developer mode: what it changes. */
+TEST_F(DevPanelTest, KeysActOnlyInDeveloperMode)
+{
+    struct Case {
+        const char* name;
+        int32_t key;
+        uint16_t mods;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"F10 reload", SDLK_F10, KMOD_NONE, [] { return logged("devReloadGFX() - Reload all GFX."); }},
+        {"F11 live reload", SDLK_F11, KMOD_NONE, [] { return devPanel.liveReload != 0; }},
+        {"Ctrl+D panel", SDLK_d, KMOD_LCTRL, [] { return inGameScreenId == INGAME_SCREEN_DEV_PANEL; }},
+        {"Ctrl+S view", SDLK_s, KMOD_LCTRL, [] { return devSaveNeeded != 0; }},
+        {"Ctrl+C clean", SDLK_c, KMOD_LCTRL, [] { return ingameCleanScreen != 0; }},
+        {"Pause quits", SDLK_PAUSE, KMOD_NONE, [] { return engineInput.quitRequest != 0; }},
+    };
+    for (const uint8_t mode : {0, 1}) {
+        for (const Case& c : cases) {
+            logResetRun();
+            devDataResetAll();
+            devPanelResetAll();
+            ingameCleanScreen = 0;
+            inGameScreenId = INGAME_SCREEN_MAP;
+            engineInput.quitRequest = 0;
+            devMode = mode;
+            testerMode = mode;
+            appGameFrame();
+            keyFrame(c.key, c.mods);
+            EXPECT_EQ(c.acted(), mode == 1) << c.name << " developer mode " << int(mode);
+            engineInput.quitRequest = 0;
+        }
+    }
+    // Without developer mode the window only says so, and the overlay draws nothing.
+    devMode = 0;
+    devData.showOverlay = 1;
+    openPanel(DEVPANEL_CONTROL);
+    EXPECT_TRUE(placed(DEVPANEL_ID_CLOSE));
+    EXPECT_FALSE(placed(DEVPANEL_ID_SECTION + 1));
+    EXPECT_EQ(labelled("NewGame"), nullptr);
+    devTesterTab();  // neither developer nor tester access: nothing to click
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_DEV_PANEL);
+}
+
+/** Every section, tools page and cheat tab draws, and nothing is logged as an error. */
+TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
+{
+    devMode = 1;
+    testerMode = 1;
+    testerAccess = 1;
+    const int32_t before = errorCount();
+    const struct {
+        int32_t section, page;
+        const char* label;  // a button of that page
+    } pages[] = {{DEVPANEL_CONTROL, 0, "EndTurn(=500)"},
+                 {DEVPANEL_RELOAD, 0, "Reload owner (visuals only) .ini"},
+                 {DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS, " <<<< "},
+                 {DEVPANEL_TOOLS, DEVTOOLS_PERFORMANCE, "Various"},
+                 {DEVPANEL_TOOLS, DEVTOOLS_COLOR, " 255 "},
+                 {DEVPANEL_LOGS, 0, "Clear status"},
+                 {DEVCHEATS_ENABLE, 0, "Disable expansions #1-#3"},
+                 {DEVCHEATS_CHEATS, 0, "Research all techs"},
+                 {DEVCHEATS_MORE, 0, "Tidy map (starmap)"},
+                 {DEVCHEATS_AIPLANS, 0, "Close"},
+                 {DEVCHEATS_DATA, 0, "Invalidate"},
+                 {DEVCHEATS_AUDIENCES, 0, "Audience each turn (frequency=1)"}};
+    for (const auto& p : pages) {
+        openPanel(p.section, p.page);
+        EXPECT_EQ(inGameSubTab, p.section);
+        EXPECT_NE(labelled(p.label), nullptr) << p.label;
+        EXPECT_EQ(devData.lastTab, p.section);
+    }
+    EXPECT_EQ(errorCount(), before);
+    // The interface test page.
+    inGameScreenId = INGAME_SCREEN_DEV_TEST;
+    appGameFrame();
+    appGameFrame();
+    EXPECT_EQ(errorCount(), before);
+}
+
+/** The window opens on the block's last section; the keys choose sections and tabs. */
+TEST_F(DevPanelTest, SectionKeysAndRememberedSection)
+{
+    devMode = 1;
+    testerMode = 1;
+    devData.lastTab = DEVPANEL_LOGS;
+    openPanel(0);
+    EXPECT_EQ(inGameSubTab, DEVPANEL_LOGS);
+    keyFrame(SDLK_v, KMOD_NONE);
+    EXPECT_EQ(inGameSubTab, DEVPANEL_RELOAD);
+    keyFrame(SDLK_TAB, KMOD_NONE);
+    EXPECT_EQ(inGameSubTab, 1);
+    keyFrame(SDLK_TAB, KMOD_LSHIFT);
+    EXPECT_EQ(inGameSubTab, DEVPANEL_CHEAT_TABS);
+    keyFrame(SDLK_3, KMOD_NONE);
+    EXPECT_EQ(inGameSubTab, DEVCHEATS_MORE);
+    appGameFrame();
+    EXPECT_EQ(devData.lastTab, DEVCHEATS_MORE);
+    // A bad stored section opens Control.
+    devData.lastTab = 42;
+    openPanel(0);
+    EXPECT_EQ(inGameSubTab, DEVPANEL_CONTROL);
+}
+
+/** "Silent audience & council" clears and sets both End Turn options. */
+TEST_F(DevPanelTest, SilentAudienceAndCouncilButton)
+{
+    devMode = 1;
+    testerMode = 1;
+    ASSERT_EQ(ingameAudienceFirst, 1);
+    openPanel(DEVCHEATS_ENABLE);
+    clickLabel("Silent audience & council (-OFF)");
+    EXPECT_EQ(ingameAudienceFirst, 0);
+    EXPECT_EQ(ingameCouncilFirst, 0);
+    appGameFrame();
+    clickLabel("Silent audience & council (+ON)");
+    EXPECT_EQ(ingameAudienceFirst, 1);
+    EXPECT_EQ(ingameCouncilFirst, 1);
+}
+
+/** "EndTurn(=500)" stops in the turn in which the game left the running state; the
+ *  counted fast-forward runs its turns. */
+TEST_F(DevPanelTest, FastForwardStopsWhenTheGameEnds)
+{
+    devMode = 1;
+    testerMode = 1;
+    const int32_t start = game.turn;
+    EXPECT_EQ(devPanelEndTurns(2), 2);
+    EXPECT_EQ(game.turn, start + 2);
+    // The alien turn stands in for a defeat: the application leaves the running game.
+    endTurnAiRunner = [](int32_t) { appState = APPSTATE_GAMEOVER; };
+    openPanel(DEVPANEL_CONTROL);
+    clickLabel("EndTurn(=500)");
+    EXPECT_EQ(game.turn, start + 3);
+    EXPECT_EQ(appState, APPSTATE_GAMEOVER);
+    EXPECT_EQ(devPanelEndTurnsUntil(500), 0);
+}
+
+/** Ctrl+S on the planet screen, then a new game: the planet screen with that planet. */
+TEST_F(DevPanelTest, SavedViewReturnsAfterNewGame)
+{
+    devMode = 1;
+    testerMode = 1;
+    appGameFrame();  // the frame installs its hooks (the view is read through them)
+    inGameScreenId = INGAME_SCREEN_PLANET;
+    inGameSelectedPlanet = 5;
+    keyFrame(SDLK_s, KMOD_LCTRL);
+    EXPECT_EQ(devData.savedView[DEV_VIEW_SCREEN], INGAME_SCREEN_PLANET);
+    EXPECT_EQ(devData.savedView[DEV_VIEW_PLANET], 5);
+    inGameScreenId = INGAME_SCREEN_MAP;
+    inGameSelectedPlanet = 0;
+    newGame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
+    EXPECT_EQ(inGameSelectedPlanet, 5);
+}
+
+/** An empty log is page 1 of 1; the inspector below id 1 reports no image. */
+TEST_F(DevPanelTest, EmptyLogPageAndInspectorBelowFirstImage)
+{
+    devMode = 1;
+    testerMode = 1;
+    openPanel(DEVPANEL_LOGS);
+    logResetRun();
+    appGameFrame();
+    EXPECT_EQ(devPanel.logPage, 1);
+    EXPECT_EQ(devPanel.logPageCount, 1);
+
+    devPanel.inspectId = 0;
+    openPanel(DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS);
+    clickLabel(" < ");
+    EXPECT_EQ(devPanel.inspectId, -1);
+    EXPECT_NE(devPanel.inspectText.find("imageId out or range!"), std::string::npos);
+    // A step from a real image lands on the next one.
+    devPanel.inspectId = 1;
+    appGameFrame();
+    clickLabel(" > ");
+    EXPECT_GE(devPanel.inspectId, 2);
+}
+
+/** The overlay's strip and log key, the area editor's corner written back. */
+TEST_F(DevPanelTest, OverlayAndAreaEditor)
+{
+    devMode = 1;
+    testerMode = 1;
+    devData.showOverlay = 1;
+    appGameFrame(true);
+    const CPixel strip = pixel(screenWidth - 3, 3);
+    EXPECT_GT(strip.r, 90);
+    EXPECT_EQ(strip.r, strip.g);
+    keyFrame(SDLK_l, KMOD_NONE);
+    EXPECT_EQ(devPanel.logOverlay, 1);
+    keyFrame(SDLK_a, KMOD_NONE);
+    EXPECT_EQ(devData.showAreaEditor, 1);
+    devData.showOverlay = 0;  // the editor's top-left corner is free
+    devSaveNeeded = 0;
+    appGameFrame();
+    tSetFontSize(12);
+    const int32_t relocateX = 2 + tGetStringLen("Area Editor ") + 12;
+    driver().click(relocateX, 2 + 7);
+    appGameFrame();
+    EXPECT_EQ(devData.areaEditorCorner, 1);
+    EXPECT_EQ(devSaveNeeded, 1);
+    // While it is shown the editor takes the keys it acts on from the screens.
+    engineInput.keyPressed = SDLK_LEFT;
+    EXPECT_TRUE(areaEditorTakeKey());
+    EXPECT_EQ(engineInput.keyPressed, 0);
+    engineInput.keyPressed = SDLK_ESCAPE;
+    EXPECT_FALSE(areaEditorTakeKey());
+    EXPECT_EQ(engineInput.keyPressed, SDLK_ESCAPE);
+    engineInput.keyPressed = 0;
+}
+
+/** F10 drops the images; the next frames load them again and draw. */
+TEST_F(DevPanelTest, GraphicsReloadKeepsDrawing)
+{
+    devMode = 1;
+    testerMode = 1;
+    appGameFrame(true);
+    const CPixel before = pixel(screenWidth / 2, 30);
+    keyFrame(SDLK_F10, KMOD_NONE);
+    EXPECT_EQ(devPanel.gfxReloaded, 1);
+    appGameFrame(true);
+    EXPECT_EQ(devPanel.gfxReloaded, 0);
+    const CPixel after = pixel(screenWidth / 2, 30);
+    EXPECT_EQ(before.r, after.r);
+    EXPECT_EQ(before.g, after.g);
+    EXPECT_EQ(before.b, after.b);
+}
