@@ -102,9 +102,9 @@ void overlayLogLines()
     tPrint("DEV Warning/Error/Fatal Error logs\n");
     tSetFontSize(16);
     tSetColor(255, 255, 255);
-    const int32_t count = logPrintStored(false, 1, 0, LOG_DEV, "");
+    const int32_t count = logPrintStored(false, 0, -1, LOG_DEV, "");
     const int32_t fit = std::max(1, (screenHeight - tGetY()) / std::max(1, tGetLineHeight()));
-    logPrintStored(true, std::max(1, count - fit + 1), count, LOG_DEV, "");
+    logPrintStored(true, std::max(0, count - fit), count - 1, LOG_DEV, "");
 }
 
 /** The area editor in the block's corner; a move or a hide is written back. */

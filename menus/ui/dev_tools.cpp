@@ -253,10 +253,14 @@ void devInterfaceTest()
     tSetShadowColor(0, 0, 0);
     tSetFontSize(16);
     tSetPosition(c.x, c.y);
-    static const char* const COLOURS[] = {"COL_TEAL", "COL_TORQUOISE", "COL_AQUAMARINE", "COL_LIME", "COL_PEACH", "COL_LEMON"};
-    for (const char* name : COLOURS) {
-        tSetColorByName(name);
-        tPrintf("%s ", name);
+    static const struct {
+        const char* name;
+        int32_t r, g, b;
+    } COLOURS[] = {{"COL_TEAL", 0, 128, 128},       {"COL_TORQUOISE", 64, 224, 208}, {"COL_AQUAMARINE", 127, 255, 212},
+                   {"COL_LIME", 50, 205, 50},       {"COL_PEACH", 255, 218, 185},    {"COL_LEMON", 255, 250, 205}};
+    for (const auto& colour : COLOURS) {
+        tSetColor(colour.r, colour.g, colour.b);
+        tPrintf("%s ", colour.name);
     }
     tNewLine();
     tSetColorById(COLID_YELLOW);
@@ -291,14 +295,15 @@ void devInterfaceTest()
     tPrint("INTERFACE TEST\n\n");
     tPrintf("Cash: %s\n", formatThousands(1234567).c_str());
     tPrintf("Income +%s %.2f%%\n", formatThousands(4321).c_str(), 3.25);
-    testBox("iBox Testing", c.x + 620, c.y + 20, 300, 220, 1);
-    testBox("iBox (BIG) Testing", c.x + 620, c.y + 260, 500, 300, 10);
+    const int32_t boxX = c.x + std::min(620, c.w / 2);
+    testBox("iBox Testing", boxX, c.y + 20, std::min(300, c.right - boxX), 220, 1);
+    testBox("iBox (BIG) Testing", boxX, c.y + 260, std::min(500, c.right - boxX), 300, 10);
 }
 
 /** The "Test" window. */
 void devInterfaceTestPage()
 {
-    iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
+    iWindowOpen(0, 0, IWINDOW_SIZE_FULL, IWINDOW_SIZE_FULL);
     CInterface::beginTabs();
     CInterface::tab(1, 1201, "Test");
     CInterface::endTabs();

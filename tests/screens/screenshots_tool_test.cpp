@@ -1,5 +1,5 @@
 // screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
-// every map mode, the top bar's tooltips and the reports window, and of every page of the
+// every map mode, the top bar's tooltips and the reports window, the developer panel, and of every page of the
 // front end (named frontend_*). It writes files only
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
@@ -10,6 +10,8 @@
 #include "court/ui/portrait.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
+#include "menus/model/dev_data.h"
+#include "menus/ui/dev_panel.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
@@ -240,6 +242,60 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     inGameSubSubTab = AUDIENCE_TAB_LIST;
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+/** The developer panel's sections, tools and cheat tabs, the overlay with its log lines
+ *  and the area editor, and the interface test page. */
+TEST_F(ScreenshotsTool, DeveloperPanel)
+{
+    devMode = 1;
+    testerMode = 1;
+    testerAccess = 1;
+    devDataResetAll();
+    devPanelResetAll();
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
+    CGuiServices services = guiServices();  // the owners' crests, as the application binds them
+    services.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
+        if (owner < 1 || owner >= ownerCount) return false;
+        out.largeFile = owners[owner].crest;
+        out.smallFile = owners[owner].crestSmall;
+        out.fullColor = owners[owner].crestFixedColours != 0;
+        return true;
+    };
+    guiServicesSet(services);
+    logWarning("A warning line for the log viewer and the overlay\n");
+    const struct {
+        int32_t section, page;
+        const char* name;
+    } pages[] = {{DEVPANEL_CONTROL, 0, "dev_01_control"},
+                 {DEVPANEL_RELOAD, 0, "dev_02_reload_vars"},
+                 {DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS, "dev_03_tools_graphics_inspector"},
+                 {DEVPANEL_TOOLS, DEVTOOLS_PERFORMANCE, "dev_04_tools_performance"},
+                 {DEVPANEL_TOOLS, DEVTOOLS_COLOR, "dev_05_tools_color_edit"},
+                 {DEVPANEL_LOGS, 0, "dev_06_logs"},
+                 {DEVCHEATS_ENABLE, 0, "dev_07_tab_enable_disable"},
+                 {DEVCHEATS_CHEATS, 0, "dev_08_tab_cheats_and_tester"},
+                 {DEVCHEATS_MORE, 0, "dev_09_tab_more"},
+                 {DEVCHEATS_AIPLANS, 0, "dev_10_tab_aiplans"},
+                 {DEVCHEATS_DATA, 0, "dev_11_tab_data"},
+                 {DEVCHEATS_AUDIENCES, 0, "dev_12_tab_audiences"}};
+    for (const auto& p : pages) {
+        inGameScreenId = INGAME_SCREEN_DEV_PANEL;
+        inGameSubTab = p.section;
+        inGameSubSubTab = p.page;
+        if (p.section == DEVPANEL_TOOLS && p.page == DEVTOOLS_GRAPHICS) devPanel.inspectId = 1;
+        shot(p.name, 5, 5);
+    }
+    inGameScreenId = INGAME_SCREEN_DEV_TEST;
+    shot("dev_13_interface_test_page", 5, 5);
+    inGameScreenId = INGAME_SCREEN_MAP;
+    devData.showOverlay = 1;
+    devPanel.logOverlay = 1;
+    devData.showAreaEditor = 1;
+    devData.areaEditorCorner = 2;
+    shot("dev_14_overlay_logs_area_editor", screenWidth / 2, screenHeight / 2);
+    guiServicesReset();
 }
 
 TEST_F(FrontendShots, EveryPage)
