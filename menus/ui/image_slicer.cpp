@@ -148,29 +148,25 @@ void sliceCall(int32_t which, const char* a, size_t aLength, const char* b, size
 }
 }  // namespace
 
-/** prepare(folder, file, tile width, tile height). */
-int luaSlicePrepare(lua_State* L)
+namespace {
+/** The two texts and two integers of prepare and image, read before any C++ object exists. */
+int sliceGlobalFourArguments(lua_State* L, int32_t which)
 {
     size_t aLength = 0, bLength = 0;
     const char* a = luaL_checklstring(L, 1, &aLength);
     const char* b = luaL_checklstring(L, 2, &bLength);
-    const lua_Integer w = luaL_checkinteger(L, 3);
-    const lua_Integer h = luaL_checkinteger(L, 4);
-    sliceCall(0, a, aLength, b, bLength, w, h);
+    const lua_Integer m = luaL_checkinteger(L, 3);
+    const lua_Integer n = luaL_checkinteger(L, 4);
+    sliceCall(which, a, aLength, b, bLength, m, n);
     return 0;
 }
+}  // namespace
+
+/** prepare(folder, file, tile width, tile height). */
+int luaSlicePrepare(lua_State* L) { return sliceGlobalFourArguments(L, 0); }
 
 /** image(folder, file, column, row). */
-int luaSliceImage(lua_State* L)
-{
-    size_t aLength = 0, bLength = 0;
-    const char* a = luaL_checklstring(L, 1, &aLength);
-    const char* b = luaL_checklstring(L, 2, &bLength);
-    const lua_Integer column = luaL_checkinteger(L, 3);
-    const lua_Integer row = luaL_checkinteger(L, 4);
-    sliceCall(1, a, aLength, b, bLength, column, row);
-    return 0;
-}
+int luaSliceImage(lua_State* L) { return sliceGlobalFourArguments(L, 1); }
 
 /** makedir(folder). */
 int luaMakeDir(lua_State* L)

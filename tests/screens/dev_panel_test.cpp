@@ -12,6 +12,7 @@
 #include "menus/model/dev_data.h"
 #include "menus/ui/dev_panel.h"
 #include "menus/ui/menus_screens.h"
+#include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include <cstring>
@@ -39,15 +40,7 @@ protected:
         devDataResetAll();
         devPanelResetAll();
         engineStarted = 1;
-        CGuiServices services = guiServices();  // the owners' crests, as the application binds them
-        services.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-            if (owner < 1 || owner >= ownerCount) return false;
-            out.largeFile = owners[owner].crest;
-            out.smallFile = owners[owner].crestSmall;
-            out.fullColor = owners[owner].crestFixedColours != 0;
-            return true;
-        };
-        guiServicesSet(services);
+        devPanelTestInstallCrests();
         game.audienceNotViewed = 0;
         game.councilScreenPending = 0;
     }
@@ -155,22 +148,7 @@ TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
     testerMode = 1;
     testerAccess = 1;
     const int32_t before = errorCount();
-    const struct {
-        int32_t section, page;
-        const char* label;  // a button of that page
-    } pages[] = {{DEVPANEL_CONTROL, 0, "EndTurn(=500)"},
-                 {DEVPANEL_RELOAD, 0, "Reload owner (visuals only) .ini"},
-                 {DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS, " <<<< "},
-                 {DEVPANEL_TOOLS, DEVTOOLS_PERFORMANCE, "Various"},
-                 {DEVPANEL_TOOLS, DEVTOOLS_COLOR, " 255 "},
-                 {DEVPANEL_LOGS, 0, "Clear status"},
-                 {DEVCHEATS_ENABLE, 0, "Disable expansions #1-#3"},
-                 {DEVCHEATS_CHEATS, 0, "Research all techs"},
-                 {DEVCHEATS_MORE, 0, "Tidy map (starmap)"},
-                 {DEVCHEATS_AIPLANS, 0, "Close"},
-                 {DEVCHEATS_DATA, 0, "Invalidate"},
-                 {DEVCHEATS_AUDIENCES, 0, "Audience each turn (frequency=1)"}};
-    for (const auto& p : pages) {
+    for (const CDevPanelPage& p : DEV_PANEL_PAGES) {
         openPanel(p.section, p.page);
         EXPECT_EQ(inGameSubTab, p.section);
         EXPECT_NE(labelled(p.label), nullptr) << p.label;

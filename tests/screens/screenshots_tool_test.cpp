@@ -19,6 +19,7 @@
 #include "military/ui/military_screens.h"
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
+#include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
 
 #include <cstdio>
@@ -255,37 +256,14 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
     devPanelResetAll();
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
-    CGuiServices services = guiServices();  // the owners' crests, as the application binds them
-    services.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-        if (owner < 1 || owner >= ownerCount) return false;
-        out.largeFile = owners[owner].crest;
-        out.smallFile = owners[owner].crestSmall;
-        out.fullColor = owners[owner].crestFixedColours != 0;
-        return true;
-    };
-    guiServicesSet(services);
+    devPanelTestInstallCrests();
     logWarning("A warning line for the log viewer and the overlay\n");
-    const struct {
-        int32_t section, page;
-        const char* name;
-    } pages[] = {{DEVPANEL_CONTROL, 0, "dev_01_control"},
-                 {DEVPANEL_RELOAD, 0, "dev_02_reload_vars"},
-                 {DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS, "dev_03_tools_graphics_inspector"},
-                 {DEVPANEL_TOOLS, DEVTOOLS_PERFORMANCE, "dev_04_tools_performance"},
-                 {DEVPANEL_TOOLS, DEVTOOLS_COLOR, "dev_05_tools_color_edit"},
-                 {DEVPANEL_LOGS, 0, "dev_06_logs"},
-                 {DEVCHEATS_ENABLE, 0, "dev_07_tab_enable_disable"},
-                 {DEVCHEATS_CHEATS, 0, "dev_08_tab_cheats_and_tester"},
-                 {DEVCHEATS_MORE, 0, "dev_09_tab_more"},
-                 {DEVCHEATS_AIPLANS, 0, "dev_10_tab_aiplans"},
-                 {DEVCHEATS_DATA, 0, "dev_11_tab_data"},
-                 {DEVCHEATS_AUDIENCES, 0, "dev_12_tab_audiences"}};
-    for (const auto& p : pages) {
+    for (const CDevPanelPage& p : DEV_PANEL_PAGES) {
         inGameScreenId = INGAME_SCREEN_DEV_PANEL;
         inGameSubTab = p.section;
         inGameSubSubTab = p.page;
         if (p.section == DEVPANEL_TOOLS && p.page == DEVTOOLS_GRAPHICS) devPanel.inspectId = 1;
-        shot(p.name, 5, 5);
+        shot(p.shot, 5, 5);
     }
     inGameScreenId = INGAME_SCREEN_DEV_TEST;
     shot("dev_13_interface_test_page", 5, 5);
