@@ -4,11 +4,32 @@
 // game's data files are found.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "bench/bench_support.h"
 #include "game/flow/endturn.h"
+#include "empire/model/economy.h"
+#include "empire/model/rebellion.h"
+#include "game/model/records.h"
+#include "game/model/report.h"
 #include "menus/model/menus_services.h"
 
 namespace {
+
+/** The largest galaxy after 100 turns (autosave off: the turn's own steps; saving is
+ *  measured by the save benchmarks); false, with the benchmark skipped, without data. */
+bool turnBenchMidGame(benchmark::State& state)
+{
+    if (!turnBenchFindData()) {
+        state.SkipWithError("data folder not found");
+        return false;
+    }
+    turnBenchNewGame(77u);
+    devNoDefeat = true;
+    autosaveInterval = 0;
+    for (int n = 0; n < 100; ++n) endTurn();
+    return true;
+}
 
 /** newGame on the largest galaxy (1000 planet slots). */
 void BM_NewGameLargest(benchmark::State& state)
@@ -30,18 +51,49 @@ BENCHMARK(BM_NewGameLargest)->Unit(benchmark::kMillisecond);
 /** One end of turn on the largest galaxy after 100 turns. */
 void BM_EndTurnMidGameLargest(benchmark::State& state)
 {
+    if (!turnBenchMidGame(state)) return;
+    for (auto _ : state) endTurn();
+    state.counters["turn"] = game.turn;
+}
+BENCHMARK(BM_EndTurnMidGameLargest)->Unit(benchmark::kMillisecond);
+
+/** The economy's two steps of a turn on the mid-game largest galaxy: the policies (budget
+ *  levels, aristocracy roll) and the money balance with the F.E.D. dividends. */
+void BM_EconomyStepsMidGameLargest(benchmark::State& state)
+{
+    if (!turnBenchMidGame(state)) return;
+    int64_t sum = 0;
+    for (auto _ : state) {
+        economyPoliciesTurn();
+        sum += economyTurnBalance();
+        economyFedDividendsTurn();
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_EconomyStepsMidGameLargest)->Unit(benchmark::kMicrosecond);
+
+/** One turn of a running rebellion on the largest galaxy (suppression, ministers, the
+ *  planets changing hands with their reports and the planet statistics). */
+void BM_RebellionTurnLargest(benchmark::State& state)
+{
     if (!turnBenchFindData()) {
         state.SkipWithError("data folder not found");
         return;
     }
     turnBenchNewGame(77u);
-    devNoDefeat = true;
-    autosaveInterval = 0;  // the turn's own steps; saving is measured by the save benchmarks
-    for (int n = 0; n < 100; ++n) endTurn();
-    for (auto _ : state) endTurn();
-    state.counters["turn"] = game.turn;
+    game.rebellionActive = 1;
+    game.rebellionTurns = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.rebelPower = 30000;  // above the pivot: planets change hands every turn
+        std::memset(&game.turnCounters, 0, sizeof(game.turnCounters));  // as each end of turn does
+        reportsClear();
+        state.ResumeTiming();
+        rebellionTurn();
+    }
+    state.counters["held"] = rebellionPlanetsHeld();
 }
-BENCHMARK(BM_EndTurnMidGameLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebellionTurnLargest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 
 struct CPlanet;
 
+/** Puts the model's own state (marker table, rebellion threshold) back to program start. */
+void empireModelReset();
+
 // [SECTION] Turn steps of the end of turn and the new game
 
 /** Economy policies of the turn (aristocracy tax and house opinion). */
@@ -36,13 +39,15 @@ void researchAllTechsUpToLevel(int32_t maxLevel);
 void researchAddFieldPoints(int32_t points);
 /** Advances the projects in progress. */
 void projectsTurn();
-/** Every locked project available at the start becomes available. */
+/** Every defined project still locked becomes available (developer switch and button). */
 void projectSyncUnlocked();
+/** Money per turn of all projects in progress (0 while the treasury is negative). */
+int32_t projectsUpkeep();
 /** Rebellion preparation of the turn. */
 void rebellionPreparationTurn();
 /** The per-turn rebellion driver. */
 void rebellionTurn();
-/** Ends a crushed rebellion (audience day). */
+/** The audience-day check: starts a rebellion at the threshold, ends one whose power is gone. */
 void rebellionCrushed();
 /** Raises the rebels' readiness to its maximum (developer cheat). */
 void rebellionSetReadinessMax();
@@ -50,6 +55,18 @@ void rebellionSetReadinessMax();
 void rebellionAddPower(int32_t power);
 /** Shuffles the technologies among the levels (developer cheat). */
 void researchRandomizeTechs();
+/** The readiness at which an audience day starts a rebellion (not saved; recomputed by
+ *  rebellionResetThreshold). */
+extern int32_t rebellionThreshold;
+/** Recomputes the rebellion threshold: 5000 (2500 with "Rebels Everywhere"), x3 in game
+ *  mode 2, x2 once a rebellion was crushed (new game, after a load, a crushed rebellion). */
+void rebellionResetThreshold();
+/** Rebel points of an audience effect: to the readiness while no rebellion runs, else to
+ *  the rebel power; counted in the turn's events either way. */
+void rebellionAddEventPoints(int32_t points);
+/** A ministry's weight against the rebels: 20 War (2), 40 Internal Affairs (3), 0 Protocol
+ *  (6), 10 the others; positive when its minister is a traitor, negative otherwise. */
+int32_t rebellionMinistryModifier(int32_t ministry, bool traitor);
 
 // [SECTION] Planet computations (members of the planet in the design; free functions
 // over the record here because the record is a plain struct)
@@ -59,14 +76,14 @@ void planetComputeHabitability(CPlanet& planet);
 /** Recomputes the planet's development level. */
 void planetComputeDevelopmentLevel(CPlanet& planet);
 /** The planet's infrastructure points of the turn. */
-float planetComputeInfrastructurePoints(const CPlanet& planet);
+int32_t planetComputeInfrastructurePoints(const CPlanet& planet);
 /** Robots and androids allowed per city. */
 int32_t planetRobotsPerCityMax(const CPlanet& planet);
 /** Cities-output bonus from the planet's governor. */
 int32_t planetGovernorOutputBonus(const CPlanet& planet);
 /** Loyalty bonus from the planet's governor. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& planet);
-/** Infrastructure points per turn from the planet's governor. */
+/** Infrastructure points bonus (percent) from the planet's governor. */
 int32_t planetGovernorInfrastructureBonus(const CPlanet& planet);
 
 // [SECTION] Planet rules of the turn that other subsystems call too
@@ -92,9 +109,9 @@ void researchDefineFields();
 
 /** The sector number of the planet (0 when sectors are not known). */
 int32_t planetGetSector(int32_t planet);
-/** The sector's compass name. */
+/** The sector's compass name ("???" outside 0..8). */
 std::string planetGetSectorName(int32_t sector);
-/** The planet type's name ("Terran", ...; "???" outside the table). */
+/** The planet type's name ("Terran", ...; " ??? ", logged, for a code without a name). */
 std::string planetGetPlanetTypeName(int32_t type);
 
 // [SECTION] Research names shown in the report reader

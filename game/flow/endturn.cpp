@@ -155,7 +155,8 @@ void endTurnCountPlanets()
 
 // [SECTION] Phases
 
-/** Defence limits, loyalty and the Empire's averages of the planet phase. */
+/** Defence limits, loyalty and the Empire's averages of the planet phase; the rebel
+ *  support of the Empire's planets summed for the rebellion's preparation. */
 void endTurnDefenceAndLoyalty()
 {
     int32_t count = 0;
@@ -183,6 +184,7 @@ void endTurnDefenceAndLoyalty()
             governors += planetGeometry[i].governorValue;
         }
     }
+    game.planetsRebelSupport = static_cast<float>(rebels);
     if (count > 0) {
         game.avgRebelSupport = static_cast<float>(rebels / count);
         game.avgLoyalty = static_cast<float>(loyalty / count);

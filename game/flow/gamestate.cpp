@@ -29,4 +29,5 @@ void gameStateResetAll() {
     audienceQueueClear();
     audienceDev = CAudienceDevSwitches{};
     scenarioResetState();
+    empireModelReset();
 }

@@ -33,7 +33,6 @@ int32_t researchlevel = 0;
 int32_t researchpoints = 0;
 int32_t testerGameMode = 0;
 int32_t annihilatorsStartTurn = 500;
-int32_t rebellionBase = 5000;
 bool newgameVerbose = false;
 bool newgameUsedDefaultSeed = false;
 float reformSpeedFactor = 1.0f;
@@ -46,9 +45,6 @@ namespace {
 
 /** Budget levels 0..6 at the start of a game. */
 const uint8_t NEWGAME_BUDGET_LEVELS[7] = {0, 3, 1, 2, 1, 1, 2};
-/** Rebellion base values. */
-constexpr int32_t NEWGAME_REBELLION_BASE = 5000;
-constexpr int32_t NEWGAME_REBELLION_BASE_RULE = 2500;
 /** Victory condition that switches on the larvae storyline. */
 constexpr int32_t VICTORYCONDITION_LARVAE = 11;
 /** Default difficulty when none is chosen or the chosen one is out of range. */
@@ -56,14 +52,6 @@ constexpr int32_t NEWGAME_DEFAULT_DIFFICULTY = 4;
 /** The second storyline and its values for victory condition 11. */
 constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
 /** Empire perk switched on by victory condition 11 (larvae eradication). */
-
-/** The rebellion base of the rules, game mode and crushed rebellions in force. */
-void newgameComputeRebellionBase()
-{
-    rebellionBase = rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] ? NEWGAME_REBELLION_BASE_RULE : NEWGAME_REBELLION_BASE;
-    if (game.gameMode == 2) rebellionBase *= 3;
-    if (game.rebellionsCrushed >= 1) rebellionBase *= 2;
-}
 
 /** Reads an int from config.ini [gameplay]; def when there is no config file. */
 int32_t newgameConfigInt(const char* key, const char* def)
@@ -159,7 +147,6 @@ void newgameResetSettings()
     researchlevel = researchpoints = 0;
     testerGameMode = 0;
     annihilatorsStartTurn = 500;
-    rebellionBase = NEWGAME_REBELLION_BASE;
     newgameVerbose = false;
     newgameUsedDefaultSeed = false;
     reformSpeedFactor = 1.0f;
@@ -172,11 +159,11 @@ static void newgameMegastructureCosts()
     for (CMegastructure& m : megastructures) m.effectiveCost = static_cast<int32_t>(m.cost * 1.0);
 }
 
-/** Screen selections cleared; the rebellion base for the rules in force. */
+/** Screen selections cleared; the rebellion threshold for the rules in force. */
 void newgameResetCounters()
 {
     ingameResetScreen();
-    newgameComputeRebellionBase();
+    rebellionResetThreshold();
 }
 
 /** The research reset of a load. */
@@ -239,9 +226,9 @@ bool newGame()
     if (game.gameMode == 0) game.gameMode = optionsConfigGameMode();
 
     gameReset();
-    // The base computed with the screen reset above still saw the previous game (its
+    // The threshold computed with the screen reset above still saw the previous game (its
     // crushed rebellions, a game mode not chosen yet): compute it for this game.
-    newgameComputeRebellionBase();
+    rebellionResetThreshold();
     game.gameSpeed = gameSpeed;
     game.newGameRunning = 1;
     rules.customizedGame = 0;
@@ -274,7 +261,7 @@ bool newGame()
     game.GBONUSDefault[GBONUS_MEGALOPOLIS_MAX] = 3;
 
     game.rebellionReadiness =
-        static_cast<int32_t>(rebellionBase * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
+        static_cast<int32_t>(rebellionThreshold * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
     game.stabilityTerms[0] = game.gameMode == 2 ? 30 : 10;
 
     personnelClearAll();

@@ -26,8 +26,6 @@ extern int32_t researchpoints;
 extern int32_t testerGameMode;
 /** Turn from which the Annihilators may appear. */
 extern int32_t annihilatorsStartTurn;
-/** The rebellion base value read by the rebellion. */
-extern int32_t rebellionBase;
 /** Verbose set-up log (the "[newgame]" notices). */
 extern bool newgameVerbose;
 /** config.ini [gameplay] CreateWithDefaultSeed was set for the last new game. */
@@ -64,7 +62,7 @@ void newgameLoadSetup();
 void newgameLoadOwners(const char* file, bool loadAll);
 /** Re-reads the owner descriptions (also after a load). */
 void ownerReloadDescriptions();
-/** Clears the screen selections and computes rebellionBase. */
+/** Clears the screen selections and recomputes the rebellion threshold. */
 void newgameResetCounters();
 /** The research reset that a load runs before reading the saved blocks. */
 void gameLoadResetResearch();

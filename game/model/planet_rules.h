@@ -40,8 +40,6 @@ constexpr int32_t RACE_ROBOTS = 17;
 /** Races 20..31 decline on civilized owners' planets. */
 constexpr int32_t RACE_DECLINING_FIRST = 20;
 
-
-
 /** Communication range bands: 1 best .. 5 out of range. */
 constexpr uint8_t COMMBAND_NONE = 5;
 

@@ -156,6 +156,11 @@ constexpr int32_t GAMESPEED_LONG = 3;
 constexpr int32_t EMPIREAGE_YOUNG = 1;
 constexpr int32_t EMPIREAGE_OLD = 2;
 
+/** Taxes: index into CGame::taxLevels (levels 1 "Very low" .. 5 "Very high"). */
+constexpr int32_t TAX_POPULATION = 0;
+constexpr int32_t TAX_INDUSTRY = 1;
+constexpr int32_t TAX_ARISTOCRACY = 2;
+
 /** Budgets of CGame::budgetLevels and budgetLevelsApplied (index 0 holds no budget). */
 constexpr int32_t BUDGET_ARMY = 1;            // levels 0..4
 constexpr int32_t BUDGET_FLEET = 2;           // 0..4
@@ -661,6 +666,12 @@ struct COwner {
     int32_t treatyPoints;           // 6148: diplomatic (treaty) points
     uint8_t diplomacy6152[500];     // 6152..6651
 };
+
+/** Whether the owner is active: its computer turn runs (COwner::aiActive, byte 1101). The
+ *  byte after it (1102) holds the owner type of owner.ini (20..22 for the races), not a state. */
+inline bool ownerIsActive(const COwner& owner) { return owner.aiActive == 1; }
+/** Whether the owner has diplomatic relations with the Empire (COwner::civilizedFlag, byte 1106). */
+inline bool ownerHasRelationsWithEmpire(const COwner& owner) { return owner.civilizedFlag != 0; }
 
 // [SECTION] CPlanet
 

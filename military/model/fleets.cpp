@@ -447,6 +447,13 @@ void militaryFleetAddForce(int32_t fleet, int32_t kind, int32_t delta)
     target = std::max(0, truncateToInt32(static_cast<double>(target) + delta));
 }
 
+/** The fleet's loyalty; the neutral 12 for a fleet that does not exist. */
+float fleetGetLoyalty(int32_t fleet)
+{
+    if (!militaryFleetValid(fleet)) return 12.0f;
+    return militaryFleets[static_cast<size_t>(fleet)].loyalty;
+}
+
 /** The house whose crest stands for the fleet when it operates in the sector, else 0. */
 int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector)
 {

@@ -192,3 +192,11 @@ bool aliensRiftsSealed();
 int32_t aliensOpenRiftPlanets();
 /** The rift faction's squadron limit of the game mode (0: no rift storyline). */
 int32_t aliensRiftSquadronLimit();
+
+// [SECTION] What the economy and the rebellion read
+
+/** Loyalty of imperial fleet 1..7 (12 is neutral toward the rebels); 12 for a fleet that
+ *  does not exist. */
+float fleetGetLoyalty(int32_t fleet);
+/** The owner's trade value percent with the Empire (0..100). */
+int32_t diplomacyTradeValuePercent(int32_t owner);

@@ -2,6 +2,8 @@
 // other modules call before their real code exists. Each does the least its callers need.
 #include "military/model/military_services.h"
 
+#include <algorithm>
+
 /** Stand-in: no diplomacy modifiers exist yet, so there is nothing to recompute. */
 void ownerUpdateDiplomacyModifiers(COwner& /*owner*/) {}
 
@@ -159,3 +161,12 @@ bool aliensRiftsSealed() { return false; }
 int32_t aliensOpenRiftPlanets() { return 1; }
 /** Stand-in: no rift storyline until the game modes' faction values are read. */
 int32_t aliensRiftSquadronLimit() { return 0; }
+
+// [SECTION] What the economy reads
+/** Stand-in: the base trade value 30, +50 with a trade agreement, 0 at war with the Empire. */
+int32_t diplomacyTradeValuePercent(int32_t owner)
+{
+    if (owner <= 0 || owner >= OWNER_SLOTS) return 0;
+    if (diplomacy[OWNER_EMPIRE][owner].war) return 0;
+    return std::min(100, 30 + (owners[owner].treaty[1] ? 50 : 0));
+}

@@ -169,7 +169,9 @@ TEST_F(EndTurnTest, VerboseLogWritesTheTimingAndBalanceLines)
     char begin[64];
     std::snprintf(begin, sizeof(begin), "[endturn] Begin (turn %d)", turn);
     EXPECT_TRUE(logged(begin));
-    EXPECT_TRUE(logged("[endturn] money balance +0cr"));
+    char balance[64];
+    std::snprintf(balance, sizeof(balance), "[endturn] money balance %+dcr", game.lastBalance);
+    EXPECT_TRUE(logged(balance)) << balance;
     EXPECT_TRUE(logged("[endturn] End (execution time: "));
 }
 
@@ -218,7 +220,7 @@ TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
 
 TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
 {
-    game.treasury = -1;
+    game.treasury = -100000000;  // far below anything one turn's balance can pay back
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
     // The houses' and the court's terms are recomputed by the turn: start from them.
     courtUpdate();

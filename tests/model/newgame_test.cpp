@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "empire/model/empire_services.h"
 #include "game/flow/planetsetup.h"
 #include "game/model/app_values.h"
 #include "game/model/modifiers.h"
@@ -241,8 +242,10 @@ TEST_F(NewGameTest, RebellionBaseFollowsTheNewGamesRules)
         rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] = c.rebelsEverywhere;
         rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] = c.brink;
         newGameWith(77u, 1, c.mode);
-        EXPECT_EQ(rebellionBase, c.base) << c.crushedBefore << " " << c.mode;
-        EXPECT_EQ(game.rebellionReadiness, c.readiness) << c.crushedBefore << " " << c.mode;
+        EXPECT_EQ(rebellionThreshold, c.base) << c.crushedBefore << " " << c.mode;
+        // The set-up readiness, then the preparation of the one turn newGame plays at its end.
+        EXPECT_EQ(game.rebellionReadiness, c.readiness + static_cast<int32_t>(game.rebelPrepLastTotal))
+            << c.crushedBefore << " " << c.mode;
         EXPECT_EQ(rules.customizedGame, (c.rebelsEverywhere || c.brink) ? 1 : 0);
     }
 }

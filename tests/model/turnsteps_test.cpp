@@ -179,8 +179,8 @@ TEST_F(TurnStepsTest, LoyaltyAndRebelSupport)
     p.commBand = 1;
     game.happiness = 60;
     planetComputeLoyalty(2);
-    EXPECT_EQ(p.loyalty, 30 + 10 + 5);
-    EXPECT_EQ(p.rebelSupport, static_cast<int32_t>(85 / 100.0f * (100 - 45)));
+    EXPECT_EQ(p.loyalty, 30 + 10 + 5 + 1);  // + 1: a planet without a governor counts Loyalty 1
+    EXPECT_EQ(p.rebelSupport, static_cast<int32_t>(85 / 100.0f * (100 - 46)));
     EXPECT_EQ(planetGeometry[2].governorValue, 1);
     game.happiness = -200;  // loyalty never falls below 0
     planetComputeLoyalty(2);
@@ -499,14 +499,15 @@ TEST_F(TurnStepsTest, LoyaltyTerms)
         bool propaganda, suppression, satellites, lawEnforcement;
         int32_t loyalty, rebels;
     } cases[] = {
-        {5, 50, false, false, false, false, 30, 59},  // int(0.85 x 70)
-        {3, 50, false, false, false, false, 30, 59},
-        {2, 50, false, false, false, false, 33, 56},
-        {1, 50, true, false, false, false, 45, 46},
-        {2, 100, false, false, false, false, 53, 39},  // the happiness term stops at 20
-        {5, 40, false, true, false, false, 25, 52},    // u = 30
-        {5, 50, false, false, true, true, 30, 45},     // u = 15 + 5 x 2 + 10
-        {5, 500, true, false, false, false, 55, 38},
+        // Loyalty 30 + band + happiness + 1 (no governor counts Loyalty 1) + projects.
+        {5, 50, false, false, false, false, 31, 58},  // int(0.85 x 69)
+        {3, 50, false, false, false, false, 31, 58},
+        {2, 50, false, false, false, false, 34, 56},
+        {1, 50, true, false, false, false, 46, 45},
+        {2, 100, false, false, false, false, 54, 39},  // the happiness term stops at 20
+        {5, 40, false, true, false, false, 26, 51},    // u = 30
+        {5, 50, false, false, true, true, 31, 44},     // u = 15 + 5 x 2 + 10
+        {5, 500, true, false, false, false, 56, 37},
     };
     CPlanet& p = planets[2];
     p.owner = OWNER_EMPIRE;

@@ -226,6 +226,8 @@ TEST_F(TurnValuesTest, CitiesOutputBonusTerms)
     game.happiness = 70;  // int((70 - 50) x 0.25) = 5 on every planet
     endTurnPlanetStats();
 
+    // The bonus is the sum of the terms and the governor's (Competence - 10) x 4: -36 for a
+    // planet without a governor (Competence 1).
     const struct {
         int32_t planet;
         int32_t terms[11];
@@ -233,12 +235,12 @@ TEST_F(TurnValuesTest, CitiesOutputBonusTerms)
     } cases[] = {
         // habitability (13 - 9) x 5, core, colony, megalopolis, two non-core neighbours of a
         // core world -40, a megalopolis neighbour 25, labour min(int(5000 x 0.1 / 5), 40),
-        // band 1: (3 - 1) x 5, rebels -100, happiness 5, not the capital.
-        {2, {20, 25, 0, 0, -40, 25, 40, 10, -100, 5, 0}, -15},
+        // band 1: (3 - 1) x 5, rebels -100, happiness 5, not the capital: -15 - 36.
+        {2, {20, 25, 0, 0, -40, 25, 40, 10, -100, 5, 0}, -51},
         // (4 - 9) x 5, a colony -50, its own megalopolis 100 (so no neighbour bonus),
-        // labour int(30 x 0.1 / 3) = 1, band 5: -10.
-        {5, {-25, 0, -50, 100, 0, 0, 1, -10, 0, 5, 0}, 21},
-        // -45 - 50 - 10 - 100 + 5 = -200: held at -90.
+        // labour int(30 x 0.1 / 3) = 1, band 5: -10; 21 - 36.
+        {5, {-25, 0, -50, 100, 0, 0, 1, -10, 0, 5, 0}, -15},
+        // -45 - 50 - 10 - 100 + 5 - 36 = -236: held at -90.
         {6, {-45, 0, -50, 0, 0, 0, 0, -10, -100, 5, 0}, -90},
     };
     for (const auto& c : cases) {
@@ -295,12 +297,12 @@ TEST_F(TurnValuesTest, CitiesGrowFromAbandonedThenRuinedAndShrinkToTheMaximum)
 
 TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
 {
-    // A civilized owner gets the planet's infrastructure points of the turn (10 while the
-    // planets' own rule is a stand-in); n = int(stored / 50) levels are spread over slots
+    // A civilized owner gets the planet's infrastructure points of the turn: an imperial
+    // planet that is not a core world, without labour, governor, tax or budget modifier,
+    // earns 50 x (100 - 18) / 100 = 41; n = int(stored / 50) levels are spread over slots
     // 1..slots, the amount shrinking to each raise; only the first raise is paid.
-    const float points = planetComputeInfrastructurePoints(planets[2]);
-    ASSERT_EQ(points, 10.0f);
     planets[2].owner = OWNER_EMPIRE;
+    ASSERT_EQ(planetComputeInfrastructurePoints(planets[2]), 41);
     const struct {
         float stored;
         int32_t slots;
@@ -308,13 +310,13 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
         float wantStored;
         int16_t want1, want2;
     } cases[] = {
-        // 140 + 10 = 150, n = 3: slot 1 gains min(3, 1) = 1 (paid: 150 - 50), slot 2
+        // 109 + 41 = 150, n = 3: slot 1 gains min(3, 1) = 1 (paid: 150 - 50), slot 2
         // min(1, 60) = 1 more.
-        {140.0f, 2, 99, 40, 100.0f, 100, 41},
-        {30.0f, 2, 0, 0, 40.0f, 0, 0},           // n = 0
+        {109.0f, 2, 99, 40, 100.0f, 100, 41},
+        {5.0f, 2, 0, 0, 46.0f, 0, 0},            // n = 0
         {995.0f, 1, 0, 0, 0.0f, 20, 0},          // capped at 1000: n = 20, paid 1000
-        {140.0f, 0, 0, 0, 150.0f, 0, 0},         // no slots: nothing raised, nothing paid
-        {140.0f, 2, 100, 100, 150.0f, 100, 100}, // all full
+        {109.0f, 0, 0, 0, 150.0f, 0, 0},         // no slots: nothing raised, nothing paid
+        {109.0f, 2, 100, 100, 150.0f, 100, 100}, // all full
     };
     for (const auto& c : cases) {
         CPlanet& p = planets[2];
@@ -351,7 +353,7 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
     EXPECT_EQ(planets[4].infrastructure[0], 1);
     EXPECT_EQ(planets[4].infrastructure[1], 0);
     EXPECT_EQ(planets[4].infrastructure[9], 0);
-    EXPECT_FLOAT_EQ(planets[4].storedInfrastructure, 30.0f);  // civilized: + 10
+    EXPECT_FLOAT_EQ(planets[4].storedInfrastructure, 120.0f); // civilized alien: + 100 (no slots raised)
     EXPECT_EQ(planets[5].infrastructure[0], 3);                // no decay for this owner
     EXPECT_FLOAT_EQ(planets[5].storedInfrastructure, 20.0f);   // no points
 }
@@ -497,17 +499,19 @@ TEST_F(TurnValuesTest, DefenceLimitsAndTheEmpiresAverages)
         EXPECT_EQ(planets[c.planet].maxDefences, c.maxDefences) << c.planet;
         EXPECT_EQ(planets[c.planet].maxTroops, c.maxTroops) << c.planet;
     }
-    // Loyalty 30 + band (10, 3, 0) + 5: 45, 38, 35; rebel support int(0.85 x (100 -
-    // loyalty)): 46, 52, 55. Averages over the three Empire planets; every governor value
-    // is 1 (no governors), so the governors' happiness source is 1.
-    const int32_t loyalty[3] = {45, 38, 35};
-    const int32_t rebels[3] = {46, 52, 55};
+    // Loyalty 30 + band (10, 3, 0) + 5 + 1 (no governor counts Loyalty 1): 46, 39, 36;
+    // rebel support int(0.85 x (100 - loyalty)): 45, 51, 54, summed for the rebellion.
+    // Averages over the three Empire planets; every governor value is 1 (no governors), so
+    // the governors' happiness source is 1.
+    const int32_t loyalty[3] = {46, 39, 36};
+    const int32_t rebels[3] = {45, 51, 54};
     for (int32_t i = 0; i < 3; ++i) {
         EXPECT_EQ(planets[i + 1].loyalty, loyalty[i]) << i + 1;
         EXPECT_EQ(planets[i + 1].rebelSupport, rebels[i]) << i + 1;
     }
-    EXPECT_FLOAT_EQ(game.avgLoyalty, static_cast<float>(118.0 / 3));
-    EXPECT_FLOAT_EQ(game.avgRebelSupport, 51.0f);
+    EXPECT_FLOAT_EQ(game.avgLoyalty, static_cast<float>(121.0 / 3));
+    EXPECT_FLOAT_EQ(game.avgRebelSupport, 50.0f);
+    EXPECT_FLOAT_EQ(game.planetsRebelSupport, 150.0f);
     EXPECT_EQ(game.happinessSources[8], 1);
 
     // No Empire planet: all three are 0.

@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "court/model/court_services.h"
+
 namespace {
 
 /** Ids of the title menu's buttons and of the pages' buttons. */
@@ -193,7 +195,9 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
         game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = static_cast<uint8_t>(wealthy);
         randomSetSeed(99);
         ASSERT_TRUE(menuDynastyStart(dynastyPointsPool(4) - wealthy));
-        wealth[wealthy] = houseGetWealth(1);
+        // Less the F.E.D. income paid by the new game's one end of turn, which follows each
+        // game's own economy.
+        wealth[wealthy] = houseGetWealth(1) - houses[HOUSE_ROYAL].income;
         EXPECT_STREQ(houseGetName(1), "Aurel");
         EXPECT_EQ(game.stabilityTerms[0], 10 + 10 - wealthy);
     }
