@@ -2,12 +2,14 @@
 // banquet organizer (see audience_screen.h).
 #include "court/ui/audience_screen.h"
 
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "court/model/throne_room.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/color.h"
+#include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
@@ -225,9 +227,22 @@ void audienceScreen()
         return;
     }
     if (inGameSubSubTab != AUDIENCE_TAB_LIST) return;
+    if (SELECTED_AUDIENCE == 0) audienceCardList();
     tSetColorById(COLID_WHITE);
     tSetFontSize(16);
     tSetPosition(iWindowContent.x + 8, iWindowContent.y + 8);
+    // A selection the queue does not hold is dropped (none selected is no error).
+    if (SELECTED_AUDIENCE != 0 && (SELECTED_AUDIENCE < 0 || SELECTED_AUDIENCE >= audienceQueueCount())) {
+        logError("Illegal audience id %d (SELECTED_AUDIENCE) - zeroed\n", SELECTED_AUDIENCE);
+        SELECTED_AUDIENCE = 0;
+    } else if (SELECTED_AUDIENCE > 0) {
+        // The click that opened the panel must not pick an option under the mouse.
+        const bool opened = audienceScreenState.openedThisFrame != 0;
+        if (opened) guiBlockInput(true);
+        audienceDrawDecision();
+        if (opened) guiBlockInput(false);
+    }
+    audienceScreenState.openedThisFrame = 0;
     game.audienceNotViewed = 0;  // the audience of this turn has been viewed
     audienceDrawDevPanel();
 }

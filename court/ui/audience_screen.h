@@ -26,6 +26,12 @@ extern CAudienceScreenState audienceScreenState;
 void audienceScreen();
 /** The throne room: background and figures in the small window's content rectangle. */
 void audienceDrawThroneRoom(int32_t x, int32_t y, int32_t w, int32_t h);
+/** One audience card at (x, y) (queue index), highlighted when raised. */
+void audienceTypeLabel(int32_t x, int32_t y, int32_t index, bool highlighted);
+/** The day's cards (sub-sub-tab 0, nothing selected), 18 a page. */
+void audienceCardList();
+/** The decision panel of SELECTED_AUDIENCE. */
+void audienceDrawDecision();
 /** The officials-review view (sub-sub-tab 100). */
 void audienceReviewOfficials();
 /** One review button; true when it was bought in this frame. */

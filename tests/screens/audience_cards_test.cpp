@@ -1,0 +1,175 @@
+// audience_cards_test.cpp: the day's audiences in real frames: where the cards stand and
+// how they page, twelve cards drawn, the opening click that picks nothing, and a whole
+// audience day played by clicks and resolved at End Turn.
+#include "court/model/audience.h"
+#include "court/model/court_services.h"
+#include "court/model/throne_room.h"
+#include "court/ui/audience_screen.h"
+#include "court/ui/portrait_cache.h"
+#include "engine/core/color.h"
+#include "gui/model/gui_services.h"
+#include "gui/window.h"
+#include "menus/model/options.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <vector>
+
+namespace {
+
+class AudienceCardsTest : public CIngameTest {
+protected:
+    std::vector<int32_t> courtiers;
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        courtTestInstallStocks();
+        audienceTypesDefineAll();
+        audienceQueueClear();
+        audienceScreenReset();
+        optionsCustom.set(OPTION_KEEP_AUDIENCE_WINDOW, false);
+        for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); i++)
+            if (personnel[static_cast<size_t>(i)].alive && personnel[static_cast<size_t>(i)].courtier) courtiers.push_back(i);
+        ASSERT_GE(courtiers.size(), 19u);
+        inGameScreenId = INGAME_SCREEN_EMPIRE;
+        inGameSubTab = INGAME_SUBTAB_EMPIRE_AUDIENCE;
+        inGameSubSubTab = AUDIENCE_TAB_LIST;
+        game.audienceDayFlag = 1;
+    }
+    void TearDown() override
+    {
+        audienceQueueClear();
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Queues n visits of courtiers. */
+    void queue(int32_t n)
+    {
+        for (int32_t k = 0; k < n; k++) audienceAdd(AUDIENCETYPE_VISIT, 0, 0, courtiers[static_cast<size_t>(k)]);
+    }
+    /** The zone top and the content x of the Empire window. */
+    int32_t zt() const { return iWindowContent.y + variableGet("audiencezone:sy"); }
+    int32_t cx() const { return iWindowContent.x; }
+    /** The element of the last frame whose rectangle holds the point, id in lo..hi; null none. */
+    const CGUIElement* elementAt(int32_t x, int32_t y, int32_t lo, int32_t hi) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id >= lo && e.id <= hi && x >= e.x && x < e.x + e.w && y >= e.y && y < e.y + e.h) return &e;
+        return nullptr;
+    }
+};
+
+TEST_F(AudienceCardsTest, EightCardsStartAtContentXPlus124)
+{
+    queue(8);
+    gameFrame();
+    // The first card stands at content x + 124 (moved right by 64) in the lowered row.
+    driver().click(cx() + 124 + 10, zt() + 128 + 60);
+    gameFrame();
+    EXPECT_EQ(1, SELECTED_AUDIENCE);
+    SELECTED_AUDIENCE = 0;
+    gameFrame();
+    driver().click(cx() + 60 + 10, zt() + 128 + 60);  // where it would stand without the move
+    gameFrame();
+    EXPECT_EQ(0, SELECTED_AUDIENCE);
+}
+
+TEST_F(AudienceCardsTest, NineteenAudiencesGiveTwoPages)
+{
+    queue(19);
+    gameFrame();
+    EXPECT_FALSE(placed(98));  // no "<" on the first page
+    ASSERT_TRUE(placed(99));
+    const CGUIElement* on = nullptr;
+    for (const CGUIElement& e : placedElements)
+        if (e.id == 99) on = &e;
+    ASSERT_NE(nullptr, on);
+    driver().click(on->x + on->w / 2, on->y + on->h / 2);
+    gameFrame();
+    EXPECT_EQ(2, audienceScreenState.page);
+    gameFrame();
+    EXPECT_TRUE(placed(98));
+    EXPECT_FALSE(placed(99));
+    // Page 2 shows the 19th card at the first place, not centred.
+    driver().click(cx() + 60 + 10, zt() + 60);
+    gameFrame();
+    EXPECT_EQ(19, SELECTED_AUDIENCE);
+}
+
+TEST_F(AudienceCardsTest, TwelveCardsRender)
+{
+    queue(12);
+    portraitCacheClear();
+    gameFrame(true);
+    // Every card's band in the visiting colour (150, 100, 0) at its place.
+    for (int32_t j = 0; j < 12; j++) {
+        int32_t x = 0, y = 0;
+        audienceCardPlace(j, 12, cx(), zt(), &x, &y);
+        const CPixel band = pixel(x + 60, y + 10);
+        EXPECT_EQ((CPixel{150, 100, 0}), band) << j;
+    }
+    EXPECT_EQ(12, portraitCacheComposites());  // twelve faces
+}
+
+TEST_F(AudienceCardsTest, TheOpeningClickPicksNoOption)
+{
+    // The test audience has many options: some lie over the card's place.
+    audienceAdd(AUDIENCETYPE_TEST, 0, 0, courtiers[0]);
+    gameFrame();
+    int32_t x = 0, y = 0;
+    audienceCardPlace(0, 1, cx(), zt(), &x, &y);
+    // Find a point of the card that an option of the panel covers.
+    SELECTED_AUDIENCE = 1;
+    gameFrame();
+    int32_t px = -1, py = -1;
+    for (int32_t ty = y; ty < y + AUDIENCE_CARD_HOVER_H && px < 0; ty += 2)
+        for (int32_t tx = x; tx < x + AUDIENCE_CARD_HOVER_W && px < 0; tx += 4)
+            if (elementAt(tx, ty, 1, 12)) px = tx, py = ty;
+    ASSERT_GE(px, 0) << "no option over the card: the test needs one";
+    SELECTED_AUDIENCE = 0;
+    gameFrame();
+    driver().click(px, py);
+    gameFrame();
+    EXPECT_EQ(1, SELECTED_AUDIENCE);  // opened
+    EXPECT_EQ(0, audienceQueue[1].done);
+    EXPECT_EQ(0, audienceQueue[1].chosenOption);
+    // A later click on the same place picks that option.
+    driver().click(px, py);
+    gameFrame();
+    EXPECT_EQ(1, audienceQueue[1].done);
+    EXPECT_EQ(0, SELECTED_AUDIENCE);  // back to the list without "Do not auto close"
+}
+
+TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)
+{
+    queue(3);
+    game.audienceNotViewed = 1;
+    game.audiencePending = 1;
+    gameFrame();
+    for (int32_t j = 0; j < 3; j++) {
+        int32_t x = 0, y = 0;
+        audienceCardPlace(j, 3, cx(), zt(), &x, &y);
+        driver().click(x + 60, y + 150);
+        gameFrame();
+        ASSERT_EQ(j + 1, SELECTED_AUDIENCE);
+        gameFrame();
+        const CGUIElement* option = nullptr;
+        for (const CGUIElement& e : placedElements)
+            if (e.id == 1 && e.w == 710) option = &e;
+        ASSERT_NE(nullptr, option);
+        driver().click(option->x + 300, option->y + 10);
+        gameFrame();
+        EXPECT_EQ(1, audienceQueue[static_cast<size_t>(j + 1)].done);
+        EXPECT_EQ(1, audienceQueue[static_cast<size_t>(j + 1)].chosenOption);
+    }
+    EXPECT_EQ(0, game.audienceNotViewed);
+    const int32_t turn = game.turn;
+    driver().click(screenWidth - 62, 20);  // End Turn
+    gameFrame();
+    EXPECT_EQ(turn + 1, game.turn);
+    EXPECT_EQ(0, audienceQueueCount());  // resolved and emptied
+    for (int32_t k = 0; k < 3; k++) EXPECT_EQ(turn + 1, personnel[static_cast<size_t>(courtiers[static_cast<size_t>(k)])].lastAudienceTurn);
+}
+
+}  // namespace
