@@ -217,7 +217,7 @@ void portraitDrawFrame(int32_t owner)
     portraitDrawOfficeBar(code, 0, 0, x + 28, y - 3);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
-    if (o.portraitBackground[0]) gBlitFile(o.portraitBackground, x + 13, y + 13);
+    if (o.portraitBackground[0]) gBlitFileScaled(o.portraitBackground, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
     if (owner == 1) {
         CPortraitLook(royalHouseHead()).draw(x + 13, y + 13);
     } else if (owner == 2) {

@@ -38,8 +38,8 @@
 #include <set>
 #include <string>
 
-/** The kit's stock hooks bound to the game records, as the application binds them (the
- *  action buttons check and show these stocks). */
+/** The kit's stock, house and owner hooks bound to the game records, as the application
+ *  binds them (the action buttons check these stocks; cards show the crests). */
 inline void courtTestInstallStocks()
 {
     CGuiServices s;
@@ -51,6 +51,18 @@ inline void courtTestInstallStocks()
     s.treasury = [] { return game.treasury; };
     s.drawHouseCrest = houseDrawCrestPlain;
     s.houseName = [](int32_t house) { return std::string(houseGetName(house)); };
+    s.ownerName = [](int32_t owner) { return owner >= 0 && owner < OWNER_SLOTS ? std::string(owners[owner].name) : std::string(); };
+    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
+        if (owner < 0 || owner >= OWNER_SLOTS) return false;
+        const COwner& o = owners[owner];
+        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
+        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
+        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
+        out.fullColor = o.crestFixedColours != 0;
+        out.smallFile = o.crestSmall;
+        out.largeFile = o.crest;
+        return true;
+    };
     guiServicesSet(s);
 }
 

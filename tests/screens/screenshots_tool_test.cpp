@@ -4,6 +4,7 @@
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
 #include "court/model/court_services.h"
+#include "court/model/audience.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
@@ -241,6 +242,23 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     inGameSubSubTab = AUDIENCE_TAB_BANQUET;
     drawnShot("throne_room_banquet", room, screenWidth / 2, 312);
     inGameSubSubTab = AUDIENCE_TAB_LIST;
+    // An audience day: the cards of the day, one hovered, then one audience opened.
+    audienceTypesDefineAll();
+    audienceQueueClear();
+    int32_t queued = 0;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (!p.alive || !(p.courtier || p.houseMember)) continue;
+        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
+        queued++;
+    }
+    audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
+    if (audienceQueueCount() > 2) audienceChoose(2, 1);
+    drawnShot("throne_room_cards", room, iWindowContent.x + 125 * 3 - 65 + 40, iWindowContent.y + 210 + 60);
+    SELECTED_AUDIENCE = 4;
+    drawnShot("throne_room_decision", room, screenWidth / 2, 200);
+    SELECTED_AUDIENCE = 0;
+    audienceQueueClear();
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }
