@@ -216,12 +216,7 @@ void audienceTypeLabel(int32_t x, int32_t y, int32_t index, bool highlighted)
     const int32_t a = rec.done ? 200 : 255;
     const CAudienceBand band = audienceBandColor(rec.type);
     int32_t r = band.r, g = band.g, b = band.b;
-    if (band.colorId > 0) {
-        colorSelectById(band.colorId);
-        r = colorCurrentR();
-        g = colorCurrentG();
-        b = colorCurrentB();
-    }
+    if (band.colorId > 0) courtPaletteRgb(band.colorId, r, g, b);
     gFill(x, y, AUDIENCE_CARD_W, AUDIENCE_CARD_BAND_H, r, g, b, a / 2);
     gFill(x + 2, y + 2, AUDIENCE_CARD_W - 4, AUDIENCE_CARD_BAND_H, r, g, b, a);
     const bool ministry = rec.type >= AUDIENCETYPE_MINISTRY_FIRST && rec.type <= AUDIENCETYPE_MINISTRY_LAST;

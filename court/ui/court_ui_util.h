@@ -1,7 +1,9 @@
 // court_ui_util.h: small helpers the court's screens share: the mouse over a rectangle
-// (tooltip texts are built only then), valid person indexes and honorary titles held.
+// (tooltip texts are built only then), valid person indexes, honorary titles held and
+// the components of a palette colour.
 #pragma once
 #include "court/model/court_services.h"
+#include "engine/core/color.h"
 #include "engine/core/input.h"
 
 #include <cstdint>
@@ -25,4 +27,13 @@ inline int32_t courtHonoraryTitlesHeld(const CPersonnel& p)
     int32_t n = 0;
     for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) n += p.titles[t] != 0;
     return n;
+}
+
+/** The red, green and blue of a palette colour id (selects it, as drawing by id does). */
+inline void courtPaletteRgb(int32_t colorId, int32_t& r, int32_t& g, int32_t& b)
+{
+    colorSelectById(colorId);
+    r = colorCurrentR();
+    g = colorCurrentG();
+    b = colorCurrentB();
 }

@@ -35,8 +35,9 @@ const char* const TITLE_MARKERS[4] = {"", "data/images/portrait/honorarytitle_x1
 /** A palette colour's components. */
 CPortraitRgb paletteColour(int32_t colorId)
 {
-    colorSelectById(colorId);
-    return CPortraitRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()};
+    int32_t r = 255, g = 255, b = 255;
+    courtPaletteRgb(colorId, r, g, b);
+    return CPortraitRgb{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
 }
 
 /** The tooltip of the house crest on a portrait. */

@@ -1,6 +1,8 @@
 // portrait_cache.cpp: faces composited on the CPU and kept by look (see portrait_cache.h).
 #include "court/ui/portrait_cache.h"
 
+#include "court/ui/court_ui_util.h"
+
 #include "engine/core/color.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -64,12 +66,7 @@ void portraitComposite(const CPortraitPlan& plan, std::vector<uint8_t>& rgba)
         int32_t w = 0, h = 0;
         if (!gGetImagePixels(id, &px, &w, &h) || !px || w <= 0 || h <= 0) continue;
         int32_t r = l.r, g = l.g, b = l.b;
-        if (l.colorId > 0) {
-            colorSelectById(l.colorId);
-            r = colorCurrentR();
-            g = colorCurrentG();
-            b = colorCurrentB();
-        }
+        if (l.colorId > 0) courtPaletteRgb(l.colorId, r, g, b);
         blendLayer(rgba, px, w, h, r, g, b, l.alpha, l.dy);
     }
 }
