@@ -3,7 +3,11 @@
 // input, and a plain row once chosen.
 #include "court/model/court_services.h"
 #include "court/ui/official_cards.h"
+#include "court/ui/portrait.h"
 #include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,35 @@ TEST_F(OfficialPickerFrameTest, HoverRaisesClickChoosesAndBlocks)
     EXPECT_FALSE(picked);
     const CPixel plain = driver().pixel(cardX(1) - 6, 200 - 6);
     EXPECT_LT(plain.r, 100);
+}
+
+}  // namespace
+
+namespace {
+
+class PortraitWidgetTest : public CIngameTest {};
+
+TEST_F(PortraitWidgetTest, HundredPortraitsDrawnLeaveTheGameAsItWas)
+{
+    while (personnel.size() < 101) personnelCreateByOffice(2 + static_cast<int32_t>(personnel.size() % 60));
+    randomSetSeed(777);
+    const uint32_t dice = randomGetState();
+    const size_t persons = personnel.size();
+    std::vector<CPersonnel> before(personnel.begin(), personnel.end());
+    for (int32_t frame = 0; frame < 3; frame++) {
+        // The mouse over a different card's stats each frame, so tooltips are built too.
+        driver().mouseMove(13 + 10 + frame * 125, 128 + 10);
+        driver().frame([] {
+            for (int32_t i = 1; i <= 100; i++) {
+                tSetPosition(((i - 1) % 8) * 125, ((i - 1) / 8) * 60);
+                portraitDraw(i);
+            }
+            tooltipDrawActive();
+        });
+    }
+    EXPECT_EQ(dice, randomGetState());
+    ASSERT_EQ(persons, personnel.size());
+    EXPECT_EQ(0, std::memcmp(before.data(), personnel.data(), persons * sizeof(CPersonnel)));
 }
 
 }  // namespace
