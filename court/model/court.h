@@ -22,8 +22,6 @@ constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
 constexpr int32_t DEPARTMENT_JUSTICE = 5;
 constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 
-/** Reform "Administration reform": fired ministers keep their Loyalty. */
-constexpr int32_t REFORM_ADMINISTRATION = 1;
 
 /** Balance constants of the ministries. */
 constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;

@@ -30,8 +30,6 @@ constexpr int32_t SAVEBLOCK_STORYLINE_SIZE = 468;
 /** Most records a block may hold; a file with more is damaged. */
 constexpr int32_t SAVEBLOCK_PERSONNEL_MAX = 65536;
 constexpr int32_t SAVEBLOCK_AUDIENCE_MAX = 4096;
-constexpr int32_t SAVEBLOCK_COUNCILBILL_MAX = 256;
-constexpr int32_t SAVEBLOCK_REFORM_MAX = 1024;
 constexpr int32_t SAVEBLOCK_STORYLINE_MAX = 64;
 
 /** Block 3: the eight house records. */

@@ -7,14 +7,12 @@ namespace {
 // Focus-point constants are data of the game; the float ones are truncated when read.
 const float FOCUS_POINTS_PER_AUDIENCE = 7.0f;
 const float FOCUS_POINTS_MAX_STORED = 24.0f;
-const int32_t FOCUS_POINTS_REFORM_BONUS = 3;
-const int32_t FOCUS_POINTS_REFORM_STORED_BONUS = 6;
 }  // namespace
 
 /** Focus points granted per audience. */
 int32_t focusPointsPerAudience() {
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_PER_AUDIENCE);
-    if (isReform(REFORM_FOCUS_POINTS)) points += FOCUS_POINTS_REFORM_BONUS;
+    if (isReform(REFORM_FOCUS_POINTS)) points += REFORM_PROTOCOL_FOCUS_PER_AUDIENCE;
     if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_FOCUS_POINT]) points += 1;
     return points;
 }
@@ -22,6 +20,6 @@ int32_t focusPointsPerAudience() {
 /** Focus points that can be stored. */
 int32_t focusPointsMaxStored() {
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_MAX_STORED);
-    if (isReform(REFORM_FOCUS_POINTS)) points += FOCUS_POINTS_REFORM_STORED_BONUS;
+    if (isReform(REFORM_FOCUS_POINTS)) points += REFORM_PROTOCOL_FOCUS_STORED;
     return points;
 }

@@ -137,7 +137,7 @@ void CPersonnel::updateSalary()
             s = 5;
         else
             s = 3;
-        if (isReform(REFORM_OFFICER_CORPS)) s *= 3;
+        if (isReform(REFORM_OFFICER_CORPS)) s *= REFORM_OFFICER_SALARY_FACTOR;
     }
     if (ministry) s += 20;
     if (diplomatPosition) s += 5;

@@ -115,8 +115,6 @@ constexpr int32_t DYNASTYPERK_PROPAGANDISTS = 1;
 constexpr int32_t PERSONNELEFFECT_LOYAL_COURTIERS = 1;
 /** Mode of personnelUpdateAll that raises every officer's Competence by 1. */
 constexpr int32_t PERSONNELUPDATE_OFFICER_COMPETENCE = 2;
-/** Reform "Officer corps reform": officers' salaries tripled. */
-constexpr int32_t REFORM_OFFICER_CORPS = 6;
 
 // [SECTION] The record
 

@@ -23,6 +23,9 @@ void economyFedDividendsTurn();
 void researchEndTurn();
 /** Rebuilds every bonus table without the one-time effects (screens, loads, laws). */
 void researchRecalculate();
+/** Applies one effect triple to the Empire's bonus tables without the one-time effects
+ *  (laws, projects, modifiers; research.h). */
+void researchApplyEffect(int32_t kind, int32_t subtype, int32_t value);
 /** Rebuilds every bonus table with the one-time effects (new game, end of turn). */
 void researchRecalculateTurn();
 /** The Empire's research points and every field's share, from the current counts. */
@@ -147,3 +150,5 @@ void tooltipAutoAudienceEffectBulleted(bool flag, int32_t zero, CRichText& rt, i
 void tooltipAutoOfficialsSystemEffect(bool newLine, int32_t index, CRichText& rt, int32_t action, int32_t actionValue,
                                       int32_t who, int32_t whoValue, int32_t c1, int32_t v1, int32_t c2, int32_t v2,
                                       int32_t c3, int32_t v3, int32_t c4, int32_t v4);
+/** Appends the automatic text of an effect triple (the laws' descriptions). */
+void tooltipAutoTechEffect(CRichText& rt, int32_t kind, int32_t subtype, int32_t value);

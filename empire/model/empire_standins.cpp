@@ -25,3 +25,9 @@ void tooltipAutoOfficialsSystemEffect(bool newLine, int32_t /*index*/, CRichText
     if (newLine || rt.hasContent) richTextNewLine(rt);
     richTextPrintf(rt, " * Officials %d: action %d (%d)", who, action, actionValue);
 }
+
+/** Stand-in: a neutral line naming the triple (no effect texts yet). */
+void tooltipAutoTechEffect(CRichText& rt, int32_t kind, int32_t subtype, int32_t value)
+{
+    richTextPrintf(rt, "Effect %d (%d, %+d)", kind, subtype, value);
+}

@@ -35,8 +35,6 @@ constexpr int32_t INVESTMENT_FOOD_STEP = 20;
 constexpr int32_t INVESTMENT_MINERALS_STEP = 10;
 /** Minerals refining lost with the extra rule "Minerals Intense Industry". */
 constexpr int32_t MINERALS_INTENSE_PENALTY = 70;
-/** Research points of the Education reform. */
-constexpr int32_t REFORM_EDUCATION_RESEARCH = 33;
 /** Dynasty perks' terms. */
 constexpr int32_t DYNASTY_RESEARCHERS_RESEARCH = 5;
 constexpr int32_t DYNASTY_TAX_COLLECTORS_TAX = 10;

@@ -30,4 +30,5 @@ void gameStateResetAll() {
     audienceDev = CAudienceDevSwitches{};
     scenarioResetState();
     empireModelReset();
+    reformResetAll();
 }

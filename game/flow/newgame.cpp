@@ -35,7 +35,6 @@ int32_t testerGameMode = 0;
 int32_t annihilatorsStartTurn = 500;
 bool newgameVerbose = false;
 bool newgameUsedDefaultSeed = false;
-float reformSpeedFactor = 1.0f;
 COwnerDescription ownerDescriptions[OWNER_SLOTS];
 
 const char* NEWGAME_GAMEMODE_FILE = "data/gamemode.ini";

@@ -31,9 +31,8 @@ extern bool newgameVerbose;
 /** config.ini [gameplay] CreateWithDefaultSeed was set for the last new game. */
 extern bool newgameUsedDefaultSeed;
 
-/** Reform-speed factor (10.0 with the developer switch "Fast progress", else 1.0). The
- *  developer switches the new game reads are the menus' (devSwitchOn, menus_services.h). */
-extern float reformSpeedFactor;
+/** The developer switches the new game reads are the menus' (devSwitchOn,
+ *  menus_services.h); the reform-speed factor it sets is the court's (reformSpeedFactor). */
 
 /** Data files of the new game (relative to the game folder; the owner file,
  *  NEWGAME_OWNER_FILE, is declared with the records). */

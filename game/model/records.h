@@ -46,6 +46,7 @@ constexpr int32_t OWNER_MINOR_FIRST = 21;
 constexpr int32_t OWNER_MINOR_LAST = 30;
 
 /** Extra rules: rule k is rules.extraRules[k]. Every reader uses these names. */
+constexpr int32_t EXTRARULE_COMPLEX_LAWS = 5;         // "Complex Laws": laws cost double
 constexpr int32_t EXTRARULE_BRINK_OF_REBELLION = 8;   // "At the Brink of Rebellion"
 constexpr int32_t EXTRARULE_REBELS_EVERYWHERE = 9;    // "Rebels Everywhere"
 constexpr int32_t EXTRARULE_BIG_BELLY = 11;           // "Big Belly Population"
@@ -180,6 +181,14 @@ constexpr int32_t HAPPINESSSOURCE_TAXES = 5;
 constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;   // "From Government (Courtiers)"
 constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;   // "From Government (Governors)"
 constexpr int32_t HAPPINESSSOURCE_OTHER = 9;       // technologies, modifiers and perks (the bonus rebuild)
+
+/** Centralization terms, index into CGame::centralizationCounters (their sum is the
+ *  centralization). */
+constexpr int32_t CENTRALIZATIONTERM_CHARTER = 0;     // "Great Imperial Charter" (1 at new game)
+constexpr int32_t CENTRALIZATIONTERM_AMENDMENTS = 1;  // one per amendment passed
+constexpr int32_t CENTRALIZATIONTERM_REFORMS = 2;     // one per reform implemented
+constexpr int32_t CENTRALIZATIONTERM_EVENTS = 3;
+constexpr int32_t CENTRALIZATIONTERM_OTHER = 4;
 
 /** Stability terms, index into CGame::stabilityTerms (their sum is the stability). */
 constexpr int32_t STABILITYTERM_BASE = 0;
@@ -443,7 +452,7 @@ struct CGame {
     int32_t specOpsFromOther;       // 6516: Spec Ops suppression from other sources, percent
     int32_t rebelSuppressMinistryPercent; // 6520: Spec Ops term of Internal Affairs (2 x efficiency)
     int32_t rebellion6524[2];       // 6524..6531
-    int32_t happiness6532;          // 6532
+    int32_t bureaucracyFromLaws;    // 6532: bureaucracy term of the passed laws (2 per law)
     int32_t happiness;              // 6536: the total
     int32_t happinessSources[10];   // 6540..6579: by HAPPINESSSOURCE_
     // Military totals (6580..6655): Command & Control, the active squadrons and crews.
@@ -483,7 +492,13 @@ struct CGame {
     int32_t warTacticalBonus;       // 6752: War tactical bonus in percent
     int32_t rebelPrepMinistryPercent; // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
     int32_t diplomatEfficiencyMinistry; // 6760: Foreign Affairs diplomats' efficiency bonus in percent
-    int32_t noble6764[11];          // 6764..6807
+    int32_t noble6764;              // 6764
+    int32_t diplomatsFromLaws;      // 6768: diplomats' efficiency from laws in percent (0, 20 or 30)
+    int32_t heraldicProgress;       // 6772: progress of the heraldic bureau towards its next issue
+    int32_t heraldicIssues;         // 6776: issues of the bureau so far (a statistic)
+    int32_t honoraryTitlesIssued;   // 6780: honorary titles issued in all (a statistic)
+    int32_t honoraryTitleStock[5];  // 6784: titles 7..11 available to grant
+    int32_t noble6804;              // 6804
     int32_t politicalMarriages;     // 6808: royal family members ready for political marriages
     int32_t noble6812[144];         // 6812..7387
     int32_t legislation7388;        // 7388
@@ -1038,7 +1053,7 @@ VK_RECORD_AT(CGame, rebelPrepHousesPercent, 6508);
 VK_RECORD_AT(CGame, specOpsFromLaws, 6512);
 VK_RECORD_AT(CGame, specOpsFromOther, 6516);
 VK_RECORD_AT(CGame, rebelSuppressMinistryPercent, 6520);
-VK_RECORD_AT(CGame, happiness6532, 6532);
+VK_RECORD_AT(CGame, bureaucracyFromLaws, 6532);
 VK_RECORD_AT(CGame, happiness, 6536);
 VK_RECORD_AT(CGame, happinessSources, 6540);
 VK_RECORD_AT(CGame, commandCapacityTotal, 6580);
@@ -1066,6 +1081,10 @@ VK_RECORD_AT(CGame, treasurySavings, 6748);
 VK_RECORD_AT(CGame, warTacticalBonus, 6752);
 VK_RECORD_AT(CGame, rebelPrepMinistryPercent, 6756);
 VK_RECORD_AT(CGame, diplomatEfficiencyMinistry, 6760);
+VK_RECORD_AT(CGame, diplomatsFromLaws, 6768);
+VK_RECORD_AT(CGame, heraldicProgress, 6772);
+VK_RECORD_AT(CGame, honoraryTitleStock, 6784);
+VK_RECORD_AT(CGame, noble6804, 6804);
 VK_RECORD_AT(CGame, legislation7388, 7388);
 VK_RECORD_AT(CGame, legislationBase, 7392);
 VK_RECORD_AT(CGame, legislationPointsBonus, 7408);

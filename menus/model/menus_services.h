@@ -70,6 +70,9 @@ bool optionScreenEdgePanning();
 bool optionAutoQueueTechnologies();
 /** The option "Disable research queue warning" (options block byte 2, off by default). */
 bool optionResearchQueueWarningDisabled();
+/** The option "Disable 'Ready to pass another law' notice." (options block byte 5, off by
+ *  default). */
+bool optionNewLawNoticeDisabled();
 /** Developer switch "Infinite Recon": reveal everything. */
 bool devRevealSwitch();
 /** The tester switch "Draw mouse marker (mouse problems)". */

@@ -175,5 +175,8 @@ bool optionAutoQueueTechnologies() { return optionsCustom.on(OPTION_AUTO_QUEUE_T
 /** The option "Disable research queue warning". */
 bool optionResearchQueueWarningDisabled() { return optionsCustom.on(OPTION_NO_RESEARCH_QUEUE_WARNING); }
 
+/** The option "Disable 'Ready to pass another law' notice.". */
+bool optionNewLawNoticeDisabled() { return optionsCustom.on(OPTION_NO_NEW_LAW_NOTICE); }
+
 /** "Draw mouse marker (mouse problems)". */
 bool devMouseMarker() { return testingOptions.mouseMarker != 0; }

@@ -245,18 +245,21 @@ TEST_F(CourtNewGameTest, RoyalHouseFromTheSetUp)
 TEST_F(CourtNewGameTest, DiplomatPositions)
 {
     newGameWith(5, 1, 1);
-    // Three major races and the minor races get positions; seats 9..12 hold the diplomats.
+    // Three major races and the minor races get positions: the courtiers of seats 9..12
+    // when the court is founded (the pre-game turn may reseat them by influence).
     int32_t majors = 0;
     for (int32_t o = 2; o < OWNER_SLOTS; ++o)
         if (owners[o].exists && owners[o].civilizedFlag && owners[o].majorRace) ++majors;
     ASSERT_LE(majors, 3);
+    int32_t minorDiplomats = 0;
     for (size_t i = 1; i < personnel.size(); ++i) {
         const CPersonnel& p = personnel[i];
-        if (!p.courtier) continue;
-        if (p.courtSeat == 9 || p.diplomatPosition == 1) {
-            EXPECT_EQ(p.diplomatPosition, 1);
+        if (p.diplomatPosition == 1) {
+            ++minorDiplomats;
+            EXPECT_TRUE(p.courtier) << i;
         }
     }
+    EXPECT_EQ(minorDiplomats, 1);
     // A fourth major race keeps position 1 and no courtier is its diplomat.
     for (int32_t o : {16, 17, 18, 19}) {
         owners[o].exists = 1;

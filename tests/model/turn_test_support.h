@@ -34,7 +34,9 @@ protected:
         rareResourcesDefineAll();
         megastructuresDefineAll();
         projectsDefineAll();
+        reformDefineAll();
         houseDefinitionsInit();
+        honoraryTitleDefineAll();
     }
     void TearDown() override
     {

@@ -104,6 +104,9 @@ protected:
         rareResourcesDefineAll();
         megastructuresDefineAll();
         projectsDefineAll();
+        reformDefineAll();
+        houseDefinitionsInit();
+        honoraryTitleDefineAll();
         ingameResetAll();
         interfaceUtilReset();
         reportsWindowReset();
