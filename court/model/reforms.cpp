@@ -290,13 +290,13 @@ int32_t reformPointsPerTurn(int32_t reform)
 {
     if (!reformValid(reform) || !reforms[static_cast<size_t>(reform)].inProgress) return 0;
     const CReform& r = reforms[static_cast<size_t>(reform)];
-    double speed = 1.0 + gameCentralization() * REFORM_SPEED_PER_CENTRALIZATION;
+    int64_t base = REFORM_POINTS_PER_TURN + int64_t{REFORM_POINTS_PER_CENTRALIZATION} * gameCentralization();
     if (r.popularSupport) {
-        speed += REFORM_SPEED_POPULAR;
-        if (lawIsPassed(LAW_WILL_OF_THE_PEOPLE)) speed += REFORM_SPEED_POPULAR_LAW;
+        base += REFORM_POINTS_POPULAR;
+        if (lawIsPassed(LAW_WILL_OF_THE_PEOPLE)) base += REFORM_POINTS_POPULAR_LAW;
     }
-    speed += REFORM_SPEED_PER_HOUSE * reformHouseSupporters(reform);
-    const double raw = speed * REFORM_POINTS_PER_TURN * static_cast<double>(reformSpeedFactor);
+    base += int64_t{REFORM_POINTS_PER_HOUSE} * reformHouseSupporters(reform);
+    const double raw = static_cast<double>(base) * static_cast<double>(reformSpeedFactor);
     int64_t points = static_cast<int64_t>(std::clamp(raw, -2.0e9, 2.0e9));
     if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS]) points *= 2;
     if (councilBillInEffect(BILL_FAST_REFORMS))

@@ -41,11 +41,14 @@ constexpr int32_t REFORM_STABILITY = 3;
 /** Progress points that implement a reform, and the points of a turn at speed 1. */
 constexpr int32_t REFORM_COMPLETE_POINTS = 300000;
 constexpr int32_t REFORM_POINTS_PER_TURN = 2000;
-/** Speed terms of a reform in progress. */
-constexpr double REFORM_SPEED_PER_CENTRALIZATION = 5 * 0.01;
-constexpr double REFORM_SPEED_POPULAR = 0.5;
-constexpr double REFORM_SPEED_POPULAR_LAW = 0.25;       ///< more with the Will Of The People Act
-constexpr double REFORM_SPEED_PER_HOUSE = 0.3;
+/** The terms of a reform's speed (1 + the terms), as points of a turn: 2000 x 5 % per
+ *  point of centralization, x 0.5 with popular support, x 0.25 more with the Will Of The
+ *  People Act, x 0.3 per supporting house. Kept in whole points so that no rounding of
+ *  the fractions loses a point. */
+constexpr int32_t REFORM_POINTS_PER_CENTRALIZATION = 100;
+constexpr int32_t REFORM_POINTS_POPULAR = 1000;
+constexpr int32_t REFORM_POINTS_POPULAR_LAW = 500;
+constexpr int32_t REFORM_POINTS_PER_HOUSE = 600;
 /** Great houses (of 1..7) that must support a reform before it can be initiated. */
 constexpr int32_t REFORM_INITIATE_HOUSES = 3;
 /** Reforms that get popular support at new game, and the chance of each. */

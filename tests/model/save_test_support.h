@@ -66,6 +66,7 @@ inline uint64_t saveTestGameHash()
     h = saveTestHash(h, planetOwners, sizeof planetOwners);
     h = saveTestHash(h, houses, sizeof houses);
     h = saveTestHash(h, councilBills, sizeof councilBills);
+    if (!reforms.empty()) h = saveTestHash(h, reforms.data(), sizeof(CReform) * reforms.size());
     if (!personnel.empty()) h = saveTestHash(h, personnel.data(), sizeof(CPersonnel) * personnel.size());
     h = saveTestHash(h, &highCommand, sizeof highCommand);
     if (!aiPlans.empty()) h = saveTestHash(h, aiPlans.data(), sizeof(CAIplan) * aiPlans.size());
