@@ -23,9 +23,6 @@ namespace {
 constexpr int32_t DRAW_TRIES = 100;
 /** The court and management audiences come only while the queue holds fewer entries. */
 constexpr int32_t AUDIENCE_QUEUE_BUSY = 10;
-/** Reforms that bring state events. */
-constexpr int32_t REFORM_FISCAL = 2;
-constexpr int32_t REFORM_MILITARY_EVENTS = 5;
 
 int32_t r100(CDiceSource& dice) { return dice.range(1, 100); }
 int32_t bit(CDiceSource& dice) { return dice.range(0, 1); }
@@ -385,7 +382,7 @@ void audienceGenerateScenario(CDiceSource& dice)
         int32_t reform, chance, event;
     };
     static const ReformEvent REFORM_EVENTS[] = {
-        {REFORM_MILITARY_EVENTS, 50, 1}, {REFORM_MILITARY_EVENTS, 50, 2}, {REFORM_FISCAL, 80, 3}, {REFORM_FISCAL, 40, 4}};
+        {REFORM_SPACE_FORCES, 50, 1}, {REFORM_SPACE_FORCES, 50, 2}, {REFORM_FISCAL, 80, 3}, {REFORM_FISCAL, 40, 4}};
     for (const ReformEvent& e : REFORM_EVENTS)
         if (isReform(e.reform) && r100(dice) <= e.chance && scenarioTriggerEvent(e.event)) break;
 

@@ -341,8 +341,6 @@ const CAudienceOptionDef POWER_OPTIONS[] = {
     {"Analyze it.", true, {{AE_RESEARCHPOINTS_FIELDX, 2, 1200}}},
     {"Miniaturize it for Palace Guards shields.", false, {{AE_GBONUS, 2, 20}}},
 };
-/** Reform the vessel speech promotes. */
-constexpr int32_t REFORM_CATCH_UP = 5;
 
 /** The ancient alien vessel and its two findings (events 15 to 17). */
 void buildVessel(int32_t id)
@@ -352,10 +350,10 @@ void buildVessel(int32_t id)
         audienceSetText("Our scientists found a very old spacecraft of an alien design that matches none of the known "
                         "races.");
         audienceAddOptions(VESSEL_OPTIONS);
-        if (!reformHasPopularSupport(REFORM_CATCH_UP)) {
+        if (!reformHasPopularSupport(REFORM_SPACE_FORCES)) {
             audienceAddOption("Make 'We need to catch up' speech", false);
             audienceOptionEffect(AE_FOCUSPOINTS, -2);
-            audienceOptionEffect(AE_REFORMSUPPORT, REFORM_CATCH_UP);
+            audienceOptionEffect(AE_REFORMSUPPORT, REFORM_SPACE_FORCES);
         }
         audienceAddOptions(VESSEL_FLAGSHIP);
     } else if (id == 16) {
