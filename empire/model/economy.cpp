@@ -113,7 +113,7 @@ void economyCorruption()
     float total = game.corruptionFromCourtiers + game.corruptionFromGovernors + game.corruptionFromOfficers +
                   game.corruptionFromOthers + game.corruptionBase + game.justiceCorruption + game.corruptionFromLaws +
                   game.corruptionFromTechnologies + game.corruptionFromEvents + game.corruptionFromUnknown;
-    if (councilBillInEffect(BILL_JUDICIAL_PREROGATIVES)) total += ECONOMY_CORRUPTION_JUDICIAL_BILL;
+    if (councilBillInEffect(BILL_JUDICIAL_PREROGATIVES)) total += COUNCIL_CORRUPTION;
     game.corruptionPercent = std::isnan(total) ? 0.0f : std::max(0.0f, total);
 }
 
@@ -150,7 +150,7 @@ float economyCorruptionBase(int32_t ageTurns, bool judicialReform)
 /** OSTAT 9, less 20 without the "Taxes approval" bill. */
 int32_t economyTaxEfficiencyUncapped(int32_t taxEfficiency, bool taxesApproved)
 {
-    return clamp32(static_cast<int64_t>(taxEfficiency) + (taxesApproved ? 0 : ECONOMY_TAX_EFFICIENCY_UNAPPROVED));
+    return clamp32(static_cast<int64_t>(taxEfficiency) + (taxesApproved ? 0 : COUNCIL_TAX_EFFICIENCY_PENALTY));
 }
 
 /** 70, or 100 with the Fiscal reform. */

@@ -16,12 +16,10 @@
 /** Base tax: scale, and the change per difficulty level away from 4. */
 constexpr double ECONOMY_TAX_FACTOR = 0.007;
 constexpr double ECONOMY_TAX_DIFFICULTY_STEP = 0.05;
-/** Tax efficiency without the "Taxes approval" bill, and its caps. */
-constexpr int32_t ECONOMY_TAX_EFFICIENCY_UNAPPROVED = -20;
+/** Tax efficiency caps (without the "Taxes approval" bill it falls by
+ *  COUNCIL_TAX_EFFICIENCY_PENALTY, the council's). */
 constexpr int32_t ECONOMY_TAX_EFFICIENCY_CAP = 70;
 constexpr int32_t ECONOMY_TAX_EFFICIENCY_CAP_REFORM = 100;
-/** Corruption while the "Judicial prerogatives" bill is in effect. */
-constexpr int32_t ECONOMY_CORRUPTION_JUDICIAL_BILL = -20;
 /** Bureaucracy percent per centralization point. */
 constexpr int32_t ECONOMY_CENTRALIZATION_WEIGHT = 3;
 /** Trade and tribute per unit of a partner's output; the F.E.D. pool per economy point. */
@@ -33,10 +31,8 @@ constexpr int32_t ECONOMY_UPKEEP_STARBASE = 25;
 constexpr int32_t ECONOMY_UPKEEP_FORTRESS = 50;
 constexpr int32_t ECONOMY_UPKEEP_COMMTOWER = 15;
 // Great Council bills the economy reads: BILL_TAXES_APPROVAL, BILL_JUDICIAL_PREROGATIVES
-// (the council's, through the court's services).
-/** Reforms the economy reads (and REFORM_ADMINISTRATION of the court). */
-constexpr int32_t REFORM_FISCAL = 2;
-constexpr int32_t REFORM_JUDICIAL = 3;
+// (with their COUNCIL_ constants), and the reforms REFORM_ADMINISTRATION, REFORM_FISCAL
+// and REFORM_JUDICIAL: the court's, through its services.
 /** The project that halves the cost of exerting the budget. */
 constexpr int32_t PROJECT_BUDGET_ACCOUNTING = 6;
 /** Budget points available, and with the free-budget-point perk. */
