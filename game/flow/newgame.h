@@ -41,6 +41,8 @@ extern const char* NEWGAME_POP_FILE;
 
 // [SECTION] Owner descriptions
 
+/** Lore texts of an owner description read from the owner file (texts 0..4). */
+constexpr int32_t NEWGAME_OWNER_DESCRIPTION_KEYS = 5;
 /** One owner's description: five lore texts, the homeworld name, the named-homeworld
  *  flag and the homeworld planet type (0 = untyped). Shown by the aliens screen. */
 struct COwnerDescription {

@@ -133,19 +133,50 @@ void newgameLoadOwners(const char* file, bool loadAll)
     }
 }
 
-/** The five lore texts of every owner that names a race. */
+/** The owner descriptions as the owner file gave them last time, and the file's bytes
+ *  then: a load whose owner file is byte for byte the same takes them from here instead
+ *  of looking the 31 owners up again (the same texts, for a fraction of the time). */
+struct COwnerDescriptionCache {
+    bool valid = false;
+    std::string fileBytes;
+    int32_t ownerLimit = 0;           ///< the owner loop's bound then (ownerCount)
+    bool described[OWNER_SLOTS] = {}; ///< the owner file gave the owner a race, so texts
+    std::string texts[OWNER_SLOTS][NEWGAME_OWNER_DESCRIPTION_KEYS];
+};
+
+/** The five lore texts of every owner that names a race, read again from the owner
+ *  file at every load. */
 void ownerReloadDescriptions()
 {
     const char* file = NEWGAME_OWNER_FILE;
     logNotice("Reload %s (partial, for description)\n", file);
-    static const char* KEYS[5] = {"description", "description_biology", "description_society", "description_history",
-                                  "description_technology"};
-    char section[16];
-    for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
-        std::snprintf(section, sizeof(section), "%d", o);
-        if (iniGetInt(file, section, "race", "0") == 0) continue;
-        for (int32_t k = 0; k < 5; ++k) ownerDescriptions[o].texts[k] = iniGetString(file, section, KEYS[k], "");
+    static const char* KEYS[NEWGAME_OWNER_DESCRIPTION_KEYS] = {
+        "description", "description_biology", "description_society", "description_history", "description_technology"};
+    static COwnerDescriptionCache* const cache = new COwnerDescriptionCache();
+    const int32_t limit = std::min(ownerCount, OWNER_SLOTS);
+    std::string bytes;
+    const bool read = fileReadBounded(file, bytes, FILE_READ_MAX) == FILEREAD_OK;
+    // Unsaved changes of the ini store to the owner file would not be in its bytes.
+    const bool storeChanged = iniIsCurrentFile(file) && iniIsModified();
+    if (read && !storeChanged && cache->valid && cache->ownerLimit == limit && cache->fileBytes == bytes) {
+        for (int32_t o = 0; o < limit; ++o)
+            if (cache->described[o])
+                for (int32_t k = 0; k < NEWGAME_OWNER_DESCRIPTION_KEYS; ++k) ownerDescriptions[o].texts[k] = cache->texts[o][k];
+        return;
     }
+    char section[16];
+    for (int32_t o = 0; o < limit; ++o) {
+        std::snprintf(section, sizeof(section), "%d", o);
+        cache->described[o] = iniGetInt(file, section, "race", "0") != 0;
+        if (!cache->described[o]) continue;
+        for (int32_t k = 0; k < NEWGAME_OWNER_DESCRIPTION_KEYS; ++k) {
+            ownerDescriptions[o].texts[k] = iniGetString(file, section, KEYS[k], "");
+            cache->texts[o][k] = ownerDescriptions[o].texts[k];
+        }
+    }
+    cache->valid = read && !storeChanged;
+    cache->ownerLimit = limit;
+    cache->fileBytes.swap(bytes);
 }
 
 /** Reads the game mode, sizes the galaxy, loads the owners and the races. */

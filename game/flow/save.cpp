@@ -79,6 +79,8 @@ int32_t gameSaveToMemory(std::vector<uint8_t>& out)
         out.clear();
         return GAMESAVE_WRITE_FAILED;
     }
+    w.bytes.swap(out);  // the caller's buffer is reused: no new allocation per save
+    w.bytes.clear();
     w.bytes.reserve(saveEstimateSize(planetCount));
 
     saveHeaderInit();
@@ -89,6 +91,7 @@ int32_t gameSaveToMemory(std::vector<uint8_t>& out)
 
     for (size_t b = 0; b < SAVE_BLOCK_COUNT; ++b) SAVE_BLOCKS[b].save(w);
     const int32_t reports = reportsSaveResult();
+    saveAppendTrailer(w.bytes);
 
     out.swap(w.bytes);
     return reports == 1 ? GAMESAVE_OK : GAMESAVE_REPORTS;

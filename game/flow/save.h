@@ -1,13 +1,15 @@
 // save.h: saved games: one file of raw bytes, a 208-byte header followed by the game's
-// records in a fixed order and the blocks the subsystems write themselves.
+// records in a fixed order, the blocks the subsystems write themselves and an integrity
+// trailer (game/model/save_stream.h) that lets a load tell a damaged file.
 //
-// gameSave builds the whole file in memory and writes it through a temporary file
-// renamed over the target, so an interrupted or failed write never destroys the
-// previous file (the autosave included). gameLoad reads the whole file, checks every
-// count, text and stored id against what the game can hold while it parses into
-// staging copies, and replaces the running game in one step only when the whole file
-// is sound; a refused file leaves the running game untouched. gameSaveProbe reads the
-// header alone, for the save and load lists.
+// gameSave builds the whole file in memory and writes it durably through a temporary
+// file renamed over the target, so an interrupted or failed write never destroys the
+// previous file (the autosave included). gameLoad reads the whole file, verifies its
+// trailer, checks every count, text, stored id and value against what the game can
+// hold while it parses into staging copies, and replaces the running game in one step
+// only when the whole file is sound; a refused file leaves the running game untouched.
+// Files of older builds, without the trailer, load unverified (logged). gameSaveProbe
+// reads the header alone, for the save and load lists.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -88,7 +90,8 @@ int32_t gameSaveProbe(const char* path);
  *  separators, no "..", no ":" and no control characters. */
 bool saveNameIsSafe(const char* name);
 
-/** Builds the save file of the running game in memory (gameSave without the file). */
+/** Builds the save file of the running game in memory (gameSave without the file); out
+ *  is replaced (its memory is reused). */
 int32_t gameSaveToMemory(std::vector<uint8_t>& out);
 /** gameLoad from bytes in memory; name is used in the log lines. */
 int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name);

@@ -1,4 +1,5 @@
-// save_load.cpp: gameLoad: reads a saved game whole, parses every block of the
+// save_load.cpp: gameLoad: reads a saved game whole, verifies its integrity trailer
+// (files of older builds have none and load unverified), parses every block of the
 // save-block table into its owner's staging copy with a bounds-checked reader, runs
 // every block's check of the counts, texts and stored ids, and only then replaces the running game in one step
 // (every block committed in table order), runs the upgrade steps of older versions and
@@ -34,11 +35,15 @@ bool saveParseHeader(CSaveReader& in, CSaveHeader& header)
     return true;
 }
 
-/** Parses every block of the table, stopping at the first damage. */
+/** Parses every block of the table, stopping at the first damage. The reports end the
+ *  file (or what the integrity trailer covers): bytes after them are damage, such as a
+ *  block shifted by inserted bytes. (A report block given up as a whole leaves its own
+ *  bytes unread: the load goes on without the reports, GAMELOAD_REPORTS.) */
 void saveParseBlocks(CSaveReader& in)
 {
     for (size_t b = 0; b < SAVE_BLOCK_COUNT && in.ok(); ++b) SAVE_BLOCKS[b].parse(in);
-    if (in.ok() && in.left() > 0) logWarning("[gameLoad] %zu bytes after the reports ignored\n", in.left());
+    if (in.ok() && in.left() > 0 && reportsSaveResult() == 1)
+        in.fail(GAMELOAD_TRAILING, "%zu bytes after the reports", in.left());
 }
 
 /** Every block's check of the ids that span blocks, stopping at the first damage. */
@@ -110,9 +115,15 @@ int32_t saveCommit(const CSaveHeader& header)
 int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name)
 {
     if (name == nullptr) name = "";
+    if (data == nullptr) size = 0;
+    // A file with an integrity trailer is verified whole before anything is parsed.
+    size_t body = size;
+    std::string damage;
+    const int32_t trailer = saveFindTrailer(data, size, body, damage);
     CSaveHeader header;
-    CSaveReader in(data, data != nullptr ? size : 0);
-    if (saveParseHeader(in, header)) saveParseBlocks(in);
+    CSaveReader in(data, body);
+    if (trailer == SAVE_TRAILER_BAD) in.fail(GAMELOAD_CHECKSUM, "%s", damage.c_str());
+    else if (saveParseHeader(in, header)) saveParseBlocks(in);
     if (in.ok()) saveCheckBlocks(in);
     if (!in.ok()) {
         saveDiscardBlocks();
@@ -120,6 +131,8 @@ int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name)
         saveLoadErrorSound();
         return in.error;
     }
+    if (trailer == SAVE_TRAILER_NONE)
+        logNotice("[gameLoad] \"%s\" has no integrity trailer (a save of an older build): loaded unverified\n", name);
     return saveCommit(header);
 }
 

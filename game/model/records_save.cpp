@@ -12,6 +12,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/vk_assert.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
@@ -27,7 +28,9 @@ constexpr int32_t SAVE_HOUSE_LAST = 7;
 constexpr int32_t SAVE_LANES_MAX = 8;
 
 /** Everything the game records' blocks hold, parsed and checked before the game is
- *  touched. */
+ *  touched. One copy serves every load: a parse overwrites whatever it reads, so the
+ *  copy is never cleared, and its planet rows only grow (to the largest galaxy loaded),
+ *  so that a load neither allocates nor zero-fills what it is about to overwrite. */
 struct CRecordsStaging {
     CGame game;
     CRules rules;
@@ -35,31 +38,37 @@ struct CRecordsStaging {
     COwner owners[OWNER_SLOTS];
     CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];
     int32_t planetCount = 0;
-    std::vector<CPlanet> planets;
-    std::vector<CPlanetOwner> planetOwners;  // planetCount rows of OWNER_SLOTS
+    std::vector<CPlanet> planets;            // at least planetCount
+    std::vector<CPlanetOwner> planetOwners;  // at least planetCount rows of OWNER_SLOTS
     CReportPage reports;
 };
 
-/** The staging copy of the load in progress (null outside a load). */
-std::unique_ptr<CRecordsStaging> g_staging;
+/** Whether the staging copy holds a file being loaded (from the first parse of a load
+ *  until its discard). */
+bool g_stagingInUse = false;
 /** The report block's result of the last save or load. */
 int32_t g_reportsResult = 1;
 
-/** The staging copy, made on the first parse of a load. */
+/** The one staging copy, made on first use and never destroyed. */
+CRecordsStaging& recordsStagingStore()
+{
+    static CRecordsStaging* const staging = new CRecordsStaging();
+    return *staging;
+}
+
+/** The staging copy, for the parse of a block of the load in progress. */
 CRecordsStaging& recordsStaging()
 {
-    if (!g_staging) g_staging.reset(new CRecordsStaging());
-    return *g_staging;
+    g_stagingInUse = true;
+    return recordsStagingStore();
 }
 
 /** The staging copy of a parsed file: it is read only after its blocks were parsed. */
-const CRecordsStaging& recordsStagingParsed()
+CRecordsStaging& recordsStagingParsed()
 {
-    VK_ASSERT(g_staging != nullptr, "the game records read before their blocks were parsed");
-    return recordsStaging();
+    VK_ASSERT(g_stagingInUse, "the game records read before their blocks were parsed");
+    return recordsStagingStore();
 }
-
-
 
 /** Whether a stored file name names a file inside the game's data folder: relative,
  *  under "data/", no parent steps, only plain file-name characters. Empty is allowed. */
@@ -182,10 +191,11 @@ bool planetsLoad(CSaveReader& in)
     if (static_cast<size_t>(n) > in.left() / rowBytes)
         return in.fail(GAMELOAD_TRUNCATED, "file ends inside the %d planets", n);
     s.planetCount = n;
-    s.planets.resize(static_cast<size_t>(n));
-    s.planetOwners.resize(static_cast<size_t>(n) * OWNER_SLOTS);
-    in.get(s.planets.data(), sizeof(CPlanet) * s.planets.size(), "the planets");
-    return in.get(s.planetOwners.data(), sizeof(CPlanetOwner) * s.planetOwners.size(), "the planet owners");
+    const size_t rows = static_cast<size_t>(n);
+    if (s.planets.size() < rows) s.planets.resize(rows);
+    if (s.planetOwners.size() < rows * OWNER_SLOTS) s.planetOwners.resize(rows * OWNER_SLOTS);
+    in.get(s.planets.data(), sizeof(CPlanet) * rows, "the planets");
+    return in.get(s.planetOwners.data(), sizeof(CPlanetOwner) * rows * OWNER_SLOTS, "the planet owners");
 }
 /** Replaces the planets; slots beyond the loaded galaxy hold nothing of the previous game. */
 void planetsLoadCommit()
@@ -193,7 +203,7 @@ void planetsLoadCommit()
     const CRecordsStaging& s = recordsStagingParsed();
     const int32_t n = s.planetCount;
     std::memcpy(planets, s.planets.data(), sizeof(CPlanet) * static_cast<size_t>(n));
-    std::memcpy(planetOwners, s.planetOwners.data(), sizeof(CPlanetOwner) * s.planetOwners.size());
+    std::memcpy(planetOwners, s.planetOwners.data(), sizeof(planetOwners[0]) * static_cast<size_t>(n));
     for (int32_t i = n; i < PLANET_HARD_NUM; ++i) planetReset(planets[i], i);
     std::memset(planetOwners[n], 0, sizeof(planetOwners[0]) * static_cast<size_t>(PLANET_HARD_NUM - n));
     PLANET_NUM = n;
@@ -211,16 +221,12 @@ bool reportsLoad(CSaveReader& in)
     return in.ok();
 }
 /** Replaces the report page. */
-void reportsLoadCommit()
-{
-    recordsStagingParsed();
-    reportPage = std::move(recordsStaging().reports);
-}
+void reportsLoadCommit() { reportPage = std::move(recordsStagingParsed().reports); }
 
 // [SECTION] Staging, checks and results
 
-/** Drops the staging copy. */
-void recordsLoadDiscard() { g_staging.reset(); }
+/** Ends the load's use of the staging copy (its memory is kept for the next load). */
+void recordsLoadDiscard() { g_stagingInUse = false; }
 
 /** The report block's result of the last save or load. */
 int32_t reportsSaveResult() { return g_reportsResult; }
@@ -237,7 +243,7 @@ const CPlanet* saveStagedPlanets() { return recordsStagingParsed().planets.data(
 /** Checks the texts and the stored ids that the game uses as indices. */
 void recordsLoadCheck(CSaveReader& in)
 {
-    CRecordsStaging& s = recordsStaging();
+    CRecordsStaging& s = recordsStagingParsed();
     const int32_t planetLast = s.planetCount - 1;
 
     const CGame& g = s.game;
@@ -276,6 +282,17 @@ void recordsLoadCheck(CSaveReader& in)
         in.checkRange(p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
     }
     if (!in.ok()) return;
+    // Values too: a file whose ids are all in range may still hold what no game holds.
+    CGameRecordsView staged;
+    staged.game = &s.game;
+    staged.owners = s.owners;
+    staged.planets = s.planets.data();
+    staged.planetCount = s.planetCount;
+    const std::string broken = gameRecordsInvariantBroken(staged);
+    if (!broken.empty()) {
+        in.fail(GAMELOAD_BAD_VALUE, "%s", broken.c_str());
+        return;
+    }
     // Stored file names are used as paths: only files of the data folder are kept.
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = s.owners[o];

@@ -47,8 +47,9 @@ bool reportsLoad(CSaveReader& in);
 void reportsLoadCommit();
 
 /** Checks the texts and the stored ids of the staged records that the game uses as
- *  indices, and replaces stored owner file names that are not data files; failures are
- *  recorded in the reader. (Person ids are checked by the personnel block.) */
+ *  indices and their values (gameRecordsInvariantBroken, game/model/invariants.h), and
+ *  replaces stored owner file names that are not data files; failures are recorded in
+ *  the reader. (Person ids are checked by the personnel block.) */
 void recordsLoadCheck(CSaveReader& in);
 /** Drops the staging copy of all the blocks above (every one of them discards it). */
 void recordsLoadDiscard();

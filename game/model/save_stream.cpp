@@ -1,9 +1,12 @@
 // save_stream.cpp: the in-memory writer and the bounds-checked reader of saved games.
 #include "game/model/save_stream.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/core/checksum.h"
 
 /** Appends raw bytes. */
 void CSaveWriter::put(const void* data, size_t size)
@@ -106,4 +109,73 @@ bool CSaveReader::checkText(const char* text, size_t fieldSize, const char* what
 {
     if (saveTextTerminated(text, fieldSize)) return true;
     return fail(GAMELOAD_BAD_TEXT, "%s of record %d is not terminated", what, where);
+}
+
+/** Checks a value against its range. */
+bool CSaveReader::checkValue(int64_t value, int64_t lo, int64_t hi, const char* what, int32_t where)
+{
+    if (value >= lo && value <= hi) return true;
+    return fail(GAMELOAD_BAD_VALUE, "%s %lld of record %d outside %lld..%lld", what, static_cast<long long>(value),
+                where, static_cast<long long>(lo), static_cast<long long>(hi));
+}
+
+/** Checks that a float is a number. */
+bool CSaveReader::checkFinite(float value, const char* what, int32_t where)
+{
+    if (std::isfinite(value)) return true;
+    return fail(GAMELOAD_BAD_VALUE, "%s of record %d is not a number", what, where);
+}
+
+// [SECTION] Integrity trailer
+
+namespace {
+
+/** A little-endian uint32 of the data. */
+uint32_t saveLe32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+/** Appends the trailer of the bytes so far. */
+void saveAppendTrailer(std::vector<uint8_t>& bytes)
+{
+    const size_t length = bytes.size();
+    const uint32_t crc = crc32Update(0, bytes.data(), length);
+    CSaveWriter w;
+    w.bytes.swap(bytes);
+    w.put(SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG);
+    w.putInt(static_cast<int32_t>(static_cast<uint32_t>(length)));
+    w.putInt(static_cast<int32_t>(crc));
+    bytes.swap(w.bytes);
+}
+
+/** Looks for the trailer at the end of a file. */
+int32_t saveFindTrailer(const uint8_t* data, size_t size, size_t& bodySize, std::string& reason)
+{
+    bodySize = size;
+    const size_t trailerSize = sizeof(CSaveTrailer);
+    if (data == nullptr || size < trailerSize) return SAVE_TRAILER_NONE;
+    const uint8_t* t = data + size - trailerSize;
+    if (std::memcmp(t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) != 0) return SAVE_TRAILER_NONE;
+    const uint32_t length = saveLe32(t + 8);
+    const uint32_t crc = saveLe32(t + 12);
+    char text[160];
+    if (length != size - trailerSize) {
+        std::snprintf(text, sizeof text, "the integrity trailer counts %u bytes before it, the file holds %zu", length,
+                      size - trailerSize);
+        reason = text;
+        return SAVE_TRAILER_BAD;
+    }
+    const uint32_t actual = crc32Update(0, data, length);
+    if (actual != crc) {
+        std::snprintf(text, sizeof text, "the file's checksum %08x does not match its integrity trailer's %08x",
+                      actual, crc);
+        reason = text;
+        return SAVE_TRAILER_BAD;
+    }
+    bodySize = length;
+    return SAVE_TRAILER_OK;
 }

@@ -49,6 +49,34 @@ constexpr int32_t GAMELOAD_BAD_COUNT = -12;     ///< a record count the game can
 constexpr int32_t GAMELOAD_BAD_TEXT = -13;      ///< a text without terminator or of a bad length
 constexpr int32_t GAMELOAD_BAD_INDEX = -14;     ///< a stored id outside its table
 constexpr int32_t GAMELOAD_TOO_LARGE = -15;     ///< the file is larger than any save can be
+constexpr int32_t GAMELOAD_CHECKSUM = -16;      ///< the integrity trailer does not match the file
+constexpr int32_t GAMELOAD_TRAILING = -17;      ///< bytes after the reports that are no integrity trailer
+constexpr int32_t GAMELOAD_BAD_VALUE = -18;     ///< a value the game never holds (a negative population, NaN)
+
+// [SECTION] Integrity trailer
+
+/** The integrity trailer that ends every saved game after the reports: a tag, the length
+ *  of everything before it and the CRC-32 of those bytes (engine/core/checksum.h), both
+ *  little-endian. Files of older builds end with the reports; they load unverified. */
+struct CSaveTrailer {
+    char tag[8];      // "VK2CHECK"
+    uint32_t length;  // bytes before the trailer
+    uint32_t crc;     // their CRC-32
+};
+static_assert(sizeof(CSaveTrailer) == 16, "CSaveTrailer size");
+/** The trailer's tag. */
+constexpr char SAVE_TRAILER_TAG[8] = {'V', 'K', '2', 'C', 'H', 'E', 'C', 'K'};
+/** Results of saveFindTrailer. */
+constexpr int32_t SAVE_TRAILER_NONE = 0;   ///< the file does not end with a trailer
+constexpr int32_t SAVE_TRAILER_OK = 1;     ///< it does, and it matches the bytes before it
+constexpr int32_t SAVE_TRAILER_BAD = -1;   ///< it does, and length or CRC do not match
+
+/** Appends the integrity trailer of the bytes so far. */
+void saveAppendTrailer(std::vector<uint8_t>& bytes);
+/** Looks for the trailer at the end of a file: SAVE_TRAILER_NONE (bodySize = size),
+ *  SAVE_TRAILER_OK (bodySize = the bytes before it) or SAVE_TRAILER_BAD (reason says
+ *  what does not match). */
+int32_t saveFindTrailer(const uint8_t* data, size_t size, size_t& bodySize, std::string& reason);
 
 /** Builds a file in memory. */
 struct CSaveWriter {
@@ -100,6 +128,12 @@ struct CSaveReader {
     /** Checks that a fixed text field of record where holds its terminating zero; a
      *  failure is recorded as GAMELOAD_BAD_TEXT. */
     bool checkText(const char* text, size_t fieldSize, const char* what, int32_t where);
+    /** Checks a stored value of record where against lo..hi (a count or stock the game
+     *  never lets fall below 0, say); a failure is recorded as GAMELOAD_BAD_VALUE. */
+    bool checkValue(int64_t value, int64_t lo, int64_t hi, const char* what, int32_t where);
+    /** Checks that a stored float of record where is a number (not NaN or infinite); a
+     *  failure is recorded as GAMELOAD_BAD_VALUE. */
+    bool checkFinite(float value, const char* what, int32_t where);
     /** Reads a record's byte image. */
     template <typename T>
     bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }

@@ -1,18 +1,39 @@
 // save_fuzz.cpp: libFuzzer target of the saved-game loader. Every input is loaded as a
-// save file; a file the loader accepts is saved again and the result loaded back, so
-// both the refusals and the whole commit path (upgrades, rebuilt state) are exercised.
+// save file; an input that ends with an integrity trailer is also loaded without it (as
+// an older build's file), so that damage inside the blocks reaches the parser and the
+// checks instead of stopping at the checksum. A file the loader accepts is saved again
+// and the result loaded back, which must succeed: so both the refusals and the whole
+// commit path (upgrades, rebuilt state) are exercised.
 //
 // Run from a folder that holds (or links) the game's data/ folder; the loader's log
 // goes to logs.txt there and is started over for every input.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/save.h"
 
-/** Loads one input as a saved game. */
+namespace {
+
+/** Loads bytes; when the game was replaced, saves it again and loads that back. */
+void saveFuzzLoad(const uint8_t* data, size_t size)
+{
+    static std::vector<uint8_t> again;  // kept: a save reuses its memory
+    const int32_t result = gameLoadFromMemory(data, size, "fuzz");
+    if (result != GAMELOAD_OK && result != GAMELOAD_REPORTS) return;
+    if (gameSaveToMemory(again) == GAMESAVE_WRITE_FAILED) return;
+    const int32_t back = gameLoadFromMemory(again.data(), again.size(), "fuzz again");
+    // What the game saves it loads again, whatever it loaded first.
+    if (back != GAMELOAD_OK && back != GAMELOAD_REPORTS) std::abort();
+}
+
+}  // namespace
+
+/** Loads one input as a saved game (and without its trailer when it has one). */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool started = false;
@@ -21,11 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gameStateResetAll();
     }
     logResetRun();
-    const int32_t result = gameLoadFromMemory(data, size, "fuzz");
-    if (result == GAMELOAD_OK || result == GAMELOAD_REPORTS) {
-        std::vector<uint8_t> again;
-        if (gameSaveToMemory(again) != GAMESAVE_WRITE_FAILED) gameLoadFromMemory(again.data(), again.size(), "fuzz again");
-    }
+    saveFuzzLoad(data, size);
+    const size_t t = sizeof(CSaveTrailer);
+    if (size >= t && std::memcmp(data + size - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0)
+        saveFuzzLoad(data, size - t);
     logResetRun();
     return 0;
 }

@@ -45,6 +45,33 @@ protected:
     }
 };
 
+/** Cuts the running galaxy down to its first n planet slots (planet 0 and planets
+ *  1..n-1): lanes, home planets, capitals and planet counts that reach beyond are
+ *  dropped or recounted, so that the game still keeps every invariant. For small saves. */
+inline void saveTestShrinkGalaxy(int32_t n)
+{
+    for (int32_t i = n; i < PLANET_HARD_NUM; ++i) planetReset(planets[i], i);
+    std::memset(planetOwners[n], 0, sizeof(planetOwners[0]) * static_cast<size_t>(PLANET_HARD_NUM - n));
+    PLANET_NUM = n;
+    lastPlanet = n - 1;
+    int32_t counted[OWNER_SLOTS] = {};
+    for (int32_t i = 1; i < n; ++i) {
+        CPlanet& p = planets[i];
+        int32_t kept = 0;
+        for (int32_t l = 0; l < p.laneCount; ++l)
+            if (p.lanes[l] < n) p.lanes[kept++] = p.lanes[l];
+        for (int32_t l = kept; l < p.laneCount; ++l) p.lanes[l] = 0;
+        p.laneCount = static_cast<uint8_t>(kept);
+        if (p.systemKind == SYSTEMKIND_NORMAL) ++counted[p.owner];
+    }
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        if (owners[o].homePlanet >= n) owners[o].homePlanet = 0;
+        owners[o].planetCount = counted[o];
+    }
+    for (int32_t* planet : {&game.capitalPlanet, &game.secondaryCapitalPlanet, &game.explorationCentre})
+        if (*planet >= n) *planet = 1;
+}
+
 /** FNV-1a over bytes, continuing from h. */
 inline uint64_t saveTestHash(uint64_t h, const void* data, size_t size)
 {
@@ -120,6 +147,24 @@ inline int32_t saveTestInt(const std::vector<uint8_t>& b, size_t at)
 /** Writes an int32 into the file. */
 inline void saveTestSetInt(std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, sizeof v); }
 
+/** The file without its integrity trailer: a save as an older build wrote it. */
+inline std::vector<uint8_t> saveTestWithoutTrailer(std::vector<uint8_t> b)
+{
+    const size_t t = sizeof(CSaveTrailer);
+    if (b.size() >= t && std::memcmp(b.data() + b.size() - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0)
+        b.resize(b.size() - t);
+    return b;
+}
+
+/** The file with its integrity trailer made again over its (changed) bytes: damage the
+ *  trailer cannot tell, as a faulty writer or a forged file has it. */
+inline std::vector<uint8_t> saveTestResealed(std::vector<uint8_t> b)
+{
+    b = saveTestWithoutTrailer(std::move(b));
+    saveAppendTrailer(b);
+    return b;
+}
+
 /** The blocks of a well-formed save file, in file order. */
 inline std::vector<CSaveTestBlock> saveTestLayout(const std::vector<uint8_t>& b)
 {
@@ -156,7 +201,10 @@ inline std::vector<CSaveTestBlock> saveTestLayout(const std::vector<uint8_t>& b)
     vec("reforms", SAVEBLOCK_REFORM_SIZE);
     fixed("scenario", SAVEBLOCK_SCENARIO_SIZE);
     vec("storylines", SAVEBLOCK_STORYLINE_SIZE);
-    blocks.push_back({"reports", at, b.size()});
+    // The reports run to the integrity trailer (files of older builds: to the end).
+    const size_t body = saveTestWithoutTrailer(b).size();
+    blocks.push_back({"reports", at, body});
+    if (body < b.size()) blocks.push_back({"trailer", body, b.size()});
     return blocks;
 }
 

@@ -1,9 +1,15 @@
 // savedamage_test.cpp: damaged, truncated and foreign files are refused with their own
-// result code and the running game stays exactly as it was; a damaged report block or
-// a stored file name outside the data folder is the only damage a load survives.
+// result code and the running game stays exactly as it was: damage the integrity trailer
+// finds (flips, inserted and removed bytes, trailing garbage), damage of files without a
+// trailer or sealed over it (bad counts, texts, ids, values no game holds); a damaged
+// report block or a stored file name outside the data folder is the only damage a load
+// survives.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,11 +25,17 @@ protected:
     /** Loads the bytes and expects the code, with the game state unchanged. */
     void expectRefused(const std::vector<uint8_t>& bytes, int32_t code, const std::string& what)
     {
-        SCOPED_TRACE(what);
         const uint64_t before = saveTestGameHash();
+        expectRefusedCode(bytes, code, what);
+        EXPECT_EQ(before, saveTestGameHash()) << what;
+    }
+    /** Loads the bytes and expects the code and its log line (long tables compare the
+     *  game state once per group: a refusal commits nothing). */
+    void expectRefusedCode(const std::vector<uint8_t>& bytes, int32_t code, const std::string& what)
+    {
+        SCOPED_TRACE(what);
         logResetRun();
         EXPECT_EQ(code, loadBytes(bytes));
-        EXPECT_EQ(before, saveTestGameHash());
         EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no log line naming the reason";
     }
 };
@@ -38,8 +50,10 @@ size_t recordAt(const CSaveTestBlock& block, size_t headerBytes, size_t recordSi
 
 TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
 {
+    // The parser's own refusals, on files without the integrity trailer (as older builds
+    // wrote them; the trailer would refuse every one of these before the parser).
     playGame(21, 2);
-    const std::vector<uint8_t> good = saveBytes();
+    const std::vector<uint8_t> good = saveTestWithoutTrailer(saveBytes());
     const auto block = [&](const char* name) { return saveTestBlock(good, name); };
     const CSaveTestBlock planetsBlock = block("planets");
     const CSaveTestBlock ownersBlock = block("owners");
@@ -276,6 +290,156 @@ TEST_F(SaveDamageTest, DamagedMilitaryBlocksAreRefused)
     EXPECT_EQ(std::string(militaryFleetName(2)), std::string(40, 'F'));
 }
 
+TEST_F(SaveDamageTest, TheIntegrityTrailerRefusesEveryDamagedFile)
+{
+    playGame(22, 3);
+    const std::vector<uint8_t> good = saveBytes();
+    const size_t size = good.size();
+    const size_t body = size - sizeof(CSaveTrailer);
+    ASSERT_EQ(std::memcmp(good.data() + body, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG), 0);
+    const std::vector<CSaveTestBlock> layout = saveTestLayout(good);
+    const uint64_t before = saveTestGameHash();
+
+    // Byte flips spread over the whole file, trailer included: a flip in the trailer's tag
+    // leaves a file without a trailer whose reports are followed by 16 stray bytes.
+    for (size_t k = 0; k < 65; ++k) {
+        const size_t at = k * (size - 1) / 64;
+        for (uint8_t mask : {uint8_t(0x01), uint8_t(0xff)}) {
+            std::vector<uint8_t> bytes = good;
+            bytes[at] ^= mask;
+            const bool inTag = at >= body && at < body + sizeof SAVE_TRAILER_TAG;
+            expectRefusedCode(bytes, inTag ? GAMELOAD_TRAILING : GAMELOAD_CHECKSUM,
+                              "byte " + std::to_string(at) + " xor " + std::to_string(mask));
+        }
+    }
+    EXPECT_EQ(before, saveTestGameHash()) << "flips";
+    // Bytes inserted into or removed from the middle of the file and of every block.
+    std::vector<size_t> places = {body / 2};
+    for (const CSaveTestBlock& b : layout)
+        if (b.name != "trailer") places.push_back(b.start + (b.end - b.start) / 2);
+    for (size_t at : places) {
+        for (size_t n : {size_t(1), size_t(1000)}) {
+            std::vector<uint8_t> inserted = good;
+            inserted.insert(inserted.begin() + static_cast<long>(at), n, uint8_t(0x5a));
+            expectRefusedCode(inserted, GAMELOAD_CHECKSUM, std::to_string(n) + " bytes inserted at " + std::to_string(at));
+            if (at + n > body) continue;
+            std::vector<uint8_t> removed = good;
+            removed.erase(removed.begin() + static_cast<long>(at), removed.begin() + static_cast<long>(at + n));
+            expectRefusedCode(removed, GAMELOAD_CHECKSUM, std::to_string(n) + " bytes removed at " + std::to_string(at));
+        }
+    }
+    EXPECT_EQ(before, saveTestGameHash()) << "inserted and removed bytes";
+    // Every count field at 0, -1 and INT32_MAX: refused by the trailer; in a file sealed
+    // again over the damage (a forged file), by the parser or the checks.
+    const char* counted[] = {"owners", "planets", "research fields", "technologies", "personnel", "audiences",
+                             "council bills", "AI plans", "fleets", "squadrons", "ships", "reforms", "storylines",
+                             "reports"};
+    for (const char* name : counted) {
+        const CSaveTestBlock b = saveTestBlock(good, name);
+        for (int32_t value : {0, -1, INT32_MAX}) {
+            if (saveTestInt(good, b.start) == value) continue;  // no damage
+            std::vector<uint8_t> bytes = good;
+            saveTestSetInt(bytes, b.start, value);
+            const std::string what = std::string(name) + " count " + std::to_string(value);
+            expectRefusedCode(bytes, GAMELOAD_CHECKSUM, what);
+            // More reports than a page holds: the reports are given up, the game loads
+            // (checked apart, below, as it replaces the game).
+            if (std::string(name) == "reports" && value == INT32_MAX) continue;
+            const int32_t code = loadBytes(saveTestResealed(bytes));
+            EXPECT_TRUE(code != GAMELOAD_OK && code != GAMELOAD_REPORTS) << what << " (forged): " << code;
+        }
+    }
+    EXPECT_EQ(before, saveTestGameHash()) << "counts";
+    // Garbage after the trailer, and a trailer over a file that already had one.
+    for (size_t n : {size_t(1), size_t(16), size_t(100)}) {
+        std::vector<uint8_t> bytes = good;
+        bytes.insert(bytes.end(), n, uint8_t(0xa5));
+        expectRefusedCode(bytes, GAMELOAD_TRAILING, std::to_string(n) + " bytes of garbage at the end");
+    }
+    std::vector<uint8_t> twice = good;
+    saveAppendTrailer(twice);
+    expectRefusedCode(twice, GAMELOAD_TRAILING, "sealed twice");
+    EXPECT_EQ(before, saveTestGameHash()) << "garbage";
+    // After all that, the good file loads, verified; a forged report count drops the reports.
+    logResetRun();
+    EXPECT_EQ(GAMELOAD_OK, loadBytes(good));
+    EXPECT_FALSE(logged("integrity trailer"));
+    std::vector<uint8_t> manyReports = good;
+    saveTestSetInt(manyReports, saveTestBlock(good, "reports").start, INT32_MAX);
+    EXPECT_EQ(GAMELOAD_REPORTS, loadBytes(saveTestResealed(manyReports)));
+}
+
+TEST_F(SaveDamageTest, ValuesNoGameHoldsAreRefused)
+{
+    playGame(23, 2);
+    const std::vector<uint8_t> good = saveBytes();
+    const CSaveTestBlock planetsBlock = saveTestBlock(good, "planets");
+    const CSaveTestBlock ownersBlock = saveTestBlock(good, "owners");
+    const CSaveTestBlock gameBlock = saveTestBlock(good, "game");
+    const auto planetField = [&](int32_t planet, size_t field) {
+        return recordAt(planetsBlock, 4, sizeof(CPlanet), static_cast<size_t>(planet), field);
+    };
+    const auto ownerField = [&](int32_t owner, size_t field) {
+        return recordAt(ownersBlock, 4, sizeof(COwner), static_cast<size_t>(owner), field);
+    };
+    const auto setFloat = [](std::vector<uint8_t>& b, size_t at, float v) { std::memcpy(b.data() + at, &v, sizeof v); };
+    const int32_t capital = game.capitalPlanet;
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"a population of -16,777,216",
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(capital, offsetof(CPlanet, population) + 8), -16777216); }},
+        {"negative cities", [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(3, offsetof(CPlanet, cities)), -1); }},
+        {"negative rebel support",
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(4, offsetof(CPlanet, rebelSupport)), -5); }},
+        {"communication band 0", [&](std::vector<uint8_t>& b) { b[planetField(2, offsetof(CPlanet, commBand))] = 0; }},
+        {"development level NaN",
+         [&](std::vector<uint8_t>& b) { setFloat(b, planetField(5, offsetof(CPlanet, developmentLevel)), std::nanf("")); }},
+        {"culture share infinite",
+         [&](std::vector<uint8_t>& b) { setFloat(b, planetField(6, offsetof(CPlanet, cultureShares) + 8), INFINITY); }},
+        {"owner growth factor NaN",
+         [&](std::vector<uint8_t>& b) { setFloat(b, ownerField(16, offsetof(COwner, growthFactor)), std::nanf("")); }},
+        {"owner planet count negative",
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, ownerField(1, offsetof(COwner, planetCount)), -2); }},
+        {"owner population negative",
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, ownerField(1, offsetof(COwner, populationOwnRace)), -1); }},
+        {"focus points NaN",
+         [&](std::vector<uint8_t>& b) { setFloat(b, gameBlock.start + offsetof(CGame, focusPoints), std::nanf("")); }},
+    };
+    for (const Case& c : cases) {
+        // Sealed over the damage (a forged file), and as an older build's file without trailer.
+        std::vector<uint8_t> bytes = saveTestWithoutTrailer(good);
+        c.damage(bytes);
+        expectRefused(saveTestResealed(bytes), GAMELOAD_BAD_VALUE, std::string(c.what) + ", sealed");
+        expectRefused(bytes, GAMELOAD_BAD_VALUE, std::string(c.what) + ", no trailer");
+        EXPECT_TRUE(logged("[gameLoad] \"test\" refused (-18): ")) << c.what;
+    }
+}
+
+TEST_F(SaveDamageTest, AFileWithoutTrailerLoadsUnverifiedWithOneLine)
+{
+    playGame(24, 1);
+    const std::vector<uint8_t> sealed = saveBytes();
+    const std::vector<uint8_t> older = saveTestWithoutTrailer(sealed);
+    ASSERT_EQ(older.size() + sizeof(CSaveTrailer), sealed.size());
+    const uint64_t played = saveTestGameHash();
+    gameStateResetAll();
+    logResetRun();
+    EXPECT_EQ(GAMELOAD_OK, loadBytes(older));
+    EXPECT_EQ(played, saveTestGameHash());
+    int32_t lines = 0;
+    for (const CLogMessage& m : engineLog.stored) lines += m.text.find("integrity trailer") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(logged("[gameLoad] \"test\" has no integrity trailer (a save of an older build): loaded unverified\n"));
+    // Saved again, it has its trailer.
+    std::vector<uint8_t> again = saveBytes();
+    size_t body = 0;
+    std::string damage;
+    EXPECT_EQ(saveFindTrailer(again.data(), again.size(), body, damage), SAVE_TRAILER_OK);
+}
+
 TEST_F(SaveDamageTest, MissingAndOversizedFilesAreRefused)
 {
     playGame(4, 1);
@@ -305,6 +469,7 @@ TEST_F(SaveDamageTest, TooManyReportsLoseOnlyTheReports)
     std::vector<uint8_t> bytes = saveBytes();
     const CSaveTestBlock reports = saveTestBlock(bytes, "reports");
     saveTestSetInt(bytes, reports.start, 512);
+    bytes = saveTestResealed(bytes);
     const int32_t turn = game.turn;
     gameStateResetAll();
     logResetRun();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/ini.h"
+#include "game/flow/newgame.h"
 #include "military/model/military_services.h"
 #include "military/model/space_battle.h"
 #include "tests/model/court_test_support.h"
@@ -17,9 +19,17 @@ namespace {
 
 class SaveLoadTest : public SaveTest {};
 
-/** Whether two files are equal but for the header's log level (40) and time (44..67). */
+/** Whether two files are equal but for the header's log level (40) and time (44..67)
+ *  and the integrity trailer over them (each of which must match its own file). */
 ::testing::AssertionResult sameButStamp(std::vector<uint8_t> a, std::vector<uint8_t> b)
 {
+    for (std::vector<uint8_t>* f : {&a, &b}) {
+        size_t body = 0;
+        std::string damage;
+        if (saveFindTrailer(f->data(), f->size(), body, damage) != SAVE_TRAILER_OK)
+            return ::testing::AssertionFailure() << "no matching integrity trailer: " << damage;
+        f->resize(body);
+    }
     if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
     for (std::vector<uint8_t>* f : {&a, &b}) {
         (*f)[40] = 0;
@@ -113,6 +123,52 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     EXPECT_EQ(militaryHighCommandStaffMember(19, 2), staff[1]);
 }
 
+TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
+{
+    for (int32_t n : {SAVE_PLANETS_MIN, 40}) {
+        SCOPED_TRACE(n);
+        playGame(12, 1);
+        saveTestShrinkGalaxy(n);
+        const std::vector<uint8_t> a = saveBytes();
+        gameStateResetAll();
+        ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
+        EXPECT_EQ(PLANET_NUM, n);
+        EXPECT_TRUE(sameButStamp(a, saveBytes()));
+        saveTestWriteSeed(("planets" + std::to_string(n)).c_str(), a);
+    }
+}
+
+TEST_F(SaveLoadTest, OwnerDescriptionsFollowTheOwnerFileAtEveryLoad)
+{
+    playGame(13, 1);
+    const std::vector<uint8_t> bytes = saveBytes();
+    // A copy of the owner file that the test may change.
+    const std::string copy = folders->gameFolder() + "owner-copy.ini";
+    folders->writeFile(copy, folders->readFile("data/owner.ini"));
+    const char* shipped = NEWGAME_OWNER_FILE;
+    NEWGAME_OWNER_FILE = copy.c_str();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    const std::string first = ownerDescriptions[16].texts[0];
+    ASSERT_FALSE(first.empty());
+    // A second load with the same file gives the same texts (also where the game had
+    // changed them), and gives nothing to an owner the file names no race for.
+    ownerDescriptions[16].texts[0] = "changed since";
+    ownerDescriptions[0].texts[0] = "kept";
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(ownerDescriptions[16].texts[0], first);
+    EXPECT_EQ(ownerDescriptions[0].texts[0], "kept");
+    // A changed file (and a change the ini store has not written yet) is read again.
+    iniSetString(copy.c_str(), "16", "description", "Written to the file.");
+    iniFlush();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(ownerDescriptions[16].texts[0], "Written to the file.");
+    iniSetString(copy.c_str(), "16", "description", "Not written yet.");
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
+    EXPECT_EQ(ownerDescriptions[16].texts[0], "Not written yet.");
+    iniResetStore();
+    NEWGAME_OWNER_FILE = shipped;
+}
+
 TEST_F(SaveLoadTest, LoadReplacesAnotherRunningGame)
 {
     playGame(3, 2);
@@ -175,6 +231,7 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
         SCOPED_TRACE(c.version);
         std::vector<uint8_t> bytes = saved;
         saveTestSetInt(bytes, 20, c.version);
+        bytes = saveTestResealed(bytes);
         saveTestWriteSeed(("version" + std::to_string(c.version)).c_str(), bytes);
         logResetRun();
         ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));

@@ -18,6 +18,7 @@
 #include "game/flow/turnsteps.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "tests/support/core/temp_folders.h"
@@ -72,53 +73,19 @@ inline std::vector<Report> turnReports()
     return out;
 }
 
-/** Invariants of the records at any time in a game: ids in range, counts consistent,
- *  no NaN, no negative populations. Returns the first broken one, or "". */
+/** Invariants of the records at any time in a game: those a load checks
+ *  (game/model/invariants.h: ids in range, no negative populations or cities, no NaN),
+ *  and in the games the tests play also a capital and a name for every planet. Returns
+ *  the first broken one, or "". */
 inline std::string turnCheckInvariants()
 {
-    char buf[256];
-    if (PLANET_NUM < 2 || PLANET_NUM > PLANET_HARD_NUM || lastPlanet != PLANET_NUM - 1) return "planet count";
-    int32_t counted[OWNER_SLOTS] = {};
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        const CPlanet& p = planets[i];
-        if (p.id != i) return "planet id";
-        if (p.owner < 0 || p.owner >= OWNER_SLOTS) {
-            std::snprintf(buf, sizeof(buf), "planet %d owner %d", i, p.owner);
-            return buf;
-        }
-        if (p.shownOwner < 0 || p.shownOwner >= OWNER_SLOTS) return "shown owner";
-        for (int32_t l = 0; l < p.laneCount; ++l)
-            if (p.lanes[l] <= 0 || p.lanes[l] > lastPlanet) return "lane id";
-        for (int32_t r = 0; r < POP_SLOTS; ++r)
-            if (p.population[r] < 0) {
-                std::snprintf(buf, sizeof(buf), "planet %d race %d population %d", i, r, p.population[r]);
-                return buf;
-            }
-        if (std::isnan(p.developmentLevel) || std::isnan(p.storedInfrastructure)) return "NaN on planet";
-        for (float c : p.cultureShares)
-            if (std::isnan(c)) return "NaN culture";
-        if (p.commBand < 1 || p.commBand > 5) return "comm band";
-        if (p.loyalty < 0 && p.owner == OWNER_EMPIRE) return "negative loyalty";
-        if (p.rebelSupport < 0) return "negative rebel support";
-        if (p.systemKind == SYSTEMKIND_NORMAL) {
-            if (p.type < 1 || p.type > PLANETTYPE_LAST) {
-                std::snprintf(buf, sizeof(buf), "planet %d type %d", i, p.type);
-                return buf;
-            }
-            if (std::string(p.name) == "ERROR") return "planet named ERROR";
-            if (p.cities < 0 || p.abandonedCities < 0 || p.ruinedCities < 0) return "negative cities";
-            ++counted[p.owner];
-        }
-    }
-    for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
-        const COwner& ow = owners[o];
-        if (ow.race < 0 || ow.race >= POP_SLOTS) return "owner race";
-        if (ow.homePlanet < 0 || ow.homePlanet > lastPlanet) return "home planet";
-        if (std::isnan(ow.growthFactor) || std::isnan(ow.militaryFactor)) return "NaN owner";
-    }
-    if (std::isnan(game.avgLoyalty) || std::isnan(game.avgRebelSupport) || std::isnan(game.focusPoints)) return "NaN game";
-    if (game.capitalPlanet < 1 || game.capitalPlanet > lastPlanet) return "capital";
-    (void)counted;
+    if (lastPlanet != PLANET_NUM - 1) return "planet count";
+    const std::string broken = gameRecordsInvariantBroken(gameRecordsLive());
+    if (!broken.empty()) return broken;
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        if (planets[i].systemKind == SYSTEMKIND_NORMAL && std::string(planets[i].name) == "ERROR")
+            return "planet named ERROR";
+    if (game.capitalPlanet < 1) return "capital";
     return "";
 }
 
