@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/model/rules.h"
+
 // [SECTION] Ids
 
 /** Entries of a ship's or hull's 256 systems: ids 1..8 count systems, 10..35 are abilities. */
@@ -133,8 +135,9 @@ constexpr int32_t HULLROW_NAMED_LAST = 31;
 constexpr int32_t HULLROW_LAST = 91;
 constexpr int32_t HULLROW_LAST_WITH_PROXIES = 102;
 
-/** A float truncated toward zero into an int (the tables' and the battles' arithmetic). */
-inline int32_t trunc32(float v) { return static_cast<int32_t>(v); }
+/** A float truncated toward zero into an int (the tables' and the battles' arithmetic),
+ *  saturated at the int32 range: a loaded game's values may lie anywhere. */
+inline int32_t trunc32(float v) { return truncateToInt32(static_cast<double>(v)); }
 
 // [SECTION] Records
 

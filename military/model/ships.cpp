@@ -10,6 +10,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/model/report.h"
 #include "gui/model/util.h"
 #include "menus/model/menus_services.h"
@@ -34,11 +35,10 @@ const CShipKind& hullPlaceholder()
     return blank;
 }
 
-
 /** value x (100 + percent) / 100 in float, truncated. */
-inline int32_t percentOf(int32_t value, int32_t percent)
+inline int32_t percentOf(int32_t value, int64_t percent)
 {
-    return trunc32(static_cast<float>(value) * static_cast<float>(100 + percent) / 100.0f);
+    return trunc32(static_cast<float>(value) * (100.0f + static_cast<float>(percent)) / 100.0f);
 }
 
 /** A reset ship model of a hull row and owner, statistics and systems copied. */
@@ -238,7 +238,8 @@ void shipApplyModernizations(int32_t index)
         s.systems[SHIPSYS_SCANNERS] = percentOf(s.systems[SHIPSYS_SCANNERS], ow.COMBATBONUS[COMBATBONUS_SCANNERS]);
     }
     if (s.owner == OWNER_EMPIRE) {
-        s.stats[SHIPSTAT_COST] = percentOf(s.stats[SHIPSTAT_COST], game.GBONUS[GBONUS_SHIP_COST] + game.GBONUS[GBONUS_SHIP_COST_RARE]);
+        s.stats[SHIPSTAT_COST] = percentOf(s.stats[SHIPSTAT_COST], static_cast<int64_t>(game.GBONUS[GBONUS_SHIP_COST]) +
+                                                                     game.GBONUS[GBONUS_SHIP_COST_RARE]);
         s.stats[SHIPSTAT_CREW] = percentOf(s.stats[SHIPSTAT_CREW], game.GBONUS[GBONUS_CREW]);
     }
     // Bonuses of -100 % or less would make a ship pay the treasury: costs stop at zero.

@@ -9,6 +9,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/model/report.h"
 #include "game/model/planet_rules.h"
 #include "military/model/military_services.h"
@@ -172,8 +173,9 @@ void squadronComputeStats(int32_t design)
 {
     if (design < 0 || static_cast<size_t>(design) >= militarySquadrons.size()) return;
     CSquadron& d = militarySquadrons[static_cast<size_t>(design)];
-    std::memset(d.systems, 0, sizeof d.systems);
-    d.tonnage = d.crew = d.hp = d.shields = d.damageLow = d.damageHigh = 0;
+    // Sums in 64 bits, stored saturated: a loaded game's ship values may lie anywhere.
+    int64_t tonnage = 0, crew = 0, hp = 0, shields = 0, damageLow = 0, damageHigh = 0;
+    int64_t systems[SHIP_SYSTEMS] = {};
     d.cost = d.upkeep = 0.0f;
     int32_t bridge = 0, scanners = 0, ships = 0;
     for (const CSquadronSlot& slot : d.slots) {
@@ -181,24 +183,32 @@ void squadronComputeStats(int32_t design)
         const int32_t index = shipIndexValid(slot.ship) ? slot.ship : 0;
         const CShip& s = shipGet(index);
         if (index != 0) ++ships;
-        d.tonnage += shipKindTonnage(shipHull(index).hullClass);
+        tonnage += shipKindTonnage(shipHull(index).hullClass);
         d.cost += static_cast<float>(s.stats[SHIPSTAT_COST]) / 1000.0f;
         d.upkeep += static_cast<float>(s.stats[SHIPSTAT_UPKEEP]) / 1000.0f;
-        d.crew += s.stats[SHIPSTAT_CREW];
-        d.hp += s.stats[SHIPSTAT_HP];
-        d.shields += s.stats[SHIPSTAT_SHIELDS];
-        d.damageLow += s.stats[SHIPSTAT_DAMAGE];
-        d.damageHigh += 2 * s.stats[SHIPSTAT_DAMAGE];
-        for (int32_t k = 0; k < SHIP_SYSTEMS; ++k) d.systems[k] += s.systems[k];
+        crew += s.stats[SHIPSTAT_CREW];
+        hp += s.stats[SHIPSTAT_HP];
+        shields += s.stats[SHIPSTAT_SHIELDS];
+        damageLow += s.stats[SHIPSTAT_DAMAGE];
+        damageHigh += 2 * static_cast<int64_t>(s.stats[SHIPSTAT_DAMAGE]);
+        for (int32_t k = 0; k < SHIP_SYSTEMS; ++k) systems[k] += s.systems[k];
         bridge = std::max(bridge, s.systems[SHIPSYS_COMMAND_BRIDGE]);
         scanners = std::max(scanners, s.systems[SHIPSYS_SCANNERS]);
     }
+    const auto sat = [](int64_t v) { return truncateToInt32(static_cast<double>(v)); };
+    d.tonnage = sat(tonnage);
+    d.crew = sat(crew);
+    d.hp = sat(hp);
+    d.shields = sat(shields);
+    d.damageLow = sat(damageLow);
+    d.damageHigh = sat(damageHigh);
+    for (int32_t k = 0; k < SHIP_SYSTEMS; ++k) d.systems[k] = sat(systems[k]);
     d.systems[SHIPSYS_COMMAND_BRIDGE] = bridge;
     d.systems[SHIPSYS_SCANNERS] = scanners;
     const float n = static_cast<float>(std::max(1, ships));
-    const float datalink = static_cast<float>(static_cast<int32_t>(d.systems[SHIPABILITY_DATALINK] / n * 100.0f)) * 0.01f;
-    const float net = static_cast<float>(static_cast<int32_t>(d.systems[SHIPABILITY_TACTICAL_NET] / n * 100.0f)) * 0.01f;
-    d.commandBonus = static_cast<int32_t>((datalink + 1.0f + net) * static_cast<float>(bridge * 20));
+    const float datalink = static_cast<float>(truncateToInt32(d.systems[SHIPABILITY_DATALINK] / n * 100.0f)) * 0.01f;
+    const float net = static_cast<float>(truncateToInt32(d.systems[SHIPABILITY_TACTICAL_NET] / n * 100.0f)) * 0.01f;
+    d.commandBonus = truncateToInt32((datalink + 1.0f + net) * (static_cast<float>(bridge) * 20.0f));
 }
 
 /** squadronComputeStats on every design. */

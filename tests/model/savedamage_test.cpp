@@ -418,6 +418,28 @@ TEST_F(SaveDamageTest, ValuesNoGameHoldsAreRefused)
     }
 }
 
+TEST_F(SaveDamageTest, ExtremeStoredBonusesLoadWithoutOverflow)
+{
+    // Bonus tables are rebuilt after a load, but the ship models are recomputed from the
+    // stored ones first: values at the ends of the int32 range must saturate, not wrap
+    // (found by fuzzing: the sum of a squadron's scanners overflowed).
+    playGame(25, 1);
+    std::vector<uint8_t> bytes = saveTestWithoutTrailer(saveBytes());
+    const CSaveTestBlock ownersBlock = saveTestBlock(bytes, "owners");
+    const CSaveTestBlock gameBlock = saveTestBlock(bytes, "game");
+    for (int32_t value : {INT32_MAX, INT32_MIN}) {
+        std::vector<uint8_t> forged = bytes;
+        for (int32_t o = 0; o < OWNER_SLOTS; ++o)
+            for (int32_t bonus = 0; bonus < 16; ++bonus)
+                saveTestSetInt(forged, recordAt(ownersBlock, 4, sizeof(COwner), static_cast<size_t>(o),
+                                                offsetof(COwner, COMBATBONUS) + 4 * static_cast<size_t>(bonus)),
+                               value);
+        for (int32_t bonus : {GBONUS_SHIP_COST, GBONUS_SHIP_COST_RARE, 9})
+            saveTestSetInt(forged, gameBlock.start + offsetof(CGame, GBONUS) + 4 * static_cast<size_t>(bonus), value);
+        EXPECT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(forged))) << value;
+    }
+}
+
 TEST_F(SaveDamageTest, AFileWithoutTrailerLoadsUnverifiedWithOneLine)
 {
     playGame(24, 1);

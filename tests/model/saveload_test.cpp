@@ -11,7 +11,9 @@
 #include "engine/core/ini.h"
 #include "game/flow/newgame.h"
 #include "military/model/military_services.h"
+#include "military/model/ships.h"
 #include "military/model/space_battle.h"
+#include "military/model/squadrons.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 
@@ -136,6 +138,31 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
         EXPECT_TRUE(sameButStamp(a, saveBytes()));
         saveTestWriteSeed(("planets" + std::to_string(n)).c_str(), a);
     }
+    // The barest game: two planets and no ship models or designs (a seed on which the
+    // loader's fuzzing runs fastest).
+    playGame(12, 1);
+    saveTestShrinkGalaxy(SAVE_PLANETS_MIN);
+    militaryShips.clear();
+    militarySquadrons.clear();
+    for (COwner& ow : owners) {
+        ow.designTemplate = ow.productionDesign = ow.knownDesign = 0;
+        for (int32_t& d : ow.newestDesigns) d = 0;
+        for (int32_t& m : ow.shipModelByClass) m = 0;
+    }
+    const std::vector<uint8_t> bare = saveBytes();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(bare));
+    EXPECT_TRUE(sameButStamp(bare, saveBytes()));
+    saveTestWriteSeed("planets2-bare", bare);
+    // Small seeds of the older versions too, so that fuzzing reaches every upgrade step.
+    playGame(12, 1);
+    saveTestShrinkGalaxy(40);
+    for (int32_t version : {1000, 1150, 1160, 1165}) {
+        std::vector<uint8_t> older = saveBytes();
+        saveTestSetInt(older, 20, version);
+        older = saveTestResealed(older);
+        ASSERT_EQ(GAMELOAD_OK, loadBytes(older)) << version;
+        saveTestWriteSeed(("planets40-version" + std::to_string(version)).c_str(), older);
+    }
 }
 
 TEST_F(SaveLoadTest, OwnerDescriptionsFollowTheOwnerFileAtEveryLoad)
@@ -232,7 +259,6 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
         std::vector<uint8_t> bytes = saved;
         saveTestSetInt(bytes, 20, c.version);
         bytes = saveTestResealed(bytes);
-        saveTestWriteSeed(("version" + std::to_string(c.version)).c_str(), bytes);
         logResetRun();
         ASSERT_EQ(GAMELOAD_OK, loadBytes(bytes));
         EXPECT_EQ(saveHeader.saveVersion, c.version);  // the shared header holds the loaded file's
