@@ -153,15 +153,13 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
     ASSERT_EQ(GAMELOAD_OK, loadBytes(bare));
     EXPECT_TRUE(sameButStamp(bare, saveBytes()));
     saveTestWriteSeed("planets2-bare", bare);
-    // Small seeds of the older versions too, so that fuzzing reaches every upgrade step.
-    playGame(12, 1);
-    saveTestShrinkGalaxy(40);
+    // Bare seeds of the older versions too, so that fuzzing reaches every upgrade step.
     for (int32_t version : {1000, 1150, 1160, 1165}) {
-        std::vector<uint8_t> older = saveBytes();
+        std::vector<uint8_t> older = bare;
         saveTestSetInt(older, 20, version);
         older = saveTestResealed(older);
         ASSERT_EQ(GAMELOAD_OK, loadBytes(older)) << version;
-        saveTestWriteSeed(("planets40-version" + std::to_string(version)).c_str(), older);
+        saveTestWriteSeed(("planets2-bare-version" + std::to_string(version)).c_str(), older);
     }
 }
 
