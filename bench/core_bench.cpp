@@ -1,7 +1,7 @@
 // bench-links: vk_engine_core
 // core_bench.cpp: costs of the engine core's hot calls: a log line (open, append, close),
-// an ini read from the cached document, a switch between two ini files, a variable and
-// the text cache lookup.
+// an ini read from the cached document, a switch between two ini files, a variable, the
+// text cache lookup and the CRC-32 of a saved game's size.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "engine/core/checksum.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
@@ -93,6 +95,16 @@ void BM_TextCacheFind(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(textCacheFind("text number 199"));
 }
 BENCHMARK(BM_TextCacheFind);
+
+void BM_Crc32SaveSized(benchmark::State& state)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 2654435761u >> 24);
+    for (auto _ : state) benchmark::DoNotOptimize(crc32Update(0, bytes.data(), bytes.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+// The largest saved game (6.7 MB) and a small one.
+BENCHMARK(BM_Crc32SaveSized)->Arg(6730280)->Arg(370245);
 
 }  // namespace
 
