@@ -19,6 +19,8 @@
 #include "military/model/military_save.h"
 #include "empire/model/research.h"
 #include "game/model/report.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
 #include "tests/model/turn_test_support.h"
 
 /** A clean game state in a temporary folder; playGame builds a game and ends turns. */
@@ -70,6 +72,19 @@ inline void saveTestShrinkGalaxy(int32_t n)
     }
     for (int32_t* planet : {&game.capitalPlanet, &game.secondaryCapitalPlanet, &game.explorationCentre})
         if (*planet >= n) *planet = 1;
+}
+
+/** Empties the running game's ship models and squadron designs and points every owner's
+ *  design and model ids at none: the barest military a file can hold. */
+inline void saveTestClearShips()
+{
+    militaryShips.clear();
+    militarySquadrons.clear();
+    for (COwner& ow : owners) {
+        ow.designTemplate = ow.productionDesign = ow.knownDesign = 0;
+        for (int32_t& d : ow.newestDesigns) d = 0;
+        for (int32_t& m : ow.shipModelByClass) m = 0;
+    }
 }
 
 /** FNV-1a over bytes, continuing from h. */

@@ -11,9 +11,7 @@
 #include "engine/core/ini.h"
 #include "game/flow/newgame.h"
 #include "military/model/military_services.h"
-#include "military/model/ships.h"
 #include "military/model/space_battle.h"
-#include "military/model/squadrons.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 
@@ -142,13 +140,7 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
     // loader's fuzzing runs fastest).
     playGame(12, 1);
     saveTestShrinkGalaxy(SAVE_PLANETS_MIN);
-    militaryShips.clear();
-    militarySquadrons.clear();
-    for (COwner& ow : owners) {
-        ow.designTemplate = ow.productionDesign = ow.knownDesign = 0;
-        for (int32_t& d : ow.newestDesigns) d = 0;
-        for (int32_t& m : ow.shipModelByClass) m = 0;
-    }
+    saveTestClearShips();
     const std::vector<uint8_t> bare = saveBytes();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(bare));
     EXPECT_TRUE(sameButStamp(bare, saveBytes()));

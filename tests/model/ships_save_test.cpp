@@ -140,15 +140,7 @@ TEST_F(ShipsSaveTest, FirstReleaseGamesGetTheStandInHullRows)
 TEST_F(ShipsSaveTest, FilesWithoutShipsStillLoad)
 {
     playGame(15, 1);
-    const std::vector<uint8_t> bytes = damagedSave([] {
-        militaryShips.clear();
-        militarySquadrons.clear();
-        for (COwner& o : owners) {
-            o.designTemplate = o.productionDesign = o.knownDesign = 0;
-            for (int32_t& g : o.newestDesigns) g = 0;
-            for (int32_t& m : o.shipModelByClass) m = 0;
-        }
-    });
+    const std::vector<uint8_t> bytes = damagedSave(saveTestClearShips);
     ASSERT_EQ(loadBytes(bytes), GAMELOAD_OK);
     EXPECT_TRUE(militaryShips.empty());
     game.audienceDayFlag = 1;
