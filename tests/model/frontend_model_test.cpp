@@ -331,6 +331,9 @@ protected:
         std::memcpy(h.dateTime, when, sizeof when);
         h.devBuild = devBuild;
         std::memcpy(bytes.data(), &h, sizeof h);
+        // The changed header, sealed again under the file's integrity trailer.
+        bytes.resize(bytes.size() - sizeof(CSaveTrailer));
+        saveAppendTrailer(bytes);
         EXPECT_TRUE(fileWriteAtomic(path.c_str(), bytes.data(), bytes.size()));
         return path;
     }

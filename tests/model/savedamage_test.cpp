@@ -242,7 +242,8 @@ TEST_F(SaveDamageTest, DamagedMilitaryBlocksAreRefused)
     plan.target = 5;
     plan.power = 1.5f;
     aiPlans.push_back(plan);
-    const std::vector<uint8_t> good = saveBytes();
+    // Damage the parser and the checks refuse: files without the integrity trailer.
+    const std::vector<uint8_t> good = saveTestWithoutTrailer(saveBytes());
     ASSERT_EQ(GAMELOAD_OK, loadBytes(good));
     ASSERT_EQ(aiPlans.size(), 1u);
     ASSERT_EQ(militaryFleets.size(), 8u);

@@ -309,7 +309,7 @@ TEST_F(SaveLoadTest, CouncilBillsSurviveSaveAndLoad)
     w.put(saved, 10 * sizeof(CCouncilBill));
     shorter.insert(shorter.end(), w.bytes.begin(), w.bytes.end());
     shorter.insert(shorter.end(), bytes.begin() + static_cast<long>(block.end), bytes.end());
-    ASSERT_EQ(GAMELOAD_OK, loadBytes(shorter));
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(shorter)));
     EXPECT_EQ(std::memcmp(councilBills, saved, 10 * sizeof(CCouncilBill)), 0);
     for (int32_t b = 10; b < COUNCIL_BILL_SLOTS; ++b) {
         EXPECT_EQ(councilBills[b].passed, 0) << b;
