@@ -450,12 +450,13 @@ TEST_F(AudienceSaveTest, QueueAndScenarioSurviveByteForByteAndDamageIsRefused)
         saveTestSetInt(bytes, c.at, c.value);
         audienceAdd(AUDIENCETYPE_COURT, 101, 0, 0);  // the running game differs from the file
         const uint64_t before = saveTestGameHash();
-        EXPECT_EQ(c.code, loadBytes(bytes));
+        // Sealed again over the damage: the checks refuse it, not the integrity trailer.
+        EXPECT_EQ(c.code, loadBytes(saveTestResealed(bytes)));
         EXPECT_EQ(before, saveTestGameHash());
     }
     std::vector<uint8_t> flag = a;
     flag[rec(1, 0)] = 2;
-    EXPECT_EQ(GAMELOAD_BAD_INDEX, loadBytes(flag));
+    EXPECT_EQ(GAMELOAD_BAD_INDEX, loadBytes(saveTestResealed(flag)));
 }
 
 TEST_F(AudienceSaveTest, TheSameSeedAndChoicesGiveTheSameAudiencesAndGame)
