@@ -56,9 +56,10 @@ TEST_F(ShipsSaveTest, RoundTripKeepsDesignsAndShipModels)
     EXPECT_EQ(shipKinds.size(), 92u);
     EXPECT_TRUE(shipKinds[5].preferenceSeeded);
     EXPECT_EQ(saveTestGameHash(), before);
-    // Saved again, the file is the same but for the header's log level (40) and time (44..67).
-    std::vector<uint8_t> again = saveBytes();
-    std::vector<uint8_t> first = bytes;
+    // Saved again, the file is the same but for the header's log level (40) and time (44..67)
+    // and the integrity trailer over them.
+    std::vector<uint8_t> again = saveTestWithoutTrailer(saveBytes());
+    std::vector<uint8_t> first = saveTestWithoutTrailer(bytes);
     for (std::vector<uint8_t>* f : {&again, &first}) {
         (*f)[40] = 0;
         std::fill(f->begin() + 44, f->begin() + 68, 0);
