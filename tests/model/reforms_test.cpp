@@ -323,7 +323,7 @@ TEST_F(ReformsTest, ReformsSurviveSaveAndLoadAndDamagedBlocksAreRefused)
     std::vector<uint8_t> old(good.begin(), good.begin() + static_cast<long>(block.start));
     for (int k = 0; k < 4; ++k) old.push_back(0);
     old.insert(old.end(), good.begin() + static_cast<long>(block.end), good.end());
-    ASSERT_EQ(GAMELOAD_OK, loadBytes(old));
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(old)));
     ASSERT_EQ(reforms.size(), 8u);
     for (size_t n = 0; n < 8; ++n) EXPECT_EQ(reforms[n].order, static_cast<int32_t>(n));
     EXPECT_FALSE(reformIsInProgress());
@@ -357,7 +357,8 @@ TEST_F(ReformsTest, ReformsSurviveSaveAndLoadAndDamagedBlocksAreRefused)
         c.damage(bytes);
         const uint64_t before = saveTestGameHash();
         const std::vector<CReform> kept = reforms;
-        EXPECT_EQ(c.code, loadBytes(bytes));
+        // Sealed again over the damage: the checks refuse it, not the integrity trailer.
+        EXPECT_EQ(c.code, loadBytes(saveTestResealed(bytes)));
         EXPECT_EQ(before, saveTestGameHash());
         EXPECT_EQ(std::memcmp(reforms.data(), kept.data(), sizeof(CReform) * kept.size()), 0);
     }
