@@ -2,6 +2,7 @@
 // the message box without a display and the web-link check.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -58,6 +59,24 @@ TEST_F(EngineInitTest, FirstRunMakesTheUserFolderWithConfigSaveAndTemp)
         << log;
     EXPECT_NE(log.find(" Config file: \""), std::string::npos);
     EXPECT_EQ(engineLog.highestLevel, 0);
+}
+
+TEST_F(EngineInitTest, StartUpRemovesTheTemporaryFilesOfAKilledGame)
+{
+    start();
+    const std::string pref = folders().prefFolder();
+    const std::vector<std::string> stale = {pref + "config.ini.abcdefgh.vk-tmp", pref + "save/autosave.sav.12345678.vk-tmp",
+                                            pref + "temp/DT.in.txt.zzzzzzzz.vk-tmp", "data/dev.dat.qwertyui.vk-tmp"};
+    for (const std::string& f : stale) folders().writeFile(f, "half written");
+    folders().writeFile(pref + "save/keep.sav", "a save");
+    CTempFolders::resetEngineState();
+    start();
+    for (const std::string& f : stale) EXPECT_FALSE(folders().exists(f)) << f;
+    EXPECT_TRUE(folders().exists(pref + "save/keep.sav"));
+    // A write beyond the file-size limit fails instead of ending the game.
+    struct sigaction action {};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_IGN);
 }
 
 TEST_F(EngineInitTest, ExistingConfigIsKept)
