@@ -2,10 +2,11 @@
 # screenshots.sh: starts a new game in the offscreen window and writes review
 # screenshots (star map in every map mode, top-bar tooltips, reports window with a war
 # report page, portraits, the court's cards, a house tooltip, the throne room, the
-# military screen's Ships and Squadrons tabs and the battle simulator, the developer
-# panel (dev_*), and every front-end page: intro, title, new-game set-up, dynasty,
-# options tabs, credits, high scores, load and save lists, game over, victory) into a
-# folder: tools/screenshots.sh [output folder] [build folder]
+# military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
+# Squadrons) with the battle simulator, the planet battle box and starbase range, the
+# developer panel (dev_*), and every front-end page: intro, title, new-game set-up,
+# dynasty, options tabs, credits, high scores, load and save lists, game over, victory)
+# into a folder: tools/screenshots.sh [output folder] [build folder]
 # Defaults: ./screenshots and build-screenshots (configured and built when missing).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)

@@ -12,7 +12,7 @@ void seasonStart()
     game.seasonal5888 = 0;
     game.budgetChangesUsed = 0;
     game.seasonal1156 = 0;
-    game.seasonal9572 = 0;
+    game.strategicWeaponBatches = 0;
     game.seasonal1160 = 0;
     for (int32_t h = 1; h <= 7; ++h) houseResetSeasonalGifts(h);
     diplomacyRecomputeAll();

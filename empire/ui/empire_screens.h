@@ -15,6 +15,12 @@ void economyTab();
 void planetListScreen();
 /** The research screen's selection (0 nothing selected); the top bar reads and clears it. */
 extern int32_t researchSelection;
+/** The space forces line of a planet at the text cursor: each owner's squadrons there. */
+void planetDrawSpaceForces(int32_t planet);
+/** The ground forces line of a planet at the text cursor: each owner's troops there. */
+void planetDrawGroundForces(int32_t planet);
+/** The mass-orders panel against an owner (the aliens screen's Mass Orders tab). */
+void planetDrawMassOrdersForRace(int32_t owner);
 /** The planet picture panel of a planet at the text cursor (the report reader). */
 void planetDrawFeatures(int32_t planet);
 /** The technology's name and its effects as a list at the text cursor (the report reader). */

@@ -523,7 +523,7 @@ struct CGame {
     int32_t GBONUS[256];            // 7516
     int32_t GBONUSDefault[256];     // 8540
     int32_t military9564[2];        // 9564..9571
-    int32_t seasonal9572;           // 9572: cleared at season start
+    int32_t strategicWeaponBatches; // 9572: strategic-weapon batches procured this season (cleared at season start)
     int32_t promotionsUsed;         // 9576: blueprints promoted to prototype
     int32_t promotionsBought;       // 9580: promotions bought (sets the next price)
     int32_t promotionsExtra;        // 9584: bought promotions that count as available
@@ -1100,7 +1100,7 @@ VK_RECORD_AT(CGame, economy7460, 7460);
 VK_RECORD_AT(CGame, GBONUS, 7516);
 VK_RECORD_AT(CGame, GBONUSDefault, 8540);
 VK_RECORD_AT(CGame, military9564, 9564);
-VK_RECORD_AT(CGame, seasonal9572, 9572);
+VK_RECORD_AT(CGame, strategicWeaponBatches, 9572);
 VK_RECORD_AT(CGame, promotionsUsed, 9576);
 VK_RECORD_AT(CGame, promotionsExtra, 9584);
 VK_RECORD_AT(CGame, crewPercent, 9596);

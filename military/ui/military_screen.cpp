@@ -6,6 +6,7 @@
 #include "gui/gui_host.h"
 #include "gui/model/util.h"
 #include "gui/window.h"
+#include "military/ui/fleets_tab.h"
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
 
@@ -42,6 +43,7 @@ void militaryScreen()
 int32_t militarySelection()
 {
     switch (inGameSubTab) {
+    case MILITARY_TAB_FLEETS_ID: return fleetsTabState.selectedFleet;
     case MILITARY_TAB_SQUADRONS_ID: return squadronsTabState.selectedDesign;
     case MILITARY_TAB_SHIPS_ID: return shipsTabState.selectedShip;
     default: return 0;
@@ -52,10 +54,16 @@ int32_t militarySelection()
 void militarySetSelection(int32_t value)
 {
     switch (inGameSubTab) {
+    case MILITARY_TAB_FLEETS_ID:
+        fleetsTabState.selectedFleet = value;
+        fleetsTabState.selectedOfficer = 0;
+        fleetsTabState.renaming = false;
+        break;
     case MILITARY_TAB_SQUADRONS_ID: squadronsTabState.selectedDesign = value; break;
     case MILITARY_TAB_SHIPS_ID: shipsTabState.selectedShip = value; break;
     default:
         if (value == 0) {
+            fleetsTabReset();
             squadronsTabState.selectedDesign = 0;
             shipsTabState.selectedShip = 0;
         }

@@ -1,7 +1,9 @@
-// military_screens.h: the military and aliens screens the in-game frame runs, and the
-// military pages of the report reader. The war report page (war_report.cpp), the military
-// screen's frame and its Squadrons and Ships tabs (military_screen.cpp, squadrons_tab.cpp,
-// ships_tab.cpp) are built; the rest are stand-ins (military_screens_standins.cpp).
+// military_screens.h: the military and aliens screens the in-game frame runs, the
+// military pages of the report reader and the planet military panels of the star map:
+// the military screen's frame (military_screen.cpp) and its tabs (high_command_tab.cpp,
+// fleets_tab.cpp, squadrons_tab.cpp, ships_tab.cpp), the war report page (war_report.cpp)
+// and the planet panels (planet_military.cpp) are built; the aliens screen is a stand-in
+// (military_screens_standins.cpp).
 #pragma once
 #include <cstdint>
 
@@ -18,8 +20,12 @@ void militaryScreen();
 void militaryHighCommandTab();
 /** The Fleets tab (sub-tab 14). */
 void fleetsScreen();
-/** The selection of the military screen's current tab (the Squadrons tab's design, the
- *  Ships tab's ship model), 0 for none; the frame reads it for the top bar's second press,
+/** The border priority buttons and the M.O.P.D. control of a race at the text cursor (the
+ *  planet screen's military section shows them for a neighbouring race). */
+void militaryDrawBorderPriority(int32_t race);
+void militaryDrawMopd(int32_t race);
+/** The selection of the military screen's current tab (the Fleets tab's inspected fleet,
+ *  the Squadrons tab's design, the Ships tab's ship model), 0 for none; the frame reads it for the top bar's second press,
  *  the Escape rule, a new game and the developer's saved view. */
 int32_t militarySelection();
 /** Sets the current tab's selection; 0 on a tab without one (a reset sets the sub-tab to 0
@@ -42,11 +48,20 @@ void aiPlanViewer();
 // [SECTION] Star map tooltips and drawing
 #include "gui/model/richtext.h"
 
-/** Fills the rich text with the planet's battle report of this turn. */
+/** Fills the rich text with the planet's battle box: the battles of this turn with the
+ *  planet's and the orbit's controllers, then (with recon) every owner's space and ground
+ *  forces there with their power. */
 void militaryPlanetBattleTooltip(CRichText& rt, int32_t planet);
 /** Fills the rich text with the imperial fleets operating in the planet's sector. */
 void militaryPlanetFleetsTooltip(CRichText& rt, int32_t planet);
 /** Fills the rich text with the owner's space forces on the planet. */
 void militaryForcesTooltip(CRichText& rt, int32_t owner, int32_t planet);
-/** Draws at the text cursor the planet's starbase-range icon and advances the cursor. */
+/** Draws at the text cursor the planet's starbase-range icon and advances the cursor; the
+ *  range class and its bonuses are its tooltip. */
 void militaryPlanetDrawStarbaseRange(int32_t planet, int32_t size);
+/** militaryForcesTooltip for the planet screen's space forces line. */
+void militaryForcesTooltipForPlanet(CRichText& rt, int32_t owner, int32_t planet);
+/** One line of an owner's forces: "\n * ", the fleet (1..7; 0 none) with its sponsor's
+ *  crest, "label: ", the count or "count/maximum" (maximum >= 0) and the tinted icon. */
+void militaryForcesTooltipLine(CRichText& rt, int32_t owner, int32_t fleet, const char* label, int32_t count,
+                               int32_t maximum);

@@ -208,7 +208,7 @@ TEST_F(TurnStepsTest, SeasonStartClearsTheSeasonalCounters)
     game.seasonal1156 = 7;
     game.seasonal1160 = 7;
     game.seasonal5888 = 7;
-    game.seasonal9572 = 7;
+    game.strategicWeaponBatches = 7;
     game.budgetChanged = 7;
     game.pad1206[1] = 7;
     game.budgetChangesUsed = 7;
@@ -218,7 +218,7 @@ TEST_F(TurnStepsTest, SeasonStartClearsTheSeasonalCounters)
     EXPECT_EQ(game.seasonal1156, 0);
     EXPECT_EQ(game.seasonal1160, 0);
     EXPECT_EQ(game.seasonal5888, 0);
-    EXPECT_EQ(game.seasonal9572, 0);
+    EXPECT_EQ(game.strategicWeaponBatches, 0);
     int32_t at1208 = -1;
     std::memcpy(&at1208, reinterpret_cast<const uint8_t*>(&game) + 1208, sizeof(at1208));
     EXPECT_EQ(at1208, 0);

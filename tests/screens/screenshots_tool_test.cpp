@@ -16,7 +16,12 @@
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
+#include "military/model/fleets.h"
+#include "military/model/military_services.h"
+#include "military/model/space_battle.h"
 #include "military/ui/battle_sim_screen.h"
+#include "military/ui/fleets_tab.h"
+#include "military/ui/high_command_tab.h"
 #include "military/ui/military_screens.h"
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
@@ -464,6 +469,87 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     battleSimState.selectedRound = std::min(2, battleSimScreenSim().roundsFought);
     shot("military_battle_simulation_round", screenWidth / 2, 200);
     inGameSubSubTab = 0;
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    highCommandTabReset();
+    fleetsTabReset();
+    game.treasury = 60000;
+    game.adminPoints = 120;
+    game.focusPoints = 6.0f;
+    game.audienceDayFlag = 0;
+    highCommand.producedLastTurn = 14;
+    highCommand.decommissionedLastTurn = 3;
+    const auto element = [this](int32_t id) -> const CGUIElement* {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    };
+    const auto hoverShot = [&](const char* name, int32_t id) {
+        const CGUIElement* e = element(id);
+        ASSERT_NE(e, nullptr) << name;
+        shot(name, e->x + e->w / 2, e->y + e->h / 2);
+    };
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID, 0);
+    gameFrames(2);
+    shot("military_highcommand_1_allocation", 10, 10);
+    hoverShot("military_highcommand_1_directive_tooltip", HIGHCOMMAND_ID_DIRECTIVE + 1);
+    highCommandPage = HIGHCOMMAND_PAGE_ORDERS;
+    gameFrames(2);
+    int32_t race = 0;
+    for (int32_t o = 2; o < ownerCount && race == 0; ++o)
+        if (owners[o].exists && owners[o].civilized) race = o;
+    shot("military_highcommand_2_orders", 10, 10);
+    hoverShot("military_highcommand_2_mopd_tooltip", MILITARY_ID_MOPD + race * 2 + 1);
+    highCommandPage = HIGHCOMMAND_PAGE_CREWS;
+    gameFrames(2);
+    shot("military_highcommand_3_crews", 10, 10);
+    highCommandPage = HIGHCOMMAND_PAGE_WEAPONS;
+    gameFrames(2);
+    shot("military_highcommand_4_weapons", 10, 10);
+    hoverShot("military_highcommand_4_missiles_tooltip", HIGHCOMMAND_ID_WEAPON + 2);
+
+    militaryFleets[6].underControl = 0;
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
+    gameFrames(2);
+    shot("military_fleets_panels", 10, 10);
+    hoverShot("military_fleets_sector_tooltip", FLEETS_ID_SECTOR + 1 * 10 + 1);
+    hoverShot("military_fleets_focus_tooltip", FLEETS_ID_FOCUS + 2 * 4 + 0);
+    fleetsTabState.selectedFleet = 1;
+    gameFrames(2);
+    shot("military_fleet_window", 10, 10);
+    for (int32_t i = 1; i < personnelCount(); ++i) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (p.alive && p.fleet == 1 && p.office == OFFICE_ADMIRAL) fleetsTabState.selectedOfficer = i;
+    }
+    shot("military_fleet_officer", 10, 10);
+    fleetsTabReset();
+    militaryFleets[6].underControl = 1;
+
+    // The star map: a battle at the capital with its box and the starbase range icon.
+    const int32_t capital = game.capitalPlanet;
+    CPlanet& p = planets[capital];
+    p.spaceBattle = 1;
+    planetOwners[capital][OWNER_EMPIRE].groundForces = 40;
+    if (race != 0) planetSfSet(capital, race, SPACEFORCE_OFFENSIVE, 9);
+    inGameScreenId = INGAME_SCREEN_MAP;
+    int32_t sx = 0, sy = 0;
+    mapProject(p.x, p.y, &sx, &sy);
+    shot("map_planet_battle_box", sx, sy);
+    CRichText box;
+    militaryPlanetBattleTooltip(box, capital);
+    drawnShot("military_planet_battle_box", [&] {
+        tSetPosition(40, 40);
+        richTextDraw(box);
+        tSetPosition(40, 420);
+        militaryPlanetDrawStarbaseRange(capital, 32);
+    }, 48, 428);
+    p.spaceBattle = 0;
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }

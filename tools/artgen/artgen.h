@@ -226,3 +226,6 @@ void artgenShips(const std::string& root);
 void artgenFrontend(const std::string& root);
 /** Writes the favorite mark and the crew-grade badges of the military screens (military_art.cpp). */
 void artgenMilitary(const std::string& root);
+/** Writes the High Command's pages and picture, the fleet focus, starbase range, priority,
+ *  treaty, gun, army, power and military-mark images (military_screens_art.cpp). */
+void artgenMilitaryScreens(const std::string& root);

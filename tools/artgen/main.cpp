@@ -20,7 +20,8 @@ int main(int argc, char** argv)
                     {"game", artgenGame},           {"map", artgenMap},       {"icons", artgenIcons},
                     {"owners", artgenOwners},       {"topbar", artgenTopbar}, {"portraits", artgenPortraits},
                     {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
-                    {"frontend", artgenFrontend},   {"military", artgenMilitary}};
+                    {"frontend", artgenFrontend},   {"military", artgenMilitary},
+                    {"militaryscreens", artgenMilitaryScreens}};
     bool ran = false;
     for (const auto& f : FAMILIES) {
         if (only != nullptr && std::strcmp(only, f.name) != 0) continue;

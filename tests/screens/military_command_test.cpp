@@ -1,0 +1,369 @@
+// military_command_test.cpp: the military screen's High Command and Fleets tabs and the
+// planet military panels in real in-game frames: every page, panel and window draws with
+// no error logged and changes nothing of the game (records, stored values out of range,
+// dice); clicks act through the rules (pages, directives, academy, weapons, M.O.P.D.,
+// border priority, sectors, focus, inspect and its arrows, rename, dismissal); and the
+// panels' texts show the real forces, fleets and starbase ranges.
+#include "court/model/court_services.h"
+#include "engine/core/dice.h"
+#include "game/ui/screens_table.h"
+#include "game/model/bonus_tables.h"
+#include "gui/common.h"
+#include "gui/model/gui_services.h"
+#include "military/model/fleets.h"
+#include "military/model/high_command_actions.h"
+#include "military/model/military_services.h"
+#include "military/model/military_turn.h"
+#include "military/model/space_battle.h"
+#include "military/ui/fleets_tab.h"
+#include "military/ui/high_command_tab.h"
+#include "military/ui/military_screens.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class MilitaryCommandTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        ingameTestInstallOwnerServices();
+        highCommandTabReset();
+        fleetsTabReset();
+        game.audienceDayFlag = 0;
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        highCommandTabReset();
+        fleetsTabReset();
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Opens the military screen on a tab and runs two frames. */
+    void open(int32_t tab)
+    {
+        ingameOpenScreen(INGAME_SCREEN_MILITARY, tab, 0);
+        gameFrames(2);
+    }
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    /** Hovers the middle of an element and runs two frames (tooltips built). */
+    void hover(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().mouseMove(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrames(2);
+    }
+    /** Warnings and errors logged since the test began (the fixture loads no mouse
+     *  cursors, so the rename field's text cursor is left out). */
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING && m.text.rfind("[cursor]", 0) != 0) out.push_back(m.text);
+        return out;
+    }
+    /** The bytes of every record the tabs could touch, and the dice. */
+    static std::vector<uint8_t> snapshot()
+    {
+        std::vector<uint8_t> b;
+        const auto add = [&b](const void* p, size_t n) {
+            const uint8_t* q = static_cast<const uint8_t*>(p);
+            b.insert(b.end(), q, q + n);
+        };
+        add(&game, sizeof game);
+        add(owners, sizeof(COwner) * OWNER_SLOTS);
+        add(diplomacy, sizeof diplomacy);
+        add(planets, sizeof planets);
+        add(&highCommand, sizeof highCommand);
+        add(militaryFleets.data(), militaryFleets.size() * sizeof(CFleet));
+        add(personnel.data(), personnel.size() * sizeof(CPersonnel));
+        const uint32_t dice = randomGetState();
+        add(&dice, sizeof dice);
+        return b;
+    }
+    /** The first existing alien owner the orders page lists. */
+    static int32_t firstRace()
+    {
+        for (int32_t o = 2; o < ownerCount; ++o)
+            if (owners[o].exists) return o;
+        return 0;
+    }
+    /** The first living officer of the office in the fleet. */
+    static int32_t officer(int32_t fleet, int32_t office)
+    {
+        for (int32_t i = 1; i < personnelCount(); ++i) {
+            const CPersonnel& p = personnel[static_cast<size_t>(i)];
+            if (p.alive && p.fleet == fleet && p.office == office) return i;
+        }
+        return 0;
+    }
+};
+
+TEST_F(MilitaryCommandTest, EveryPagePanelAndWindowDrawsAndChangesNothing)
+{
+    const int32_t race = firstRace();
+    ASSERT_NE(race, 0);
+    // Stored values outside the controls' ranges (a damaged or old save): viewing keeps them.
+    diplomacy[OWNER_EMPIRE][race].minOffensivePowerDiff = 600;
+    highCommand.borderGuardRequestReinforcements = 0;
+    highCommand.borderGuardHighPriority = 1;
+    militaryFleets[3].underControl = 0;
+    militaryFleets[4].traitor = 1;
+    const std::vector<uint8_t> before = snapshot();
+    open(MILITARY_TAB_HIGH_COMMAND_ID);
+    for (int32_t page = 1; page <= HIGHCOMMAND_PAGES; ++page) {
+        highCommandPage = page;
+        gameFrames(2);
+        EXPECT_NE(find(HIGHCOMMAND_ID_PAGE + page), nullptr);
+    }
+    EXPECT_EQ(find(HIGHCOMMAND_ID_DIRECTIVE + 2), nullptr) << "high priority shown while its directive is off";
+    highCommandPage = HIGHCOMMAND_PAGE_ORDERS;
+    gameFrames(2);
+    hover(MILITARY_ID_MOPD + race * 2);
+    hover(MILITARY_ID_BORDER_PRIORITY + race * 5 + 2);
+    open(MILITARY_TAB_FLEETS_ID);
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) EXPECT_NE(find(FLEETS_ID_INSPECT + f), nullptr);
+    hover(FLEETS_ID_SECTOR + 1 * 10 + 0);
+    hover(FLEETS_ID_FOCUS + 2 * 4 + 0);
+    fleetsTabState.selectedFleet = 1;
+    gameFrames(2);
+    EXPECT_NE(find(FLEETS_ID_PORTRAIT), nullptr);
+    fleetsTabState.selectedOfficer = officer(1, OFFICE_ADMIRAL);
+    gameFrames(2);
+    game.audienceDayFlag = 1;  // the officer window's blocked text
+    gameFrames(2);
+    game.audienceDayFlag = 0;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    EXPECT_EQ(snapshot(), before) << "viewing the tabs changed the game";
+}
+
+TEST_F(MilitaryCommandTest, HighCommandClicksActThroughTheRules)
+{
+    open(MILITARY_TAB_HIGH_COMMAND_ID);
+    // Directives: turning the Border Guard's off hides the high priority box and keeps it.
+    highCommand.borderGuardHighPriority = 1;
+    gameFrame();
+    ASSERT_NE(find(HIGHCOMMAND_ID_DIRECTIVE + 2), nullptr);
+    clickElement(HIGHCOMMAND_ID_DIRECTIVE + 1);
+    EXPECT_EQ(highCommand.borderGuardRequestReinforcements, 0);
+    gameFrame();
+    EXPECT_EQ(find(HIGHCOMMAND_ID_DIRECTIVE + 2), nullptr);
+    EXPECT_EQ(highCommand.borderGuardHighPriority, 1);
+    clickElement(HIGHCOMMAND_ID_DIRECTIVE + 0);
+    EXPECT_EQ(highCommand.admiralsRequestReinforcements, 0);
+
+    // Crews: the academy button pays level x 10000 and x 20.
+    clickElement(HIGHCOMMAND_ID_PAGE + HIGHCOMMAND_PAGE_CREWS);
+    EXPECT_EQ(highCommandPage, HIGHCOMMAND_PAGE_CREWS);
+    game.spaceAcademyLevel = 2;
+    game.treasury = 19999;
+    game.adminPoints = 100;
+    gameFrame();
+    clickElement(HIGHCOMMAND_ID_ACADEMY);  // disabled: a credit short
+    EXPECT_EQ(game.spaceAcademyLevel, 2);
+    game.treasury = 25000;
+    gameFrame();
+    clickElement(HIGHCOMMAND_ID_ACADEMY);
+    EXPECT_EQ(game.spaceAcademyLevel, 3);
+    EXPECT_EQ(game.treasury, 5000);
+    EXPECT_EQ(game.adminPoints, 60);
+
+    // Weapons: a nuclear batch at season 0 costs 6000 and adds 2.
+    clickElement(HIGHCOMMAND_ID_PAGE + HIGHCOMMAND_PAGE_WEAPONS);
+    game.treasury = 10000;
+    game.season = 0;
+    game.strategicWeaponBatches = 0;
+    const int32_t nukes = owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR];
+    gameFrame();
+    clickElement(HIGHCOMMAND_ID_WEAPON + 0);
+    EXPECT_EQ(game.treasury, 4000);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR], nukes + 2);
+    EXPECT_EQ(game.strategicWeaponBatches, 1);
+    clickElement(HIGHCOMMAND_ID_WEAPON + 0);  // 7500 now: refused
+    EXPECT_EQ(game.treasury, 4000);
+
+    // Orders: M.O.P.D. "<" at 25 keeps 25; a border priority click reruns the priorities.
+    const int32_t race = firstRace();
+    clickElement(HIGHCOMMAND_ID_PAGE + HIGHCOMMAND_PAGE_ORDERS);
+    diplomacy[OWNER_EMPIRE][race].minOffensivePowerDiff = 25;
+    gameFrame();
+    clickElement(MILITARY_ID_MOPD + race * 2);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].minOffensivePowerDiff, 25);
+    clickElement(MILITARY_ID_MOPD + race * 2 + 1);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].minOffensivePowerDiff, 50);
+    clickElement(MILITARY_ID_BORDER_PRIORITY + race * 5 + 2 + 2);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].borderPriority, 2);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, FleetsTabClicksActThroughTheRules)
+{
+    open(MILITARY_TAB_FLEETS_ID);
+    // Sectors: fleet 1 covers three; a fourth is refused, one can be dropped.
+    clickElement(FLEETS_ID_SECTOR + 1 * 10 + 1);
+    EXPECT_EQ(militaryFleets[1].sectors[1], 0);
+    clickElement(FLEETS_ID_SECTOR + 1 * 10 + 3);
+    EXPECT_EQ(militaryFleets[1].sectors[3], 0);
+    clickElement(FLEETS_ID_SECTOR + 1 * 10 + 1);
+    EXPECT_EQ(militaryFleets[1].sectors[1], 1);
+    // Focus: Attack; a fleet out of control keeps its focus.
+    clickElement(FLEETS_ID_FOCUS + 2 * 4 + 0);
+    EXPECT_EQ(militaryFleets[2].focus, FLEETFOCUS_ATTACK);
+    militaryFleets[5].underControl = 0;
+    gameFrame();
+    clickElement(FLEETS_ID_FOCUS + 5 * 4 + 2);
+    EXPECT_EQ(militaryFleets[5].focus, FLEETFOCUS_BALANCED);
+    clickElement(FLEETS_ID_INSPECT + 5);
+    EXPECT_EQ(fleetsTabState.selectedFleet, 0);
+
+    // Inspect fleet 7; ">" wraps to fleet 1, "<" back to 7.
+    clickElement(FLEETS_ID_INSPECT + 7);
+    ASSERT_EQ(fleetsTabState.selectedFleet, 7);
+    gameFrame();
+    EXPECT_EQ(militarySelection(), 7);
+    clickElement(FLEETS_ID_WINDOW + 2);
+    EXPECT_EQ(fleetsTabState.selectedFleet, 1);
+    clickElement(FLEETS_ID_WINDOW + 1);
+    EXPECT_EQ(fleetsTabState.selectedFleet, 7);
+    gameFrame();
+
+    // Rename: the name is cut to the record with its terminator.
+    clickElement(FLEETS_ID_WINDOW + 3);
+    ASSERT_TRUE(fleetsTabState.renaming);
+    gameFrame();
+    fleetsTabState.renameText = std::string(70, 'R');
+    gameFrame();
+    clickElement(FLEETS_ID_WINDOW + 4);
+    EXPECT_FALSE(fleetsTabState.renaming);
+    EXPECT_EQ(std::string(militaryFleetName(7)), std::string(FLEET_NAME_SIZE - 1, 'R'));
+    EXPECT_EQ(militaryFleets[7].name[FLEET_NAME_SIZE - 1], '\0');
+
+    // Fleet 1's admiral: a portrait click opens the officer, the dismissal pays 3 focus.
+    clickElement(FLEETS_ID_WINDOW + 2);
+    ASSERT_EQ(fleetsTabState.selectedFleet, 1);
+    gameFrame();
+    clickElement(FLEETS_ID_PORTRAIT);  // the upper row starts with the Admiral
+    const int32_t admiral = officer(1, OFFICE_ADMIRAL);
+    ASSERT_EQ(fleetsTabState.selectedOfficer, admiral);
+    game.focusPoints = 4.0f;
+    gameFrame();
+    clickElement(COMMON_ID_ACTION);
+    EXPECT_FALSE(personnel[static_cast<size_t>(admiral)].alive);
+    EXPECT_FLOAT_EQ(game.focusPoints, 1.0f);
+    EXPECT_EQ(fleetsTabState.selectedOfficer, 0);
+
+    // Another fleet's Admiral can't be dismissed without the reform: the button is disabled.
+    fleetsTabState.selectedFleet = 2;
+    fleetsTabState.selectedOfficer = officer(2, OFFICE_ADMIRAL);
+    game.focusPoints = 10.0f;
+    gameFrames(2);
+    clickElement(COMMON_ID_ACTION);
+    EXPECT_TRUE(personnel[static_cast<size_t>(officer(2, OFFICE_ADMIRAL))].alive);
+    EXPECT_FLOAT_EQ(game.focusPoints, 10.0f);
+
+    // The Escape rule and a new game clear the inspected fleet.
+    militarySetSelection(0);
+    EXPECT_EQ(fleetsTabState.selectedFleet, 0);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, PlanetPanelsShowTheRealForces)
+{
+    const int32_t capital = game.capitalPlanet;
+    ASSERT_GT(capital, 0);
+    const int32_t sector = militaryPlanetSector(capital);
+    CRichText rt;
+    // Four fleets in the capital's sector: all listed with the warning; three: none.
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) std::memset(militaryFleets[f].sectors, 0, FLEET_SECTORS);
+    for (int32_t f = 1; f <= 4; ++f) militaryFleets[f].sectors[sector] = 1;
+    militaryPlanetFleetsTooltip(rt, capital);
+    std::string text = richTextPlain(rt);
+    EXPECT_NE(text.find("): 4"), std::string::npos) << text;
+    for (int32_t f = 1; f <= 4; ++f)
+        EXPECT_NE(text.find(militaryFleetName(f)), std::string::npos) << f;
+    EXPECT_NE(text.find("Excessive fleets"), std::string::npos);
+    militaryFleets[4].sectors[sector] = 0;
+    militaryPlanetFleetsTooltip(rt, capital);
+    EXPECT_EQ(richTextPlain(rt).find("Excessive fleets"), std::string::npos);
+
+    // The battle box: without recon only the headers and the no-recon line.
+    CPlanet& p = planets[capital];
+    p.spaceBattle = 1;
+    p.recon = 0;
+    militaryPlanetBattleTooltip(rt, capital);
+    text = richTextPlain(rt);
+    EXPECT_NE(text.find("SPACE BATTLE"), std::string::npos);
+    EXPECT_NE(text.find("No recon."), std::string::npos);
+    EXPECT_EQ(text.find("Space forces"), std::string::npos);
+    p.recon = 1;
+    planetSfClear(capital, OWNER_EMPIRE);
+    planetSfSet(capital, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, 12);
+    planetOwners[capital][OWNER_EMPIRE].groundForces = 30;
+    owners[OWNER_EMPIRE].COMBATBONUS[COMBATBONUS_GROUND] = 50;
+    owners[OWNER_EMPIRE].averageSquadronTonnage = 10.0f;
+    militaryPlanetBattleTooltip(rt, capital);
+    text = richTextPlain(rt);
+    EXPECT_NE(text.find(": 12 (120)"), std::string::npos) << text;
+    EXPECT_NE(text.find(": 30 (45.00)"), std::string::npos) << text;  // (50 + 100) / 100 x 30
+
+    // An owner without squadrons on its own planet: Border Guard 0 / target.
+    planetSfClear(capital, OWNER_EMPIRE);
+    p.borderGuardTarget = 40;
+    militaryForcesTooltip(rt, OWNER_EMPIRE, capital);
+    text = richTextPlain(rt);
+    EXPECT_NE(text.find("Border Guard: 0/40"), std::string::npos) << text;
+    EXPECT_NE(text.find("Defensive priority"), std::string::npos);
+    p.spaceBattle = 0;
+    p.recon = 1;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, StarbaseRangeIconNamesItsClass)
+{
+    const int32_t capital = game.capitalPlanet;
+    const auto tipOf = [&](int32_t jumps) {
+        planets[capital].jumpsToStarbase = static_cast<int16_t>(jumps);
+        planets[capital].construction[CONSTRUCTION_STARBASE].clear();
+        driver().mouseMove(108, 108);
+        std::string text;
+        const auto frame = [&] {
+            tSetPosition(100, 100);
+            militaryPlanetDrawStarbaseRange(capital, 32);
+            const CTooltipManager& t = tooltipManager();
+            text = t.active ? richTextPlain(t.text) : std::string();
+        };
+        driver().frame(frame);
+        driver().frame(frame);
+        return text;
+    };
+    EXPECT_NE(tipOf(0).find("here"), std::string::npos);
+    EXPECT_NE(tipOf(0).find("Full Range Operations"), std::string::npos);
+    EXPECT_NE(tipOf(3).find("Extended Range Operations"), std::string::npos);
+    EXPECT_NE(tipOf(3).find("3 jumps"), std::string::npos);
+    EXPECT_NE(tipOf(5).find("Outside of Operations Range"), std::string::npos);
+    EXPECT_NE(tipOf(-1).find("Outside of Operations Range"), std::string::npos);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+}  // namespace
