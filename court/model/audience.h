@@ -102,6 +102,7 @@ constexpr int32_t AUDIENCETYPE_EXPLORER = 15;
 constexpr int32_t AUDIENCETYPE_ASSASSIN = 16;
 constexpr int32_t AUDIENCETYPE_SABOTAGE = 17;
 constexpr int32_t AUDIENCETYPE_DIPLOMACY = 18;
+constexpr int32_t AUDIENCETYPE_ESPIONAGE = 19;
 constexpr int32_t AUDIENCETYPE_AMBASSADOR = 20;
 constexpr int32_t AUDIENCETYPE_MANAGEMENT = 21;
 constexpr int32_t AUDIENCETYPE_MINISTRY_FIRST = 22;  ///< 21 + ministry 1..5
@@ -115,6 +116,8 @@ constexpr int32_t AUDIENCETYPE_SPY = 32;
 constexpr int32_t AUDIENCETYPE_FAMILY = 33;
 constexpr int32_t AUDIENCETYPE_SERVANT = 34;
 constexpr int32_t AUDIENCETYPE_BANQUET = 35;
+constexpr int32_t AUDIENCETYPE_TOURNAMENT = 36;
+constexpr int32_t AUDIENCETYPE_CELEBRATION = 37;
 constexpr int32_t AUDIENCETYPE_ACTION = 38;
 constexpr int32_t AUDIENCETYPE_REBELLION = 39;
 constexpr int32_t AUDIENCETYPE_REBEL = 40;
@@ -123,6 +126,7 @@ constexpr int32_t AUDIENCETYPE_BOUNTY_HUNTER = 42;
 constexpr int32_t AUDIENCETYPE_TRIBUNAL = 43;
 constexpr int32_t AUDIENCETYPE_TRIBUNAL_HOUSE = 44;
 constexpr int32_t AUDIENCETYPE_PRISONER = 45;
+constexpr int32_t AUDIENCETYPE_REBELLION_LATE = 46;
 constexpr int32_t AUDIENCETYPE_AMBASSADOR_PEACE = 47;
 constexpr int32_t AUDIENCETYPE_AMBASSADOR_WAR = 48;
 constexpr int32_t AUDIENCETYPE_SHIP_DESIGNER = 49;
@@ -419,11 +423,13 @@ constexpr int32_t AUDIENCE_SCALE_NONE = 0;
 constexpr int32_t AUDIENCE_SCALE_A = 1;
 constexpr int32_t AUDIENCE_SCALE_B = 2;
 
-/** One effect of a table row. */
+/** One effect of a table row. AE_OFFICIALS rows are the officials system: a the group, b
+ *  the chance, c the action, d its parameter, and an optional further condition. */
 struct CAudienceEffectDef {
     int32_t kind = AE_NONE;
     int32_t a = 0, b = 0, c = 0, d = 0;
     int32_t scale = AUDIENCE_SCALE_NONE;  ///< which amount audienceAddOptionsScaled multiplies
+    int32_t condition = 0, conditionParam = 0;  ///< AE_OFFICIALS: audienceOptionOfficialsIf
 };
 /** One option of a table: its text, the default mark, its effects (kind 0 ends them). */
 struct CAudienceOptionDef {
@@ -431,6 +437,8 @@ struct CAudienceOptionDef {
     bool isDefault = false;
     CAudienceEffectDef effects[AUDIENCE_DEF_EFFECTS] = {};
     const char* tooltip = nullptr;  ///< replaces the tooltip before the effect lines
+    /** A house (1..7 or AUDIENCE_ROW_HOUSE_A/_B/_C) whose name fills the text's "%s"; 0 none. */
+    int32_t textHouse = 0;
 };
 /** A fixed audience: title, text, note and its options. */
 struct CAudienceDef {
@@ -441,14 +449,51 @@ struct CAudienceDef {
     int32_t optionCount = 0;
 };
 
+/** Symbolic parameters of table rows, replaced by audienceAddOptionsBound (no real amount
+ *  comes near them): the houses, the owner and the amounts the builder binds, and the house
+ *  lists that repeat an effect once per house, in house order. An effect whose a is house
+ *  A, B or C bound to no house (0) is left out. */
+constexpr int32_t AUDIENCE_ROW_HOUSE_A = -2100000001;   ///< bind.houses[0]
+constexpr int32_t AUDIENCE_ROW_HOUSE_B = -2100000002;   ///< bind.houses[1]
+constexpr int32_t AUDIENCE_ROW_HOUSE_C = -2100000003;   ///< bind.houses[2]
+constexpr int32_t AUDIENCE_ROW_OWNER = -2100000004;     ///< bind.owner
+constexpr int32_t AUDIENCE_ROW_AMOUNT_1 = -2100000011;  ///< bind.amounts[0] .. [3]
+constexpr int32_t AUDIENCE_ROW_AMOUNT_2 = -2100000012;
+constexpr int32_t AUDIENCE_ROW_AMOUNT_3 = -2100000013;
+constexpr int32_t AUDIENCE_ROW_AMOUNT_4 = -2100000014;
+constexpr int32_t AUDIENCE_ROW_EACH_HOUSE = -2100000021;        ///< a: houses 1..7
+constexpr int32_t AUDIENCE_ROW_EACH_GREAT_HOUSE = -2100000022;  ///< a: houses 2..7
+constexpr int32_t AUDIENCE_ROW_EACH_OTHER_HOUSE = -2100000023;  ///< a: houses 2..7 but house A
+constexpr int32_t AUDIENCE_ROW_AMOUNTS = 4;
+
+/** A table's text with its first "%s" replaced by the name (never used as a format). */
+std::string audienceFillName(const char* text, const char* name);
+
+/** What a builder binds to the symbolic parameters of its rows. */
+struct CAudienceBind {
+    int32_t houses[3] = {};   ///< houses A, B, C
+    int32_t owner = 0;
+    int32_t amounts[AUDIENCE_ROW_AMOUNTS] = {};
+    int32_t factor = 1;       ///< multiplies the amounts marked AUDIENCE_SCALE_A / _B
+};
+
 /** Adds the rows as options, in order. */
 void audienceAddOptions(const CAudienceOptionDef* rows, int32_t count);
 template <size_t N>
 void audienceAddOptions(const CAudienceOptionDef (&rows)[N]) { audienceAddOptions(rows, static_cast<int32_t>(N)); }
 /** The same, with the amounts marked AUDIENCE_SCALE_A / _B multiplied by factor. */
 void audienceAddOptionsScaled(const CAudienceOptionDef* rows, int32_t count, int32_t factor);
+/** The same, with the symbolic parameters and the "%s" of the texts bound. */
+void audienceAddOptionsBound(const CAudienceOptionDef* rows, int32_t count, const CAudienceBind& bind);
+template <size_t N>
+void audienceAddOptionsBound(const CAudienceOptionDef (&rows)[N], const CAudienceBind& bind)
+{
+    audienceAddOptionsBound(rows, static_cast<int32_t>(N), bind);
+}
 /** Title, text and note (when not empty) and the options of a fixed audience. */
 void audienceBuildDef(const CAudienceDef& def);
+/** The same with the rows' symbolic parameters bound. */
+void audienceBuildDefBound(const CAudienceDef& def, const CAudienceBind& bind);
 
 // [SECTION] Types and preparation
 
@@ -467,6 +512,10 @@ bool audiencePrepare(int32_t i);
 void audienceRecordChoice(int32_t i);
 /** Composes a record that is not in the queue (no record is written). */
 void audienceCompose(const CAudience& rec);
+/** What resolving a record writes beyond its effects, which composing it must not: the
+ *  spymaster's report turn of the house reported on, and the officials review taking
+ *  place (scenario group). Called by audienceResolveAll after the effects. */
+void audienceTypeResolved(const CAudience& rec);
 
 // [SECTION] Effects
 

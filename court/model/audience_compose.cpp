@@ -219,32 +219,94 @@ void audienceSetRoundEffects(bool flag) { audienceCurrent.roundEffects = flag ? 
 
 // [SECTION] Texts as data
 
-/** Adds the rows as options with their amounts multiplied where marked. */
-void audienceAddOptionsScaled(const CAudienceOptionDef* rows, int32_t count, int32_t factor)
+namespace {
+
+/** A symbolic row parameter bound to its value; other values stay. */
+int32_t bindValue(int32_t v, const CAudienceBind& bind)
+{
+    switch (v) {
+    case AUDIENCE_ROW_HOUSE_A: return bind.houses[0];
+    case AUDIENCE_ROW_HOUSE_B: return bind.houses[1];
+    case AUDIENCE_ROW_HOUSE_C: return bind.houses[2];
+    case AUDIENCE_ROW_OWNER: return bind.owner;
+    case AUDIENCE_ROW_AMOUNT_1: return bind.amounts[0];
+    case AUDIENCE_ROW_AMOUNT_2: return bind.amounts[1];
+    case AUDIENCE_ROW_AMOUNT_3: return bind.amounts[2];
+    case AUDIENCE_ROW_AMOUNT_4: return bind.amounts[3];
+    default: return v;
+    }
+}
+
+/** Attaches one row effect, once per house when its a names a list of houses. */
+void addRowEffect(const CAudienceEffectDef& e, const CAudienceBind& bind)
+{
+    const int32_t a = bindValue(e.a, bind) * (e.scale == AUDIENCE_SCALE_A ? bind.factor : 1);
+    const int32_t b = bindValue(e.b, bind) * (e.scale == AUDIENCE_SCALE_B ? bind.factor : 1);
+    const int32_t c = bindValue(e.c, bind), d = bindValue(e.d, bind);
+    // An effect on a house the builder left unbound (no such house in the record) is left out.
+    if ((e.a == AUDIENCE_ROW_HOUSE_A || e.a == AUDIENCE_ROW_HOUSE_B || e.a == AUDIENCE_ROW_HOUSE_C) && a == 0) return;
+    if (e.kind == AE_OFFICIALS) {
+        if (e.condition != 0) audienceOptionOfficialsIf(a, b, e.condition, e.conditionParam, c, d);
+        else audienceOptionOfficials(a, b, c, d);
+        return;
+    }
+    if (e.a != AUDIENCE_ROW_EACH_HOUSE && e.a != AUDIENCE_ROW_EACH_GREAT_HOUSE && e.a != AUDIENCE_ROW_EACH_OTHER_HOUSE) {
+        audienceOptionEffect(e.kind, a, b, c, d);
+        return;
+    }
+    for (int32_t h = e.a == AUDIENCE_ROW_EACH_HOUSE ? HOUSE_ROYAL : HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
+        if (e.a != AUDIENCE_ROW_EACH_OTHER_HOUSE || h != bind.houses[0]) audienceOptionEffect(e.kind, h, b, c, d);
+}
+
+}  // namespace
+
+/** The text with its first "%s" replaced by the name (copied, never used as a format). */
+std::string audienceFillName(const char* text, const char* name)
+{
+    std::string s = text ? text : "";
+    const size_t at = s.find("%s");
+    if (at != std::string::npos) s.replace(at, 2, name ? name : "");
+    return s;
+}
+
+/** Adds the rows as options with their symbolic parameters and texts bound. */
+void audienceAddOptionsBound(const CAudienceOptionDef* rows, int32_t count, const CAudienceBind& bind)
 {
     for (int32_t i = 0; rows && i < count; ++i) {
         const CAudienceOptionDef& row = rows[i];
-        audienceAddOption(row.text, row.isDefault);
+        if (row.textHouse != 0)
+            audienceAddOption(audienceFillName(row.text, houseGetName(bindValue(row.textHouse, bind))).c_str(), row.isDefault);
+        else
+            audienceAddOption(row.text, row.isDefault);
         if (row.tooltip) audienceOptionTooltip(row.tooltip);
         for (const CAudienceEffectDef& e : row.effects) {
             if (e.kind == AE_NONE) break;
-            const int32_t a = e.scale == AUDIENCE_SCALE_A ? e.a * factor : e.a;
-            const int32_t b = e.scale == AUDIENCE_SCALE_B ? e.b * factor : e.b;
-            audienceOptionEffect(e.kind, a, b, e.c, e.d);
+            addRowEffect(e, bind);
         }
     }
 }
 
+/** Adds the rows as options with their amounts multiplied where marked. */
+void audienceAddOptionsScaled(const CAudienceOptionDef* rows, int32_t count, int32_t factor)
+{
+    CAudienceBind bind;
+    bind.factor = factor;
+    audienceAddOptionsBound(rows, count, bind);
+}
+
 void audienceAddOptions(const CAudienceOptionDef* rows, int32_t count) { audienceAddOptionsScaled(rows, count, 1); }
 
-/** Title, text, note and options of a fixed audience. */
-void audienceBuildDef(const CAudienceDef& def)
+/** Title, text, note and options of a fixed audience, the rows bound. */
+void audienceBuildDefBound(const CAudienceDef& def, const CAudienceBind& bind)
 {
     audienceSetTitle(def.title);
     audienceSetText(def.text);
     if (def.note && def.note[0]) audienceSetNote(def.note);
-    audienceAddOptions(def.options, def.optionCount);
+    audienceAddOptionsBound(def.options, def.optionCount, bind);
 }
+
+/** Title, text, note and options of a fixed audience. */
+void audienceBuildDef(const CAudienceDef& def) { audienceBuildDefBound(def, CAudienceBind{}); }
 
 // [SECTION] Types and preparation
 

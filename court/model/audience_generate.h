@@ -16,6 +16,9 @@ struct CAudienceDevSwitches {
     int32_t forcedSubtype = 0;
     bool alwaysInviteAmbassadors = false;  ///< ambassadors' chance x9999, no waiting times
     bool tipOfTheDay = false;        ///< the ship designer's tips
+    /** Developer mode with the developer view on (clean-screen mode off): audiences show
+     *  their developer lines and options. The in-game frame keeps it in step. */
+    bool developerView = false;
 };
 extern CAudienceDevSwitches audienceDev;
 

@@ -189,6 +189,7 @@ void audienceResolveAll()
         audienceRecordChoice(i);
         const CAudience rec = audienceQueue[static_cast<size_t>(i)];
         audienceExecuteEffects(rec);
+        audienceTypeResolved(rec);
         if (rec.iPerson > 0 && personnelIdValid(rec.iPerson))
             personnel[static_cast<size_t>(rec.iPerson)].lastAudienceTurn = game.turn;
     }

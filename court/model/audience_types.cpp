@@ -1,13 +1,16 @@
-// audience_types.cpp: the builders of the audience types that exist so far (personal
-// visits, the coronation, the test audience, the explorer, assassins and saboteurs, the
-// inspectorate, the court, archaeology, the rift scientists, the banquet's postponement,
-// treaty ratification, the ship designer and the first scenario events), and the table
-// that maps every type to its builder. Fixed texts and options are data (CAudienceDef and
-// CAudienceOptionDef tables); builder functions hold only what depends on the record.
+// audience_types.cpp: the table that maps every audience type to its builder, the scenario
+// group's dispatch by event id, what resolving a record writes, the helpers the builders
+// share, and the builders of the throne room's own audiences: personal visits, the
+// coronation, the test audience and the tips, the explorer, assassins and saboteurs, the
+// inspectorate, the court, archaeology, the Royal House's servant, the rift scientists and
+// the megastructures, and the ship designer. Fixed texts and options are data (CAudienceDef
+// and CAudienceOptionDef tables); builder functions hold only what depends on the record.
 #include <cstdio>
 
-#include "court/model/audience.h"
+#include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
+#include "engine/core/log.h"
+#include "game/model/deftables.h"
 #include "court/model/scenario.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -15,22 +18,21 @@
 
 namespace {
 
-/** A table's row count as the builder vocabulary takes it. */
-template <size_t N>
-constexpr int32_t rows(const CAudienceOptionDef (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
-
 // [SECTION] Personal visits (types 1 and 2)
 
 const CAudienceOptionDef VISIT_OFFICIAL[] = {{"Very well...", true, {{AE_PERSON_LOYALTY, 5, 1}}}};
 
-/** A governor or another official visits the throne. */
+/** A person visits the throne: a member or servant of a house, a governor or another
+ *  official. */
 void buildVisit(const CAudience& rec)
 {
     if (!personnelIdValid(rec.iPerson)) return;
     const CPersonnel& p = personnel[static_cast<size_t>(rec.iPerson)];
+    if (p.houseMember || p.houseServant) {
+        if (rec.type == AUDIENCETYPE_VISIT) logError("Audience reason is not filled for VISIT audience type!\n");
+        audienceEventHouseHeadVisit(rec.iPerson, rec.value);
+        return;
+    }
     if (p.office != OFFICE_GOVERNOR) {
         audienceSetTitle("Imperial official visiting");
         audienceSetText("I just wanted to brag to my friends I was graced with your presence my emperor.");
@@ -78,7 +80,7 @@ const CAudienceDef CORONATION = {
     "Coronation possible",
     "My liege, we have collected enough glorious achievements. We are ready to proceed with the grand ceremony to "
     "crown you the Emperor of the Galaxy.",
-    "", CORONATION_OPTIONS, rows(CORONATION_OPTIONS)};
+    "", CORONATION_OPTIONS, audienceRows(CORONATION_OPTIONS)};
 
 void buildCoronation(const CAudience&) { audienceBuildDef(CORONATION); }
 
@@ -125,7 +127,7 @@ const CAudienceDef EXPLORER = {
     "Famous explorer visiting",
     "A famous explorer stands before the throne. The uncharted stars call, and a bold expedition needs the crown's "
     "funding to answer them.",
-    "", EXPLORER_OPTIONS, rows(EXPLORER_OPTIONS)};
+    "", EXPLORER_OPTIONS, audienceRows(EXPLORER_OPTIONS)};
 
 void buildExplorer(const CAudience& rec)
 {
@@ -160,7 +162,7 @@ const CAudienceOptionDef BOMB_FOILED_OPTIONS[] = {{"You served me well, captain.
 const CAudienceDef BOMB_FOILED = {
     "Prevented bomb explosion in the palace",
     "My liege! We have stopped a madman from planting a bomb in the palace. No damage was inflicted.", "",
-    BOMB_FOILED_OPTIONS, rows(BOMB_FOILED_OPTIONS)};
+    BOMB_FOILED_OPTIONS, audienceRows(BOMB_FOILED_OPTIONS)};
 const CAudienceOptionDef BOMB_OPTIONS[] = {
     {"Outrageous!", true, {{AE_MODIFIER, 7}}},
     {"Dispose of the Minister of Internal Affairs.", false, {{AE_MODIFIER, 7}, {AE_MINISTER_FIRE, 3}}},
@@ -168,7 +170,7 @@ const CAudienceOptionDef BOMB_OPTIONS[] = {
 const CAudienceDef BOMB = {"Bomb in the palace, archives destroyed",
                            "A bomb went off in the palace archives. Centuries of records burned before the fire was "
                            "put out, and the saboteur is still at large.",
-                           "", BOMB_OPTIONS, rows(BOMB_OPTIONS)};
+                           "", BOMB_OPTIONS, audienceRows(BOMB_OPTIONS)};
 
 void buildSabotage(const CAudience& rec) { audienceBuildDef(rec.value == 0 ? BOMB_FOILED : BOMB); }
 
@@ -188,11 +190,11 @@ const CAudienceDef INSPECTORATE[2] = {
     {"Inspectorate of Planetary Governance",
      "The Inspectorate of Planetary Governance has sent out its routine questionnaire. What should the inspectors look "
      "into this season?",
-     "", INSPECTORATE_REVIEW, rows(INSPECTORATE_REVIEW)},
+     "", INSPECTORATE_REVIEW, audienceRows(INSPECTORATE_REVIEW)},
     {"Inspectorate of Planetary Governance",
      "The inspectors cannot agree among themselves whether to save money or to examine the governors more closely. "
      "They ask for your decision.",
-     "", INSPECTORATE_DISPUTE, rows(INSPECTORATE_DISPUTE)},
+     "", INSPECTORATE_DISPUTE, audienceRows(INSPECTORATE_DISPUTE)},
 };
 
 void buildInspectorate(const CAudience& rec) { audienceBuildDef(INSPECTORATE[rec.subtype >= 104 && rec.subtype <= 106 ? 0 : 1]); }
@@ -245,7 +247,7 @@ void buildArchaeology(const CAudience& rec)
     const int32_t f1 = rec.args[1], f2 = rec.args[2];
     audienceSetTitle("Archaeology");
     audienceSetText(ARCHAEOLOGY_TEXTS[v - 1]);
-    audienceAddOptionsScaled(ARCHAEOLOGY_OPTIONS, rows(ARCHAEOLOGY_OPTIONS), v);
+    audienceAddOptionsScaled(ARCHAEOLOGY_OPTIONS, audienceRows(ARCHAEOLOGY_OPTIONS), v);
     audienceAddOption("Study it.", true);
     audienceOptionEffect(AE_RESEARCHPOINTS_FIELDX, f1, 60 * v);
     audienceOptionEffect(AE_RESEARCHPOINTS_FIELDX, f2, 40 * v);
@@ -259,14 +261,48 @@ void buildArchaeology(const CAudience& rec)
                     "archaeologists skill which can be increased via certain technologies.");
 }
 
-// [SECTION] Rifts (38), banquet postponed (35), treaty ratification (18), ship designer (49)
 
-void buildRifts(const CAudience& rec)
+// [SECTION] Tips (type 5) and the Royal House's servant (type 34)
+
+const CAudienceOptionDef TIP_OPTIONS[] = {{"OK", true, {{AE_NOEFFECT}}}};
+/** The tip with value 4 (the only tip written so far). */
+constexpr int32_t TIP_SPARE_CASH = 4;
+
+void buildTip(const CAudience& rec)
 {
-    if (rec.subtype != 1) return;
+    audienceSetTitle("Tip of the day");
+    if (rec.value == TIP_SPARE_CASH)
+        audienceSetText("Do you have a lot of spare cash? Don't forget you can spend credits on additional budget items "
+                        "(Finances/Budget).");
+    else
+        audienceSetTextf("No tip found (#%d).", rec.value);
+    audienceAddOptions(TIP_OPTIONS);
+    audienceSetNote("You can disable this audience type (Tip of The Day) via Options.");
+}
+
+const CAudienceOptionDef SERVANT_OPTIONS[] = {
+    {"Reject.", true, {{AE_NOEFFECT}}},
+    {"Grant", false, {{AE_MONEY, 0}, {AE_ROYALMONEY, -1000}}},
+};
+
+void buildServant(const CAudience& rec)
+{
+    const CPersonnel* p = audienceSubject(rec);
+    if (rec.value != 1 || !p) return;
+    audienceSetTitle("Servant of the Royal House reporting");
+    audienceSetTextf("%s %s reporting! #%d", p->firstName, p->surname, rec.iPerson);
+    audienceAddOptions(SERVANT_OPTIONS);
+}
+
+// [SECTION] Rifts and megastructures (38), ship designer (49)
+
+/** The rift scientists (subtype 1): open the rifts, or claim the title once all are sealed. */
+void buildRifts()
+{
     if (aliensOpenRiftPlanets() == 0) {
         audienceSetTitle("All transdimensional rifts sealed!");
-        audienceSetText("The scientists report that every transdimensional rift in the galaxy has collapsed.");
+        audienceSetText("The scientists report that every transdimensional rift in the galaxy has collapsed. The way "
+                        "into our galaxy is closed, and the civilized races look to the Empire with new respect.");
         audienceAddOption("Excellent! Claim the title then.", true);
         audienceOptionTooltip("You claim the 'Defender of the Galaxy' title.\nYou will not gain all the perks you would "
                               "from defeating the Transdimensional aliens\nbut still the civilized races will "
@@ -275,48 +311,40 @@ void buildRifts(const CAudience& rec)
         return;
     }
     audienceSetTitle("Transdimensional rifts destabilization");
-    audienceSetText("The scientists believe they can force the transdimensional rifts open. What lies beyond them, "
-                    "nobody can say.");
+    audienceSetText("The scientists believe they can destabilize the transdimensional rifts and force them open. What "
+                    "lies beyond them, nobody can say.");
     audienceAddOption("No. Do not t at this time.", true);
     audienceOptionTooltip("No effect.\nThe scientists will return with this option during the next audience.");
     audienceAddOption("By an imperial order you are to open the rifts.", false);
-    audienceOptionTooltip("Opening the rifts lets an invasion from another dimension into our galaxy. Be ready for it.");
+    audienceOptionTooltip("Opening the rifts will let the Transdimensional aliens invade our galaxy. Their fleets will "
+                          "pour out of every open rift, and the Empire must be ready to face them.");
     audienceOptionEffect(AE_OPENRIFTS, 1);
 }
 
-const CAudienceOptionDef BANQUET_POSTPONED_OPTIONS[] = {{"Good.", true, {{AE_NOEFFECT}}}};
-const CAudienceDef BANQUET_POSTPONED[2] = {
-    {"Feast postponed due to rebellion",
-     "I have postponed the planned feast due to rebellion. As soon as our loyal forces eradicate the rebel scum I will "
-     "commence the feast preparations my liege!",
-     "", BANQUET_POSTPONED_OPTIONS, rows(BANQUET_POSTPONED_OPTIONS)},
-    {"Feast postponed due to tribunal",
-     "I have postponed the planned feast because the rebellion just ended. Once I get an updated list of who is going "
-     "to be executed and who is going to be invited I'm commencing the preparations.",
-     "", BANQUET_POSTPONED_OPTIONS, rows(BANQUET_POSTPONED_OPTIONS)},
-};
-
-void buildBanquet(const CAudience& rec)
+/** The designers' proposals (subtype 2): one option per enabled megastructure not yet built. */
+void buildMegastructures()
 {
-    if (rec.subtype == 0) audienceBuildDef(BANQUET_POSTPONED[rec.value == 0 ? 0 : 1]);
+    audienceSetTitle("Megastructure");
+    audienceSetText("The imperial designers present their proposals for a megastructure, a work so great that the "
+                    "whole Empire will labour on it for years. Which one shall be built?");
+    for (int32_t m = 0; m < MEGASTRUCTURE_COUNT; ++m) {
+        const CMegastructure& mega = megastructures[m];
+        if (!mega.enabled || mega.built) continue;
+        audienceAddOption(mega.name.c_str(), false);
+        char tip[1024];
+        std::snprintf(tip, sizeof tip, "%s\n\nThis megastructure will require %d AE pts to complete.",
+                      mega.description.c_str(), mega.effectiveCost);
+        audienceOptionTooltip(tip);
+        audienceOptionEffect(AE_MEGASTRUCTURE, m);
+    }
+    audienceAddOption("Nothing.", true);
+    audienceOptionEffect(AE_NOEFFECT);
 }
 
-/** Treaty ratification (type 18, subtype 300). */
-void buildDiplomacy(const CAudience& rec)
+void buildAction(const CAudience& rec)
 {
-    if (rec.subtype != 300 || rec.owner < 0 || rec.owner >= OWNER_SLOTS) return;
-    const int32_t o = rec.owner;
-    audienceSetTitlef("%s: %s", "Treaty ratification", diplomacyTreatyName(rec.args[0]));
-    audienceSetTextf("Your diplomats made an excellent point that the treaty between the Empire and %s will be mutually "
-                     "beneficial. We negotiated all the details and we present it to you to officially ratify it. I "
-                     "believe it's merely a formality?",
-                     owners[o].name);
-    audienceAddOption("The treaty is ratified.", true);
-    audienceOptionEffect(AE_TREATY, o, rec.args[0]);
-    audienceAddOption("No, you are wrong, I decided to not sign it.", false);
-    audienceOptionEffect(AE_NOEFFECT);
-    audienceAddOption("After careful consideration I decided to just conquer your pathetic race.", false);
-    audienceOptionEffect(AE_DECLAREWAR, o);
+    if (rec.subtype == 1) buildRifts();
+    else if (rec.subtype == 2) buildMegastructures();
 }
 
 void buildShipDesigner(const CAudience&) { audienceSetTitle("Ship Designer"); }
@@ -324,78 +352,97 @@ void buildShipDesigner(const CAudience&) { audienceSetTitle("Ship Designer"); }
 // [SECTION] Scenario group (6..14), by event id
 
 const CAudienceOptionDef TEST_EVENT_OPTIONS[] = {{"OK.", true, {{AE_NOEFFECT}}}};
-const CAudienceOptionDef VESSEL_OPTIONS[] = {
-    {"Scrap for parts", true,
-     {{AE_RESEARCHPOINTS_FIELDX, 2, 800}, {AE_RESEARCHPOINTS_FIELDX, 1, 500}, {AE_RESEARCHPOINTS_FIELDX, 3, 250},
-      {AE_SPECIALWEAPONS, 0, 3}}},
-    {"Study it thoroughly.", false, {{AE_MONEY, -3000}, {AE_TRIGGEREVENT_CHANCE, 16, 50, 17, 50}}},
-};
-const CAudienceOptionDef VESSEL_FLAGSHIP[] = {
-    {"Refurbish it into a ceremonial flagship.", false, {{AE_ROYALMONEY, -5000}, {AE_HOUSEX_AUTHORITY, 1, 2}}},
-};
-const CAudienceOptionDef ELECTRONICS_OPTIONS[] = {
-    {"Analyze it.", true, {{AE_RESEARCHPOINTS_FIELDX, 3, 1200}}},
-    {"Build a giant cyber brain.", false, {{AE_GBONUS, 10, 1}}},
-};
-const CAudienceOptionDef POWER_OPTIONS[] = {
-    {"Analyze it.", true, {{AE_RESEARCHPOINTS_FIELDX, 2, 1200}}},
-    {"Miniaturize it for Palace Guards shields.", false, {{AE_GBONUS, 2, 20}}},
-};
 
-/** The ancient alien vessel and its two findings (events 15 to 17). */
-void buildVessel(int32_t id)
-{
-    audienceSetTitle(scenarioGetEventName(id));
-    if (id == 15) {
-        audienceSetText("Our scientists found a very old spacecraft of an alien design that matches none of the known "
-                        "races.");
-        audienceAddOptions(VESSEL_OPTIONS);
-        if (!reformHasPopularSupport(REFORM_SPACE_FORCES)) {
-            audienceAddOption("Make 'We need to catch up' speech", false);
-            audienceOptionEffect(AE_FOCUSPOINTS, -2);
-            audienceOptionEffect(AE_REFORMSUPPORT, REFORM_SPACE_FORCES);
-        }
-        audienceAddOptions(VESSEL_FLAGSHIP);
-    } else if (id == 16) {
-        audienceSetText("The vessel's central computer still works. Its logic is unlike anything our engineers know.");
-        audienceAddOptions(ELECTRONICS_OPTIONS);
-    } else {
-        audienceSetText("The vessel's power unit is tiny, yet it gives more energy than a city's reactor.");
-        audienceAddOptions(POWER_OPTIONS);
-    }
-}
-
-/** The scenario group by event id (the record's value). */
+/** The scenario group: each family builds only its own event ids (the record's value). */
 void buildScenario(const CAudience& rec)
 {
     const int32_t id = rec.value;
+    audienceEventCentralization(rec);
+    audienceEventReformsAndReviews(rec);
+    audienceEventMysteries(rec);
+    audienceEventStrike(rec);
     if (id == 8 || id == 9 || id == 10) {
         audienceSetTitle(scenarioGetEventName(id));
         audienceSetText("Test event.");
         audienceAddOptions(TEST_EVENT_OPTIONS);
-    } else if (id >= 15 && id <= 17) {
-        buildVessel(id);
     }
+    if (audienceDev.developerView) audienceSetNotef("eventID: #%d", id);
+}
+
+/** The rebellion's types, the banquet's and the aliens' share one builder each. */
+void defineRange(int32_t first, int32_t last, AudienceBuilder builder)
+{
+    for (int32_t t = first; t <= last; ++t) audienceTypeDefine(t, builder);
 }
 
 }  // namespace
 
-/** The builders that exist so far; the others build an empty audience. */
+// [SECTION] Helpers the builders share
+
+const CPersonnel* audienceSubject(const CAudience& rec)
+{
+    return personnelIdValid(rec.iPerson) ? &personnel[static_cast<size_t>(rec.iPerson)] : nullptr;
+}
+
+bool audienceHouseOk(int32_t house) { return house >= HOUSE_ROYAL && house <= HOUSE_LAST; }
+
+int32_t audienceHouseAttr(int32_t house, int32_t attribute)
+{
+    return audienceHouseOk(house) && attribute >= 0 && attribute < HOUSE_ATTRIBUTES ? houses[house].attributes[attribute]
+                                                                                    : 0;
+}
+
+bool audienceBuildEvent(int32_t id, const CAudienceEventDef* defs, int32_t count, const CAudienceBind& bind)
+{
+    for (int32_t i = 0; defs && i < count; ++i) {
+        if (defs[i].id != id) continue;
+        audienceSetTitle(scenarioGetEventName(id));
+        audienceSetText(defs[i].text);
+        audienceAddOptionsBound(defs[i].options, defs[i].optionCount, bind);
+        return true;
+    }
+    return false;
+}
+
+// [SECTION] Resolution and the table of types
+
+/** What resolving a record writes beyond its effects (see audience.h). */
+void audienceTypeResolved(const CAudience& rec)
+{
+    if (rec.type == AUDIENCETYPE_SPY && audienceHouseOk(rec.args[0]))
+        houses[rec.args[0]].spymasterReportTurn = game.turn;
+    if (rec.type >= AUDIENCETYPE_SCENARIO_FIRST && rec.type <= AUDIENCETYPE_SCENARIO_LAST && game.reviewRequested) {
+        game.reviewRequested = 0;
+        game.lastReviewAudience = game.audienceNumber;
+    }
+}
+
+/** Every type's builder (each of the 49 types has one). */
 void audienceTypesDefineAll()
 {
     audienceTypeDefine(AUDIENCETYPE_VISIT, buildVisit);
     audienceTypeDefine(AUDIENCETYPE_SUMMONED, buildVisit);
     audienceTypeDefine(AUDIENCETYPE_CORONATION, buildCoronation);
     audienceTypeDefine(AUDIENCETYPE_TEST, buildTest);
-    for (int32_t t = AUDIENCETYPE_SCENARIO_FIRST; t <= AUDIENCETYPE_SCENARIO_LAST; ++t) audienceTypeDefine(t, buildScenario);
+    audienceTypeDefine(AUDIENCETYPE_TIP, buildTip);
+    defineRange(AUDIENCETYPE_SCENARIO_FIRST, AUDIENCETYPE_SCENARIO_LAST, buildScenario);
     audienceTypeDefine(AUDIENCETYPE_EXPLORER, buildExplorer);
     audienceTypeDefine(AUDIENCETYPE_ASSASSIN, buildPoisoning);
     audienceTypeDefine(AUDIENCETYPE_SABOTAGE, buildSabotage);
-    audienceTypeDefine(AUDIENCETYPE_DIPLOMACY, buildDiplomacy);
+    defineRange(AUDIENCETYPE_DIPLOMACY, AUDIENCETYPE_AMBASSADOR, audienceEventAlienAmbassador);
     audienceTypeDefine(AUDIENCETYPE_MANAGEMENT, buildInspectorate);
+    defineRange(AUDIENCETYPE_MINISTRY_FIRST, AUDIENCETYPE_MINISTRY_LAST, audienceEventMinistry);
     audienceTypeDefine(AUDIENCETYPE_COURT, buildCourt);
     audienceTypeDefine(AUDIENCETYPE_ARCHAEOLOGY, buildArchaeology);
-    audienceTypeDefine(AUDIENCETYPE_BANQUET, buildBanquet);
-    audienceTypeDefine(AUDIENCETYPE_ACTION, buildRifts);
+    audienceTypeDefine(AUDIENCETYPE_GRAND_POLITICS, audienceEventHousePolitics);
+    audienceTypeDefine(AUDIENCETYPE_HOUSE_FAVOR, audienceEventNobleHouseHead);
+    audienceTypeDefine(AUDIENCETYPE_NOBLE, audienceEventNobleVisit);
+    audienceTypeDefine(AUDIENCETYPE_SPY, audienceEventSpymaster);
+    audienceTypeDefine(AUDIENCETYPE_FAMILY, audienceEventRoyalDynasty);
+    audienceTypeDefine(AUDIENCETYPE_SERVANT, buildServant);
+    defineRange(AUDIENCETYPE_BANQUET, AUDIENCETYPE_CELEBRATION, audienceEventBanquet);
+    audienceTypeDefine(AUDIENCETYPE_ACTION, buildAction);
+    defineRange(AUDIENCETYPE_REBELLION, AUDIENCETYPE_REBELLION_LATE, audienceEventRebellion);
+    defineRange(AUDIENCETYPE_AMBASSADOR_PEACE, AUDIENCETYPE_AMBASSADOR_WAR, audienceEventAlienAmbassador);
     audienceTypeDefine(AUDIENCETYPE_SHIP_DESIGNER, buildShipDesigner);
 }

@@ -3,6 +3,7 @@
 // panel, map-mode strip, zoom buttons, planet box).
 #include "game/ui/ingame.h"
 
+#include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -429,6 +430,8 @@ void closingOverlays()
 void runGame()
 {
     ingameInstallHooks();
+    // The audiences show their developer lines and options under the developer view.
+    audienceDev.developerView = devMode && !ingameCleanScreen;
     // 1. A missing game (started straight into state 4: no Empire race, no galaxy) gets a
     // new game. An Empire whose race is 0 ("its own id") in a galaxy is a game.
     if (owners[OWNER_EMPIRE].race == 0 && PLANET_NUM == 0) {
