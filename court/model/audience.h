@@ -323,6 +323,7 @@ struct CAudienceOption {
     int32_t costs[AUDIENCE_COSTS] = {};   ///< AUDIENCE_COST_, shown positive
     CRichText tooltip;
     uint8_t tooltipHasText = 0;
+    std::string tooltipText;              ///< what audienceOptionTooltip gave, before the effect lines
     int32_t effectKinds[AUDIENCE_EFFECTS_MAX] = {};
     int32_t effectParams[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_PARAMS] = {};
     int32_t effectEx[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_EX_WORDS] = {};

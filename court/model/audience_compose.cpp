@@ -60,6 +60,7 @@ void audienceOptionReset(CAudienceOption& option)
     std::memset(option.costs, 0, sizeof option.costs);
     richTextClear(option.tooltip);
     option.tooltipHasText = 0;
+    option.tooltipText.clear();
     std::memset(option.effectKinds, 0, sizeof option.effectKinds);
     std::memset(option.effectParams, 0, sizeof option.effectParams);
     std::memset(option.effectEx, 0, sizeof option.effectEx);
@@ -157,6 +158,7 @@ void audienceOptionTooltip(const char* text)
     if (!o) return;
     richTextSet(o->tooltip, text ? text : "");
     o->tooltipHasText = 1;
+    o->tooltipText = text ? text : "";
 }
 
 /** Attaches an effect to the option added last (see audience.h). */

@@ -193,7 +193,7 @@ bool houseHasPerk(int32_t house, int32_t perk);
 
 /** Creates the houses, their heads, members and servants, agendas and opinions. */
 void houseNewGame();
-/** The houses' turn: wealth and estates, then houseUpdateAll and the fiefs. */
+/** The houses' turn: wealth and estates, then houseUpdateAll, the fiefs and the court's totals. */
 void houseEndTurn();
 /** Recomputes every derived value of the houses from scratch. */
 void houseUpdateAll();

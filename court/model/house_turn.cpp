@@ -419,6 +419,8 @@ void houseEndTurn()
     }
     houseUpdateAll();
     houseDistributeFiefs();
+    // The court's weighted attributes follow the houses' new values, as a load recomputes them.
+    courtComputeTotals();
 }
 
 /** Shares the core worlds among the houses as fiefs by rank. */
