@@ -52,8 +52,9 @@ const struct CPersonnel* audienceSubject(const CAudience& rec);
 bool audienceHouseOk(int32_t house);
 /** A house attribute, 0 for a bad house. */
 int32_t audienceHouseAttr(int32_t house, int32_t attribute);
-/** The scenario group's developer note ("eventID: #%d") under the developer view. */
-void audienceScenarioDevNote(int32_t eventId);
+/** The governors' review: the inspectorate's questionnaire and the requested review. */
+constexpr int32_t AUDIENCE_GOVERNORS_REVIEW_ROWS = 4;
+extern const CAudienceOptionDef AUDIENCE_GOVERNORS_REVIEW[AUDIENCE_GOVERNORS_REVIEW_ROWS];
 
 // [SECTION] Scenario events as tables
 

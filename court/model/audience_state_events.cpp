@@ -214,12 +214,6 @@ const CAudienceOptionDef COURT_REVIEW[] = {
     {"Evaluate Loyalty of courtier.", false, {{AE_COURTIERS_TEST, 1}}},
     {"Evaluate Charisma of courtiers.", false, {{AE_COURTIERS_TEST, 2}}},
 };
-const CAudienceOptionDef GOVERNORS_REVIEW[] = {
-    {"Nothing specific for now.", true, {{AE_NOEFFECT}}},
-    {"Look into Competence of governors.", false, {{AE_GOVERNORS_AUDIT, 0}}},
-    {"Look into Loyalty of governors.", false, {{AE_GOVERNORS_AUDIT, 1}}},
-    {"Look into Charisma of governors.", false, {{AE_GOVERNORS_AUDIT, 2}}},
-};
 const CAudienceOptionDef DIPLOMATS_REVIEW[] = {
     {"Nothing specific for now.", true, {{AE_NOEFFECT}}},
     {"Look into Competence of diplomats.", false, {{AE_DIPLOMATS_AUDIT, 0}}},
@@ -237,7 +231,7 @@ const CAudienceEventDef REFORMS_AND_REVIEWS[] = {
     {43, "How does my liege wish to proceed regarding the court review?", COURT_REVIEW, audienceRows(COURT_REVIEW)},
     {44,
      "The Inspectorate of Planetary Governance reports as requested. How should we test our governors?",
-     GOVERNORS_REVIEW, audienceRows(GOVERNORS_REVIEW)},
+     AUDIENCE_GOVERNORS_REVIEW, AUDIENCE_GOVERNORS_REVIEW_ROWS},
     {45,
      "The Chamber of Diplomatic Corps reports as requested. How should we test our imperial diplomats?",
      DIPLOMATS_REVIEW, audienceRows(DIPLOMATS_REVIEW)},

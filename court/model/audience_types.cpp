@@ -16,6 +16,14 @@
 #include "game/model/rules.h"
 #include "military/model/military_services.h"
 
+/** The inspectorate's questionnaire and the review of governors (see audience_catalogue.h). */
+const CAudienceOptionDef AUDIENCE_GOVERNORS_REVIEW[AUDIENCE_GOVERNORS_REVIEW_ROWS] = {
+    {"Nothing specific for now.", true, {{AE_NOEFFECT}}},
+    {"Look into Competence of governors.", false, {{AE_GOVERNORS_AUDIT, 0}}},
+    {"Look into Loyalty of governors.", false, {{AE_GOVERNORS_AUDIT, 1}}},
+    {"Look into Charisma of governors.", false, {{AE_GOVERNORS_AUDIT, 2}}},
+};
+
 namespace {
 
 // [SECTION] Personal visits (types 1 and 2)
@@ -176,12 +184,6 @@ void buildSabotage(const CAudience& rec) { audienceBuildDef(rec.value == 0 ? BOM
 
 // [SECTION] Inspectorate (21) and court (27)
 
-const CAudienceOptionDef INSPECTORATE_REVIEW[] = {
-    {"Nothing specific for now.", true, {{AE_NOEFFECT}}},
-    {"Look into Competence of governors.", false, {{AE_GOVERNORS_AUDIT, 0}}},
-    {"Look into Loyalty of governors.", false, {{AE_GOVERNORS_AUDIT, 1}}},
-    {"Look into Charisma of governors.", false, {{AE_GOVERNORS_AUDIT, 2}}},
-};
 const CAudienceOptionDef INSPECTORATE_DISPUTE[] = {
     {"Focus on cost savings.", true, {{AE_MONEY, 500}}},
     {"Examine Competence of governors.", false, {{AE_GOVERNORS_AUDIT, 0}}},
@@ -190,7 +192,7 @@ const CAudienceDef INSPECTORATE[2] = {
     {"Inspectorate of Planetary Governance",
      "The Inspectorate of Planetary Governance has sent out its routine questionnaire. What should the inspectors look "
      "into this season?",
-     "", INSPECTORATE_REVIEW, audienceRows(INSPECTORATE_REVIEW)},
+     "", AUDIENCE_GOVERNORS_REVIEW, AUDIENCE_GOVERNORS_REVIEW_ROWS},
     {"Inspectorate of Planetary Governance",
      "The inspectors cannot agree among themselves whether to save money or to examine the governors more closely. "
      "They ask for your decision.",
