@@ -16,8 +16,6 @@ constexpr int32_t EVERY = AUDIENCE_ROW_EACH_HOUSE;
 /** The houses events 24, 30 and 33 concern. */
 constexpr int32_t HOUSE_SECOND = 2;
 constexpr int32_t HOUSE_THIRD = 3;
-/** The reform the people must catch up with. */
-constexpr int32_t REFORM_CATCH_UP = 5;
 
 // [SECTION] The ancient alien vessel (events 15 to 17)
 
@@ -30,7 +28,7 @@ const CAudienceOptionDef VESSEL[] = {
     {"Study it thoroughly.", false, {{AE_MONEY, -3000}, {AE_TRIGGEREVENT_CHANCE, 16, 50, 17, 50}}},
 };
 const CAudienceOptionDef VESSEL_SPEECH[] = {
-    {"Make 'We need to catch up' speech", false, {{AE_FOCUSPOINTS, -2}, {AE_REFORMSUPPORT, REFORM_CATCH_UP}}},
+    {"Make 'We need to catch up' speech", false, {{AE_FOCUSPOINTS, -2}, {AE_REFORMSUPPORT, REFORM_SPACE_FORCES}}},
 };
 const CAudienceOptionDef VESSEL_FLAGSHIP[] = {
     {"Refurbish it into a ceremonial flagship.", false, {{AE_ROYALMONEY, -5000}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 2}}},
@@ -259,7 +257,7 @@ void buildAlienPlot()
     audienceAddOption("Make it public", true);
     const int32_t monarchism[HOUSE_LAST + 1] = {0, 0, 2, 2, 1, 1, 1, 1};
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) audienceOptionEffect(AE_HOUSEX_MONARCHISM, h, monarchism[h]);
-    if (!reformHasPopularSupport(REFORM_CATCH_UP)) audienceOptionEffect(AE_REFORMSUPPORT, REFORM_CATCH_UP);
+    if (!reformHasPopularSupport(REFORM_SPACE_FORCES)) audienceOptionEffect(AE_REFORMSUPPORT, REFORM_SPACE_FORCES);
     audienceOptionTriggerEvent(22);
     audienceAddOptions(ALIEN_PLOT_REST);
 }
@@ -364,7 +362,7 @@ void audienceEventMysteries(const CAudience& rec)
     const int32_t id = rec.value;
     if (audienceBuildEvent(id, EVENTS)) {
         if (id == 15) {
-            if (!reformHasPopularSupport(REFORM_CATCH_UP)) audienceAddOptions(VESSEL_SPEECH);
+            if (!reformHasPopularSupport(REFORM_SPACE_FORCES)) audienceAddOptions(VESSEL_SPEECH);
             audienceAddOptions(VESSEL_FLAGSHIP);
             if (audienceDev.developerView) audienceAddOptions(VESSEL_DEVELOPER);
         }

@@ -13,9 +13,9 @@ constexpr int32_t EACH = AUDIENCE_ROW_EACH_GREAT_HOUSE;
 constexpr int32_t HOUSE_A = AUDIENCE_ROW_HOUSE_A;
 constexpr int32_t HOUSE_B = AUDIENCE_ROW_HOUSE_B;
 constexpr int32_t HOUSE_C = AUDIENCE_ROW_HOUSE_C;
-constexpr int32_t REFORM_FISCAL = 2;
-constexpr int32_t REFORM_REFORMS_FIRST = 1;  ///< the reforms the people may want: 1..4
-constexpr int32_t REFORM_REFORMS_LAST = 4;
+/** The reforms the people may want: administration, fiscal, judicial, education. */
+constexpr int32_t REFORM_WANTED_FIRST = REFORM_ADMINISTRATION;
+constexpr int32_t REFORM_WANTED_LAST = REFORM_EDUCATION;
 
 // [SECTION] Strikes (events 11 to 14)
 
@@ -199,7 +199,7 @@ void buildAristocracyDuties(const CAudience& rec)
 const CAudienceOptionDef PEOPLE_WANT_REFORMS[] = {
     {"Nothing, Empire needs stability now.", true, {{AE_HOUSEX_MONARCHISM, AUDIENCE_ROW_EACH_HOUSE, 1}}},
 };
-const char* const PROMOTE_REFORM[REFORM_REFORMS_LAST] = {"Promote Administration reform.", "Promote Fiscal reform.",
+const char* const PROMOTE_REFORM[REFORM_WANTED_LAST] = {"Promote Administration reform.", "Promote Fiscal reform.",
                                                          "Promote Justice reform.", "Promote Education reform."};
 const CAudienceOptionDef COLONIZATION[] = {
     {"I applaud it, mildly.", true, {{AE_MODIFIER, 20}}},
@@ -262,7 +262,7 @@ void audienceEventCentralization(const CAudience& rec)
 void audienceEventReformsAndReviews(const CAudience& rec)
 {
     if (!audienceBuildEvent(rec.value, REFORMS_AND_REVIEWS) || rec.value != 6) return;
-    for (int32_t r = REFORM_REFORMS_FIRST; r <= REFORM_REFORMS_LAST; ++r) {
+    for (int32_t r = REFORM_WANTED_FIRST; r <= REFORM_WANTED_LAST; ++r) {
         if (reformHasPopularSupport(r)) continue;
         audienceAddOption(PROMOTE_REFORM[r - 1], false);
         audienceOptionEffect(AE_REFORMSUPPORT, r);

@@ -209,6 +209,14 @@ protected:
         AudienceTest::SetUp();
         scenarioDefineAll();
         modifierDefineEventModifiers();
+        // The reforms in their list order; the people support the first, house 2 every one.
+        reformDefineAll();
+        reforms.assign(reformDefs.size(), CReform{});
+        for (size_t n = 0; n < reforms.size(); ++n) {
+            reforms[n].order = static_cast<int32_t>(n);
+            reforms[n].houseSupport[2] = 1;
+        }
+        reforms[REFORM_ADMINISTRATION].popularSupport = 1;
         game.focusPoints = 10.0f;
         game.treasury = 100000;
         // The houses differ in every value an audience reads.
@@ -295,6 +303,9 @@ protected:
         game.turn = 400;
         audienceDev.developerView = true;
         game.rebelPower = 1234;
+        // The people now want the fiscal and the space forces reforms; one reform is in force.
+        reforms[REFORM_FISCAL].popularSupport = reforms[REFORM_SPACE_FORCES].popularSupport = 1;
+        reforms[REFORM_JUDICIAL].implemented = 1;
     }
 
     /** A record of the sweep. */
@@ -698,23 +709,34 @@ TEST_F(AudienceCatalogueTest, TheRebellionsHouses)
 
 TEST_F(AudienceCatalogueTest, BanquetGuests)
 {
-    // Impressed at 3, house 3 (relations 2, one grudge): the passable text without a rating,
-    // gossip about g1 only, the grudges aside for 70000.
+    // Impressed at 3, house 3 (relations 2, one grudge, supporting no reform): the passable
+    // text without a rating, gossip about g1 only, the reform question for 3 focus points and
+    // 1000 x (3 - 10) of the Royal House's wealth, the grudges aside for 70000.
     audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {3, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.title, "Head No3 disappointed by banquet");
     EXPECT_EQ(audienceCurrent.text, "Passable banquet I would say, I have seen worse. ");
-    ASSERT_EQ(optionTexts().size(), 4u);
+    ASSERT_EQ(optionTexts().size(), 5u);
     EXPECT_EQ(effectOf(3, 1), (std::vector<int32_t>{AE_HOUSEX_STAT, 2, HOUSEATTR_SECRETS}));
     EXPECT_EQ(audienceCurrent.options[3].effectKinds[2], 0);
-    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 70000);
-    // Impressed at 9 the grudges cost 10000 and the gossip tells three secrets of g1, one of g2.
+    EXPECT_EQ(audienceCurrent.options[4].text, "Have you considered supporting a reform?");
+    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_FOCUS], 3);
+    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 7000);
+    EXPECT_EQ(effectOf(4, 2), (std::vector<int32_t>{AE_HOUSEX_SUPPORTREFORM, 3, REFORM_ADMINISTRATION}));
+    EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 70000);
+    // Impressed at 9: three secrets of g1 and one of g2, the reform for 2 focus points and no
+    // money, the grudges for 10000.
     audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {9, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.options[3].effectParams[1][2], 3);
     EXPECT_EQ(effectOf(3, 2), (std::vector<int32_t>{AE_HOUSEX_STAT, 4, HOUSEATTR_SECRETS}));
-    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 10000);
-    // Impressed at 1: 90000. A guest of relations level 1 (house 2) hears no gossip.
+    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_FOCUS], 2);
+    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 0);
+    EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 10000);
+    // Impressed at 6: 100 x (6 - 10). At 1 the grudges cost 90000.
+    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {6, 5, 2, 4}));
+    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 400);
     audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {1, 5, 2, 4}));
-    EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 90000);
+    EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 90000);
+    // A guest of relations level 1 (house 2) hears no gossip and no reform question.
     audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[2].head, {9, 5, 3, 4}));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Indeed.", "Let's talk about our differences."}));
 }
@@ -750,7 +772,9 @@ TEST_F(AudienceCatalogueTest, StateEventsAndVisitsOfferWhatTheRulesSay)
     audienceCompose(make(7, 0, 13, admiral));
     EXPECT_EQ(audienceCurrent.optionCount, 3);
     audienceCompose(make(7, 0, 6, admiral));
-    EXPECT_EQ(audienceCurrent.optionCount, 5);
+    EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing, Empire needs stability now.",
+                                                        "Promote Fiscal reform.", "Promote Justice reform.",
+                                                        "Promote Education reform."}));
     // A governor of competence 11 to 16 gets the tutor and the revocation; 10 or less the scorn.
     for (int32_t competence : {10, 11, 16, 17}) {
         CPersonnel& g = person(governor);
@@ -784,6 +808,7 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
     const int32_t days = env ? std::max(1, std::atoi(env)) : 500;
     scenarioDefineAll();  // the start-up definitions the audiences name
     modifierDefineEventModifiers();
+    reformDefineAll();
     newGameWith(5151u, GALAXY_SIZE_MAX, 1, EMPIREAGE_OLD);
     ASSERT_EQ(courtCheckInvariants(), "");
     devNoDefeat = true;  // the stand-in economy cannot keep the empire stable for long
