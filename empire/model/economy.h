@@ -157,3 +157,39 @@ bool economySetBudgetLevel(int32_t budget, int32_t level);
 int32_t economyManufacturingCapacity();
 /** Refined minerals over the manufacturing capacity; 0 when either is 0. */
 float economyMineralsAvailability();
+
+// [SECTION] The economy tab's rules (economy_invest.cpp)
+
+/** Investment kinds of the production tab. */
+constexpr int32_t INVEST_FOOD_PROCESSORS = 1;
+constexpr int32_t INVEST_MINERAL_REFINERIES = 2;
+/** Price of the next investment: the current count x this many credits, and the points. */
+constexpr int32_t INVEST_PRICE_PER_COUNT = 10000;
+constexpr int32_t INVEST_ADMIN_POINTS = 50;
+/** What one investment adds to OSTAT 2 or OSTAT 3 (percent; the bonus rebuild's numbers). */
+constexpr int32_t INVEST_FOOD_PROCESSING_STEP = 20;
+constexpr int32_t INVEST_MINERAL_REFINING_STEP = 10;
+
+/** The investment counter of a kind (0 for a bad kind). */
+int32_t economyInvestCount(int32_t kind);
+/** The most the technology allows (OSTAT 12 or 13; 0 for a bad kind). */
+int32_t economyInvestMax(int32_t kind);
+/** Credits the next investment costs: count x 10000 (64-bit safe, clamped). */
+int32_t economyInvestPrice(int32_t kind);
+/** Why the next investment is refused, or nullptr when it may be made. Of "Maximum
+ *  allowed by our technology.", "Not enough money" and "Not enough administrative points"
+ *  the last that applies is given. */
+const char* economyInvestRefusal(int32_t kind);
+/** Makes one investment (count + 1, its price paid, the tables rebuilt); false when refused. */
+bool economyInvest(int32_t kind);
+
+/** The words of the minerals availability, lowest first. */
+struct CMineralsAvailability {
+    float below;       ///< the ratio this word stands below
+    const char* word;
+    int32_t colour;    ///< colour id
+};
+/** The availability's word and colour for refined minerals over the capacity. */
+const CMineralsAvailability& economyMineralsAvailabilityWord(float ratio);
+/** Manufacturing output of the Empire now: its refined minerals at its capacity. */
+int32_t economyManufacturingOutputNow();

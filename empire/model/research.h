@@ -237,3 +237,37 @@ void researchRandomizeTechs();
 /** Puts every field's queue in order: researched technologies leave it, the rest are
  *  numbered 1, 2, 3 ... in their order. */
 void researchQueueTidy();
+
+// [SECTION] The research screen's rules (research_queue.cpp)
+
+/** Laboratories not assigned to any field: 11 less the five fields' counts (never below 0). */
+int32_t researchLaboratoriesFree();
+/** Whether the laboratory button k (1..5) of a field may be pressed: k laboratories need
+ *  k - current free ones (lowering is always allowed). */
+bool researchLaboratoryButtonEnabled(int32_t field, int32_t k);
+/** Sets a field's laboratories to k and recomputes the points; false (nothing changed)
+ *  for a bad field or k, or too few free laboratories. */
+bool researchSetLaboratories(int32_t field, int32_t k);
+/** The deepest level the field's tree shows: the highest level researched or queued in
+ *  the field (computed each time; nothing stored). */
+int32_t researchViewLevel(int32_t field);
+/** Whether the technology is out of reach: its level is beyond the view level + 1. */
+bool researchTechLocked(int32_t tech);
+/** Whether the tree hides the technology's name and effects: without the visible-
+ *  technologies rule, levels beyond the highest researched + 2. */
+bool researchTechHidden(int32_t tech);
+/** The field's highest queue position (0 when nothing is queued). */
+int32_t researchQueueLast(int32_t field);
+/** Whether the player may queue or cancel by hand (off in Throne Mode). */
+bool researchManualAllowed();
+/** Queues a technology after the field's last one; false when it is not defined, already
+ *  researched or queued, locked, or research is not manual. */
+bool researchQueueAdd(int32_t tech);
+/** Cancels a queued technology and every technology of its field queued after it; false
+ *  when it is not queued or research is not manual. */
+bool researchQueueCancel(int32_t tech);
+/** Turns until the field's points reach the technology's price at the field's points per
+ *  turn (1 when already reached); -1 while the field gains no points. */
+int32_t researchTurnsToComplete(int32_t tech);
+/** The technology of the field at queue position 1 (0 when none). */
+int32_t researchQueueFirst(int32_t field);

@@ -311,14 +311,6 @@ void endTurnPlanetDevelopment()
 // [SECTION] Owner totals
 
 /** The early-game bonus: large at the start, zero from turn 101 (turn 1 for an old empire). */
-int32_t ownerEarlyGameBonus()
-{
-    int32_t t = game.turn;
-    if (game.empireAge == EMPIREAGE_OLD) t += 100;
-    const int64_t v = static_cast<int64_t>(10 - game.difficulty) * (101 - t) * 100;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, 2147483647));
-}
-
 /** Food, minerals, cities output, economy and manufacturing totals of every owner. */
 void endTurnOwnerTotals()
 {
@@ -388,11 +380,7 @@ void endTurnOwnerTotals()
         ow.refinedMinerals = F;
         ow.economyPoints = early + ow.citiesOutput;
         ow.coreOutput = ow.coreCitiesOutput;
-        const int32_t g = static_cast<int32_t>(ow.economyPoints * 0.005);
-        const double f = F;
-        const double sum = 2.0 * std::min<double>(g, f) + std::min<double>(g, 1.5 * f) + std::min<double>(g, 2.0 * f) +
-                           std::min<double>(g, 5.0 * f);
-        ow.manufacturingOutput = turnTrunc(std::trunc(sum)) / 5;
+        ow.manufacturingOutput = manufacturingOutputOf(F, static_cast<int32_t>(ow.economyPoints * 0.005));
     }
     COwner& empire = owners[OWNER_EMPIRE];
     empire.foodRequired = turnTrunc(foodRequired);

@@ -15,6 +15,7 @@
 #include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "game/model/planet_rules.h"
+#include "game/model/rules.h"
 
 // [SECTION] Food factors of the owner totals
 
@@ -37,8 +38,6 @@ void endTurnPopulationGrowth();
 void endTurnPlanetDevelopment();
 /** Food, minerals, economy and manufacturing totals of every owner. */
 void endTurnOwnerTotals();
-/** The early-game economy bonus of the Empire. */
-int32_t ownerEarlyGameBonus();
 /** Recomputes the happiness sources and the total happiness. */
 void stabilityCompute();
 /** Recon flags from owned planets and shared reconnaissance. */

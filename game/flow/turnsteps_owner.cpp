@@ -7,6 +7,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
 #include "game/flow/turnsteps.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/galaxy.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
@@ -20,15 +21,12 @@ void stabilityCompute()
     s[0] = (14 - game.difficulty) * 5;
     s[1] = -(std::min(game.turn, 500) / 10);
     s[3] = 0;
-    float luxuries = 0.0f;
+    int32_t luxuries = 0;
     for (int32_t id = 1; id < RARERESOURCE_COUNT; ++id) {
         if (rareResources[id].kind != RARERESOURCEKIND_FOOD) continue;
-        const int32_t n = owners[OWNER_EMPIRE].rareResourceSources[id];
-        if (n >= 1) luxuries += 3.0f;
-        if (n >= 2) luxuries += 1.0f;
-        if (n >= 3) luxuries += 1.0f;
+        luxuries += rareResourceBonusValue(RAREBONUS_LUXURY, owners[OWNER_EMPIRE].rareResourceSources[id]);
     }
-    s[4] = static_cast<int32_t>(luxuries);
+    s[4] = luxuries;
     // Sources 6540..6576: base, decadence, food, consumer goods, luxuries, taxes,
     // (6564 unused), courtiers, governors, other.
     game.happiness = s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[7] + s[8] + s[9];

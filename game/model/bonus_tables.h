@@ -196,11 +196,17 @@ constexpr int32_t BEAMKIND_SINGULARITY = 4;
 
 // [SECTION] Rare resources with an effect on the tables
 
-/** What the Empire's sources of a rare resource add: base + per source x min(sources, 2). */
+/** Sources beyond this many add nothing more (metals and crystals). */
+constexpr int32_t RAREBONUS_SOURCES_MAX = 2;
+
+/** What the Empire's sources of a rare resource add: base + per source x min(sources,
+ *  maxSources). The bonus rebuild, the stability sources and the effect texts all read
+ *  these rows, so a text always promises what the rules give. */
 struct CRareResourceBonus {
-    int32_t resource;  ///< rare resource id
+    int32_t resource;  ///< rare resource id (0: every luxury resource)
     int32_t base;      ///< the value of the effect before the sources
-    int32_t perSource; ///< added per source, for at most two sources
+    int32_t perSource; ///< added per source, for at most maxSources sources
+    int32_t maxSources = RAREBONUS_SOURCES_MAX;
 };
 /** Tritanium: COMBATBONUS_HP, doubled with EMPIREPERK_TRITANIUM_DOUBLED. */
 constexpr CRareResourceBonus RAREBONUS_TRITANIUM = {10, 10, 2};
@@ -212,11 +218,11 @@ constexpr CRareResourceBonus RAREBONUS_BRAXIUM = {12, 3, 1};
 constexpr CRareResourceBonus RAREBONUS_DITHRIUM = {16, 20, 5};
 /** Thrax Crystals: COMBATBONUS_SHIELDS. */
 constexpr CRareResourceBonus RAREBONUS_THRAX = {17, 20, 5};
-/** Sources beyond this many add nothing more. */
-constexpr int32_t RAREBONUS_SOURCES_MAX = 2;
+/** Every luxury resource: happiness +3, +4, +5 for one, two, three sources. */
+constexpr CRareResourceBonus RAREBONUS_LUXURY = {0, 2, 1, 3};
 
 /** The value a rare resource adds with n sources (0 when n < 1). */
 constexpr int32_t rareResourceBonusValue(const CRareResourceBonus& b, int32_t sources)
 {
-    return sources < 1 ? 0 : b.base + b.perSource * (sources < RAREBONUS_SOURCES_MAX ? sources : RAREBONUS_SOURCES_MAX);
+    return sources < 1 ? 0 : b.base + b.perSource * (sources < b.maxSources ? sources : b.maxSources);
 }

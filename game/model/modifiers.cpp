@@ -61,6 +61,8 @@ void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value) {
     modifierDefiningEffects++;
 }
 
+static float modifierBaseTurns();
+
 /** Switches a modifier on, for good or until its end turn. */
 void modifierActivate(int32_t id) {
     if (!modifierIdValid(id)) {
@@ -73,12 +75,22 @@ void modifierActivate(int32_t id) {
         game.modifierEndTurn[id] = -1;
         return;
     }
+    const float end = modifierBaseTurns() * m.value + static_cast<float>(game.turn);
+    game.modifierEndTurn[id] = modifierTruncate(end, game.turn);
+}
+
+/** The turns of a temporary modifier before its duration factor. */
+static float modifierBaseTurns() {
     // 25 turns at game speed 1, 30 at 2, 35 at 3.
     // A game speed from a damaged save must not overflow: the sum is taken in 64 bits.
     const float baseF = static_cast<float>(static_cast<int64_t>(game.gameSpeed) * 2 + 8) * 2.5f;
-    const float base = static_cast<float>(modifierTruncate(baseF, game.turn));
-    const float end = base * m.value + static_cast<float>(game.turn);
-    game.modifierEndTurn[id] = modifierTruncate(end, game.turn);
+    return static_cast<float>(modifierTruncate(baseF, 0));
+}
+
+/** See modifiers.h. */
+int32_t modifierDurationTurns(int32_t id) {
+    if (!modifierIdValid(id) || modifierTable[id].permanent) return 0;
+    return modifierTruncate(modifierBaseTurns() * modifierTable[id].value, 0);
 }
 
 /** The name of a modifier ("???" outside the table). */

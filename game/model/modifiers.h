@@ -33,6 +33,9 @@ void modifierDefine(int32_t id, char type, float value, const char* name, const 
 void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value);
 /** Switches a modifier on: for good, or until a turn scaled by the game speed. */
 void modifierActivate(int32_t id);
+/** The turns a temporary modifier lasts once activated now (0 for a permanent one or a
+ *  bad id); modifierActivate and the effect texts share it. */
+int32_t modifierDurationTurns(int32_t id);
 /** The modifier's name ("???" for an id outside 0..255). */
 const char* modifierName(int32_t id);
 /** Switches off every temporary modifier whose end turn has come. */

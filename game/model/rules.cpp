@@ -5,10 +5,29 @@
 #include "engine/core/textcache.h"
 #include "game/model/records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 /** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
+/** See rules.h. */
+int32_t ownerEarlyGameBonus()
+{
+    int32_t t = game.turn;
+    if (game.empireAge == EMPIREAGE_OLD) t += 100;
+    const int64_t v = static_cast<int64_t>(10 - game.difficulty) * (101 - int64_t{t}) * 100;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, 2147483647));
+}
+
+/** See rules.h. */
+int32_t manufacturingOutputOf(int32_t refined, int32_t capacity)
+{
+    const double g = capacity;
+    const double f = refined;
+    const double sum = 2.0 * std::min(g, f) + std::min(g, 1.5 * f) + std::min(g, 2.0 * f) + std::min(g, 5.0 * f);
+    return truncateToInt32(std::trunc(sum)) / 5;
+}
+
 int32_t truncateToInt32(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0) return INT32_MAX;

@@ -21,6 +21,12 @@ int32_t coreWorldsMax();
 int32_t scaleByTurn(int32_t v);
 /** scaleByTurn, then roundToSignificant. */
 int32_t scaleByTurnRounded(int32_t v);
+/** The early-game economy output every owner gets: (10 - difficulty) x (101 - T) x 100,
+ *  T the turn (+100 for an old empire), never below 0. */
+int32_t ownerEarlyGameBonus();
+/** Manufacturing output of refined minerals R at capacity C: (2 min(R, C) + min(1.5 R, C) +
+ *  min(2 R, C) + min(5 R, C)) / 5, the sum truncated first (the turn and the economy tab). */
+int32_t manufacturingOutputOf(int32_t refined, int32_t capacity);
 /** Keeps two significant digits for |v| >= 100 (three above 99999 is one in 10000):
  *  truncated toward zero, sign kept. */
 int32_t roundToSignificant(int32_t v);

@@ -2,6 +2,7 @@
 // diplomacy model. Functions not built yet are stand-ins (military_standins.cpp).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct COwner;
@@ -184,6 +185,15 @@ const char* diplomacyTreatyName(int32_t treaty);
 /** "Cultural similarities", "Political connections", "Merchants connections" for 1..3;
  *  "???" otherwise. */
 const char* diplomacyConnectionName(int32_t connection);
+/** The name of a diplomatic influence perk's effect. */
+std::string diplomacyEffectText(int32_t connection);
+/** The name and the description of infiltration perk 1..6 ("???" otherwise). */
+const char* diplomacyInfiltrationPerkName(int32_t perk);
+const char* diplomacyInfiltrationPerkText(int32_t perk);
+/** The name of a hull material ("???" for 0 or an unknown id). */
+const char* shipMaterialName(int32_t material);
+/** The name of a beam weapon kind ("???" for 0 or an unknown id). */
+const char* shipBeamKindName(int32_t beamKind);
 /** Whether the transdimensional rifts are open (the invasion started). */
 bool aliensRiftsOpen();
 /** Whether every transdimensional rift was sealed. */

@@ -153,6 +153,12 @@ const char* diplomacyConnectionName(int32_t connection)
                                          "Merchants connections"};
     return connection >= 1 && connection <= 3 ? NAMES[connection] : "???";
 }
+/** Stand-in: no connection effects yet; an empty text. */
+std::string diplomacyEffectText(int32_t /*connection*/) { return std::string(); }
+/** Stand-in: no infiltration perk table yet. */
+const char* diplomacyInfiltrationPerkName(int32_t /*perk*/) { return "???"; }
+/** Stand-in: no infiltration perk table yet. */
+const char* diplomacyInfiltrationPerkText(int32_t /*perk*/) { return ""; }
 /** Stand-in: no rift state yet; the rifts are closed. */
 bool aliensRiftsOpen() { return false; }
 /** Stand-in: no rift state yet; the rifts are not sealed. */
