@@ -190,7 +190,7 @@ void rebellionPreparationTurn()
                            game.rebelPrepPlanets + game.rebelPrepStability + game.rebelPrepDifficulty;
     int32_t houses = 0;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
-        houses += houseGetAttribute(h, HOUSEATTR_HOSTILE) != 0 ? REBELLION_HOUSE_SUPPORT : REBELLION_HOUSE_OPPOSITION;
+        houses += rebellionHouseSupportsRebels(h) ? REBELLION_HOUSE_SUPPORT : REBELLION_HOUSE_OPPOSITION;
     game.rebelPrepHousesPercent = houses;
     // A modifier that favours the rebels speeds a rise and slows a fall.
     const int64_t m = static_cast<int64_t>(game.rebelPrepMinistryPercent) + houses;
@@ -301,4 +301,10 @@ void rebellionSetPlanets(bool take, int32_t count, int32_t lowest, int32_t highe
     if (n <= 0) return;
     rebellionMovePlanets(taking, static_cast<int32_t>(n));
     endTurnPlanetStats();
+}
+
+/** See rebellion.h. */
+bool rebellionHouseSupportsRebels(int32_t house)
+{
+    return house >= HOUSE_ROYAL && house <= HOUSE_LAST && houseGetAttribute(house, HOUSEATTR_HOSTILE) != 0;
 }

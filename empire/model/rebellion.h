@@ -71,3 +71,5 @@ int32_t rebellionBaseSuppression();
 int32_t rebellionProlongedAfter();
 /** Imperial planets held by the rebels. */
 int32_t rebellionPlanetsHeld();
+/** Whether house 1..7 supports the rebels (it counts +20 % to their preparation). */
+bool rebellionHouseSupportsRebels(int32_t house);

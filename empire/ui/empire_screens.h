@@ -1,20 +1,15 @@
 // empire_screens.h: the planet, finances, research, economy and planet-list screens the
-// in-game frame runs. Not built yet: stand-ins (empire_screens_standins.cpp).
+// in-game frame runs, their tabs and the pieces other screens call (the research
+// summary of the report reader, the rebels item of the top bar).
 #pragma once
 #include <cstdint>
 
+struct CRichText;
+
 /** The planet screen (in-game screen 1) for the selected planet, once per frame. */
 void planetScreen();
-/** The finances screen (in-game screen 13), once per frame. */
-void financesScreen();
-/** The research screen (in-game screen 14), once per frame. */
-void researchScreen();
-/** The economy screen (in-game screen 15), once per frame. */
-void economyTab();
 /** The list of planets (in-game screen 56), once per frame. */
 void planetListScreen();
-/** The research screen's selection (0 nothing selected); the top bar reads and clears it. */
-extern int32_t researchSelection;
 /** The space forces line of a planet at the text cursor: each owner's squadrons there. */
 void planetDrawSpaceForces(int32_t planet);
 /** The ground forces line of a planet at the text cursor: each owner's troops there. */
@@ -23,7 +18,70 @@ void planetDrawGroundForces(int32_t planet);
 void planetDrawMassOrdersForRace(int32_t owner);
 /** The planet picture panel of a planet at the text cursor (the report reader). */
 void planetDrawFeatures(int32_t planet);
-/** The technology's name and its effects as a list at the text cursor (the report reader). */
+
+// [SECTION] Research (research_screen.cpp)
+
+/** The research screen (in-game screen 14), once per frame. */
+void researchScreen();
+/** The research screen's selected field (0 the overview of all fields, 1..5 a field's
+ *  tree); the top bar reads and clears it. Kept between frames, never saved. */
+extern int32_t researchSelection;
+/** The overview of the five fields. */
+void researchDrawFieldPanel();
+/** The technology tree of the selected field. */
+void researchDrawTechTree();
+/** The science perk cards of a field, right to left from the text cursor's row. */
+void researchDrawSciencePerks(int32_t field);
+/** The Bonuses tab; the Empire window's summary draws the same panel. */
+void researchDrawBonusesPanel();
+void researchDrawEmpireBonuses();
+/** The combat bonus lines of an owner. */
+void researchDrawCombatBonuses(int32_t owner);
+/** The technology's effects as bulleted lines with their tooltips (the report reader). */
+void researchListTechEffects(int32_t technology);
+/** The technology's name and its effects at the text cursor (the report reader). */
 void researchDrawTechnologySummary(int32_t technology);
 /** The research screen selects a field of science when it opens next. */
 void researchScreenSelectField(int32_t field);
+
+// [SECTION] Finances (finances_screen.cpp)
+
+/** The finances screen (in-game screen 13), once per frame. */
+void financesScreen();
+/** The tabs: Taxes, Budget, Trade, F.E.D. Income. */
+void financesDrawTaxes();
+void financesDrawBudget();
+void financesDrawTrade();
+void financesDrawFedIncome();
+/** What every frame of the finances screen puts into effect: the budget levels, the
+ *  communication range bands, the bonus tables, the ministries and the stability. */
+void financesRecompute();
+/** One tax row: its title and five level buttons; the level clicked, else current. */
+int32_t taxLevelRow(int32_t tax, int32_t current);
+/** The tooltip of one level of a tax. */
+void taxLevelTooltip(int32_t tax, int32_t level, CRichText& rt, const char* title, const char* description,
+                     int32_t happiness, int32_t localBudget, int32_t opinionChance);
+/** A budget row's caption centred with its tooltip. */
+void budgetRowHeader(const char* caption, const char* title, const char* description);
+/** One budget level button (id 1000 + row x 100 + level, unique per row); true when clicked. */
+bool budgetLevelButton(int32_t row, int32_t levels, int32_t level, int32_t cost, const CRichText& tooltip);
+/** Stores the level clicked in the row (-1 none) while the budget is editable. */
+void budgetRowEnd(int32_t row, int32_t clickedLevel);
+/** The tooltip of an army budget level. */
+void budgetArmyLevelTooltip(int32_t level, int32_t maxTroops, CRichText& rt);
+
+// [SECTION] Economy (economy_screen.cpp)
+
+/** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
+void economyTab();
+/** The tabs, each in an inner window of the given width. */
+void productionScreen(int32_t width);
+void rareResourcesScreen(int32_t width);
+void projectsScreen(int32_t width);
+/** One investment button (INVEST_ kind); makes the investment on a click. */
+void economyInvestButtons(int32_t kind);
+
+// [SECTION] Rebellion (rebellion_panel.cpp)
+
+/** The top bar's rebels item at the text cursor with its tooltip. */
+void rebellionDrawPanel();

@@ -1,5 +1,5 @@
-// empire_screens_standins.cpp: stand-ins for the planet, economy and research screens
-// until their real code exists. Each draws the least its caller needs.
+// empire_screens_standins.cpp: stand-ins for the planet screens until their real code
+// exists. Each draws the least its caller needs.
 #include "empire/ui/empire_screens.h"
 
 #include "engine/gfx/text.h"
@@ -8,16 +8,8 @@
 #include "gui/model/format.h"
 #include "military/model/military_services.h"
 
-int32_t researchSelection = 0;
-
 /** Stand-in: draws nothing. */
 void planetScreen() {}
-/** Stand-in: draws nothing. */
-void financesScreen() {}
-/** Stand-in: draws nothing. */
-void researchScreen() {}
-/** Stand-in: draws nothing. */
-void economyTab() {}
 /** Stand-in: draws nothing. */
 void planetListScreen() {}
 /** Stand-in: draws nothing. */
@@ -46,7 +38,3 @@ void planetDrawGroundForces(int32_t planet)
 }
 /** Stand-in: draws nothing. */
 void planetDrawMassOrdersForRace(int32_t /*owner*/) {}
-/** Stand-in: draws nothing. */
-void researchDrawTechnologySummary(int32_t /*technology*/) {}
-/** Stand-in: selects nothing. */
-void researchScreenSelectField(int32_t /*field*/) {}

@@ -3,7 +3,9 @@
 
 #include "court/ui/audience_screen.h"
 #include "game/model/app_values.h"
+#include "engine/gfx/text.h"
 #include "game/ui/ingame.h"
+#include "game/ui/screens_table.h"
 #include "gui/gui_host.h"
 #include "gui/window.h"
 
@@ -26,7 +28,17 @@ void empireWindow()
 }
 /** Stand-in: the Tasks window is not built yet; draws nothing. */
 void tasksWindow() {}
-/** Stand-in: the status items left of the top bar's centre are not built yet. */
-void topBarEmpireStatus(int32_t /*x*/, int32_t /*y*/) {}
+/** Stand-in: of the status items left of the top bar's centre only the rebels item is
+ *  built; it is drawn right-aligned at x (measured off screen first). */
+void topBarEmpireStatus(int32_t x, int32_t y)
+{
+    tSetPosition(0, -1000);
+    INGAME_FRAME_PARTS.rebelsItem();
+    tPrint("  ");
+    const int32_t width = tGetX();
+    tSetPosition(x - width, y);
+    INGAME_FRAME_PARTS.rebelsItem();
+    tPrint("  ");
+}
 /** Stand-in: the status items right of the top bar's centre are not built yet. */
 void topBarRulerResources(int32_t /*x*/, int32_t /*y*/) {}

@@ -40,7 +40,7 @@ const CIngameScreen INGAME_SCREENS[] = {
 };
 const size_t INGAME_SCREEN_COUNT = std::size(INGAME_SCREENS);
 
-const CIngameFrameParts INGAME_FRAME_PARTS = {helpWindow, devPanelOverlay};
+const CIngameFrameParts INGAME_FRAME_PARTS = {helpWindow, devPanelOverlay, rebellionDrawPanel};
 
 /** The row of a screen id. */
 const CIngameScreen* ingameScreenFind(int32_t id)

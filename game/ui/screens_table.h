@@ -24,11 +24,12 @@ struct CIngameScreen {
 extern const CIngameScreen INGAME_SCREENS[];
 extern const size_t INGAME_SCREEN_COUNT;
 
-/** The parts of the frame that are no screen id: the help window (window ids 900..999)
- *  and the developer overlay of the status corner. */
+/** The parts of the frame that are no screen id: the help window (window ids 900..999),
+ *  the developer overlay of the status corner and the top bar's rebels item. */
 struct CIngameFrameParts {
     void (*helpWindow)();
     void (*devOverlay)();
+    void (*rebelsItem)();
 };
 extern const CIngameFrameParts INGAME_FRAME_PARTS;
 

@@ -9,6 +9,9 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
+#include "empire/model/projects.h"
+#include "empire/model/research.h"
+#include "empire/ui/empire_screens.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "menus/model/dev_data.h"
@@ -485,6 +488,11 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
     game.audienceDayFlag = 0;
     highCommand.producedLastTurn = 14;
     highCommand.decommissionedLastTurn = 3;
+
+TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
     const auto element = [this](int32_t id) -> const CGUIElement* {
         for (const CGUIElement& e : placedElements)
             if (e.id == id) return &e;
@@ -550,6 +558,72 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
         militaryPlanetDrawStarbaseRange(capital, 32);
     }, 48, 428);
     p.spaceBattle = 0;
+
+    // Research: the overview with a laboratory tooltip, a field's tree with a queue and a
+    // perk, the Bonuses tab.
+    researchAllTechsUpToLevel(2);
+    game.sciencePerkUnlocked[SCIENCEPERK_MINIATURIZATION] = 1;
+    researchSelection = 0;
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 10, 0);
+    gameFrames(2);
+    const CGUIElement* lab = element(2100 + 10 * 1 + 3);
+    ASSERT_NE(lab, nullptr);
+    shot("research_overview", lab->x + 10, lab->y + 10);
+    researchSelection = 3;
+    for (size_t id = 1, n = 0; id < researchTechs.size() && n < 3; ++id)
+        if (researchTechs[id].field == 3 && researchTechs[id].level == 3) {
+            researchQueueAdd(static_cast<int32_t>(id));
+            ++n;
+        }
+    gameFrames(2);
+    shot("research_tree", 300, 230);
+    shot("research_tree_effect", 120, 268);
+    shot("research_tree_perk", screenWidth / 2 + 560, 116);
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 11, 0);
+    shot("research_bonuses", 200, 140);
+    researchSelection = 0;
+
+    // Finances: the four tabs, each with a tooltip.
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 1, 0);
+    gameFrames(2);
+    const CGUIElement* tax = element(1000 + TAX_INDUSTRY * 10 + 4);
+    ASSERT_NE(tax, nullptr);
+    shot("finances_taxes", tax->x + 20, tax->y + 10);
+    shot("finances_taxes_corruption", tax->x - 100, tax->y + 190);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 0);
+    gameFrames(2);
+    const CGUIElement* budget = element(1000 + BUDGET_ADMINISTRATION * 100 + 3);
+    ASSERT_NE(budget, nullptr);
+    shot("finances_budget", budget->x + 20, budget->y + 10);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 3, 0);
+    shot("finances_trade", 10, 10);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 4, 0);
+    gameFrames(2);
+    shot("finances_fed_income", screenWidth / 2 - 300, 170);
+
+    // Industry: production with an investment tooltip, rare resources, projects.
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 1, 0);
+    gameFrames(2);
+    const CGUIElement* invest = element(1500 + 1);
+    ASSERT_NE(invest, nullptr);
+    shot("industry_production", invest->x + 20, invest->y + 10);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 2, 0);
+    shot("industry_rare_resources", screenWidth / 2 - 300, 190);
+    projectStart(PROJECT_PROPAGANDA_CENTER);
+    game.projectProgress[PROJECT_PROPAGANDA_CENTER] = 20;
+    projectStart(PROJECT_PALACE_EXPANSION);
+    game.projectProgress[PROJECT_PALACE_EXPANSION] = 12;
+    projectPause(PROJECT_PALACE_EXPANSION);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 3, 0);
+    gameFrames(2);
+    const CGUIElement* boost = element(1600 + 2 * PROJECT_PROPAGANDA_CENTER + 1);
+    ASSERT_NE(boost, nullptr);
+    shot("industry_projects", boost->x - 400, boost->y + 2);
+
+    // The top bar's rebels item.
+    inGameScreenId = INGAME_SCREEN_MAP;
+    gameFrames(2);
+    shot("topbar_rebels", screenWidth / 2 - 110, 12);
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }

@@ -229,3 +229,5 @@ void artgenMilitary(const std::string& root);
 /** Writes the High Command's pages and picture, the fleet focus, starbase range, priority,
  *  treaty, gun, army, power and military-mark images (military_screens_art.cpp). */
 void artgenMilitaryScreens(const std::string& root);
+/** The research, finances and industry screens' pictures (empire_art.cpp). */
+void artgenEmpire(const std::string& root);

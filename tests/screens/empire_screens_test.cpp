@@ -1,0 +1,255 @@
+// empire_screens_test.cpp: the research, finances and industry screens and the top bar's
+// rebels item in real in-game frames: every tab draws with no warning or error and with
+// unique element ids; the research screen writes nothing while viewed; clicks act through
+// the model's rules (laboratories, the queue, taxes, budget levels only while editable,
+// investments, projects).
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "empire/model/economy.h"
+#include "empire/model/projects.h"
+#include "empire/model/research.h"
+#include "empire/ui/empire_screens.h"
+#include "engine/core/dice.h"
+#include "game/ui/screens_table.h"
+#include "gui/model/gui_services.h"
+#include "tests/screens/ingame_test_support.h"
+
+namespace {
+
+class EmpireScreensTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        ingameTestInstallOwnerServices();
+        researchSelection = 0;
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        researchSelection = 0;
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    void open(int32_t screen, int32_t tab)
+    {
+        ingameOpenScreen(screen, tab, 0);
+        gameFrames(2);
+    }
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    /** Warnings and errors logged since the test began. */
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING) out.push_back(m.text);
+        return out;
+    }
+    /** No two elements of the last frame share an id (the kit keeps one per id). */
+    bool idsUnique() const
+    {
+        std::set<int32_t> seen;
+        for (const CGUIElement& e : placedElements)
+            if (e.id != 9 && !seen.insert(e.id).second) {
+                ADD_FAILURE() << "id placed twice: " << e.id;
+                return false;
+            }
+        return true;
+    }
+    /** Moves the mouse over a spread of the last frame's elements and down two columns
+     *  of text lines (their tooltips are built and drawn). */
+    void hoverAll()
+    {
+        const std::vector<CGUIElement> elements = placedElements;
+        const size_t step = std::max<size_t>(1, elements.size() / 6);
+        for (size_t i = 0; i < elements.size(); i += step) {
+            const CGUIElement& e = elements[i];
+            driver().mouseMove(e.x + e.w / 2, e.y + e.h / 2);
+            gameFrame();
+        }
+        for (int32_t y = 110; y < 800; y += 122) {
+            driver().mouseMove(screenWidth / 2 - 400, y);
+            gameFrame();
+            driver().mouseMove(screenWidth / 2 - 200, y + 30);
+            gameFrame();
+        }
+    }
+    /** Everything the research screen could write, and the dice. */
+    static std::vector<uint8_t> researchSnapshot()
+    {
+        std::vector<uint8_t> b;
+        const auto add = [&b](const void* p, size_t n) {
+            const uint8_t* q = static_cast<const uint8_t*>(p);
+            b.insert(b.end(), q, q + n);
+        };
+        add(&game, sizeof game);
+        add(owners, sizeof(COwner) * OWNER_SLOTS);
+        add(researchFields.data(), researchFields.size() * sizeof(CResearchField));
+        add(researchTechs.data(), researchTechs.size() * sizeof(CResearch));
+        const uint32_t dice = randomGetState();
+        add(&dice, sizeof dice);
+        return b;
+    }
+};
+
+/** Element ids of the screens (see research_screen.cpp, finances_screen.cpp, economy_screen.cpp). */
+constexpr int32_t ID_FIELD = 2000;
+constexpr int32_t ID_LAB = 2100;
+constexpr int32_t ID_QUEUE = 3000;
+constexpr int32_t ID_TAX = 1000;
+constexpr int32_t ID_BUDGET = 1000;
+constexpr int32_t ID_INVEST = 1500;
+constexpr int32_t ID_PROJECT = 1600;
+
+}  // namespace
+
+TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
+{
+    const std::vector<uint8_t> before = researchSnapshot();
+    open(INGAME_SCREEN_RESEARCH, 10);
+    for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) EXPECT_NE(find(ID_FIELD + f), nullptr);
+    EXPECT_TRUE(idsUnique());
+    hoverAll();
+    for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) {
+        researchSelection = f;
+        gameFrames(2);
+        EXPECT_TRUE(idsUnique());
+        if (f == 3) hoverAll();
+    }
+    open(INGAME_SCREEN_RESEARCH, 11);
+    hoverAll();
+    EXPECT_EQ(problems(), std::vector<std::string>());
+    EXPECT_TRUE(researchSnapshot() == before) << "viewing the research screen changed the game";
+}
+
+TEST_F(EmpireScreensTest, LaboratoriesAndQueueByClicks)
+{
+    const int32_t labs[] = {0, 5, 3, 1, 1, 1};
+    for (int32_t f = 1; f <= 5; ++f) researchFields[static_cast<size_t>(f)].laboratories = labs[f];
+    open(INGAME_SCREEN_RESEARCH, 10);
+    clickElement(ID_LAB + 10 * 3 + 2);  // none free: refused
+    EXPECT_EQ(researchFields[3].laboratories, 1);
+    clickElement(ID_LAB + 10 * 1 + 2);  // 5 -> 2 frees three
+    EXPECT_EQ(researchFields[1].laboratories, 2);
+    gameFrame();
+    clickElement(ID_LAB + 10 * 3 + 4);
+    EXPECT_EQ(researchFields[3].laboratories, 4);
+
+    // A field's tree: queue its first open technology of the next level by a click.
+    clickElement(ID_FIELD + 2);
+    EXPECT_EQ(researchSelection, 2);
+    gameFrame();
+    int32_t target = 0;
+    for (size_t id = 1; id < researchTechs.size() && target == 0; ++id) {
+        const CResearch& t = researchTechs[id];
+        if (t.field == 2 && t.enabled && !t.researched && t.queuePosition == 0 && !researchTechLocked(static_cast<int32_t>(id)) &&
+            find(ID_QUEUE + static_cast<int32_t>(id)) != nullptr)
+            target = static_cast<int32_t>(id);
+    }
+    ASSERT_NE(target, 0);
+    clickElement(ID_QUEUE + target);
+    EXPECT_GT(researchTechs[static_cast<size_t>(target)].queuePosition, 0);
+    gameFrame();
+    clickElement(ID_QUEUE + target);
+    EXPECT_EQ(researchTechs[static_cast<size_t>(target)].queuePosition, 0);
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, FinancesTabsDrawAndTaxClicksStore)
+{
+    const uint32_t dice = randomGetState();
+    for (int32_t tab = 0; tab <= 4; ++tab) {
+        open(INGAME_SCREEN_FINANCES, tab);
+        EXPECT_EQ(inGameSubTab, tab == 0 ? 1 : tab);
+        EXPECT_TRUE(idsUnique());
+        hoverAll();
+    }
+    open(INGAME_SCREEN_FINANCES, 1);
+    clickElement(ID_TAX + TAX_POPULATION * 10 + 5);
+    EXPECT_EQ(economyTaxLevel(TAX_POPULATION), 5);
+    clickElement(ID_TAX + TAX_ARISTOCRACY * 10 + 1);
+    EXPECT_EQ(economyTaxLevel(TAX_ARISTOCRACY), 1);
+    EXPECT_EQ(randomGetState(), dice) << "the finances screen drew from the game's dice";
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, BudgetClicksOnlyWhileEditable)
+{
+    game.treasury = 1000;
+    game.budgetChangesAllowed = 2;
+    game.budgetChangesUsed = 2;
+    const int32_t fleet = economyBudgetLevel(BUDGET_FLEET);
+    const int32_t other = fleet == 2 ? 3 : 2;
+    open(INGAME_SCREEN_FINANCES, 2);
+    clickElement(ID_BUDGET + BUDGET_FLEET * 100 + other);
+    EXPECT_EQ(economyBudgetLevel(BUDGET_FLEET), fleet);
+    EXPECT_EQ(game.budgetChangesUsed, 2);
+    game.treasury = -1;  // a negative treasury always allows a change, and counts it
+    clickElement(ID_BUDGET + BUDGET_FLEET * 100 + other);
+    EXPECT_EQ(economyBudgetLevel(BUDGET_FLEET), other);
+    EXPECT_EQ(game.budgetChangesUsed, 3);
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
+{
+    for (int32_t tab = 0; tab <= 3; ++tab) {
+        open(INGAME_SCREEN_ECONOMY, tab);
+        EXPECT_TRUE(idsUnique());
+        hoverAll();
+    }
+    open(INGAME_SCREEN_ECONOMY, 1);
+    game.treasury = 50000;
+    game.adminPoints = 120;
+    owners[OWNER_EMPIRE].foodProcessingInvestments = 1;
+    gameFrame();
+    clickElement(ID_INVEST + INVEST_FOOD_PROCESSORS);
+    EXPECT_EQ(owners[OWNER_EMPIRE].foodProcessingInvestments, 2);
+    EXPECT_EQ(game.treasury, 40000);
+    EXPECT_EQ(game.adminPoints, 70);
+
+    open(INGAME_SCREEN_ECONOMY, 3);
+    const int32_t p = PROJECT_PALACE_EXPANSION;
+    ASSERT_EQ(projectGetState(p), PROJECTSTATE_AVAILABLE);
+    clickElement(ID_PROJECT + 2 * p);
+    EXPECT_EQ(projectGetState(p), PROJECTSTATE_INPROGRESS);
+    gameFrame();
+    clickElement(ID_PROJECT + 2 * p + 1);
+    EXPECT_EQ(game.projectBoost[p], 1);
+    EXPECT_TRUE(idsUnique());
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, RebelsItemInTheTopBar)
+{
+    gameFrames(2);
+    for (int32_t x = screenWidth / 2 - 200; x < screenWidth / 2; x += 10) {
+        driver().mouseMove(x, 12);
+        gameFrame();
+    }
+    game.rebellionActive = 1;
+    game.rebelPower = 12000;
+    game.rebellionTurns = 40;
+    for (int32_t x = screenWidth / 2 - 200; x < screenWidth / 2; x += 10) {
+        driver().mouseMove(x, 12);
+        gameFrame();
+    }
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
