@@ -688,7 +688,7 @@ void financesRecompute()
 void financesScreen()
 {
     iWindowOpen(0, 3, FINANCES_W, IWINDOW_SIZE_STANDARD);
-    tPrint(T("Finances"));
+    empireWindowTitle(T("Finances"));
     if (inGameSubTab < TAB_TAXES || inGameSubTab > TAB_FED) inGameSubTab = TAB_TAXES;
     CInterface::beginTabs();
     CInterface::tab(TAB_TAXES, MINIHELP_TAXES, T("Taxes"));

@@ -407,7 +407,7 @@ void bonusLine(const char* label, const std::string& value, const char* explanat
 void researchDrawSciencePerks(int32_t f)
 {
     const int32_t y = tGetY();
-    int32_t x = iWindowCurrent.right - PERK_SIZE - 8;
+    int32_t x = iWindowCurrent.right - PERK_SIZE - 60;  // clear of the back button
     for (size_t p = 1; p < sciencePerks.size(); ++p) {
         const CSciencePerk& perk = sciencePerks[p];
         if (perk.field != f || perk.image.empty()) continue;
@@ -595,8 +595,8 @@ void researchScreen()
         iWindowEnd();
         return;
     }
-    if (researchSelection == 0) tPrint(T("Research"));
-    else tPrintf("%s - %s", T("Research"), field(researchSelection).name);
+    empireWindowTitle(researchSelection == 0 ? std::string(T("Research"))
+                                             : std::string(T("Research - ")) + field(researchSelection).name);
     if (inGameSubTab != TAB_TECHNOLOGIES && inGameSubTab != TAB_BONUSES) inGameSubTab = TAB_TECHNOLOGIES;
     CInterface::beginTabs();
     CInterface::tab(TAB_TECHNOLOGIES, MINIHELP_TECHNOLOGIES, T("Technologies"));
