@@ -4,7 +4,8 @@
 # report page, portraits, the court's cards, a house tooltip, the throne room, the
 # military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
 # Squadrons) with the battle simulator, the planet battle box and starbase range, the
-# developer panel (dev_*), and every front-end page: intro, title, new-game set-up,
+# research, finances and industry screens with their tabs and the top bar's rebels item,
+# the developer panel (dev_*), and every front-end page: intro, title, new-game set-up,
 # dynasty, options tabs, credits, high scores, load and save lists, game over, victory)
 # into a folder: tools/screenshots.sh [output folder] [build folder]
 # Defaults: ./screenshots and build-screenshots (configured and built when missing).
