@@ -276,7 +276,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         return true;
     }
     case AE_REFORMSUPPORT:
-        tooltipEffectLineText(rt, EFFECTTEXT_MODE_NEUTRAL, T("Reform "), reformGetName(p1));
+        tooltipEffectLineText(rt, EFFECTTEXT_MODE_NEUTRAL, T("Reform "), effectTextReformName(p1));
         richTextAppend(rt, T(" gets popular support"));
         return true;
     case AE_BANQUETGRANDNESS:
@@ -355,7 +355,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
     case AE_HOUSEX_SUPPORTREFORM:
         house(rt, p1);
         richTextAppend(rt, T(" supports reform \""));
-        richTextAppend(rt, reformGetName(p2));
+        richTextAppend(rt, effectTextReformName(p2));
         richTextAppend(rt, "\".");
         return true;
     case AE_HOUSEX_GRANTFIEF:

@@ -349,7 +349,7 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         return;
     case TECHEFFECT_REFORMSUPPORT:
         richTextAppend(rt, T("Reform "));
-        richTextAppendColored(rt, COLID_YELLOW, reformGetName(v));
+        richTextAppendColored(rt, COLID_YELLOW, effectTextReformName(v));
         richTextAppend(rt, T(" gets popular support"));
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, T("Reforms with a popular support take less time to implement."));
@@ -447,6 +447,12 @@ void perkLineTail(CRichText& rt, int32_t field, int32_t divisor, const char* lab
 }  // namespace
 
 // [SECTION] Line builders
+
+/** See effect_texts.h. */
+const char* effectTextReformName(int32_t reform)
+{
+    return reform >= REFORM_FIRST && reform <= REFORM_LAST ? reformGetName(reform) : "???";
+}
 
 /** See effect_texts.h. */
 int32_t effectTextColour(int32_t mode, int32_t value)

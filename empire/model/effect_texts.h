@@ -45,6 +45,9 @@ void tooltipPerkLineNumber(CRichText& rt, int32_t field, int32_t divisor, int32_
 /** "Gain N (style design style) hull blueprints (classes)". */
 void tooltipHullBlueprints(CRichText& rt, int32_t count, bool largeClasses, int32_t style);
 
+/** The reform's name, or "???" for an id without a reform (nothing logged). */
+const char* effectTextReformName(int32_t reform);
+
 // [SECTION] Effect triples, rare resources, science perks
 
 /** Appends the text of one effect triple; no line break before or after. */

@@ -55,9 +55,6 @@ constexpr int32_t BUDGET_BUTTON_PITCH = 65;
 
 const char* T(const char* text) { return textTranslate(text); }
 
-/** The laws' bureaucracy term (the laws are not passed by anyone yet). */
-int32_t lawsBureaucracyTotal() { return 0; }
-
 /** Left edge of level button L of a row of n levels, so that the row is centred. */
 int32_t budgetButtonX(int32_t L, int32_t n)
 {
@@ -202,7 +199,7 @@ void corruptionTip(CRichText& rt, const CEconomyBalance& b)
     line(" Corruption from ??? (UNKNOWN) ", game.corruptionFromUnknown, COLID_RED, false);
     line(" Corruption from Laws ", game.corruptionFromLaws, COLID_GREEN, false);
     if (councilBillInEffect(BILL_JUDICIAL_PREROGATIVES))
-        line(" Corruption from The Great Council ", static_cast<float>(ECONOMY_CORRUPTION_JUDICIAL_BILL), COLID_GREEN,
+        line(" Corruption from The Great Council ", static_cast<float>(COUNCIL_CORRUPTION), COLID_GREEN,
              true);
     line(" Corruption from Ministry of Justice ", game.justiceCorruption,
          game.justiceCorruption > 0.0f ? COLID_RED : COLID_GREEN, true);
@@ -229,7 +226,7 @@ void bureaucracyTip(CRichText& rt)
     if (centralization != 0)
         line("Bureaucracy modifier from Centralization ",
              static_cast<float>(ECONOMY_CENTRALIZATION_WEIGHT * centralization), COLID_RED);
-    const float laws = static_cast<float>(lawsBureaucracyTotal());
+    const float laws = static_cast<float>(game.bureaucracyFromLaws);
     line("Bureaucracy modifier from Laws ", laws, goodBelowOne(laws));
     const float other = static_cast<float>(owners[OWNER_EMPIRE].OSTAT[OSTAT_BUREAUCRACY]) - administration - laws;
     line("Bureaucracy modifier from Other (technologies, modifiers, etc) ", other, goodBelowOne(other));
