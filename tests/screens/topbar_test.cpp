@@ -191,17 +191,20 @@ TEST_F(TopBarTest, AutoEndTurnStopsAtAPendingAudienceAndOnAnyKey)
 
 TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
 {
+    // The screen opens on sub-tab 0, which the finances, research and industry screens
+    // turn into their first tab in the same frame.
     struct Case {
-        int32_t key, screen;
-    } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE},   {SDLK_F2, INGAME_SCREEN_NOBLES},  {SDLK_F3, INGAME_SCREEN_FINANCES},
-                 {SDLK_F4, INGAME_SCREEN_RESEARCH}, {SDLK_F5, INGAME_SCREEN_ECONOMY}, {SDLK_F6, INGAME_SCREEN_MILITARY},
-                 {SDLK_F7, INGAME_SCREEN_ALIENS},   {SDLK_F8, INGAME_SCREEN_TASKS}};
+        int32_t key, screen, tab;
+    } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE, 0},    {SDLK_F2, INGAME_SCREEN_NOBLES, 0},
+                 {SDLK_F3, INGAME_SCREEN_FINANCES, 1},  {SDLK_F4, INGAME_SCREEN_RESEARCH, 10},
+                 {SDLK_F5, INGAME_SCREEN_ECONOMY, 1},   {SDLK_F6, INGAME_SCREEN_MILITARY, 0},
+                 {SDLK_F7, INGAME_SCREEN_ALIENS, 0},    {SDLK_F8, INGAME_SCREEN_TASKS, 0}};
     for (const Case& c : cases) {
         inGameSubTab = 3;
         key(c.key);
         gameFrame();
         EXPECT_EQ(inGameScreenId, c.screen);
-        EXPECT_EQ(inGameSubTab, 0);
+        EXPECT_EQ(inGameSubTab, c.tab);
         key(c.key);
         gameFrame();
         EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
