@@ -488,11 +488,6 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
     game.audienceDayFlag = 0;
     highCommand.producedLastTurn = 14;
     highCommand.decommissionedLastTurn = 3;
-
-TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
-{
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     const auto element = [this](int32_t id) -> const CGUIElement* {
         for (const CGUIElement& e : placedElements)
             if (e.id == id) return &e;
@@ -558,7 +553,19 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
         militaryPlanetDrawStarbaseRange(capital, 32);
     }, 48, 428);
     p.spaceBattle = 0;
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
 
+TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    const auto element = [this](int32_t id) -> const CGUIElement* {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    };
     // Research: the overview with a laboratory tooltip, a field's tree with a queue and a
     // perk, the Bonuses tab.
     researchAllTechsUpToLevel(2);
