@@ -257,14 +257,16 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         richTextAppend(rt, T(" in a random field of science"));
         return true;
     case AE_RESEARCHPOINTS_FIELDX:
-        if (!researchFieldValid(p1)) {
+        if (p1 < 1 || p1 > RESEARCHFIELD_LAST) {
             logError("[tooltipAutoAudienceEffect] AE_RESEARCHPOINTS_FIELDX invalid param!\n");
             return false;
         }
         richTextPrintf(rt, "%+d", p2);
         richTextAppendIcon(rt, ICON_RESEARCH);
         richTextAppend(rt, T(" in "));
-        richTextAppendColored(rt, COLID_LIGHTBLUE, researchFields[static_cast<size_t>(p1)].name);
+        // A field without its row yet (before the research is set up) reads "???".
+        richTextAppendColored(rt, COLID_LIGHTBLUE,
+                              researchFieldValid(p1) ? researchFields[static_cast<size_t>(p1)].name : "???");
         richTextAppend(rt, T(" field of science"));
         return true;
     case AE_SPECIALWEAPONS: {
