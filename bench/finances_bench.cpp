@@ -68,3 +68,5 @@ void BM_RareResourcesCounts(benchmark::State& state)
 BENCHMARK(BM_RareResourcesCounts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
