@@ -1,7 +1,7 @@
 // menus_screens.h: the front-end screens and developer tools the application shell
 // runs: the front-end screens (frontend_screens.cpp), the developer tools (dev_keys.cpp,
-// dev_panel.cpp, dev_tools.cpp, dev_cheats_panel.cpp, image_slicer.cpp) and the help,
-// a stand-in until built (menus_screens_standins.cpp).
+// dev_panel.cpp, dev_tools.cpp, dev_cheats_panel.cpp, image_slicer.cpp) and the help
+// window (help_screen.cpp).
 #pragma once
 
 /** The intro screen (application state 1), once per frame. */
@@ -19,7 +19,7 @@ void devReloadGFX();
 /** The developer image-slicer tool, run at start-up in developer mode. */
 void toolSliceImages();
 
-/** The help and manual window (in-game window ids 900..999), once per frame. */
+/** The help and manual window (window ids 800, 801 and 900..909), once per frame. */
 void helpWindow();
 /** The help's list of hot keys at the text cursor (the Controls tab shows it). */
 void helpHotkeysPrint();

@@ -1,0 +1,412 @@
+// help_screen.cpp: the help window, the manual's index and viewer, the hot-keys and
+// galaxy-map pages, and the wrapped drawing of marked-up text (see help_screen.h).
+#include "menus/ui/help_screen.h"
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/text.h"
+#include "game/ui/ingame.h"
+#include "gui/gui.h"
+#include "gui/gui_host.h"
+#include "gui/model/util.h"
+#include "gui/textinput.h"
+#include "gui/tooltip.h"
+#include "gui/window.h"
+#include "menus/ui/menus_screens.h"
+
+#include <SDL2/SDL_keycode.h>
+
+#include <algorithm>
+#include <cstring>
+
+CHelpViewState helpView;
+
+/** See help_screen.h. */
+void helpResetAll()
+{
+    helpView = CHelpViewState();
+    helpManualsResetAll();
+}
+
+// [SECTION] Hot keys
+
+namespace {
+/** One line of the hot-keys list; a null key is an empty line. */
+struct HelpHotkey {
+    const char* key;
+    const char* context;
+    const char* description;
+};
+const HelpHotkey HELP_HOTKEYS[] = {
+    {"ESC", "", "quick menu (load/save/quit) also closes a window (Back)"},
+    {"F1-F8", "", "top menu access"},
+    {"1-9", "", "top menu sub tab access"},
+    {"z,x,c,v,b,n", "", "map mode"},
+    {"h", "", "help"},
+    {"p", "", "list of planets"},
+    {"r", "", "open/close reports"},
+    {"CTRL", "{press and hold}", "hide/show some information on the map, depends on map mode"},
+    {"ENTER", "", "end turn"},
+    {nullptr, nullptr, nullptr},
+    {"HOME", "{map}", "go to Terra"},
+    {"PAGE UP/+", "{map}", "zoom map"},
+    {"PAGE DOWN/-", "{map}", "zoom map"},
+    {"PAGE UP/PAGE DOWN/HOME/END", "{scroller}", "move scroller"},
+    {"</>", "", "previous/next (help, report screens, etc)"},
+    {"PrtScn", "", "take screenshot"},
+};
+
+/** The named colour of the keys. */
+constexpr const char* HELP_KEY_COLOUR = "empire";
+
+/** True when Backspace was pressed and no text field has the keyboard. */
+bool backspacePressed()
+{
+    return !guiTextInputActive && engineInput.keyPressed == SDLK_BACKSPACE;
+}
+}  // namespace
+
+/** See help_screen.h. */
+void helpHotkeyLine(const char* key, const char* context, const char* description)
+{
+    tSetColorByNameAndShadow(HELP_KEY_COLOUR, 0.8f);
+    tPrint(" [");
+    tSetColorByName(HELP_KEY_COLOUR);
+    tPrint(key);
+    tSetColorByNameAndShadow(HELP_KEY_COLOUR, 0.8f);
+    tPrint("]");
+    if (context != nullptr && context[0] != '\0') {
+        tSetColorById(COLID_LIGHTGREY);
+        tPrint(" ");
+        tPrint(textTranslate(context));
+    }
+    tSetColorById(COLID_WHITE);
+    tPrint("  ");
+    tPrint(textTranslate(description));
+    tNewLine();
+}
+
+/** See menus_screens.h: the hot-keys list at the text cursor. */
+void helpHotkeysPrint()
+{
+    for (const HelpHotkey& k : HELP_HOTKEYS) {
+        if (k.key == nullptr)
+            tNewLine();
+        else
+            helpHotkeyLine(k.key, k.context, k.description);
+    }
+    tSetColorById(COLID_WHITE);
+}
+
+/** See help_screen.h. */
+void helpBackButton()
+{
+    const IWindowRect c = iWindowContent;
+    tSetFontSize(18);
+    const bool clicked = guiButton(HELP_ID_BACK, c.right - 80, c.y, 80, 26, textTranslate("Back"));
+    if (clicked || backspacePressed()) {
+        if (!clicked) engineInput.keyPressed = 0;
+        inGameWindowId = HELP_WINDOW_INDEX;
+        guiBlockInputThisFrame();
+    }
+}
+
+/** See help_screen.h. */
+void helpHotkeysPage()
+{
+    helpBackButton();
+    const IWindowRect c = iWindowContent;
+    tSetPosition(c.x + 10, c.y);
+    tSetFontSize(20);
+    tSetColorById(COLID_GREEN);
+    tPrint(textTranslate("Hotkeys"));
+    tSetPosition(c.x + 10, c.y + 40);
+    tSetFontSize(18);
+    helpHotkeysPrint();
+}
+
+/** See help_screen.h. */
+void helpGalaxyMapPage()
+{
+    helpBackButton();
+    const IWindowRect c = iWindowContent;
+    tSetPosition(c.x + 10, c.y);
+    tSetFontSize(20);
+    tSetColorById(COLID_GREEN);
+    tPrint(textTranslate("Navigating galaxy map"));
+    tSetPosition(c.x + 10, c.y + 40);
+    tSetFontSize(18);
+    tSetColorById(COLID_WHITE);
+    static const char* const PARAGRAPHS[3] = {
+        "Zooming map: -/+, PAGE UP/PAGE DOWN, mouse wheel zoom in and out the map.",
+        "Moving map: use arrow keys or WASD keys to move the map around. You can also press and hold LEFT/RIGHT "
+        "MOUSE BUTTON to drag the map around.",
+        "Minimap: alternatively you can click on the top right minimap to center the galaxy map.",
+    };
+    const int32_t width = c.w - 50;
+    for (const char* p : PARAGRAPHS) {
+        richTextDrawWrapped(textTranslate(p), width, false);
+        tNewLine();
+    }
+}
+
+// [SECTION] Wrapped text
+
+/** See help_screen.h: each byte's advance in the current font. */
+void helpCurrentGlyphWidths(HelpGlyphWidths& out)
+{
+    char one[2] = {0, 0};
+    out.fill(0);
+    for (int32_t b = 32; b < 256; b++) {
+        one[0] = static_cast<char>(b);
+        out[static_cast<size_t>(b)] = tGetStringLen(one);
+    }
+}
+
+namespace {
+/** The glyph widths of the font they were taken for. */
+struct HelpWidthCache {
+    std::string font;
+    int32_t size = 0;
+    HelpGlyphWidths widths{};
+};
+HelpWidthCache widthCache;
+
+/** The current font's glyph widths, taken again only when the font changed. */
+const HelpGlyphWidths& currentWidths()
+{
+    const char* font = tGetFontName();
+    const int32_t size = tGetFontSize();
+    if (widthCache.size != size || widthCache.font != font) {
+        widthCache.font = font;
+        widthCache.size = size;
+        helpCurrentGlyphWidths(widthCache.widths);
+    }
+    return widthCache.widths;
+}
+
+/** Colour id 0 in a span: the colour the caller had set. */
+constexpr int32_t HELP_COLOUR_CALLER = 0;
+
+/** Prints one wrapped line at the cursor (the caller's colour for colour 0). */
+void printLine(const HelpLine& line, int32_t r, int32_t g, int32_t b)
+{
+    for (const HelpSpan& s : line.spans) {
+        if (s.colour == HELP_COLOUR_CALLER)
+            tSetColor(r, g, b);
+        else
+            tSetColorById(s.colour);
+        tPrintString(s.text);
+    }
+}
+}  // namespace
+
+/** See help_screen.h. */
+int32_t richTextDrawWrapped(const char* text, int32_t width, bool measureOnly)
+{
+    if (text == nullptr) return 0;
+    const int32_t r = tGetParam(TEXT_PARAM_RED, 0), g = tGetParam(TEXT_PARAM_GREEN, 0),
+                  b = tGetParam(TEXT_PARAM_BLUE, 0);
+    CHelpRichText walker;
+    walker.colour = HELP_COLOUR_CALLER;
+    HelpStyledText styled;
+    walker.parse(text, styled);
+    std::vector<HelpLine> lines;
+    helpWrapLines(styled, currentWidths(), width, lines);
+    const int32_t lineH = tGetLineHeight();
+    const int32_t height = static_cast<int32_t>(lines.size()) * lineH;
+    if (measureOnly) return height;
+    const uint8_t wrapWas = textCursor.wrapOn;
+    textCursor.wrapOn = 0;  // the lines are wrapped already
+    for (const HelpLine& line : lines) {
+        printLine(line, r, g, b);
+        tNewLine();
+    }
+    textCursor.wrapOn = wrapWas;
+    tSetColor(r, g, b);
+    return height;
+}
+
+// [SECTION] Index
+
+/** See help_screen.h. */
+void helpDrawBox(int32_t x, int32_t y, int32_t w, int32_t h, const char* title)
+{
+    iWindowSmall(0, x, y, w, h);
+    tEndMeasure();
+    tSetFontSize(20);
+    tSetColorById(COLID_WHITE);
+    const char* t = textTranslate(title);
+    tSetPosition(x + w / 2 - tGetStringLen(t) / 2, y + 8);
+    tPrint(t);
+}
+
+namespace {
+/** The index: one button per chapter, and the interface box beside it. */
+void helpIndex()
+{
+    CHelpManual& manual = helpGameManual();
+    if (!manual.loaded) manual.load();
+    const IWindowRect c = iWindowContent;
+    // As many chapters as the window holds.
+    const int32_t fits = std::max(0, (c.h - HELP_INDEX_FRAME_H) / HELP_INDEX_ROW_H);
+    const int32_t chapters = std::min(manual.pageCount, fits);
+    const int32_t x = c.x, y = c.y;
+    helpDrawBox(x, y, HELP_INDEX_W, chapters * HELP_INDEX_ROW_H + HELP_INDEX_FRAME_H, "How to Play");
+    for (int32_t i = 1; i <= chapters; i++) {
+        const char* title = manual.getPageTitle(i);
+        int32_t size = 18;
+        tSetFontSize(size);
+        while (size > 10 && tGetStringLen(title) > 890) tSetFontSize(size -= 2);
+        guiSetFontSize(size);
+        if (guiButton(HELP_ID_CHAPTER_FIRST + i, x + 10, y + 40 + (i - 1) * HELP_INDEX_ROW_H, 900, 26, title)) {
+            inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
+            ingameHelpPage = i;
+        }
+        guiSetFontSize(0);
+    }
+    const int32_t bx = x + HELP_INDEX_W + 10;
+    helpDrawBox(bx, y, 295, 98, "Interface");
+    tSetFontSize(18);
+    if (guiButton(HELP_ID_HOTKEYS, bx + 10, y + 38, 275, 26, textTranslate("Hot Keys")))
+        inGameWindowId = HELP_WINDOW_HOTKEYS;
+    if (guiButton(HELP_ID_GALAXY_MAP, bx + 10, y + 66, 275, 26, textTranslate("Galaxy map")))
+        inGameWindowId = HELP_WINDOW_GALAXY_MAP;
+}
+}  // namespace
+
+// [SECTION] Viewer
+
+/** See help_screen.h. */
+void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (!manual.loaded) manual.load();
+    CHelpViewState& v = helpView;
+    const bool textKeys = !guiTextInputActive;
+    // 1. The title, centred.
+    tSetFontSize(22);
+    tSetColorById(COLID_GREEN);
+    const char* title = manual.getPageTitle(page);
+    tSetPosition((left + right) / 2 - tGetStringLen(title) / 2, top);
+    tPrint(title);
+
+    // 2. Previous and next page (buttons, "," and ".").
+    tSetFontSize(18);
+    guiSetFontSize(18);
+    int32_t next = page;
+    if (page <= 1) guiSetDisabledColor();
+    if (guiButton(HELP_ID_PREVIOUS, left, top, 30, 26, " < ") && page > 1) next = page - 1;
+    guiButtonColorReset();
+    if (page >= manual.pageCount) guiSetDisabledColor();
+    if (guiButton(HELP_ID_NEXT, right - 144, top, 30, 26, " > ") && page < manual.pageCount) next = page + 1;
+    guiButtonColorReset();
+    if (textKeys && engineInput.keyPressed == SDLK_COMMA) {
+        engineInput.keyPressed = 0;
+        next = page - 1;
+    } else if (textKeys && engineInput.keyPressed == SDLK_PERIOD) {
+        engineInput.keyPressed = 0;
+        next = page + 1;
+    }
+    if (next != page) {
+        next = std::clamp(next, 1, std::max(1, manual.pageCount));
+        ingameHelpPage = next;
+    }
+
+    // 3. Font size and Back.
+    if (guiButton(HELP_ID_FONT_DOWN, right - 108, top, 24, 26, "-")) v.fontSize = std::max(HELP_FONT_MIN, v.fontSize - 1);
+    guiSetTooltip(HELP_ID_FONT_DOWN, textTranslate("Decrease font size."));
+    if (guiButton(HELP_ID_FONT_UP, right - 80, top, 24, 26, "+")) v.fontSize = std::min(HELP_FONT_MAX, v.fontSize + 1);
+    guiSetTooltip(HELP_ID_FONT_UP, textTranslate("Increase font size."));
+    const bool back = guiButton(HELP_ID_BACK, right - 52, top, 52, 26, textTranslate("Back"));
+    guiSetFontSize(0);
+    if (back || (textKeys && engineInput.keyPressed == SDLK_BACKSPACE)) {
+        if (!back) engineInput.keyPressed = 0;
+        inGameWindowId = HELP_WINDOW_INDEX;
+        guiBlockInputThisFrame();
+        return;
+    }
+
+    // 4. The text: wrapped once per page, font and width; a scroller when taller than the area.
+    tSetFontSize(v.fontSize);
+    const int32_t areaTop = top + 36;
+    const int32_t areaH = std::max(0, bottom - areaTop);
+    const int32_t width = right - left - 50;
+    const std::vector<HelpLine>* lines =
+        manual.getPageLines(page, tGetFontName(), v.fontSize, width, currentWidths());
+    const int32_t lineH = std::max(1, tGetLineHeight());
+    const int32_t count = lines ? static_cast<int32_t>(lines->size()) : 0;
+    const int32_t textH = count * lineH;
+    v.textHeight = textH;
+    v.areaHeight = areaH;
+    if (v.scrollPage != page) {
+        v.scrollPage = page;
+        v.scroll = 0;
+    }
+    const int32_t total = (textH + HELP_SCROLL_UNIT - 1) / HELP_SCROLL_UNIT;
+    const int32_t view = areaH / HELP_SCROLL_UNIT;
+    if (textH > areaH) {
+        const bool overMap = guiHost().mouseOverFreeMap && guiHost().mouseOverFreeMap();
+        v.scroll = v.scroller.render(GUI_SCROLLER_TYPE_PNG, 1.0f, right - 24, areaTop, bottom, v.scroll, 0, total, view,
+                                     HELP_SCROLL_WHEEL_STEPS, textKeys, !overMap, false, true);
+    } else {
+        v.scroll = 0;
+    }
+    if (lines == nullptr) {
+        // Out of range (logged once by the manual): "ERROR" as the text.
+        tSetPosition(left + 10, areaTop);
+        tSetColorById(COLID_WHITE);
+        tPrint("ERROR");
+        return;
+    }
+    const int32_t offset = v.scroll * HELP_SCROLL_UNIT;
+    const int32_t first = std::max(0, offset / lineH);
+    const int32_t last = std::min(count, (offset + areaH) / lineH + 1);
+    gClipping(left, areaTop, right - left, areaH);
+    EngineGraphics::setMode(GFX_MODE_SCISSOR, 1);
+    const uint8_t wrapWas = textCursor.wrapOn;
+    textCursor.wrapOn = 0;
+    for (int32_t i = first; i < last; i++) {
+        tSetPosition(left + 10, areaTop + i * lineH - offset);
+        printLine((*lines)[static_cast<size_t>(i)], 255, 255, 255);
+    }
+    textCursor.wrapOn = wrapWas;
+    EngineGraphics::setMode(GFX_MODE_SCISSOR, 0);
+    tSetColorById(COLID_WHITE);
+}
+
+// [SECTION] Window
+
+/** See help_screen.h. */
+void helpHowToPlay()
+{
+    const int32_t id = inGameWindowId;
+    if (id == HELP_WINDOW_INDEX) {
+        helpIndex();
+    } else if (id >= HELP_WINDOW_VIEWER_FIRST && id <= HELP_WINDOW_VIEWER_LAST) {
+        const IWindowRect c = iWindowContent;
+        helpManualViewer(id == HELP_WINDOW_VIEWER_FIRST ? helpGameManual() : helpManuals[id - HELP_WINDOW_INDEX],
+                         ingameHelpPage, c.x, c.y, c.right, c.bottom);
+    } else if (id == HELP_WINDOW_HOTKEYS) {
+        helpHotkeysPage();
+    } else if (id == HELP_WINDOW_GALAXY_MAP) {
+        helpGalaxyMapPage();
+    } else if (helpView.badWindowLogged != id) {
+        helpView.badWindowLogged = id;
+        logError("[Help] manual id out of range (%d) - ABORTED\n", id - HELP_WINDOW_INDEX);
+    }
+}
+
+/** See menus_screens.h: the window frame titled "Help - Manual" around the page. */
+void helpWindow()
+{
+    iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
+    CInterface::beginTabs();
+    tSetColorById(COLID_WHITE);
+    tPrintf("%s - %s", textTranslate("Help"), textTranslate("Manual"));
+    CInterface::endTabs();
+    helpHowToPlay();
+    iWindowEnd();
+    tSetColorById(COLID_WHITE);
+}

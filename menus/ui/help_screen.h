@@ -1,0 +1,87 @@
+// help_screen.h: the help window ("How to Play"): the manual's index, the chapter viewer,
+// the hot-keys page and the galaxy-map page, and the wrapped drawing of marked-up text.
+//
+// The window id (inGameWindowId, gui/gui_host.h) selects the page: 900 the index, 901..909
+// the viewers of manuals 1..9 (only manual 1, the game's manual, has files), 800 the hot
+// keys, 801 the galaxy map. The in-game frame runs helpWindow while a window id is set,
+// and the title menu runs it on its "How to Play" page; the chapter shown is
+// ingameHelpPage (game/ui/ingame.h). The index, the hot keys and the galaxy map are
+// declared with the other front-end screens in menus_screens.h (helpWindow,
+// helpHotkeysPrint).
+#pragma once
+#include "gui/scroller.h"
+#include "menus/model/help_manual.h"
+
+#include <cstdint>
+
+// [SECTION] Window ids and layout
+
+constexpr int32_t HELP_WINDOW_HOTKEYS = 800;
+constexpr int32_t HELP_WINDOW_GALAXY_MAP = 801;
+constexpr int32_t HELP_WINDOW_INDEX = 900;
+constexpr int32_t HELP_WINDOW_VIEWER_FIRST = 901;
+constexpr int32_t HELP_WINDOW_VIEWER_LAST = 909;
+
+/** The viewer's font sizes. */
+constexpr int32_t HELP_FONT_DEFAULT = 20;
+constexpr int32_t HELP_FONT_MIN = 12;
+constexpr int32_t HELP_FONT_MAX = 26;
+/** The viewer scrolls in steps of this many pixels; the wheel moves this many steps. */
+constexpr int32_t HELP_SCROLL_UNIT = 10;
+constexpr int32_t HELP_SCROLL_WHEEL_STEPS = 6;
+/** The index: its box is 920 wide, 56 plus 30 per chapter high. */
+constexpr int32_t HELP_INDEX_W = 920;
+constexpr int32_t HELP_INDEX_FRAME_H = 56;
+constexpr int32_t HELP_INDEX_ROW_H = 30;
+
+/** Element ids of the help pages. */
+constexpr int32_t HELP_ID_CHAPTER_FIRST = 9100;  ///< + chapter number
+constexpr int32_t HELP_ID_HOTKEYS = 9201;
+constexpr int32_t HELP_ID_GALAXY_MAP = 9202;
+constexpr int32_t HELP_ID_BACK = 9203;
+constexpr int32_t HELP_ID_PREVIOUS = 9204;
+constexpr int32_t HELP_ID_NEXT = 9205;
+constexpr int32_t HELP_ID_FONT_DOWN = 9206;
+constexpr int32_t HELP_ID_FONT_UP = 9207;
+
+// [SECTION] State
+
+/** The viewer's state for the run. */
+struct CHelpViewState {
+    int32_t fontSize = HELP_FONT_DEFAULT;
+    int32_t scroll = 0;       ///< in HELP_SCROLL_UNIT steps
+    int32_t scrollPage = 0;   ///< the page the scroll belongs to
+    int32_t textHeight = 0;   ///< of the page shown last, in pixels
+    int32_t areaHeight = 0;   ///< of the text area shown last, in pixels
+    int32_t badWindowLogged = 0;  ///< the bad window id logged last (0 none)
+    CGUIScrollerRenderer scroller;
+};
+extern CHelpViewState helpView;
+/** The viewer's state and the manuals back to their start (tests). */
+void helpResetAll();
+
+// [SECTION] Pages
+
+/** Dispatches on the window id: index, viewers, hot keys, galaxy map. */
+void helpHowToPlay();
+/** The chapter viewer of a manual at the page, in the rectangle. */
+void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t top, int32_t right, int32_t bottom);
+/** The hot-keys page. */
+void helpHotkeysPage();
+/** The galaxy-map navigation page. */
+void helpGalaxyMapPage();
+/** One hot-key line at the text cursor: " [key]", the context, the description. */
+void helpHotkeyLine(const char* key, const char* context, const char* description);
+/** A framed box with a centred title (font 20). */
+void helpDrawBox(int32_t x, int32_t y, int32_t w, int32_t h, const char* title);
+/** "Back" at the top right of the window (Backspace too): back to the index. */
+void helpBackButton();
+
+// [SECTION] Wrapped text
+
+/** Draws marked-up text at the text cursor wrapped at a width (nothing drawn when
+ *  measuring); the cursor ends below it. Returns its height in pixels. Text before the
+ *  first tag keeps the caller's colour. */
+int32_t richTextDrawWrapped(const char* text, int32_t width, bool measureOnly);
+/** The advances of the current font's bytes. */
+void helpCurrentGlyphWidths(HelpGlyphWidths& out);
