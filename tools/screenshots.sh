@@ -5,9 +5,10 @@
 # military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
 # Squadrons) with the battle simulator, the planet battle box and starbase range, the
 # research, finances and industry screens with their tabs and the top bar's rebels item,
-# the developer panel (dev_*), and every front-end page: intro, title, new-game set-up,
-# dynasty, options tabs, credits, high scores, load and save lists, game over, victory)
-# into a folder: tools/screenshots.sh [output folder] [build folder]
+# the help window (help_*), the developer panel (dev_*), and every front-end page: intro,
+# title, the help, new-game set-up, dynasty, options tabs, credits, high scores, load and
+# save lists, game over, victory) into a folder:
+# tools/screenshots.sh [output folder] [build folder]
 # Defaults: ./screenshots and build-screenshots (configured and built when missing).
 set -eu
 repo=$(cd "$(dirname "$0")/.." && pwd)

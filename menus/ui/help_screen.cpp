@@ -2,11 +2,15 @@
 // galaxy-map pages, and the wrapped drawing of marked-up text (see help_screen.h).
 #include "menus/ui/help_screen.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/gl.h"
+#include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
+#include "engine/gfx/window.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
 #include "gui/gui_host.h"
@@ -28,6 +32,7 @@ void helpResetAll()
 {
     helpView = CHelpViewState();
     helpManualsResetAll();
+    helpPictureForget();
 }
 
 // [SECTION] Hot keys
@@ -143,7 +148,7 @@ void helpGalaxyMapPage()
         "Zooming map: -/+, PAGE UP/PAGE DOWN, mouse wheel zoom in and out the map.",
         "Moving map: use arrow keys or WASD keys to move the map around. You can also press and hold LEFT/RIGHT "
         "MOUSE BUTTON to drag the map around.",
-        "Minimap: alternatively you can click on the top right minimap to center the galaxy map.",
+        "Minimap: alternatively you can click on the bottom right minimap to center the galaxy map.",
     };
     const int32_t width = c.w - 50;
     for (const char* p : PARAGRAPHS) {
@@ -277,6 +282,96 @@ void helpIndex()
 }
 }  // namespace
 
+// [SECTION] Page picture
+
+namespace {
+/** What a picture of the text area shows: the page, its font, the area and the scroll. */
+struct HelpPictureKey {
+    const CHelpManual* manual = nullptr;
+    int32_t page = 0;
+    std::string font;
+    int32_t fontSize = 0;
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    int32_t offset = 0;
+    int32_t windowW = 0, windowH = 0;
+    float scale = 0.0f;
+    bool operator==(const HelpPictureKey& o) const
+    {
+        return manual == o.manual && page == o.page && fontSize == o.fontSize && x == o.x && y == o.y && w == o.w &&
+               h == o.h && offset == o.offset && windowW == o.windowW && windowH == o.windowH && scale == o.scale &&
+               font == o.font;
+    }
+};
+
+/** The picture of the text area as last drawn: once the page has been shown the same way
+ *  for two frames, the drawn area is read back into an image, and later frames draw that
+ *  one image instead of every glyph until the page, font, area or scroll changes. */
+struct HelpPicture {
+    int32_t image = 0;
+    bool valid = false;
+    HelpPictureKey key;
+    HelpPictureKey lastDrawn;  ///< what the text area showed in the last frame
+    bool shown = false;        ///< the last frame drew the picture
+};
+HelpPicture picture;
+
+/** The window pixels of a layout rectangle. */
+struct HelpPixelRect {
+    int32_t x, y, w, h;
+};
+HelpPixelRect pixelRect(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    const int32_t px = static_cast<int32_t>(static_cast<float>(x) * uiScale);
+    const int32_t py = static_cast<int32_t>(static_cast<float>(y) * uiScale);
+    const int32_t pw = static_cast<int32_t>(static_cast<float>(x + w) * uiScale) - px;
+    const int32_t ph = static_cast<int32_t>(static_cast<float>(y + h) * uiScale) - py;
+    return HelpPixelRect{px, py, pw, ph};
+}
+
+/** True when the picture's pixels were dropped (the developer's reload of every image). */
+bool pictureLost()
+{
+    const uint8_t* pixels = nullptr;
+    return !gGetImagePixels(picture.image, &pixels, nullptr, nullptr) || pixels == nullptr;
+}
+
+/** Reads the drawn text area back into the picture's image; false when it cannot. */
+bool capturePicture(const HelpPictureKey& key)
+{
+    const HelpPixelRect r = pixelRect(key.x, key.y, key.w, key.h);
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > windowWidth || r.y + r.h > windowHeight) return false;
+    const size_t row = static_cast<size_t>(r.w) * 4;
+    std::vector<uint8_t> bottomUp(row * static_cast<size_t>(r.h));
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(r.x, windowHeight - r.y - r.h, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    std::vector<uint8_t> pixels(bottomUp.size());
+    for (int32_t y = 0; y < r.h; y++)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(r.h - 1 - y)), row,
+                    pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)));
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    if (picture.image == 0) picture.image = gCreateNewImage(r.w, r.h, ":help page picture");
+    if (picture.image == 0) return false;
+    gSetImagePixels(picture.image, r.w, r.h, std::move(pixels));
+    picture.key = key;
+    picture.valid = true;
+    return true;
+}
+}  // namespace
+
+/** See help_screen.h. */
+void helpPictureForget()
+{
+    picture.valid = false;
+    picture.shown = false;
+    picture.lastDrawn = HelpPictureKey();
+}
+
+/** See help_screen.h. */
+bool helpPictureShown() { return picture.shown; }
+
 // [SECTION] Viewer
 
 /** See help_screen.h. */
@@ -285,14 +380,7 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     if (!manual.loaded) manual.load();
     CHelpViewState& v = helpView;
     const bool textKeys = !guiTextInputActive;
-    // 1. The title, centred.
-    tSetFontSize(22);
-    tSetColorById(COLID_GREEN);
-    const char* title = manual.getPageTitle(page);
-    tSetPosition((left + right) / 2 - tGetStringLen(title) / 2, top);
-    tPrint(title);
-
-    // 2. Previous and next page (buttons, "," and ".").
+    // 1. Previous and next page (buttons, "," and ".").
     tSetFontSize(18);
     guiSetFontSize(18);
     int32_t next = page;
@@ -311,10 +399,10 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     }
     if (next != page) {
         next = std::clamp(next, 1, std::max(1, manual.pageCount));
-        ingameHelpPage = next;
+        ingameHelpPage = page = next;
     }
 
-    // 3. Font size and Back.
+    // 2. Font size and Back.
     if (guiButton(HELP_ID_FONT_DOWN, right - 108, top, 24, 26, "-")) v.fontSize = std::max(HELP_FONT_MIN, v.fontSize - 1);
     guiSetTooltip(HELP_ID_FONT_DOWN, textTranslate("Decrease font size."));
     if (guiButton(HELP_ID_FONT_UP, right - 80, top, 24, 26, "+")) v.fontSize = std::min(HELP_FONT_MAX, v.fontSize + 1);
@@ -327,6 +415,13 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
         guiBlockInputThisFrame();
         return;
     }
+
+    // 3. The title of the page (as it is after this frame's steps), centred.
+    tSetFontSize(22);
+    tSetColorById(COLID_GREEN);
+    const char* title = manual.getPageTitle(page);
+    tSetPosition((left + right) / 2 - tGetStringLen(title) / 2, top);
+    tPrint(title);
 
     // 4. The text: wrapped once per page, font and width; a scroller when taller than the area.
     tSetFontSize(v.fontSize);
@@ -361,9 +456,32 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
         return;
     }
     const int32_t offset = v.scroll * HELP_SCROLL_UNIT;
+    // The text area ends left of the scroller, so that the picture never holds it.
+    HelpPictureKey key;
+    key.manual = &manual;
+    key.page = page;
+    key.font = tGetFontName();
+    key.fontSize = v.fontSize;
+    key.x = left;
+    key.y = areaTop;
+    key.w = right - HELP_TEXT_RIGHT_MARGIN - left;
+    key.h = areaH;
+    key.offset = offset;
+    key.windowW = windowWidth;
+    key.windowH = windowHeight;
+    key.scale = uiScale;
+    if (!renderer.rendering) return;
+    if (picture.valid && picture.key == key && !pictureLost()) {
+        picture.lastDrawn = key;
+        picture.shown = true;
+        gSetColor(255, 255, 255);
+        gBlitScaled(picture.image, key.x, key.y, key.w, key.h);
+        tSetColorById(COLID_WHITE);
+        return;
+    }
     const int32_t first = std::max(0, offset / lineH);
     const int32_t last = std::min(count, (offset + areaH) / lineH + 1);
-    gClipping(left, areaTop, right - left, areaH);
+    gClipping(key.x, key.y, key.w, key.h);
     EngineGraphics::setMode(GFX_MODE_SCISSOR, 1);
     const uint8_t wrapWas = textCursor.wrapOn;
     textCursor.wrapOn = 0;
@@ -374,6 +492,12 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     textCursor.wrapOn = wrapWas;
     EngineGraphics::setMode(GFX_MODE_SCISSOR, 0);
     tSetColorById(COLID_WHITE);
+    // Shown the same way as in the last frame: keep the picture for the next ones.
+    const bool steady = picture.lastDrawn == key;
+    picture.valid = false;
+    picture.shown = false;
+    picture.lastDrawn = key;
+    if (steady) capturePicture(key);
 }
 
 // [SECTION] Window
@@ -402,6 +526,8 @@ void helpHowToPlay()
 void helpWindow()
 {
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
+    // Plain text: the effect another screen left must not change the pages' look.
+    tSetEffect(TEXT_EFFECT_NONE);
     CInterface::beginTabs();
     tSetColorById(COLID_WHITE);
     tPrintf("%s - %s", textTranslate("Help"), textTranslate("Manual"));

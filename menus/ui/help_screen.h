@@ -34,6 +34,9 @@ constexpr int32_t HELP_INDEX_W = 920;
 constexpr int32_t HELP_INDEX_FRAME_H = 56;
 constexpr int32_t HELP_INDEX_ROW_H = 30;
 
+/** The chapter text ends this far left of the viewer's right edge (the scroller's room). */
+constexpr int32_t HELP_TEXT_RIGHT_MARGIN = 28;
+
 /** Element ids of the help pages. */
 constexpr int32_t HELP_ID_CHAPTER_FIRST = 9100;  ///< + chapter number
 constexpr int32_t HELP_ID_HOTKEYS = 9201;
@@ -59,6 +62,11 @@ struct CHelpViewState {
 extern CHelpViewState helpView;
 /** The viewer's state and the manuals back to their start (tests). */
 void helpResetAll();
+/** The viewer draws its text glyph by glyph again from the next frame (the kept picture
+ *  of the text area is dropped). */
+void helpPictureForget();
+/** True when the last frame drew the text area from its kept picture. */
+bool helpPictureShown();
 
 // [SECTION] Pages
 

@@ -16,6 +16,7 @@
 #include "gui/window.h"
 #include "menus/model/dev_data.h"
 #include "menus/ui/dev_panel.h"
+#include "menus/ui/help_screen.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
@@ -271,6 +272,34 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     ASSERT_TRUE(glFixtureOpenWindow());
 }
 
+/** The help window: the index, a chapter at its top and scrolled, the hot keys, the
+ *  galaxy map, and the index from the title menu. */
+TEST_F(ScreenshotsTool, HelpWindow)
+{
+    // The standard window is wider than the tests' default window.
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    helpResetAll();
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
+    inGameWindowId = HELP_WINDOW_INDEX;
+    shot("help_1_index", 5, 5);
+    inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
+    ingameHelpPage = 2;
+    shot("help_2_chapter", 5, 5);
+    helpView.scroll = 40;
+    shot("help_3_chapter_scrolled", 5, 5);
+    helpView.fontSize = HELP_FONT_MIN;
+    ingameHelpPage = 11;
+    shot("help_4_chapter_small_font", 5, 5);
+    inGameWindowId = HELP_WINDOW_HOTKEYS;
+    shot("help_5_hotkeys", 5, 5);
+    inGameWindowId = HELP_WINDOW_GALAXY_MAP;
+    shot("help_6_galaxy_map", 5, 5);
+    inGameWindowId = 0;
+    helpResetAll();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
 /** The developer panel's sections, tools and cheat tabs, the overlay with its log lines
  *  and the area editor, and the interface test page. */
 TEST_F(ScreenshotsTool, DeveloperPanel)
@@ -416,6 +445,24 @@ TEST_F(FrontendShots, EveryPage)
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     shot("27_victory", 5, 5);
+}
+
+/** The help from the title menu, in the default window of the game's settings. */
+TEST_F(FrontendShots, HelpFromTheTitle)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    helpResetAll();
+    appState = APPSTATE_TITLE;
+    appScreenEntered = 1;
+    titleMenuPage = TITLEPAGE_HELP;
+    inGameWindowId = HELP_WINDOW_INDEX;
+    shot("28_help_index", 5, 5);
+    inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
+    ingameHelpPage = 1;
+    shot("29_help_chapter", 5, 5);
+    inGameWindowId = 0;
+    helpResetAll();
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
