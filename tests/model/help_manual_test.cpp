@@ -4,6 +4,7 @@
 // only the known tags and states the rules' own numbers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -274,3 +275,63 @@ TEST_F(HelpManualTest, LinesAreWrappedAgainOnlyForAnotherFontOrWidth)
 }
 
 }  // namespace
+
+// [SECTION] The game's manual
+
+namespace {
+
+/** The game's manual with the repository's data. */
+class GameManualTest : public ::testing::Test {
+protected:
+    CTempFolders folders_;  // the repository's data/ linked in
+    void SetUp() override { helpManualsResetAll(); }
+    void TearDown() override
+    {
+        iniResetStore();
+        helpManualsResetAll();
+    }
+    /** The text of chapter n. */
+    std::string chapter(int32_t n) { return helpGameManual().getPageText(n); }
+};
+
+/** Whether the tags of a chapter open and close in pairs ("[h1]" ... "[/h1]", "[b]" ...
+ *  "[/b]", either slash), never nested, and all are closed at its end. */
+std::string tagPairingFault(const std::string& text)
+{
+    std::string open;
+    for (const std::string& tag : helpTagsOf(text)) {
+        if (tag == "h1" || tag == "b") {
+            if (!open.empty()) return "[" + tag + "] inside [" + open + "]";
+            open = tag;
+        } else {
+            const std::string closes = tag.substr(1);
+            if (closes != open) return "[" + tag + "] closes [" + open + "]";
+            open.clear();
+        }
+    }
+    return open.empty() ? "" : "[" + open + "] never closed";
+}
+
+}  // namespace
+
+TEST_F(GameManualTest, EveryChapterExistsParsesAndUsesOnlyTheKnownTags)
+{
+    CHelpManual& manual = helpGameManual();
+    manual.load();
+    ASSERT_GE(manual.pageCount, 14);
+    for (int32_t n = 1; n <= manual.pageCount; n++) {
+        char path[64];
+        std::snprintf(path, sizeof path, "%s%d.txt", HELP_CHAPTER_PREFIX, n);
+        EXPECT_TRUE(folders_.exists(path)) << path;
+        EXPECT_STRNE(manual.getPageTitle(n), "") << n;
+        const std::string text = chapter(n);
+        for (const std::string& tag : helpTagsOf(text)) EXPECT_TRUE(helpTagKnown(tag)) << path << ": [" << tag << "]";
+        EXPECT_EQ(tagPairingFault(text), "") << path;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << path;
+        // It wraps into lines at a reader's width, and says something.
+        const std::vector<HelpLine>* lines = manual.getPageLines(n, "f", 18, 1190, tenPixels());
+        ASSERT_NE(lines, nullptr) << path;
+        EXPECT_GT(lines->size(), 20u) << path;
+        EXPECT_EQ(loggedCount("page out of range"), 0);
+    }
+}
