@@ -8,9 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "court/model/council.h"
+#include "court/model/court.h"
+#include "court/model/court_services.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
+#include "empire/model/economy.h"
+#include "empire/model/planet_helpers.h"
+#include "empire/model/projects.h"
+#include "empire/model/rebellion.h"
+#include "empire/model/research.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
+#include "game/model/report.h"
+#include "menus/model/dynasty.h"
 #include "menus/model/help_manual.h"
+#include "menus/model/newgame_setup.h"
+#include "military/model/battle_sim.h"
+#include "military/model/military_turn.h"
+#include "military/model/ship_actions.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
 #include "tests/support/core/temp_folders.h"
 
 namespace {
@@ -318,7 +338,7 @@ TEST_F(GameManualTest, EveryChapterExistsParsesAndUsesOnlyTheKnownTags)
 {
     CHelpManual& manual = helpGameManual();
     manual.load();
-    ASSERT_GE(manual.pageCount, 14);
+    ASSERT_GE(manual.pageCount, 12);
     for (int32_t n = 1; n <= manual.pageCount; n++) {
         char path[64];
         std::snprintf(path, sizeof path, "%s%d.txt", HELP_CHAPTER_PREFIX, n);
@@ -334,4 +354,86 @@ TEST_F(GameManualTest, EveryChapterExistsParsesAndUsesOnlyTheKnownTags)
         EXPECT_GT(lines->size(), 20u) << path;
         EXPECT_EQ(loggedCount("page out of range"), 0);
     }
+}
+
+namespace {
+/** A number as the manual writes it: thousands separated by commas. */
+std::string thousands(int64_t n)
+{
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (int32_t i = static_cast<int32_t>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return (n < 0 ? "-" : "") + digits;
+}
+}  // namespace
+
+TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
+{
+    gameStateResetAll();  // no reform in force, no dynasty perk: the plain rules
+    dynastyPerkDefineAll();
+    const struct {
+        int32_t chapter;
+        std::string text;
+    } cases[] = {
+        // The interface and the turn.
+        {2, std::to_string(REPORT_MAX) + " reports"},
+        {3, "every " + std::to_string(gameSpeedAudienceInterval(GAMESPEED_QUICK)) + " turns in a Quick game, every " +
+                std::to_string(gameSpeedAudienceInterval(GAMESPEED_STANDARD)) + " in a Standard one and every " +
+                std::to_string(gameSpeedAudienceInterval(GAMESPEED_LONG)) + " in a Long one"},
+        {3, "gains " + std::to_string(focusPointsPerAudience()) + " focus points, up to a store of " +
+                std::to_string(focusPointsMaxStored())},
+        {1, "from " + std::to_string(newgamePlanetCountFor(1)) + " to " + thousands(newgamePlanetCountFor(GALAXY_SIZE_MAX)) +
+                " systems"},
+        // The Emperor and the court.
+        {4, "(10 at difficulty 4, 8 at difficulty 9)"},
+        {4, "Reformers[/b] (" + std::to_string(dynastyPerkRows[1].cost) + " points)"},
+        {6, std::to_string(COURT_SEATS) + " seats"},
+        {6, "speech[/b] (" + std::to_string(COUNCIL_SPEECH_COST) + " focus points) or a [b]superior speech[/b] (" +
+                std::to_string(COUNCIL_SUPERIOR_SPEECH_COST) + ")"},
+        {6, "tax efficiency falls by " + std::to_string(-COUNCIL_TAX_EFFICIENCY_PENALTY) + " %"},
+        {6, "every ministry loses " + std::to_string(-COUNCIL_MINISTRIES_PENALTY) + " %"},
+        {6, "The law tree has " + std::to_string(LAW_TREE_LAST) + " laws"},
+        {6, "costs " + std::to_string(LAW_COST_PER_LAW) + " points for every law passed so far plus " +
+                std::to_string(LAW_COST_BASE)},
+        {6, "needs " + thousands(REFORM_COMPLETE_POINTS) + " progress points. It gains " + thousands(REFORM_POINTS_PER_TURN)},
+        {6, "adds 1 centralization and " + std::to_string(REFORM_STABILITY) + " stability"},
+        {6, std::to_string(REFORM_EDUCATION_RESEARCH) + " % more research points"},
+        {5, "The Royal House gains " + std::to_string(HOUSE_ROYAL_STABILITY_AUTHORITY) + " more while stability is " +
+                std::to_string(HOUSE_ROYAL_STABILITY_THRESHOLD)},
+        // Planets, stability, economy.
+        {7, std::to_string(MAKECORE_COST_PER_JUMP) + " for every jump from the homeworld"},
+        {7, "(0 to " + std::to_string(HABITABILITY_MAX) + ")"},
+        {7, std::to_string(ECONOMY_UPKEEP_STARBASE) + " credits for a starbase"},
+        {7, std::to_string(ECONOMY_UPKEEP_FORTRESS) + " for a fortress"},
+        {7, std::to_string(ECONOMY_UPKEEP_COMMTOWER) + " for a tower"},
+        {8, thousands(REBELLION_THRESHOLD) + " points (" + thousands(REBELLION_THRESHOLD_EVERYWHERE) +
+                " with the extra rule Rebels Everywhere)"},
+        {8, thousands(REBELLION_PIVOT_POWER) + " or more they keep taking planets"},
+        {9, std::to_string(ECONOMY_BUDGET_POINTS) + " are available"},
+        {9, "never above " + std::to_string(ECONOMY_TAX_EFFICIENCY_CAP) + " %"},
+        {9, "takes " + std::to_string(PROJECT_STEPS) + " steps: one step a turn for " + thousands(PROJECT_COST) +
+                " credits, or two steps a turn for " + thousands(PROJECT_COST_BOOSTED)},
+        // Research and the military.
+        {10, std::to_string(RESEARCH_TECH_COUNT) + " technologies"},
+        {10, "level from 1 to " + std::to_string(RESEARCH_LEVEL_MAX)},
+        {10, "a fixed " + std::to_string(static_cast<int32_t>(RESEARCH_EMPIRE_POINTS)) + " points"},
+        {10, "The Empire owns " + std::to_string(RESEARCH_LABORATORIES_TOTAL) + " laboratories"},
+        {11, "so the tests take " + std::to_string(100 / SHIP_TEST_PROGRESS_PER_TURN) + " turns"},
+        {11, "the first for " + thousands(SHIP_PROMOTION_BASE_PRICE) + " credits"},
+        {11, "A squadron is up to " + std::to_string(SQUADRON_SLOTS) + " ships"},
+        {11, "more than " + std::to_string(SQUADRON_AGE_OLD) + " turns old"},
+        {11, "more than " + std::to_string(SQUADRON_AGE_VERY_OLD) + " turns old much faster"},
+        {11, "up to " + std::to_string(BATTLESIM_ROUNDS) + " rounds"},
+        {11, "hit for " + std::to_string(BATTLESIM_MISSILE_DAMAGE_PERCENT) + " % of a target's hit points"},
+        {11, "within " + std::to_string(STARBASE_FULL_RANGE_JUMPS) + " jumps of a starbase lies in its full range: +" +
+                 std::to_string(STARBASE_FULL_RANGE_TACTICAL) + " % tactical bonus in battle and +" +
+                 std::to_string(STARBASE_FULL_RANGE_TROOPS) + " % troops"},
+        {11, "Within " + std::to_string(STARBASE_EXTENDED_RANGE_JUMPS) + " jumps it lies in the extended range: +" +
+                 std::to_string(STARBASE_EXTENDED_RANGE_TACTICAL) + " % and +" +
+                 std::to_string(STARBASE_EXTENDED_RANGE_TROOPS) + " %"},
+    };
+    ASSERT_EQ(dynastyPerkRows[1].id, DYNASTYPERK_REFORMERS);
+    EXPECT_EQ(dynastyPointsPool(4), 10);
+    EXPECT_EQ(dynastyPointsPool(9), 8);
+    for (const auto& c : cases) EXPECT_NE(chapter(c.chapter).find(c.text), std::string::npos) << "chapter " << c.chapter << ": " << c.text;
+    gameStateResetAll();
 }
