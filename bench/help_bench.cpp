@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,14 @@ HelpBenchScene& scene()
     return s;
 }
 
+/** CPU time of this thread in seconds (the viewer's own work, whatever else runs). */
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /** The viewer in the standard window's content rectangle. */
 void drawViewer()
 {
@@ -107,6 +116,7 @@ void BM_HelpViewerFrame(benchmark::State& state)
     scene();
     const int64_t c = state.range(0);
     int64_t pictures = 0, frames = 0;
+    double cpu = 0.0;
     for (int32_t warm = 0; warm < 3; warm++) {  // page read and wrapped, glyphs made, picture kept
         glFixtureBeginFrame();
         drawViewer();
@@ -118,9 +128,11 @@ void BM_HelpViewerFrame(benchmark::State& state)
         if (c == KEEP_LINES || c == KEEP_NOTHING) helpPictureForget();
         if (c == KEEP_NOTHING) helpManuals[2].pages[1].wrapped.made = false;
         if (c == KEEP_ALL_NO_QUADS) gDisableRendering();
+        const double cpuStart = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         drawViewer();
         const auto end = std::chrono::steady_clock::now();
+        cpu += threadCpuSeconds() - cpuStart;
         if (c == KEEP_ALL_NO_QUADS) gEnableRendering();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         pictures += helpPictureShown() ? 1 : 0;
@@ -129,6 +141,7 @@ void BM_HelpViewerFrame(benchmark::State& state)
         glFixtureEndFrame();
     }
     state.counters["lines"] = static_cast<double>(helpManuals[2].pages[1].wrapped.lines.size());
+    state.counters["viewer_cpu_us"] = frames ? cpu / static_cast<double>(frames) * 1e6 : 0.0;
     state.counters["picture_frames"] = frames ? static_cast<double>(pictures) / static_cast<double>(frames) : 0.0;
     static const char* const LABELS[] = {"lines and picture kept", "lines kept, glyphs drawn",
                                          "wrapped and drawn every frame", "lines and picture kept, quad output off"};

@@ -74,8 +74,9 @@ bool backspacePressed()
 }  // namespace
 
 /** See help_screen.h. */
-void helpHotkeyLine(const char* key, const char* context, const char* description)
+void helpHotkeyLine(const char* key, const char* context, const char* description, int32_t wrapRight)
 {
+    const int32_t startX = tGetX();
     tSetColorByNameAndShadow(HELP_KEY_COLOUR, 0.8f);
     tPrint(" [");
     tSetColorByName(HELP_KEY_COLOUR);
@@ -89,18 +90,26 @@ void helpHotkeyLine(const char* key, const char* context, const char* descriptio
     }
     tSetColorById(COLID_WHITE);
     tPrint("  ");
-    tPrint(textTranslate(description));
-    tNewLine();
+    const int32_t descX = tGetX();
+    if (wrapRight <= descX) {
+        tPrint(textTranslate(description));
+        tNewLine();
+        return;
+    }
+    // The description wraps under itself; the next line starts at the key's column again.
+    tSetPosition(descX, tGetY());
+    richTextDrawWrapped(textTranslate(description), wrapRight - descX, false);
+    tSetPosition(startX, tGetY());
 }
 
 /** See menus_screens.h: the hot-keys list at the text cursor. */
-void helpHotkeysPrint()
+void helpHotkeysPrint(int32_t wrapRight)
 {
     for (const HelpHotkey& k : HELP_HOTKEYS) {
         if (k.key == nullptr)
             tNewLine();
         else
-            helpHotkeyLine(k.key, k.context, k.description);
+            helpHotkeyLine(k.key, k.context, k.description, wrapRight);
     }
     tSetColorById(COLID_WHITE);
 }
@@ -118,32 +127,35 @@ void helpBackButton()
     }
 }
 
-/** See help_screen.h. */
-void helpHotkeysPage()
+namespace {
+/** The top of the hot-keys and galaxy-map pages: Back, the title (font 20, colour 6), and
+ *  the text cursor below it in font 18. */
+void helpInterfacePageTop(const char* title)
 {
     helpBackButton();
     const IWindowRect c = iWindowContent;
     tSetPosition(c.x + 10, c.y);
     tSetFontSize(20);
     tSetColorById(COLID_GREEN);
-    tPrint(textTranslate("Hotkeys"));
+    tPrint(textTranslate(title));
     tSetPosition(c.x + 10, c.y + 40);
     tSetFontSize(18);
+    tSetColorById(COLID_WHITE);
+}
+}  // namespace
+
+/** See help_screen.h. */
+void helpHotkeysPage()
+{
+    helpInterfacePageTop("Hotkeys");
     helpHotkeysPrint();
 }
 
 /** See help_screen.h. */
 void helpGalaxyMapPage()
 {
-    helpBackButton();
+    helpInterfacePageTop("Navigating galaxy map");
     const IWindowRect c = iWindowContent;
-    tSetPosition(c.x + 10, c.y);
-    tSetFontSize(20);
-    tSetColorById(COLID_GREEN);
-    tPrint(textTranslate("Navigating galaxy map"));
-    tSetPosition(c.x + 10, c.y + 40);
-    tSetFontSize(18);
-    tSetColorById(COLID_WHITE);
     static const char* const PARAGRAPHS[3] = {
         "Zooming map: -/+, PAGE UP/PAGE DOWN, mouse wheel zoom in and out the map.",
         "Moving map: use arrow keys or WASD keys to move the map around. You can also press and hold LEFT/RIGHT "

@@ -78,8 +78,9 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
 void helpHotkeysPage();
 /** The galaxy-map navigation page. */
 void helpGalaxyMapPage();
-/** One hot-key line at the text cursor: " [key]", the context, the description. */
-void helpHotkeyLine(const char* key, const char* context, const char* description);
+/** One hot-key line at the text cursor: " [key]", the context, the description; with a
+ *  right edge the description wraps under itself within it (0: one line). */
+void helpHotkeyLine(const char* key, const char* context, const char* description, int32_t wrapRight = 0);
 /** A framed box with a centred title (font 20). */
 void helpDrawBox(int32_t x, int32_t y, int32_t w, int32_t h, const char* title);
 /** "Back" at the top right of the window (Backspace too): back to the index. */

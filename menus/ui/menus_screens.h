@@ -21,8 +21,9 @@ void toolSliceImages();
 
 /** The help and manual window (window ids 800, 801 and 900..909), once per frame. */
 void helpWindow();
-/** The help's list of hot keys at the text cursor (the Controls tab shows it). */
-void helpHotkeysPrint();
+/** The help's list of hot keys at the text cursor (the Controls tab shows it); with a
+ *  right edge the descriptions wrap within it (0: one line each). */
+void helpHotkeysPrint(int32_t wrapRight = 0);
 /** The Tester tab of the Options (tester mode), at the text cursor. */
 void devTesterTab();
 /** The developer's interface test page (in-game screen 96). */

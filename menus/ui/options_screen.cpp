@@ -204,7 +204,7 @@ void optionsControlsTab()
     tSetColorById(COLID_LIGHTBLUE);
     tPrint(textTranslate("HOT KEYS:\n"));
     tSetColorById(COLID_WHITE);
-    helpHotkeysPrint();
+    helpHotkeysPrint(windowX() + OPTIONS_W - 15);
     if (changed) {
         iniSetInt(ConfigFilePath, "controls", "zoomspeed", controlsSettings.zoomspeed);
         iniSetInt(ConfigFilePath, "controls", "scrollspeed", controlsSettings.scrollspeed);
