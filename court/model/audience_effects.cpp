@@ -81,7 +81,7 @@ void forRaces(bool major, F f)
 /** A float progress meter += amount. */
 void progressAdd(int32_t owner, int32_t meter, int32_t amount)
 {
-    owners[owner].infiltrationProgress[meter] += static_cast<float>(amount);
+    owners[owner].diplomacyProgress[meter] += static_cast<float>(amount);
 }
 
 /** The warning of a house effect given a parameter it does not use. */
@@ -411,16 +411,16 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         return;
     }
     case AE_MAKEPEACE:
-        if (ownerOk(a, code)) diplomacyMakePeace(a);
+        if (ownerOk(a, code)) diplomacyMakePeace(OWNER_EMPIRE, a);
         return;
     case AE_DECLAREWAR:
-        if (ownerOk(a, code)) diplomacyDeclareWar(a);
+        if (ownerOk(a, code)) diplomacyDeclareWar(OWNER_EMPIRE, a);
         return;
     case AE_TRUCE:
-        if (ownerOk(a, code)) diplomacySignTruce(a);
+        if (ownerOk(a, code)) diplomacySignTruce(OWNER_EMPIRE, a);
         return;
     case AE_ENDTRUCE:
-        if (ownerOk(a, code)) diplomacyEndTruce(a);
+        if (ownerOk(a, code)) diplomacyEndTruce(OWNER_EMPIRE, a);
         return;
     case AE_TREATY:
         if (!ownerOk(a, code) || !inRange(b, TREATY_FIRST, TREATY_LAST, code, "treaty")) return;

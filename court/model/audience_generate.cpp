@@ -500,7 +500,7 @@ void audienceGenerateAliens(CDiceSource& dice)
             audienceAddToQueue(AUDIENCETYPE_AMBASSADOR, dice.range(251, 253), 0,
                                audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), o, 1);
         }
-        float& treaty = owners[o].infiltrationProgress[DIPLOPROGRESS_TREATY];
+        float& treaty = owners[o].diplomacyProgress[DIPLOPROGRESS_TREATY];
         if (!audienceAmbassadorCheck(o, dice) && !diplomacy[o][OWNER_EMPIRE].war && treaty >= 100.0f) {
             treaty -= 100.0f;
             const uint8_t stance = owners[o].stance;
@@ -530,12 +530,12 @@ void audienceGenerateAliens(CDiceSource& dice)
                 audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 300, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR),
                                    o, 1, chosen);
         }
-        float& influence = owners[o].infiltrationProgress[DIPLOPROGRESS_INFLUENCE];
-        const int32_t level = owners[o].diplomaticLevel;
+        float& influence = owners[o].diplomacyProgress[DIPLOPROGRESS_INFLUENCE];
+        const int32_t level = owners[o].influenceLevel;
         const float needed = static_cast<float>((level + 1) * 50);
         if (influence >= needed) {
             influence -= needed;
-            owners[o].diplomaticLevel = static_cast<int8_t>(std::min(level + 1, 127));
+            owners[o].influenceLevel = static_cast<int8_t>(std::min(level + 1, 127));
             std::vector<int32_t> perks;
             for (int32_t p = CONNECTION_FIRST; p <= CONNECTION_LAST; ++p)
                 if (!owners[o].connections[p]) perks.push_back(p);

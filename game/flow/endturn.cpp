@@ -224,7 +224,7 @@ void endTurnPlanets()
     // Empire's; the Empire itself never pools into itself (that would clear its own).
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = owners[o];
-        if (o == OWNER_EMPIRE || !ow.treaty[5]) continue;
+        if (o == OWNER_EMPIRE || !ow.treaty[TREATY_RESOURCES]) continue;
         for (int32_t r = 0; r < RARERESOURCE_COUNT; ++r) {
             owners[OWNER_EMPIRE].rareResourceSources[r] += ow.rareResourceSources[r];
             ow.rareResourceSources[r] = 0;

@@ -294,7 +294,7 @@ bool newGame()
     }
     if (game.empireAge == EMPIREAGE_OLD && game.gameMode != 2)
         for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o)
-            if (owners[o].civilized && owners[o].civilizedFlag) owners[o].treaty[1] = 1;
+            if (owners[o].civilized && owners[o].civilizedFlag) owners[o].treaty[TREATY_TRADE] = 1;
     for (int32_t id = 0; id < PROJECT_COUNT; ++id)
         if (projectDefines[id].availableAtStart) game.projectState[id] = PROJECTSTATE_AVAILABLE;
     modifierActivate(1);

@@ -165,8 +165,8 @@ void setupPlanetAttributes()
         if (p.status >= 10 && o == OWNER_HIVE && (p.type == PLANETTYPE_BARREN || p.type == PLANETTYPE_TOXIC))
             p.type = PLANETTYPE_JUNGLE;
         const int32_t d = planetGeometry[i].distance;
-        if (d > 700 && randomRange(1, 1000) <= 100) p.feature213 = 9;
-        if (d >= 601 && d <= 799 && randomRange(1, 1000) <= 100) p.feature213 = 8;
+        if (d > 700 && randomRange(1, 1000) <= 100) p.riftValue = RIFT_OPEN;
+        if (d >= 601 && d <= 799 && randomRange(1, 1000) <= 100) p.riftValue = 8;
 
         if (p.type == 0) {
             int32_t t = randomRange(1, 11);
@@ -340,7 +340,7 @@ void newgameSetupPlanets(int32_t setupTurn, int32_t enableSpecialRaces, int32_t 
         c.starColour = STAR_YELLOW;
         c.moon = 1;
         c.ruins = 0;
-        c.feature213 = 0;
+        c.riftValue = 0;
         c.larvae = 0;
         c.alienEggs = 0;
         for (int32_t slot : {CONSTRUCTION_STARBASE, CONSTRUCTION_COMMTOWER}) {

@@ -362,7 +362,7 @@ void endTurnOwnerTotals()
         if (p.ruins) {
             if (o == OWNER_EMPIRE)
                 ++game.researchSource700;
-            else if (ow.treaty[4])
+            else if (ow.treaty[TREATY_EXCAVATION])
                 ++game.researchSource704;
         }
     }

@@ -44,8 +44,8 @@ void planetsUpdateReachable()
         const int32_t o = p.owner;
         if (!ownerIdValid(o)) continue;
         const COwner& ow = owners[o];
-        if (ow.infiltrationPerks[4505 - 4488] != 0) p.recon = 1;  // COwner byte 4505: recon perk
-        if (o == OWNER_EMPIRE || o == OWNER_REBELS || ow.treaty[2] != 0) {
+        if (ow.infiltrationPerks[INFILTRATIONPERK_SATELLITES] != 0) p.recon = 1;
+        if (o == OWNER_EMPIRE || o == OWNER_REBELS || ow.treaty[TREATY_RECON] != 0) {
             p.recon = 1;
             for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
                 const int32_t q = p.lanes[l];

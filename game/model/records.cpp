@@ -243,19 +243,20 @@ void ownerReset(COwner& o) {
     o.economyPoints = 0;
     o.coreOutput = 0;
     o.manufacturingOutput = 0;
-    o.diplomacy4412 = 0;
+    o.tradeValue = 0;
     o.diplomacy4416 = 0;
-    std::memset(o.treaty, 0, sizeof(o.treaty));  // 4420..4427
-    o.diplomacy4428 = 0;
+    std::memset(o.treaty, 0, sizeof(o.treaty));  // 4420..4431
     o.diplomatCache = 0;
-    o.espionage4452 = 0;
-    o.espionageFlag = 0;
-    o.espionageCounter = 0;
+    o.treatyPoints = 0;
+    o.ambassadorInvited = 0;
+    o.ambassadorInvitations = 0;
     o.espionage4464 = 1;
     o.espionage4468 = -99;
-    o.infiltrationLevel = 3;
-    o.infiltrationFlag = 0;
-    for (float& f : o.infiltrationProgress) f = 0.0f;
+    o.stance = DIPLOSTANCE_COEXISTENCE;  // 4472..4474: stance 3, both levels 0
+    o.influenceLevel = 0;
+    o.infiltrationLevel = 0;
+    for (float& f : o.diplomacyProgress) f = 0.0f;
+    std::memset(o.connections, 0, sizeof(o.connections));
     std::memset(o.infiltrationPerks, 0, sizeof(o.infiltrationPerks));
     o.fleetCompetence = 0;
     o.militaryFactor = 1.0f;
@@ -264,12 +265,13 @@ void ownerReset(COwner& o) {
     o.luxuryRatio = 50;
     o.industryBase = 100;
     o.industryPerPlanet = 10;
-    o.military4548 = 0;
-    o.military4552 = 0;
-    o.budgetPool[0] = o.budgetPool[1] = 3.0f;
-    o.offensivePool[0] = o.offensivePool[1] = 5.0f;
+    o.budget = 0.0f;
+    o.budgetCopy = 0.0f;
+    o.offensivesStored = o.offensivesLastTurn = 3.0f;
+    o.emergencyStored = o.emergencyLastTurn = 5.0f;
     o.emergencyReserves = 0;
-    for (int32_t& v : o.faction4576) v = 0;
+    o.factionAwake = o.factionCycle = o.factionWarningStage = 0;
+    for (int32_t& v : o.faction4588) v = 0;
     o.invasionTroopsPerTurn = 30;
 
     // Then the tables from 1308 onward, in record order. The owner's diplomacy modifiers
@@ -312,12 +314,7 @@ void ownerReset(COwner& o) {
     o.pad6134[0] = o.pad6134[1] = 0;
     o.military6136 = 0;
     o.diplomatSlot = 0;
-    o.stance = 0;
-    o.diplomaticLevel = 0;
-    o.ambassadorInvited = 0;
-    std::memset(o.connections, 0, sizeof(o.connections));
-    o.treatyPoints = 0;
-    std::memset(o.diplomacy6152, 0, sizeof(o.diplomacy6152));
+    std::memset(o.diplomacy6141, 0, sizeof(o.diplomacy6141));
 }
 
 // [SECTION] CPlanet
@@ -351,9 +348,9 @@ void planetReset(CPlanet& p, int32_t id) {
     p.ore = 0;
     p.rareResource = 0;
     p.radiationTurns = p.heavyRadiationTurns = p.biohazardTurns = 0;
-    p.value176 = 0;
+    p.growthCounter = 0;
     std::memset(p.features, 0, sizeof(p.features));
-    p.ruins = p.feature213 = p.larvae = p.alienEggs = 0;
+    p.ruins = p.riftValue = p.larvae = p.alienEggs = 0;
     std::memset(p.features216, 0, sizeof(p.features216));
     std::memset(p.tables248, 0, sizeof(p.tables248));
     std::memset(p.citiesOutputTerms, 0, sizeof(p.citiesOutputTerms));

@@ -85,7 +85,7 @@ constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its plane
 constexpr int32_t OWNERTRAIT_FEARSOME = 3;               // byte 1311
 constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
 
-/** The three progress meters of an owner (COwner::infiltrationProgress, 4476..4487). */
+/** The three progress meters of an owner (COwner::diplomacyProgress, 4476..4487). */
 constexpr int32_t DIPLOPROGRESS_INFLUENCE = 0;     // diplomatic influence progress
 constexpr int32_t DIPLOPROGRESS_INFILTRATION = 1;  // infiltration progress
 constexpr int32_t DIPLOPROGRESS_TREATY = 2;        // treaty negotiation progress
@@ -93,19 +93,42 @@ constexpr int32_t DIPLOPROGRESS_TREATY = 2;        // treaty negotiation progres
 /** Diplomatic stances (COwner::stance). */
 constexpr uint8_t DIPLOSTANCE_WAR_PREPARATIONS = 1;
 constexpr uint8_t DIPLOSTANCE_IGNORE = 2;
-constexpr uint8_t DIPLOSTANCE_COEXISTENCE = 3;
+constexpr uint8_t DIPLOSTANCE_COEXISTENCE = 3;  // the default
 constexpr uint8_t DIPLOSTANCE_TRADE = 4;
 constexpr uint8_t DIPLOSTANCE_MILITARY = 5;
 constexpr uint8_t DIPLOSTANCE_CULTURAL = 6;
 
-/** Treaties 1..6 (COwner::treaty), connections 1..3 (COwner::connections) and
- *  infiltration perks 1..6 (COwner::infiltrationPerks) an audience may set. */
+/** Treaty kinds (COwner::treaty, byte 4420 + kind); only 1..6 are ever signed. */
+constexpr int32_t TREATY_TRADE = 1;          // "Trade agreement" (byte 4421)
+constexpr int32_t TREATY_RECON = 2;          // "Shared reconnaissance" (4422)
+constexpr int32_t TREATY_CONSTRUCTION = 3;   // "Construction treaty" (4423)
+constexpr int32_t TREATY_EXCAVATION = 4;     // "Excavation treaty" (4424)
+constexpr int32_t TREATY_RESOURCES = 5;      // "Resources market" (4425)
+constexpr int32_t TREATY_CULTURAL = 6;       // "Cultural exchange" (4426)
+constexpr int32_t TREATY_ALLIANCE = 9;       // named only
+constexpr int32_t TREATY_PROTECTORATE = 10;  // named only
 constexpr int32_t TREATY_FIRST = 1;
 constexpr int32_t TREATY_LAST = 6;
+constexpr int32_t TREATY_SLOTS = 12;
+
+/** Diplomatic influence perks (COwner::connections, byte 4488 + id). */
+constexpr int32_t CONNECTION_CULTURAL = 1;   // "Cultural similarities"
+constexpr int32_t CONNECTION_POLITICAL = 2;  // "Political connections"
+constexpr int32_t CONNECTION_MERCHANTS = 3;  // "Merchants connections"
 constexpr int32_t CONNECTION_FIRST = 1;
 constexpr int32_t CONNECTION_LAST = 3;
+
+/** Infiltration perks (COwner::infiltrationPerks, byte 4504 + id). */
+constexpr int32_t INFILTRATIONPERK_SATELLITES = 1;   // "Satellite network access" (byte 4505)
+constexpr int32_t INFILTRATIONPERK_POLITICIAN = 2;   // "Bribed politician"
+constexpr int32_t INFILTRATIONPERK_HULL_PLANS = 3;   // "Ship hulls plans"
+constexpr int32_t INFILTRATIONPERK_TRANSPONDER = 5;  // "Transponder codes"
+constexpr int32_t INFILTRATIONPERK_SLEEPERS = 6;     // "Sleeping agents"
 constexpr int32_t INFILTRATIONPERK_FIRST = 1;
 constexpr int32_t INFILTRATIONPERK_LAST = 6;
+
+/** A planet's rift value (CPlanet::riftValue) from which its rift is open. */
+constexpr uint8_t RIFT_OPEN = 9;
 
 /** Glorious achievement slots (CGame::victorySlots): the byte that marks one achieved. */
 constexpr int32_t VICTORYSLOT_ACHIEVED_BYTE = 1;
@@ -152,6 +175,12 @@ constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
 constexpr int32_t GAMESPEED_QUICK = 1;
 constexpr int32_t GAMESPEED_STANDARD = 2;
 constexpr int32_t GAMESPEED_LONG = 3;
+
+/** Game modes (CGame::gameMode) read by rules. */
+constexpr int32_t GAMEMODE_ENLIGHTENED = 1;  // "Enlightened Ruler"
+constexpr int32_t GAMEMODE_CONQUEROR = 2;    // "Conqueror of Stars"
+constexpr int32_t GAMEMODE_UNIFIER = 3;      // "Unifier of the Empire"
+constexpr int32_t GAMEMODE_DEFENDER = 4;     // "Defender of the Galaxy"
 
 /** Empire ages (CGame::empireAge). */
 constexpr int32_t EMPIREAGE_YOUNG = 1;
@@ -531,7 +560,9 @@ struct CGame {
     int32_t crewPercent[5];         // 9596: share of each crew grade, percent (CREWGRADE_)
     int32_t crewCount[5];           // 9616: crew members of each grade
     int32_t crewPool[5];            // 9636: recruits available to each grade
-    uint8_t reserved9656[3928];     // 9656..13583
+    int32_t riftState[4];           // 9656: the transdimensional invasion (1, 0, 0, 999 once opened)
+    uint8_t riftsSealed;            // 9672: every rift sealed ("Defender of the Galaxy")
+    uint8_t reserved9673[3911];     // 9673..13583
 };
 
 // [SECTION] CRules
@@ -611,37 +642,43 @@ struct COwner {
     int32_t foodProcessingInvestments;  // 3392: 1 after a reset
     int32_t mineralRefiningInvestments; // 3396: 1 after a reset
     int32_t economy3400[253];       // 3400..4411
-    int32_t diplomacy4412;          // 4412
+    int32_t tradeValue;             // 4412: trade value with the Empire, percent 0..100
     int32_t diplomacy4416;          // 4416
-    uint8_t treaty[8];              // 4420: [1..6] treaty flags with the Empire (kind 1 trade ...)
-    int32_t diplomacy4428;          // 4428
+    uint8_t treaty[12];             // 4420..4431: treaties with the Empire by kind 0..11 (TREATY_)
     uint8_t diplomacy4432[16];      // 4432..4447
-    int32_t diplomatCache;          // 4448: personnel index of its diplomat
-    int32_t espionage4452;          // 4452
-    uint8_t espionageFlag;          // 4456
+    int32_t diplomatCache;          // 4448: personnel index of its diplomat (0 none)
+    int32_t treatyPoints;           // 4452: treaty (diplomatic) points
+    uint8_t ambassadorInvited;      // 4456: an invited ambassador comes on the next audience day
     uint8_t pad4457[3];
-    int32_t espionageCounter;       // 4460
+    int32_t ambassadorInvitations;  // 4460: ambassador invitations this season
     int32_t espionage4464;          // 4464: 1
     int32_t espionage4468;          // 4468: -99
-    int16_t infiltrationLevel;      // 4472: 3
-    uint8_t infiltrationFlag;       // 4474
+    uint8_t stance;                 // 4472: diplomatic stance 1..6 (DIPLOSTANCE_), 3
+    int8_t influenceLevel;          // 4473: diplomatic influence level
+    int8_t infiltrationLevel;       // 4474: infiltration level
     uint8_t pad4475;
-    float infiltrationProgress[3];  // 4476: the progress meters (DIPLOPROGRESS_)
-    uint8_t infiltrationPerks[32];  // 4488
+    float diplomacyProgress[3];     // 4476: the progress meters (DIPLOPROGRESS_)
+    uint8_t connections[16];        // 4488: diplomatic influence perks by CONNECTION_ 1..3
+    uint8_t infiltrationPerks[16];  // 4504: by INFILTRATIONPERK_ 1..6 (4505 satellite network)
     int32_t fleetCompetence;        // 4520
     float militaryFactor;           // 4524: strength multiplier, 1.0
     int32_t lastOffensiveTurn;      // 4528: -3
-    int32_t industry;               // 4532: 100
-    int32_t luxuryRatio;            // 4536: 50
+    int32_t industry;               // 4532: 100 ("Economy Rating")
+    int32_t luxuryRatio;            // 4536: 50, percent
     int32_t industryBase;           // 4540: 100
     int32_t industryPerPlanet;      // 4544: 10
-    int32_t military4548;           // 4548
-    int32_t military4552;           // 4552
-    float budgetPool[2];            // 4556: 3.0, 3.0
-    float offensivePool[2];         // 4564: 5.0, 5.0
-    uint8_t emergencyReserves;      // 4572
+    float budget;                   // 4548: military budget per turn
+    float budgetCopy;               // 4552: its copy
+    float offensivesStored;         // 4556: 3.0, offensives available
+    float offensivesLastTurn;       // 4560: 3.0
+    float emergencyStored;          // 4564: 5.0, emergency offensives (reserves) available
+    float emergencyLastTurn;        // 4568: 5.0
+    uint8_t emergencyReserves;      // 4572: emergency reserves mobilized
     uint8_t pad4573[3];
-    int32_t faction4576[6];         // 4576..4599
+    int32_t factionAwake;           // 4576: special factions: awake / raid / active state
+    int32_t factionCycle;           // 4580: special factions: cycle counter
+    int32_t factionWarningStage;    // 4584: the Mechatrons' warning stage 0..3
+    int32_t faction4588[3];         // 4588..4599
     uint8_t invasionTroopsPerTurn;  // 4600: 30
     uint8_t pad4601[3];
     int32_t COMBATBONUS[256];       // 4604
@@ -674,12 +711,7 @@ struct COwner {
     uint8_t pad6134[2];
     int32_t military6136;           // 6136
     uint8_t diplomatSlot;           // 6140
-    uint8_t stance;                 // 6141: diplomatic stance 1..6 (DIPLOSTANCE_)
-    int8_t diplomaticLevel;         // 6142: diplomatic influence level
-    uint8_t ambassadorInvited;      // 6143: an invited ambassador comes on the next audience day
-    uint8_t connections[4];         // 6144: diplomatic influence perks 1..3
-    int32_t treatyPoints;           // 6148: diplomatic (treaty) points
-    uint8_t diplomacy6152[500];     // 6152..6651
+    uint8_t diplomacy6141[511];     // 6141..6651
 };
 
 /** Whether the owner is active: its computer turn runs (COwner::aiActive, byte 1101). The
@@ -764,10 +796,10 @@ struct CPlanet {
     int32_t radiationTurns;         // 164
     int32_t heavyRadiationTurns;    // 168
     int32_t biohazardTurns;         // 172
-    int32_t value176;               // 176
+    int32_t growthCounter;          // 176: growth of the spreading owner 6 on its planets
     uint8_t features[32];           // 180: [1] near pulsar, [2] near black hole, [3] far from centre
     uint8_t ruins;                  // 212: ruins picture number
-    uint8_t feature213;             // 213
+    uint8_t riftValue;              // 213: transdimensional rift, 9 or more open (RIFT_OPEN)
     uint8_t larvae;                 // 214: 9 unhatched
     uint8_t alienEggs;              // 215
     uint8_t features216[32];        // 216
@@ -1072,6 +1104,7 @@ VK_RECORD_AT(CGame, crewSkillRegular, 6680);
 VK_RECORD_AT(CGame, crewSkillGreen, 6692);
 VK_RECORD_AT(CGame, crewSkillUntrained, 6700);
 VK_RECORD_AT(CGame, noble6704, 6704);
+VK_RECORD_AT(CGame, diplomatsFromLaws, 6768);
 VK_RECORD_AT(CGame, extraExplorationTurns, 6712);
 VK_RECORD_AT(CGame, courtCompetence, 6732);
 VK_RECORD_AT(CGame, courtLoyalty, 6736);
@@ -1106,7 +1139,9 @@ VK_RECORD_AT(CGame, promotionsExtra, 9584);
 VK_RECORD_AT(CGame, crewPercent, 9596);
 VK_RECORD_AT(CGame, crewCount, 9616);
 VK_RECORD_AT(CGame, crewPool, 9636);
-VK_RECORD_AT(CGame, reserved9656, 9656);
+VK_RECORD_AT(CGame, riftState, 9656);
+VK_RECORD_AT(CGame, riftsSealed, 9672);
+VK_RECORD_AT(CGame, reserved9673, 9673);
 
 VK_RECORD_AT(CRules, coreRules, 4);
 VK_RECORD_AT(CRules, customizedGame, 36);
@@ -1172,28 +1207,33 @@ VK_RECORD_AT(COwner, economy3388, 3388);
 VK_RECORD_AT(COwner, foodProcessingInvestments, 3392);
 VK_RECORD_AT(COwner, mineralRefiningInvestments, 3396);
 VK_RECORD_AT(COwner, economy3400, 3400);
-VK_RECORD_AT(COwner, diplomacy4412, 4412);
+VK_RECORD_AT(COwner, tradeValue, 4412);
 VK_RECORD_AT(COwner, treaty, 4420);
-VK_RECORD_AT(COwner, diplomacy4428, 4428);
+VK_RECORD_AT(COwner, diplomacy4432, 4432);
+VK_RECORD_AT(COwner, treatyPoints, 4452);
+VK_RECORD_AT(COwner, ambassadorInvited, 4456);
+VK_RECORD_AT(COwner, ambassadorInvitations, 4460);
+VK_RECORD_AT(COwner, stance, 4472);
+VK_RECORD_AT(COwner, influenceLevel, 4473);
 VK_RECORD_AT(COwner, diplomatCache, 4448);
-VK_RECORD_AT(COwner, espionage4452, 4452);
-VK_RECORD_AT(COwner, espionageFlag, 4456);
-VK_RECORD_AT(COwner, espionageCounter, 4460);
 VK_RECORD_AT(COwner, espionage4464, 4464);
 VK_RECORD_AT(COwner, espionage4468, 4468);
-VK_RECORD_AT(COwner, infiltrationLevel, 4472);
-VK_RECORD_AT(COwner, infiltrationFlag, 4474);
-VK_RECORD_AT(COwner, infiltrationProgress, 4476);
-VK_RECORD_AT(COwner, infiltrationPerks, 4488);
+VK_RECORD_AT(COwner, infiltrationLevel, 4474);
+VK_RECORD_AT(COwner, diplomacyProgress, 4476);
+VK_RECORD_AT(COwner, connections, 4488);
+VK_RECORD_AT(COwner, infiltrationPerks, 4504);
 VK_RECORD_AT(COwner, fleetCompetence, 4520);
 VK_RECORD_AT(COwner, militaryFactor, 4524);
 VK_RECORD_AT(COwner, lastOffensiveTurn, 4528);
 VK_RECORD_AT(COwner, industryPerPlanet, 4544);
-VK_RECORD_AT(COwner, military4548, 4548);
-VK_RECORD_AT(COwner, budgetPool, 4556);
-VK_RECORD_AT(COwner, offensivePool, 4564);
+VK_RECORD_AT(COwner, budget, 4548);
+VK_RECORD_AT(COwner, budgetCopy, 4552);
+VK_RECORD_AT(COwner, offensivesStored, 4556);
+VK_RECORD_AT(COwner, emergencyStored, 4564);
 VK_RECORD_AT(COwner, emergencyReserves, 4572);
-VK_RECORD_AT(COwner, faction4576, 4576);
+VK_RECORD_AT(COwner, factionAwake, 4576);
+VK_RECORD_AT(COwner, factionCycle, 4580);
+VK_RECORD_AT(COwner, factionWarningStage, 4584);
 VK_RECORD_AT(COwner, invasionTroopsPerTurn, 4600);
 VK_RECORD_AT(COwner, COMBATBONUS, 4604);
 VK_RECORD_AT(COwner, COMBATPERK, 5628);
@@ -1220,9 +1260,7 @@ VK_RECORD_AT(COwner, doubleDecryption, 6133);
 VK_RECORD_AT(COwner, military6136, 6136);
 VK_RECORD_AT(COwner, specialWeapons, 6080);
 VK_RECORD_AT(COwner, diplomatSlot, 6140);
-VK_RECORD_AT(COwner, stance, 6141);
-VK_RECORD_AT(COwner, connections, 6144);
-VK_RECORD_AT(COwner, treatyPoints, 6148);
+VK_RECORD_AT(COwner, diplomacy6141, 6141);
 
 VK_RECORD_AT(CPlanet, reserved2, 2);
 VK_RECORD_AT(CPlanet, x, 4);
@@ -1266,10 +1304,10 @@ VK_RECORD_AT(CPlanet, rareResource, 160);
 VK_RECORD_AT(CPlanet, radiationTurns, 164);
 VK_RECORD_AT(CPlanet, heavyRadiationTurns, 168);
 VK_RECORD_AT(CPlanet, biohazardTurns, 172);
-VK_RECORD_AT(CPlanet, value176, 176);
+VK_RECORD_AT(CPlanet, growthCounter, 176);
 VK_RECORD_AT(CPlanet, features, 180);
 VK_RECORD_AT(CPlanet, ruins, 212);
-VK_RECORD_AT(CPlanet, feature213, 213);
+VK_RECORD_AT(CPlanet, riftValue, 213);
 VK_RECORD_AT(CPlanet, larvae, 214);
 VK_RECORD_AT(CPlanet, alienEggs, 215);
 VK_RECORD_AT(CPlanet, features216, 216);

@@ -7,7 +7,8 @@
 
 struct COwner;
 
-/** Recomputes the owner's diplomacy modifiers from its traits (each 0..100). */
+/** Rebuilds the race's trade value with the Empire: 30, +50 with a trade agreement, +20
+ *  with merchants connections; 0 at war with the Empire, else within 0..100. */
 void ownerUpdateDiplomacyModifiers(COwner& owner);
 
 /** Makes the Empire's ship models of the blueprint available as blueprints (a technology's
@@ -20,8 +21,15 @@ void aliensOpenRifts();
 void aliensSealRifts();
 /** Closes every open rift on the planets (rift value 9 or more becomes 1). */
 void aliensSealAllRiftPlanets();
-/** Spawns an overmind of The Hive. */
+/** Spawns an overmind of The Hive on the best free or Hive planet (report), then
+ *  rebuilds the threat map. */
 void aliensSpawnOvermind();
+/** Whether the transdimensional rifts are open (the invasion started). */
+bool aliensRiftsOpen();
+/** Whether every transdimensional rift was sealed ("Defender of the Galaxy"). */
+bool aliensRiftsSealed();
+/** Planets with an open transdimensional rift (rift value 9 or more). */
+int32_t aliensOpenRiftPlanets();
 
 // [SECTION] Space forces on a planet (military/model/space_forces.cpp)
 //
@@ -52,23 +60,26 @@ void actionOpenRifts(int32_t action);
 
 // [SECTION] Turn steps of the end of turn and the new game
 
-/** The alien races' turn: argument 1 at new game, 0 in the end of turn. */
+/** The alien races' turn: the threat map, the tension step, the races' offensives and
+ *  budgets, the special factions (after the set-up) and the combat bonuses. Argument 1
+ *  at new game (no plans are made or executed), 0 in the end of turn. */
 void aiRunTurn(int32_t first);
 /** Recomputes the houses' commandable squadrons and the command capacities. */
 void militaryCommandControlCapacity();
-/** Border levels, homeworld jumps and threat values of every owner and planet. */
+/** Border levels, homeworld jumps, desire, danger and defence of every owner and planet. */
 void aiUpdateThreatMap();
-/** New-game set-up of the alien planet-owner values, then the threat map. */
+/** New-game historical desire and claims of the owners, then the threat map. */
 void aiInitNewGame();
-/** Per-owner military production values from difficulty and galaxy size. */
+/** The alien owners' combat bonuses from the audience days held and the difficulty. */
 void aiSetProductionDefaults();
-/** Switches an owner's computer turn off. */
+/** Switches an owner's computer turn off (logged). */
 void aiDeactivateOwner(int32_t owner);
-/** Relations decay and recompute of an audience day. */
+/** Audience day: every pair's relations bonus from events x 0.9, then the relations. */
 void diplomacyDecayAndRecompute();
-/** Espionage and diplomacy progress of the turn. */
+/** The progress step: treaty negotiation, diplomatic influence and infiltration of every
+ *  race, infiltration levels and perks, treaty points. */
 void diplomacyRunEspionage();
-/** The season-start recompute of all relations. */
+/** Season start: the ambassador invitations of the season cleared, then the relations. */
 void diplomacyRecomputeAll();
 /** One step of the military turn: its name (as the end of turn's trace shows it) and call. */
 struct CMilitaryTurnStep {
@@ -112,10 +123,46 @@ const char* militaryGroundForcesArmyIcon(int32_t owner);
 /** The Empire's constructions on the race's planets are demolished (with a report); by
  *  its government after a declaration of war, else by the aliens. */
 void diplomacyDemolishConstructions(int32_t owner, bool byGovernment);
-/** An overmind of The Hive on the planet was killed by the owner (report, mark cleared). */
+/** An overmind of The Hive on the planet was killed by the owner (report, mark cleared,
+ *  threat map rebuilt). */
 void aliensOvermindKilled(int32_t planet, int32_t killer);
-/** The military factor of an alien owner (Border Guard targets of its planets). */
+/** The military factor of an alien owner (Border Guard targets of its planets): 10, 5 for
+ *  a minor race; x1.5 The Hive, x3 the Mechatrons. */
 float aiOwnerMilitaryFactor(int32_t owner);
+/** int(power x 30) squadrons of the owner's space-force kind (SPACEFORCE_) on the planet;
+ *  nothing below one squadron. */
+void aiCreateMilitary(int32_t owner, int32_t planet, float power, int32_t kind);
+
+// [SECTION] Diplomacy (the audiences, the economy and the aliens screen)
+//
+// War, peace and truce take the two owners of a pair (the audiences pass the Empire and
+// a race) and change both records of the pair; each then refreshes both owners' trade
+// values, the relations and every planet's defensive priority.
+
+/** War between owners a and b; a war with the Empire clears the race's treaties and
+ *  tribute and its government demolishes the Empire's constructions on its planets. */
+void diplomacyDeclareWar(int32_t a, int32_t b);
+/** Peace between owners a and b. */
+void diplomacyMakePeace(int32_t a, int32_t b);
+/** A truce between owners a and b (the war flag stays; the pair is not hostile). */
+void diplomacySignTruce(int32_t a, int32_t b);
+/** The truce between owners a and b ends. */
+void diplomacyEndTruce(int32_t a, int32_t b);
+/** Rebuilds every pair's base relations (game mode, relations bonus, the races' treaties,
+ *  connections and perks) and every hostile flag and threat; run after any change of a
+ *  relations bonus, treaty, connection or perk. */
+void diplomacyRecomputeEmpireRelations();
+/** The race's trade value with the Empire in percent (0 at war). */
+int32_t diplomacyTradeValuePercent(int32_t owner);
+/** "Trade agreement" .. "Cultural exchange" for treaties 1..6, "ALLIANCE" 9,
+ *  "PROTECTORATE" 10; "???" otherwise. */
+const char* diplomacyTreatyName(int32_t treaty);
+/** "Cultural similarities", "Political connections", "Merchants connections" for 1..3;
+ *  "???" otherwise. */
+const char* diplomacyConnectionName(int32_t connection);
+/** Whether the owner's space has a direct route to the Empire (lanes between its border
+ *  planets and the Empire's). */
+bool diplomacyRouteToEmpire(int32_t owner);
 
 // [SECTION] After a load (called by gameLoad)
 
@@ -168,39 +215,18 @@ int32_t militaryStaffTacticalBonus(int32_t owner);
 /** The name of diplomat position 1..4: "All Minor Races", or the major race holding it. */
 const char* diplomatGetPositionName(int32_t position);
 
-// [SECTION] Diplomacy and the rifts as the audiences reach them
+// [SECTION] Names the effect texts read, and the rifts as the audiences reach them
 
-/** Peace, war, truce and the end of a truce between the Empire and the owner. */
-void diplomacyMakePeace(int32_t owner);
-void diplomacyDeclareWar(int32_t owner);
-void diplomacySignTruce(int32_t owner);
-void diplomacyEndTruce(int32_t owner);
-/** Recomputes the relations of every race with the Empire after an audience changed them. */
-void diplomacyRecomputeEmpireRelations();
-/** Whether the owner's space has a route to the Empire. */
-bool diplomacyRouteToEmpire(int32_t owner);
-/** "Trade agreement" .. "Cultural exchange" for treaties 1..6, "ALLIANCE" 9,
- *  "PROTECTORATE" 10; "???" otherwise. */
-const char* diplomacyTreatyName(int32_t treaty);
-/** "Cultural similarities", "Political connections", "Merchants connections" for 1..3;
- *  "???" otherwise. */
-const char* diplomacyConnectionName(int32_t connection);
-/** The name of a diplomatic influence perk's effect. */
+/** The connection's effect text ("Diplomat's Efficiency +25%." ...); "???" otherwise. */
 std::string diplomacyEffectText(int32_t connection);
-/** The name and the description of infiltration perk 1..6 ("???" otherwise). */
+/** The name and the description of infiltration perk 1..6 ("???" for 4 and other ids). */
 const char* diplomacyInfiltrationPerkName(int32_t perk);
 const char* diplomacyInfiltrationPerkText(int32_t perk);
 /** The name of a hull material ("???" for 0 or an unknown id). */
 const char* shipMaterialName(int32_t material);
 /** The name of a beam weapon kind ("???" for 0 or an unknown id). */
 const char* shipBeamKindName(int32_t beamKind);
-/** Whether the transdimensional rifts are open (the invasion started). */
-bool aliensRiftsOpen();
-/** Whether every transdimensional rift was sealed. */
-bool aliensRiftsSealed();
-/** Planets with an open transdimensional rift. */
-int32_t aliensOpenRiftPlanets();
-/** The rift faction's squadron limit of the game mode (0: no rift storyline). */
+/** The rift faction's squadron limit (120; the rift storyline runs while it is not 0). */
 int32_t aliensRiftSquadronLimit();
 
 // [SECTION] What the economy and the rebellion read
@@ -208,5 +234,3 @@ int32_t aliensRiftSquadronLimit();
 /** Loyalty of imperial fleet 1..7 (12 is neutral toward the rebels); 12 for a fleet that
  *  does not exist. */
 float fleetGetLoyalty(int32_t fleet);
-/** The owner's trade value percent with the Empire (0..100). */
-int32_t diplomacyTradeValuePercent(int32_t owner);

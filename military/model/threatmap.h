@@ -1,10 +1,11 @@
-// threatmap.h: the lane-distance floods of the alien threat map.
+// threatmap.h: the alien threat map.
 //
 // For every existing owner: the jumps of every planet from the owner's homeworlds
 // (CPlanetOwner::HWDistance, -1 unreached) and the border level
-// (CPlanetOwner::borderDistance: 1 on the owner's planets that have a lane across its
-// frontier, d + 1 at d jumps from such a planet, 0 unreached). The flood uses its own
-// queue and leaves the planets' scratch values alone.
+// (CPlanetOwner::borderDistance: 1 on both sides of the owner's frontier, d + 1 at d
+// jumps from such a planet, 0 unreached). Then for every planet and owner the desire,
+// danger and defence scores (aiUpdateThreatMap, military_services.h, runs all of it).
+// The floods use their own queue and leave the planets' scratch values alone.
 #pragma once
 #include <cstdint>
 
@@ -13,3 +14,9 @@
 void threatmapUpdateDistances();
 /** Recomputes both distances of one owner. */
 void threatmapUpdateOwner(int32_t owner);
+/** Desire, danger and defence of every planet and owner from the claims, the historical
+ *  desire and the lanes (the distances are not read). */
+void threatmapUpdateScores();
+/** Jump levels from one planet along the lanes into level[0..PLANET_HARD_NUM): 1 on the
+ *  planet, d + 1 at d jumps, 0 unreached. */
+void threatmapJumpsFrom(int32_t planet, int32_t* level);

@@ -210,17 +210,17 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         {{AE_TREATY, 2, 4}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].treaty[4], 1); }},
         {{AE_DIPLOMATICPERK, 2, 2}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].connections[2], 1); }},
         {{AE_DIPLOMATICPROGRESS, 2, 20}, nullptr, [] {},
-         [] { EXPECT_FLOAT_EQ(owners[2].infiltrationProgress[DIPLOPROGRESS_INFLUENCE], 20.0f); }},
+         [] { EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 20.0f); }},
         {{AE_DIPLOMATICPROGRESS_MINOR, 10}, nullptr, [] {},
          [] {
-             EXPECT_FLOAT_EQ(owners[21].infiltrationProgress[DIPLOPROGRESS_INFLUENCE], 10.0f);
-             EXPECT_FLOAT_EQ(owners[2].infiltrationProgress[DIPLOPROGRESS_INFLUENCE], 0.0f);
+             EXPECT_FLOAT_EQ(owners[21].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 10.0f);
+             EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 0.0f);
          }},
         {{AE_INFILTRATIONPERK, 2, 3}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].infiltrationPerks[3], 1); }},
         {{AE_INFILTRATIONPROGRESS, 2, 20}, nullptr, [] {},
-         [] { EXPECT_FLOAT_EQ(owners[2].infiltrationProgress[DIPLOPROGRESS_INFILTRATION], 20.0f); }},
+         [] { EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFILTRATION], 20.0f); }},
         {{AE_INFILTRATIONPROGRESS_MINOR, 10}, nullptr, [] {},
-         [] { EXPECT_FLOAT_EQ(owners[21].infiltrationProgress[DIPLOPROGRESS_INFILTRATION], 10.0f); }},
+         [] { EXPECT_FLOAT_EQ(owners[21].diplomacyProgress[DIPLOPROGRESS_INFILTRATION], 10.0f); }},
         {{AE_EXPLORATIONTURNS, 4}, nullptr, [] {}, [] { EXPECT_EQ(game.extraExplorationTurns, 4); }},
         {{AE_CORRUPTION, 2}, nullptr, [] {}, [] { EXPECT_FLOAT_EQ(game.corruptionFromEvents, 2.0f); }},
         {{AE_OPENRIFTS, 1}, nullptr, [] {}, [startReports] { EXPECT_EQ(reportPage.count, startReports + 1); }},
@@ -255,7 +255,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         personnel = personsBefore;
         std::memcpy(houses, housesBefore, sizeof houses);
         std::memset(diplomacy, 0, sizeof diplomacy);
-        for (COwner& o : owners) std::memset(o.infiltrationProgress, 0, sizeof o.infiltrationProgress);
+        for (COwner& o : owners) std::memset(o.diplomacyProgress, 0, sizeof o.diplomacyProgress);
         std::memset(&scenarioState, 0, sizeof scenarioState);
         for (CResearchField& f : researchFields) f.accumulated = 0;
         planets[10].governor = governor;

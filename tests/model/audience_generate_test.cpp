@@ -262,14 +262,14 @@ TEST_F(AudienceGenerateTest, ArchaeologyNeedsRuins)
 
 TEST_F(AudienceGenerateTest, TreatiesFollowTheStanceAndNeverUnderIgnore)
 {
-    owners[2].infiltrationProgress[DIPLOPROGRESS_TREATY] = 150.0f;
+    owners[2].diplomacyProgress[DIPLOPROGRESS_TREATY] = 150.0f;
     owners[2].stance = DIPLOSTANCE_IGNORE;
     CScriptedDice dice(CScriptedDice::HIGHEST);  // no ambassador comes
     audienceGenerateAliens(dice);
     EXPECT_TRUE(ofType(AUDIENCETYPE_DIPLOMACY).empty());
-    EXPECT_FLOAT_EQ(owners[2].infiltrationProgress[DIPLOPROGRESS_TREATY], 50.0f);
+    EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_TREATY], 50.0f);
     // Military alliance: treaties 2 and 3 first; with 2 signed and the roll failing, 3.
-    owners[2].infiltrationProgress[DIPLOPROGRESS_TREATY] = 100.0f;
+    owners[2].diplomacyProgress[DIPLOPROGRESS_TREATY] = 100.0f;
     owners[2].stance = DIPLOSTANCE_MILITARY;
     owners[2].treaty[2] = 1;
     CScriptedDice fail(CScriptedDice::HIGHEST);
@@ -281,13 +281,13 @@ TEST_F(AudienceGenerateTest, TreatiesFollowTheStanceAndNeverUnderIgnore)
     EXPECT_EQ(t[0].args[0], 3);
     // Diplomatic level: 50 points reach level 1 and offer the connections not held.
     audienceQueueClear();
-    owners[3].infiltrationProgress[DIPLOPROGRESS_INFLUENCE] = 60.0f;
+    owners[3].diplomacyProgress[DIPLOPROGRESS_INFLUENCE] = 60.0f;
     owners[3].connections[1] = 1;
     audienceGenerateAliens(fail);
     t = ofType(AUDIENCETYPE_DIPLOMACY);
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0].subtype, 400);
-    EXPECT_EQ(owners[3].diplomaticLevel, 1);
+    EXPECT_EQ(owners[3].influenceLevel, 1);
     EXPECT_NE(t[0].args[0], 1);
     EXPECT_NE(t[0].args[0], 0);
     EXPECT_EQ(t[0].args[2], 0);

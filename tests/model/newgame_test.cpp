@@ -200,7 +200,7 @@ TEST_F(NewGameTest, OldEmpireSignsTradeAgreements)
 {
     newGameWith(41u, 2, 1, EMPIREAGE_OLD);
     for (int32_t o = 2; o < OWNER_SLOTS; ++o)
-        if (owners[o].civilized && owners[o].civilizedFlag) { EXPECT_EQ(owners[o].treaty[1], 1) << o; }
+        if (owners[o].civilized && owners[o].civilizedFlag) { EXPECT_EQ(owners[o].treaty[TREATY_TRADE], 1) << o; }
     EXPECT_EQ(ownerEarlyGameBonus(), 0);  // the early-bonus clock is 100 turns on
 }
 

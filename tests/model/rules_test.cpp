@@ -97,15 +97,20 @@ TEST_F(RulesTest, RulerTitleAndDifficulty) {
 
 TEST_F(RulesTest, OpeningTheRiftsFilesItsReport) {
     actionOpenRifts(1);
-    ASSERT_EQ(1, reportPage.count);
+    // The action's own report, then the invasion's.
+    ASSERT_EQ(2, reportPage.count);
     const Report& r = reportPage.reports[1];
     EXPECT_EQ(4, r.kind);
     EXPECT_EQ(432, r.picture);
     EXPECT_EQ("Transdimensional rifts opened!", r.title);
     EXPECT_EQ(0u, r.text.find("By an imperial order"));
+    EXPECT_EQ("Transdimensional invasion started!", reportPage.reports[2].title);
+    EXPECT_EQ(431, reportPage.reports[2].picture);
     actionOpenRifts(2);
+    ASSERT_EQ(3, reportPage.count);
+    EXPECT_EQ("All Transdimensional rifts sealed!", reportPage.reports[3].title);
     actionOpenRifts(3);
-    EXPECT_EQ(1, reportPage.count);
+    EXPECT_EQ(3, reportPage.count);
 }
 
 TEST_F(RulesTest, EscapeRulesApplyInOrder) {

@@ -235,6 +235,7 @@ TEST_F(SaveDamageTest, DamagedMilitaryBlocksAreRefused)
 {
     playGame(33, 2);
     // One alien plan, so its indexes are in the file.
+    aiPlans.clear();  // the plans the races made in the game played
     CAIplan plan{};
     plan.active = 1;
     plan.owner = 16;

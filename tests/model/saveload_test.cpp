@@ -88,6 +88,7 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     highCommand.producedLastTurn = 77;
     militaryFleets[5].focus = FLEETFOCUS_ATTACK;
     militaryFleets[5].mission = 2;
+    aiPlans.clear();  // the plans the races made in the game played
     CAIplan plan{};
     plan.active = 1;
     plan.owner = 17;

@@ -1,34 +1,168 @@
-// soak_test.cpp: 300 turns on the largest galaxy with every invariant checked after
-// every turn (ids in range, counts consistent, no NaN, no negative populations, the
-// court's persons, seats, ministers and houses).
+// soak_test.cpp: a long game on the largest galaxy (all 30 owner slots, every race the
+// set-up places) with every special faction (the rifts are opened on the way), a war, a truce and a peace
+// with the Empire, a save and load every 25 turns, and every invariant checked after
+// every turn (records, court, diplomacy, plans, threat map). The game is played twice
+// from the same seed, the second time without the saves and loads: both must end with
+// the same save bytes.
+//
+// CI plays SOAK_TURNS_DEFAULT turns under the sanitizers; tools/soak.sh plays the full
+// 500 (VK_SOAK_TURNS sets the count).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
+#include "military/model/alien_ai.h"
+#include "military/model/military_services.h"
 #include "tests/model/court_test_support.h"
+#include "tests/model/save_test_support.h"
 
 namespace {
 
-class SoakTest : public TurnTest {};
+/** Turns played in CI; the full soak plays 500. */
+constexpr int32_t SOAK_TURNS_DEFAULT = 150;
+/** Turns at which the rifts open and the Empire goes to war, signs a truce, makes peace. */
+constexpr int32_t SOAK_RIFTS_TURN = 30;
+constexpr int32_t SOAK_WAR_TURN = 10;
+constexpr int32_t SOAK_TRUCE_TURN = 40;
+constexpr int32_t SOAK_PEACE_TURN = 60;
+/** A save and load every this many turns. */
+constexpr int32_t SOAK_SAVE_EVERY = 25;
 
-TEST_F(SoakTest, ThreeHundredTurnsOnTheLargestGalaxy)
+/** The number of turns to play: VK_SOAK_TURNS, else the CI default. */
+int32_t soakTurns()
 {
-    newGameWith(4242u, GALAXY_SIZE_MAX, 1, EMPIREAGE_OLD);
-    ASSERT_EQ(turnCheckInvariants(), "");
-    ASSERT_EQ(courtCheckInvariants(), "");
-    devNoDefeat = true;  // the stand-in economy cannot keep the empire stable for 300 turns
-    const int32_t start = game.turn;
-    for (int n = 1; n <= 300; ++n) {
-        endTurn();
-        ASSERT_EQ(game.turn, start + n);
-        const std::string broken = turnCheckInvariants();
-        ASSERT_EQ(broken, "") << "turn " << game.turn;
-        const std::string court = courtCheckInvariants();
-        ASSERT_EQ(court, "") << "turn " << game.turn;
-        const std::string counts = turnCheckOwnerCounts();
-        ASSERT_EQ(counts, "") << "turn " << game.turn;
-        ASSERT_LE(reportPage.count, 511);
+    const char* env = std::getenv("VK_SOAK_TURNS");
+    const int32_t n = env != nullptr ? std::atoi(env) : 0;
+    return n > 0 ? n : SOAK_TURNS_DEFAULT;
+}
+
+/** Diplomacy, plans, threat map and alien values hold together. Returns the first
+ *  broken invariant, or "". */
+std::string soakCheckAliens()
+{
+    char buf[160];
+    for (int32_t a = 0; a < OWNER_SLOTS; ++a)
+        for (int32_t b = 0; b < OWNER_SLOTS; ++b) {
+            const CDiplomacy& d = diplomacy[a][b];
+            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
+            if ((d.hostile != 0) != hostile) {
+                std::snprintf(buf, sizeof buf, "pair %d-%d hostile flag %d", a, b, d.hostile);
+                return buf;
+            }
+            if (d.war != diplomacy[b][a].war || d.truce != diplomacy[b][a].truce) {
+                std::snprintf(buf, sizeof buf, "pair %d-%d war or truce differs between the two sides", a, b);
+                return buf;
+            }
+            if (std::isnan(d.claimsTension) || std::isnan(d.desirePlanetsTension)) return "NaN tension";
+        }
+    for (const CAIplan& plan : aiPlans) {
+        if (!plan.active) continue;
+        if (plan.owner < 2 || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target > lastPlanet)
+            return "plan owner or target";
+        if (!(plan.power > 0.0f) || !std::isfinite(plan.power)) return "plan power";
+        if (plan.attackTurn > game.turn) return "plan scheduled ahead";
     }
-    // Exploration went on: with 1000 planet slots, three systems a turn.
-    EXPECT_GT(game.exploredSystems, 300);
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        const COwner& ow = owners[o];
+        if (ow.tradeValue < 0 || ow.tradeValue > 100) return "trade value";
+        for (float p : ow.diplomacyProgress)
+            if (!std::isfinite(p) || p < 0.0f) return "progress meter";
+        if (!std::isfinite(ow.offensivesStored) || !std::isfinite(ow.emergencyStored) || ow.offensivesStored < 0.0f ||
+            ow.emergencyStored < 0.0f)
+            return "offensive pools";
+        if (ow.stance < 1 || ow.stance > 6) return "stance";
+        if (ow.factionWarningStage < 0 || ow.factionWarningStage > 3) return "warning stage";
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
+            const CPlanetOwner& po = planetOwners[i][o];
+            if (po.borderDistance < 0 || po.HWDistance < -1) return "threat map distance";
+            if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0) {
+                std::snprintf(buf, sizeof buf, "planet %d owner %d negative forces", i, o);
+                return buf;
+            }
+        }
+    return "";
+}
+
+class SoakTest : public SaveTest {
+protected:
+    /** Plays the soak game; with saves, a save and load every 25 turns. Returns the save
+     *  bytes of the last turn. */
+    std::vector<uint8_t> playSoak(int32_t turns, bool saves)
+    {
+        gameStateResetAll();
+        newGameWith(4242u, GALAXY_SIZE_MAX, GAMEMODE_ENLIGHTENED, EMPIREAGE_OLD);
+        EXPECT_EQ(turnCheckInvariants(), "");
+        EXPECT_EQ(courtCheckInvariants(), "");
+        EXPECT_EQ(soakCheckAliens(), "");
+        devNoDefeat = true;  // the game goes on whatever becomes of the Empire
+        int32_t race = 0;
+        for (int32_t o = OWNER_MAJOR_FIRST; o <= OWNER_MAJOR_LAST && race == 0; ++o)
+            if (owners[o].exists) race = o;
+        const int32_t start = game.turn;
+        for (int32_t n = 1; n <= turns; ++n) {
+            if (n == SOAK_WAR_TURN && race != 0) diplomacyDeclareWar(OWNER_EMPIRE, race);
+            if (n == SOAK_RIFTS_TURN) actionOpenRifts(1);
+            if (n == SOAK_TRUCE_TURN && race != 0) diplomacySignTruce(OWNER_EMPIRE, race);
+            if (n == SOAK_PEACE_TURN && race != 0) {
+                diplomacyEndTruce(OWNER_EMPIRE, race);
+                diplomacyMakePeace(OWNER_EMPIRE, race);
+            }
+            endTurn();
+            if (::testing::Test::HasFatalFailure()) return {};
+            EXPECT_EQ(game.turn, start + n);
+            const std::string broken = turnCheckInvariants();
+            const std::string court = courtCheckInvariants();
+            const std::string aliens = soakCheckAliens();
+            EXPECT_EQ(broken, "") << "turn " << game.turn;
+            EXPECT_EQ(court, "") << "turn " << game.turn;
+            EXPECT_EQ(aliens, "") << "turn " << game.turn;
+            EXPECT_LE(reportPage.count, REPORT_MAX);
+            if (!broken.empty() || !court.empty() || !aliens.empty()) return {};
+            if (saves && n % SOAK_SAVE_EVERY == 0) {
+                const std::vector<uint8_t> bytes = saveBytes();
+                const uint64_t hash = saveTestGameHash();
+                EXPECT_EQ(GAMELOAD_OK, loadBytes(bytes)) << "turn " << game.turn;
+                EXPECT_EQ(hash, saveTestGameHash()) << "turn " << game.turn;
+                devNoDefeat = true;
+            }
+        }
+        return saveBytes();
+    }
+};
+
+TEST_F(SoakTest, LargestGalaxyEveryFactionSavedEvery25TurnsIsDeterministic)
+{
+    const int32_t turns = soakTurns();
+    const std::vector<uint8_t> withSaves = playSoak(turns, true);
+    ASSERT_FALSE(withSaves.empty());
+    // Every special faction took part (the rifts brought the Annihilators), and the
+    // races the set-up places.
+    EXPECT_TRUE(aliensRiftsOpen());
+    for (int32_t o : {OWNER_ANNIHILATORS, OWNER_ARACHNIDS, OWNER_HIVE, OWNER_SPREADING_A, OWNER_SPREADING_B,
+                      OWNER_MECHATRONS, OWNER_RAIDERS})
+        EXPECT_TRUE(owners[o].exists) << o;
+    int32_t majors = 0, minors = 0;
+    for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
+        majors += owners[o].majorRace && owners[o].exists && o != OWNER_EMPIRE;
+        minors += owners[o].minorRace && owners[o].exists;
+    }
+    EXPECT_GE(majors, 3);
+    EXPECT_GE(minors, 4);
+    EXPECT_GT(game.exploredSystems, turns);
+
+    const std::vector<uint8_t> plain = playSoak(turns, false);
+    ASSERT_EQ(withSaves.size(), plain.size());
+    // The two runs end with the same file but for the header's stamp (log level, time).
+    std::vector<uint8_t> a = withSaves, b = plain;
+    for (std::vector<uint8_t>* f : {&a, &b}) {
+        (*f)[40] = 0;
+        std::fill(f->begin() + 44, f->begin() + 68, 0);
+    }
+    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+    EXPECT_TRUE(diff.first == a.end()) << "first difference at byte " << (diff.first - a.begin());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(TurnValuesTest, OwnerTotalsFoodMineralsOutputAndManufacturing)
     // Planet 3: a major race with the research treaty, ruins, fertility 4, ore 5, one city.
     const int32_t major = OWNER_MAJOR_FIRST;
     owners[major].OSTAT[OSTAT_CITIES_OUTPUT] = 10;
-    owners[major].treaty[4] = 1;
+    owners[major].treaty[TREATY_EXCAVATION] = 1;
     CPlanet& c = planets[3];
     c.owner = major;
     c.colonized = 1;
@@ -417,8 +417,8 @@ TEST_F(TurnValuesTest, ReconFromOwnedPlanetsTreatiesAndPerks)
     const int32_t sharer = OWNER_MAJOR_FIRST;      // treaty byte 4422: shares its recon
     const int32_t spied = OWNER_MAJOR_FIRST + 1;   // perk byte 4505: its planets only
     const int32_t stranger = OWNER_MAJOR_FIRST + 2;
-    owners[sharer].treaty[2] = 1;
-    owners[spied].infiltrationPerks[4505 - 4488] = 1;
+    owners[sharer].treaty[TREATY_RECON] = 1;
+    owners[spied].infiltrationPerks[INFILTRATIONPERK_SATELLITES] = 1;
     planets[2].owner = OWNER_EMPIRE;  // recon on 2 and its explored neighbour 1 (3 is unexplored)
     planets[5].owner = sharer;        // 5 and its neighbours 4 and 6
     planets[7].owner = spied;         // 7 alone

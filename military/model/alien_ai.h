@@ -1,0 +1,69 @@
+// alien_ai.h: the alien races' turn: the threat map and the tension step, the civilized
+// races' offensive budgets, reserves and plans (CAIplan, ai_plans.h), the execution of
+// plans by placing squadrons on their targets, the special factions' turns, and the
+// combat bonuses of every alien owner from the game's progress and difficulty.
+//
+// The rules take a CDiceSource so that tests can script the planning; the services
+// header's entries use the game's dice. The current turn in here is the one the end of
+// turn hands over (one less than the turn being started).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/dice.h"
+
+// [SECTION] Constants
+
+/** Race kinds that plan offensives (COwner::raceIndex). */
+constexpr int32_t AI_RACE_KIND_MAJOR = 21;
+constexpr int32_t AI_RACE_KIND_MINOR = 22;
+/** Reserves: the threshold is min(planet slots / 5, 12), 4 for a minor race; they are
+ *  demobilized at one and a half times it. The emergency pool's cap: 12 major, 6 other. */
+constexpr int32_t AI_RESERVE_DIVISOR = 5;
+constexpr int32_t AI_RESERVE_MAX = 12;
+constexpr int32_t AI_RESERVE_MINOR = 4;
+constexpr int32_t AI_EMERGENCY_CAP_MAJOR = 12;
+constexpr int32_t AI_EMERGENCY_CAP_OTHER = 6;
+/** Planning chance per turn since the last offensive, percent. */
+constexpr int32_t AI_PLAN_CHANCE_PER_TURN = 20;
+/** Turns from which the budget grows (x1.25 each) and major races plan more; an old
+ *  empire counts as 100 turns older. */
+constexpr int32_t AI_LATE_TURN = 100;
+constexpr int32_t AI_LATER_TURN = 300;
+constexpr int32_t AI_BIG_OFFENSIVE_TURN = 200;
+constexpr int32_t AI_OLD_EMPIRE_TURNS = 100;
+/** Target choice: chance of no target owner, the bonus of a planet next to the race's own. */
+constexpr int32_t AI_ANY_OWNER_CHANCE = 25;
+constexpr int32_t AI_ADJACENT_BONUS = 9999;
+constexpr int32_t AI_SCORE_FLOOR = -999;
+/** Squadrons per point of power (aiCreateMilitary). */
+constexpr int32_t AI_SQUADRONS_PER_POWER = 30;
+/** Report kinds: reserves, an attack on an imperial planet next turn, a plan (developer). */
+constexpr int32_t REPORTKIND_RESERVES = 24;
+constexpr int32_t REPORTKIND_ATTACK_IMMINENT = 23;
+
+// [SECTION] The turn
+
+/** The alien turn with the given dice (aiRunTurn uses the game's). */
+void aiRunTurnWith(CDiceSource& dice, int32_t first);
+/** The tension step, then the offensives. */
+void aiRunDiplomacyAndMilitary(CDiceSource& dice, int32_t first);
+/** Planning (unless the game is still being set up), execution and the budgets. */
+void aiRunOffensives(CDiceSource& dice, int32_t first);
+/** Makes one plan of the race; true when a target was found (the caller pays for it only
+ *  then). A race that does not exist or is inactive is refused and logged. */
+bool aiMakePlan(CDiceSource& dice, int32_t owner);
+/** Places the forces of the plans whose attack turn is now, warns of those of next turn
+ *  and frees the past ones. */
+void aiExecutePlans();
+/** The combat bonuses of every alien owner. */
+void aiCombatBonusStep();
+/** Whether a race plans offensives (exists, active, race kind 21 or 22). */
+bool aiPlansOffensives(int32_t owner);
+/** The reserve threshold of a race (planets below which its reserves mobilize). */
+int32_t aiReserveThreshold(int32_t owner);
+
+// [SECTION] Developer views
+
+/** The five budget values of a race as the budget print shows them. */
+std::string aiBudgetText(int32_t owner);

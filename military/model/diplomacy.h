@@ -1,0 +1,97 @@
+// diplomacy.h: relations and threat between the owners, war, truce and peace, the
+// Empire's diplomats and its three progress meters against each race (treaty
+// negotiation, diplomatic influence, infiltration), infiltration perks, treaties,
+// connections, stances, the trade value, and their names and tooltips.
+//
+// The per-pair record is CDiplomacy (game/model/records.h): the record of a towards b.
+// Every operation that changes war, truce or peace writes both records of the pair and
+// recomputes both, so the hostile flag is never stale on one side.
+//
+// Randomness comes from a CDiceSource so that tests can script it; the turn steps of the
+// services header use the game's dice.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/dice.h"
+
+struct COwner;
+struct CDiplomacy;
+struct CRichText;
+
+// [SECTION] Constants
+
+/** Trade value: the base, a trade agreement, merchants connections (percent). */
+constexpr int32_t DIPLOMACY_TRADE_BASE = 30;
+constexpr int32_t DIPLOMACY_TRADE_AGREEMENT = 50;
+constexpr int32_t DIPLOMACY_TRADE_MERCHANTS = 20;
+/** Diplomat efficiency from "Cultural similarities" and from the treaty "Cultural exchange". */
+constexpr int32_t DIPLOMACY_EFFICIENCY_CULTURAL = 25;
+constexpr int32_t DIPLOMACY_EFFICIENCY_EXCHANGE = 10;
+/** Relations of the game modes with the Empire: "Conqueror of Stars" and "Unifier of the Empire". */
+constexpr int32_t DIPLOMACY_RELATIONS_CONQUEROR = -30;
+constexpr int32_t DIPLOMACY_RELATIONS_UNIFIER = 50;
+/** The race terms of the relations with the Empire. */
+constexpr int32_t DIPLOMACY_RELATIONS_DIPLOMATS_PERK = 20;
+constexpr int32_t DIPLOMACY_RELATIONS_POLITICAL = 10;
+constexpr int32_t DIPLOMACY_RELATIONS_POLITICIAN = 20;
+constexpr int32_t DIPLOMACY_RELATIONS_BIGGER_MAJOR = 10;
+/** Weights of the tension step: claims, border lanes, desire above the threshold. */
+constexpr float DIPLOMACY_CLAIMS_TENSION = 6.0f;
+constexpr int32_t DIPLOMACY_BORDER_TENSION = 3;
+constexpr int32_t DIPLOMACY_DESIRE_THRESHOLD = 20;
+/** Progress: the share of the daily effort, the infiltration level step (x (level + 1)). */
+constexpr float DIPLOMACY_PROGRESS_RATE = 0.05f;
+constexpr int32_t DIPLOMACY_LEVEL_STEP = 50;
+/** Treaty points a turn while bordering the Empire (a minor race with perk 11: 4). */
+constexpr int32_t DIPLOMACY_TREATY_POINTS = 2;
+constexpr int32_t DIPLOMACY_TREATY_POINTS_MINOR = 4;
+/** Report kinds: demolished constructions, a reached infiltration level. */
+constexpr int32_t REPORTKIND_DIPLOMACY = 24;
+constexpr int32_t REPORTKIND_INFILTRATION = 42;
+
+// [SECTION] Owners and diplomats
+
+/** Whether 0 <= owner < ownerCount and the owner exists. */
+bool ownerIsValid(int32_t owner);
+/** The index of an owner record in the owner table; -1 for a record outside it. */
+int32_t ownerIndexOf(const COwner& owner);
+/** The owner's name (its stored text may fill every byte); "???" for a bad owner. */
+std::string ownerNameOf(int32_t owner);
+/** The planet's name; "???" for a bad planet. */
+std::string planetNameOf(int32_t planet);
+/** The person who is the Empire's diplomat to the race (cached), or 0. */
+int32_t ownerGetDiplomat(COwner& owner);
+/** The diplomat's efficiency towards the race: (Competence + Charisma) / 2 raised by the
+ *  ministry, the laws, the technologies, "Cultural similarities" and "Cultural exchange". */
+float diplomatEfficiency(int32_t owner);
+/** The sum of the efficiency bonus terms in percent (the tooltip's lines add up to it). */
+int32_t diplomatEfficiencyBonus(int32_t owner);
+
+// [SECTION] Relations and tension
+
+/** Hostile flag and threat of one pair record. */
+void diplomacyRecompute(CDiplomacy& d);
+/** Whether the owner is at war with the Empire (the race's record; out of range: false). */
+bool diplomacyAtWarWithEmpire(int32_t owner);
+/** The relations percentage of a pair: base relations + bonus from events. */
+int32_t diplomacyRelations(int32_t a, int32_t b);
+/** The tension step of the alien turn with dice (see the services header). */
+void diplomacyRunTurn();
+/** The progress step of the turn with the given dice. */
+void diplomacyRunEspionageWith(CDiceSource& dice);
+/** Chooses an infiltration perk for the race with the given dice: up to three draws of
+ *  1..3, the first inactive one drawn; else the first inactive of 1, 2, 3; 0 when all
+ *  three are active. */
+int32_t diplomacyPickInfiltrationPerk(const COwner& owner, CDiceSource& dice);
+
+// [SECTION] Names and texts
+
+/** "War Preparations" .. "Cultural Unification" for stances 1..6; "???" otherwise. */
+const char* diplomacyStanceName(int32_t stance);
+/** The stance tooltip: its name, its effects and the note. */
+void diplomacyStanceTooltip(int32_t stance, CRichText& rt);
+/** The trade tooltip of a race; returns the trade income it shows. */
+int32_t diplomacyTradeTooltip(COwner& owner, CRichText& rt);
+/** The trade income of a race as the trade tooltip computes it. */
+int32_t diplomacyTradeIncome(const COwner& owner);
