@@ -268,6 +268,43 @@ TEST_F(HighCommandTest, OffensiveRequiresTheMinimumOffensivePowerDifference)
     EXPECT_FALSE(militaryFleetOffensive(3));
 }
 
+TEST_F(HighCommandTest, FailedOffensivesAgainstOneOwnerShareOneReportATurn)
+{
+    highCommand.admiralsRequestReinforcements = 0;
+    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+    conquerable(3, 40);
+    conquerable(4, 40);
+    reportsClear();
+    EXPECT_FALSE(militaryFleetOffensive(3));
+    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+    EXPECT_FALSE(militaryFleetOffensive(4));
+    const auto countOf = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    ASSERT_EQ(reportPage.count, 1);
+    const Report& r = reportPage.reports[1];
+    EXPECT_EQ(r.title, "Unable to Conquer");
+    EXPECT_EQ(r.value, 3);  // the first planet and fleet of the turn
+    const size_t failures = countOf(r.text, "planned to launch an attack");
+    EXPECT_GE(failures, 4u);
+    EXPECT_EQ(countOf(r.text, "on P3,"), failures / 2);
+    EXPECT_EQ(countOf(r.text, "on P4,"), failures / 2);
+    // Another owner gets a report of its own; a new turn starts afresh.
+    own(4, TEST_BUGS);
+    planetSfSet(4, TEST_BUGS, SPACEFORCE_DEFENSIVE, 40);
+    war(OWNER_EMPIRE, TEST_BUGS);
+    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+    EXPECT_FALSE(militaryFleetOffensive(4));
+    EXPECT_EQ(reportPage.count, 2);
+    ++game.turn;
+    reportsClear();
+    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+    EXPECT_FALSE(militaryFleetOffensive(3));
+    EXPECT_EQ(reportPage.count, 1);
+}
+
 TEST_F(HighCommandTest, OffensiveWithAnAssistingFleetAndTheReserve)
 {
     // 40 defenders need 120: fleet 2 has 100, fleet 4 has 15 (fewer than the 20 missing,
