@@ -1,8 +1,9 @@
 // military_screens.h: the military and aliens screens the in-game frame runs, the
 // military pages of the report reader and the planet military panels of the star map:
 // the military screen's frame (military_screen.cpp) and its tabs (high_command_tab.cpp,
-// fleets_tab.cpp, squadrons_tab.cpp, ships_tab.cpp), the war report page (war_report.cpp)
-// and the planet panels (planet_military.cpp) are built; the aliens screen is a stand-in
+// fleets_tab.cpp, squadrons_tab.cpp, ships_tab.cpp), the war report page (war_report.cpp),
+// the planet panels (planet_military.cpp) and the alien AI's developer views
+// (ai_dev_views.cpp) are built; the aliens screen is a stand-in
 // (military_screens_standins.cpp).
 #pragma once
 #include <cstdint>
@@ -42,8 +43,12 @@ constexpr int32_t WARREPORT_COLUMN_WIDTH = 500;
 void militaryWarReport(int32_t owner);
 /** The forces of a space or ground battle at the planet, at the text cursor. */
 void militaryReportPlanetForces(int32_t planet);
-/** The developer panel's viewer of the alien owners' military plans, at the text cursor. */
-void aiPlanViewer();
+/** The developer panel's viewer of the alien owners' military plans at the text cursor:
+ *  every live plan of the owner (all owners when the filter is below 1), with a Find
+ *  button that centres the star map on its target (ai_dev_views.cpp). */
+void aiPlanViewer(int32_t ownerFilter = 0);
+/** The developer print of a race's budget and offensive pools at the text cursor. */
+void aiPrintBudget(int32_t owner);
 
 // [SECTION] Star map tooltips and drawing
 #include "gui/model/richtext.h"

@@ -223,7 +223,8 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
          [] { EXPECT_FLOAT_EQ(owners[21].diplomacyProgress[DIPLOPROGRESS_INFILTRATION], 10.0f); }},
         {{AE_EXPLORATIONTURNS, 4}, nullptr, [] {}, [] { EXPECT_EQ(game.extraExplorationTurns, 4); }},
         {{AE_CORRUPTION, 2}, nullptr, [] {}, [] { EXPECT_FLOAT_EQ(game.corruptionFromEvents, 2.0f); }},
-        {{AE_OPENRIFTS, 1}, nullptr, [] {}, [startReports] { EXPECT_EQ(reportPage.count, startReports + 1); }},
+        // The action's report, then the invasion's.
+        {{AE_OPENRIFTS, 1}, nullptr, [] {}, [startReports] { EXPECT_EQ(reportPage.count, startReports + 2); }},
         {{AE_MEGASTRUCTURE, 2}, nullptr, [] { game.megastructureProgress = 5; },
          [] {
              EXPECT_EQ(game.megastructureChosen, 2);

@@ -374,7 +374,7 @@ TEST_F(AudienceGenerateTest, StorylinesAdvanceAndStartWithTheGame)
     scenarioNewGame();
     ASSERT_EQ(storylines.size(), 6u);
     EXPECT_EQ(storylines[STORYLINE_LARVAE].active, 1);
-    EXPECT_EQ(storylines[STORYLINE_RIFTS].active, 0);
+    EXPECT_EQ(storylines[STORYLINE_RIFTS].active, 1);  // the rift faction's squadron limit is 120
     EXPECT_FLOAT_EQ(storylines[3].speed, 7.0f);
     EXPECT_FLOAT_EQ(storylines[STORYLINE_LARVAE].speed, 3.5f);
     storylineProgressTurn();

@@ -1,0 +1,69 @@
+// bench-links: vk_model
+// aliens_bench.cpp: the alien turn's parts on a mid-game largest galaxy (1000 planet
+// slots, 100 turns played): the threat map, the tension step, the progress step, the
+// whole alien turn, and the whole end of turn with every subsystem's step. Run from the
+// repository (or with VK_SOURCE_DIR set) so that the game's data files are found.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_support.h"
+#include "engine/core/dice.h"
+#include "game/flow/endturn.h"
+#include "menus/model/menus_services.h"
+#include "military/model/alien_ai.h"
+#include "military/model/diplomacy.h"
+#include "military/model/military_services.h"
+
+namespace {
+
+/** A mid-game largest galaxy: a new game and 100 turns. */
+bool aliensBenchMidGame(benchmark::State& state)
+{
+    if (!turnBenchFindData()) {
+        state.SkipWithError("data folder not found");
+        return false;
+    }
+    turnBenchNewGame(77u);
+    devNoDefeat = true;
+    autosaveInterval = 0;
+    for (int n = 0; n < 100; ++n) endTurn();
+    return true;
+}
+
+/** The whole threat map: distances and scores for every owner and planet. */
+void BM_ThreatMapMidGameLargest(benchmark::State& state)
+{
+    if (!aliensBenchMidGame(state)) return;
+    for (auto _ : state) aiUpdateThreatMap();
+}
+BENCHMARK(BM_ThreatMapMidGameLargest)->Unit(benchmark::kMicrosecond);
+
+/** The tension step (every active owner's claims, desires and border lanes). */
+void BM_DiplomacyTensionMidGameLargest(benchmark::State& state)
+{
+    if (!aliensBenchMidGame(state)) return;
+    for (auto _ : state) diplomacyRunTurn();
+}
+BENCHMARK(BM_DiplomacyTensionMidGameLargest)->Unit(benchmark::kMicrosecond);
+
+/** The alien turn (threat map, tension, offensives, factions, combat bonuses) with a
+ *  private generator, so the game's dice are left alone. */
+void BM_AlienTurnMidGameLargest(benchmark::State& state)
+{
+    if (!aliensBenchMidGame(state)) return;
+    CLocalDice dice(5);
+    for (auto _ : state) aiRunTurnWith(dice, 0);
+}
+BENCHMARK(BM_AlienTurnMidGameLargest)->Unit(benchmark::kMicrosecond);
+
+/** One whole end of turn with every subsystem built so far. */
+void BM_EndTurnAllSubsystemsMidGameLargest(benchmark::State& state)
+{
+    if (!aliensBenchMidGame(state)) return;
+    for (auto _ : state) endTurn();
+    state.counters["turn"] = game.turn;
+}
+BENCHMARK(BM_EndTurnAllSubsystemsMidGameLargest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
