@@ -14,7 +14,7 @@ namespace {
 
 /** The money icon of the trade tooltip. */
 constexpr int32_t DIPLOMACY_ICON_MONEY = 1;
-/** Colour of the stance tooltip's bullet lines. */
+/** The bullet of the stance tooltip's lines. */
 constexpr const char* DIPLOMACY_BULLET = " * ";
 
 /** Names of the stances 1..6. */

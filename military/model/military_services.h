@@ -1,5 +1,5 @@
 // military_services.h: what the rest of the game calls of the military, aliens and
-// diplomacy model. Functions not built yet are stand-ins (military_standins.cpp).
+// diplomacy model (every function here is built).
 #pragma once
 #include <cstdint>
 #include <string>
