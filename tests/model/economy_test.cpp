@@ -13,6 +13,7 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
 #include "game/flow/gamestate.h"
+#include "military/model/military_services.h"
 #include "game/model/records.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
         ow.majorRace = major;
         ow.minorRace = !major;
         ow.economyPoints = output;
+        ownerUpdateDiplomacyModifiers(ow);  // its trade value with the Empire
     }
     static bool logged(const char* text)
     {
@@ -131,7 +133,8 @@ TEST_F(EconomyTest, TaxEfficiencyCapShownAgainstItsTooltip)
 TEST_F(EconomyTest, TradeAndTributeOfThePartnersOnly)
 {
     partner(16, true, 200000);
-    owners[16].treaty[1] = 1;  // trade agreement: trade value 80
+    owners[16].treaty[TREATY_TRADE] = 1;  // trade agreement: trade value 80
+    ownerUpdateDiplomacyModifiers(owners[16]);
     partner(21, false, 10000);
     owners[21].payingTribute = 1;
     partner(17, true, 500000);
@@ -150,7 +153,7 @@ TEST_F(EconomyTest, TradeAndTributeOfThePartnersOnly)
     EXPECT_EQ(economyTradeIncome(), 1630 * 30 / 100);
     EXPECT_EQ(economyTributeIncome(), 500);
     // War does not exclude a partner; diplomacy gives it no trade value then.
-    diplomacy[OWNER_EMPIRE][16].war = 1;
+    diplomacyDeclareWar(OWNER_EMPIRE, 16);
     EXPECT_TRUE(economyIsTradePartner(16));
     EXPECT_EQ(economyTradeIncome(), 30 * 30 / 100);
     // Negative outputs never make negative incomes.
@@ -163,7 +166,8 @@ TEST_F(EconomyTest, TurnBalanceOnAWorkedFixture)
 {
     owners[OWNER_EMPIRE].economyPoints = 100000;  // base tax 4900 at 3/4/1
     partner(16, true, 200000);
-    owners[16].treaty[1] = 1;
+    owners[16].treaty[TREATY_TRADE] = 1;
+    ownerUpdateDiplomacyModifiers(owners[16]);
     partner(21, false, 10000);
     owners[21].payingTribute = 1;
     game.extraIncome = 100;
@@ -410,7 +414,8 @@ TEST_F(EconomyTest, ExtremeValuesSaturateInsteadOfWrapping)
 {
     for (int32_t o = 2; o < OWNER_SLOTS; ++o) {
         partner(o, true, INT32_MAX);
-        owners[o].treaty[1] = 1;
+        owners[o].treaty[TREATY_TRADE] = 1;
+        ownerUpdateDiplomacyModifiers(owners[o]);
         owners[o].payingTribute = 1;
     }
     owners[OWNER_EMPIRE].economyPoints = INT32_MAX;

@@ -5,7 +5,9 @@
 // inspector below id 1, the overlay and the area editor's corner.
 #include "court/model/court_services.h"
 #include "game/flow/endturn.h"
+#include "military/model/ai_plans.h"
 #include "military/model/military_services.h"
+#include "game/ui/starmap.h"
 #include "game/model/app_values.h"
 #include "gui/iarea.h"
 #include "gui/model/iarea_store.h"
@@ -160,6 +162,35 @@ TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
     appGameFrame();
     appGameFrame();
     EXPECT_EQ(errorCount(), before);
+}
+
+/** The AI plan viewer lists the live plans only, each with a Find button that centres the
+ *  map on its target; viewing leaves the plans as they are. */
+TEST_F(DevPanelTest, AiPlanViewerListsLivePlansAndFindsTheirTargets)
+{
+    devMode = 1;
+    aiPlans.clear();
+    CAIplan plan{};
+    plan.active = 1;
+    plan.owner = OWNER_MAJOR_FIRST;
+    plan.type = 1;
+    plan.attackTurn = game.turn;
+    plan.target = 5;
+    plan.power = 2.0f;
+    aiPlans.push_back(plan);
+    plan.active = 0;  // a free slot is not listed
+    plan.target = 6;
+    aiPlans.push_back(plan);
+    const std::vector<CAIplan> before = aiPlans;
+    openPanel(DEVCHEATS_AIPLANS);
+    int32_t finds = 0;
+    for (const CGUIElement& e : placedElements) finds += e.label.text == "Find";
+    EXPECT_EQ(finds, 1);
+    clickLabel("Find");
+    EXPECT_EQ(mapView.lastCentred, 5);
+    ASSERT_EQ(aiPlans.size(), before.size());
+    EXPECT_EQ(std::memcmp(aiPlans.data(), before.data(), sizeof(CAIplan) * before.size()), 0);
+    aiPlans.clear();
 }
 
 /** The window opens on the block's last section; the keys choose sections and tabs. */
