@@ -75,10 +75,10 @@ std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
     if (ow.populationOwnRace < 0 || ow.populationOtherRaces < 0 || ow.populationRobots < 0)
         return invariantText("owner %d population %d, %d, %d", o, ow.populationOwnRace, ow.populationOtherRaces,
                              ow.populationRobots);
-    const int32_t nan = firstNotNumber({ow.growthFactor, ow.ownerFactor, ow.militaryFactor, ow.infiltrationProgress[0],
-                                        ow.infiltrationProgress[1], ow.infiltrationProgress[2], ow.budgetPool[0],
-                                        ow.budgetPool[1], ow.offensivePool[0], ow.offensivePool[1],
-                                        ow.averageSquadronTonnage});
+    const int32_t nan = firstNotNumber({ow.growthFactor, ow.ownerFactor, ow.militaryFactor, ow.diplomacyProgress[0],
+                                        ow.diplomacyProgress[1], ow.diplomacyProgress[2], ow.offensivesStored,
+                                        ow.offensivesLastTurn, ow.emergencyStored, ow.emergencyLastTurn,
+                                        ow.averageSquadronTonnage, ow.budget, ow.budgetCopy});
     if (nan >= 0) return invariantText("owner %d float %d is not a number", o, nan);
     return "";
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -230,4 +231,26 @@ inline CSaveTestBlock saveTestBlock(const std::vector<uint8_t>& b, const std::st
         if (k.name == name) return k;
     ADD_FAILURE() << "no block " << name;
     return {};
+}
+
+/** Whether two files are equal but for the header's log level (40) and time (44..67)
+ *  and the integrity trailer over them (each of which must match its own file). */
+inline ::testing::AssertionResult saveTestSameButStamp(std::vector<uint8_t> a, std::vector<uint8_t> b)
+{
+    for (std::vector<uint8_t>* f : {&a, &b}) {
+        size_t body = 0;
+        std::string damage;
+        if (saveFindTrailer(f->data(), f->size(), body, damage) != SAVE_TRAILER_OK)
+            return ::testing::AssertionFailure() << "no matching integrity trailer: " << damage;
+        f->resize(body);
+    }
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
+    for (std::vector<uint8_t>* f : {&a, &b}) {
+        (*f)[40] = 0;
+        std::fill(f->begin() + 44, f->begin() + 68, 0);
+    }
+    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
+    if (diff.first != a.end())
+        return ::testing::AssertionFailure() << "first difference at byte " << (diff.first - a.begin());
+    return ::testing::AssertionSuccess();
 }

@@ -19,27 +19,6 @@ namespace {
 
 class SaveLoadTest : public SaveTest {};
 
-/** Whether two files are equal but for the header's log level (40) and time (44..67)
- *  and the integrity trailer over them (each of which must match its own file). */
-::testing::AssertionResult sameButStamp(std::vector<uint8_t> a, std::vector<uint8_t> b)
-{
-    for (std::vector<uint8_t>* f : {&a, &b}) {
-        size_t body = 0;
-        std::string damage;
-        if (saveFindTrailer(f->data(), f->size(), body, damage) != SAVE_TRAILER_OK)
-            return ::testing::AssertionFailure() << "no matching integrity trailer: " << damage;
-        f->resize(body);
-    }
-    if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes " << a.size() << " and " << b.size();
-    for (std::vector<uint8_t>* f : {&a, &b}) {
-        (*f)[40] = 0;
-        std::fill(f->begin() + 44, f->begin() + 68, 0);
-    }
-    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
-    if (diff.first != a.end())
-        return ::testing::AssertionFailure() << "first difference at byte " << (diff.first - a.begin());
-    return ::testing::AssertionSuccess();
-}
 
 /** Indices of the log's stored messages that contain the text, in order. */
 std::vector<size_t> loggedAt(const char* text)
@@ -69,11 +48,11 @@ TEST_F(SaveLoadTest, PlayedGameSurvivesSaveAndLoadByteForByte)
     EXPECT_EQ(reportPage.reports[reports].title, "Saved report");
     EXPECT_EQ(reportPage.reports[reports].text, "A report with a planet, 42");
     const std::vector<uint8_t> b = saveBytes();
-    EXPECT_TRUE(sameButStamp(a, b));
+    EXPECT_TRUE(saveTestSameButStamp(a, b));
 
     ASSERT_EQ(GAMELOAD_OK, loadBytes(b));
     const std::vector<uint8_t> c = saveBytes();
-    EXPECT_TRUE(sameButStamp(b, c));
+    EXPECT_TRUE(saveTestSameButStamp(b, c));
     saveTestWriteSeed("played", c);
 
     // The loaded game plays on.
@@ -114,7 +93,7 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     gameStateResetAll();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
     EXPECT_EQ(hash, saveTestGameHash());
-    EXPECT_TRUE(sameButStamp(a, saveBytes()));
+    EXPECT_TRUE(saveTestSameButStamp(a, saveBytes()));
     EXPECT_EQ(highCommand.producedLastTurn, 77);
     EXPECT_EQ(militaryFleets[5].focus, FLEETFOCUS_ATTACK);
     ASSERT_EQ(aiPlans.size(), 1u);
@@ -134,7 +113,7 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
         gameStateResetAll();
         ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
         EXPECT_EQ(PLANET_NUM, n);
-        EXPECT_TRUE(sameButStamp(a, saveBytes()));
+        EXPECT_TRUE(saveTestSameButStamp(a, saveBytes()));
         saveTestWriteSeed(("planets" + std::to_string(n)).c_str(), a);
     }
     // The barest game: two planets and no ship models or designs (a seed on which the
@@ -144,7 +123,7 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
     saveTestClearShips();
     const std::vector<uint8_t> bare = saveBytes();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(bare));
-    EXPECT_TRUE(sameButStamp(bare, saveBytes()));
+    EXPECT_TRUE(saveTestSameButStamp(bare, saveBytes()));
     saveTestWriteSeed("planets2-bare", bare);
     // Bare seeds of the older versions too, so that fuzzing reaches every upgrade step.
     for (int32_t version : {1000, 1150, 1160, 1165}) {
@@ -200,7 +179,7 @@ TEST_F(SaveLoadTest, LoadReplacesAnotherRunningGame)
     EXPECT_EQ(turnCheckInvariants(), "");
     // Slots beyond the loaded galaxy hold nothing of the larger one.
     for (int32_t i = PLANET_NUM; i < PLANET_HARD_NUM; ++i) ASSERT_EQ(planets[i].owner, 0) << i;
-    EXPECT_TRUE(sameButStamp(first, saveBytes()));
+    EXPECT_TRUE(saveTestSameButStamp(first, saveBytes()));
 }
 
 TEST_F(SaveLoadTest, LoadKeepsTheRunningMusicAndSetsExpansions)

@@ -154,15 +154,8 @@ TEST_F(SoakTest, LargestGalaxyEveryFactionSavedEvery25TurnsIsDeterministic)
     EXPECT_GT(game.exploredSystems, turns);
 
     const std::vector<uint8_t> plain = playSoak(turns, false);
-    ASSERT_EQ(withSaves.size(), plain.size());
     // The two runs end with the same file but for the header's stamp (log level, time).
-    std::vector<uint8_t> a = withSaves, b = plain;
-    for (std::vector<uint8_t>* f : {&a, &b}) {
-        (*f)[40] = 0;
-        std::fill(f->begin() + 44, f->begin() + 68, 0);
-    }
-    const auto diff = std::mismatch(a.begin(), a.end(), b.begin());
-    EXPECT_TRUE(diff.first == a.end()) << "first difference at byte " << (diff.first - a.begin());
+    EXPECT_TRUE(saveTestSameButStamp(withSaves, plain));
 }
 
 }  // namespace
