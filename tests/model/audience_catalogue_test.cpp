@@ -834,8 +834,8 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
             for (int32_t o = 2; o < ownerCount && o < OWNER_SLOTS; ++o)
                 if (owners[o].aiActive == 1 && owners[o].civilized) {
                     owners[o].ambassadorInvited = 1;
-                    owners[o].infiltrationProgress[DIPLOPROGRESS_TREATY] += 100.0f;
-                    owners[o].infiltrationProgress[DIPLOPROGRESS_INFLUENCE] += 60.0f;
+                    owners[o].diplomacyProgress[DIPLOPROGRESS_TREATY] += 100.0f;
+                    owners[o].diplomacyProgress[DIPLOPROGRESS_INFLUENCE] += 60.0f;
                 }
         const size_t resolved = engineLog.stored.size();
         endTurn();
