@@ -338,7 +338,7 @@ TEST_F(GameManualTest, EveryChapterExistsParsesAndUsesOnlyTheKnownTags)
 {
     CHelpManual& manual = helpGameManual();
     manual.load();
-    ASSERT_GE(manual.pageCount, 12);
+    ASSERT_GE(manual.pageCount, 14);
     for (int32_t n = 1; n <= manual.pageCount; n++) {
         char path[64];
         std::snprintf(path, sizeof path, "%s%d.txt", HELP_CHAPTER_PREFIX, n);

@@ -64,7 +64,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
     ASSERT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
     appFrameOnce();
     CHelpManual& manual = helpGameManual();
-    ASSERT_GE(manual.pageCount, 12);
+    ASSERT_GE(manual.pageCount, 14);
     for (int32_t i = 1; i <= manual.pageCount; i++) {
         ASSERT_TRUE(placed(HELP_ID_CHAPTER_FIRST + i)) << i;
         clickAndFrame(HELP_ID_CHAPTER_FIRST + i);
