@@ -387,6 +387,23 @@ bool helpPictureShown() { return picture.shown; }
 // [SECTION] Viewer
 
 /** See help_screen.h. */
+int32_t helpViewerTitleRoom(int32_t left, int32_t right)
+{
+    const int32_t centre = (left + right) / 2;
+    return std::max(0, 2 * std::min(centre - (left + HELP_TITLE_CLEARANCE_LEFT), right - HELP_TITLE_CLEARANCE_RIGHT - centre));
+}
+
+/** See help_screen.h. */
+int32_t helpViewerTitleFont(const char* title, int32_t left, int32_t right)
+{
+    const int32_t room = helpViewerTitleRoom(left, right);
+    int32_t size = HELP_TITLE_FONT;
+    tSetFontSize(size);
+    while (size > HELP_TITLE_FONT_MIN && tGetStringLen(title) > room) tSetFontSize(size -= 2);
+    return size;
+}
+
+/** See help_screen.h. */
 void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     if (!manual.loaded) manual.load();
@@ -428,11 +445,12 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
         return;
     }
 
-    // 3. The title of the page (as it is after this frame's steps), centred.
-    tSetFontSize(22);
-    tSetColorById(COLID_GREEN);
+    // 3. The title of the page (as it is after this frame's steps), centred; a long one
+    //    shrinks so that it stays clear of the page and font buttons.
     const char* title = manual.getPageTitle(page);
-    tSetPosition((left + right) / 2 - tGetStringLen(title) / 2, top);
+    const int32_t titleSize = helpViewerTitleFont(title, left, right);
+    tSetColorById(COLID_GREEN);
+    tSetPosition((left + right) / 2 - tGetStringLen(title) / 2, top + (HELP_TITLE_FONT - titleSize) / 2);
     tPrint(title);
 
     // 4. The text: wrapped once per page, font and width; a scroller when taller than the area.

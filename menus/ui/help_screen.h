@@ -34,6 +34,13 @@ constexpr int32_t HELP_INDEX_W = 920;
 constexpr int32_t HELP_INDEX_FRAME_H = 56;
 constexpr int32_t HELP_INDEX_ROW_H = 30;
 
+/** The viewer's page title: font 22, shrunk in steps of 2 down to 12 while it does not
+ *  fit between the " < " button (left) and the " > " button (right). */
+constexpr int32_t HELP_TITLE_FONT = 22;
+constexpr int32_t HELP_TITLE_FONT_MIN = 12;
+constexpr int32_t HELP_TITLE_CLEARANCE_LEFT = 40;
+constexpr int32_t HELP_TITLE_CLEARANCE_RIGHT = 150;
+
 /** The chapter text ends this far left of the viewer's right edge (the scroller's room). */
 constexpr int32_t HELP_TEXT_RIGHT_MARGIN = 28;
 
@@ -72,6 +79,12 @@ bool helpPictureShown();
 
 /** Dispatches on the window id: index, viewers, hot keys, galaxy map. */
 void helpHowToPlay();
+/** The width the viewer's title may take between its page buttons, for a viewer from
+ *  left to right, centred. */
+int32_t helpViewerTitleRoom(int32_t left, int32_t right);
+/** Sets the font of the viewer's title (HELP_TITLE_FONT, shrunk while wider than its
+ *  room) and returns its size. */
+int32_t helpViewerTitleFont(const char* title, int32_t left, int32_t right);
 /** The chapter viewer of a manual at the page, in the rectangle. */
 void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t top, int32_t right, int32_t bottom);
 /** The hot-keys page. */

@@ -73,6 +73,11 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
         appFrameOnce();
         EXPECT_FALSE(manual.pages[static_cast<size_t>(i)].text.empty()) << "chapter " << i << " has no text";
         EXPECT_TRUE(manual.pages[static_cast<size_t>(i)].wrapped.made) << i;
+        // The title stays clear of the page and font buttons.
+        const IWindowRect c = iWindowContent;
+        const char* title = manual.getPageTitle(i);
+        helpViewerTitleFont(title, c.x, c.right);
+        EXPECT_LE(tGetStringLen(title), helpViewerTitleRoom(c.x, c.right)) << title;
         if (i % 2 == 1) {
             clickAndFrame(HELP_ID_BACK);
         } else {

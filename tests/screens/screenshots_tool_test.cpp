@@ -289,7 +289,7 @@ TEST_F(ScreenshotsTool, HelpWindow)
     helpView.scroll = 40;
     shot("help_3_chapter_scrolled", 5, 5);
     helpView.fontSize = HELP_FONT_MIN;
-    ingameHelpPage = 11;
+    ingameHelpPage = 12;
     shot("help_4_chapter_small_font", 5, 5);
     inGameWindowId = HELP_WINDOW_HOTKEYS;
     shot("help_5_hotkeys", 5, 5);
