@@ -2,9 +2,8 @@
 // military pages of the report reader and the planet military panels of the star map:
 // the military screen's frame (military_screen.cpp) and its tabs (high_command_tab.cpp,
 // fleets_tab.cpp, squadrons_tab.cpp, ships_tab.cpp), the war report page (war_report.cpp),
-// the planet panels (planet_military.cpp) and the alien AI's developer views
-// (ai_dev_views.cpp) are built; the aliens screen is a stand-in
-// (military_screens_standins.cpp).
+// the planet panels (planet_military.cpp), the aliens screen (aliens_screen.cpp,
+// aliens_diplomacy.cpp) and the alien AI's developer views (ai_dev_views.cpp).
 #pragma once
 #include <cstdint>
 

@@ -23,6 +23,7 @@
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/space_battle.h"
+#include "military/ui/aliens_screen.h"
 #include "military/ui/battle_sim_screen.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/high_command_tab.h"
@@ -678,6 +679,55 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     inGameScreenId = INGAME_SCREEN_MAP;
     gameFrames(2);
     shot("topbar_rebels", screenWidth / 2 - 110, 12);
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(ScreenshotsTool, AliensScreen)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    aliensScreenReset();
+    game.adminPoints = 300;
+    game.treasury = 30000;
+    int32_t race = 0, xeno = 0;
+    for (int32_t o = 2; o < ownerCount; ++o) {
+        const COwner& ow = owners[o];
+        if (!ow.exists) continue;
+        if (race == 0 && ow.civilized && ow.civilizedFlag && ow.aiActive && (ow.majorRace || ow.minorRace)) race = o;
+        if (xeno == 0 && !ow.civilized) xeno = o;
+    }
+    ASSERT_NE(race, 0);
+    const auto view = [&](int32_t owner, int32_t tab, const char* name) {
+        ingameOpenScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, tab);
+        aliensSelectedRace = owner;
+        gameFrames(2);
+        shot(name, 10, 10);
+    };
+    view(0, 0, "aliens_race_list");
+    view(race, ALIENS_TAB_OVERVIEW, "aliens_race_overview");
+    owners[race].diplomacyProgress[DIPLOPROGRESS_TREATY] = 64.0f;
+    owners[race].diplomacyProgress[DIPLOPROGRESS_INFLUENCE] = 30.0f;
+    owners[race].treaty[TREATY_TRADE] = 1;
+    view(race, ALIENS_TAB_DIPLOMACY, "aliens_race_diplomacy");
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
+    diplomacy[OWNER_EMPIRE][race].truce = diplomacy[race][OWNER_EMPIRE].truce = 1;
+    view(race, ALIENS_TAB_DIPLOMACY, "aliens_race_diplomacy_truce");
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    diplomacy[OWNER_EMPIRE][race].truce = diplomacy[race][OWNER_EMPIRE].truce = 0;
+    view(race, ALIENS_TAB_ESPIONAGE, "aliens_race_espionage");
+    view(race, ALIENS_TAB_RELATIONS, "aliens_race_relations");
+    if (xeno != 0) view(xeno, ALIENS_TAB_OVERVIEW, "aliens_xeno_overview");
+    // The developer's strip under the window, its treaty panels and the race's panel.
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    aliensScreenState.devViewMode = 1;
+    view(race, ALIENS_TAB_DIPLOMACY, "aliens_race_dev_strip");
+    aliensScreenState.devSelectedOwnerMode = 1;
+    view(race, ALIENS_TAB_OVERVIEW, "aliens_race_dev_panel");
+    ingameCheatPanel = 0;
+    testerMode = 0;
+    aliensScreenReset();
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }

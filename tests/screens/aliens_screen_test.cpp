@@ -1,0 +1,275 @@
+// aliens_screen_test.cpp: the aliens screen in real in-game frames: the list, every tab of
+// a civilized and of a xeno race and the relations panel draw with no error logged and
+// change nothing; the window tab returns to the list; a war declared and a truce
+// cancelled by clicks change both records of the pair and show in the next turn's
+// reports; peace comes through the developer strip.
+#include "engine/core/dice.h"
+#include "game/flow/endturn.h"
+#include "game/ui/screens_table.h"
+#include "gui/model/gui_services.h"
+#include "gui/model/richtext.h"
+#include "gui/model/tooltip_model.h"
+#include "menus/model/menus_services.h"
+#include "military/model/aliens_actions.h"
+#include "military/model/diplomacy.h"
+#include "military/model/military_services.h"
+#include "military/model/military_turn.h"
+#include "military/model/space_battle.h"
+#include "military/ui/aliens_screen.h"
+#include "military/ui/military_screens.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AliensScreenTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        ingameTestInstallOwnerServices();
+        aliensScreenReset();
+        game.audienceDayFlag = 0;
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        aliensScreenReset();
+        ingameCheatPanel = 0;
+        testerMode = 0;
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    void open(int32_t race, int32_t tab)
+    {
+        ingameOpenScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, tab);
+        aliensSelectedRace = race;
+        gameFrames(2);
+    }
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING) out.push_back(m.text);
+        return out;
+    }
+    static std::vector<uint8_t> snapshot()
+    {
+        std::vector<uint8_t> b;
+        const auto add = [&b](const void* p, size_t n) {
+            const uint8_t* q = static_cast<const uint8_t*>(p);
+            b.insert(b.end(), q, q + n);
+        };
+        add(&game, sizeof game);
+        add(owners, sizeof(COwner) * OWNER_SLOTS);
+        add(diplomacy, sizeof diplomacy);
+        add(planets, sizeof planets);
+        const uint32_t dice = randomGetState();
+        add(&dice, sizeof dice);
+        return b;
+    }
+    /** A civilized race with diplomatic relations, active; a neighbour when one exists. */
+    static int32_t civilizedRace()
+    {
+        int32_t any = 0;
+        for (int32_t o = 2; o < ownerCount; ++o) {
+            const COwner& ow = owners[o];
+            if (!ow.exists || !ow.civilized || !ow.civilizedFlag || !ow.aiActive || !(ow.majorRace || ow.minorRace))
+                continue;
+            if (diplomacy[OWNER_EMPIRE][o].borderTension != 0) return o;
+            if (any == 0) any = o;
+        }
+        return any;
+    }
+    static int32_t xenoRace()
+    {
+        for (int32_t o = 2; o < ownerCount; ++o)
+            if (owners[o].exists && !owners[o].civilized) return o;
+        return 0;
+    }
+    /** Every tooltip of the Diplomacy tab drawn alone at (100, 100), found by hovering its
+     *  left column line by line (plain texts). */
+    std::set<std::string> diplomacyTooltips()
+    {
+        std::set<std::string> seen;
+        // Every line of the tab is at least 12 pixels high: a step of 9 meets each one.
+        for (int32_t y = 100; y < 640; y += 9) {
+            driver().mouseMove(130, y);
+            std::string text;
+            const auto frame = [&] {
+                tSetFontSize(INGAME_FONT_SMALL);
+                tSetPosition(100, 100);
+                aliensDrawDiplomacyTab();
+                const CTooltipManager& t = tooltipManager();
+                text = t.active ? richTextPlain(t.text) : std::string();
+            };
+            driver().frame(frame);
+            if (!text.empty()) seen.insert(text);
+        }
+        return seen;
+    }
+    /** Whether one of the texts holds every piece. */
+    static bool anyHolds(const std::set<std::string>& texts, std::initializer_list<const char*> pieces)
+    {
+        for (const std::string& t : texts) {
+            bool all = true;
+            for (const char* p : pieces) all = all && t.find(p) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+    /** Reports of the page that name the owner (as value) or mention its name. */
+    static int32_t reportsAbout(int32_t owner)
+    {
+        int32_t n = 0;
+        const std::string name = ownerNameOf(owner);
+        for (int32_t i = 1; i <= reportPage.count && i < REPORT_SLOTS; ++i) {
+            const Report& r = reportPage.reports[i];
+            if ((r.kind == REPORTKIND_WAR && r.value == owner) || std::string(r.text).find(name) != std::string::npos ||
+                std::string(r.title).find(name) != std::string::npos)
+                ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(AliensScreenTest, EveryViewDrawsAndChangesNothing)
+{
+    const int32_t race = civilizedRace();
+    const int32_t xeno = xenoRace();
+    ASSERT_NE(race, 0);
+    ASSERT_NE(xeno, 0);
+    const std::vector<uint8_t> before = snapshot();
+    open(0, 0);
+    EXPECT_NE(find(ALIENS_ID_RACE + race), nullptr);
+    EXPECT_NE(find(ALIENS_ID_RACE + OWNER_EMPIRE), nullptr);
+    for (int32_t tab : {ALIENS_TAB_OVERVIEW, ALIENS_TAB_DIPLOMACY, ALIENS_TAB_ESPIONAGE, ALIENS_TAB_MASS_ORDERS,
+                        ALIENS_TAB_RELATIONS}) {
+        open(race, tab);
+        EXPECT_NE(find(ALIENS_ID_TAB + ALIENS_TAB_DIPLOMACY), nullptr) << tab;
+    }
+    open(xeno, ALIENS_TAB_OVERVIEW);
+    EXPECT_EQ(find(ALIENS_ID_TAB + ALIENS_TAB_DIPLOMACY), nullptr) << "a xeno race has no diplomacy tab";
+    EXPECT_NE(find(ALIENS_ID_TAB + ALIENS_TAB_ESPIONAGE), nullptr);
+    open(OWNER_EMPIRE, ALIENS_TAB_DIPLOMACY);
+    // At war: the red bars and the peace-time warnings.
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
+    const std::vector<uint8_t> atWar = snapshot();
+    open(race, ALIENS_TAB_DIPLOMACY);
+    EXPECT_EQ(find(ALIENS_ID_WAR), nullptr);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    EXPECT_EQ(snapshot(), atWar) << "viewing the screen changed the game";
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(AliensScreenTest, ProgressTooltipsCapShowReadinessAndWartime)
+{
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    COwner& o = owners[race];
+    open(race, ALIENS_TAB_DIPLOMACY);
+    aliensSelectedRace = race;
+    o.diplomacyProgress[DIPLOPROGRESS_TREATY] = 137.0f;
+    o.influenceLevel = 2;
+    o.diplomacyProgress[DIPLOPROGRESS_INFLUENCE] = 150.0f;  // 50 x (2 + 1): the next level is due
+    o.infiltrationLevel = 0;
+    o.diplomacyProgress[DIPLOPROGRESS_INFILTRATION] = 10.0f;
+    const std::vector<uint8_t> before = snapshot();
+    std::set<std::string> tips = diplomacyTooltips();
+    EXPECT_TRUE(anyHolds(tips, {"Negotiation progress 100%"})) << "the negotiation is capped at 100";
+    EXPECT_TRUE(anyHolds(tips, {" Progress 150", " / 150", "Ready to progress the level!"}));
+    EXPECT_FALSE(anyHolds(tips, {"only during peace time"}));
+    EXPECT_FALSE(anyHolds(tips, {" At War/Truce "}));
+
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
+    tips = diplomacyTooltips();
+    EXPECT_TRUE(anyHolds(tips, {"Negotiations progress only during peace time!"}));
+    EXPECT_TRUE(anyHolds(tips, {"Diplomatic influence progresses only during peace time!"}));
+    EXPECT_FALSE(anyHolds(tips, {"Ready to progress the level!"})) << "no level is due while at war";
+    EXPECT_TRUE(anyHolds(tips, {"Infiltration progresses at full efficiency only during peace time!", " At War/Truce x0.50"}));
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    EXPECT_EQ(snapshot(), before) << "hovering the tab changed the game";
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(AliensScreenTest, WindowTabReturnsToTheList)
+{
+    open(civilizedRace(), ALIENS_TAB_OVERVIEW);
+    ASSERT_NE(aliensSelectedRace, 0);
+    key(SDLK_1);  // the window tab's hotkey
+    gameFrame();
+    EXPECT_EQ(aliensSelectedRace, 0);
+    EXPECT_EQ(inGameSubSubTab, ALIENS_TAB_RELATIONS);
+}
+
+TEST_F(AliensScreenTest, WarAndTruceByClicksChangeBothRecordsAndReachTheReports)
+{
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    ASSERT_EQ(diplomacy[OWNER_EMPIRE][race].war, 0);
+    game.adminPoints = 25;
+    open(race, ALIENS_TAB_DIPLOMACY);
+    clickElement(ALIENS_ID_WAR);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].war, 1);
+    EXPECT_EQ(diplomacy[race][OWNER_EMPIRE].war, 1);
+    EXPECT_EQ(game.adminPoints, 0);
+    // The next turn: the Empire's fleets fight the race on the planets next to its border.
+    for (int32_t p = 1; p <= lastPlanet; ++p)
+        if (planets[p].owner == race && planetOwners[p][OWNER_EMPIRE].borderDistance <= 1) {
+            planets[p].claimed = 1;
+            planetSfSet(p, OWNER_EMPIRE, SPACEFORCE_OFFENSIVE, 40);
+            planetSfSet(p, race, SPACEFORCE_DEFENSIVE, 10);
+            break;
+        }
+    inGameScreenId = INGAME_SCREEN_MAP;
+    endTurn();
+    EXPECT_GT(reportsAbout(race), 0) << "the war shows in the turn's reports";
+
+    // A truce, then cancelled by a click: both records lose it.
+    diplomacySignTruce(OWNER_EMPIRE, race);
+    ASSERT_EQ(diplomacy[race][OWNER_EMPIRE].truce, 1);
+    open(race, ALIENS_TAB_DIPLOMACY);
+    clickElement(ALIENS_ID_CANCEL_TRUCE);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].truce, 0);
+    EXPECT_EQ(diplomacy[race][OWNER_EMPIRE].truce, 0);
+    EXPECT_EQ(diplomacy[race][OWNER_EMPIRE].war, 1);
+    for (int32_t p = 1; p <= lastPlanet; ++p)
+        if (planets[p].owner == race) {
+            planetSfSet(p, OWNER_EMPIRE, SPACEFORCE_OFFENSIVE, 40);
+            planetSfSet(p, race, SPACEFORCE_DEFENSIVE, 10);
+            break;
+        }
+    inGameScreenId = INGAME_SCREEN_MAP;
+    endTurn();
+    EXPECT_GT(reportsAbout(race), 0) << "the resumed war shows in the turn's reports";
+
+    // Peace through the developer strip.
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    open(race, ALIENS_TAB_DIPLOMACY);
+    clickElement(ALIENS_ID_DEV_PEACE);
+    EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].war, 0);
+    EXPECT_EQ(diplomacy[race][OWNER_EMPIRE].war, 0);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+}  // namespace
