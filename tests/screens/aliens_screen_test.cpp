@@ -1,6 +1,7 @@
 // aliens_screen_test.cpp: the aliens screen in real in-game frames: the list, every tab of
 // a civilized and of a xeno race and the relations panel draw with no error logged and
-// change nothing; the window tab returns to the list; a war declared and a truce
+// change nothing; the progress tooltips and the race card of the planet screen; the
+// window tab and a bad selection return to the list; a war declared and a truce
 // cancelled by clicks change both records of the pair and show in the next turn's
 // reports; peace comes through the developer strip.
 #include "engine/core/dice.h"
@@ -211,6 +212,38 @@ TEST_F(AliensScreenTest, ProgressTooltipsCapShowReadinessAndWartime)
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
+TEST_F(AliensScreenTest, RaceCardOfAnAlienPlanetNamesItsOwnerAndStatus)
+{
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    int32_t planet = 0;
+    for (int32_t p = 1; p <= lastPlanet && planet == 0; ++p)
+        if (planets[p].owner == race) planet = p;
+    ASSERT_NE(planet, 0);
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
+    const std::vector<uint8_t> before = snapshot();
+    // The status word sits centred under the name, at the card's middle; the lines below
+    // start at its left.
+    std::set<std::string> tips;
+    for (int32_t k = 0; k < 34; ++k) {
+        driver().mouseMove(k % 2 ? 250 : 130, 100 + k / 2 * 6);
+        std::string text;
+        driver().frame([&] {
+            aliensDrawRaceCard(planet, 100, 100, 300, 160);
+            aliensDrawRaceCard(0, 100, 100, 300, 160);           // no planet: nothing
+            aliensDrawRaceCard(PLANET_HARD_NUM, 100, 100, 300, 160);
+            const CTooltipManager& t = tooltipManager();
+            text = t.active ? richTextPlain(t.text) : std::string();
+        });
+        if (!text.empty()) tips.insert(text);
+    }
+    EXPECT_TRUE(anyHolds(tips, {"We are at war with this race."}));
+    EXPECT_TRUE(anyHolds(tips, {"Civilized races are considered sentient"}));
+    EXPECT_EQ(snapshot(), before) << "drawing the card changed the game";
+    diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
 TEST_F(AliensScreenTest, WindowTabReturnsToTheList)
 {
     open(civilizedRace(), ALIENS_TAB_OVERVIEW);
@@ -219,6 +252,15 @@ TEST_F(AliensScreenTest, WindowTabReturnsToTheList)
     gameFrame();
     EXPECT_EQ(aliensSelectedRace, 0);
     EXPECT_EQ(inGameSubSubTab, ALIENS_TAB_RELATIONS);
+
+    // A selection past the owners is logged once and the screen goes back to the list.
+    open(ownerCount, ALIENS_TAB_OVERVIEW);
+    int32_t lines = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("runAliens invalid owner ID") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(aliensSelectedRace, 0);
+    EXPECT_NE(find(ALIENS_ID_RACE + OWNER_EMPIRE), nullptr);
 }
 
 TEST_F(AliensScreenTest, WarAndTruceByClicksChangeBothRecordsAndReachTheReports)
