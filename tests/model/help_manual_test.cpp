@@ -27,9 +27,11 @@
 #include "menus/model/help_manual.h"
 #include "menus/model/newgame_setup.h"
 #include "military/model/battle_sim.h"
+#include "military/model/diplomacy.h"
 #include "military/model/military_turn.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
+#include "military/model/special_factions.h"
 #include "military/model/squadrons.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -430,6 +432,35 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {11, "Within " + std::to_string(STARBASE_EXTENDED_RANGE_JUMPS) + " jumps it lies in the extended range: +" +
                  std::to_string(STARBASE_EXTENDED_RANGE_TACTICAL) + " % and +" +
                  std::to_string(STARBASE_EXTENDED_RANGE_TROOPS) + " %"},
+        // Aliens, diplomacy and espionage.
+        {12, "(" + std::to_string(DIPLOMACY_RELATIONS_CONQUEROR) + " for a Conqueror of Stars, +" +
+                 std::to_string(DIPLOMACY_RELATIONS_UNIFIER) + " for an Unifier of the Empire)"},
+        {12, "the dynasty perk Diplomats (+" + std::to_string(DIPLOMACY_RELATIONS_DIPLOMATS_PERK) +
+                 "), the race's connections and bribed politicians (+" + std::to_string(DIPLOMACY_RELATIONS_POLITICAL) +
+                 " and +" + std::to_string(DIPLOMACY_RELATIONS_POLITICIAN) + ", below)"},
+        {12, "holds more planets than the Empire (+" + std::to_string(DIPLOMACY_RELATIONS_BIGGER_MAJOR) + ")"},
+        {12, "(" + std::to_string(DIPLOMACY_BORDER_TENSION) + " for each lane)"},
+        {12, "The trade value starts at " + std::to_string(DIPLOMACY_TRADE_BASE) + " %; a trade agreement adds " +
+                 std::to_string(DIPLOMACY_TRADE_AGREEMENT) + " % and merchants connections " +
+                 std::to_string(DIPLOMACY_TRADE_MERCHANTS) + " %"},
+        {12, "cultural similarities (+" + std::to_string(DIPLOMACY_EFFICIENCY_CULTURAL) + " %) and by a cultural exchange (+" +
+                 std::to_string(DIPLOMACY_EFFICIENCY_EXCHANGE) + " %)"},
+        {12, "Diplomats Academy Act (" + std::to_string(LAW_DIPLOMATS_ACADEMY_EFFICIENCY) + " %, or " +
+                 std::to_string(LAW_DIPLOMATS_ACADEMY_EDUCATION) + " % with the Education reform)"},
+        {12, "The first level needs " + std::to_string(DIPLOMACY_LEVEL_STEP) + " points of progress, the next " +
+                 std::to_string(2 * DIPLOMACY_LEVEL_STEP)},
+        {12, "adds " + std::to_string(DIPLOMACY_TREATY_POINTS) + " treaty points a turn"},
+        // Special factions.
+        {13, std::to_string(ARACHNIDS_FIRST_WAKE) + " turns after the game begins"},
+        {13, "whenever they have slept " + std::to_string(ARACHNIDS_SLEEP_TURNS) + " turns while holding the nest"},
+        {13, "After " + std::to_string(ARACHNIDS_AWAKE_TURNS) + " turns they go back to sleep"},
+        {13, "a chance of " + std::to_string(HIVE_SPAWN_CHANCE) + " % every turn"},
+        {13, "The Hive wakes every " + std::to_string(HIVE_PERIOD) + " turns and stays awake " +
+                 std::to_string(HIVE_AWAKE_TURNS) + " turns; while awake, each of its worlds within " +
+                 std::to_string(HIVE_RANGE) + " jumps of an overmind"},
+        {13, std::to_string(MECHATRONS_FIRST_INVASION) + " to " + std::to_string(MECHATRONS_LAST_FIRST_WAVE) +
+                 " turns after the waking, and every " + std::to_string(MECHATRONS_PERIOD) + " turns after that"},
+        {13, "lives within " + std::to_string(FACTION_ZONE_RADIUS) + " jumps of its homeworld"},
     };
     ASSERT_EQ(dynastyPerkRows[1].id, DYNASTYPERK_REFORMERS);
     EXPECT_EQ(dynastyPointsPool(4), 10);
