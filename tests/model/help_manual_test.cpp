@@ -372,10 +372,18 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
 {
     gameStateResetAll();  // no reform in force, no dynasty perk: the plain rules
     dynastyPerkDefineAll();
+    // The glorious achievements every game mode asks for (one number for all of them).
+    const int32_t pointsRequired = iniGetInt("data/gamemode.ini", "1", "victoryPointsReq", "0");
+    for (int32_t mode = 2; mode <= 4; mode++)
+        EXPECT_EQ(iniGetInt("data/gamemode.ini", std::to_string(mode).c_str(), "victoryPointsReq", "0"), pointsRequired)
+            << mode;
     const struct {
         int32_t chapter;
         std::string text;
     } cases[] = {
+        // Victory.
+        {1, "(" + std::to_string(pointsRequired) + " in every game mode of the standard rules)"},
+        {1, "The ceremony lasts " + std::to_string(rules.coronationLength) + " turns"},
         // The interface and the turn.
         {2, std::to_string(REPORT_MAX) + " reports"},
         {3, "every " + std::to_string(gameSpeedAudienceInterval(GAMESPEED_QUICK)) + " turns in a Quick game, every " +
