@@ -26,6 +26,7 @@
 #include "menus/model/dynasty.h"
 #include "menus/model/help_manual.h"
 #include "menus/model/newgame_setup.h"
+#include "military/model/aliens_actions.h"
 #include "military/model/battle_sim.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_turn.h"
@@ -458,6 +459,9 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {12, "The first level needs " + std::to_string(DIPLOMACY_LEVEL_STEP) + " points of progress, the next " +
                  std::to_string(2 * DIPLOMACY_LEVEL_STEP)},
         {12, "adds " + std::to_string(DIPLOMACY_TREATY_POINTS) + " treaty points a turn"},
+        {12, "Diplomacy tab for " + std::to_string(ALIENS_WAR_ADMIN) + " administrative points (\"Declare War\")"},
+        {12, thousands(ALIENS_SUBSIDY_MONEY) + " credits and " + std::to_string(ALIENS_SUBSIDY_ADMIN) + " administrative points add " +
+                 std::to_string(static_cast<int32_t>(ALIENS_SUBSIDY_PROGRESS)) + " to the treaty negotiation"},
         // Special factions.
         {13, std::to_string(ARACHNIDS_FIRST_WAKE) + " turns after the game begins"},
         {13, "whenever they have slept " + std::to_string(ARACHNIDS_SLEEP_TURNS) + " turns while holding the nest"},
@@ -474,5 +478,26 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
     EXPECT_EQ(dynastyPointsPool(4), 10);
     EXPECT_EQ(dynastyPointsPool(9), 8);
     for (const auto& c : cases) EXPECT_NE(chapter(c.chapter).find(c.text), std::string::npos) << "chapter " << c.chapter << ": " << c.text;
+
+    // The ambassador's prices as the aliens chapter states them: 10, 50, 200, then 200 for
+    // each invitation already made plus 300; a minor race's half.
+    COwner& race = owners[2];
+    race.exists = 1;
+    race.civilized = 1;
+    race.minorRace = 0;
+    race.raceIndex = 0;
+    int32_t prices[4] = {};
+    for (int32_t n = 0; n < 4; n++) {
+        race.ambassadorInvitations = n;
+        prices[n] = aliensAmbassadorCost(2);
+    }
+    EXPECT_NE(chapter(12).find("The first invitation of a season costs " + std::to_string(prices[0]) +
+                               " administrative points, the second " + std::to_string(prices[1]) + ", the third " +
+                               std::to_string(prices[2]) + ", and every further one 200 for each invitation already made "
+                               "plus 300; a minor race's ambassador costs half"),
+              std::string::npos);
+    EXPECT_EQ(prices[3], 200 * 3 + 300);
+    race.minorRace = 1;
+    EXPECT_EQ(aliensAmbassadorCost(2), prices[3] / 2);
     gameStateResetAll();
 }
