@@ -7,6 +7,7 @@
 
 #include "bench/bench_support.h"
 #include "engine/core/dice.h"
+#include "game/model/records.h"
 #include "game/flow/endturn.h"
 #include "menus/model/menus_services.h"
 #include "military/model/alien_ai.h"
@@ -34,6 +35,10 @@ void BM_ThreatMapMidGameLargest(benchmark::State& state)
 {
     if (!aliensBenchMidGame(state)) return;
     for (auto _ : state) aiUpdateThreatMap();
+    int32_t existing = 0;
+    for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) existing += owners[o].exists ? 1 : 0;
+    state.counters["owners"] = existing;
+    state.counters["planets"] = lastPlanet;
 }
 BENCHMARK(BM_ThreatMapMidGameLargest)->Unit(benchmark::kMicrosecond);
 
@@ -44,6 +49,16 @@ void BM_DiplomacyTensionMidGameLargest(benchmark::State& state)
     for (auto _ : state) diplomacyRunTurn();
 }
 BENCHMARK(BM_DiplomacyTensionMidGameLargest)->Unit(benchmark::kMicrosecond);
+
+/** The progress step (every race's diplomat, meters, infiltration and treaty points) with
+ *  a private generator. */
+void BM_DiplomacyProgressMidGameLargest(benchmark::State& state)
+{
+    if (!aliensBenchMidGame(state)) return;
+    CLocalDice dice(9);
+    for (auto _ : state) diplomacyRunEspionageWith(dice);
+}
+BENCHMARK(BM_DiplomacyProgressMidGameLargest)->Unit(benchmark::kMicrosecond);
 
 /** The alien turn (threat map, tension, offensives, factions, combat bonuses) with a
  *  private generator, so the game's dice are left alone. */

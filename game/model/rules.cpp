@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 
-/** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
 /** See rules.h. */
 int32_t ownerEarlyGameBonus()
 {
@@ -26,13 +25,6 @@ int32_t manufacturingOutputOf(int32_t refined, int32_t capacity)
     const double f = refined;
     const double sum = 2.0 * std::min(g, f) + std::min(g, 1.5 * f) + std::min(g, 2.0 * f) + std::min(g, 5.0 * f);
     return truncateToInt32(std::trunc(sum)) / 5;
-}
-
-int32_t truncateToInt32(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return INT32_MAX;
-    if (v <= -2147483648.0) return INT32_MIN;
-    return static_cast<int32_t>(v);
 }
 
 /** Translated name of a game mode, or "GameMode:%d" in a shared buffer. */

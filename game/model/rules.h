@@ -5,10 +5,18 @@
 //
 // None of them fails: out-of-range inputs give a defined result, never an overflow.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
-/** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. */
-int32_t truncateToInt32(double v);
+/** A number truncated toward zero into int32, clamped at both ends; NaN gives 0. Inline:
+ *  the threat map calls it for every planet and owner. */
+inline int32_t truncateToInt32(double v)
+{
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return INT32_MAX;
+    if (v <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
 
 /** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
  *  shared buffer that the next such call overwrites. */
