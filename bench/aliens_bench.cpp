@@ -7,33 +7,18 @@
 
 #include "bench/bench_support.h"
 #include "engine/core/dice.h"
-#include "game/model/records.h"
 #include "game/flow/endturn.h"
-#include "menus/model/menus_services.h"
+#include "game/model/records.h"
 #include "military/model/alien_ai.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 
 namespace {
 
-/** A mid-game largest galaxy: a new game and 100 turns. */
-bool aliensBenchMidGame(benchmark::State& state)
-{
-    if (!turnBenchFindData()) {
-        state.SkipWithError("data folder not found");
-        return false;
-    }
-    turnBenchNewGame(77u);
-    devNoDefeat = true;
-    autosaveInterval = 0;
-    for (int n = 0; n < 100; ++n) endTurn();
-    return true;
-}
-
 /** The whole threat map: distances and scores for every owner and planet. */
 void BM_ThreatMapMidGameLargest(benchmark::State& state)
 {
-    if (!aliensBenchMidGame(state)) return;
+    if (!turnBenchMidGame(state)) return;
     for (auto _ : state) aiUpdateThreatMap();
     int32_t existing = 0;
     for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) existing += owners[o].exists ? 1 : 0;
@@ -45,7 +30,7 @@ BENCHMARK(BM_ThreatMapMidGameLargest)->Unit(benchmark::kMicrosecond);
 /** The tension step (every active owner's claims, desires and border lanes). */
 void BM_DiplomacyTensionMidGameLargest(benchmark::State& state)
 {
-    if (!aliensBenchMidGame(state)) return;
+    if (!turnBenchMidGame(state)) return;
     for (auto _ : state) diplomacyRunTurn();
 }
 BENCHMARK(BM_DiplomacyTensionMidGameLargest)->Unit(benchmark::kMicrosecond);
@@ -54,7 +39,7 @@ BENCHMARK(BM_DiplomacyTensionMidGameLargest)->Unit(benchmark::kMicrosecond);
  *  a private generator. */
 void BM_DiplomacyProgressMidGameLargest(benchmark::State& state)
 {
-    if (!aliensBenchMidGame(state)) return;
+    if (!turnBenchMidGame(state)) return;
     CLocalDice dice(9);
     for (auto _ : state) diplomacyRunEspionageWith(dice);
 }
@@ -64,7 +49,7 @@ BENCHMARK(BM_DiplomacyProgressMidGameLargest)->Unit(benchmark::kMicrosecond);
  *  private generator, so the game's dice are left alone. */
 void BM_AlienTurnMidGameLargest(benchmark::State& state)
 {
-    if (!aliensBenchMidGame(state)) return;
+    if (!turnBenchMidGame(state)) return;
     CLocalDice dice(5);
     for (auto _ : state) aiRunTurnWith(dice, 0);
 }
@@ -73,7 +58,7 @@ BENCHMARK(BM_AlienTurnMidGameLargest)->Unit(benchmark::kMicrosecond);
 /** One whole end of turn with every subsystem built so far. */
 void BM_EndTurnAllSubsystemsMidGameLargest(benchmark::State& state)
 {
-    if (!aliensBenchMidGame(state)) return;
+    if (!turnBenchMidGame(state)) return;
     for (auto _ : state) endTurn();
     state.counters["turn"] = game.turn;
 }

@@ -1,17 +1,22 @@
 // bench_support.h: what the game benchmarks share: finding the repository's data from a
-// temporary game folder, and a clean, seeded state for a new game of the largest size.
+// temporary game folder, a clean, seeded state for a new game of the largest size, and
+// the mid-game largest galaxy.
 #pragma once
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/core/dice.h"
+#include "game/flow/endturn.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
 #include "game/model/records.h"
+#include "menus/model/menus_services.h"
 
 /** Finds the repository's data folder (VK_SOURCE_DIR, else up from here) and moves to a
  *  temporary game folder that links it, so that the log and the triangulation files
@@ -59,4 +64,19 @@ inline void turnBenchNewGame(uint32_t seed)
 {
     turnBenchPrepare(seed);
     newGame();
+}
+
+/** The largest galaxy after 100 turns (seed 77, autosave off: the turn's own steps; saving
+ *  is measured by the save benchmarks); false, with the benchmark skipped, without data. */
+inline bool turnBenchMidGame(benchmark::State& state)
+{
+    if (!turnBenchFindData()) {
+        state.SkipWithError("data folder not found");
+        return false;
+    }
+    turnBenchNewGame(77u);
+    devNoDefeat = true;
+    autosaveInterval = 0;
+    for (int n = 0; n < 100; ++n) endTurn();
+    return true;
 }

@@ -16,21 +16,6 @@
 
 namespace {
 
-/** The largest galaxy after 100 turns (autosave off: the turn's own steps; saving is
- *  measured by the save benchmarks); false, with the benchmark skipped, without data. */
-bool turnBenchMidGame(benchmark::State& state)
-{
-    if (!turnBenchFindData()) {
-        state.SkipWithError("data folder not found");
-        return false;
-    }
-    turnBenchNewGame(77u);
-    devNoDefeat = true;
-    autosaveInterval = 0;
-    for (int n = 0; n < 100; ++n) endTurn();
-    return true;
-}
-
 /** newGame on the largest galaxy (1000 planet slots). */
 void BM_NewGameLargest(benchmark::State& state)
 {
