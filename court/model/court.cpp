@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "court/model/card_rules.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "court/model/personnel.h"
@@ -257,17 +258,7 @@ void departmentUpdate(int32_t id)
         return;
     }
     CDepartment& d = game.departments[id];
-    const int32_t minister = departmentGetMinister(id);
-    int32_t competence = 0;
-    if (minister != 0 && !personnel[static_cast<size_t>(minister)].traitor)
-        competence = personnel[static_cast<size_t>(minister)].competence;
-    const int32_t slots = std::max(PLANET_NUM, 1);
-    const int32_t empireSize = truncateToInt32(static_cast<double>(owners[OWNER_EMPIRE].planetCount) / slots * 100);
-    double modifier = static_cast<double>(d.expansionLevel) * 5 - empireSize + game.ministriesBudgetModifier +
-                      (4.0 - game.difficulty) * 5 + game.courtCompetenceTerm;
-    if (!councilBillInEffect(BILL_MINISTERS_APPROVAL)) modifier += DEPARTMENT_NOT_APPROVED;
-    const int32_t clamped = truncateToInt32(std::clamp<double>(modifier, -DEPARTMENT_MODIFIER_LIMIT, DEPARTMENT_MODIFIER_LIMIT));
-    d.efficiency = static_cast<float>((clamped + 100) * competence) / 100.0f;
+    d.efficiency = departmentEfficiencyNow(id).efficiency;
     d.eventChance = std::clamp(truncateToInt32(d.efficiency * 3.0), DEPARTMENT_EVENT_CHANCE_MIN,
                                DEPARTMENT_EVENT_CHANCE_MAX);
     courtComputeTotals();

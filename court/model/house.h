@@ -18,6 +18,8 @@ constexpr int32_t HOUSE_SLOTS = 8;
 constexpr int32_t HOUSE_ROYAL = 1;
 constexpr int32_t HOUSE_FIRST_GREAT = 2;
 constexpr int32_t HOUSE_LAST = 7;
+/** Longest house name written (bytes, cut on a character boundary). */
+constexpr size_t HOUSE_NAME_MAX = 39;
 /** Attributes of a house (CHouse::attributes). */
 constexpr int32_t HOUSE_ATTRIBUTES = 224;
 

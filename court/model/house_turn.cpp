@@ -29,8 +29,6 @@ constexpr int32_t HOUSE_ROYAL_DEFAULT_CREST = 9;
 constexpr int32_t HOUSE_ROYAL_DEFAULT_SCHEME = 1;
 /** Crest a great house takes when its own is the Royal House's. */
 constexpr int32_t HOUSE_CREST_REPLACEMENT = 8;
-/** Longest house name written (bytes). */
-constexpr size_t HOUSE_NAME_MAX = 39;
 /** Reforms the houses may come to support at new game. */
 constexpr int32_t HOUSE_REFORMS = 7;
 constexpr int32_t HOUSE_REFORM_SUPPORTERS_MAX = 5;

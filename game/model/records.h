@@ -527,9 +527,11 @@ struct CGame {
     int32_t heraldicIssues;         // 6776: issues of the bureau so far (a statistic)
     int32_t honoraryTitlesIssued;   // 6780: honorary titles issued in all (a statistic)
     int32_t honoraryTitleStock[5];  // 6784: titles 7..11 available to grant
-    int32_t noble6804;              // 6804
+    int32_t extraordinaryEfforts;   // 6804: the ruler's extraordinary efforts used in this game
     int32_t politicalMarriages;     // 6808: royal family members ready for political marriages
-    int32_t noble6812[144];         // 6812..7387
+    int32_t restsOrganized;         // 6812: times rest was organised for the ruler
+    int32_t tasksShifted;           // 6816: times mundane tasks were shifted to the administration
+    int32_t noble6820[142];         // 6820..7387
     int32_t legislation7388;        // 7388
     float legislationBase;          // 7392: legislation terms of the last turn
     float legislationFromHouses;    // 7396
@@ -1117,7 +1119,9 @@ VK_RECORD_AT(CGame, diplomatEfficiencyMinistry, 6760);
 VK_RECORD_AT(CGame, diplomatsFromLaws, 6768);
 VK_RECORD_AT(CGame, heraldicProgress, 6772);
 VK_RECORD_AT(CGame, honoraryTitleStock, 6784);
-VK_RECORD_AT(CGame, noble6804, 6804);
+VK_RECORD_AT(CGame, extraordinaryEfforts, 6804);
+VK_RECORD_AT(CGame, restsOrganized, 6812);
+VK_RECORD_AT(CGame, tasksShifted, 6816);
 VK_RECORD_AT(CGame, legislation7388, 7388);
 VK_RECORD_AT(CGame, legislationBase, 7392);
 VK_RECORD_AT(CGame, legislationPointsBonus, 7408);
