@@ -1,7 +1,8 @@
 #!/bin/sh
 # screenshots.sh: starts a new game in the offscreen window and writes review
 # screenshots (star map in every map mode, top-bar tooltips, reports window with a war
-# report page, portraits, the court's cards, a house tooltip, the throne room, the
+# report page, portraits, the court's cards, a house tooltip, the throne room, the court,
+# ministries, noble houses, council, law and reform screens (politics_*), the
 # military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
 # Squadrons) with the battle simulator, the planet battle box and starbase range, the
 # research, finances and industry screens with their tabs and the top bar's rebels item,

@@ -161,10 +161,7 @@ void courtComputeHouseInfluence()
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         CHouse& house = houses[h];
         house.courtInfluence = truncateToInt32(static_cast<double>(influence[h]));
-        const int32_t half = truncateToInt32(house.courtInfluence * 0.5);
-        const int32_t level = house.attributes[HOUSEATTR_RELATIONS];
-        if (level > RELATIONS_NEUTRAL) term += half;
-        if (level < RELATIONS_NEUTRAL) term -= half;
+        term += courtHouseStabilityContribution(h);
     }
     game.stabilityTerms[STABILITYTERM_IMPERIAL_COURT] = truncateToInt32(static_cast<double>(term));
 }

@@ -490,3 +490,15 @@ void courtSeatHolders(int32_t holders[COURT_SEATS + 1])
         if (holders[p.courtSeat] == 0) holders[p.courtSeat] = static_cast<int32_t>(i);
     }
 }
+
+/** House h's share of the stability term from court influence. */
+int32_t courtHouseStabilityContribution(int32_t house)
+{
+    if (!houseIdValid(house)) return 0;
+    const CHouse& h = houses[house];
+    const int32_t half = truncateToInt32(h.courtInfluence * 0.5);
+    const int32_t level = h.attributes[HOUSEATTR_RELATIONS];
+    if (level > RELATIONS_NEUTRAL) return half;
+    if (level < RELATIONS_NEUTRAL) return -half;
+    return 0;
+}

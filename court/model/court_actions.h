@@ -188,8 +188,11 @@ struct CDepartmentEfficiency {
 /** The efficiency of ministry id 1..6 now; writes nothing (all zero for another id). */
 CDepartmentEfficiency departmentEfficiencyNow(int32_t id);
 
-// [SECTION] Seats
+// [SECTION] Seats and the houses' court influence
 
+/** House h's share of the stability term from court influence: half its court influence
+ *  (truncated), added above neutral relations, taken away below; 0 at neutral. */
+int32_t courtHouseStabilityContribution(int32_t house);
 /** The holder of every seat 1..24 (holders[seat]; 0 vacant): the first alive courtier in
  *  vector order holding it, found in one pass. */
 void courtSeatHolders(int32_t holders[COURT_SEATS + 1]);

@@ -1,5 +1,7 @@
-// court_screens.h: drawing calls of the court screens that other modules use.
-// Not built yet: stand-ins (court_screens_standins.cpp).
+// court_screens.h: drawing calls of the court screens that other modules use: crests,
+// the ruler's preview, the Empire window's Court, Ministries and Laws tabs, the Noble
+// Houses window, and the selections the in-game frame reads and clears. The screens'
+// own parts are in court/ui/politics_screens.h.
 #pragma once
 #include "court/model/house_texts.h"
 
@@ -30,6 +32,23 @@ void portraitDrawPreview(int32_t sex, int32_t ageClass, int32_t portraitSeed, in
 
 /** The noble houses window (in-game screen 12), once per frame. */
 void noblesTabScreen();
+/** The Court tab of the Empire window (the 24 seats and the courtier window). */
+void courtTab();
+/** The Ministries tab of the Empire window (six ministries and the minister window). */
+void ministriesTab();
+/** The Laws tab of the Empire window (the law tree, the Edicts page, the reforms). */
+void lawScreen();
+
+/** The open person of the Empire window's current tab: the courtier (Court tab), the
+ *  minister (Ministries tab); 0 on other tabs or when none is open. */
+int32_t empireWindowSelection();
+/** Opens (or with 0 closes) the person window of the Empire window's current tab (all
+ *  of them close at a new game and the end of a turn). */
+void empireWindowSetSelection(int32_t person);
+/** The selected member of the house screen (the member card); 0 none. */
+int32_t nobleHousesSelection();
+/** Sets the selected member (0 closes the card and the rename). */
+void nobleHousesSetSelection(int32_t person);
 
 /** The scenario events' developer panel (a page of events to trigger). */
 void scenarioDevPanel();

@@ -5,6 +5,9 @@
 #include "court/model/court_services.h"
 #include "engine/core/color.h"
 #include "engine/core/input.h"
+#include "engine/gfx/text.h"
+#include "gui/model/richtext.h"
+#include "gui/tooltip.h"
 
 #include <cstdint>
 
@@ -13,6 +16,24 @@ inline bool courtMouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
 {
     return engineInput.mouseX >= x && engineInput.mouseX < x + w && engineInput.mouseY >= y &&
            engineInput.mouseY < y + h;
+}
+
+/** Registers a tooltip over (x, y, w, h) whose text build(CRichText&) writes, built only
+ *  while the mouse is there (screens draw many tooltips and show one). */
+template <class Build>
+void courtTooltipLazy(int32_t x, int32_t y, int32_t w, int32_t h, Build build)
+{
+    if (!courtMouseIn(x, y, w, h)) return;
+    CRichText rt;
+    build(rt);
+    tooltipAreaRich(x, y, w, h, rt);
+}
+
+/** courtTooltipLazy over what was printed on one line since (x0, y0). */
+template <class Build>
+void courtTooltipSince(int32_t x0, int32_t y0, Build build)
+{
+    courtTooltipLazy(x0, y0, tGetX() > x0 ? tGetX() - x0 : 1, tGetLineHeight(), build);
 }
 
 /** Whether iPerson names a person (1..size - 1). */

@@ -2,6 +2,7 @@
 #include "game/ui/game_screens.h"
 
 #include "court/ui/audience_screen.h"
+#include "court/ui/court_screens.h"
 #include "game/model/app_values.h"
 #include "engine/gfx/text.h"
 #include "game/ui/ingame.h"
@@ -9,21 +10,27 @@
 #include "gui/gui_host.h"
 #include "gui/window.h"
 
-/** Stand-in: the Empire window with its five tabs, of which only the Audience tab draws
- *  (the audience screen); Court, Ministries, Laws and Summary draw nothing yet. */
+/** Stand-in: the Empire window with its five tabs: Audience, Court, Ministries and Laws
+ *  draw the court's screens; Summary draws nothing yet. */
 void empireWindow()
 {
     // Sub-tab 0 (the window just opened) shows the first tab.
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
     CInterface::beginTabs();
     CInterface::tab(INGAME_SUBTAB_EMPIRE_AUDIENCE, 1110, "Audience");
-    CInterface::tab(2, 1120, "Court");
-    CInterface::tab(3, 1130, "Ministries");
+    CInterface::tab(INGAME_SUBTAB_EMPIRE_COURT, 1120, "Court");
+    CInterface::tab(INGAME_SUBTAB_EMPIRE_MINISTRIES, 1130, "Ministries");
     CInterface::tab(INGAME_SUBTAB_EMPIRE_LAWS, 1140, "Laws");
-    CInterface::tab(5, 1190, "Summary");
+    CInterface::tab(INGAME_SUBTAB_EMPIRE_SUMMARY, 1190, "Summary");
     CInterface::endTabs();
     if (CInterface::tabChanged() && inGameSubTab == INGAME_SUBTAB_EMPIRE_LAWS) inGameSubSubTab = 0;
-    if (inGameSubTab == 0 || inGameSubTab == INGAME_SUBTAB_EMPIRE_AUDIENCE) audienceScreen();
+    switch (inGameSubTab) {
+    case INGAME_SUBTAB_EMPIRE_COURT: courtTab(); break;
+    case INGAME_SUBTAB_EMPIRE_MINISTRIES: ministriesTab(); break;
+    case INGAME_SUBTAB_EMPIRE_LAWS: lawScreen(); break;
+    case INGAME_SUBTAB_EMPIRE_SUMMARY: break;
+    default: audienceScreen(); break;
+    }
     iWindowEnd();
 }
 /** Stand-in: the Tasks window is not built yet; draws nothing. */

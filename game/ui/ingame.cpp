@@ -190,16 +190,23 @@ void screenGoBack()
     s.screen = inGameScreenId;
     s.subTab = inGameSubTab;
     s.subSubTab = inGameSubSubTab;
+    // The open person window of the Empire window's tab (courtier or minister) and the
+    // house member card: the rule checks the tab.
+    const int32_t screen = inGameScreenId;
+    const bool personOpen = ingameScreenSelection(screen) != 0;
+    s.courtierWindowOpen = s.ministerWindowOpen = personOpen && inGameScreenId == INGAME_SCREEN_EMPIRE;
+    s.houseMemberCardOpen = personOpen && inGameScreenId == INGAME_SCREEN_NOBLES;
     s.technologySelected = ingameScreenSelection(INGAME_SCREEN_RESEARCH) != 0;
     s.raceSelected = ingameScreenSelection(INGAME_SCREEN_ALIENS) != 0;
     // The military screen's selection is its current tab's (the design or the ship model).
     const bool militarySelected = ingameScreenSelection(INGAME_SCREEN_MILITARY) != 0;
     s.designSelected = militarySelected;
     s.shipSelected = militarySelected;
-    screenGoBackRule(s);
+    const int32_t rule = screenGoBackRule(s);
     inGameScreenId = s.screen;
     inGameSubTab = s.subTab;
     inGameSubSubTab = s.subSubTab;
+    if (rule >= GOBACK_RULE_COURTIER_WINDOW && rule <= GOBACK_RULE_MEMBER_CARD) ingameScreenSetSelection(screen, 0);
     if (!s.technologySelected) ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, 0);
     if (!s.raceSelected) ingameScreenSetSelection(INGAME_SCREEN_ALIENS, 0);
     if (militarySelected && !(s.designSelected && s.shipSelected)) ingameScreenSetSelection(INGAME_SCREEN_MILITARY, 0);

@@ -40,7 +40,10 @@ constexpr int32_t INGAME_SCREEN_TO_TITLE = 99;       ///< leaves the game for th
 
 /** Sub-tabs other screens are opened on. */
 constexpr int32_t INGAME_SUBTAB_EMPIRE_AUDIENCE = 1;
+constexpr int32_t INGAME_SUBTAB_EMPIRE_COURT = 2;
+constexpr int32_t INGAME_SUBTAB_EMPIRE_MINISTRIES = 3;
 constexpr int32_t INGAME_SUBTAB_EMPIRE_LAWS = 4;
+constexpr int32_t INGAME_SUBTAB_EMPIRE_SUMMARY = 5;
 constexpr int32_t INGAME_SUBTAB_NOBLES_HOUSE = 6;
 constexpr int32_t INGAME_SUBTAB_NOBLES_COUNCIL = 7;
 constexpr int32_t INGAME_SUBTAB_MILITARY_FLEETS = 14;

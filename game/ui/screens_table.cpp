@@ -24,8 +24,8 @@ void aliensSelect(int32_t value) { aliensSelectedRace = value; }
 /** Screen id, screen, selection, set selection. */
 const CIngameScreen INGAME_SCREENS[] = {
     {INGAME_SCREEN_PLANET, planetScreen, nullptr, nullptr},
-    {INGAME_SCREEN_EMPIRE, empireWindow, nullptr, nullptr},
-    {INGAME_SCREEN_NOBLES, noblesTabScreen, nullptr, nullptr},
+    {INGAME_SCREEN_EMPIRE, empireWindow, empireWindowSelection, empireWindowSetSelection},
+    {INGAME_SCREEN_NOBLES, noblesTabScreen, nobleHousesSelection, nobleHousesSetSelection},
     {INGAME_SCREEN_FINANCES, financesScreen, nullptr, nullptr},
     {INGAME_SCREEN_RESEARCH, researchScreen, researchSelected, researchSelect},
     {INGAME_SCREEN_ECONOMY, economyTab, nullptr, nullptr},

@@ -1,5 +1,5 @@
 // screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
-// every map mode, the top bar's tooltips and the reports window, the developer panel, and of every page of the
+// every map mode, the top bar's tooltips and the reports window, the politics screens, the developer panel, and of every page of the
 // front end (named frontend_*). It writes files only
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
@@ -9,6 +9,7 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
+#include "court/ui/politics_screens.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
@@ -728,6 +729,78 @@ TEST_F(ScreenshotsTool, AliensScreen)
     ingameCheatPanel = 0;
     testerMode = 0;
     aliensScreenReset();
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+/** The politics screens: the Court and Ministries tabs with their windows, the Noble
+ *  Houses window with a house, a member card and the rename dialog, the Great Council
+ *  between councils and with an agenda, the law tree and the reforms. */
+TEST_F(ScreenshotsTool, PoliticsScreens)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    politicsScreensReset();
+    game.focusPoints = 14.0f;
+    game.adminPoints = 2400;
+    game.treasury = 60000;
+    game.legislation = 27.5f;
+    houseAddWealth(HOUSE_ROYAL, 50000);
+    const auto element = [this](int32_t id) -> const CGUIElement* {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    };
+    // The Court tab, its summary tooltip and a courtier's window.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0);
+    shot("politics_court_tab", 5, 5);
+    shot("politics_court_summary_tooltip", iWindowContent.x + 60, iWindowContent.bottom - 8);
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    politicsScreens.courtSelectedCourtier = holders[5];
+    shot("politics_courtier_window", 5, 5);
+    politicsScreens.courtierWindowPage = COURTIERPAGE_MINISTRY;
+    shot("politics_courtier_ministries", 5, 5);
+    politicsScreens.courtSelectedCourtier = 0;
+    // The Ministries tab, an efficiency tooltip and a minister's window.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0);
+    gameFrames(2);
+    shot("politics_ministries_tab", 5, 5);
+    shot("politics_ministries_efficiency_tooltip", iWindowContent.x + 50 + 200 + 60, iWindowContent.y + 8 + 196 + 12);
+    politicsScreens.ministrySelectedMinister = departmentGetMinister(2);
+    politicsScreens.ministerWindowPage = MINISTERPAGE_EXPANSION;
+    shot("politics_minister_expansion", 5, 5);
+    politicsScreens.ministrySelectedMinister = 0;
+    // The Noble Houses window: the list, a house, its head's card, the rename dialog.
+    ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 0);
+    shot("politics_houses_list", 5, 5);
+    inGameSubSubTab = 3;
+    shot("politics_house_screen", 5, 5);
+    politicsScreens.houseSelectedMember = houses[3].head;
+    shot("politics_house_member_head", 5, 5);
+    politicsScreens.houseSelectedMember = houses[HOUSE_ROYAL].head;
+    inGameSubSubTab = HOUSE_ROYAL;
+    shot("politics_house_member_ruler", 5, 5);
+    politicsScreens.houseSelectedMember = 0;
+    // The Great Council between councils, then with its agenda open.
+    ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0);
+    shot("politics_council_between", 5, 5);
+    houses[4].attributes[HOUSEATTR_FAVORS] = 2;
+    game.councilAgendaOpen = 1;
+    councilPrepareAgenda();
+    gameFrames(2);
+    shot("politics_council_agenda", 5, 5);
+    // The law tree, a law's tooltip and the reforms.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
+    shot("politics_laws_tree", 5, 5);
+    gameFrames(1);
+    const CGUIElement* law = element(10 + 1);
+    ASSERT_NE(law, nullptr);
+    shot("politics_laws_tooltip", law->x - 20, law->y - 10);
+    lawPass(2);  // the Reforms Act (slot 2 of the first row) when it stands there
+    game.lawFlags[LAW_REFORMS_ACT] = 1;
+    inGameSubSubTab = 2;
+    shot("politics_reforms", 5, 5);
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }

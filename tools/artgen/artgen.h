@@ -231,3 +231,6 @@ void artgenMilitary(const std::string& root);
 void artgenMilitaryScreens(const std::string& root);
 /** The research, finances and industry screens' pictures (empire_art.cpp). */
 void artgenEmpire(const std::string& root);
+/** Writes the ministries' hall, the council chamber, the law pictures, the house ornament,
+ *  the vote marks and the reform button (politics_art.cpp). */
+void artgenPolitics(const std::string& root);

@@ -21,7 +21,8 @@ int main(int argc, char** argv)
                     {"owners", artgenOwners},       {"topbar", artgenTopbar}, {"portraits", artgenPortraits},
                     {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
                     {"frontend", artgenFrontend},   {"military", artgenMilitary},
-                    {"militaryscreens", artgenMilitaryScreens}, {"empire", artgenEmpire}};
+                    {"militaryscreens", artgenMilitaryScreens}, {"empire", artgenEmpire},
+                    {"politics", artgenPolitics}};
     bool ran = false;
     for (const auto& f : FAMILIES) {
         if (only != nullptr && std::strcmp(only, f.name) != 0) continue;
