@@ -415,9 +415,12 @@ TEST_F(PoliticsScreensTest, CouncilSessionEndsTheSameWithOrWithoutTheTab)
         for (int32_t b = 0; b < COUNCIL_BILL_SLOTS; ++b) passed[b] = councilBills[b].passed;
         ASSERT_EQ(gameSaveToMemory(out), GAMESAVE_OK);
     };
-    // Two saves hold the same game: every byte after the header (which dates the save).
+    // Two saves hold the same game: every byte between the header (which dates the save)
+    // and the integrity trailer (whose CRC covers the header too).
     const auto sameGame = [](const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-        return a.size() == b.size() && std::equal(a.begin() + SAVE_HEADER_SIZE, a.end(), b.begin() + SAVE_HEADER_SIZE);
+        const size_t skip = SAVE_HEADER_SIZE + sizeof(CSaveTrailer);
+        return a.size() == b.size() && a.size() > skip &&
+               std::equal(a.begin() + SAVE_HEADER_SIZE, a.end() - sizeof(CSaveTrailer), b.begin() + SAVE_HEADER_SIZE);
     };
     // Without the tab: the speech chosen through the council's own call.
     std::vector<uint8_t> plain, clicked, viewed, unseen;
