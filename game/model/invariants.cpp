@@ -78,7 +78,7 @@ std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
     const int32_t nan = firstNotNumber({ow.growthFactor, ow.ownerFactor, ow.militaryFactor, ow.diplomacyProgress[0],
                                         ow.diplomacyProgress[1], ow.diplomacyProgress[2], ow.offensivesStored,
                                         ow.offensivesLastTurn, ow.emergencyStored, ow.emergencyLastTurn,
-                                        ow.averageSquadronTonnage, ow.budget, ow.budgetCopy});
+                                        ow.averageSquadronTonnage, ow.budget, ow.budgetCopy, ow.culturalPower});
     if (nan >= 0) return invariantText("owner %d float %d is not a number", o, nan);
     return "";
 }

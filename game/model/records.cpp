@@ -278,6 +278,9 @@ void ownerReset(COwner& o) {
     // are not refreshed here: the callers that need them do it after the reset
     // (ownerUpdateDiplomacyModifiers, military/model/military_services.h).
     std::memset(o.reserved1308, 0, sizeof(o.reserved1308));
+    o.culturalPower = 0.0f;
+    o.culturalResistance = 0;
+    std::memset(o.reserved1324, 0, sizeof(o.reserved1324));
     std::memset(o.OSTAT, 0, sizeof(o.OSTAT));
     std::memset(o.OSTATDefault, 0, sizeof(o.OSTATDefault));
     o.OSTATDefault[OSTAT_CITIES_OUTPUT] = 30;

@@ -637,7 +637,10 @@ struct COwner {
     int32_t coreOutput;             // 1204
     int32_t manufacturingOutput;    // 1208
     int32_t rareResourceSources[24]; // 1212: by rare resource id
-    uint8_t reserved1308[32];       // 1308
+    uint8_t reserved1308[8];        // 1308: trait bytes (OWNERTRAIT_) and one unnamed
+    float culturalPower;            // 1316
+    int32_t culturalResistance;     // 1320: percent
+    uint8_t reserved1324[16];       // 1324
     int32_t OSTAT[256];             // 1340
     int32_t OSTATDefault[256];      // 2364
     int32_t economy3388;            // 3388
@@ -1205,6 +1208,9 @@ VK_RECORD_AT(COwner, coreOutput, 1204);
 VK_RECORD_AT(COwner, manufacturingOutput, 1208);
 VK_RECORD_AT(COwner, rareResourceSources, 1212);
 VK_RECORD_AT(COwner, reserved1308, 1308);
+VK_RECORD_AT(COwner, culturalPower, 1316);
+VK_RECORD_AT(COwner, culturalResistance, 1320);
+VK_RECORD_AT(COwner, reserved1324, 1324);
 VK_RECORD_AT(COwner, OSTAT, 1340);
 VK_RECORD_AT(COwner, OSTATDefault, 2364);
 VK_RECORD_AT(COwner, economy3388, 3388);

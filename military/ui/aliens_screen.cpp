@@ -776,6 +776,9 @@ void aliensDrawDevPanel()
     if (guiButtonAuto(ALIENS_ID_DEV_ACTIVE_ON, "isActive ON(1)")) o.aiActive = 1;
     guiNextLine();
     tPrintf("isActive: %d (owner)\n", o.aiActive);
+    if (guiButtonAuto(ALIENS_ID_DEV_RESISTANCE_NONE, "Cultural Resistance (0%)")) o.culturalResistance = 0;
+    if (guiButtonAuto(ALIENS_ID_DEV_RESISTANCE_HIGH, "Cultural Resistance (90%)")) o.culturalResistance = 90;
+    if (guiButtonAuto(ALIENS_ID_DEV_CULTURAL_POWER, "Cultural Power (+1.0)")) o.culturalPower += 1.0f;
     guiNextLine();
     aiPrintBudget(race);
     tNewLine();

@@ -44,6 +44,9 @@ constexpr int32_t ALIENS_ID_TREATY = 1880;     ///< + treaty (developer sign/can
 constexpr int32_t ALIENS_ID_DEV_COLOUR = 1890;
 constexpr int32_t ALIENS_ID_DEV_ACTIVE_OFF = 1891;
 constexpr int32_t ALIENS_ID_DEV_ACTIVE_ON = 1892;
+constexpr int32_t ALIENS_ID_DEV_RESISTANCE_NONE = 1893;
+constexpr int32_t ALIENS_ID_DEV_RESISTANCE_HIGH = 1894;
+constexpr int32_t ALIENS_ID_DEV_CULTURAL_POWER = 1895;
 constexpr int32_t ALIENS_ID_DEV_FOCUS = 1896;
 /** The developer action strip's buttons. */
 constexpr int32_t ALIENS_ID_DEV_OWNER_MODE = 1900;

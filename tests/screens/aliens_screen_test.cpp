@@ -1,9 +1,9 @@
 // aliens_screen_test.cpp: the aliens screen in real in-game frames: the list, every tab of
 // a civilized and of a xeno race and the relations panel draw with no error logged and
 // change nothing; the progress tooltips and the race card of the planet screen; the
-// window tab and a bad selection return to the list; a war declared and a truce
-// cancelled by clicks change both records of the pair and show in the next turn's
-// reports; peace comes through the developer strip.
+// window tab and a bad selection return to the list; the developer panel's buttons; a war
+// declared and a truce cancelled by clicks change both records of the pair and show in
+// the next turn's reports; peace comes through the developer strip.
 #include "engine/core/dice.h"
 #include "game/flow/endturn.h"
 #include "game/ui/screens_table.h"
@@ -241,6 +241,33 @@ TEST_F(AliensScreenTest, RaceCardOfAnAlienPlanetNamesItsOwnerAndStatus)
     EXPECT_TRUE(anyHolds(tips, {"Civilized races are considered sentient"}));
     EXPECT_EQ(snapshot(), before) << "drawing the card changed the game";
     diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(AliensScreenTest, DeveloperPanelSetsTheRacesCultureAndActivity)
+{
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    COwner& o = owners[race];
+    o.culturalPower = 0.5f;
+    o.culturalResistance = 40;
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    aliensScreenState.devSelectedOwnerMode = 1;
+    open(race, ALIENS_TAB_OVERVIEW);
+    EXPECT_EQ(find(ALIENS_ID_TAB + ALIENS_TAB_OVERVIEW), nullptr) << "only the developer panel is drawn";
+    clickElement(ALIENS_ID_DEV_RESISTANCE_HIGH);
+    EXPECT_EQ(o.culturalResistance, 90);
+    clickElement(ALIENS_ID_DEV_CULTURAL_POWER);
+    EXPECT_FLOAT_EQ(o.culturalPower, 1.5f);
+    clickElement(ALIENS_ID_DEV_RESISTANCE_NONE);
+    EXPECT_EQ(o.culturalResistance, 0);
+    clickElement(ALIENS_ID_DEV_ACTIVE_OFF);
+    EXPECT_EQ(o.aiActive, 0);
+    clickElement(ALIENS_ID_DEV_OWNER_MODE);
+    EXPECT_EQ(aliensScreenState.devSelectedOwnerMode, 0);
+    gameFrame();
+    EXPECT_NE(find(ALIENS_ID_TAB + ALIENS_TAB_OVERVIEW), nullptr) << "the race window is back";
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
