@@ -34,8 +34,6 @@ constexpr int32_t TREATY_PANEL_W = 400;
 /** Icons of the treaty costs. */
 constexpr int32_t ICON_MONEY = 1;
 constexpr int32_t ICON_TREATY_POINTS = 18;
-/** The ministry whose efficiency bonus the diplomats get (Foreign Affairs). */
-constexpr int32_t MINISTRY_FOREIGN_AFFAIRS = 4;
 /** The note of the treaty negotiation and of the treaty rows. */
 constexpr const char* NEGOTIATION_NOTE =
     "Imperial diplomats negotiate treaties as dictated by the overall direction given by the Emperor. Once the treaty "
@@ -190,7 +188,7 @@ void efficiencyLine()
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(" From "));
         richTextAppend(rt, textTranslate("Ministry of "));
-        richTextAppendColored(rt, departmentGetColor(MINISTRY_FOREIGN_AFFAIRS), departmentGetName(MINISTRY_FOREIGN_AFFAIRS));
+        richTextAppendColored(rt, departmentGetColor(DEPARTMENT_FOREIGN_AFFAIRS), departmentGetName(DEPARTMENT_FOREIGN_AFFAIRS));
         richTextAppend(rt, " ");
         richTextAppendPercentSigned(rt, game.diplomatEfficiencyMinistry);
         if (game.diplomatsFromLaws != 0) {
