@@ -50,8 +50,11 @@ int32_t nobleHousesSelection();
 /** Sets the selected member (0 closes the card and the rename). */
 void nobleHousesSetSelection(int32_t person);
 
-/** The scenario events' developer panel (a page of events to trigger). */
+/** The scenario events' developer panel: a page of fifteen event ids, each defined one
+ *  with a "Trigger Event" button that brings it to the next audience day. */
 void scenarioDevPanel();
+/** The developer panel's page back to its first event id. */
+void scenarioDevPanelReset();
 /** Prints the scenario events scheduled to trigger by themselves ("Events scheduled to
  *  auto trigger:" and one line each). */
 void scenarioDevPrintSchedule();

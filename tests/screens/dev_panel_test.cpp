@@ -4,6 +4,8 @@
 // stops when the game ends, the saved view, the log viewer's empty page, the graphics
 // inspector below id 1, the overlay and the area editor's corner.
 #include "court/model/court_services.h"
+#include "court/model/scenario.h"
+#include "court/ui/court_screens.h"
 #include "game/flow/endturn.h"
 #include "military/model/ai_plans.h"
 #include "military/model/military_services.h"
@@ -41,6 +43,7 @@ protected:
         CIngameTest::SetUp();
         devDataResetAll();
         devPanelResetAll();
+        scenarioDevPanelReset();
         engineStarted = 1;
         devPanelTestInstallCrests();
         game.audienceNotViewed = 0;
@@ -231,6 +234,50 @@ TEST_F(DevPanelTest, SilentAudienceAndCouncilButton)
     clickLabel("Silent audience & council (+ON)");
     EXPECT_EQ(ingameAudienceFirst, 1);
     EXPECT_EQ(ingameCouncilFirst, 1);
+}
+
+/** The scenario events' page on the Audiences tab: fifteen ids a page, only defined ones
+ *  listed, the step buttons move the page within 1..255, and "Trigger Event" brings the
+ *  event to the next audience day. */
+TEST_F(DevPanelTest, ScenarioEventsPageStepsAndTriggersForTheNextAudience)
+{
+    devMode = 1;
+    testerMode = 1;
+    const auto triggers = [this] {
+        int32_t n = 0;
+        for (const CGUIElement& e : placedElements) n += e.label.text == "Trigger Event" ? 1 : 0;
+        return n;
+    };
+    scenarioDefineAll();  // the start-up definitions
+    openPanel(DEVCHEATS_AUDIENCES);
+    EXPECT_EQ(triggers(), 15);  // events 1..15 are all defined
+    const int16_t before = scenarioState.scheduledAudience[2];
+    // The second line is event 2.
+    int32_t seen = 0;
+    const CGUIElement* second = nullptr;
+    for (const CGUIElement& e : placedElements)
+        if (e.label.text == "Trigger Event" && ++seen == 2) second = &e;
+    ASSERT_NE(second, nullptr);
+    driver().click(second->x + second->w / 2, second->y + second->h / 2);
+    appGameFrame();
+    EXPECT_NE(before, game.audienceNumber + 1);
+    EXPECT_EQ(scenarioState.scheduledAudience[2], game.audienceNumber + 1);
+    EXPECT_EQ(scenarioState.triggeredTurn[2], 0);  // scheduled, not triggered now
+    // Steps: 11..25 holds 14 events (18 is undefined), 111..125 none, back down to 1.
+    const struct {
+        const char* button;
+        int32_t listed;
+    } steps[] = {{" >> ", 14}, {" >>> ", 0}, {" <<< ", 14}, {" <<< ", 15}, {" < ", 15}, {" > ", 15}};
+    for (const auto& st : steps) {
+        clickLabel(st.button);
+        appGameFrame();
+        EXPECT_EQ(triggers(), st.listed) << st.button;
+    }
+    for (int32_t i = 0; i < 4; ++i) {
+        clickLabel(" >>> ");
+        appGameFrame();
+    }
+    EXPECT_EQ(triggers(), 0);  // 241..255: nothing defined, and no page beyond
 }
 
 /** "EndTurn(=500)" stops in the turn in which the game left the running state; the

@@ -5,8 +5,10 @@
 // test only checks that the frames run.
 #include "court/model/court_services.h"
 #include "court/model/audience.h"
+#include "court/model/scenario.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
+#include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
 #include "court/ui/politics_screens.h"
@@ -314,6 +316,12 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
     devPanelTestInstallCrests();
+    // The scenario events as at start-up and a new game, one of them brought to the next
+    // audience (its trigger button disabled).
+    scenarioDefineAll();
+    scenarioNewGame();
+    scenarioTriggerNextAudience(3);
+    scenarioDevPanelReset();
     logWarning("A warning line for the log viewer and the overlay\n");
     for (const CDevPanelPage& p : DEV_PANEL_PAGES) {
         inGameScreenId = INGAME_SCREEN_DEV_PANEL;
