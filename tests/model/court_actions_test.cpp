@@ -42,18 +42,6 @@ protected:
         ADD_FAILURE() << "no plain courtier";
         return 0;
     }
-    static std::vector<int32_t> actionIds(const std::vector<CCourtAction>& list)
-    {
-        std::vector<int32_t> ids;
-        for (const CCourtAction& a : list) ids.push_back(a.action);
-        return ids;
-    }
-    static const CCourtAction* find(const std::vector<CCourtAction>& list, int32_t action, int32_t target = 0)
-    {
-        for (const CCourtAction& a : list)
-            if (a.action == action && a.target == target) return &a;
-        return nullptr;
-    }
     std::vector<CCourtAction> list;
 };
 
@@ -88,7 +76,7 @@ TEST_F(CourtActionsTest, MainPageOffersByPosition)
         person(c).diplomatPosition = k.diplomat;
         person(c).leaving = k.leaving;
         courtierActions(c, COURTIERPAGE_MAIN, list);
-        EXPECT_EQ(actionIds(list), k.expected);
+        EXPECT_EQ(courtActionIds(list), k.expected);
     }
     // The audience day offers nothing and refuses everything.
     person(c).traitor = person(c).titles[TITLE_ADVISOR] = person(c).diplomatPosition = person(c).leaving = 0;
@@ -124,7 +112,7 @@ TEST_F(CourtActionsTest, MinisterAppointmentCostsAndTheImmovableBill)
         game.rebellionActive = k.rebellion;
         councilBills[BILL_IMMOVABLE_MINISTERS].passed = k.bill;
         courtierActions(c, COURTIERPAGE_MINISTRY, list);
-        const CCourtAction* a = find(list, COURTIERACTION_APPOINT_MINISTER, k.ministry);
+        const CCourtAction* a = courtActionFind(list, COURTIERACTION_APPOINT_MINISTER, k.ministry);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->focus, k.focus);
         EXPECT_EQ(a->admin, k.admin);
@@ -137,7 +125,7 @@ TEST_F(CourtActionsTest, MinisterAppointmentCostsAndTheImmovableBill)
     // A traitor minister's ministry is not offered.
     person(old).traitor = 1;
     courtierActions(c, COURTIERPAGE_MINISTRY, list);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_MINISTER, 2), nullptr);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_MINISTER, 2), nullptr);
     person(old).traitor = 0;
     // Replacing: the old minister goes and loses 1 Loyalty (no Administration reform).
     game.rebellionActive = 0;
@@ -162,10 +150,10 @@ TEST_F(CourtActionsTest, AdvisorsDiplomatsAndOnePosition)
     // A diplomat can still be made an Advisor...
     person(c).diplomatPosition = 1;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    ASSERT_NE(find(list, COURTIERACTION_APPOINT_ADVISOR), nullptr);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_NONE);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_ADVISOR)->focus, 2);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_ADVISOR)->admin, 50);
+    ASSERT_NE(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR), nullptr);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_NONE);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->focus, 2);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->admin, 50);
     // ... but an Advisor is neither a diplomat nor a minister.
     person(c).diplomatPosition = 0;
     person(c).titles[TITLE_ADVISOR] = 1;
@@ -178,12 +166,12 @@ TEST_F(CourtActionsTest, AdvisorsDiplomatsAndOnePosition)
     person(c).titles[TITLE_ADVISOR] = 0;
     person(c).titles[TITLE_INSPECTOR] = 1;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_ONE_POSITION);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_ONE_POSITION);
     person(c).titles[TITLE_INSPECTOR] = 0;
     game.GBONUS[GBONUS_ADVISORS] = courtAdvisorCount();
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_TOO_MANY_ADVISORS);
-    EXPECT_EQ(courtRefusalText(COURTREFUSAL_TOO_MANY_ADVISORS, find(list, COURTIERACTION_APPOINT_ADVISOR)->value),
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_TOO_MANY_ADVISORS);
+    EXPECT_EQ(courtRefusalText(COURTREFUSAL_TOO_MANY_ADVISORS, courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->value),
               "Too many advisors. You can have up to " + std::to_string(game.GBONUS[GBONUS_ADVISORS]) + " advisors.");
     // An occupied embassy is never given away: twice the costs and disabled.
     int32_t occupied = 0;
@@ -194,10 +182,10 @@ TEST_F(CourtActionsTest, AdvisorsDiplomatsAndOnePosition)
         if (personnel[i].diplomatPosition == 4 && static_cast<int32_t>(i) != c) personnel[i].diplomatPosition = 0;
     courtierActions(c, COURTIERPAGE_EMBASSY, list);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->refusal, COURTREFUSAL_EMBASSY_OCCUPIED);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->focus, 4);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->admin, 100);
-    EXPECT_EQ(find(list, COURTIERACTION_APPOINT_DIPLOMAT, 4)->refusal, COURTREFUSAL_NONE);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->refusal, COURTREFUSAL_EMBASSY_OCCUPIED);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->focus, 4);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_DIPLOMAT, occupied)->admin, 100);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_DIPLOMAT, 4)->refusal, COURTREFUSAL_NONE);
     EXPECT_EQ(courtierActionDo(c, COURTIERACTION_APPOINT_DIPLOMAT, occupied), COURTREFUSAL_EMBASSY_OCCUPIED);
     EXPECT_EQ(courtierActionDo(c, COURTIERACTION_APPOINT_DIPLOMAT, 4), COURTREFUSAL_NONE);
     EXPECT_EQ(person(c).diplomatPosition, 4);
@@ -211,9 +199,9 @@ TEST_F(CourtActionsTest, ChangingHouseApproveDisapproveAndBanish)
     houses[from].income = 1234;  // x 3 = 3702, shown and paid as 3700
     courtierActions(c, COURTIERPAGE_HOUSE, list);
     EXPECT_EQ(list.size(), 6u);
-    EXPECT_EQ(find(list, COURTIERACTION_CHANGE_HOUSE, from), nullptr);
-    EXPECT_EQ(find(list, COURTIERACTION_CHANGE_HOUSE, HOUSE_ROYAL)->noble, 3700);
-    EXPECT_EQ(find(list, COURTIERACTION_CHANGE_HOUSE, HOUSE_ROYAL)->focus, 4);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, from), nullptr);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, HOUSE_ROYAL)->noble, 3700);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, HOUSE_ROYAL)->focus, 4);
     const int32_t wealth = houses[HOUSE_ROYAL].wealth;
     EXPECT_EQ(courtierActionDo(c, COURTIERACTION_CHANGE_HOUSE, HOUSE_ROYAL), COURTREFUSAL_NONE);
     EXPECT_EQ(person(c).house, HOUSE_ROYAL);
@@ -221,8 +209,8 @@ TEST_F(CourtActionsTest, ChangingHouseApproveDisapproveAndBanish)
     // From the Royal House it costs 1 focus point; a negative income never pays.
     houses[HOUSE_ROYAL].income = -5000;
     courtierActions(c, COURTIERPAGE_HOUSE, list);
-    EXPECT_EQ(find(list, COURTIERACTION_CHANGE_HOUSE, from)->focus, 1);
-    EXPECT_EQ(find(list, COURTIERACTION_CHANGE_HOUSE, from)->noble, 0);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, from)->focus, 1);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, from)->noble, 0);
     person(c).traits[TRAIT_AFFILIATED] = 1;
     courtierActions(c, COURTIERPAGE_HOUSE, list);
     for (const CCourtAction& a : list) EXPECT_EQ(a.refusal, COURTREFUSAL_AFFILIATED);
@@ -230,31 +218,31 @@ TEST_F(CourtActionsTest, ChangingHouseApproveDisapproveAndBanish)
 
     // Approve: +5 influence at 1 / 10 (2 / 20 during a rebellion); Disapprove stops at the floor.
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_APPROVE)->focus, 1);
-    EXPECT_EQ(find(list, COURTIERACTION_APPROVE)->admin, 10);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPROVE)->focus, 1);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPROVE)->admin, 10);
     game.rebellionActive = 1;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_DISAPPROVE)->focus, 2);
-    EXPECT_EQ(find(list, COURTIERACTION_DISAPPROVE)->admin, 20);
-    EXPECT_EQ(find(list, COURTIERACTION_BANISH)->refusal, COURTREFUSAL_BANISH_REBELLION);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_DISAPPROVE)->focus, 2);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_DISAPPROVE)->admin, 20);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_BANISH)->refusal, COURTREFUSAL_BANISH_REBELLION);
     game.rebellionActive = 0;
     const int32_t influence = person(c).influence;
     EXPECT_EQ(courtierActionDo(c, COURTIERACTION_APPROVE, 0), COURTREFUSAL_NONE);
     EXPECT_EQ(person(c).influence, influence + 5);
     person(c).influenceFloor = person(c).influence;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_DISAPPROVE)->refusal, COURTREFUSAL_INFLUENCE_FLOOR);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_DISAPPROVE)->refusal, COURTREFUSAL_INFLUENCE_FLOOR);
     EXPECT_EQ(courtRefusalText(COURTREFUSAL_INFLUENCE_FLOOR, 0), "");
 
     // Banish: 3 / 50, 6 / 100 among idiots; only the leaving flag; positions first.
     person(c).diplomatPosition = 2;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_BANISH)->refusal, COURTREFUSAL_BANISH_POSITIONS);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_BANISH)->refusal, COURTREFUSAL_BANISH_POSITIONS);
     person(c).diplomatPosition = 0;
     rules.extraRules[EXTRARULE_SURROUNDED_BY_IDIOTS] = 1;
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_BANISH)->focus, 6);
-    EXPECT_EQ(find(list, COURTIERACTION_BANISH)->admin, 100);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_BANISH)->focus, 6);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_BANISH)->admin, 100);
     rules.extraRules[EXTRARULE_SURROUNDED_BY_IDIOTS] = 0;
     const int32_t seat = person(c).courtSeat;
     EXPECT_EQ(courtierActionDo(c, COURTIERACTION_BANISH, 0), COURTREFUSAL_NONE);
@@ -262,7 +250,7 @@ TEST_F(CourtActionsTest, ChangingHouseApproveDisapproveAndBanish)
     EXPECT_EQ(person(c).courtSeat, seat);
     EXPECT_TRUE(person(c).alive && person(c).courtier);
     courtierActions(c, COURTIERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, COURTIERACTION_BANISH), nullptr);
+    EXPECT_EQ(courtActionFind(list, COURTIERACTION_BANISH), nullptr);
 }
 
 TEST_F(CourtActionsTest, ARefusedActionChangesNothing)
@@ -312,14 +300,14 @@ TEST_F(CourtActionsTest, MinisterPagesFiringAndPurge)
     ASSERT_NE(m, 0);
     person(m).traitor = 0;
     ministerActions(m, MINISTERPAGE_MAIN, list);
-    EXPECT_EQ(actionIds(list), (std::vector<int32_t>{MINISTERACTION_PAGE_EXPANSION, MINISTERACTION_PAGE_TRANSFER,
+    EXPECT_EQ(courtActionIds(list), (std::vector<int32_t>{MINISTERACTION_PAGE_EXPANSION, MINISTERACTION_PAGE_TRANSFER,
                                                      MINISTERACTION_FIRE}));
-    EXPECT_EQ(find(list, MINISTERACTION_FIRE)->focus, 3);
-    EXPECT_EQ(find(list, MINISTERACTION_FIRE)->admin, 200);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->focus, 3);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->admin, 200);
     // The immovable bill refuses firing and transfer, not expansion.
     councilBills[BILL_IMMOVABLE_MINISTERS].passed = 1;
     ministerActions(m, MINISTERPAGE_MAIN, list);
-    EXPECT_EQ(find(list, MINISTERACTION_FIRE)->refusal, COURTREFUSAL_IMMOVABLE);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->refusal, COURTREFUSAL_IMMOVABLE);
     ministerActions(m, MINISTERPAGE_TRANSFER, list);
     for (const CCourtAction& a : list) EXPECT_EQ(a.refusal, COURTREFUSAL_IMMOVABLE);
     const int32_t level = game.departments[3].expansionLevel;
@@ -377,7 +365,7 @@ TEST_F(CourtActionsTest, ExpansionContracts)
         d.expansionCostPercent = k.percent;
         ministerActions(m, MINISTERPAGE_EXPANSION, list);
         ASSERT_EQ(list.size(), 4u);
-        const CCourtAction* a = find(list, MINISTERACTION_EXPAND, k.contract);
+        const CCourtAction* a = courtActionFind(list, MINISTERACTION_EXPAND, k.contract);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->money, k.money);
         EXPECT_EQ(a->noble, k.noble);
@@ -402,10 +390,10 @@ TEST_F(CourtActionsTest, TransfersSwapOrLeaveVacantWithoutLoyalty)
     const int32_t loyaltyA = person(a).baseLoyalty, loyaltyB = person(b).baseLoyalty;
     ministerActions(a, MINISTERPAGE_TRANSFER, list);
     ASSERT_EQ(list.size(), 6u);
-    EXPECT_EQ(find(list, MINISTERACTION_TRANSFER, 1)->refusal, COURTREFUSAL_SILENT);
-    EXPECT_EQ(find(list, MINISTERACTION_TRANSFER, 2)->value, b);
-    EXPECT_EQ(find(list, MINISTERACTION_TRANSFER, 2)->focus, 1);
-    EXPECT_EQ(find(list, MINISTERACTION_TRANSFER, 2)->admin, 50);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_TRANSFER, 1)->refusal, COURTREFUSAL_SILENT);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_TRANSFER, 2)->value, b);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_TRANSFER, 2)->focus, 1);
+    EXPECT_EQ(courtActionFind(list, MINISTERACTION_TRANSFER, 2)->admin, 50);
     EXPECT_EQ(ministerActionDo(a, MINISTERACTION_TRANSFER, 2), COURTREFUSAL_NONE);
     EXPECT_EQ(departmentGetMinister(2), a);
     EXPECT_EQ(departmentGetMinister(1), b);

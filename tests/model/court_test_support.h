@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
@@ -134,4 +135,20 @@ inline int32_t courtAppend(const CPersonnel& p)
     }
     personnel.push_back(p);
     return static_cast<int32_t>(personnel.size()) - 1;
+}
+
+/** The actions of an offer list, in order. */
+inline std::vector<int32_t> courtActionIds(const std::vector<CCourtAction>& list)
+{
+    std::vector<int32_t> ids;
+    for (const CCourtAction& a : list) ids.push_back(a.action);
+    return ids;
+}
+
+/** The offer of an action (with its target) in a list, or null. */
+inline const CCourtAction* courtActionFind(const std::vector<CCourtAction>& list, int32_t action, int32_t target = 0)
+{
+    for (const CCourtAction& a : list)
+        if (a.action == action && a.target == target) return &a;
+    return nullptr;
 }

@@ -38,18 +38,6 @@ protected:
         ADD_FAILURE() << "no member of role " << static_cast<int>(role) << " in house " << house;
         return 0;
     }
-    static std::vector<int32_t> actionIds(const std::vector<CCourtAction>& list)
-    {
-        std::vector<int32_t> ids;
-        for (const CCourtAction& a : list) ids.push_back(a.action);
-        return ids;
-    }
-    static const CCourtAction* find(const std::vector<CCourtAction>& list, int32_t action, int32_t target = 0)
-    {
-        for (const CCourtAction& a : list)
-            if (a.action == action && a.target == target) return &a;
-        return nullptr;
-    }
     std::vector<CCourtAction> list;
 };
 
@@ -80,7 +68,7 @@ TEST_F(HouseActionsTest, WhoIsOfferedWhat)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.house * 10 + k.role);
         houseMemberActions(member(k.house, k.role), list);
-        EXPECT_EQ(actionIds(list), k.expected);
+        EXPECT_EQ(courtActionIds(list), k.expected);
     }
     houseMemberActions(member(5, MEMBERROLE_HEAD), list);
     EXPECT_EQ(list[0].target, HOUSEGIFT_LETTER);
@@ -89,11 +77,11 @@ TEST_F(HouseActionsTest, WhoIsOfferedWhat)
     // A rebel house: no letters, summons, secrets, grudges or marriage; minor members keep theirs.
     houses[5].attributes[HOUSEATTR_JOINED_REBELS] = 1;
     houseMemberActions(member(5, MEMBERROLE_HEAD), list);
-    EXPECT_EQ(actionIds(list), V{MEMBERACTION_TITLE_INELIGIBLE});
+    EXPECT_EQ(courtActionIds(list), V{MEMBERACTION_TITLE_INELIGIBLE});
     houseMemberActions(member(5, MEMBERROLE_SPOUSE), list);
-    EXPECT_EQ(actionIds(list), V{MEMBERACTION_TITLE_INELIGIBLE});
+    EXPECT_EQ(courtActionIds(list), V{MEMBERACTION_TITLE_INELIGIBLE});
     houseMemberActions(member(5, MEMBERROLE_MEMBER), list);
-    EXPECT_EQ(actionIds(list), minorGreat);
+    EXPECT_EQ(courtActionIds(list), minorGreat);
     houseMemberActions(0, list);
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(houseMemberActionDo(0, MEMBERACTION_SCANDAL, 0), COURTREFUSAL_BAD_PERSON);
@@ -105,12 +93,12 @@ TEST_F(HouseActionsTest, GiftsCostMoreEachTimeUntilTheSeasonEnds)
     houses[3].income = 1234;  // g = income x 5 = 6170
     houses[3].attributes[HOUSEATTR_SEASONAL_GIFTS] = 0;
     houseMemberActions(head, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);  // two significant digits
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_TEA)->noble, 3000);         // g / 2 = 3085
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_OFFICIAL_LETTER), nullptr);  // house 2 only
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);  // two significant digits
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_TEA)->noble, 3000);         // g / 2 = 3085
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_OFFICIAL_LETTER), nullptr);  // house 2 only
     game.difficulty = 1;  // g = trunc (1234 x 5 x 0.7) = 4319
     houseMemberActions(head, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 4300);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 4300);
     game.difficulty = 4;
     const int32_t opinion = houses[3].attributes[HOUSEATTR_OPINION_BASE];
     const int32_t wealth = houses[HOUSE_ROYAL].wealth;
@@ -127,7 +115,7 @@ TEST_F(HouseActionsTest, GiftsCostMoreEachTimeUntilTheSeasonEnds)
     for (const Step& s : steps) {
         SCOPED_TRACE(s.kind * 10 + s.focus);
         houseMemberActions(head, list);
-        const CCourtAction* a = find(list, MEMBERACTION_GIFT, s.kind);
+        const CCourtAction* a = courtActionFind(list, MEMBERACTION_GIFT, s.kind);
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->noble, s.noble);
         EXPECT_EQ(a->focus, s.focus);
@@ -144,8 +132,8 @@ TEST_F(HouseActionsTest, GiftsCostMoreEachTimeUntilTheSeasonEnds)
     // The new season starts the counter again.
     seasonStart();
     houseMemberActions(head, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);
-    EXPECT_EQ(find(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->refusal, COURTREFUSAL_NONE);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->refusal, COURTREFUSAL_NONE);
 }
 
 TEST_F(HouseActionsTest, TheWorkedGiftOf1234)
@@ -158,7 +146,7 @@ TEST_F(HouseActionsTest, TheWorkedGiftOf1234)
     for (int32_t k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         houseMemberActions(head, list);
-        const CCourtAction* a = find(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT);
+        const CCourtAction* a = courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT);
         EXPECT_EQ(a->noble, expected[k]);
         EXPECT_EQ(a->refusal, k < 3 ? COURTREFUSAL_NONE : COURTREFUSAL_SEASON_LIMIT);
         houseMemberActionDo(head, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT);
@@ -180,18 +168,18 @@ TEST_F(HouseActionsTest, RulerAndConsortCosts)
         game.difficulty = r.difficulty;
         game.restsOrganized = r.uses;
         houseMemberActions(consort, list);
-        EXPECT_EQ(find(list, MEMBERACTION_REST)->noble, r.cost);
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_REST)->noble, r.cost);
     }
     game.difficulty = 4;
     game.restsOrganized = 0;
     houses[HOUSE_ROYAL].income = -300;  // a negative income never pays the player
     houseMemberActions(consort, list);
-    EXPECT_EQ(find(list, MEMBERACTION_REST)->noble, 0);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_REST)->noble, 0);
     // Shifted tasks: 500, 750, 1000, then 1250 shown and paid as 1200.
     const int32_t tasks[] = {500, 750, 1000, 1200};
     for (int32_t cost : tasks) {
         houseMemberActions(consort, list);
-        EXPECT_EQ(find(list, MEMBERACTION_SHIFT_TASKS)->admin, cost);
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_SHIFT_TASKS)->admin, cost);
         const int32_t admin = game.adminPoints;
         const float focus = game.focusPoints;
         EXPECT_EQ(houseMemberActionDo(consort, MEMBERACTION_SHIFT_TASKS, 0), COURTREFUSAL_NONE);
@@ -203,8 +191,8 @@ TEST_F(HouseActionsTest, RulerAndConsortCosts)
     for (int32_t level : {3, 9}) {
         houses[HOUSE_ROYAL].estateLevel = level;
         houseMemberActions(ruler, list);
-        EXPECT_EQ(find(list, MEMBERACTION_ESTATE)->noble, 10000 * (level + 1));
-        EXPECT_EQ(find(list, MEMBERACTION_ESTATE)->value, level + 1);
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_ESTATE)->noble, 10000 * (level + 1));
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_ESTATE)->value, level + 1);
     }
     EXPECT_EQ(houseMemberActionDo(ruler, MEMBERACTION_ESTATE, 0), COURTREFUSAL_NONE);
     EXPECT_EQ(houses[HOUSE_ROYAL].estateLevel, 10);
@@ -215,8 +203,8 @@ TEST_F(HouseActionsTest, RulerAndConsortCosts)
         EXPECT_FLOAT_EQ(game.focusPoints, focus + 7.0f);
     }
     houseMemberActions(ruler, list);
-    EXPECT_EQ(find(list, MEMBERACTION_EFFORT)->value, 0);
-    EXPECT_EQ(find(list, MEMBERACTION_EFFORT)->refusal, COURTREFUSAL_NO_EFFORTS);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_EFFORT)->value, 0);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_EFFORT)->refusal, COURTREFUSAL_NO_EFFORTS);
     EXPECT_EQ(houseMemberActionDo(ruler, MEMBERACTION_EFFORT, 0), COURTREFUSAL_NO_EFFORTS);
 }
 
@@ -228,10 +216,10 @@ TEST_F(HouseActionsTest, SpouseSecretsGrudgesAndMarriage)
     h.attributes[HOUSEATTR_GRUDGES] = 0;
     game.politicalMarriages = 0;
     houseMemberActions(spouse, list);
-    EXPECT_EQ(find(list, MEMBERACTION_SECRETS)->refusal, COURTREFUSAL_FEW_SECRETS);
-    EXPECT_EQ(find(list, MEMBERACTION_GRUDGE)->refusal, COURTREFUSAL_NO_GRUDGES);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_SECRETS)->refusal, COURTREFUSAL_FEW_SECRETS);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRUDGE)->refusal, COURTREFUSAL_NO_GRUDGES);
     EXPECT_EQ(courtRefusalText(COURTREFUSAL_NO_GRUDGES, 0), "No grudges to resolve");
-    EXPECT_EQ(find(list, MEMBERACTION_MARRIAGE)->refusal, COURTREFUSAL_NO_MARRIAGES);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_MARRIAGE)->refusal, COURTREFUSAL_NO_MARRIAGES);
     h.attributes[HOUSEATTR_SECRETS] = 7;
     const int32_t favors = h.attributes[HOUSEATTR_FAVORS];
     EXPECT_EQ(houseMemberActionDo(spouse, MEMBERACTION_SECRETS, 0), COURTREFUSAL_NONE);
@@ -246,8 +234,8 @@ TEST_F(HouseActionsTest, SpouseSecretsGrudgesAndMarriage)
     for (int32_t k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         houseMemberActions(spouse, list);
-        EXPECT_EQ(find(list, MEMBERACTION_GRUDGE)->focus, focusCosts[k]);
-        EXPECT_EQ(find(list, MEMBERACTION_GRUDGE)->noble, money[k]);
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRUDGE)->focus, focusCosts[k]);
+        EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRUDGE)->noble, money[k]);
         EXPECT_EQ(houseMemberActionDo(spouse, MEMBERACTION_GRUDGE, 0), COURTREFUSAL_NONE);
     }
     EXPECT_EQ(h.attributes[HOUSEATTR_GRUDGES], 4);
@@ -257,8 +245,8 @@ TEST_F(HouseActionsTest, SpouseSecretsGrudgesAndMarriage)
     const int32_t authority = h.attributes[HOUSEATTR_AUTHORITY_BASE];
     const int32_t monarchism = h.attributes[HOUSEATTR_MONARCHISM_BASE];
     houseMemberActions(spouse, list);
-    EXPECT_EQ(find(list, MEMBERACTION_MARRIAGE)->noble, 3000);
-    EXPECT_EQ(find(list, MEMBERACTION_MARRIAGE)->focus, 2);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_MARRIAGE)->noble, 3000);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_MARRIAGE)->focus, 2);
     EXPECT_EQ(houseMemberActionDo(spouse, MEMBERACTION_MARRIAGE, 0), COURTREFUSAL_NONE);
     EXPECT_EQ(game.politicalMarriages, 1);
     EXPECT_EQ(h.attributes[HOUSEATTR_GRUDGES], 0);
@@ -278,16 +266,16 @@ TEST_F(HouseActionsTest, HonoraryTitlesAndTheScandalSearch)
     person(p).titles[7] = person(p).titles[8] = person(p).titles[9] = 1;
     game.honoraryTitleStock[0] = 0;
     houseMemberActions(p, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_HELD);
-    EXPECT_EQ(find(list, MEMBERACTION_GRANT_TITLE, 10)->refusal, COURTREFUSAL_TITLE_LIMIT);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_HELD);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRANT_TITLE, 10)->refusal, COURTREFUSAL_TITLE_LIMIT);
     EXPECT_EQ(courtRefusalText(COURTREFUSAL_TITLE_LIMIT, HOUSE_TITLES_PER_NOBLE),
               "Each noble can hold up to 3 honorary titles.");
     person(p).titles[8] = person(p).titles[9] = 0;
     houseMemberActions(p, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_HELD);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_HELD);
     person(p).titles[7] = 0;
     houseMemberActions(p, list);
-    EXPECT_EQ(find(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_STOCK);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GRANT_TITLE, 7)->refusal, COURTREFUSAL_TITLE_STOCK);
     // Granting title 10: opinion +30, Authority +1, Monarchism +1, the stock down by one.
     const int32_t opinion = houses[2].attributes[HOUSEATTR_OPINION_BASE];
     const int32_t authority = person(p).baseAuthority, monarchism = person(p).baseMonarchism;
@@ -300,7 +288,7 @@ TEST_F(HouseActionsTest, HonoraryTitlesAndTheScandalSearch)
     // The scandal search: 5000, once per person; the secrets rise without a recomputation.
     person(p).scandals = 0;
     houseMemberActions(p, list);
-    EXPECT_EQ(find(list, MEMBERACTION_SCANDAL)->noble, 5000);
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_SCANDAL)->noble, 5000);
     const int32_t secrets = houses[2].attributes[HOUSEATTR_SECRETS];
     const int32_t relations = houses[2].attributes[HOUSEATTR_RELATIONS];
     EXPECT_EQ(houseMemberActionDo(p, MEMBERACTION_SCANDAL, 0), COURTREFUSAL_NONE);
