@@ -13,6 +13,7 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/official_cards.h"
+#include "court/ui/politics_screens.h"
 #include "engine/core/color.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
@@ -141,14 +142,12 @@ void houseLines(int32_t h)
     if (courtMouseIn(tGetX(), tGetY(), 120, 26)) houseSummaryTooltip(h, tip);
     if (guiButtonRich(ID_PANEL_BUTTON, tGetX(), tGetY(), 120, -1, "Noble House", tip)) {
         inGameScreenId = INGAME_SCREEN_NOBLES;
-        inGameSubTab = 6;
+        inGameSubTab = INGAME_SUBTAB_NOBLES_HOUSE;
         inGameSubSubTab = h;
     }
     tNewLine();
     tooltipMarkOrigin();
-    const int32_t level = houseRelationsLevel(h);
-    tSetColorById(houseRelationLevelColor(level));
-    tPrint(houseRelationLevelName(level));
+    housePrintRelations(h);
     richTextClear(tip);
     houseRelationsTooltipOf(h, tip);
     tooltipAreaFromOriginRich(tip);
