@@ -10,7 +10,9 @@
 
 #include "court/model/council.h"
 #include "court/model/court.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/house_actions.h"
 #include "court/model/laws.h"
 #include "court/model/reforms.h"
 #include "empire/model/economy.h"
@@ -410,6 +412,31 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {6, std::to_string(REFORM_EDUCATION_RESEARCH) + " % more research points"},
         {5, "The Royal House gains " + std::to_string(HOUSE_ROYAL_STABILITY_AUTHORITY) + " more while stability is " +
                 std::to_string(HOUSE_ROYAL_STABILITY_THRESHOLD)},
+        // The court's and the houses' actions.
+        {6, "appointed to a vacant ministry (" + std::to_string(COURT_MINISTER_FOCUS) + " focus points and " +
+                std::to_string(COURT_MINISTER_ADMIN) + " administrative points; " + std::to_string(COURT_REPLACE_FOCUS) +
+                " and " + std::to_string(COURT_REPLACE_ADMIN) + " to replace a sitting minister)"},
+        {6, "stripped of either post (" + std::to_string(COURT_POSITION_FOCUS) + " and " +
+                std::to_string(COURT_POSITION_ADMIN) + ")"},
+        {6, "moves his court influence by " + std::to_string(COURT_INFLUENCE_STEP)},
+        {6, "expanded (" + std::to_string(MINISTRY_EXPANSION_PERCENT) + " % efficiency a level)"},
+        {6, "transferred (" + std::to_string(MINISTRY_TRANSFER_FOCUS) + " and " + std::to_string(MINISTRY_TRANSFER_ADMIN) +
+                ") or dismissed (" + std::to_string(MINISTRY_FIRE_FOCUS) + " and " + std::to_string(MINISTRY_FIRE_ADMIN) + ")"},
+        {6, "purged, at a cost of " + std::to_string(-MINISTRY_PURGE_STABILITY) + " stability"},
+        {5, "a personal letter (" + std::to_string(HOUSE_GIFTS[HOUSEGIFT_LETTER].focus) + " focus point, +" +
+                std::to_string(HOUSE_GIFTS[HOUSEGIFT_LETTER].opinion) + " opinion), a small gift (+" +
+                std::to_string(HOUSE_GIFTS[HOUSEGIFT_SMALL_GIFT].opinion) + ")"},
+        {5, "up to a hunt or a sightseeing of the stars (+" + std::to_string(HOUSE_GIFTS[HOUSEGIFT_HUNT].opinion) + ")"},
+        {5, "Each house accepts " + std::to_string(HOUSE_GIFTS_PER_SEASON) + " a season"},
+        {5, "trades " + std::to_string(HOUSE_SECRETS_PER_FAVOR) + " of the house's secrets for a favor"},
+        {5, "(+" + std::to_string(HOUSE_MARRIAGE_OPINION) + " opinion, +" + std::to_string(HOUSE_MARRIAGE_AUTHORITY) +
+                " authority, +" + std::to_string(HOUSE_MARRIAGE_MONARCHISM) + " monarchism)"},
+        {5, "(at most " + std::to_string(HOUSE_TITLES_PER_NOBLE) + " titles to a noble)"},
+        {5, "searched for a scandal (" + thousands(HOUSE_SCANDAL_COST) + " credits)"},
+        {5, "(" + thousands(HOUSE_ESTATE_COST) + " for every level it will have)"},
+        {5, "may make an extraordinary effort for " + std::to_string(static_cast<int32_t>(HOUSE_EFFORT_FOCUS)) +
+                " focus points at once"},
+        {5, "each worth " + std::to_string(static_cast<int32_t>(HOUSE_RELIEF_FOCUS)) + " focus point"},
         // Planets, stability, economy.
         {7, std::to_string(MAKECORE_COST_PER_JUMP) + " for every jump from the homeworld"},
         {7, "(0 to " + std::to_string(HABITABILITY_MAX) + ")"},
