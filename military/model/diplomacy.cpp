@@ -45,8 +45,8 @@ std::string planetNameOf(int32_t planet)
 }
 
 /** The race's diplomat: the cached person while still alive in the race's position, else
- *  the first alive person holding it. */
-int32_t ownerGetDiplomat(COwner& owner)
+ *  the first alive person holding it; the cache is only read. */
+int32_t ownerFindDiplomat(const COwner& owner)
 {
     const uint8_t position = owner.diplomatSlot;
     if (position == 0) return 0;
@@ -55,15 +55,20 @@ int32_t ownerGetDiplomat(COwner& owner)
     if (cached > 0 && cached < count && personnel[static_cast<size_t>(cached)].alive &&
         personnel[static_cast<size_t>(cached)].diplomatPosition == position)
         return cached;
-    owner.diplomatCache = 0;
     for (int32_t i = 0; i < count; ++i) {
         const CPersonnel& p = personnel[static_cast<size_t>(i)];
-        if (p.alive && p.diplomatPosition == position) {
-            owner.diplomatCache = i;
-            return i;
-        }
+        if (p.alive && p.diplomatPosition == position) return i;
     }
     return 0;
+}
+
+/** The race's diplomat (ownerFindDiplomat), kept in the cache. */
+int32_t ownerGetDiplomat(COwner& owner)
+{
+    if (owner.diplomatSlot == 0) return 0;
+    const int32_t d = ownerFindDiplomat(owner);
+    owner.diplomatCache = d;
+    return d;
 }
 
 /** The efficiency bonus terms of the race's diplomat in percent. */
@@ -85,7 +90,7 @@ float diplomatEfficiency(int32_t owner)
         logError("diplomatEfficiency(%d) - invalid owner - ABORTED\n", owner);
         return 0.0f;
     }
-    const int32_t d = ownerGetDiplomat(owners[owner]);
+    const int32_t d = ownerFindDiplomat(owners[owner]);
     int32_t base = 0;
     if (d > 0) {
         const CPersonnel& p = personnel[static_cast<size_t>(d)];

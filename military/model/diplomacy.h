@@ -60,10 +60,15 @@ int32_t ownerIndexOf(const COwner& owner);
 std::string ownerNameOf(int32_t owner);
 /** The planet's name; "???" for a bad planet. */
 std::string planetNameOf(int32_t planet);
-/** The person who is the Empire's diplomat to the race (cached), or 0. */
+/** The person who is the Empire's diplomat to the race, or 0; the cache is refreshed
+ *  (the turn's rules use this). */
 int32_t ownerGetDiplomat(COwner& owner);
+/** The same person as ownerGetDiplomat, the cache only read (for screens: viewing leaves
+ *  the saved cache alone). */
+int32_t ownerFindDiplomat(const COwner& owner);
 /** The diplomat's efficiency towards the race: (Competence + Charisma) / 2 raised by the
- *  ministry, the laws, the technologies, "Cultural similarities" and "Cultural exchange". */
+ *  ministry, the laws, the technologies, "Cultural similarities" and "Cultural exchange".
+ *  Reads the diplomat without touching the cache. */
 float diplomatEfficiency(int32_t owner);
 /** The sum of the efficiency bonus terms in percent (the tooltip's lines add up to it). */
 int32_t diplomatEfficiencyBonus(int32_t owner);

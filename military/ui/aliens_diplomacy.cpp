@@ -161,7 +161,7 @@ void efficiencyLine()
     tPrintf("%.2f", static_cast<double>(diplomatEfficiency(r)));
     tSetColorById(COLID_WHITE);
     militaryTipEnd(mark, [r](CRichText& rt) {
-        const int32_t d = ownerGetDiplomat(owners[r]);
+        const int32_t d = ownerFindDiplomat(owners[r]);
         richTextAppend(rt, textTranslate("Diplomat's efficiency "));
         if (d > 0) {
             std::string name = personnelGetFirstName(d);

@@ -381,7 +381,7 @@ void aliensDrawWindow()
     const IWindowRect l = iWindowCurrent;
     // The race's label and its diplomat's card side by side, the overview below.
     raceTypeLabel(race, l.x + 6, l.y + 6, 0);
-    const int32_t diplomat = ownerGetDiplomat(o);
+    const int32_t diplomat = ownerFindDiplomat(o);
     if (diplomat > 0) officialCard(diplomat, l.x + 6 + PORTRAIT_FRAME_W + 8, l.y + 6, 0);
     aliensDrawOverviewTab(l.x + 6, l.y + 6 + PORTRAIT_FRAME_H + 14);
 

@@ -264,7 +264,13 @@ TEST_F(DiplomacyTest, DiplomatIsCachedAndFoundAgainWhenGone)
     EXPECT_FLOAT_EQ(diplomatEfficiency(TEST_RACE), 13.6f);
     personnel[static_cast<size_t>(d)].alive = 0;
     const int32_t other = makeDiplomat(2, 2);
+    // Screens read the new diplomat and his efficiency ((2 + 2) / 2 x 170 / 100) without
+    // writing the saved cache; the turn's lookup refreshes it.
+    EXPECT_EQ(ownerFindDiplomat(owners[TEST_RACE]), other);
+    EXPECT_FLOAT_EQ(diplomatEfficiency(TEST_RACE), 3.4f);
+    EXPECT_EQ(owners[TEST_RACE].diplomatCache, d);
     EXPECT_EQ(ownerGetDiplomat(owners[TEST_RACE]), other);
+    EXPECT_EQ(owners[TEST_RACE].diplomatCache, other);
     owners[TEST_RACE].diplomatSlot = 0;
     EXPECT_EQ(ownerGetDiplomat(owners[TEST_RACE]), 0);
     EXPECT_FLOAT_EQ(diplomatEfficiency(TEST_RACE), 0.0f);
