@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds] [target...]: fuzzes the game's file readers with libFuzzer for a
 # bounded time. Targets: save (saved games), ini (the ini store), iarea (the
-# interface-area file), names (the name files); default: all four. Without seconds each
-# target runs for its share of CI's fuzzing budget (save 60 s, the others 20 s each).
+# interface-area file), names (the name files), options ("options.cfg"), highscore
+# ("highscore.dat"), devdata ("data/dev.dat"); default: all seven. Without seconds each
+# target runs for its share of CI's fuzzing budget (save 60 s, ini and names 20 s each,
+# the four small binary files 10 s each: 2 min 20 s in all); with seconds every target
+# runs that long (a longer run: `tools/fuzz.sh 600`).
 #
 # Builds the targets with clang and libFuzzer (ASan + UBSan) in their own build folder
 # (build-fuzz/, or $VK_FUZZ_BUILD), makes the seed corpora (real saves written by the
 # saveload test, the game's ini and name files, the interface-area seeds of
-# tests/fuzz/seeds), then runs each target in a working folder of its own (in memory when
-# /dev/shm exists) that links the game's data/; corpora and findings stay in
+# tests/fuzz/seeds: files the game's own writers made), then runs each target in a working
+# folder of its own (in memory when /dev/shm exists) that links the game's data/ (the
+# saved-game loader reads the data tables once); no target touches a file per input (the
+# log is kept in memory). Corpora and findings stay in
 # build-fuzz/run-<target>/. Exits non-zero on any crash, leak, timeout or sanitizer report; the failing
 # input is left in the target's run folder as crash-*, leak-* or timeout-*.
 set -euo pipefail
@@ -18,12 +23,12 @@ if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
   seconds="$1"
   shift
   if [ "$seconds" -lt 1 ]; then
-    echo "usage: $0 [seconds] [save|ini|iarea|names...]" >&2
+    echo "usage: $0 [seconds] [save|ini|iarea|names|options|highscore|devdata...]" >&2
     exit 2
   fi
 fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(save ini iarea names)
+[ ${#targets[@]} -eq 0 ] && targets=(save ini iarea names options highscore devdata)
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_FUZZ_BUILD:-$root/build-fuzz}"
@@ -32,8 +37,8 @@ build_targets=()
 for t in "${targets[@]}"; do
   case "$t" in
     save) build_targets+=(save_fuzz saveload_seeds) ;;
-    ini | iarea | names) build_targets+=("${t}_fuzz") ;;
-    *) echo "fuzz: unknown target '$t' (save, ini, iarea, names)" >&2; exit 2 ;;
+    ini | iarea | names | options | highscore | devdata) build_targets+=("${t}_fuzz") ;;
+    *) echo "fuzz: unknown target '$t' (save, ini, iarea, names, options, highscore, devdata)" >&2; exit 2 ;;
   esac
 done
 
@@ -55,7 +60,7 @@ seeds() {
       VK_SAVE_CORPUS="$folder" VK_SOURCE_DIR="$root" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
         "$build/saveload_seeds" --gtest_brief=1 >/dev/null ;;
     ini) find "$root/data" -name '*.ini' -exec cp {} "$folder/" \; ;;
-    iarea) cp "$root"/tests/fuzz/seeds/iarea/* "$folder/" ;;
+    iarea | options | highscore | devdata) cp "$root"/tests/fuzz/seeds/"$1"/* "$folder/" ;;
     names)
       cp "$root"/data/ng_planet*.txt "$folder/"
       for d in "$root"/data/ng_people/ng_people_*; do
@@ -64,8 +69,7 @@ seeds() {
   esac
 }
 
-# The targets write their input and log into their working folder for every input: a
-# folder in memory (/dev/shm) when there is one, where syncing a file costs nothing.
+# Each target runs in a working folder of its own: in memory (/dev/shm) when there is one.
 work_root="$build"
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then work_root=/dev/shm; fi
 work=""

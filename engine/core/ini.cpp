@@ -59,6 +59,17 @@ bool iniSaveIfModified()
     return ok;
 }
 
+/** Parses a file's bytes into the cached document; a document that cannot be parsed is
+ *  emptied and marked as never to be written back. */
+bool iniParse(CIniDocument& d, const char* bytes, size_t size)
+{
+    if (d.doc.LoadData(bytes, size) >= 0) return true;
+    logError("[ini] \"%s\" could not be parsed.\n", d.fileName.c_str());
+    d.doc.Reset();
+    d.loadFailed = 1;
+    return false;
+}
+
 /** Makes file the cached document, saving the previous one when modified. */
 void iniSwitch(const char* file)
 {
@@ -75,11 +86,9 @@ void iniSwitch(const char* file)
         std::string bytes(static_cast<size_t>(fGetSize()), '\0');
         bool ok = bytes.empty() || fRead(&bytes[0], static_cast<int32_t>(bytes.size()));
         ok = fClose() && ok;
-        if (ok && d.doc.LoadData(bytes.data(), bytes.size()) < 0) {
-            logError("[ini] \"%s\" could not be parsed.\n", file);
-            ok = false;
-        }
-        if (!ok) {
+        if (ok) {
+            iniParse(d, bytes.data(), bytes.size());
+        } else {
             d.doc.Reset();
             d.loadFailed = 1;
         }
@@ -157,4 +166,21 @@ void iniResetStore()
     d.fileName.clear();
     d.modified = 0;
     d.loadFailed = 0;
+}
+
+/** Takes bytes as a file's document. */
+bool iniAdoptBytes(const char* name, const char* bytes, size_t size)
+{
+    iniResetStore();
+    CIniDocument& d = iniDoc();
+    d.fileName = name != nullptr ? name : "";
+    if (bytes == nullptr) size = 0;
+    return iniParse(d, size > 0 ? bytes : "", size);
+}
+
+/** The cached document's text. */
+bool iniRenderCurrent(std::string& out)
+{
+    out.clear();
+    return iniDoc().doc.Save(out, false) >= 0;
 }

@@ -6,7 +6,9 @@
 // A document that exists but could not be read is never written back, so a read error
 // cannot wipe a player's settings; a save that fails keeps the modified flag.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 /** The value, or the default, or "0" when no default is given. The text belongs to the
  *  store and stays valid until it switches to another file: copy it. */
@@ -29,3 +31,11 @@ bool iniIsCurrentFile(const char* name);
 bool iniIsModified();
 /** Forgets the cached document without saving it (tests). */
 void iniResetStore();
+/** Forgets the cached document without saving it and takes bytes as the document of a
+ *  file name, exactly as if that file had just been read (harnesses without files: the
+ *  fuzz target). False when the bytes cannot be parsed: the document is then empty and
+ *  never written back, as an unreadable file. */
+bool iniAdoptBytes(const char* name, const char* bytes, size_t size);
+/** The cached document as the text a write-back would give; false when it cannot be
+ *  rendered. */
+bool iniRenderCurrent(std::string& out);

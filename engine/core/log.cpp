@@ -111,6 +111,10 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
 {
     if (text == nullptr) text = "";
     CEngineLog& L = logState();
+    if (L.memoryOnly) {
+        if (closeFlag == 0) L.stored.push_back(CLogMessage{text, level});
+        return;
+    }
     int failure = 0;
     if (!L.emptied) {
         L.emptied = 1;
@@ -238,5 +242,14 @@ void logClearHighestLevel() { logState().highestLevel = 0; }
 void logResetRun()
 {
     logCloseFile();
+    const uint8_t memoryOnly = logState().memoryOnly;
     logState() = CEngineLog();
+    logState().memoryOnly = memoryOnly;
+}
+
+/** Memory only, or the file again. */
+void logSetMemoryOnly(bool on)
+{
+    logCloseFile();
+    logState().memoryOnly = on ? 1 : 0;
 }

@@ -44,6 +44,7 @@ struct CEngineLog {
     FILE* file = nullptr;
     int32_t status = 0;            ///< 0 good; once non-zero it stays so for the run
     uint8_t failureShown = 0;      ///< the write failure was said on the standard error stream
+    uint8_t memoryOnly = 0;        ///< keep messages in memory only: no file is touched (fuzzing)
     std::vector<CLogMessage> stored;
 };
 
@@ -90,5 +91,10 @@ int32_t logPrintStored(bool print, int32_t first, int32_t last, int32_t minLevel
 void logClearHighestLevel();
 
 /** Starts the log over as at program start (closes the file, forgets the path, the
- *  stored messages and the levels); used by tests that play several runs. */
+ *  stored messages and the levels); used by tests that play several runs. A log kept in
+ *  memory only stays so. */
 void logResetRun();
+
+/** Keeps every message in memory only, never opening "logs.txt" (on) or writes the file
+ *  again (off). For harnesses that read thousands of inputs a second: the fuzz targets. */
+void logSetMemoryOnly(bool on);

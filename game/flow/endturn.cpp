@@ -45,16 +45,24 @@ constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
 /** The step times of the turn in progress or the last one. */
 std::vector<CEndTurnStepTime> endTurnTimes;
 
+/** Steps the verbose log names at the end of a turn as its slowest. */
+constexpr size_t ENDTURN_SLOWEST_LOGGED = 5;
+
+/** Depth of the step running now (0: none; 1: a step of the turn). */
+int32_t g_stepDepth = 0;
+
 /** Runs one step, traced and timed. */
 template <typename Fn>
 void endTurnStep(const char* name, Fn fn)
 {
     if (endTurnTrace) endTurnTrace->push_back(name);
     const EndTurnClock::time_point start = EndTurnClock::now();
+    ++g_stepDepth;
     fn();
+    --g_stepDepth;
     const int64_t micros =
         std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
-    endTurnTimes.push_back({name, micros});
+    endTurnTimes.push_back({name, micros, g_stepDepth});
     if (endTurnVerbose) logNotice("[endturn] step %s: %lldus\n", name, static_cast<long long>(micros));
 }
 
@@ -102,6 +110,26 @@ int32_t endTurnCountSystems()
         }
     }
     return lost;
+}
+
+/** The verbose log's line of the turn's slowest steps (steps of the turn only) with their
+ *  shares of the whole turn. */
+void endTurnLogSlowestSteps(int64_t totalMicros)
+{
+    std::vector<CEndTurnStepTime> top;
+    for (const CEndTurnStepTime& t : endTurnTimes)
+        if (t.depth == 0) top.push_back(t);
+    std::stable_sort(top.begin(), top.end(),
+                     [](const CEndTurnStepTime& a, const CEndTurnStepTime& b) { return a.micros > b.micros; });
+    if (top.size() > ENDTURN_SLOWEST_LOGGED) top.resize(ENDTURN_SLOWEST_LOGGED);
+    std::string line = "[endturn] slowest steps:";
+    const int64_t total = std::max<int64_t>(totalMicros, 1);
+    for (size_t i = 0; i < top.size(); ++i) {
+        line += i == 0 ? " " : ", ";
+        line += top[i].name;
+        line += " " + std::to_string(top[i].micros) + "us (" + std::to_string(top[i].micros * 100 / total) + "%)";
+    }
+    logNotice("%s\n", line.c_str());
 }
 
 }  // namespace
@@ -386,7 +414,9 @@ void endTurn()
     endTurnStep("endTurnCheckVictory", [] { endTurnCheckVictory(); });
     endTurnStep("ingameCloseTurnViews", [] { ingameCloseTurnViews(); });
     endTurnStep("reportsTurnStart", [] { reportsTurnStart(); });
-    const int32_t total =
-        static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(EndTurnClock::now() - start).count());
-    if (endTurnVerbose) logNotice("[endturn] End (execution time: %dms)\n", total);
+    const int64_t totalMicros = std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
+    if (endTurnVerbose) {
+        endTurnLogSlowestSteps(totalMicros);
+        logNotice("[endturn] End (execution time: %dms)\n", static_cast<int32_t>(totalMicros / 1000));
+    }
 }

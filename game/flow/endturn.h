@@ -33,10 +33,13 @@ extern std::vector<std::string>* endTurnTrace;
 struct CEndTurnStepTime {
     const char* name;  ///< the step's name, as in the step trace
     int64_t micros;    ///< wall time in microseconds
+    int32_t depth;     ///< 0 a step of the turn, 1 a step run inside one (the military turn's)
 };
 /** The steps of the last end of turn with their times, in the order they ran (a step run
  *  inside another is listed before the enclosing step ends). With the verbose log each
- *  step also writes "[endturn] step <name>: <micros>us". */
+ *  step also writes "[endturn] step <name>: <micros>us", and the turn ends with the
+ *  slowest steps of the turn and their shares of it: "[endturn] slowest steps: <name>
+ *  <micros>us (<percent>%), ..." (steps of the turn only, not those run inside one). */
 const std::vector<CEndTurnStepTime>& endTurnStepTimes();
 
 // [SECTION] Operations

@@ -126,7 +126,14 @@ bool devLoadDataFrom(const char* path)
         logWarning("[dev] Load Dev File Data (%s) Failed - file not found?\n", path != nullptr ? path : "");
         return false;
     }
-    CSaveReader in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return devLoadDataBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path);
+}
+
+/** Reads a block file's bytes. */
+bool devLoadDataBytes(const uint8_t* bytes, size_t byteCount, const char* path)
+{
+    if (path == nullptr) path = "";
+    CSaveReader in(bytes, byteCount);
     int32_t version = 0;
     int32_t size = 0;
     in.getInt(version, "version");
@@ -153,11 +160,18 @@ bool devLoadDataFrom(const char* path)
 /** Writes a block file. */
 bool devSaveDataTo(const char* path)
 {
+    const std::vector<uint8_t> bytes = devDataSerialize();
+    return fileWriteAtomic(path, bytes.data(), bytes.size());
+}
+
+/** The block file's bytes. */
+std::vector<uint8_t> devDataSerialize()
+{
     CSaveWriter out;
     out.putInt(DEV_DATA_VERSION);
     out.putInt(static_cast<int32_t>(sizeof(CDevData)));
     out.putRecord(devData);
-    return fileWriteAtomic(path, out.bytes.data(), out.bytes.size());
+    return out.bytes;
 }
 
 /** Start-up. */

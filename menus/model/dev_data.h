@@ -144,8 +144,13 @@ void devSaveData();
 /** Reads a developer block file into devData and the switches; false (block and
  *  switches unchanged) when refused. */
 bool devLoadDataFrom(const char* path);
+/** Reads a developer block file's bytes, as devLoadDataFrom once the file at path is
+ *  read (the path only names it in the log). */
+bool devLoadDataBytes(const uint8_t* bytes, size_t size, const char* path);
 /** Writes the block to a file atomically. */
 bool devSaveDataTo(const char* path);
+/** The bytes devSaveDataTo writes. */
+std::vector<uint8_t> devDataSerialize();
 
 // [SECTION] Switches and the view
 

@@ -86,9 +86,19 @@ int32_t highScoreLoadFrom(const char* path)
 {
     if (path == nullptr || !fExists(path)) return HIGHSCORE_LOAD_MISSING;
     std::string bytes;
-    int32_t result = HIGHSCORE_LOAD_DAMAGED;
-    if (fileReadAll(path, bytes))
-        result = highScoreParse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), highScores);
+    if (!fileReadAll(path, bytes)) {
+        logWarning("Load highscore failed (damaged HS file '%s').\n", path);
+        g_keepRefusedFile = true;
+        return HIGHSCORE_LOAD_DAMAGED;
+    }
+    return highScoreLoadBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), path);
+}
+
+/** Reads a file's bytes into the list. */
+int32_t highScoreLoadBytes(const uint8_t* bytes, size_t size, const char* path)
+{
+    if (path == nullptr) path = "";
+    const int32_t result = highScoreParse(bytes, size, highScores);
     if (result == HIGHSCORE_LOAD_VERSION) {
         logWarning("Load highscore failed (wrong HS file version).\n");
     } else if (result == HIGHSCORE_LOAD_DAMAGED) {

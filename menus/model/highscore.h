@@ -68,6 +68,9 @@ void highScoreAdd();
 int32_t highScoreLoad();
 /** Reads a high-score file into the list (the list changes only on success). */
 int32_t highScoreLoadFrom(const char* path);
+/** Reads a high-score file's bytes into the list, as highScoreLoadFrom once the file at
+ *  path is read (the path only names it in the log). */
+int32_t highScoreLoadBytes(const uint8_t* bytes, size_t size, const char* path);
 /** Writes the list to "highscore.dat" of the save folder; false when it could not. */
 bool highScoreSave();
 /** Writes the list to a path (a refused file there is kept as path + ".bak" first). */

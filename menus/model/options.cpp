@@ -85,7 +85,13 @@ bool COptionsCustom::loadFrom(const char* path)
 {
     std::string bytes;
     if (path == nullptr || !fExists(path) || !fileReadAll(path, bytes)) return false;
-    CSaveReader in(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return loadFromBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+/** Reads an options file's bytes. */
+bool COptionsCustom::loadFromBytes(const uint8_t* bytes, size_t byteCount)
+{
+    CSaveReader in(bytes, byteCount);
     int32_t fileVersion = 0;
     int32_t size = 0;
     in.getInt(fileVersion, "version");
@@ -101,14 +107,21 @@ bool COptionsCustom::loadFrom(const char* path)
     return true;
 }
 
-/** Writes the block atomically. */
-bool COptionsCustom::saveTo(const char* path) const
+/** The file's bytes. */
+std::vector<uint8_t> COptionsCustom::serialize() const
 {
     CSaveWriter out;
     out.putInt(OPTIONS_FILE_VERSION);
     out.putInt(OPTIONS_BLOCK_SIZE);
     out.put(optionsBlock, sizeof(optionsBlock));
-    return fileWriteAtomic(path, out.bytes.data(), out.bytes.size());
+    return out.bytes;
+}
+
+/** Writes the block atomically. */
+bool COptionsCustom::saveTo(const char* path) const
+{
+    const std::vector<uint8_t> bytes = serialize();
+    return fileWriteAtomic(path, bytes.data(), bytes.size());
 }
 
 // [SECTION] Start-up and shutdown

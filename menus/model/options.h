@@ -12,7 +12,9 @@
 // ignored as a whole; a smaller size sets only the first bytes; bytes after the block
 // are ignored. The file is written atomically.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 /** Bytes of the options block. */
 constexpr int32_t OPTIONS_BLOCK_SIZE = 32;
@@ -44,6 +46,11 @@ struct COptionsCustom {
     bool load();
     /** Reads an options file from a path (load with the per-user file). */
     bool loadFrom(const char* path);
+    /** Reads the bytes of an options file (loadFrom once the file is read): the block
+     *  changes only when they are accepted; a refusal is logged. */
+    bool loadFromBytes(const uint8_t* bytes, size_t size);
+    /** The bytes saveTo writes. */
+    std::vector<uint8_t> serialize() const;
     /** Writes the block to a path atomically; false (file untouched) on failure. */
     bool saveTo(const char* path) const;
     /** The block's defaults: every byte 0 but "Reports auto find planet" and "Screen edge

@@ -1,7 +1,7 @@
 // iarea_fuzz.cpp: libFuzzer target of the interface-area store file
 // (data/interface-area.dat). Every input is parsed; an accepted file must serialize to
 // bytes that parse again to the same store, and the store's operations (select, get,
-// compact) run on it.
+// compact) run on it. Nothing touches a file: the log is kept in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,11 @@
 /** Parses one input as an interface-area file. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static bool started = false;
+    if (!started) {
+        started = true;
+        logSetMemoryOnly(true);
+    }
     logResetRun();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     StorageInt store;

@@ -5,8 +5,9 @@
 // and the result loaded back, which must succeed: so both the refusals and the whole
 // commit path (upgrades, rebuilt state) are exercised.
 //
-// Run from a folder that holds (or links) the game's data/ folder; the loader's log
-// goes to logs.txt there and is started over for every input.
+// Run from a folder that holds (or links) the game's data/ folder, which the first load
+// reads; the loader's log is kept in memory and started over for every input, so no
+// input touches a file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static bool started = false;
     if (!started) {
         started = true;
+        logSetMemoryOnly(true);
         gameStateResetAll();
     }
     logResetRun();

@@ -40,6 +40,14 @@ protected:
     }
 };
 
+/** Whether a logged message holds the text. */
+bool logged(const char* text)
+{
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
 /** A little-endian int32. */
 std::string le32(int32_t v)
 {
@@ -126,8 +134,10 @@ TEST_F(AreaStoreTest, EveryTruncationIsRejectedAndLeavesTheStore)
     const std::string before = areaSerialize(areaStore());
     for (size_t n = 0; n < bytes.size(); ++n) {
         const std::string path = writeFile("t.dat", bytes.substr(0, n));
+        logResetRun();
         EXPECT_EQ(arLoad(path.c_str()), AREA_LOAD_DAMAGED) << "cut at " << n;
         ASSERT_EQ(areaSerialize(areaStore()), before) << "cut at " << n;
+        EXPECT_TRUE(logged("damaged file: ")) << "cut at " << n;
     }
 }
 
@@ -159,8 +169,10 @@ TEST_F(AreaStoreTest, DamagedCountsAndNamesAreRejected)
     };
     for (const auto& c : cases) {
         fillSample(areaStore());
+        logResetRun();
         EXPECT_EQ(arLoad(writeFile("d.dat", c.bytes).c_str()), AREA_LOAD_DAMAGED) << c.what;
         EXPECT_EQ(areaStore().domains.size(), 2u) << c.what;
+        EXPECT_TRUE(logged("damaged file: ")) << c.what;
     }
     fillSample(areaStore());
     EXPECT_EQ(arLoad((dir / "missing.dat").string().c_str()), AREA_LOAD_MISSING);

@@ -143,6 +143,28 @@ TEST_F(DevDataTest, DevFileTable)
     }
 }
 
+TEST_F(DevDataTest, FileCutAtEveryByteIsRefused)
+{
+    // Cut inside the version, the size or anywhere in the block: refused with the reason
+    // of the part it ends in, the block and the switches as they were.
+    devData = savedBlock();
+    const std::vector<uint8_t> whole = devDataSerialize();
+    ASSERT_EQ(whole.size(), 8u + sizeof(CDevData));
+    devDataResetAll();
+    const CDevData initial = devData;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        logResetRun();
+        EXPECT_FALSE(devLoadDataBytes(whole.data(), cut, "cut")) << "cut at " << cut;
+        EXPECT_EQ(std::memcmp(&devData, &initial, sizeof(CDevData)), 0) << "cut at " << cut;
+        EXPECT_FALSE(devSwitchOn(DEVSWITCH_EXPLORE_ALL)) << "cut at " << cut;
+        EXPECT_TRUE(logged(cut < 8 ? "[dev] Load Dev File Data (cut) Failed - invalid version.\n"
+                                   : "[dev] Load Dev File Data (cut) Failed - invalid size.\n"))
+            << "cut at " << cut;
+    }
+    EXPECT_TRUE(devLoadDataBytes(whole.data(), whole.size(), "whole"));
+    EXPECT_TRUE(devSwitchOn(DEVSWITCH_EXPLORE_ALL));
+}
+
 TEST_F(DevDataTest, FileIsReadInDeveloperModeOnly)
 {
     writeDevFile(2, 336, savedBlock());

@@ -198,6 +198,20 @@ TEST_F(EndTurnTest, EveryStepIsTimedAndLoggedWithTheVerboseLog)
     std::sort(traced.begin(), traced.end());
     std::sort(timed.begin(), timed.end());
     EXPECT_EQ(timed, traced);
+    // The turn ends with its slowest steps: the slowest step of the turn comes first, and
+    // a step run inside the military turn is never named there.
+    const CEndTurnStepTime* slowest = nullptr;
+    for (const CEndTurnStepTime& t : times) {
+        if (t.depth != 0) {
+            EXPECT_EQ(t.depth, 1) << t.name;
+            continue;
+        }
+        if (slowest == nullptr || t.micros > slowest->micros) slowest = &t;
+    }
+    ASSERT_NE(slowest, nullptr);
+    EXPECT_TRUE(logged((std::string("[endturn] slowest steps: ") + slowest->name + " ").c_str())) << slowest->name;
+    for (const CEndTurnStepTime& t : times)
+        if (t.depth == 1) EXPECT_FALSE(logged((std::string("slowest steps: ") + t.name + " ").c_str())) << t.name;
     endTurnVerbose = false;
     endTurn();  // a new turn starts a new table
     EXPECT_FALSE(endTurnStepTimes().empty());

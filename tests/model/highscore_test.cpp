@@ -187,7 +187,29 @@ TEST_F(HighScoreTest, DamagedFilesAreRefusedAndTheListKept)
         EXPECT_EQ(highScores[1].score, 5) << c.name;
         EXPECT_EQ(logged("Load highscore failed (wrong HS file version).\n"), c.result == HIGHSCORE_LOAD_VERSION)
             << c.name;
+        EXPECT_EQ(logged("Load highscore failed (damaged HS file"), c.result == HIGHSCORE_LOAD_DAMAGED) << c.name;
     }
+    // A file of three entries cut at every field of its head and at every entry's fields
+    // (its texts, numbers and the zero tail) is refused as damaged, the list kept.
+    const std::vector<uint8_t> three = highScoreSerialize(std::vector<HighScoreEntry>(3, good));
+    std::vector<size_t> cuts;
+    for (size_t k = 0; k < 12; ++k) cuts.push_back(k);
+    for (size_t e = 0; e < 3; ++e)
+        for (size_t field : {size_t{0}, size_t{4}, size_t{20}, size_t{84}, size_t{116}, size_t{180}, size_t{308},
+                             size_t{316}, sizeof(HighScoreEntry) - 1})
+            cuts.push_back(12 + e * sizeof(HighScoreEntry) + field);
+    for (size_t cut : cuts) {
+        highScoreResetAll();
+        highScores.assign(2, good);
+        highScores[1].score = 5;
+        logResetRun();
+        EXPECT_EQ(highScoreLoadBytes(three.data(), cut, "cut"), HIGHSCORE_LOAD_DAMAGED) << "cut at " << cut;
+        ASSERT_EQ(highScores.size(), 2u) << "cut at " << cut;
+        EXPECT_EQ(highScores[1].score, 5) << "cut at " << cut;
+        EXPECT_TRUE(logged("Load highscore failed (damaged HS file 'cut')")) << "cut at " << cut;
+    }
+    EXPECT_EQ(highScoreLoadBytes(three.data(), three.size(), "whole"), HIGHSCORE_LOAD_OK);
+    EXPECT_EQ(highScores.size(), 3u);
     highScoreResetAll();
     std::remove((folders_.gameFolder() + "save/highscore.dat").c_str());
     EXPECT_EQ(highScoreLoad(), HIGHSCORE_LOAD_MISSING);

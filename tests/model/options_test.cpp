@@ -126,6 +126,20 @@ TEST_F(OptionsTest, OptionsFileTable)
         EXPECT_EQ(logged(REFUSED), !c.read) << c.name;
     }
 
+    // The file cut at every byte (inside the head or the block) is refused with the
+    // warning and leaves the block as it was; the whole file reads.
+    optionsCustom.set(OPTION_AUTO_MODERNIZE_HULLS, true);
+    const std::vector<uint8_t> kept = block();
+    const std::vector<uint8_t> whole = optionsCustom.serialize();
+    ASSERT_EQ(whole.size(), 8u + OPTIONS_BLOCK_SIZE);
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        logResetRun();
+        EXPECT_FALSE(optionsCustom.loadFromBytes(whole.data(), cut)) << "cut at " << cut;
+        EXPECT_EQ(block(), kept) << "cut at " << cut;
+        EXPECT_TRUE(logged(REFUSED)) << "cut at " << cut;
+    }
+    EXPECT_TRUE(optionsCustom.loadFromBytes(whole.data(), whole.size()));
+
     // A head cut short and a missing file leave the defaults; only the cut one warns.
     optionsResetAll();
     logResetRun();

@@ -1,0 +1,68 @@
+// devdata_fuzz.cpp: libFuzzer target of the developer block file ("data/dev.dat"). Every
+// input is read as the file's bytes: a refused file leaves the block and the switches as
+// they were and logs its reason; an accepted one writes bytes that read back to the same
+// block, and restoring its saved view hands the in-game frame only values inside the
+// running game. Nothing touches a file: the log is kept in memory.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "game/model/records.h"
+#include "menus/model/dev_data.h"
+
+namespace {
+
+/** Stops the fuzzer with a message. */
+void devFuzzFail(const char* what)
+{
+    std::fprintf(stderr, "dev.dat: %s\n", what);
+    std::abort();
+}
+
+/** The in-game frame's restore: every value must index what the frame indexes. */
+void devFuzzRestoreView(const int32_t view[DEV_VIEW_VALUES])
+{
+    for (int32_t i = 0; i < DEV_VIEW_VALUES; ++i)
+        if (view[i] < 0) devFuzzFail("a restored view value is negative");
+    if (view[DEV_VIEW_PLANET] > lastPlanet) devFuzzFail("the restored planet lies beyond the galaxy");
+    if (view[DEV_VIEW_RACE] >= ownerCount) devFuzzFail("the restored race is no owner");
+}
+
+}  // namespace
+
+/** Reads one input as "data/dev.dat". */
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool started = false;
+    if (!started) {
+        started = true;
+        logSetMemoryOnly(true);
+    }
+    logResetRun();
+    devDataResetAll();
+    CDevFrameHooks hooks;
+    hooks.restoreView = devFuzzRestoreView;
+    devFrameHooksSet(hooks);
+    const CDevData before = devData;
+    uint8_t switches[DEVSWITCH_COUNT];
+    std::memcpy(switches, devSwitches, sizeof(switches));
+    if (!devLoadDataBytes(data, size, "fuzz")) {
+        if (std::memcmp(&before, &devData, sizeof(before)) != 0 || std::memcmp(switches, devSwitches, sizeof(switches)) != 0)
+            devFuzzFail("a refused file changed the block or the switches");
+        if (engineLog.stored.empty()) devFuzzFail("a refused file logged no reason");
+        return 0;
+    }
+    const CDevData read = devData;
+    const std::vector<uint8_t> again = devDataSerialize();
+    devDataResetAll();
+    if (!devLoadDataBytes(again.data(), again.size(), "fuzz again") || std::memcmp(&read, &devData, sizeof(read)) != 0)
+        devFuzzFail("the bytes written for an accepted file do not read back to the same block");
+    devFrameHooksSet(hooks);
+    devRestoreViewState();
+    devDataResetAll();
+    return 0;
+}
