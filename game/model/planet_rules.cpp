@@ -4,6 +4,7 @@
 #include "game/model/planet_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/model/galaxy.h"
 
@@ -91,30 +92,69 @@ void planetComputeRating(int32_t planet)
 
 // [SECTION] Communication range bands
 
-/** Bands 1..5 by distance to the nearest communication tower; pulsars worsen them. */
+/** The squared band limits of a range: (kR)^2 for k = 1..4; 0 (no planet inside) for a
+ *  range of 0 or less. */
+static void planetsCommBandLimits(int32_t R, unsigned __int128 limits[4])
+{
+    for (int32_t k = 0; k < 4; ++k) {
+        const int64_t kr = static_cast<int64_t>(R) * (k + 1);
+        limits[k] = kr > 0 ? static_cast<unsigned __int128>(kr) * static_cast<unsigned __int128>(kr) : 0;
+    }
+}
+
+/** The squared distance of two points, exact for any int32 coordinates. */
+static unsigned __int128 planetsSquaredDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    const int64_t dx = static_cast<int64_t>(x1) - x2;
+    const int64_t dy = static_cast<int64_t>(y1) - y2;
+    const uint64_t ax = static_cast<uint64_t>(dx < 0 ? -dx : dx);
+    const uint64_t ay = static_cast<uint64_t>(dy < 0 ? -dy : dy);
+    return static_cast<unsigned __int128>(ax) * ax + static_cast<unsigned __int128>(ay) * ay;
+}
+
+/** Communication range bands. A planet's band is 1..4 when its nearest tower lies below
+ *  1..4 times the range (the truncated distance d below kR is the exact squared distance
+ *  below (kR)^2, so no square root is taken), else 5. The towers are sorted by x once, so
+ *  each planet looks only at the towers of the strip within 4R of it: the pass stays
+ *  near planets x log towers however many towers stand. */
 void planetsCommRangeBands()
 {
     const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
     game.commRange = R0;
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
     const int32_t R = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
+    struct CTowerAt {
+        int32_t x, y;
+    };
+    static std::vector<CTowerAt> towers;  // kept: the turn reuses its memory
+    towers.clear();
     for (int32_t t = 1; t <= lastPlanet; ++t) {
         const CPlanet& tower = planets[t];
         if (tower.systemKind == 0 || !planetHasConstruction(tower, CONSTRUCTION_COMMTOWER)) continue;
+        towers.push_back({tower.x, tower.y});
+    }
+    unsigned __int128 limits[4];
+    planetsCommBandLimits(R, limits);
+    if (!towers.empty() && R > 0) {
+        std::sort(towers.begin(), towers.end(), [](const CTowerAt& a, const CTowerAt& b) { return a.x < b.x; });
+        const int64_t reach = 4 * static_cast<int64_t>(R);
         for (int32_t i = 1; i <= lastPlanet; ++i) {
             CPlanet& p = planets[i];
             if (p.systemKind != SYSTEMKIND_NORMAL) continue;
-            const int32_t d = getDistance(p.x, p.y, tower.x, tower.y);
-            uint8_t band = 5;
-            if (d < R)
-                band = 1;
-            else if (d < 2 * R)
-                band = 2;
-            else if (d < 3 * R)
-                band = 3;
-            else if (d < 4 * R)
-                band = 4;
-            p.commBand = std::min(p.commBand, band);
+            // Towers with x in (p.x - 4R, p.x + 4R): any other lies at 4R or more.
+            const int64_t low = static_cast<int64_t>(p.x) - reach;
+            auto it = std::lower_bound(towers.begin(), towers.end(), low,
+                                       [](const CTowerAt& t, int64_t x) { return static_cast<int64_t>(t.x) <= x; });
+            uint8_t band = COMMBAND_NONE;
+            for (; it != towers.end() && static_cast<int64_t>(it->x) - p.x < reach && band > 1; ++it) {
+                const unsigned __int128 d2 = planetsSquaredDistance(p.x, p.y, it->x, it->y);
+                for (uint8_t k = 0; k < band - 1 && k < 4; ++k)
+                    if (d2 < limits[k]) {
+                        band = static_cast<uint8_t>(k + 1);
+                        break;
+                    }
+            }
+            p.commBand = band;
         }
     }
     for (int32_t i = 1; i <= lastPlanet; ++i) {

@@ -12,69 +12,10 @@
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "tests/model/turn_test_support.h"
+#include "tests/support/autoplay/autoplay.h"
 
 /** Invariants of the court at any time of a game. Returns the first broken one, or "". */
-inline std::string courtCheckInvariants()
-{
-    // The message names what broke and the two numbers it concerns.
-    const auto fail = [](const char* what, long a, long b = 0) {
-        return std::string(what) + " (" + std::to_string(a) + ", " + std::to_string(b) + ")";
-    };
-    if (personnel.empty()) return "no persons";
-    const CPersonnel& blank = personnel[0];
-    if (blank.alive || blank.office != 0 || blank.courtier || blank.ministry) return "entry 0 is not blank";
-    int32_t ministers[7] = {};
-    std::set<int32_t> seats;
-    int32_t courtiers = 0;
-    for (size_t i = 1; i < personnel.size(); ++i) {
-        const CPersonnel& p = personnel[i];
-        const long id = static_cast<long>(i);
-        if (p.alive > 1) return fail("person alive flag", id, p.alive);
-        if (p.office < 0 || p.office > OFFICE_SPECIAL_LAST) return fail("person office", id, p.office);
-        if (p.house < 0 || p.house > HOUSE_LAST) return fail("person house", id, p.house);
-        if (p.ministry > DEPARTMENT_LAST) return fail("person ministry", id, p.ministry);
-        if (p.courtSeat < 0 || p.courtSeat > COURT_SEATS) return fail("person seat", id, p.courtSeat);
-        if (!p.alive) continue;
-        if (p.baseCompetence < 1 || p.baseCompetence > 25 || p.baseLoyalty < 1 || p.baseLoyalty > 25 ||
-            p.baseCharisma < 1 || p.baseCharisma > 25)
-            return fail("person base attribute outside 1..25", id);
-        if (p.ministry) {
-            ++ministers[p.ministry];
-            if (!p.courtier) return fail("minister is no courtier", id);
-        }
-        if (p.courtier) {
-            ++courtiers;
-            if (p.courtSeat != 0 && !seats.insert(p.courtSeat).second) return fail("seat given twice", p.courtSeat);
-        } else if (p.courtSeat != 0) {
-            return fail("person holds seat without being a courtier", id, p.courtSeat);
-        }
-        if (p.houseMember && (p.house < HOUSE_ROYAL || p.memberRole < 1 || p.memberRole > 3))
-            return fail("member of house", id, p.house);
-        if (p.office == OFFICE_GOVERNOR && p.planet != 0 && planets[p.planet].governor != static_cast<int32_t>(i))
-            return fail("governor of planet is not the planet's governor", id, p.planet);
-    }
-    if (courtiers < COURT_SEATS) return fail("courtiers", courtiers);
-    if (static_cast<int32_t>(seats.size()) != COURT_SEATS) return fail("seats taken", static_cast<long>(seats.size()));
-    for (int32_t d = DEPARTMENT_FIRST; d <= DEPARTMENT_LAST; ++d)
-        if (ministers[d] > 1) return fail("ministry has ministers", d, ministers[d]);
-    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-        const CHouse& house = houses[h];
-        if (!house.active || house.number != h) return fail("house not active", h);
-        if (!personnelIdValid(house.head)) return fail("house head", h, house.head);
-        const CPersonnel& head = personnel[static_cast<size_t>(house.head)];
-        if (!head.alive || head.house != h || head.memberRole != MEMBERROLE_HEAD || !head.houseMember)
-            return fail("house head is not its living head", h, house.head);
-        const int32_t level = house.attributes[HOUSEATTR_RELATIONS];
-        if (level < RELATIONS_HOSTILE || level > RELATIONS_UNION) return fail("house relations", h, level);
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        if (planets[i].fiefHouse < 0 || planets[i].fiefHouse > HOUSE_LAST) return fail("planet fief", i, planets[i].fiefHouse);
-        const int32_t g = planets[i].governor;
-        if (g != 0 && (!personnelIdValid(g) || personnel[static_cast<size_t>(g)].planet != i))
-            return fail("planet governor", i, g);
-    }
-    return "";
-}
+inline std::string courtCheckInvariants() { return autoplayCourtBroken(); }
 
 /** Counts the living persons of a house by role: members (any role), spouses, servants. */
 struct CHouseFamily {

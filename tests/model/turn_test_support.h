@@ -21,6 +21,7 @@
 #include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "tests/support/autoplay/autoplay.h"
 #include "tests/support/core/temp_folders.h"
 
 /** A clean game state in a temporary game folder; newGameWith builds a game. */
@@ -90,16 +91,4 @@ inline std::string turnCheckInvariants()
 }
 
 /** Owner counts after ownersPlanetStats agree with the planets (owners 1..30). */
-inline std::string turnCheckOwnerCounts()
-{
-    int32_t counted[OWNER_SLOTS] = {};
-    for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].systemKind == SYSTEMKIND_NORMAL) ++counted[planets[i].owner];
-    for (int32_t o = 1; o < OWNER_SLOTS; ++o)
-        if (owners[o].planetCount != counted[o]) {
-            char buf[96];
-            std::snprintf(buf, sizeof(buf), "owner %d count %d, planets %d", o, owners[o].planetCount, counted[o]);
-            return buf;
-        }
-    return "";
-}
+inline std::string turnCheckOwnerCounts() { return autoplayOwnerCountsBroken(); }

@@ -3,10 +3,12 @@
 // and decadence, loyalty, quadrants, planet counts and the season start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/core/dice.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
@@ -54,6 +56,57 @@ TEST_F(TurnStepsTest, CommunicationBandsByTowerDistance)
     planetsCommRangeBands();
     EXPECT_EQ(planets[4].commBand, 3);  // 250 < 2R = 400 gives band 2, +1 near the pulsar
     EXPECT_EQ(planets[7].commBand, 5);
+}
+
+TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
+{
+    // The bands compare squared distances over the towers near each planet; the rule is
+    // the truncated distance to every tower: both must agree on every planet, with few
+    // and many towers, planets on the band edges, sunken and huge coordinates, ranges of
+    // 0 and below and galaxies of other system kinds.
+    CLocalDice dice(31u);
+    for (int32_t round = 0; round < 60; ++round) {
+        makeMap(PLANET_HARD_NUM - 1 - dice.range(0, 800));
+        const int32_t spread = round % 10 == 9 ? 2000000000 : dice.range(200, 6000);
+        const int32_t towerChance = dice.range(0, 100);
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            CPlanet& p = planets[i];
+            p.x = dice.range(-spread / 2, spread / 2);
+            p.y = dice.range(-spread / 2, spread / 2);
+            p.systemKind = static_cast<uint8_t>(dice.range(0, 9) == 0 ? 2 : SYSTEMKIND_NORMAL);
+            if (dice.range(0, 20) == 0) p.systemKind = 0;
+            p.features[1] = static_cast<uint8_t>(dice.range(0, 15) == 0);
+            if (dice.range(1, 100) <= towerChance / 8) tower(i);
+        }
+        game.budgetLevels[5] = dice.range(0, 6);
+        game.commRangeBonus = round % 7 == 6 ? -dice.range(100, 300) : dice.range(-50, 400);
+        // A planet exactly on each band edge of the first tower.
+        const int32_t r = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f *
+                                               static_cast<float>((game.budgetLevels[5] + 6) * 10));
+        int32_t first = 0;
+        for (int32_t i = 1; i <= lastPlanet && first == 0; ++i)
+            if (planets[i].systemKind != 0 && planetHasConstruction(planets[i], CONSTRUCTION_COMMTOWER)) first = i;
+        for (int32_t k = 1; first > 0 && k <= 4 && first + k <= lastPlanet; ++k) {
+            planets[first + k].x = planets[first].x + k * r - (k % 2);
+            planets[first + k].y = planets[first].y;
+        }
+        planetsCommRangeBands();
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            const CPlanet& p = planets[i];
+            uint8_t band = COMMBAND_NONE;
+            if (p.systemKind == SYSTEMKIND_NORMAL)
+                for (int32_t t = 1; t <= lastPlanet; ++t) {
+                    if (planets[t].systemKind == 0 || !planetHasConstruction(planets[t], CONSTRUCTION_COMMTOWER)) continue;
+                    const int64_t d = getDistance(p.x, p.y, planets[t].x, planets[t].y);
+                    uint8_t b = 5;
+                    for (int32_t k = 4; k >= 1; --k)
+                        if (d < static_cast<int64_t>(k) * r) b = static_cast<uint8_t>(k);
+                    band = std::min(band, b);
+                }
+            if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) band = static_cast<uint8_t>(std::min(band + 1, 5));
+            ASSERT_EQ(p.commBand, band) << "round " << round << " planet " << i;
+        }
+    }
 }
 
 TEST_F(TurnStepsTest, ExplorationPrefersThePriorityFlagAndReportsOwners)

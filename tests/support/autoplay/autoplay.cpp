@@ -1,0 +1,425 @@
+// autoplay.cpp: the headless autoplay driver and the soak's invariants (see autoplay.h).
+#include "tests/support/autoplay/autoplay.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "court/model/audience.h"
+#include "court/model/council.h"
+#include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
+#include "court/model/laws.h"
+#include "court/model/personnel.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
+#include "empire/model/economy.h"
+#include "empire/model/research.h"
+#include "game/flow/endturn.h"
+#include "game/flow/gamestate.h"
+#include "game/flow/newgame.h"
+#include "game/flow/save.h"
+#include "game/model/deftables.h"
+#include "game/model/invariants.h"
+#include "game/model/records.h"
+#include "game/model/report.h"
+#include "menus/model/menus_services.h"
+#include "military/model/fleets.h"
+#include "military/model/high_command_actions.h"
+#include "military/model/ai_plans.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VK_AUTOPLAY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VK_AUTOPLAY_ASAN 1
+#endif
+#endif
+#if defined(VK_AUTOPLAY_ASAN)
+/** The sanitizer runtime's count of the bytes allocated and not yet freed. */
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+/** Chances in percent that the policy takes a decision of a kind in a turn. */
+constexpr int32_t AUTOPLAY_ANSWER_AUDIENCE = 85;   ///< per pending audience (else the default)
+constexpr int32_t AUTOPLAY_SPEECH = 50;
+constexpr int32_t AUTOPLAY_FAVOUR = 10;
+constexpr int32_t AUTOPLAY_REQUEST_GATHERING = 2;
+constexpr int32_t AUTOPLAY_PASS_LAW = 40;
+constexpr int32_t AUTOPLAY_QUEUE_TECH = 70;        ///< per field without a queue
+constexpr int32_t AUTOPLAY_TAX = 4;
+constexpr int32_t AUTOPLAY_BUDGET = 8;
+constexpr int32_t AUTOPLAY_MILITARY = 6;           ///< per kind of military order
+/** Identical reports (title and text) one turn's page may hold before the soak calls
+ *  them a flood. */
+constexpr int32_t AUTOPLAY_REPORT_REPEATS_MAX = 40;
+
+/** "what (a, b)". */
+std::string autoplayFail(const char* what, long a, long b = 0)
+{
+    return std::string(what) + " (" + std::to_string(a) + ", " + std::to_string(b) + ")";
+}
+
+}  // namespace
+
+// [SECTION] New game and turns
+
+/** Everything reset, the start-up definitions defined, the driver's settings. */
+void CAutoplay::resetState()
+{
+    gameStateResetAll();
+    rareResourcesDefineAll();
+    megastructuresDefineAll();
+    projectsDefineAll();
+    reformDefineAll();
+    houseDefinitionsInit();
+    honoraryTitleDefineAll();
+    autosaveInterval = 0;
+    devNoDefeat = m_setup.noDefeat;
+}
+
+/** A new game from the set-up. */
+bool CAutoplay::newGame(const CAutoplaySetup& setup)
+{
+    m_setup = setup;
+    resetState();
+    galaxySize = setup.galaxySize;
+    gameSpeed = setup.gameSpeed;
+    game.gameMode = setup.gameMode;
+    game.empireAge = setup.empireAge;
+    game.difficulty = setup.difficulty;
+    randomSetSeed(setup.seed);
+    return ::newGame();
+}
+
+/** The game saved to memory. */
+std::vector<uint8_t> CAutoplay::save() const
+{
+    std::vector<uint8_t> bytes;
+    if (gameSaveToMemory(bytes) != GAMESAVE_OK) bytes.clear();
+    return bytes;
+}
+
+/** A save loaded into a clean state; the dice and the policy go on where they were. */
+bool CAutoplay::load(const std::vector<uint8_t>& bytes)
+{
+    const uint32_t dice = randomGetState();
+    resetState();
+    const int32_t result = gameLoadFromMemory(bytes.data(), bytes.size(), "autoplay");
+    randomSetSeed(dice);
+    return result == GAMELOAD_OK;
+}
+
+/** The player's decisions of this turn. */
+void CAutoplay::decide()
+{
+    decideAudiences();
+    decideCouncil();
+    decideLaws();
+    decideResearch();
+    decideEconomy();
+    decideMilitary();
+}
+
+/** Decides and ends the turn. */
+void CAutoplay::playTurn()
+{
+    decide();
+    endTurn();
+    ++m_stats.turns;
+}
+
+/** n turns. */
+void CAutoplay::play(int32_t turns)
+{
+    for (int32_t n = 0; n < turns; ++n) playTurn();
+}
+
+// [SECTION] The policy
+
+/** The throne room: each pending audience is answered with one of its options (as a
+ *  click on the option does), or left to its default. */
+void CAutoplay::decideAudiences()
+{
+    if (!game.audiencePending) return;
+    for (int32_t i = 1; i < audienceQueueCount(); ++i) {
+        if (!audienceIdValid(i) || audienceQueue[static_cast<size_t>(i)].done) continue;
+        if (!chance(AUTOPLAY_ANSWER_AUDIENCE)) continue;
+        if (!audiencePrepare(i)) continue;
+        std::vector<int32_t> options;
+        for (int32_t o = 1; o <= AUDIENCE_OPTIONS_MAX; ++o)
+            if (audienceCurrent.options[o].used) options.push_back(o);
+        if (options.empty()) continue;
+        const int32_t o = options[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(options.size()) - 1))];
+        if (audienceChoose(i, o)) ++m_stats.audienceChoices;
+    }
+}
+
+/** The council: a speech before a gathering, a house's favours, now and then a gathering
+ *  requested. */
+void CAutoplay::decideCouncil()
+{
+    if (chance(AUTOPLAY_SPEECH)) {
+        const int32_t speech = m_policy.range(COUNCILSPEECH_SPEECH, COUNCILSPEECH_SUPERIOR);
+        if (councilSpeechRefusal(speech) == COUNCILREFUSAL_NONE && councilSetSpeech(speech)) ++m_stats.speeches;
+    }
+    if (chance(AUTOPLAY_FAVOUR)) {
+        const int32_t house = m_policy.range(HOUSE_ROYAL + 1, HOUSE_LAST);
+        if (councilFavorRefusal(house) == COUNCILREFUSAL_NONE && councilCallOnFavors(house)) ++m_stats.favours;
+    }
+    if (chance(AUTOPLAY_REQUEST_GATHERING) && councilRequestRefusal() == COUNCILREFUSAL_NONE &&
+        councilRequestGathering())
+        ++m_stats.gatheringRequests;
+}
+
+/** The law tree: a law of a random slot when it can be passed. */
+void CAutoplay::decideLaws()
+{
+    if (!chance(AUTOPLAY_PASS_LAW)) return;
+    const int32_t slot = m_policy.range(LAW_TREE_FIRST, LAW_TREE_LAST);
+    if (lawPassRefusal(slot) == 0 && lawPass(slot)) ++m_stats.lawsPassed;
+}
+
+/** Research: a field without a queue gets one open technology it can reach, at random
+ *  (as the research screen's queue button puts it last in its field's queue). */
+void CAutoplay::decideResearch()
+{
+    for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f) {
+        bool queued = false;
+        for (const CResearch& t : researchTechs)
+            if (t.field == f && t.queuePosition > 0) queued = true;
+        if (queued || !chance(AUTOPLAY_QUEUE_TECH)) continue;
+        const int32_t reach = researchFields[static_cast<size_t>(f)].highestLevel + 1;
+        std::vector<size_t> open;
+        for (size_t k = 0; k < researchTechs.size(); ++k) {
+            const CResearch& t = researchTechs[k];
+            if (t.field == f && t.enabled && !t.researched && t.level <= reach) open.push_back(k);
+        }
+        if (open.empty()) continue;
+        researchTechs[open[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(open.size()) - 1))]].queuePosition =
+            1;
+        researchQueueTidy();
+        ++m_stats.techsQueued;
+    }
+}
+
+/** The finances: a tax level, a budget level while the budget may be changed. */
+void CAutoplay::decideEconomy()
+{
+    if (chance(AUTOPLAY_TAX)) {
+        const int32_t tax = m_policy.range(TAX_POPULATION, TAX_ARISTOCRACY);
+        if (economySetTaxLevel(tax, m_policy.range(TAX_LEVEL_MIN, TAX_LEVEL_MAX))) ++m_stats.taxChanges;
+    }
+    if (chance(AUTOPLAY_BUDGET) && economyBudgetEditable()) {
+        const int32_t budget = m_policy.range(BUDGET_ARMY, BUDGET_COUNT - 1);
+        if (economySetBudgetLevel(budget, m_policy.range(0, economyBudgetLevelMax(budget)))) ++m_stats.budgetChanges;
+    }
+}
+
+/** The High Command and the fleets: border priorities and M.O.P.D. toward a race, a
+ *  fleet's focus and sectors, the academy and the strategic weapons. */
+void CAutoplay::decideMilitary()
+{
+    const int32_t race = m_policy.range(2, OWNER_SLOTS - 1);
+    const int32_t fleet = m_policy.range(FLEET_FIRST, FLEET_LAST);
+    if (chance(AUTOPLAY_MILITARY) && race < ownerCount &&
+        militarySetBorderPriority(race, m_policy.range(BORDER_PRIORITY_MIN, BORDER_PRIORITY_MAX)))
+        ++m_stats.militaryOrders;
+    if (chance(AUTOPLAY_MILITARY) && race < ownerCount && militaryMopdStep(race, m_policy.range(0, 1) * 2 - 1) != 0)
+        ++m_stats.militaryOrders;
+    if (chance(AUTOPLAY_MILITARY) &&
+        militaryFleetSetFocus(fleet, static_cast<uint8_t>(m_policy.range(FLEETFOCUS_BALANCED, FLEETFOCUS_DEFEND))))
+        ++m_stats.militaryOrders;
+    if (chance(AUTOPLAY_MILITARY)) {
+        const int32_t sector = m_policy.range(1, FLEET_SECTORS - 1);
+        if (militaryFleetSectorCheck(fleet, sector) == FLEETSECTOR_OK && militaryFleetToggleSector(fleet, sector))
+            ++m_stats.militaryOrders;
+    }
+    if (chance(AUTOPLAY_MILITARY) && militaryAcademyAffordable() && militaryAcademyEnlarge()) ++m_stats.militaryOrders;
+    if (chance(AUTOPLAY_MILITARY)) {
+        const int32_t kind = m_policy.range(0, STRATEGIC_KINDS - 1);
+        // Only out of a comfortable treasury, as a player would.
+        if (static_cast<int64_t>(militaryStrategicPrice(kind)) * 5 < game.treasury && militaryStrategicProduce(kind))
+            ++m_stats.militaryOrders;
+    }
+}
+
+// [SECTION] Invariants
+
+/** The owners' planet counts agree with the planets (owners 1..30). */
+std::string autoplayOwnerCountsBroken()
+{
+    int32_t counted[OWNER_SLOTS] = {};
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        if (planets[i].systemKind == SYSTEMKIND_NORMAL) ++counted[planets[i].owner];
+    for (int32_t o = 1; o < OWNER_SLOTS; ++o)
+        if (owners[o].planetCount != counted[o]) {
+            char buf[96];
+            std::snprintf(buf, sizeof(buf), "owner %d count %d, planets %d", o, owners[o].planetCount, counted[o]);
+            return buf;
+        }
+    return "";
+}
+
+/** The court's persons, offices, seats, ministries and houses. */
+std::string autoplayCourtBroken()
+{
+    if (personnel.empty()) return "no persons";
+    const CPersonnel& blank = personnel[0];
+    if (blank.alive || blank.office != 0 || blank.courtier || blank.ministry) return "entry 0 is not blank";
+    int32_t ministers[DEPARTMENT_LAST + 1] = {};
+    std::set<int32_t> seats;
+    int32_t courtiers = 0;
+    for (size_t i = 1; i < personnel.size(); ++i) {
+        const CPersonnel& p = personnel[i];
+        const long id = static_cast<long>(i);
+        if (p.alive > 1) return autoplayFail("person alive flag", id, p.alive);
+        if (p.office < 0 || p.office > OFFICE_SPECIAL_LAST) return autoplayFail("person office", id, p.office);
+        if (p.house < 0 || p.house > HOUSE_LAST) return autoplayFail("person house", id, p.house);
+        if (p.ministry > DEPARTMENT_LAST) return autoplayFail("person ministry", id, p.ministry);
+        if (p.courtSeat < 0 || p.courtSeat > COURT_SEATS) return autoplayFail("person seat", id, p.courtSeat);
+        if (!p.alive) continue;
+        if (p.baseCompetence < 1 || p.baseCompetence > 25 || p.baseLoyalty < 1 || p.baseLoyalty > 25 ||
+            p.baseCharisma < 1 || p.baseCharisma > 25)
+            return autoplayFail("person base attribute outside 1..25", id);
+        if (p.ministry) {
+            ++ministers[p.ministry];
+            if (!p.courtier) return autoplayFail("minister is no courtier", id);
+        }
+        if (p.courtier) {
+            ++courtiers;
+            if (p.courtSeat != 0 && !seats.insert(p.courtSeat).second) return autoplayFail("seat given twice", p.courtSeat);
+        } else if (p.courtSeat != 0) {
+            return autoplayFail("person holds seat without being a courtier", id, p.courtSeat);
+        }
+        if (p.houseMember && (p.house < HOUSE_ROYAL || p.memberRole < 1 || p.memberRole > 3))
+            return autoplayFail("member of house", id, p.house);
+        if (p.office == OFFICE_GOVERNOR && p.planet != 0 && planets[p.planet].governor != static_cast<int32_t>(i))
+            return autoplayFail("governor of planet is not the planet's governor", id, p.planet);
+    }
+    if (courtiers < COURT_SEATS) return autoplayFail("courtiers", courtiers);
+    if (static_cast<int32_t>(seats.size()) != COURT_SEATS) return autoplayFail("seats taken", static_cast<long>(seats.size()));
+    for (int32_t d = DEPARTMENT_FIRST; d <= DEPARTMENT_LAST; ++d)
+        if (ministers[d] > 1) return autoplayFail("ministry has ministers", d, ministers[d]);
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        const CHouse& house = houses[h];
+        if (!house.active || house.number != h) return autoplayFail("house not active", h);
+        if (!personnelIdValid(house.head)) return autoplayFail("house head", h, house.head);
+        const CPersonnel& head = personnel[static_cast<size_t>(house.head)];
+        if (!head.alive || head.house != h || head.memberRole != MEMBERROLE_HEAD || !head.houseMember)
+            return autoplayFail("house head is not its living head", h, house.head);
+        const int32_t level = house.attributes[HOUSEATTR_RELATIONS];
+        if (level < RELATIONS_HOSTILE || level > RELATIONS_UNION) return autoplayFail("house relations", h, level);
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        if (planets[i].fiefHouse < 0 || planets[i].fiefHouse > HOUSE_LAST)
+            return autoplayFail("planet fief", i, planets[i].fiefHouse);
+        const int32_t g = planets[i].governor;
+        if (g != 0 && (!personnelIdValid(g) || personnel[static_cast<size_t>(g)].planet != i))
+            return autoplayFail("planet governor", i, g);
+    }
+    return "";
+}
+
+/** The audience queue: the blank entry first, every record's person an id. */
+std::string autoplayAudiencesBroken()
+{
+    for (int32_t i = 1; i < audienceQueueCount(); ++i) {
+        const CAudience& a = audienceQueue[static_cast<size_t>(i)];
+        if (a.iPerson < 0 || a.iPerson >= static_cast<int32_t>(personnel.size()))
+            return autoplayFail("audience person", i, a.iPerson);
+        if (a.chosenOption < 0 || a.chosenOption > AUDIENCE_OPTIONS_MAX) return autoplayFail("audience option", i, a.chosenOption);
+        if (a.owner < 0 || a.owner >= OWNER_SLOTS) return autoplayFail("audience owner", i, a.owner);
+    }
+    return "";
+}
+
+/** The research queues: no negative position, no researched technology queued, no
+ *  field's points negative. */
+std::string autoplayResearchBroken()
+{
+    for (size_t k = 0; k < researchTechs.size(); ++k) {
+        const CResearch& t = researchTechs[k];
+        if (t.queuePosition < 0) return autoplayFail("technology queue position", static_cast<long>(k), t.queuePosition);
+        if (t.queuePosition > 0 && t.researched) return autoplayFail("researched technology queued", static_cast<long>(k));
+    }
+    for (size_t f = 1; f < researchFields.size(); ++f) {
+        if (researchFields[f].accumulated < 0)
+            return autoplayFail("research field points", static_cast<long>(f), researchFields[f].accumulated);
+    }
+    return "";
+}
+
+/** The turn's report page: never full, and no report repeated past reason. */
+std::string autoplayReportsBroken()
+{
+    if (reportPage.count < 0 || reportPage.count >= REPORT_MAX) return autoplayFail("report page full", reportPage.count);
+    std::map<std::pair<std::string, std::string>, int32_t> seen;
+    for (int32_t n = 1; n <= reportPage.count; ++n) {
+        const Report& r = reportPage.reports[n];
+        if (++seen[{r.title, r.text}] > AUTOPLAY_REPORT_REPEATS_MAX)
+            return "report repeated more than " + std::to_string(AUTOPLAY_REPORT_REPEATS_MAX) + " times: " + r.title;
+    }
+    return "";
+}
+
+/** Every invariant. */
+std::string autoplayInvariantBroken()
+{
+    if (lastPlanet != PLANET_NUM - 1) return "planet count";
+    if (game.capitalPlanet < 1) return "capital";
+    std::string broken = gameRecordsInvariantBroken(gameRecordsLive());
+    if (broken.empty()) broken = autoplayOwnerCountsBroken();
+    if (broken.empty()) broken = autoplayCourtBroken();
+    if (broken.empty()) broken = autoplayAudiencesBroken();
+    if (broken.empty()) broken = autoplayResearchBroken();
+    if (broken.empty()) broken = autoplayReportsBroken();
+    return broken;
+}
+
+// [SECTION] Memory and saves
+
+/** The heap's bytes in use. */
+size_t autoplayHeapBytes()
+{
+#if defined(VK_AUTOPLAY_ASAN)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+/** The growing record lists' bytes. */
+size_t autoplayRecordBytes()
+{
+    size_t bytes = personnel.capacity() * sizeof(CPersonnel) + audienceQueue.capacity() * sizeof(CAudience) +
+                   militaryShips.capacity() * sizeof(CShip) + militarySquadrons.capacity() * sizeof(CSquadron) +
+                   militaryFleets.capacity() * sizeof(CFleet) + aiPlans.capacity() * sizeof(CAIplan) +
+                   storylines.capacity() * sizeof(CStoryline) + reforms.capacity() * sizeof(CReform);
+    for (int32_t n = 1; n <= reportPage.count && n < REPORT_SLOTS; ++n)
+        bytes += reportPage.reports[n].title.capacity() + reportPage.reports[n].text.capacity();
+    return bytes;
+}
+
+/** Save bytes without the time, the log level and the trailer. */
+std::vector<uint8_t> autoplayComparableSave(std::vector<uint8_t> bytes)
+{
+    const size_t t = sizeof(CSaveTrailer);
+    if (bytes.size() >= t && std::memcmp(bytes.data() + bytes.size() - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0)
+        bytes.resize(bytes.size() - t);
+    if (bytes.size() >= sizeof(CSaveHeader)) {
+        bytes[offsetof(CSaveHeader, logLevel)] = 0;
+        std::memset(bytes.data() + offsetof(CSaveHeader, dateTime), 0, sizeof(CSaveHeader::dateTime));
+    }
+    return bytes;
+}

@@ -1,0 +1,115 @@
+// autoplay.h: the headless autoplay driver of the tests and benchmarks (not a feature of
+// the game). It builds a new game from set-up choices and a seed and plays turns: before
+// each end of turn a seeded policy makes the player's decisions (audience options, the
+// council's speech, favours and requested gatherings, laws, research queues, taxes and
+// budget levels, and the military orders of the High Command and the fleets) through the
+// same model functions the screens call, checking each refusal first as the screens do.
+//
+// The policy draws from a generator of its own (never the game's dice), so a game's dice
+// sequence depends only on the game and the decisions taken; the same set-up, seed and
+// policy seed play the same game. The policy's state can be read and set, so that a test
+// that saves and loads a game in between continues with the same decisions.
+//
+// Needs the game's data folder in the current folder (as the model tests' fixtures and
+// the benchmarks arrange).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/dice.h"
+
+/** The set-up choices of a new game. */
+struct CAutoplaySetup {
+    uint32_t seed = 1;        ///< the game's dice before the new game
+    int32_t galaxySize = 1;   ///< 1..GALAXY_SIZE_MAX
+    int32_t gameMode = 1;
+    int32_t empireAge = 1;    ///< EMPIREAGE_
+    int32_t difficulty = 4;
+    int32_t gameSpeed = 2;
+    bool noDefeat = true;     ///< the developer's no-defeat switch: the game never ends
+};
+
+/** What the policy did: decisions taken by kind, over the driver's life. */
+struct CAutoplayStats {
+    int32_t turns = 0;
+    int32_t audienceChoices = 0;
+    int32_t speeches = 0;
+    int32_t favours = 0;
+    int32_t gatheringRequests = 0;
+    int32_t lawsPassed = 0;
+    int32_t techsQueued = 0;
+    int32_t taxChanges = 0;
+    int32_t budgetChanges = 0;
+    int32_t militaryOrders = 0;
+};
+
+/** The driver: one game at a time in the game's global records. */
+class CAutoplay {
+public:
+    explicit CAutoplay(uint32_t policySeed) : m_policy(policySeed) {}
+
+    /** Resets the game state and builds a new game from the set-up (autosave off, the
+     *  definition tables the flow does not define itself defined first). False when
+     *  newGame refused. */
+    bool newGame(const CAutoplaySetup& setup);
+    /** The player's decisions of the current turn (no end of turn). */
+    void decide();
+    /** Decides, then ends the turn. */
+    void playTurn();
+    /** Plays n turns. */
+    void play(int32_t turns);
+
+    /** The running game saved to memory as the game writes its files. */
+    std::vector<uint8_t> save() const;
+    /** Loads a save into a state reset as at a program start (the definitions defined
+     *  again), keeping the game's dice and the policy where they were, so that the loaded
+     *  game goes on as the saved one would have. False when the load refused the bytes. */
+    bool load(const std::vector<uint8_t>& bytes);
+
+    /** The policy generator's state, to carry over a save and load. */
+    uint32_t policyState() const { return m_policy.state(); }
+    void setPolicyState(uint32_t state) { m_policy = CLocalDice(state); }
+
+    const CAutoplayStats& stats() const { return m_stats; }
+
+private:
+    /** True with the chance in percent (one policy draw). */
+    bool chance(int32_t percent) { return m_policy.range(1, 100) <= percent; }
+    void decideAudiences();
+    void decideCouncil();
+    void decideLaws();
+    void decideResearch();
+    void decideEconomy();
+    void decideMilitary();
+
+    /** The state reset and the definitions the app defines at start-up. */
+    void resetState();
+
+    CLocalDice m_policy;
+    CAutoplayStats m_stats;
+    CAutoplaySetup m_setup;
+};
+
+/** The invariants of every subsystem the soak checks after each turn: the game records'
+ *  (ids in range, counts, no NaN, no negative stocks), the owners' planet counts, the
+ *  court's persons, offices and houses, the audience queue, the military records, the
+ *  research queues and the report page (no cap exhausted, no line repeated past reason).
+ *  Returns the first broken one, or "". */
+std::string autoplayInvariantBroken();
+/** The owners' planet counts (owners 1..30) agree with the planets; "" or what broke. */
+std::string autoplayOwnerCountsBroken();
+/** The court's persons, offices, seats, ministries and houses; "" or what broke. */
+std::string autoplayCourtBroken();
+
+/** Bytes the heap holds now (the sanitizer's count under AddressSanitizer, else the C
+ *  library's). */
+size_t autoplayHeapBytes();
+/** Bytes the game's growing record lists hold now (persons, audiences, ships, squadrons,
+ *  fleets, AI plans, storylines, reforms, the report page's texts). */
+size_t autoplayRecordBytes();
+
+/** Save bytes as two runs of one game compare them: the time of saving, the run's
+ *  highest log level and the integrity trailer (which covers the time) left out. */
+std::vector<uint8_t> autoplayComparableSave(std::vector<uint8_t> bytes);
