@@ -1,15 +1,28 @@
-#!/bin/sh
-# The full soak: 500 turns (or the count given) of the largest galaxy with every
-# faction, played twice from one seed, once with a save and load every 25 turns, under
-# AddressSanitizer and UndefinedBehaviorSanitizer; the two runs must end with the same
-# save bytes. CI plays a shorter game of the same test (tests/model/soak_test.cpp).
-# Usage: tools/soak.sh [turns]   (about two minutes for 500 turns on 16 cores)
-set -e
-cd "$(dirname "$0")/.."
-turns="${1:-500}"
-cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
-cmake --build build-soak -j8 --target soak_test
-export VK_SOAK_TURNS="$turns"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0"
-exec build-soak/tests/soak_test
+#!/usr/bin/env bash
+# soak.sh [determinism turns] [soak turns] [faction soak turns]: plays the whole game in
+# full, under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of its own
+# (build-soak/, or $VK_SOAK_BUILD):
+# - the autoplay driver's game (tests/model/wholegame_test.cpp): 500 turns played twice
+#   and once saved and loaded every 25 turns must give the same save bytes, and 1,000
+#   turns of the largest galaxy with every faction must keep every subsystem's invariants
+#   after every turn and not grow the heap beyond what the records and reports hold;
+# - the faction soak (tests/model/soak_test.cpp): 500 turns of the largest galaxy with
+#   every special faction, a war, a truce and a peace, played twice, once with a save and
+#   load every 25 turns, ending with the same save bytes.
+# CI plays the same tests shorter. Exits non-zero on any failure.
+set -euo pipefail
+determinism="${1:-500}"
+soak="${2:-1000}"
+factions="${3:-500}"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${VK_SOAK_BUILD:-$root/build-soak}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
+cmake --build "$build" -j8 --target wholegame_test soak_test
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export VK_SOURCE_DIR="$root"
+cd "$build"
+echo "soak: the autoplay game, determinism over $determinism turns, soak over $soak turns"
+VK_DETERMINISM_TURNS="$determinism" VK_SOAK_TURNS="$soak" ./tests/wholegame_test
+echo "soak: every faction over $factions turns"
+VK_SOAK_TURNS="$factions" ./tests/soak_test

@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     nameGen.reset();
     const int32_t tables[] = {NAMEGEN_PLANETS_INNER, NAMEGEN_PLANETS_OUTER, nameGenLastNameTable(1),
                               nameGenMaleTable(1), nameGenFemaleTable(1)};
-    for (int32_t t : tables) {
-        nameGen.tables[t].clear();
-        nameGenParse(reinterpret_cast<const char*>(data), size, nameGen.tables[t]);
-    }
+    // Every table is loaded from the same bytes: parsed once, copied to the others.
+    nameGen.tables[tables[0]].clear();
+    nameGenParse(reinterpret_cast<const char*>(data), size, nameGen.tables[tables[0]]);
+    for (int32_t t : tables)
+        if (t != tables[0]) nameGen.tables[t] = nameGen.tables[tables[0]];
     for (const std::string& name : nameGen.tables[NAMEGEN_PLANETS_INNER]) {
         bool printable = !name.empty() && name.size() <= static_cast<size_t>(NAMEGEN_NAME_MAX);
         for (char c : name) printable = printable && static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 127;

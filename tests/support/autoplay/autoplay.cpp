@@ -395,7 +395,8 @@ size_t autoplayHeapBytes()
 #if defined(VK_AUTOPLAY_ASAN)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;  // small blocks in use and large mapped ones
 #endif
 }
 
