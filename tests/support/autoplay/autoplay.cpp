@@ -20,6 +20,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "empire/model/economy.h"
+#include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"
@@ -57,6 +58,10 @@ constexpr int32_t AUTOPLAY_FAVOUR = 10;
 constexpr int32_t AUTOPLAY_REQUEST_GATHERING = 2;
 constexpr int32_t AUTOPLAY_PASS_LAW = 40;
 constexpr int32_t AUTOPLAY_QUEUE_TECH = 70;        ///< per field without a queue
+constexpr int32_t AUTOPLAY_CANCEL_TECH = 1;        ///< per field with a queue
+constexpr int32_t AUTOPLAY_LABORATORIES = 5;
+constexpr int32_t AUTOPLAY_INVEST = 5;
+constexpr int32_t AUTOPLAY_PROJECT = 5;
 constexpr int32_t AUTOPLAY_TAX = 4;
 constexpr int32_t AUTOPLAY_BUDGET = 8;
 constexpr int32_t AUTOPLAY_MILITARY = 6;           ///< per kind of military order
@@ -190,26 +195,32 @@ void CAutoplay::decideLaws()
     if (lawPassRefusal(slot) == 0 && lawPass(slot)) ++m_stats.lawsPassed;
 }
 
-/** Research: a field without a queue gets one open technology it can reach, at random
- *  (as the research screen's queue button puts it last in its field's queue). */
+/** Research, as the research screen's buttons: a field without a queue gets an open
+ *  technology within reach queued, now and then a queue is cancelled, and a field's
+ *  laboratories are set while the button allows. */
 void CAutoplay::decideResearch()
 {
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f) {
-        bool queued = false;
-        for (const CResearch& t : researchTechs)
-            if (t.field == f && t.queuePosition > 0) queued = true;
-        if (queued || !chance(AUTOPLAY_QUEUE_TECH)) continue;
-        const int32_t reach = researchFields[static_cast<size_t>(f)].highestLevel + 1;
-        std::vector<size_t> open;
-        for (size_t k = 0; k < researchTechs.size(); ++k) {
+        const int32_t first = researchQueueFirst(f);
+        if (first > 0) {
+            if (chance(AUTOPLAY_CANCEL_TECH) && researchQueueCancel(first)) ++m_stats.techsCancelled;
+            continue;
+        }
+        if (!chance(AUTOPLAY_QUEUE_TECH)) continue;
+        std::vector<int32_t> open;
+        for (size_t k = 1; k < researchTechs.size(); ++k) {
             const CResearch& t = researchTechs[k];
-            if (t.field == f && t.enabled && !t.researched && t.level <= reach) open.push_back(k);
+            const int32_t id = static_cast<int32_t>(k);
+            if (t.field == f && !t.researched && !researchTechLocked(id)) open.push_back(id);
         }
         if (open.empty()) continue;
-        researchTechs[open[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(open.size()) - 1))]].queuePosition =
-            1;
-        researchQueueTidy();
-        ++m_stats.techsQueued;
+        if (researchQueueAdd(open[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(open.size()) - 1))]))
+            ++m_stats.techsQueued;
+    }
+    if (chance(AUTOPLAY_LABORATORIES)) {
+        const int32_t field = m_policy.range(1, RESEARCHFIELD_LAST);
+        const int32_t k = m_policy.range(0, 5);
+        if (researchLaboratoryButtonEnabled(field, k) && researchSetLaboratories(field, k)) ++m_stats.laboratoryChanges;
     }
 }
 
@@ -223,6 +234,27 @@ void CAutoplay::decideEconomy()
     if (chance(AUTOPLAY_BUDGET) && economyBudgetEditable()) {
         const int32_t budget = m_policy.range(BUDGET_ARMY, BUDGET_COUNT - 1);
         if (economySetBudgetLevel(budget, m_policy.range(0, economyBudgetLevelMax(budget)))) ++m_stats.budgetChanges;
+    }
+    if (chance(AUTOPLAY_INVEST)) {
+        const int32_t kind = m_policy.range(INVEST_FOOD_PROCESSORS, INVEST_MINERAL_REFINERIES);
+        if (economyInvestRefusal(kind) == nullptr && economyInvest(kind)) ++m_stats.investments;
+    }
+    if (chance(AUTOPLAY_PROJECT)) {
+        // A great project started, or one in progress paused or boosted.
+        std::vector<int32_t> available, running;
+        for (int32_t p = 1; p < PROJECT_COUNT; ++p) {
+            if (!projectIsDefined(p)) continue;
+            if (projectGetState(p) == PROJECTSTATE_AVAILABLE) available.push_back(p);
+            if (projectGetState(p) == PROJECTSTATE_INPROGRESS) running.push_back(p);
+        }
+        const int32_t action = m_policy.range(0, 3);
+        if (action <= 1 && !available.empty()) {
+            if (projectStart(available[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(available.size()) - 1))]))
+                ++m_stats.projectOrders;
+        } else if (!running.empty()) {
+            const int32_t p = running[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(running.size()) - 1))];
+            if (action == 2 ? projectPause(p) : projectSetBoost(p, m_policy.range(0, 1) == 1)) ++m_stats.projectOrders;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 // autoplay.h: the headless autoplay driver of the tests and benchmarks (not a feature of
 // the game). It builds a new game from set-up choices and a seed and plays turns: before
 // each end of turn a seeded policy makes the player's decisions (audience options, the
-// council's speech, favours and requested gatherings, laws, research queues, taxes and
-// budget levels, and the military orders of the High Command and the fleets) through the
+// council's speech, favours and requested gatherings, laws, research queues and
+// laboratories, taxes, budget levels, investments and great projects, and the military
+// orders of the High Command and the fleets) through the
 // same model functions the screens call, checking each refusal first as the screens do.
 //
 // The policy draws from a generator of its own (never the game's dice), so a game's dice
@@ -40,8 +41,12 @@ struct CAutoplayStats {
     int32_t gatheringRequests = 0;
     int32_t lawsPassed = 0;
     int32_t techsQueued = 0;
+    int32_t techsCancelled = 0;
+    int32_t laboratoryChanges = 0;
     int32_t taxChanges = 0;
     int32_t budgetChanges = 0;
+    int32_t investments = 0;
+    int32_t projectOrders = 0;
     int32_t militaryOrders = 0;
 };
 
