@@ -75,6 +75,23 @@ std::string autoplayFail(const char* what, long a, long b = 0)
     return std::string(what) + " (" + std::to_string(a) + ", " + std::to_string(b) + ")";
 }
 
+/** The planets' owners as the end of turn counted them (its planet counts come just before
+ *  the aliens' turn; the aliens and the war may change owners later in the turn). Empty
+ *  when the last end of turn ran no aliens' turn. */
+std::vector<int32_t> g_ownersAtCount;
+/** The turn the driver's last end of turn led to (the kept owners belong to it only). */
+int32_t g_ownersAtCountTurn = -1;
+/** The aliens' turn the driver's runner wraps. */
+void (*g_aiRunner)(int32_t) = nullptr;
+
+/** The aliens' turn, the planets' owners kept first. */
+void autoplayAiRunner(int32_t first)
+{
+    g_ownersAtCount.assign(static_cast<size_t>(lastPlanet) + 1, 0);
+    for (int32_t i = 1; i <= lastPlanet; ++i) g_ownersAtCount[static_cast<size_t>(i)] = planets[i].owner;
+    if (g_aiRunner != nullptr) g_aiRunner(first);
+}
+
 }  // namespace
 
 // [SECTION] New game and turns
@@ -140,7 +157,12 @@ void CAutoplay::decide()
 void CAutoplay::playTurn()
 {
     decide();
+    g_ownersAtCount.clear();
+    g_aiRunner = endTurnAiRunner;
+    endTurnAiRunner = autoplayAiRunner;
     endTurn();
+    endTurnAiRunner = g_aiRunner;
+    g_ownersAtCountTurn = game.turn;
     ++m_stats.turns;
 }
 
@@ -288,12 +310,16 @@ void CAutoplay::decideMilitary()
 
 // [SECTION] Invariants
 
-/** The owners' planet counts agree with the planets (owners 1..30). */
+/** The owners' planet counts agree with the planets (owners 1..30) as they were when the
+ *  last end of turn counted them. */
 std::string autoplayOwnerCountsBroken()
 {
     int32_t counted[OWNER_SLOTS] = {};
-    for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].systemKind == SYSTEMKIND_NORMAL) ++counted[planets[i].owner];
+    const bool kept = g_ownersAtCountTurn == game.turn && g_ownersAtCount.size() == static_cast<size_t>(lastPlanet) + 1;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const int32_t o = kept ? g_ownersAtCount[static_cast<size_t>(i)] : planets[i].owner;
+        if (planets[i].systemKind == SYSTEMKIND_NORMAL && o >= 0 && o < OWNER_SLOTS) ++counted[o];
+    }
     for (int32_t o = 1; o < OWNER_SLOTS; ++o)
         if (owners[o].planetCount != counted[o]) {
             char buf[96];

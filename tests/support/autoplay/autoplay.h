@@ -103,7 +103,10 @@ private:
  *  research queues and the report page (no cap exhausted, no line repeated past reason).
  *  Returns the first broken one, or "". */
 std::string autoplayInvariantBroken();
-/** The owners' planet counts (owners 1..30) agree with the planets; "" or what broke. */
+/** The owners' planet counts (owners 1..30) agree with the planets as the last end of
+ *  turn counted them (the driver keeps their owners at the count: the aliens' turn and
+ *  the war change owners after it), or as they stand when the driver did not play the
+ *  last turn; "" or what broke. */
 std::string autoplayOwnerCountsBroken();
 /** The court's persons, offices, seats, ministries and houses; "" or what broke. */
 std::string autoplayCourtBroken();
