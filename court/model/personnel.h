@@ -46,6 +46,7 @@ constexpr int32_t OFFICE_CAPTAIN = 24;
 constexpr int32_t OFFICE_SERVANT = 25;
 constexpr int32_t OFFICE_SPECIAL_FIRST = 26;  ///< special characters of audiences 26..70
 constexpr int32_t OFFICE_SPECIAL_LAST = 70;
+constexpr int32_t OFFICE_REBEL_LEADER = 29;   ///< the rebels' leader (created when a rebellion starts)
 constexpr int32_t OFFICE_RULER = 36;          ///< the ruler as a special character (dynasty page)
 
 /** Trait ids (CPersonnel::traits; 1..63, byte 0 never set). */

@@ -2,5 +2,3 @@
 // other modules call before their real code exists. Each does the least its callers need.
 #include "empire/model/empire_services.h"
 
-/** Stand-in: no developer planet inspector yet, so no planet is marked. */
-bool planetDeveloperMarker(int32_t /*planet*/) { return false; }

@@ -11,6 +11,7 @@
 #include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/planet_rules.h"
+#include "gui/model/format.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
 
@@ -169,10 +170,46 @@ bool planetStarbaseJumpsInRange(int32_t jumps, int32_t maxJumps) { return jumps 
 
 // [SECTION] Strategic strike
 
-/** A nuclear or bio-chemical strike: radiation or biohazard, troops, installations,
- *  infrastructure and population cut, then development and habitability recomputed.
- *  The bio-chemical weapon cuts the infrastructure like the nuclear one and leaves the
- *  defensive installations standing (the weapons panel lists the same effects). */
+const CStrikeEffect strikeEffects[STRIKE_EFFECT_COUNT] = {
+    {STRIKE_NUCLEAR, STRIKEEFFECT_HEAVY_RADIATION, 10,
+     "Heavy radiation for %d turns (reduced habitability, reinforcements of defender's ground troops and defensive "
+     "installations impossible)",
+     false},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_RADIATION, 100, "Radiation for %d turns (reduced habitability)", false},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_OVERMIND, 0, "Any local Hive Overmind is killed (if present on the planet)", false},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", true},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_DEFENCES, 50, "%d%% of defensive installations destroyed", false},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
+    {STRIKE_NUCLEAR, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
+    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_BIOHAZARD, 10, "Biohazard for %d turns (reduced habitability)", false},
+    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", false},
+    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
+    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
+};
+
+/** The weapon's value for the kind (0 when it has no such effect). */
+int32_t strikeEffectValue(int32_t weapon, int32_t kind)
+{
+    for (const CStrikeEffect& e : strikeEffects)
+        if (e.weapon == weapon && e.kind == kind) return e.value;
+    return 0;
+}
+
+/** "Effects:" and one " - " point per effect of the weapon, in table order. */
+void planetDescribeStrikeEffects(int32_t weapon, CRichText& rt)
+{
+    richTextAppend(rt, textTranslate("Effects:"));
+    for (const CStrikeEffect& e : strikeEffects) {
+        if (e.weapon != weapon) continue;
+        if (e.gapBefore) richTextNewLine(rt);
+        richTextNewLine(rt);
+        richTextAppend(rt, " - ");
+        richTextAppendString(rt, textWithInt(textTranslate(e.text), e.value));
+    }
+}
+
+/** A nuclear or bio-chemical strike: each effect of the weapon in table order, then the
+ *  development level (after the infrastructure) and the habitability recomputed. */
 void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker)
 {
     if (planet < 1 || planet >= PLANET_HARD_NUM || (weapon != STRIKE_NUCLEAR && weapon != STRIKE_BIOCHEMICAL)) {
@@ -180,26 +217,39 @@ void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker
         return;
     }
     CPlanet& p = planets[planet];
-    const bool nuclear = weapon == STRIKE_NUCLEAR;
-    if (nuclear) {
-        if (planetOwners[planet][OWNER_HIVE].standing == OVERMIND_MARK) aliensOvermindKilled(planet, attacker);
-        p.heavyRadiationTurns = std::max(p.heavyRadiationTurns, STRIKE_HEAVY_RADIATION_TURNS);
-        p.radiationTurns = std::max(p.radiationTurns, STRIKE_RADIATION_TURNS);
-    } else {
-        p.biohazardTurns = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(p.biohazardTurns) + STRIKE_BIOHAZARD_TURNS, INT32_MAX));
+    for (const CStrikeEffect& e : strikeEffects) {
+        if (e.weapon != weapon) continue;
+        switch (e.kind) {
+        case STRIKEEFFECT_HEAVY_RADIATION: p.heavyRadiationTurns = std::max(p.heavyRadiationTurns, e.value); break;
+        case STRIKEEFFECT_RADIATION: p.radiationTurns = std::max(p.radiationTurns, e.value); break;
+        case STRIKEEFFECT_OVERMIND:
+            if (planetOwners[planet][OWNER_HIVE].standing == OVERMIND_MARK) aliensOvermindKilled(planet, attacker);
+            break;
+        case STRIKEEFFECT_BIOHAZARD:
+            p.biohazardTurns =
+                static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(p.biohazardTurns) + e.value, INT32_MAX));
+            break;
+        case STRIKEEFFECT_TROOPS:
+            for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+                int32_t& troops = planetOwners[planet][o].groundForces;
+                troops = percentOf(troops, 100 - e.value);
+            }
+            break;
+        case STRIKEEFFECT_DEFENCES: p.defences = percentOf(p.defences, 100 - e.value); break;
+        case STRIKEEFFECT_INFRASTRUCTURE:
+            for (int16_t& units : p.infrastructure) {
+                int32_t kept = percentOf(units, 100 - e.value);
+                if (kept > 0) --kept;
+                units = static_cast<int16_t>(kept);
+            }
+            planetComputeDevelopmentLevel(p);
+            break;
+        case STRIKEEFFECT_POPULATION:
+            for (int32_t& count : p.population) count = percentOf(count, 100 - e.value);
+            break;
+        default: break;
+        }
     }
-    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
-        int32_t& troops = planetOwners[planet][o].groundForces;
-        troops = percentOf(troops, STRIKE_TROOPS_KEPT_PERCENT);
-    }
-    if (nuclear) p.defences = percentOf(p.defences, 100 - STRIKE_DEFENCES_DESTROYED_PERCENT);
-    for (int16_t& units : p.infrastructure) {
-        int32_t kept = percentOf(units, STRIKE_INFRASTRUCTURE_KEPT_PERCENT);
-        if (kept > 0) --kept;
-        units = static_cast<int16_t>(kept);
-    }
-    planetComputeDevelopmentLevel(p);
-    for (int32_t& count : p.population) count = percentOf(count, STRIKE_POPULATION_KEPT_PERCENT);
     planetComputeHabitability(p);
 }
 

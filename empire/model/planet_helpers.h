@@ -33,15 +33,34 @@ constexpr int32_t MAKECORE_COST_PER_JUMP = 20;
 /** Strategic weapons of planetApplyStrategicStrike. */
 constexpr int32_t STRIKE_NUCLEAR = 0;
 constexpr int32_t STRIKE_BIOCHEMICAL = 1;
-/** What a strike does: each count is kept at these percentages, the radiation set to at
- *  least these turns, the biohazard raised by these turns. */
-constexpr int32_t STRIKE_TROOPS_KEPT_PERCENT = 70;
-constexpr int32_t STRIKE_DEFENCES_DESTROYED_PERCENT = 50;
-constexpr int32_t STRIKE_INFRASTRUCTURE_KEPT_PERCENT = 80;
-constexpr int32_t STRIKE_POPULATION_KEPT_PERCENT = 75;
-constexpr int32_t STRIKE_HEAVY_RADIATION_TURNS = 10;
-constexpr int32_t STRIKE_RADIATION_TURNS = 100;
-constexpr int32_t STRIKE_BIOHAZARD_TURNS = 10;
+
+/** What one line of a strike does (CStrikeEffect::kind). */
+constexpr int32_t STRIKEEFFECT_HEAVY_RADIATION = 1;  ///< heavy-radiation turns at least value
+constexpr int32_t STRIKEEFFECT_RADIATION = 2;        ///< radiation turns at least value
+constexpr int32_t STRIKEEFFECT_OVERMIND = 3;         ///< The Hive's overmind on the planet killed
+constexpr int32_t STRIKEEFFECT_BIOHAZARD = 4;        ///< biohazard turns raised by value
+constexpr int32_t STRIKEEFFECT_TROOPS = 5;           ///< value percent of every owner's ground troops killed
+constexpr int32_t STRIKEEFFECT_DEFENCES = 6;         ///< value percent of the defensive installations destroyed
+constexpr int32_t STRIKEEFFECT_INFRASTRUCTURE = 7;   ///< value percent of each infrastructure level, then one unit more
+constexpr int32_t STRIKEEFFECT_POPULATION = 8;       ///< value percent of every race killed
+
+/** One effect of a strategic weapon: a step of the strike and a line of its description. */
+struct CStrikeEffect {
+    int32_t weapon;     ///< STRIKE_NUCLEAR or STRIKE_BIOCHEMICAL
+    int32_t kind;       ///< STRIKEEFFECT_
+    int32_t value;      ///< turns or percent
+    const char* text;   ///< the line, "%d" filled with the value
+    bool gapBefore;     ///< an empty line before it in the description
+};
+/** Every effect of both weapons, in the order they are applied and described. The
+ *  bio-chemical weapon leaves the defensive installations standing and destroys the
+ *  infrastructure like the nuclear one. */
+constexpr int32_t STRIKE_EFFECT_COUNT = 11;
+extern const CStrikeEffect strikeEffects[STRIKE_EFFECT_COUNT];
+/** The value of a weapon's effect of that kind; 0 when the weapon has none. */
+int32_t strikeEffectValue(int32_t weapon, int32_t kind);
+/** Appends "Effects:" and the weapon's effects as " - " points (from strikeEffects). */
+void planetDescribeStrikeEffects(int32_t weapon, CRichText& rt);
 
 /** Galaxy sectors of planetGetSectorName: 0 the centre, 1..8 by compass direction. */
 constexpr int32_t SECTOR_COUNT = 9;

@@ -5,6 +5,7 @@
 
 #include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
+#include "empire/model/planet_actions.h"
 #include "game/model/planet_rules.h"
 
 // [SECTION] Cities-output bonus
@@ -32,7 +33,7 @@ void endTurnPlanetStats()
             if (planets[q].megalopolis) megaNeighbour = true;
         }
         if (!p.megalopolis && megaNeighbour) t[5] = 25;
-        t[6] = std::min(static_cast<int32_t>(p.labour * 0.1f / static_cast<float>(p.cities + 1)), 40);
+        t[6] = planetLabourBonus(p);
         t[7] = (3 - p.commBand) * 5;
         t[8] = p.rebelHeld ? -100 : 0;
         t[9] = happinessTerm;
@@ -54,19 +55,7 @@ void planetComputeLoyalty(int32_t planet)
     const int32_t gov = p.governor;
     planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
     if (p.owner != OWNER_EMPIRE) return;
-    int32_t band = 0;
-    if (p.commBand == 1) band = 10;
-    if (p.commBand == 2) band = 3;
-    const int32_t happy = static_cast<int32_t>(std::min((game.happiness - 50) * 0.5f, 20.0f));
-    int32_t fief = 0;
-    if (p.coreWorld) {
-        const int32_t r = houseRelationsLevel(p.fiefHouse);
-        if (r < 4) fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -10;
-        if (r > 4) fief = 10;
-    }
-    int32_t loyalty = 30 + band + happy + planetGovernorLoyaltyBonus(p) + fief;
-    if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) loyalty += 5;
-    loyalty = std::clamp(loyalty, 0, 100);  // a loyalty below 0 has no meaning
+    const int32_t loyalty = std::max(0, planetLoyaltyTerms(planet).total);  // a loyalty below 0 has no meaning
     p.loyalty = loyalty;
     int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
     if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;

@@ -209,6 +209,8 @@ void rebellionCrushed()
             game.rebellionAudienceFlag = 0;
             game.rebellionTurns = 0;
             game.rebelPower = (game.difficulty + REBELLION_START_POWER_DIFFICULTY) * 1000;
+            // The rebels get their leader now, so that no screen ever has to create one.
+            personnelFindOrCreateByOffice(OFFICE_REBEL_LEADER);
         }
         return;
     }

@@ -150,8 +150,8 @@ void colonizationTurn()
             }
             score += p.colonizationProgress;
             if (p.colonizationProgress > 70 && score > 0) score *= 2;
-            if (p.value136 & 0xFF) score = score * 3 + 1000;
-            if ((p.value136 >> 8) & 0xFF) score += 100000;
+            if (p.encourageColonization) score = score * 3 + 1000;
+            if (p.colonizationFirst) score += 100000;
             if (best == 0 || score > bestScore) {
                 best = i;
                 bestScore = score;
@@ -167,7 +167,7 @@ void colonizationTurn()
                             progress);
         } else {
             t.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
-            t.value136 &= ~0xFFFF;
+            t.encourageColonization = t.colonizationFirst = 0;
             t.colonized = 1;
             const int32_t race = ownerRaceOf(OWNER_EMPIRE);
             t.population[race] = std::max(t.population[race], 10);

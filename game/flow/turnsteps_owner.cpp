@@ -55,13 +55,13 @@ void planetsUpdateReachable()
     }
 }
 
-/** Every Empire planet whose value 120 is 0 or 1 and that has no governor gets one. */
+/** Every Empire planet that is no other race's protectorate and has no governor gets one. */
 void governorsEnsureAssigned()
 {
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         const CPlanet& p = planets[i];
         if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
-        if (p.value120 != 0 && p.value120 != 1) continue;
+        if (p.protectorateRace != 0 && p.protectorateRace != 1) continue;
         if (personnelGovernorOfPlanet(i) != 0) continue;
         personnelCreateGovernor(i);
     }

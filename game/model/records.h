@@ -138,6 +138,11 @@ constexpr int32_t VICTORYCOUNTER_POINTS = 0;
 constexpr int32_t VICTORYCOUNTER_CORONATION_POSSIBLE = 1;
 constexpr int32_t VICTORYCOUNTER_CORONATION_TURN = 2;
 
+/** Strategic weapon stocks (COwner::specialWeapons): the bombs by weapon, the missiles. */
+constexpr int32_t SPECIALWEAPON_NUCLEAR = 0;
+constexpr int32_t SPECIALWEAPON_BIOCHEMICAL = 1;
+constexpr int32_t SPECIALWEAPON_MISSILE = 3;  // interstellar strategic missiles
+
 /** Diplomat slots (COwner::diplomatSlot) and diplomat positions of persons. */
 constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;   ///< the diplomat for all minor races
 constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;   ///< 2..4: the first, second and third major race
@@ -778,11 +783,12 @@ struct CPlanet {
     uint8_t explored;               // 101
     uint8_t recon;                  // 102
     uint8_t claimed;                // 103: claimed by the Empire
-    int32_t value104;               // 104
+    uint8_t devMarker;              // 104: developer marker (its space battles log developer lines)
+    uint8_t pad105[3];
     int32_t status;                 // 108: 10 homeworld
     int32_t owner;                  // 112
     int32_t shownOwner;             // 116: owner shown on the map (holds the orbit)
-    int32_t value120;               // 120
+    int32_t protectorateRace;       // 120: the race whose autonomous protectorate it is (0, 1: none)
     int32_t value124;               // 124
     uint8_t rebelHeld;              // 128
     uint8_t colonized;              // 129
@@ -790,7 +796,9 @@ struct CPlanet {
     int16_t colonizationProgress;   // 132: 0..100
     uint8_t explorationPriority;    // 134
     uint8_t expansionTarget;        // 135
-    int32_t value136;               // 136
+    uint8_t encourageColonization;  // 136: colonization ships prefer it
+    uint8_t colonizationFirst;      // 137: colonization ships take it before any other
+    uint8_t pad138[2];
     int32_t maxCities;              // 140: 10
     int32_t habitability;           // 144: 9
     int32_t popCapacity;            // 148: 100
@@ -807,7 +815,7 @@ struct CPlanet {
     uint8_t riftValue;              // 213: transdimensional rift, 9 or more open (RIFT_OPEN)
     uint8_t larvae;                 // 214: 9 unhatched
     uint8_t alienEggs;              // 215
-    uint8_t features216[32];        // 216
+    uint8_t markers[32];            // 216: planet marker flags by marker kind (non-zero: present)
     uint8_t tables248[4];           // 248
     int32_t citiesOutputTerms[11];  // 252..295
     uint8_t tables296[976];         // 296..1271
@@ -1293,18 +1301,19 @@ VK_RECORD_AT(CPlanet, satelliteLevel, 100);
 VK_RECORD_AT(CPlanet, explored, 101);
 VK_RECORD_AT(CPlanet, recon, 102);
 VK_RECORD_AT(CPlanet, claimed, 103);
-VK_RECORD_AT(CPlanet, value104, 104);
+VK_RECORD_AT(CPlanet, devMarker, 104);
 VK_RECORD_AT(CPlanet, status, 108);
 VK_RECORD_AT(CPlanet, owner, 112);
 VK_RECORD_AT(CPlanet, shownOwner, 116);
-VK_RECORD_AT(CPlanet, value120, 120);
+VK_RECORD_AT(CPlanet, protectorateRace, 120);
 VK_RECORD_AT(CPlanet, rebelHeld, 128);
 VK_RECORD_AT(CPlanet, colonized, 129);
 VK_RECORD_AT(CPlanet, outpostProgress, 130);
 VK_RECORD_AT(CPlanet, colonizationProgress, 132);
 VK_RECORD_AT(CPlanet, explorationPriority, 134);
 VK_RECORD_AT(CPlanet, expansionTarget, 135);
-VK_RECORD_AT(CPlanet, value136, 136);
+VK_RECORD_AT(CPlanet, encourageColonization, 136);
+VK_RECORD_AT(CPlanet, colonizationFirst, 137);
 VK_RECORD_AT(CPlanet, maxCities, 140);
 VK_RECORD_AT(CPlanet, habitability, 144);
 VK_RECORD_AT(CPlanet, popCapacity, 148);
@@ -1320,7 +1329,7 @@ VK_RECORD_AT(CPlanet, ruins, 212);
 VK_RECORD_AT(CPlanet, riftValue, 213);
 VK_RECORD_AT(CPlanet, larvae, 214);
 VK_RECORD_AT(CPlanet, alienEggs, 215);
-VK_RECORD_AT(CPlanet, features216, 216);
+VK_RECORD_AT(CPlanet, markers, 216);
 VK_RECORD_AT(CPlanet, tables248, 248);
 VK_RECORD_AT(CPlanet, citiesOutputTerms, 252);
 VK_RECORD_AT(CPlanet, tables296, 296);

@@ -77,3 +77,23 @@ void formatThousandsAppend(std::string& out, int64_t value)
 
 /** "%.2f" of the value. */
 std::string formatFloat2(float value) { return textFormat("%.2f", static_cast<double>(value)); }
+
+/** Each "%d" of the text becomes the value and "%%" becomes "%". */
+std::string textWithInt(const char* text, int32_t value)
+{
+    std::string out;
+    if (text == nullptr) return out;
+    const std::string number = std::to_string(value);
+    for (const char* c = text; *c != 0; ++c) {
+        if (c[0] == '%' && c[1] == 'd') {
+            out += number;
+            ++c;
+        } else if (c[0] == '%' && c[1] == '%') {
+            out += '%';
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}

@@ -25,5 +25,8 @@ std::string formatThousands(int32_t value);
 std::string formatThousands64(int64_t value);
 /** Appends formatThousands64 of the value to out (no new string: out keeps its memory). */
 void formatThousandsAppend(std::string& out, int64_t value);
+/** A translated text with its numbers filled in safely (the text is never a format): each
+ *  "%d" becomes the value, "%%" becomes "%"; anything else is kept as it is. */
+std::string textWithInt(const char* text, int32_t value);
 /** "%.2f" of the value. */
 std::string formatFloat2(float value);

@@ -206,6 +206,19 @@ bool militaryPlanetConquestAllowed(int32_t planet);
 /** The house whose crest stands for imperial fleet 1..7 when it operates in the sector, else 0. */
 int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector);
 
+// [SECTION] Tactical bonus terms (military/model/military_turn.cpp)
+
+/** The terms of a planet's tactical bonus in percent; their sum is the planet's tactical
+ *  bonus as the starbase-range step writes it. */
+struct CMilitaryTacticalTerms {
+    int32_t ministry = 0;   ///< the Ministry of War's tactical bonus
+    int32_t starbase = 0;   ///< +60 within 2 jumps of a starbase, +30 within 4, else -10 (also none in reach)
+    int32_t commRange = 0;  ///< 5 per communication class better than none
+    int32_t fleets = 0;     ///< -5 per imperial fleet above 3 active in the planet's sector
+};
+/** The tactical terms of a planet from its stored starbase jumps (zeros for a bad id). */
+CMilitaryTacticalTerms militaryPlanetTacticalTerms(int32_t planet);
+
 // [SECTION] Court cards
 
 /** The admiral (office 12) of imperial fleet 1..7; 0 when it has none. */

@@ -85,6 +85,19 @@ void militaryConstructionHistory()
         for (CConstructionSlot& slot : planets[i].construction) slot.setBuilt(slot.wanted());
 }
 
+namespace {
+/** The tactical terms of a planet with its starbase jumps and the fleets of its sector. */
+CMilitaryTacticalTerms tacticalTerms(const CPlanet& p, int32_t fleetsInSector)
+{
+    CMilitaryTacticalTerms t;
+    t.ministry = game.warTacticalBonus;
+    t.starbase = militaryStarbaseRangeTactical(p.jumpsToStarbase);
+    t.commRange = (5 - p.commBand) * TACTICAL_PER_COMM_CLASS;
+    t.fleets = fleetsInSector > TACTICAL_FLEETS_FREE ? (fleetsInSector - TACTICAL_FLEETS_FREE) * TACTICAL_PER_EXTRA_FLEET : 0;
+    return t;
+}
+}  // namespace
+
 /** Jumps to the nearest starbase and the tactical bonus of every planet. */
 void militaryStarbaseRangeUpdate()
 {
@@ -101,12 +114,17 @@ void militaryStarbaseRangeUpdate()
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         const int32_t jumps = std::clamp(p.scratch - 1, -1, 32767);
         p.jumpsToStarbase = static_cast<int16_t>(jumps);
-        const int32_t n = fleetsInSector[militaryPlanetSector(i)];
-        const int32_t fleetTerm = n > TACTICAL_FLEETS_FREE ? (n - TACTICAL_FLEETS_FREE) * TACTICAL_PER_EXTRA_FLEET : 0;
-        const int64_t bonus = static_cast<int64_t>(game.warTacticalBonus) + (5 - p.commBand) * TACTICAL_PER_COMM_CLASS +
-                              militaryStarbaseRangeTactical(jumps) + fleetTerm;
+        const CMilitaryTacticalTerms t = tacticalTerms(p, fleetsInSector[militaryPlanetSector(i)]);
+        const int64_t bonus = static_cast<int64_t>(t.ministry) + t.starbase + t.commRange + t.fleets;
         p.tacticalBonus = truncateToInt32(static_cast<double>(bonus));
     }
+}
+
+/** See military_services.h. */
+CMilitaryTacticalTerms militaryPlanetTacticalTerms(int32_t planet)
+{
+    if (planet <= 0 || planet >= PLANET_HARD_NUM) return CMilitaryTacticalTerms();
+    return tacticalTerms(planets[planet], militaryFleetsInSector(militaryPlanetSector(planet)));
 }
 
 namespace {

@@ -84,7 +84,7 @@ TEST_F(CourtNewGameTest, EveryGameModeGivesTheWholeCourt)
         // Every Empire planet of kind 1 has its governor.
         for (int32_t i = 1; i <= lastPlanet; ++i)
             if (planets[i].owner == OWNER_EMPIRE && planets[i].systemKind == SYSTEMKIND_NORMAL &&
-                planets[i].value120 <= 1) {
+                planets[i].protectorateRace <= 1) {
                 EXPECT_NE(planets[i].governor, 0) << i;
                 EXPECT_EQ(personnelGovernorOfPlanet(i), planets[i].governor) << i;
             }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "court/model/personnel.h"
+#include "court/model/throne_room.h"
 #include "empire/model/rebellion.h"
 #include "engine/core/dice.h"
 #include "game/flow/gamestate.h"
@@ -69,10 +71,14 @@ TEST_F(RebellionTest, StartsAtTheThresholdAndTakesThirteenOfFortyPlanetsButNotTh
     game.rebellionReadiness = 4999;
     rebellionCrushed();
     EXPECT_EQ(game.rebellionActive, 0);
+    EXPECT_EQ(personnelFindByOffice(OFFICE_REBEL_LEADER), 0);
     game.rebellionReadiness = 5000;
     game.rebellionAudienceFlag = 1;
     rebellionCrushed();
     EXPECT_EQ(game.rebellionActive, 1);
+    // The rebels' leader is created when the rebellion starts (the planet screen only reads it).
+    const int32_t leader = personnelFindByOffice(OFFICE_REBEL_LEADER);
+    EXPECT_NE(leader, 0);
     EXPECT_EQ(game.rebellionAudienceFlag, 0);
     EXPECT_EQ(game.rebelPower, 14000);
     EXPECT_EQ(rebellionPlanetsHeld(), 0);  // nothing else on the audience day
@@ -86,6 +92,7 @@ TEST_F(RebellionTest, StartsAtTheThresholdAndTakesThirteenOfFortyPlanetsButNotTh
     EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);  // rebel-held planets stay imperial
     EXPECT_EQ(reportsTitled("Rebellion has started!"), 1);
     EXPECT_EQ(reportsTitled("Planet under rebel control"), 13);
+    EXPECT_EQ(personnelFindByOffice(OFFICE_REBEL_LEADER), leader);  // one leader for the whole rebellion
 }
 
 TEST_F(RebellionTest, TheCapitalIsNeverTakenEvenWhenEveryPlanetWouldBe)

@@ -469,7 +469,7 @@ TEST_F(TurnStepsTest, ColonizationShipsPickTheBestTargetOncePerTurn)
     planets[1].owner = OWNER_EMPIRE;
     planets[1].colonized = 1;
     owners[OWNER_EMPIRE].OSTAT[OSTAT_COLONY_SHIPS] = 2;
-    planets[3].value136 = 1 << 8;  // byte 137: wins whatever else scores
+    planets[3].colonizationFirst = 1;  // wins whatever else scores
     planets[4].rareResource = 1;   // + 200: the second ship's target
     planets[4].colonizationProgress = 80;
     reportsClear();
