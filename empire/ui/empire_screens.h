@@ -1,23 +1,46 @@
 // empire_screens.h: the planet, finances, research, economy and planet-list screens the
 // in-game frame runs, their tabs and the pieces other screens call (the research
-// summary of the report reader, the rebels item of the top bar).
+// summary of the report reader, the rebels item of the top bar, the planet panels of the
+// report reader, the military panels and the aliens screen).
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct CRichText;
 
 /** The planet screen (in-game screen 1) for the selected planet, once per frame. */
 void planetScreen();
+/** The planet screen's own state (the rename text, the inspector's switch) back to its start. */
+void planetScreenReset();
 /** The list of planets (in-game screen 56), once per frame. */
 void planetListScreen();
+/** The list's view state, kept between frames and games: tab (0 "All known"), sort key,
+ *  search text and the first row shown. */
+struct CPlanetListView {
+    int32_t tab = 0;
+    int32_t sortKey = 0;
+    std::string search;
+    int32_t scroll = 0;
+};
+extern CPlanetListView planetListView;
+/** The list's view and cached rows back to their start (tests). */
+void planetListReset();
+/** The planet picture panel of a planet at the text cursor (the report reader); the
+ *  cursor ends below it. */
+void planetDrawFeatures(int32_t planet);
+/** The planet's special features (ruins, larvae, alien eggs, Mechatrons) as 24-pixel icons
+ *  from the text cursor rightwards, each with its tooltip. */
+void planetDrawSpecialFeatures(int32_t planet);
+/** A rare resource's icon in its colour at the text cursor with its tooltip. */
+void planetDrawRareResourceIcon(int32_t resource, int32_t size);
+/** The defences line of a planet at the text cursor: the owner's installations. */
+void planetDrawDefences(int32_t planet);
 /** The space forces line of a planet at the text cursor: each owner's squadrons there. */
 void planetDrawSpaceForces(int32_t planet);
 /** The ground forces line of a planet at the text cursor: each owner's troops there. */
 void planetDrawGroundForces(int32_t planet);
 /** The mass-orders panel against an owner (the aliens screen's Mass Orders tab). */
 void planetDrawMassOrdersForRace(int32_t owner);
-/** The planet picture panel of a planet at the text cursor (the report reader). */
-void planetDrawFeatures(int32_t planet);
 
 // [SECTION] Research (research_screen.cpp)
 

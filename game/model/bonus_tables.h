@@ -128,7 +128,9 @@ constexpr int32_t EMPIREPERK_VOTES_COUNTING = 8;      ///< the Royal House votes
 constexpr int32_t EMPIREPERK_SUPPRESSION = 11;        ///< stronger rebel suppression; treaty points
 constexpr int32_t EMPIREPERK_XENO_VIRUS = 12;         ///< alien eggs may be removed
 constexpr int32_t EMPIREPERK_BLUE_STARS = 13;         ///< blue suns give double research
+constexpr int32_t EMPIREPERK_WEATHER_SATELLITES = 14;  ///< satellites add 1 base food
 constexpr int32_t EMPIREPERK_SATELLITE_SUPPRESSION = 15; ///< satellites add to rebel suppression
+constexpr int32_t EMPIREPERK_RESEARCH_SATELLITES = 16; ///< satellites add 0.1 research points
 constexpr int32_t EMPIREPERK_LARVAE_ERADICATION = 17; ///< unhatched larvae become remains
 constexpr int32_t EMPIREPERK_RIFT_SCIENTISTS = 18;    ///< rift scientists come to the audiences
 

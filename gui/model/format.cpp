@@ -78,15 +78,15 @@ void formatThousandsAppend(std::string& out, int64_t value)
 /** "%.2f" of the value. */
 std::string formatFloat2(float value) { return textFormat("%.2f", static_cast<double>(value)); }
 
-/** Each "%d" of the text becomes the value and "%%" becomes "%". */
-std::string textWithInt(const char* text, int32_t value)
+namespace {
+/** Each marker (a two-byte "%d" or "%s") of the text becomes the value; "%%" becomes "%". */
+std::string textWithValue(const char* text, char marker, const std::string& value)
 {
     std::string out;
     if (text == nullptr) return out;
-    const std::string number = std::to_string(value);
     for (const char* c = text; *c != 0; ++c) {
-        if (c[0] == '%' && c[1] == 'd') {
-            out += number;
+        if (c[0] == '%' && c[1] == marker) {
+            out += value;
             ++c;
         } else if (c[0] == '%' && c[1] == '%') {
             out += '%';
@@ -97,3 +97,10 @@ std::string textWithInt(const char* text, int32_t value)
     }
     return out;
 }
+}  // namespace
+
+/** Each "%d" of the text becomes the value and "%%" becomes "%". */
+std::string textWithInt(const char* text, int32_t value) { return textWithValue(text, 'd', std::to_string(value)); }
+
+/** Each "%s" of the text becomes the value and "%%" becomes "%". */
+std::string textWithString(const char* text, const std::string& value) { return textWithValue(text, 's', value); }

@@ -28,5 +28,7 @@ void formatThousandsAppend(std::string& out, int64_t value);
 /** A translated text with its numbers filled in safely (the text is never a format): each
  *  "%d" becomes the value, "%%" becomes "%"; anything else is kept as it is. */
 std::string textWithInt(const char* text, int32_t value);
+/** The same with "%s" filled by a text. */
+std::string textWithString(const char* text, const std::string& value);
 /** "%.2f" of the value. */
 std::string formatFloat2(float value);

@@ -18,6 +18,20 @@ constexpr int32_t ICON_VOTE_FOR = 26;
 constexpr int32_t ICON_VOTE_AGAINST = 27;
 constexpr int32_t ICON_VOTE_CHANCE_REGULAR = 28;
 constexpr int32_t ICON_VOTE_CHANCE_AMENDMENT = 29;
+/** Icons of the planet screens. */
+constexpr int32_t ICON_FOOD_OUTLINE = 3;
+constexpr int32_t ICON_FOOD = 4;
+constexpr int32_t ICON_MINERALS_OUTLINE = 6;
+constexpr int32_t ICON_MINERALS = 7;
+constexpr int32_t ICON_INFRASTRUCTURE = 11;
+constexpr int32_t ICON_CITY = 12;
+constexpr int32_t ICON_ECONOMY_POINTS = 13;
+constexpr int32_t ICON_RESEARCH_POINTS = 34;
+constexpr int32_t ICON_POPULATION = 35;
+constexpr int32_t ICON_POP_CITIZENS = 36;
+constexpr int32_t ICON_POP_RESIDENTS = 37;
+constexpr int32_t ICON_POP_ROBOTS = 38;
+constexpr int32_t ICON_ARMY_POWER = 49;
 /** The personnel icons (after the kit's own ids). */
 constexpr int32_t ICON_COMPETENCE = 54;
 constexpr int32_t ICON_LOYALTY = 55;

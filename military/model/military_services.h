@@ -163,6 +163,8 @@ const char* diplomacyConnectionName(int32_t connection);
 /** Whether the owner's space has a direct route to the Empire (lanes between its border
  *  planets and the Empire's). */
 bool diplomacyRouteToEmpire(int32_t owner);
+/** The person who is the Empire's diplomat to the race (cached), or 0. */
+int32_t ownerGetDiplomat(COwner& owner);
 
 // [SECTION] After a load (called by gameLoad)
 
