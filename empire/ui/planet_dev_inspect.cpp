@@ -85,7 +85,7 @@ void dataColumn(int32_t planet, const CPlanet& p)
     tPrintf("lastOccupationTurn: %d\n", p.lastOccupationTurn);
     tPrintf("Type: %d/%d\n", p.type, p.typeCopy);
     tNewLine();
-    if (guiButtonAuto(PLANETID_INSPECT_FIRST - 1, g_inspectMode ? "Inspect Mode (ON)" : "Inspect Mode (OFF)"))
+    if (guiButtonAuto(PLANETID_INSPECT_MODE, g_inspectMode ? "Inspect Mode (ON)" : "Inspect Mode (OFF)"))
         g_inspectMode = !g_inspectMode;
     guiNextLine();
     if (!g_inspectMode) return;
@@ -99,7 +99,7 @@ void dataColumn(int32_t planet, const CPlanet& p)
     tPrint(" Connections:\n");
     for (int32_t i = 0; i < p.laneCount && i < GALAXY_LINK_SLOTS; ++i) tPrintf("   %d.  #%d\n", i, p.lanes[i]);
     tPrintf("  Connections: %d/%d\n", p.laneCount, GALAXY_LINK_SLOTS);
-    if (guiButtonAuto(PLANETID_INSPECT_FIRST - 2, "Tidy map (starmap)")) genStarmapTidy();
+    if (guiButtonAuto(PLANETID_INSPECT_TIDY, "Tidy map (starmap)")) genStarmapTidy();
     guiNextLine();
     tPrint(" Importance:\n");
     importanceList(planet);

@@ -70,6 +70,8 @@ CRichText g_tip;
  *  only when the player edits it. */
 std::string g_renameBuffer;
 int32_t g_renamePlanet = 0;
+/** The last bad selected planet logged (0 none). */
+int32_t g_badPlanetLogged = 0;
 
 /** The name of a planet (the record may fill all 32 bytes). */
 std::string nameOf(const CPlanet& p) { return std::string(p.name, strnlen(p.name, sizeof p.name)); }
@@ -625,21 +627,24 @@ bool planetTabWindow(const char* title, int32_t h)
 void planetScreen()
 {
     int32_t tab = inGameSubTab;
-    if (tab == PLANETTAB_OVERVIEW_ALIAS) tab = inGameSubTab = PLANETTAB_OVERVIEW;
+    if (tab == PLANETTAB_OVERVIEW_ALIAS) tab = PLANETTAB_OVERVIEW;  // the Escape rule's "back to the overview"
     const bool known = tab == PLANETTAB_OVERVIEW || tab == PLANETTAB_CONSTRUCTION || tab == PLANETTAB_GOVERNOR ||
                        tab == PLANETTAB_ORDERS || tab == PLANETTAB_STRATEGIC || tab == PLANETTAB_RENAME;
-    // The inspector is a developer tool: without developer mode any other tab is the overview.
-    if (!known && !devMode) tab = inGameSubTab = PLANETTAB_OVERVIEW;
+    // The inspector is a developer tool: without developer mode any other tab shows the
+    // overview (the sub-tab itself stays for the Escape rule).
+    if (!known && !devMode) tab = PLANETTAB_OVERVIEW;
     const bool inspector = !known;
     const int32_t size = inspector ? IWINDOW_SIZE_FULL : IWINDOW_SIZE_STANDARD;
     iWindowOpen(0, 3, size, size);
     const int32_t planet = inGameSelectedPlanet;
     if (planet <= 0 || planet > lastPlanet || planet >= PLANET_HARD_NUM) {
-        logError("[Planet] Selected planet id (%d) out of range.\n", planet);
-        inGameScreenId = INGAME_SCREEN_MAP;
+        // The empty window stays (Escape leaves it); the id is logged once, not every frame.
+        if (planet != g_badPlanetLogged) logError("[Planet] Selected planet id (%d) out of range.\n", planet);
+        g_badPlanetLogged = planet;
         iWindowEnd();
         return;
     }
+    g_badPlanetLogged = 0;
     if (mapView.lastCentred != planet) mapView.lastCentred = 0;
     CPlanet& p = planets[planet];
     if (p.owner < 0 || p.owner >= OWNER_SLOTS) {
@@ -700,5 +705,6 @@ void planetScreenReset()
 {
     g_renameBuffer.clear();
     g_renamePlanet = 0;
+    g_badPlanetLogged = 0;
     planetDevInspectReset();
 }

@@ -50,7 +50,9 @@ constexpr int32_t PLANETID_SUMMON = 70;
 constexpr int32_t PLANETID_MEGALOPOLIS = 71;
 constexpr int32_t PLANETID_STRIKE_FIRST = 72;  ///< + weapon x 2 + delivery
 constexpr int32_t PLANETID_DEV_CHEAT_FIRST = 80;  ///< the overview's developer buttons
-constexpr int32_t PLANETID_INSPECT_FIRST = 100;   ///< the developer inspector's buttons
+constexpr int32_t PLANETID_INSPECT_FIRST = 500;   ///< the developer inspector's cheat buttons
+constexpr int32_t PLANETID_INSPECT_MODE = 600;    ///< its inspect switch
+constexpr int32_t PLANETID_INSPECT_TIDY = 601;    ///< its map tidying
 
 // [SECTION] Colours by meaning (palette colour ids)
 

@@ -237,11 +237,19 @@ TEST_F(IngameFrameTest, ZoomButtonsZoomKeysAndThePlanetList)
             EXPECT_FLOAT_EQ(mapView.zoom, before) << s.key;
         }
     }
-    // P: the list of planets and back, by key and by button; not while typing.
+    // P: the list of planets and back, by key and by button; not while typing. On a narrow
+    // screen the list's window hides the minimap's buttons and key: Escape closes it there.
     key(SDLK_p);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET_LIST);
+    key(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    gameFrame();  // the minimap panel's capture area is back from the next frame
     driver().click(W - 227 + 9, H - 26 + 9);
+    gameFrame();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET_LIST);
+    key(SDLK_ESCAPE);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
     guiTextInputActive = true;

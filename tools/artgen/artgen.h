@@ -234,3 +234,5 @@ void artgenEmpire(const std::string& root);
 /** Writes the ministries' hall, the council chamber, the law pictures, the house ornament,
  *  the vote marks and the reform button (politics_art.cpp). */
 void artgenPolitics(const std::string& root);
+/** Writes the planet screen's pictures, icons, buildings and markers (planet_screens_art.cpp). */
+void artgenPlanetScreens(const std::string& root);

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
                     {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
                     {"frontend", artgenFrontend},   {"military", artgenMilitary},
                     {"militaryscreens", artgenMilitaryScreens}, {"empire", artgenEmpire},
-                    {"politics", artgenPolitics}};
+                    {"politics", artgenPolitics},
+                    {"planetscreens", artgenPlanetScreens}};
     bool ran = false;
     for (const auto& f : FAMILIES) {
         if (only != nullptr && std::strcmp(only, f.name) != 0) continue;

@@ -1,0 +1,375 @@
+// planet_screens_test.cpp: the planet screen and the list of planets in real in-game frames
+// of a new game: every tab draws for an unexplored planet, a singularity, an imperial and
+// an alien planet with nothing logged and without changing the game; clicks and keys act
+// through the planet rules (Make Core, constructions, summons, strikes, orders); the rename
+// text is copied only when edited; bad selections and owners are refused; the list filters,
+// sorts, searches and opens planets.
+#include "court/model/court_services.h"
+#include "empire/model/planet_actions.h"
+#include "empire/model/planet_helpers.h"
+#include "empire/model/planet_list.h"
+#include "empire/ui/empire_screens.h"
+#include "engine/core/dice.h"
+#include "game/model/app_values.h"
+#include "game/model/planet_rules.h"
+#include "game/ui/screens_table.h"
+#include "gui/model/gui_services.h"
+#include "gui/model/window_geom.h"
+#include "military/model/military_services.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+/** GUI ids of the screen (empire/ui/planet_screen_parts.h and planet_list_screen.cpp). */
+constexpr int32_t ID_EXPLORE = 20;
+constexpr int32_t ID_MAKECORE = 21;
+constexpr int32_t ID_CONSTRUCTION_FIRST = 61;
+constexpr int32_t ID_SUMMON = 70;
+constexpr int32_t ID_STRIKE_FIRST = 72;
+constexpr int32_t ID_MASSORDERS = 35;
+constexpr int32_t PLANETID_INSPECT_FIRST = 500;
+constexpr int32_t ID_LIST_TAB_FIRST = 300;
+constexpr int32_t ID_LIST_ROW_FIRST = 400;
+/** The planet screen's tabs. */
+constexpr int32_t TABS[] = {0, 1, 2, 4, 7, 8, 9};
+
+class PlanetScreensTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        ingameTestInstallOwnerServices();
+        planetScreenReset();
+        planetListReset();
+        planetDefineMarkers();
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        devMode = 0;
+        planetScreenReset();
+        planetListReset();
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Opens the planet screen on a planet and tab and runs two frames. */
+    void open(int32_t planet, int32_t tab)
+    {
+        ingameOpenScreen(INGAME_SCREEN_PLANET, tab, 0);
+        inGameSelectedPlanet = planet;
+        gameFrames(2);
+    }
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    /** Clicks the middle of an element of the last frame, then runs a frame. */
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    /** Warnings and errors logged since the test began; the offscreen window has no mouse
+     *  cursors, so the cursor's complaints are not counted. */
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING && m.text.find("[cursor]") == std::string::npos) out.push_back(m.text);
+        return out;
+    }
+    /** Every problem logged, one a line. */
+    static std::string allProblems()
+    {
+        std::string out;
+        for (const std::string& p : problems()) out += p;
+        return out;
+    }
+    /** The bytes of the records a screen could touch, and the dice. */
+    static std::vector<uint8_t> snapshot()
+    {
+        std::vector<uint8_t> b;
+        const auto add = [&b](const void* p, size_t n) {
+            const uint8_t* q = static_cast<const uint8_t*>(p);
+            b.insert(b.end(), q, q + n);
+        };
+        add(&game, sizeof game);
+        add(owners, sizeof(COwner) * OWNER_SLOTS);
+        add(planets, sizeof(CPlanet) * PLANET_HARD_NUM);
+        add(personnel.data(), personnel.size() * sizeof(CPersonnel));
+        const uint32_t dice = randomGetState();
+        add(&dice, sizeof dice);
+        return b;
+    }
+    /** The first planet passing the test (0 when none). */
+    static int32_t firstPlanet(const std::function<bool(const CPlanet&)>& test)
+    {
+        for (int32_t i = 1; i <= lastPlanet; ++i)
+            if (test(planets[i])) return i;
+        return 0;
+    }
+    static int32_t unexploredPlanet()
+    {
+        return firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });
+    }
+    static int32_t singularity()
+    {
+        return firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_SPECIAL; });
+    }
+    /** An alien planet, made explored and given the Empire's recon so that every line shows. */
+    static int32_t alienPlanet()
+    {
+        const int32_t a = firstPlanet([](const CPlanet& p) {
+            return p.systemKind == SYSTEMKIND_NORMAL && p.owner > OWNER_REBELS && p.owner < OWNER_SLOTS;
+        });
+        if (a != 0) planets[a].explored = planets[a].recon = 1;
+        return a;
+    }
+};
+
+TEST_F(PlanetScreensTest, EveryTabDrawsForEveryKindOfPlanetWithoutChangingTheGame)
+{
+    const int32_t capital = game.capitalPlanet;
+    const int32_t unexplored = unexploredPlanet();
+    const int32_t special = singularity();
+    const int32_t alien = alienPlanet();
+    ASSERT_NE(unexplored, 0);
+    ASSERT_NE(special, 0);
+    ASSERT_NE(alien, 0);
+    // Something for every line: markers, hazards, features, forces, battles.
+    CPlanet& c = planets[capital];
+    c.markers[PLANETMARKER_DISSIDENTS] = c.markers[PLANETMARKER_ALIEN_AGENTS] = 1;
+    planets[alien].biohazardTurns = 5;
+    planets[alien].ruins = 2;
+    planets[alien].larvae = 3;
+    planets[alien].spaceBattle = planets[alien].groundBattle = 1;
+    planetSfAdd(alien, OWNER_EMPIRE, 0, 20);
+    planetSfTotal(alien, OWNER_EMPIRE);  // the cached totals are computed before the snapshot
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        for (int32_t o = 0; o < OWNER_SLOTS; ++o) planetSfTotal(i, o);
+    devMode = 1;
+    const std::vector<uint8_t> before = snapshot();
+    for (int32_t planet : {capital, unexplored, special, alien}) {
+        for (int32_t tab : TABS) {
+            open(planet, tab);
+            EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET) << planet << " " << tab;
+        }
+        open(planet, 10);  // the developer inspector
+        driver().mouseMove(100, 300);  // tooltips are built where the mouse is
+        gameFrames(2);
+    }
+    for (int32_t tab : {0, 1, 2, 3, 4, 5, 6}) {
+        ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, tab, 0);
+        planetListView.tab = tab;
+        gameFrames(2);
+    }
+    EXPECT_TRUE(problems().empty()) << allProblems();
+    EXPECT_EQ(snapshot(), before) << "viewing the planet screens changed the game";
+}
+
+TEST_F(PlanetScreensTest, TooltipsAreBuiltUnderTheMouseWithoutChangingTheGame)
+{
+    const int32_t capital = game.capitalPlanet;
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        for (int32_t o = 0; o < OWNER_SLOTS; ++o) planetSfTotal(i, o);
+    const std::vector<uint8_t> before = snapshot();
+    open(capital, 0);
+    // Sweep the overview with the mouse: every tooltip is built and drawn once.
+    // The planet screen alone (no star map behind it) keeps the sweep quick.
+    for (int32_t y = iWindowContent.y + 4; y < iWindowContent.bottom; y += 30)
+        for (int32_t x = iWindowContent.x + 4; x < iWindowContent.right; x += 75) {
+            driver().mouseMove(x, y);
+            screenFrame(
+                [] {
+                    planetScreen();
+                    tooltipDrawActive();
+                },
+                false);
+        }
+    EXPECT_TRUE(problems().empty()) << allProblems();
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
+{
+    open(5000, 0);
+    gameFrames(3);
+    int32_t lines = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("[Planet] Selected planet id (5000) out of range.") != std::string::npos) ++lines;
+    EXPECT_EQ(lines, 1);  // logged once, not every frame
+    EXPECT_EQ(find(ID_MASSORDERS), nullptr);
+    engineLog.stored.clear();
+    const int32_t capital = game.capitalPlanet;
+    planets[capital].owner = 99;
+    open(capital, 0);
+    EXPECT_TRUE(logged("[Planet] Planet owner id (99) out of range."));
+    planets[capital].owner = OWNER_EMPIRE;
+    // A planet type beyond the picture table draws the fallback picture and nothing else.
+    engineLog.stored.clear();
+    planets[capital].type = 77;
+    inGameSelectedPlanet = capital;
+    screenFrame(planetScreen, false);
+    screenFrame(planetScreen, false);
+    EXPECT_TRUE(problems().empty()) << allProblems();
+    planets[capital].type = PLANETTYPE_TERRAN;
+    // Without developer mode the inspector is not drawn: its buttons are not placed.
+    devMode = 0;
+    open(capital, 10);
+    EXPECT_EQ(find(PLANETID_INSPECT_FIRST), nullptr);
+    EXPECT_NE(find(ID_MASSORDERS), nullptr);  // the overview instead
+}
+
+TEST_F(PlanetScreensTest, ExplorationPriorityByButtonAndKeyButNotWhileTyping)
+{
+    const int32_t planet = unexploredPlanet();
+    ASSERT_NE(planet, 0);
+    open(planet, 0);
+    clickElement(ID_EXPLORE);
+    EXPECT_EQ(planets[planet].explorationPriority, 1);
+    key(SDLK_q);
+    gameFrame();
+    EXPECT_EQ(planets[planet].explorationPriority, 0);
+    guiTextInputActive = true;  // a text input has the keyboard
+    key(SDLK_q);
+    screenFrame(
+        [] {
+            guiTextInputActive = true;
+            runGame();
+        },
+        false);
+    EXPECT_EQ(planets[planet].explorationPriority, 0);
+}
+
+TEST_F(PlanetScreensTest, MakeCoreByButtonOrKeySpendsThePoints)
+{
+    // A colony next to the capital, four jumps from home: 80 points.
+    const int32_t capital = game.capitalPlanet;
+    const int32_t colony = planets[capital].lanes[0];
+    ASSERT_GT(colony, 0);
+    CPlanet& p = planets[colony];
+    p.owner = p.shownOwner = OWNER_EMPIRE;
+    p.colonized = 1;
+    p.coreWorld = 0;
+    p.explored = 1;
+    planetOwners[colony][OWNER_EMPIRE].HWDistance = 4;
+    owners[OWNER_EMPIRE].planetCount = 100;
+    game.adminPoints = 79;
+    open(colony, 0);
+    ASSERT_NE(find(ID_MAKECORE), nullptr);
+    clickElement(ID_MAKECORE);  // disabled: too few points
+    key(SDLK_o);
+    gameFrame();
+    EXPECT_EQ(p.coreWorld, 0);
+    EXPECT_EQ(game.adminPoints, 79);
+    game.adminPoints = 100;
+    gameFrame();
+    key(SDLK_o);
+    gameFrame();
+    EXPECT_EQ(p.coreWorld, 1);
+    EXPECT_EQ(game.adminPoints, 20);
+}
+
+TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
+{
+    const int32_t capital = game.capitalPlanet;
+    const int32_t colony = planets[capital].lanes[0];
+    CPlanet& p = planets[colony];
+    p.owner = p.shownOwner = OWNER_EMPIRE;
+    p.colonized = p.explored = 1;
+    game.treasury = 1000;
+    game.adminPoints = 80;
+    open(colony, 2);
+    clickElement(ID_CONSTRUCTION_FIRST);  // the communication tower
+    EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 1);
+    EXPECT_EQ(game.treasury, 0);
+    gameFrame();
+    clickElement(ID_CONSTRUCTION_FIRST);  // Cancel Build
+    EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 0);
+    EXPECT_EQ(game.treasury, 1000);
+
+    // Summon Governor on a vacant post is disabled: nothing is paid or written.
+    p.coreWorld = 1;
+    for (CPersonnel& person : personnel)
+        if (person.office == OFFICE_GOVERNOR && person.planet == colony) person.office = OFFICE_NONE;
+    game.focusPoints = 10.0f;
+    game.adminPoints = 500;
+    const CPersonnel blank = personnel[0];
+    open(colony, 4);
+    clickElement(ID_SUMMON);
+    EXPECT_EQ(game.focusPoints, 10.0f);
+    EXPECT_EQ(game.adminPoints, 500);
+    EXPECT_EQ(std::memcmp(&personnel[0], &blank, sizeof blank), 0);
+
+    // Nuclear bombs on a planet of a non-civilized race with imperial squadrons in orbit.
+    const int32_t target = firstPlanet([](const CPlanet& q) {
+        return q.systemKind == SYSTEMKIND_NORMAL && q.owner > OWNER_REBELS && q.owner < OWNER_SLOTS &&
+               !owners[q.owner].civilized && !q.alienFortress;
+    });
+    ASSERT_NE(target, 0);
+    planets[target].explored = 1;
+    planetSfAdd(target, OWNER_EMPIRE, 0, 10);
+    owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR] = 2;
+    open(target, 8);
+    clickElement(ID_STRIKE_FIRST);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 1);
+    EXPECT_EQ(planets[target].radiationTurns, 100);
+    EXPECT_EQ(inGameSubTab, 0);  // back to the overview
+}
+
+TEST_F(PlanetScreensTest, RenameCopiesTheTextOnlyWhenEdited)
+{
+    const int32_t capital = game.capitalPlanet;
+    open(capital, 9);
+    // The name changed elsewhere while the dialog is open is not written back by drawing.
+    std::strcpy(planets[capital].name, "Elsewhere");
+    gameFrames(3);
+    EXPECT_STREQ(planets[capital].name, "Elsewhere");
+    // Another owner's planet cannot be renamed: the tab returns to the overview.
+    const int32_t alien = alienPlanet();
+    open(alien, 9);
+    EXPECT_EQ(inGameSubTab, 0);
+}
+
+TEST_F(PlanetScreensTest, TheOrdersButtonOpensTheMassOrdersAndTReturns)
+{
+    const int32_t capital = game.capitalPlanet;
+    open(capital, 0);
+    clickElement(ID_MASSORDERS);
+    EXPECT_EQ(inGameSubTab, 7);
+    gameFrame();
+    key(SDLK_t);
+    gameFrame();
+    EXPECT_EQ(inGameSubTab, 0);
+}
+
+TEST_F(PlanetScreensTest, ListTabsSearchAndRowsOpenPlanets)
+{
+    ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
+    gameFrames(2);
+    clickElement(ID_LIST_TAB_FIRST + 1);  // "Empire"
+    EXPECT_EQ(planetListView.tab, PLANETLIST_TAB_EMPIRE);
+    EXPECT_EQ(inGameSubTab, PLANETLIST_TAB_EMPIRE);
+    planetListView.search = std::string(planets[game.capitalPlanet].name).substr(0, 3);
+    gameFrames(2);
+    const CGUIElement* first = find(ID_LIST_ROW_FIRST);
+    ASSERT_NE(first, nullptr);
+    clickElement(ID_LIST_ROW_FIRST);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
+    EXPECT_EQ(std::string(planets[inGameSelectedPlanet].name).substr(0, 3), planetListView.search);
+    EXPECT_TRUE(problems().empty()) << allProblems();
+}
+
+}  // namespace
