@@ -8,6 +8,7 @@
 # research, finances and industry screens with their tabs and the top bar's rebels item,
 # the aliens screen (aliens_*: the race list, a race's tabs and relations, a xeno race, the
 # developer strip and panel),
+# the planet screen's tabs for several kinds of planet and the list of planets (planet_*),
 # the help window (help_*), the developer panel (dev_*), and every front-end page: intro,
 # title, the help, new-game set-up, dynasty, options tabs, credits, high scores, load and
 # save lists, game over, victory) into a folder:

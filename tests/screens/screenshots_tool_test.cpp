@@ -12,9 +12,12 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
 #include "court/ui/politics_screens.h"
+#include "empire/model/planet_helpers.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
+#include "engine/core/color.h"
+#include "game/model/app_values.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "menus/model/dev_data.h"
@@ -809,6 +812,107 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     inGameSubSubTab = 2;
     shot("politics_reforms", 5, 5);
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
+{
+    // The planet window is the standard 1270 wide: a wider layout than the tests' default.
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    planetScreenReset();
+    planetListReset();
+    planetDefineMarkers();
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
+    const auto first = [](const std::function<bool(const CPlanet&)>& test) {
+        for (int32_t i = 1; i <= lastPlanet; ++i)
+            if (test(planets[i])) return i;
+        return 0;
+    };
+    const auto open = [this](int32_t planet, int32_t tab) {
+        ingameOpenScreen(INGAME_SCREEN_PLANET, tab, 0);
+        inGameSelectedPlanet = planet;
+        gameFrames(2);
+    };
+    // The capital with markers, a hazard and a rare resource, as the overview shows them.
+    const int32_t capital = game.capitalPlanet;
+    CPlanet& c = planets[capital];
+    c.markers[PLANETMARKER_POETS_SOCIETY] = c.markers[PLANETMARKER_DISSIDENTS] = c.markers[PLANETMARKER_ALIEN_AGENTS] = 1;
+    c.construction[CONSTRUCTION_STARBASE].setWanted(1);
+    c.construction[CONSTRUCTION_COMMTOWER].setWanted(1);
+    c.ruins = 2;
+    c.rareResource = 3;
+    c.moon = 1;
+    c.satelliteLevel = 2;
+    open(capital, 0);
+    shot("planet_overview_capital", 10, 10);
+    const IWindowRect content = iWindowContent;
+    shot("planet_tooltip_development", content.x + content.w / 2, content.y + 150 + 15);
+    shot("planet_tooltip_loyalty", content.right - 200, content.y + 150 + 100 + 20);
+    shot("planet_tooltip_sun", content.x + variableGet("planet-sun:x") + 20, content.y + variableGet("planet-sun:y") + 20);
+
+    // An imperial colony next to the capital: Make Core, the governor and the construction tab.
+    const int32_t colony = planets[capital].lanes[0];
+    CPlanet& k = planets[colony];
+    k.owner = k.shownOwner = OWNER_EMPIRE;
+    k.colonized = k.explored = 1;
+    k.heavyRadiationTurns = 4;
+    k.radiationTurns = 60;
+    k.larvae = 9;
+    open(colony, 0);
+    shot("planet_overview_colony", 10, 10);
+    open(colony, 2);
+    shot("planet_construction", 10, 10);
+    open(capital, 4);
+    shot("planet_governor", 10, 10);
+    open(capital, 7);
+    shot("planet_orders_empire", 10, 10);
+
+    // An alien planet with forces in orbit and on the ground, a battle and its orders.
+    const int32_t alien = first([](const CPlanet& p) {
+        return p.systemKind == SYSTEMKIND_NORMAL && p.owner > OWNER_REBELS && p.owner < OWNER_SLOTS;
+    });
+    ASSERT_NE(alien, 0);
+    planets[alien].explored = planets[alien].recon = 1;
+    planets[alien].spaceBattle = 1;
+    planetSfAdd(alien, OWNER_EMPIRE, 0, 24);
+    planetOwners[alien][OWNER_EMPIRE].groundForces = 40;
+    open(alien, 0);
+    shot("planet_overview_alien", 10, 10);
+    planets[alien].alienFortress = 0;
+    planets[alien].jumpsToStarbase = 1;
+    open(alien, 8);
+    for (const CGUIElement& e : placedElements)
+        if (e.id == 72) shot("planet_strategic", e.x + e.w / 2, e.y + e.h / 2);  // the nuclear bombs' button
+    shot("planet_tooltip_tactical", content.x + 40, content.y + 150 + 100 + 2 + 209 + 2 + 20);
+    open(alien, 7);
+    shot("planet_orders_alien", 10, 10);
+
+    // An unexplored planet and a singularity.
+    open(first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; }), 0);
+    shot("planet_unexplored", 10, 10);
+    open(first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_SPECIAL; }), 0);
+    shot("planet_singularity", 10, 10);
+
+    // The rename dialog and the developer inspector.
+    open(capital, 9);
+    shot("planet_rename", 10, 10);
+    devMode = 1;
+    open(capital, 10);
+    shot("planet_developer_inspector", 10, 10);
+    devMode = 0;
+
+    // The list of planets: all known, then the Empire's by population.
+    ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
+    gameFrames(2);
+    shot("planet_list_all", 10, 10);
+    planetListView.tab = 1;
+    planetListView.sortKey = 1;
+    shot("planet_list_empire", 10, 10);
+    planetListReset();
+    planetScreenReset();
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }
