@@ -12,6 +12,7 @@
 
 #include "court/model/court_services.h"
 #include "empire/model/planet_actions.h"
+#include "empire/model/planet_dev.h"
 #include "empire/model/planet_helpers.h"
 #include "empire/model/planet_list.h"
 #include "game/model/deftables.h"
@@ -536,6 +537,33 @@ TEST_F(PlanetActionsTest, EncourageColonizationNeedsAClaimAndRenameOnlyImperialP
     const std::string longName(60, 'x');
     EXPECT_TRUE(planetRename(4, longName.c_str()));
     EXPECT_EQ(std::strlen(planets[4].name), sizeof planets[4].name - 1);
+}
+
+// [SECTION] Developer inspector
+
+TEST_F(PlanetActionsTest, DeveloperCheatsKeepTheirIndexesInRange)
+{
+    rareResourcesDefineAll();
+    // "Add all features" writes the highest defined rare resource, never one beyond the table.
+    EXPECT_TRUE(planetDevCheat(2, PLANETDEV_ALL_FEATURES, 0));
+    const int32_t resource = planets[2].rareResource;
+    EXPECT_GT(resource, 0);
+    EXPECT_LT(resource, RARERESOURCE_COUNT);
+    EXPECT_TRUE(rareResources[resource].defined);
+    EXPECT_EQ(planets[2].larvae, 9);
+    // A new owner takes planet and orbit; the old owner's forces go.
+    own(3, TEST_BUGS);
+    planetSfAdd(3, TEST_BUGS, SPACEFORCE_DEFENSIVE, 40);
+    EXPECT_TRUE(planetDevCheat(3, PLANETDEV_OWNER_EMPIRE, 0));
+    EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[3].shownOwner, OWNER_EMPIRE);
+    EXPECT_EQ(planetSfTotal(3, TEST_BUGS), 0);
+    EXPECT_EQ(planetSfTotal(3, OWNER_EMPIRE), 100);
+    // Bad planets, cheats and focus owners are refused.
+    EXPECT_FALSE(planetDevCheat(0, PLANETDEV_GENOCIDE, 0));
+    EXPECT_FALSE(planetDevCheat(3, 99, 0));
+    EXPECT_FALSE(planetDevCheat(3, PLANETDEV_OWNER_ALIENS, OWNER_SLOTS));
+    EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
 }
 
 // [SECTION] List of planets
