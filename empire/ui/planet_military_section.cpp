@@ -412,7 +412,7 @@ void planetDrawSpaceForces(int32_t planet)
                 tPrint("  ");
             },
             [o, planet](CRichText& rt) {
-                militaryForcesTooltip(rt, o, planet);
+                militaryForcesTooltipForPlanet(rt, o, planet);
                 planetTipNote(rt, "Squadrons fight over control of the planet orbit. Ground troops can begin to be "
                                   "dropped (at reduced speed) when the invader has at least twice the number of "
                                   "defender's squadrons on orbit (regardless of quality of those squadrons), full "
