@@ -334,13 +334,11 @@ void planetDrawSectorAndMassOrdersButton(int32_t planet, const CPlanet& p, const
     const int32_t mx = panel.right() - 8 - MASSORDERS_SIZE, my = panel.y + 6;
     if (guiImageButton(PLANETID_MASSORDERS, mx, my, MASSORDERS_SIZE, MASSORDERS_SIZE, imageOf(MASSORDERS_IMAGE)))
         inGameSubTab = PLANETTAB_ORDERS;
-    const CGUIElement* e = guiFindElement(PLANETID_MASSORDERS);
-    if (e != nullptr && e->hovered) {
-        richTextClear(g_tip);
-        richTextAppend(g_tip, textTranslate("Mass orders "));
-        richTextAppendOwnerCrestName(g_tip, p.owner);
-        setTooltip(PLANETID_MASSORDERS, g_tip);
-    }
+    const int32_t owner = p.owner;
+    planetButtonTip(PLANETID_MASSORDERS, [owner](CRichText& rt) {
+        richTextAppend(rt, textTranslate("Mass orders "));
+        richTextAppendOwnerCrestName(rt, owner);
+    });
     fontSizeSmall();
 }
 

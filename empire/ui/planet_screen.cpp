@@ -480,14 +480,12 @@ void planetDrawOverview(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
         tNewLine();
         const char* label = p.explorationPriority ? "Cancel Exploration Priority" : "Exploration Priority";
         const bool clicked = guiButtonAuto(PLANETID_EXPLORE, textTranslate(label));
-        if (guiFindElement(PLANETID_EXPLORE) && guiFindElement(PLANETID_EXPLORE)->hovered) {
-            richTextClear(g_tip);
-            richTextAppend(g_tip, textTranslate("Exploration Priority"));
-            richTextNewLine(g_tip);
-            richTextAppend(g_tip, textTranslate("Mark this planet as a priority target for imperial space surveyors."));
-            richTextAppendHotkey(g_tip, "Q");
-            setTooltip(PLANETID_EXPLORE, g_tip);
-        }
+        planetButtonTip(PLANETID_EXPLORE, [](CRichText& rt) {
+            richTextAppend(rt, textTranslate("Exploration Priority"));
+            richTextNewLine(rt);
+            richTextAppend(rt, textTranslate("Mark this planet as a priority target for imperial space surveyors."));
+            richTextAppendHotkey(rt, "Q");
+        });
         if (clicked || (!guiTextInputActive && engineInput.keyPressed == SDLK_q)) planetToggleExplorationPriority(planet);
         return;
     }
@@ -581,6 +579,16 @@ void planetTip(const std::function<void()>& print, const std::function<void(CRic
     print();
     tSetColorById(COLID_WHITE);
     militaryTipEnd(mark, fill);
+}
+
+/** See planet_screen_parts.h. */
+void planetButtonTip(int32_t id, const std::function<void(CRichText&)>& fill)
+{
+    const CGUIElement* e = guiFindElement(id);
+    if (e == nullptr || !e->hovered) return;
+    richTextClear(g_tip);
+    fill(g_tip);
+    setTooltip(id, g_tip);
 }
 
 /** See planet_screen_parts.h. */

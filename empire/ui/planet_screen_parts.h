@@ -76,6 +76,9 @@ void planetTip(const std::function<void()>& print, const std::function<void(CRic
 /** A small window of a tab below the picture panel, with its title and a back button
  *  (back to the overview); true when the back button was clicked. */
 bool planetTabWindow(const char* title, int32_t h);
+/** Puts a tooltip on the element placed this frame under the id, built only while the
+ *  mouse is over it. */
+void planetButtonTip(int32_t id, const std::function<void(CRichText&)>& fill);
 /** A tooltip over a rectangle, built only while the mouse is over it. */
 void planetTipArea(int32_t x, int32_t y, int32_t w, int32_t h, const std::function<void(CRichText&)>& fill);
 /** The note line of a tooltip: an empty line, then the text in the note style. */

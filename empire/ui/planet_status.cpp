@@ -60,18 +60,6 @@ constexpr int32_t MARKER_FONT = 32;
 constexpr const char* CONSTRUCT_IMAGE = "data/images/building/construct.png";
 constexpr const char* BUILDING_FOLDER = "data/images/building/";
 
-CRichText g_tip;
-
-/** Builds a button's tooltip while the mouse is over it. */
-void buttonTip(int32_t id, const std::function<void(CRichText&)>& fill)
-{
-    const CGUIElement* e = guiFindElement(id);
-    if (e == nullptr || !e->hovered) return;
-    richTextClear(g_tip);
-    fill(g_tip);
-    setTooltip(id, g_tip);
-}
-
 // [SECTION] Core-world box
 
 void makeCoreTooltip(CRichText& rt, int32_t refusal)
@@ -156,7 +144,7 @@ void coreWorldBox(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
         label.setTextValues(textTranslate("Make Core"), 0, 0, 0, planetMakeCoreCost(planet));
         if (refusal != MAKECORE_OK) guiDisableNext();
         bool clicked = guiButtonValueLine(PLANETID_MAKECORE, bx, by, ACTION_BUTTON_W, GUI_AUTO, label);
-        buttonTip(PLANETID_MAKECORE, [refusal](CRichText& rt) { makeCoreTooltip(rt, refusal); });
+        planetButtonTip(PLANETID_MAKECORE, [refusal](CRichText& rt) { makeCoreTooltip(rt, refusal); });
         if (!guiTextInputActive && engineInput.keyPressed == SDLK_o && refusal == MAKECORE_OK) clicked = true;
         if (clicked) planetMakeCore(planet);
     } else if (!imperial) {
@@ -433,12 +421,12 @@ void planetDrawColonization(int32_t planet, const CPlanet& p, const CPlanetPanel
         if (!allowed) guiDisableNext();
         if (guiButton(PLANETID_ENCOURAGE, tGetX(), tGetY(), bw, 26, textTranslate("Encourage colonization")))
             planetSetEncourageColonization(planet, true);
-        buttonTip(PLANETID_ENCOURAGE, [imperial, allowed](CRichText& rt) { encourageTooltip(rt, imperial, allowed); });
+        planetButtonTip(PLANETID_ENCOURAGE, [imperial, allowed](CRichText& rt) { encourageTooltip(rt, imperial, allowed); });
         tNewLine();
     } else {
         if (guiButton(PLANETID_ENCOURAGE, tGetX(), tGetY(), bw, 26, textTranslate("Cancel encourage colonization")))
             planetSetEncourageColonization(planet, false);
-        buttonTip(PLANETID_ENCOURAGE, [imperial](CRichText& rt) { encourageTooltip(rt, imperial, true); });
+        planetButtonTip(PLANETID_ENCOURAGE, [imperial](CRichText& rt) { encourageTooltip(rt, imperial, true); });
         tNewLine();
         tNewLine();
         tPrint(textTranslate("This planet has a much higher chance to be selected as a target for the colonization "

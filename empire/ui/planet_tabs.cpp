@@ -33,18 +33,6 @@ constexpr int32_t GOVERNOR_WINDOW_H = 250;
 constexpr int32_t GOVERNOR_BUTTONS_DX = 130;
 constexpr int32_t GOVERNOR_BUTTON_W = 440;
 
-CRichText g_tip;
-
-/** Builds a button's tooltip while the mouse is over it. */
-void buttonTip(int32_t id, const std::function<void(CRichText&)>& fill)
-{
-    const CGUIElement* e = guiFindElement(id);
-    if (e == nullptr || !e->hovered) return;
-    richTextClear(g_tip);
-    fill(g_tip);
-    setTooltip(id, g_tip);
-}
-
 /** A paragraph of a refusal: the text in red, then an empty line. */
 void redParagraph(CRichText& rt, const char* text)
 {
@@ -110,7 +98,7 @@ void planetDrawConstructionButton(int32_t planet, int32_t index)
     const int32_t id = PLANETID_CONSTRUCTION_FIRST + index;
     if (planetConstructionRefusals(planet, def.slot) != 0) guiDisableNext();
     const bool clicked = guiButtonValueLine(id, iWindowCurrent.x, tGetY(), iWindowCurrent.w - 2, BUTTON_H, label);
-    buttonTip(id, [planet, &def](CRichText& rt) { constructionTooltip(rt, planet, def); });
+    planetButtonTip(id, [planet, &def](CRichText& rt) { constructionTooltip(rt, planet, def); });
     if (clicked) planetConstructionAct(planet, def.slot);
     tSetCursor(iWindowCurrent.x, tGetY() + BUTTON_STEP);
 }
@@ -132,7 +120,7 @@ void planetDrawStrategicWeapons(int32_t planet, int32_t weapon, int32_t delivery
     if (!usable) guiDisableNext();
     const int32_t w = std::max(STRIKE_MIN_W, iWindowCurrent.w - 2);
     const bool clicked = guiButton(id, iWindowCurrent.x, tGetY(), w, BUTTON_H, text.c_str());
-    buttonTip(id, [planet, weapon, delivery, label, bomb](CRichText& rt) {
+    planetButtonTip(id, [planet, weapon, delivery, label, bomb](CRichText& rt) {
         if (delivery == STRIKEDELIVERY_BOMBS) {
             richTextAppend(rt, textTranslate("Drop "));
             richTextAppend(rt, textTranslate(label));
@@ -268,7 +256,7 @@ void planetDrawGovernor(int32_t planet, const CPlanet& record, int32_t /*x*/, in
     }
     if (refusal != SUMMON_OK) guiDisableNext();
     const bool summon = guiButtonValueLine(PLANETID_SUMMON, bx, cy, GOVERNOR_BUTTON_W, BUTTON_H, label);
-    buttonTip(PLANETID_SUMMON, [planet, refusal](CRichText& rt) { summonTooltip(rt, planet, refusal); });
+    planetButtonTip(PLANETID_SUMMON, [planet, refusal](CRichText& rt) { summonTooltip(rt, planet, refusal); });
     if (summon) planetSummonGovernor(planet);
     if (record.megalopolis) return;
     const int32_t mega = planetMegalopolisRefusal(planet);
@@ -277,7 +265,7 @@ void planetDrawGovernor(int32_t planet, const CPlanet& record, int32_t /*x*/, in
     if (mega != MEGALOPOLIS_OK) guiDisableNext();
     const bool make =
         guiButtonValueLine(PLANETID_MEGALOPOLIS, bx, cy + BUTTON_STEP, GOVERNOR_BUTTON_W, BUTTON_H, megaLabel);
-    buttonTip(PLANETID_MEGALOPOLIS, [mega](CRichText& rt) { megalopolisTooltip(rt, mega); });
+    planetButtonTip(PLANETID_MEGALOPOLIS, [mega](CRichText& rt) { megalopolisTooltip(rt, mega); });
     if (make) planetMakeMegalopolis(planet);
 }
 

@@ -37,6 +37,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 /** The kit's stock, house and owner hooks bound to the game records, as the application
  *  binds them (the action buttons check these stocks; cards show the crests). */
@@ -176,6 +177,36 @@ protected:
     }
     /** Whether an element of that id was placed in the last frame. */
     bool placed(int32_t id) const { return placedIds.count(id) != 0; }
+    /** The element placed last frame under the id, or null. */
+    const CGUIElement* find(int32_t id) const
+    {
+        for (const CGUIElement& e : placedElements)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
+    void clickElement(int32_t id)
+    {
+        const CGUIElement* e = find(id);
+        ASSERT_NE(e, nullptr) << "no element " << id;
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    /** Warnings and errors logged since the test began; the fixture loads no mouse cursors,
+     *  so the cursor's complaints are left out. */
+    static std::vector<std::string> problems()
+    {
+        std::vector<std::string> out;
+        for (const CLogMessage& m : engineLog.stored)
+            if (m.level >= LOG_WARNING && m.text.rfind("[cursor]", 0) != 0) out.push_back(m.text);
+        return out;
+    }
+    /** Appends the bytes of a record to a snapshot of the game. */
+    static void snapshotAdd(std::vector<uint8_t>& bytes, const void* record, size_t size)
+    {
+        const uint8_t* q = static_cast<const uint8_t*>(record);
+        bytes.insert(bytes.end(), q, q + size);
+    }
     std::vector<uint8_t> pixels;
     std::set<int32_t> placedIds;
     std::vector<CGUIElement> placedElements;

@@ -52,20 +52,6 @@ protected:
         ingameOpenScreen(INGAME_SCREEN_MILITARY, tab, 0);
         gameFrames(2);
     }
-    const CGUIElement* find(int32_t id) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
-    void clickElement(int32_t id)
-    {
-        const CGUIElement* e = find(id);
-        ASSERT_NE(e, nullptr) << "no element " << id;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        gameFrame();
-    }
     /** Hovers the middle of an element and runs two frames (tooltips built). */
     void hover(int32_t id)
     {
@@ -73,15 +59,6 @@ protected:
         ASSERT_NE(e, nullptr) << "no element " << id;
         driver().mouseMove(e->x + e->w / 2, e->y + e->h / 2);
         gameFrames(2);
-    }
-    /** Warnings and errors logged since the test began (the fixture loads no mouse
-     *  cursors, so the rename field's text cursor is left out). */
-    static std::vector<std::string> problems()
-    {
-        std::vector<std::string> out;
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.level >= LOG_WARNING && m.text.rfind("[cursor]", 0) != 0) out.push_back(m.text);
-        return out;
     }
     /** The bytes of every record the tabs could touch, and the dice. */
     static std::vector<uint8_t> snapshot()

@@ -60,28 +60,6 @@ protected:
         ingameOpenScreen(INGAME_SCREEN_MILITARY, tab, subSubTab);
         gameFrames(2);
     }
-    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
-    void clickElement(int32_t id)
-    {
-        const CGUIElement* e = find(id);
-        ASSERT_NE(e, nullptr) << "no element " << id;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        gameFrame();
-    }
-    const CGUIElement* find(int32_t id) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    /** Warnings and errors logged since the test began. */
-    static std::vector<std::string> problems()
-    {
-        std::vector<std::string> out;
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.level >= LOG_WARNING) out.push_back(m.text);
-        return out;
-    }
     /** The bytes of the game records the tabs could touch. */
     static std::vector<uint8_t> snapshot()
     {

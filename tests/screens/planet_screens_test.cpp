@@ -16,7 +16,7 @@
 #include "gui/model/gui_services.h"
 #include "gui/model/window_geom.h"
 #include "military/model/military_services.h"
-#include "tests/screens/ingame_test_support.h"
+#include "tests/screens/planet_screens_test_support.h"
 
 #include <cstring>
 #include <string>
@@ -42,13 +42,7 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
-        planetScreenReset();
-        planetListReset();
-        planetDefineMarkers();
-        game.audienceNotViewed = 0;
-        game.councilScreenPending = 0;
+        ASSERT_TRUE(planetScreensPrepare());
         engineLog.stored.clear();
     }
     void TearDown() override
@@ -67,29 +61,6 @@ protected:
         inGameSelectedPlanet = planet;
         gameFrames(2);
     }
-    const CGUIElement* find(int32_t id) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    /** Clicks the middle of an element of the last frame, then runs a frame. */
-    void clickElement(int32_t id)
-    {
-        const CGUIElement* e = find(id);
-        ASSERT_NE(e, nullptr) << "no element " << id;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        gameFrame();
-    }
-    /** Warnings and errors logged since the test began; the offscreen window has no mouse
-     *  cursors, so the cursor's complaints are not counted. */
-    static std::vector<std::string> problems()
-    {
-        std::vector<std::string> out;
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.level >= LOG_WARNING && m.text.find("[cursor]") == std::string::npos) out.push_back(m.text);
-        return out;
-    }
     /** Every problem logged, one a line. */
     static std::string allProblems()
     {
@@ -101,25 +72,15 @@ protected:
     static std::vector<uint8_t> snapshot()
     {
         std::vector<uint8_t> b;
-        const auto add = [&b](const void* p, size_t n) {
-            const uint8_t* q = static_cast<const uint8_t*>(p);
-            b.insert(b.end(), q, q + n);
-        };
-        add(&game, sizeof game);
-        add(owners, sizeof(COwner) * OWNER_SLOTS);
-        add(planets, sizeof(CPlanet) * PLANET_HARD_NUM);
-        add(personnel.data(), personnel.size() * sizeof(CPersonnel));
+        snapshotAdd(b, &game, sizeof game);
+        snapshotAdd(b, owners, sizeof(COwner) * OWNER_SLOTS);
+        snapshotAdd(b, planets, sizeof(CPlanet) * PLANET_HARD_NUM);
+        snapshotAdd(b, personnel.data(), personnel.size() * sizeof(CPersonnel));
         const uint32_t dice = randomGetState();
-        add(&dice, sizeof dice);
+        snapshotAdd(b, &dice, sizeof dice);
         return b;
     }
-    /** The first planet passing the test (0 when none). */
-    static int32_t firstPlanet(const std::function<bool(const CPlanet&)>& test)
-    {
-        for (int32_t i = 1; i <= lastPlanet; ++i)
-            if (test(planets[i])) return i;
-        return 0;
-    }
+    static int32_t firstPlanet(const std::function<bool(const CPlanet&)>& test) { return planetScreensFirst(test); }
     static int32_t unexploredPlanet()
     {
         return firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });

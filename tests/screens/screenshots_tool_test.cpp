@@ -38,6 +38,7 @@
 #include "military/ui/squadrons_tab.h"
 #include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
+#include "tests/screens/planet_screens_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -818,19 +819,8 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
 
 TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
 {
-    // The planet window is the standard 1270 wide: a wider layout than the tests' default.
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
-    planetScreenReset();
-    planetListReset();
-    planetDefineMarkers();
-    game.audienceNotViewed = 0;
-    game.councilScreenPending = 0;
-    const auto first = [](const std::function<bool(const CPlanet&)>& test) {
-        for (int32_t i = 1; i <= lastPlanet; ++i)
-            if (test(planets[i])) return i;
-        return 0;
-    };
+    ASSERT_TRUE(planetScreensPrepare());
+    const auto& first = planetScreensFirst;
     const auto open = [this](int32_t planet, int32_t tab) {
         ingameOpenScreen(INGAME_SCREEN_PLANET, tab, 0);
         inGameSelectedPlanet = planet;
