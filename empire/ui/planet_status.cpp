@@ -119,7 +119,7 @@ void coreWorldBox(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
     if (!p.rebelHeld) {
         const int32_t sx = x + SECOND_CARD_DX;
         if (!imperial) {
-            const int32_t diplomat = ownerGetDiplomat(owners[p.owner]);
+            const int32_t diplomat = ownerFindDiplomat(owners[p.owner]);
             if (diplomat != 0) officialCard(diplomat, sx, y, 0);
         } else {
             const int32_t governor = planetGovernor(planet);

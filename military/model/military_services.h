@@ -163,8 +163,9 @@ const char* diplomacyConnectionName(int32_t connection);
 /** Whether the owner's space has a direct route to the Empire (lanes between its border
  *  planets and the Empire's). */
 bool diplomacyRouteToEmpire(int32_t owner);
-/** The person who is the Empire's diplomat to the race (cached), or 0. */
-int32_t ownerGetDiplomat(COwner& owner);
+/** The person who is the Empire's diplomat to the race, or 0; reads the cache and never
+ *  writes it (for screens). */
+int32_t ownerFindDiplomat(const COwner& owner);
 
 // [SECTION] After a load (called by gameLoad)
 

@@ -118,6 +118,14 @@ TEST_F(PlanetScreensTest, EveryTabDrawsForEveryKindOfPlanetWithoutChangingTheGam
     planets[alien].spaceBattle = planets[alien].groundBattle = 1;
     planetSfAdd(alien, OWNER_EMPIRE, 0, 20);
     planetSfTotal(alien, OWNER_EMPIRE);  // the cached totals are computed before the snapshot
+    // The race has a diplomat its saved cache does not name yet: the card shows that person
+    // and drawing leaves the cache as it was.
+    CPersonnel diplomat{};
+    diplomat.alive = 1;
+    diplomat.diplomatPosition = DIPLOMATSLOT_FIRST_MAJOR;
+    personnel.push_back(diplomat);
+    owners[planets[alien].owner].diplomatSlot = DIPLOMATSLOT_FIRST_MAJOR;
+    owners[planets[alien].owner].diplomatCache = 0;
     for (int32_t i = 1; i <= lastPlanet; ++i)
         for (int32_t o = 0; o < OWNER_SLOTS; ++o) planetSfTotal(i, o);
     devMode = 1;
