@@ -96,14 +96,14 @@ void aliensDevMakeProtectorate(int32_t race)
     owners[race].protectorOwner = OWNER_EMPIRE;
     for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
         CPlanet& p = planets[i];
-        // The planet's two autonomy fields (CPlanet 120 and 124) name the race it is an
+        // The planet's two autonomy fields (protectorateRace and value124) name the race it is an
         // autonomy of; an Empire planet whose first one names a race has an alien governor.
-        if (p.value120 == race) p.value120 = 0;
+        if (p.protectorateRace == race) p.protectorateRace = 0;
         if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != race) continue;
         p.owner = OWNER_EMPIRE;
         p.shownOwner = OWNER_EMPIRE;
         p.explored = 1;
-        p.value120 = race;
+        p.protectorateRace = race;
         p.value124 = race;
         CPlanetOwner& theirs = planetOwners[i][race];
         CPlanetOwner& ours = planetOwners[i][OWNER_EMPIRE];

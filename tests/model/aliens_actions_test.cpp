@@ -125,7 +125,7 @@ TEST_F(AliensActionsTest, DeveloperTreatiesTributeAndProtectorate)
     aliensDevMakeProtectorate(TEST_RACE);
     EXPECT_EQ(o.protectorOwner, OWNER_EMPIRE);
     EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
-    EXPECT_EQ(planets[3].value120, TEST_RACE);
+    EXPECT_EQ(planets[3].protectorateRace, TEST_RACE);
     EXPECT_EQ(planetOwners[3][OWNER_EMPIRE].groundForces, 40);
     EXPECT_EQ(planetOwners[3][TEST_RACE].groundForces, 0);
     EXPECT_FLOAT_EQ(planetOwners[3][OWNER_EMPIRE].claim, 5.0f);  // 4 + 2, at most 5
