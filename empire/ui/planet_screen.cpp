@@ -50,6 +50,8 @@ constexpr int32_t PANEL_MILITARY_H = 129;
 constexpr int32_t PANEL_GAP = 2;
 /** Width of the small windows of the tabs (construction, orders, strategic actions). */
 constexpr int32_t TAB_WINDOW_W = 640;
+/** Height of the orders tab's window: a race's seven mass orders and their notes. */
+constexpr int32_t ORDERS_WINDOW_H = 450;
 /** Spacing between the lines of the overview. */
 constexpr int32_t OVERVIEW_LINE_SPACING = 3;
 /** The right-aligned groups end this far inside the panel. */
@@ -682,7 +684,8 @@ void planetScreen()
             inGameSubTab = PLANETTAB_OVERVIEW;
             break;
         }
-        if (!planetTabWindow(p.owner == OWNER_NONE ? "Uninhabited planet" : "Orders", 420)) planetDrawMassOrders(p.owner);
+        if (!planetTabWindow(p.owner == OWNER_NONE ? "Uninhabited planet" : "Orders", ORDERS_WINDOW_H))
+            planetDrawMassOrders(p.owner);
         break;
     case PLANETTAB_STRATEGIC:
         CInterface::setMiniHelp(PLANET_MINIHELP_ORDERS);
