@@ -16,6 +16,7 @@
 #include "military/model/military_services.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
+#include "tests/support/autoplay/autoplay.h"
 
 namespace {
 
@@ -37,55 +38,6 @@ int32_t soakTurns()
     return n > 0 ? n : SOAK_TURNS_DEFAULT;
 }
 
-/** Diplomacy, plans, threat map and alien values hold together. Returns the first
- *  broken invariant, or "". */
-std::string soakCheckAliens()
-{
-    char buf[160];
-    for (int32_t a = 0; a < OWNER_SLOTS; ++a)
-        for (int32_t b = 0; b < OWNER_SLOTS; ++b) {
-            const CDiplomacy& d = diplomacy[a][b];
-            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
-            if ((d.hostile != 0) != hostile) {
-                std::snprintf(buf, sizeof buf, "pair %d-%d hostile flag %d", a, b, d.hostile);
-                return buf;
-            }
-            if (d.war != diplomacy[b][a].war || d.truce != diplomacy[b][a].truce) {
-                std::snprintf(buf, sizeof buf, "pair %d-%d war or truce differs between the two sides", a, b);
-                return buf;
-            }
-            if (std::isnan(d.claimsTension) || std::isnan(d.desirePlanetsTension)) return "NaN tension";
-        }
-    for (const CAIplan& plan : aiPlans) {
-        if (!plan.active) continue;
-        if (plan.owner < 2 || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target > lastPlanet)
-            return "plan owner or target";
-        if (!(plan.power > 0.0f) || !std::isfinite(plan.power)) return "plan power";
-        if (plan.attackTurn > game.turn) return "plan scheduled ahead";
-    }
-    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
-        const COwner& ow = owners[o];
-        if (ow.tradeValue < 0 || ow.tradeValue > 100) return "trade value";
-        for (float p : ow.diplomacyProgress)
-            if (!std::isfinite(p) || p < 0.0f) return "progress meter";
-        if (!std::isfinite(ow.offensivesStored) || !std::isfinite(ow.emergencyStored) || ow.offensivesStored < 0.0f ||
-            ow.emergencyStored < 0.0f)
-            return "offensive pools";
-        if (ow.stance < 1 || ow.stance > 6) return "stance";
-        if (ow.factionWarningStage < 0 || ow.factionWarningStage > 3) return "warning stage";
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i)
-        for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
-            const CPlanetOwner& po = planetOwners[i][o];
-            if (po.borderDistance < 0 || po.HWDistance < -1) return "threat map distance";
-            if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0) {
-                std::snprintf(buf, sizeof buf, "planet %d owner %d negative forces", i, o);
-                return buf;
-            }
-        }
-    return "";
-}
-
 class SoakTest : public SaveTest {
 protected:
     /** Plays the soak game; with saves, a save and load every 25 turns. Returns the save
@@ -96,7 +48,7 @@ protected:
         newGameWith(4242u, GALAXY_SIZE_MAX, GAMEMODE_ENLIGHTENED, EMPIREAGE_OLD);
         EXPECT_EQ(turnCheckInvariants(), "");
         EXPECT_EQ(courtCheckInvariants(), "");
-        EXPECT_EQ(soakCheckAliens(), "");
+        EXPECT_EQ(autoplayAliensBroken(), "");
         devNoDefeat = true;  // the game goes on whatever becomes of the Empire
         int32_t race = 0;
         for (int32_t o = OWNER_MAJOR_FIRST; o <= OWNER_MAJOR_LAST && race == 0; ++o)
@@ -115,7 +67,7 @@ protected:
             EXPECT_EQ(game.turn, start + n);
             const std::string broken = turnCheckInvariants();
             const std::string court = courtCheckInvariants();
-            const std::string aliens = soakCheckAliens();
+            const std::string aliens = autoplayAliensBroken();
             EXPECT_EQ(broken, "") << "turn " << game.turn;
             EXPECT_EQ(court, "") << "turn " << game.turn;
             EXPECT_EQ(aliens, "") << "turn " << game.turn;

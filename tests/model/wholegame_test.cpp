@@ -129,6 +129,7 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     const CAutoplayStats& stats = driver.stats();
     EXPECT_EQ(stats.turns, turns);
     EXPECT_GT(stats.audienceChoices, 0);
+    EXPECT_GT(stats.diplomacyActions, 0);
     EXPECT_GT(game.exploredSystems, 100);
 }
 

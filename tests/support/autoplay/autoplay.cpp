@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -34,6 +35,7 @@
 #include "military/model/fleets.h"
 #include "military/model/high_command_actions.h"
 #include "military/model/ai_plans.h"
+#include "military/model/aliens_actions.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 
@@ -65,6 +67,10 @@ constexpr int32_t AUTOPLAY_PROJECT = 5;
 constexpr int32_t AUTOPLAY_TAX = 4;
 constexpr int32_t AUTOPLAY_BUDGET = 8;
 constexpr int32_t AUTOPLAY_MILITARY = 6;           ///< per kind of military order
+constexpr int32_t AUTOPLAY_AMBASSADOR = 5;
+constexpr int32_t AUTOPLAY_SUBSIDY = 2;
+constexpr int32_t AUTOPLAY_CANCEL_TRUCE = 2;
+constexpr int32_t AUTOPLAY_DECLARE_WAR = 1;
 /** Identical reports (title and text) one turn's page may hold before the soak calls
  *  them a flood. */
 constexpr int32_t AUTOPLAY_REPORT_REPEATS_MAX = 40;
@@ -151,6 +157,7 @@ void CAutoplay::decide()
     decideResearch();
     decideEconomy();
     decideMilitary();
+    decideDiplomacy();
 }
 
 /** Decides and ends the turn. */
@@ -308,6 +315,21 @@ void CAutoplay::decideMilitary()
     }
 }
 
+/** The aliens screen: a race's ambassador invited, its embassy subsidized, a truce
+ *  cancelled, now and then war declared (each refused by its rule when it may not be). */
+void CAutoplay::decideDiplomacy()
+{
+    const int32_t race = m_policy.range(OWNER_EMPIRE + 1, OWNER_SLOTS - 1);
+    if (race >= ownerCount || !owners[race].exists) return;
+    if (chance(AUTOPLAY_AMBASSADOR) && aliensHasAmbassador(race) && aliensAmbassadorInvite(race)) ++m_stats.diplomacyActions;
+    // Only out of a comfortable treasury, as a player would.
+    if (chance(AUTOPLAY_SUBSIDY) && game.treasury > 4 * static_cast<int64_t>(ALIENS_SUBSIDY_MONEY) &&
+        aliensSubsidizeEmbassy(race))
+        ++m_stats.diplomacyActions;
+    if (chance(AUTOPLAY_CANCEL_TRUCE) && aliensCancelTruce(race)) ++m_stats.diplomacyActions;
+    if (chance(AUTOPLAY_DECLARE_WAR) && aliensDeclareWar(race)) ++m_stats.diplomacyActions;
+}
+
 // [SECTION] Invariants
 
 /** The owners' planet counts agree with the planets (owners 1..30) as they were when the
@@ -431,6 +453,55 @@ std::string autoplayReportsBroken()
     return "";
 }
 
+/** Diplomacy, plans, threat map and alien values hold together. Returns the first
+ *  broken invariant, or "". */
+std::string autoplayAliensBroken()
+{
+    char buf[160];
+    for (int32_t a = 0; a < OWNER_SLOTS; ++a)
+        for (int32_t b = 0; b < OWNER_SLOTS; ++b) {
+            const CDiplomacy& d = diplomacy[a][b];
+            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
+            if ((d.hostile != 0) != hostile) {
+                std::snprintf(buf, sizeof buf, "pair %d-%d hostile flag %d", a, b, d.hostile);
+                return buf;
+            }
+            if (d.war != diplomacy[b][a].war || d.truce != diplomacy[b][a].truce) {
+                std::snprintf(buf, sizeof buf, "pair %d-%d war or truce differs between the two sides", a, b);
+                return buf;
+            }
+            if (std::isnan(d.claimsTension) || std::isnan(d.desirePlanetsTension)) return "NaN tension";
+        }
+    for (const CAIplan& plan : aiPlans) {
+        if (!plan.active) continue;
+        if (plan.owner < 2 || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target > lastPlanet)
+            return "plan owner or target";
+        if (!(plan.power > 0.0f) || !std::isfinite(plan.power)) return "plan power";
+        if (plan.attackTurn > game.turn) return "plan scheduled ahead";
+    }
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        const COwner& ow = owners[o];
+        if (ow.tradeValue < 0 || ow.tradeValue > 100) return "trade value";
+        for (float p : ow.diplomacyProgress)
+            if (!std::isfinite(p) || p < 0.0f) return "progress meter";
+        if (!std::isfinite(ow.offensivesStored) || !std::isfinite(ow.emergencyStored) || ow.offensivesStored < 0.0f ||
+            ow.emergencyStored < 0.0f)
+            return "offensive pools";
+        if (ow.stance < 1 || ow.stance > 6) return "stance";
+        if (ow.factionWarningStage < 0 || ow.factionWarningStage > 3) return "warning stage";
+    }
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
+            const CPlanetOwner& po = planetOwners[i][o];
+            if (po.borderDistance < 0 || po.HWDistance < -1) return "threat map distance";
+            if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0) {
+                std::snprintf(buf, sizeof buf, "planet %d owner %d negative forces", i, o);
+                return buf;
+            }
+        }
+    return "";
+}
+
 /** Every invariant. */
 std::string autoplayInvariantBroken()
 {
@@ -441,6 +512,7 @@ std::string autoplayInvariantBroken()
     if (broken.empty()) broken = autoplayCourtBroken();
     if (broken.empty()) broken = autoplayAudiencesBroken();
     if (broken.empty()) broken = autoplayResearchBroken();
+    if (broken.empty()) broken = autoplayAliensBroken();
     if (broken.empty()) broken = autoplayReportsBroken();
     return broken;
 }

@@ -2,8 +2,9 @@
 // the game). It builds a new game from set-up choices and a seed and plays turns: before
 // each end of turn a seeded policy makes the player's decisions (audience options, the
 // council's speech, favours and requested gatherings, laws, research queues and
-// laboratories, taxes, budget levels, investments and great projects, and the military
-// orders of the High Command and the fleets) through the
+// laboratories, taxes, budget levels, investments and great projects, the military
+// orders of the High Command and the fleets, and the aliens screen's ambassadors,
+// embassy subsidies, truces and wars) through the
 // same model functions the screens call, checking each refusal first as the screens do.
 //
 // The policy draws from a generator of its own (never the game's dice), so a game's dice
@@ -48,6 +49,7 @@ struct CAutoplayStats {
     int32_t investments = 0;
     int32_t projectOrders = 0;
     int32_t militaryOrders = 0;
+    int32_t diplomacyActions = 0;
 };
 
 /** The driver: one game at a time in the game's global records. */
@@ -88,6 +90,7 @@ private:
     void decideResearch();
     void decideEconomy();
     void decideMilitary();
+    void decideDiplomacy();
 
     /** The state reset and the definitions the app defines at start-up. */
     void resetState();
@@ -110,6 +113,10 @@ std::string autoplayInvariantBroken();
 std::string autoplayOwnerCountsBroken();
 /** The court's persons, offices, seats, ministries and houses; "" or what broke. */
 std::string autoplayCourtBroken();
+/** Diplomacy (war and truce the same on both sides, the hostile flag, no NaN tension),
+ *  the AI plans, the owners' alien values and the threat map's distances and forces;
+ *  "" or what broke. */
+std::string autoplayAliensBroken();
 
 /** Bytes the heap holds now (the sanitizer's count under AddressSanitizer, else the C
  *  library's). */
