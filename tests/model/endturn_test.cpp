@@ -210,8 +210,11 @@ TEST_F(EndTurnTest, EveryStepIsTimedAndLoggedWithTheVerboseLog)
     }
     ASSERT_NE(slowest, nullptr);
     EXPECT_TRUE(logged((std::string("[endturn] slowest steps: ") + slowest->name + " ").c_str())) << slowest->name;
-    for (const CEndTurnStepTime& t : times)
-        if (t.depth == 1) EXPECT_FALSE(logged((std::string("slowest steps: ") + t.name + " ").c_str())) << t.name;
+    for (const CEndTurnStepTime& t : times) {
+        if (t.depth == 1) {
+            EXPECT_FALSE(logged((std::string("slowest steps: ") + t.name + " ").c_str())) << t.name;
+        }
+    }
     endTurnVerbose = false;
     endTurn();  // a new turn starts a new table
     EXPECT_FALSE(endTurnStepTimes().empty());
