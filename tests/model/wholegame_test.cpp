@@ -130,6 +130,7 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     EXPECT_EQ(stats.turns, turns);
     EXPECT_GT(stats.audienceChoices, 0);
     EXPECT_GT(stats.diplomacyActions, 0);
+    EXPECT_GT(stats.planetOrders, 0);
     EXPECT_GT(game.exploredSystems, 100);
 }
 

@@ -21,6 +21,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "empire/model/economy.h"
+#include "empire/model/planet_actions.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "game/flow/endturn.h"
@@ -67,6 +68,10 @@ constexpr int32_t AUTOPLAY_PROJECT = 5;
 constexpr int32_t AUTOPLAY_TAX = 4;
 constexpr int32_t AUTOPLAY_BUDGET = 8;
 constexpr int32_t AUTOPLAY_MILITARY = 6;           ///< per kind of military order
+constexpr int32_t AUTOPLAY_MAKE_CORE = 10;
+constexpr int32_t AUTOPLAY_CONSTRUCTION = 10;
+constexpr int32_t AUTOPLAY_SUMMON_GOVERNOR = 3;
+constexpr int32_t AUTOPLAY_PLANET_ORDER = 5;
 constexpr int32_t AUTOPLAY_AMBASSADOR = 5;
 constexpr int32_t AUTOPLAY_SUBSIDY = 2;
 constexpr int32_t AUTOPLAY_CANCEL_TRUCE = 2;
@@ -158,6 +163,7 @@ void CAutoplay::decide()
     decideEconomy();
     decideMilitary();
     decideDiplomacy();
+    decidePlanets();
 }
 
 /** Decides and ends the turn. */
@@ -328,6 +334,32 @@ void CAutoplay::decideDiplomacy()
         ++m_stats.diplomacyActions;
     if (chance(AUTOPLAY_CANCEL_TRUCE) && aliensCancelTruce(race)) ++m_stats.diplomacyActions;
     if (chance(AUTOPLAY_DECLARE_WAR) && aliensDeclareWar(race)) ++m_stats.diplomacyActions;
+}
+
+/** The planet screen of a planet picked at random: Make Core, a construction's button
+ *  (build, cancel, demolish), a governor summoned, a claim or an operational priority
+ *  toggled, each only when the screen's rule allows it. */
+void CAutoplay::decidePlanets()
+{
+    if (lastPlanet < 1) return;
+    const int32_t planet = m_policy.range(1, lastPlanet);
+    if (planets[planet].systemKind != SYSTEMKIND_NORMAL) return;
+    if (chance(AUTOPLAY_MAKE_CORE) && planetMakeCoreRefusal(planet) == MAKECORE_OK && planetMakeCore(planet))
+        ++m_stats.planetOrders;
+    if (chance(AUTOPLAY_CONSTRUCTION) && planetConstructionAllowed(planet)) {
+        const int32_t slot = PLANET_CONSTRUCTIONS[m_policy.range(0, PLANET_CONSTRUCTION_COUNT - 1)].slot;
+        if (planetConstructionRefusals(planet, slot) == 0 && planetConstructionAct(planet, slot)) ++m_stats.planetOrders;
+    }
+    if (chance(AUTOPLAY_SUMMON_GOVERNOR) && planetSummonGovernorRefusal(planet) == SUMMON_OK &&
+        planetSummonGovernor(planet))
+        ++m_stats.planetOrders;
+    if (chance(AUTOPLAY_PLANET_ORDER)) {
+        if (m_policy.range(0, 1) == 0)
+            planetOrderToggleClaim(planet);
+        else
+            planetOrderTogglePriority(planet);
+        ++m_stats.planetOrders;
+    }
 }
 
 // [SECTION] Invariants

@@ -3,8 +3,9 @@
 // each end of turn a seeded policy makes the player's decisions (audience options, the
 // council's speech, favours and requested gatherings, laws, research queues and
 // laboratories, taxes, budget levels, investments and great projects, the military
-// orders of the High Command and the fleets, and the aliens screen's ambassadors,
-// embassy subsidies, truces and wars) through the
+// orders of the High Command and the fleets, the aliens screen's ambassadors, embassy
+// subsidies, truces and wars, and the planet screen's Make Core, constructions,
+// governor summons, claims and priorities) through the
 // same model functions the screens call, checking each refusal first as the screens do.
 //
 // The policy draws from a generator of its own (never the game's dice), so a game's dice
@@ -50,6 +51,7 @@ struct CAutoplayStats {
     int32_t projectOrders = 0;
     int32_t militaryOrders = 0;
     int32_t diplomacyActions = 0;
+    int32_t planetOrders = 0;
 };
 
 /** The driver: one game at a time in the game's global records. */
@@ -91,6 +93,7 @@ private:
     void decideEconomy();
     void decideMilitary();
     void decideDiplomacy();
+    void decidePlanets();
 
     /** The state reset and the definitions the app defines at start-up. */
     void resetState();
