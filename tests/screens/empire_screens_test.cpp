@@ -41,19 +41,6 @@ protected:
         ingameOpenScreen(screen, tab, 0);
         gameFrames(2);
     }
-    const CGUIElement* find(int32_t id) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    void clickElement(int32_t id)
-    {
-        const CGUIElement* e = find(id);
-        ASSERT_NE(e, nullptr) << "no element " << id;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        gameFrame();
-    }
     /** Warnings and errors logged since the test began. */
     static std::vector<std::string> problems()
     {
