@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "game/model/records.h"
 #include "menus/model/dev_data.h"
 
@@ -37,12 +38,7 @@ void devFuzzRestoreView(const int32_t view[DEV_VIEW_VALUES])
 /** Reads one input as "data/dev.dat". */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-    }
-    logResetRun();
+    fuzzInputStart();
     devDataResetAll();
     CDevFrameHooks hooks;
     hooks.restoreView = devFuzzRestoreView;

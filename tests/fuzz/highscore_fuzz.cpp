@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "menus/model/highscore.h"
 
 namespace {
@@ -30,16 +31,12 @@ bool highScoreFuzzTerminated(const char* text, size_t bytes) { return std::memch
 /** Reads one input as "highscore.dat". */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
     static HighScoreEntry sentinel;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
+    if (fuzzInputStart()) {
         std::memset(&sentinel, 0, sizeof(sentinel));
         sentinel.used = 1;
         sentinel.score = -123456;
     }
-    logResetRun();
     highScoreResetAll();
     highScores.assign(1, sentinel);
     const int32_t result = highScoreLoadBytes(data, size, "fuzz");

@@ -9,17 +9,13 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "gui/model/iarea_store.h"
 
 /** Parses one input as an interface-area file. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-    }
-    logResetRun();
+    fuzzInputStart();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     StorageInt store;
     std::string error;

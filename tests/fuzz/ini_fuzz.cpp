@@ -10,6 +10,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ const char* const INI_FUZZ_KEYS[][2] = {
 /** Takes one input as an ini document and reads, sets, renders and takes it again. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-    }
-    logResetRun();
+    fuzzInputStart();
     const bool readable = iniAdoptBytes(INI_FUZZ_FILE, reinterpret_cast<const char*>(data), size);
     for (const auto& k : INI_FUZZ_KEYS) {
         (void)iniGetString(INI_FUZZ_FILE, k[0], k[1], nullptr);

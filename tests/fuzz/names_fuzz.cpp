@@ -12,17 +12,13 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "game/model/namegen.h"
 
 /** Loads one input as name lists and draws names from them. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-    }
-    logResetRun();
+    fuzzInputStart();
 
     nameGen.reset();
     const int32_t tables[] = {NAMEGEN_PLANETS_INNER, NAMEGEN_PLANETS_OUTER, nameGenLastNameTable(1),

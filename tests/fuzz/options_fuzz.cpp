@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "menus/model/options.h"
 
 namespace {
@@ -26,12 +27,7 @@ void optionsFuzzFail(const char* what)
 /** Reads one input as "options.cfg". */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-    }
-    logResetRun();
+    fuzzInputStart();
     // A block no default holds, so that a partial read shows.
     optionsCustom.reset();
     std::memset(optionsCustom.optionsBlock, 0xA5, sizeof(optionsCustom.optionsBlock));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/save.h"
 
@@ -39,13 +40,7 @@ int32_t saveFuzzLoad(const uint8_t* data, size_t size)
 /** Loads one input as a saved game (and without its trailer when it has one). */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        logSetMemoryOnly(true);
-        gameStateResetAll();
-    }
-    logResetRun();
+    if (fuzzInputStart()) gameStateResetAll();
     // A file whose trailer does not match is loaded once more without it (a matching
     // trailer covers the same bytes: that load would repeat this one).
     const size_t t = sizeof(CSaveTrailer);
