@@ -60,6 +60,7 @@ constexpr int32_t AUTOPLAY_SPEECH = 50;
 constexpr int32_t AUTOPLAY_FAVOUR = 10;
 constexpr int32_t AUTOPLAY_REQUEST_GATHERING = 2;
 constexpr int32_t AUTOPLAY_PASS_LAW = 40;
+constexpr int32_t AUTOPLAY_REFORM = 10;
 constexpr int32_t AUTOPLAY_QUEUE_TECH = 70;        ///< per field without a queue
 constexpr int32_t AUTOPLAY_CANCEL_TECH = 1;        ///< per field with a queue
 constexpr int32_t AUTOPLAY_LABORATORIES = 5;
@@ -222,12 +223,18 @@ void CAutoplay::decideCouncil()
         ++m_stats.gatheringRequests;
 }
 
-/** The law tree: a law of a random slot when it can be passed. */
+/** The law tree: a law of a random slot when it can be passed; the reforms panel: a
+ *  reform initiated when it may be. */
 void CAutoplay::decideLaws()
 {
-    if (!chance(AUTOPLAY_PASS_LAW)) return;
-    const int32_t slot = m_policy.range(LAW_TREE_FIRST, LAW_TREE_LAST);
-    if (lawPassRefusal(slot) == 0 && lawPass(slot)) ++m_stats.lawsPassed;
+    if (chance(AUTOPLAY_PASS_LAW)) {
+        const int32_t slot = m_policy.range(LAW_TREE_FIRST, LAW_TREE_LAST);
+        if (lawPassRefusal(slot) == 0 && lawPass(slot)) ++m_stats.lawsPassed;
+    }
+    if (chance(AUTOPLAY_REFORM)) {
+        const int32_t reform = m_policy.range(REFORM_FIRST, REFORM_LAST);
+        if (reformInitiateRefusal(reform) == REFORMREFUSAL_NONE && reformInitiate(reform)) ++m_stats.reformsInitiated;
+    }
 }
 
 /** Research, as the research screen's buttons: a field without a queue gets an open

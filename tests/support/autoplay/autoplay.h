@@ -1,7 +1,7 @@
 // autoplay.h: the headless autoplay driver of the tests and benchmarks (not a feature of
 // the game). It builds a new game from set-up choices and a seed and plays turns: before
 // each end of turn a seeded policy makes the player's decisions (audience options, the
-// council's speech, favours and requested gatherings, laws, research queues and
+// council's speech, favours and requested gatherings, laws and reforms, research queues and
 // laboratories, taxes, budget levels, investments and great projects, the military
 // orders of the High Command and the fleets, the aliens screen's ambassadors, embassy
 // subsidies, truces and wars, and the planet screen's Make Core, constructions,
@@ -42,6 +42,7 @@ struct CAutoplayStats {
     int32_t favours = 0;
     int32_t gatheringRequests = 0;
     int32_t lawsPassed = 0;
+    int32_t reformsInitiated = 0;
     int32_t techsQueued = 0;
     int32_t techsCancelled = 0;
     int32_t laboratoryChanges = 0;
