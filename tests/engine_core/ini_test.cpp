@@ -137,4 +137,60 @@ TEST_F(IniTest, UnreadableDocumentIsNeverWrittenBack)
     EXPECT_FALSE(folders().exists("d.ini.tmp"));
 }
 
+/** Whether the log of this run holds a message containing the text. */
+bool iniTestLogged(const char* text)
+{
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(IniTest, DamagedDocumentsReadWhatIsWholeOrAreRefusedWithAReason)
+{
+    const std::string doc =
+        "; settings\n[screen]\nwidth = 1280\nheight = 768\n\n[audio]\nmastervolume = 80\n[files]\nlast = save 3.sav\n";
+    // Cut at every byte: a text document is read up to the cut; every key whose line is
+    // whole before the cut reads its value, and nothing is ever refused.
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } keys[] = {{"screen", "width", "1280"}, {"screen", "height", "768"}, {"audio", "mastervolume", "80"},
+                {"files", "last", "save 3.sav"}};
+    for (size_t cut = 0; cut <= doc.size(); ++cut) {
+        ASSERT_TRUE(iniAdoptBytes("cut.ini", doc.data(), cut)) << "cut at " << cut;
+        for (const auto& k : keys) {
+            const std::string line = std::string(k.key) + " = " + k.value + "\n";
+            const size_t end = doc.find(line) + line.size();
+            const std::string got = iniGetString("cut.ini", k.section, k.key, "none");
+            if (cut >= end) {
+                EXPECT_EQ(got, k.value) << "cut at " << cut;
+            }
+            if (cut <= doc.find(line)) {
+                EXPECT_EQ(got, "none") << "cut at " << cut;
+            }
+        }
+    }
+    // Bytes no ini text holds: read as far as they make sense, or refused with the
+    // reason logged and nothing but defaults read; never a crash.
+    const std::string damaged[] = {
+        std::string("[screen]\nwidth = 12\0" "80\n", 20),
+        "[screen]\nwidth = \xff\xfe\x80\n",
+        "[scr\xc3\x28" "een]\nwidth = 1280\n",
+        "[screen]\nwidth = " + std::string(1u << 20, '7') + "\n",
+        std::string(4096, '['),
+        "=\n=\n[\n]\n",
+    };
+    for (const std::string& bad : damaged) {
+        engineLog.stored.clear();
+        const bool read = iniAdoptBytes("bad.ini", bad.data(), bad.size());
+        const char* width = iniGetString("bad.ini", "screen", "width", "none");
+        ASSERT_NE(width, nullptr);
+        if (!read) {
+            EXPECT_TRUE(iniTestLogged("[ini] \"bad.ini\" could not be parsed.")) << bad.substr(0, 32);
+            EXPECT_STREQ(width, "none");
+        }
+    }
+}
+
 }  // namespace

@@ -68,6 +68,21 @@ TEST_F(NameGenTest, NamesAreRunsOfPrintableBytes) {
     EXPECT_TRUE(logged("CNameGenerator: error, string too long"));
 }
 
+TEST_F(NameGenTest, AFileCutAtEveryByteKeepsTheNamesOfItsWholeLines) {
+    const std::string file = "Aldebaran\r\nNew Hope\nCyr\r\nVess Kel\n";
+    const std::vector<std::string> all = {"Aldebaran", "New Hope", "Cyr", "Vess Kel"};
+    for (size_t cut = 0; cut <= file.size(); ++cut) {
+        std::vector<std::string> whole;
+        size_t from = 0;
+        for (const std::string& name : all) {
+            const size_t end = file.find(name, from) + name.size();
+            if (end < cut) whole.push_back(name);  // its line break lies before the cut
+            from = end;
+        }
+        EXPECT_EQ(parse(file.substr(0, cut)), whole) << "cut at " << cut;
+    }
+}
+
 TEST_F(NameGenTest, InitLoadsPlanetSetsAndThePeoplesOfEachGroup) {
     folders_.writeFile("data/ng_planet0.txt", "Inner A\nInner B\n");
     folders_.writeFile("data/ng_planet1.txt", "Outer A\n");
