@@ -16,6 +16,7 @@
 #include "court/model/laws.h"
 #include "court/model/reforms.h"
 #include "empire/model/economy.h"
+#include "empire/model/planet_actions.h"
 #include "empire/model/planet_helpers.h"
 #include "empire/model/projects.h"
 #include "empire/model/rebellion.h"
@@ -437,6 +438,14 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {5, "may make an extraordinary effort for " + std::to_string(static_cast<int32_t>(HOUSE_EFFORT_FOCUS)) +
                 " focus points at once"},
         {5, "each worth " + std::to_string(static_cast<int32_t>(HOUSE_RELIEF_FOCUS)) + " focus point"},
+        // The planet screen.
+        {7, "a habitability of at least " + std::to_string(MEGALOPOLIS_MIN_HABITABILITY) + " into a megalopolis for " +
+                std::to_string(MEGALOPOLIS_ADMIN_COST) + " administrative points"},
+        {7, "a communication tower (" + thousands(PLANET_CONSTRUCTIONS[0].credits) + " credits and " +
+                std::to_string(PLANET_CONSTRUCTIONS[0].adminPoints) + " administrative points), a Star Base (" +
+                thousands(PLANET_CONSTRUCTIONS[1].credits) + " and " + std::to_string(PLANET_CONSTRUCTIONS[1].adminPoints) +
+                ") or a Fortress (" + thousands(PLANET_CONSTRUCTIONS[2].credits) + " and " +
+                std::to_string(PLANET_CONSTRUCTIONS[2].adminPoints) + ")"},
         // Planets, stability, economy.
         {7, std::to_string(MAKECORE_COST_PER_JUMP) + " for every jump from the homeworld"},
         {7, "(0 to " + std::to_string(HABITABILITY_MAX) + ")"},
@@ -502,6 +511,9 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {13, "lives within " + std::to_string(FACTION_ZONE_RADIUS) + " jumps of its homeworld"},
     };
     ASSERT_EQ(dynastyPerkRows[1].id, DYNASTYPERK_REFORMERS);
+    ASSERT_EQ(PLANET_CONSTRUCTIONS[0].slot, CONSTRUCTION_COMMTOWER);
+    ASSERT_EQ(PLANET_CONSTRUCTIONS[1].slot, CONSTRUCTION_STARBASE);
+    ASSERT_EQ(PLANET_CONSTRUCTIONS[2].slot, CONSTRUCTION_FORTRESS);
     EXPECT_EQ(dynastyPointsPool(4), 10);
     EXPECT_EQ(dynastyPointsPool(9), 8);
     for (const auto& c : cases) EXPECT_NE(chapter(c.chapter).find(c.text), std::string::npos) << "chapter " << c.chapter << ": " << c.text;
