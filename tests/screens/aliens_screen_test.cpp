@@ -52,26 +52,16 @@ protected:
         aliensSelectedRace = race;
         gameFrames(2);
     }
-    static std::vector<std::string> problems()
-    {
-        std::vector<std::string> out;
-        for (const CLogMessage& m : engineLog.stored)
-            if (m.level >= LOG_WARNING) out.push_back(m.text);
-        return out;
-    }
+    /** Everything the screen could write, and the dice. */
     static std::vector<uint8_t> snapshot()
     {
         std::vector<uint8_t> b;
-        const auto add = [&b](const void* p, size_t n) {
-            const uint8_t* q = static_cast<const uint8_t*>(p);
-            b.insert(b.end(), q, q + n);
-        };
-        add(&game, sizeof game);
-        add(owners, sizeof(COwner) * OWNER_SLOTS);
-        add(diplomacy, sizeof diplomacy);
-        add(planets, sizeof planets);
+        snapshotAdd(b, &game, sizeof game);
+        snapshotAdd(b, owners, sizeof(COwner) * OWNER_SLOTS);
+        snapshotAdd(b, diplomacy, sizeof diplomacy);
+        snapshotAdd(b, planets, sizeof planets);
         const uint32_t dice = randomGetState();
-        add(&dice, sizeof dice);
+        snapshotAdd(b, &dice, sizeof dice);
         return b;
     }
     /** A civilized race with diplomatic relations, active; a neighbour when one exists. */
