@@ -5,9 +5,9 @@
 # ministries, noble houses, council, law and reform screens (politics_*), the
 # military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
 # Squadrons) with the battle simulator, the planet battle box and starbase range, the
-# research, finances and industry screens with their tabs and the top bar's rebels item,
-# the aliens screen (aliens_*: the race list, a race's tabs and relations, a xeno race, the
-# developer strip and panel),
+# research, finances and industry screens with their tabs, the top bar's rebels item
+# and status items, the Empire and Tasks windows (victory_*), the aliens screen (aliens_*:
+# the race list, a race's tabs and relations, a xeno race, the developer strip and panel),
 # the planet screen's tabs for several kinds of planet and the list of planets (planet_*),
 # the help window (help_*), the developer panel (dev_*), and every front-end page: intro,
 # title, the help, new-game set-up, dynasty, options tabs, credits, high scores, load and

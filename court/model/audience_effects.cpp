@@ -264,6 +264,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_LEGISLATIONPOINTS:
         game.legislation += static_cast<float>(a);
         game.legislationGain += static_cast<float>(a);
+        // The legislation turn later sets the gain anew: the top bar shows these apart.
+        game.turnCounters.legislationFromEvents += static_cast<float>(a);
         return;
     case AE_REBELS:
     case AE_REBELS2: rebellionAddEventPoints(a); return;

@@ -365,9 +365,11 @@ void audienceGenerateEvents(CDiceSource& dice)
 void audienceGenerateScenario(CDiceSource& dice)
 {
     const int32_t centralization = gameCentralization();
-    bool queued = centralization >= 3 && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_1);
-    if (!queued) queued = centralization >= 7 && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_2);
-    if (!queued && centralization >= 11) scenarioTriggerEvent(SCENARIO_CENTRALIZATION_3);
+    bool queued =
+        centralization >= SCENARIO_CENTRALIZATION_1_AT && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_1);
+    if (!queued)
+        queued = centralization >= SCENARIO_CENTRALIZATION_2_AT && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_2);
+    if (!queued && centralization >= SCENARIO_CENTRALIZATION_3_AT) scenarioTriggerEvent(SCENARIO_CENTRALIZATION_3);
 
     if (game.EMPIREPERK[EMPIREPERK_MODERN_ARISTOCRACY]) {
         const int32_t h1 = drawOther(dice, HOUSE_FIRST_GREAT, HOUSE_LAST, {});

@@ -21,9 +21,6 @@ namespace {
 
 /** Influences at or below this are never given a seat. */
 constexpr int32_t COURT_INFLUENCE_UNSEATABLE = -9999999;
-/** Stability from which the court earns administrative points, and how many. */
-constexpr int32_t COURT_STABILITY_THRESHOLD = 30;
-constexpr int32_t COURT_STABILITY_POINTS = 10;
 /** Game constants of the court's Loyalty and Charisma terms. */
 constexpr double COURT_LOYALTY_FACTOR = 2.0;
 constexpr double COURT_CHARISMA_FACTOR = 1.0;
@@ -175,6 +172,12 @@ void courtUpdate()
     departmentUpdateAll();
 }
 
+/** Administrative points a turn from the Administration budget: (level - 1) x 5. */
+int32_t courtAdminPointsFromBudget()
+{
+    return (game.budgetLevels[BUDGET_ADMINISTRATION] - 1) * COURT_ADMIN_POINTS_PER_BUDGET_LEVEL;
+}
+
 /** The court's turn. */
 void courtEndTurn()
 {
@@ -201,7 +204,7 @@ void courtEndTurn()
     game.adminPointsBills = (councilBillInEffect(BILL_IMPERIAL_ADMINISTRATORS) ? COUNCIL_ADMIN_POINTS_IMPERIAL : 0) +
                             (councilBillInEffect(BILL_LOCAL_ADMINISTRATORS) ? COUNCIL_ADMIN_POINTS_LOCAL : 0);
     game.adminPointsStability = gameStability() >= COURT_STABILITY_THRESHOLD ? COURT_STABILITY_POINTS : 0;
-    const double gain = (game.budgetLevels[BUDGET_ADMINISTRATION] - 1) * 5.0 + game.adminPointsCourt +
+    const double gain = static_cast<double>(courtAdminPointsFromBudget()) + game.adminPointsCourt +
                         game.adminPointsTechnologies + game.adminPointsStability + game.adminPointsBills;
     game.adminPoints = truncateToInt32(game.adminPoints + gain);
 }

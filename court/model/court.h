@@ -25,6 +25,11 @@ constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 
 /** Balance constants of the ministries. */
 constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;
+/** Stability from which the court earns administrative points, and how many a turn. */
+constexpr int32_t COURT_STABILITY_THRESHOLD = 30;
+constexpr int32_t COURT_STABILITY_POINTS = 10;
+/** Administrative points per turn per Administration budget level above 1. */
+constexpr int32_t COURT_ADMIN_POINTS_PER_BUDGET_LEVEL = 5;
 constexpr int32_t DEPARTMENT_NOT_APPROVED = COUNCIL_MINISTRIES_PENALTY;  ///< without "Ministers approval"
 constexpr int32_t DEPARTMENT_EVENT_CHANCE_MIN = 10;
 constexpr int32_t DEPARTMENT_EVENT_CHANCE_MAX = 90;
@@ -38,6 +43,8 @@ void courtEndTurn();
 void courtFill();
 /** Seats, totals, the houses' court influence, then every ministry. */
 void courtUpdate();
+/** Administrative points a turn from the Administration budget: (level - 1) x 5. */
+int32_t courtAdminPointsFromBudget();
 /** Gives seats 1..24 by descending influence (ties: the first in vector order). */
 void courtAssignPositions();
 /** The dominant personality, the weighted Competence, Loyalty and Charisma and the

@@ -34,6 +34,11 @@ constexpr int32_t SCENARIO_CENTRALIZATION_1 = 39;  ///< "Imperial Institutions"
 constexpr int32_t SCENARIO_CENTRALIZATION_2 = 40;  ///< "Modern Aristocracy"
 constexpr int32_t SCENARIO_CENTRALIZATION_3 = 41;  ///< "Absolute Monarchy"
 constexpr int32_t SCENARIO_ARISTOCRACY_DUTIES = 42; ///< queued directly as type 8
+/** Centralization from which an audience day triggers each centralization event (the
+ *  top bar's centralization tooltip announces them). */
+constexpr int32_t SCENARIO_CENTRALIZATION_1_AT = 3;
+constexpr int32_t SCENARIO_CENTRALIZATION_2_AT = 7;
+constexpr int32_t SCENARIO_CENTRALIZATION_3_AT = 11;
 
 /** One scenario event definition. */
 struct CScenario {

@@ -129,6 +129,9 @@ int32_t researchFieldLastQueued(int32_t field);
 bool planetDeveloperMarker(int32_t planet);
 /** The highest level researched in a field of science (0 none or a bad field). */
 int32_t researchFieldHighestLevel(int32_t field);
+/** The lowest of the five fields' highest levels researched (the glorious achievement of
+ *  the sciences and the storefront achievements read it). */
+int32_t researchLowestFieldLevel();
 
 // [SECTION] What the audience effects change
 

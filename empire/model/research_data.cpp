@@ -463,3 +463,12 @@ int32_t researchFieldHighestLevel(int32_t field)
 {
     return researchFieldValid(field) ? researchFields[static_cast<size_t>(field)].highestLevel : 0;
 }
+
+/** The lowest of the five fields' highest levels researched. */
+int32_t researchLowestFieldLevel()
+{
+    int32_t lowest = researchFieldHighestLevel(RESEARCHFIELD_CONSTRUCTION);
+    for (int32_t f = RESEARCHFIELD_CONSTRUCTION + 1; f <= RESEARCHFIELD_LAST; ++f)
+        lowest = std::min(lowest, researchFieldHighestLevel(f));
+    return lowest;
+}

@@ -7,6 +7,7 @@
 #include "empire/model/empire_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/newgame.h"
+#include "game/flow/victory.h"
 #include "game/model/deftables.h"
 #include "game/model/modifiers.h"
 #include "game/model/namegen.h"
@@ -31,4 +32,5 @@ void gameStateResetAll() {
     scenarioResetState();
     empireModelReset();
     reformResetAll();
+    victoryResetAll();
 }

@@ -130,8 +130,10 @@ constexpr int32_t INFILTRATIONPERK_LAST = 6;
 /** A planet's rift value (CPlanet::riftValue) from which its rift is open. */
 constexpr uint8_t RIFT_OPEN = 9;
 
-/** Glorious achievement slots (CGame::victorySlots): the byte that marks one achieved. */
+/** Glorious achievement slots (CGame::victorySlots): the bytes of a slot. */
+constexpr int32_t VICTORYSLOT_POINTS_BYTE = 0;
 constexpr int32_t VICTORYSLOT_ACHIEVED_BYTE = 1;
+constexpr int32_t VICTORYSLOT_LISTED_BYTE = 2;
 constexpr int32_t VICTORYSLOTS = 100;
 /** Victory counters (CGame::victoryCounters): points, coronation possible, coronation turn. */
 constexpr int32_t VICTORYCOUNTER_POINTS = 0;
@@ -253,7 +255,9 @@ inline void recordSetInt16(uint8_t* p, int16_t v) {
 
 // [SECTION] CGame sub-records
 
-/** One glorious-achievement slot of CGame: an int16 then a byte, packed in 3 bytes. */
+/** One glorious-achievement slot of CGame, 3 bytes: points, achieved, listed (the
+ *  victory rules, game/flow/victory.h). Read as an int16 then a byte, a reset slot holds
+ *  1 then 0: one point, not achieved, not listed. */
 struct CVictorySlot {
     uint8_t bytes[3];
     /** The int16 of the slot (1 after a reset). */
@@ -312,7 +316,8 @@ struct CGamePair {
 struct CTurnCounters {
     float rebelEventsThisTurn;      ///< 6236: rebel points added by audience effects
     float rebelSuppressionThisTurn; ///< 6240: minus the suppression applied
-    uint8_t counters6244[120];      ///< 6244..6363
+    float legislationFromEvents;    ///< 6244: legislation points audience effects gave
+    uint8_t counters6248[116];      ///< 6248..6363
 };
 
 // [SECTION] CGame
@@ -1073,6 +1078,7 @@ VK_RECORD_AT(CGame, ownerTotal6228, 6228);
 VK_RECORD_AT(CGame, ownerTotal6232, 6232);
 VK_RECORD_AT(CGame, turnCounters, 6236);
 VK_RECORD_AT(CGame, turnCounters.rebelSuppressionThisTurn, 6240);
+VK_RECORD_AT(CGame, turnCounters.legislationFromEvents, 6244);
 VK_RECORD_AT(CGame, militaryCounterBase, 6364);
 VK_RECORD_AT(CGame, taxLocalBudgetPercent, 6368);
 VK_RECORD_AT(CGame, infrastructureBudgetPercent, 6372);

@@ -48,7 +48,7 @@ bool audienceIsCouncilDay(int32_t n) {
 
 /** The smaller of 3 x (10 + centralization) and half the Empire's planets. */
 int32_t coreWorldsMax() {
-    const int64_t byCentralization = 3 * (10 + static_cast<int64_t>(gameCentralization()));
+    const int64_t byCentralization = CORE_WORLDS_PER_CENTRALIZATION * (10 + static_cast<int64_t>(gameCentralization()));
     const int64_t byPlanets = owners[OWNER_EMPIRE].planetCount / 2;
     const int64_t result = byCentralization < byPlanets ? byCentralization : byPlanets;
     return truncateToInt32(static_cast<double>(result));

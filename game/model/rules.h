@@ -23,6 +23,8 @@ inline int32_t truncateToInt32(double v)
 const char* gameModeGetName(int32_t mode);
 /** True when the remainder of n divided by 4 (truncated) is 3. */
 bool audienceIsCouncilDay(int32_t n);
+/** Core worlds allowed per point of centralization (and per 10 below it). */
+constexpr int32_t CORE_WORLDS_PER_CENTRALIZATION = 3;
 /** The smaller of 3 x (10 + centralization) and the Empire's planet count / 2. */
 int32_t coreWorldsMax();
 /** int(v x (1 + 0.003 x min(turn, 300))) in single precision, clamped to int32. */

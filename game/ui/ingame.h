@@ -47,6 +47,7 @@ constexpr int32_t INGAME_SUBTAB_EMPIRE_SUMMARY = 5;
 constexpr int32_t INGAME_SUBTAB_NOBLES_HOUSE = 6;
 constexpr int32_t INGAME_SUBTAB_NOBLES_COUNCIL = 7;
 constexpr int32_t INGAME_SUBTAB_MILITARY_FLEETS = 14;
+constexpr int32_t INGAME_SUBTAB_TASKS_VICTORY = 18;
 
 /** Help windows (window ids 900..999 are help pages). */
 constexpr int32_t INGAME_WINDOW_HELP = 900;

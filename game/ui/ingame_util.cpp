@@ -352,6 +352,19 @@ bool devMiniCheatPanel(bool fullHeight)
 /** Ends the open window. */
 void interfaceWindowEnd() { iWindowEnd(); }
 
+/** The title in the frame's top strip, left of the close button; the content keeps its
+ *  text position and font. */
+void ingameWindowTitle(const char* title)
+{
+    const int32_t x = tGetX(), y = tGetY(), size = tGetFontSize();
+    tSetFontSize(20);
+    tSetColorById(COLID_WHITE);
+    tSetPosition(interfaceFrame.frameX1 + 24, interfaceFrame.frameY1 + 12);
+    tPrint(title);
+    tSetFontSize(size);
+    tSetPosition(x, y);
+}
+
 // [SECTION] Screenshots
 
 /** The next free screenshot name of this version. */

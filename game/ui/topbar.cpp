@@ -17,6 +17,7 @@
 #include "game/ui/ingame.h"
 #include "game/ui/ingame_util.h"
 #include "game/ui/screens_table.h"
+#include "game/ui/topbar_status.h"
 #include "gui/gui.h"
 #include "gui/progress.h"
 #include "gui/textinput.h"

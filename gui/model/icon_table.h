@@ -7,6 +7,9 @@
 /** Highest icon id the program uses. */
 constexpr int32_t ICON_LAST = 58;
 /** Icons the game's texts name by meaning. */
+constexpr int32_t ICON_MONEY = 1;
+constexpr int32_t ICON_NOBLE_MONEY = 2;
+constexpr int32_t ICON_FOOD_PROCESSED = 5;
 constexpr int32_t ICON_FOCUS_POINTS = 14;
 constexpr int32_t ICON_ADMIN_POINTS = 15;
 constexpr int32_t ICON_LEGISLATION_POINTS = 16;
@@ -14,6 +17,7 @@ constexpr int32_t ICON_HONORARY_TITLES = 17;
 constexpr int32_t ICON_CENTRALIZATION = 19;
 constexpr int32_t ICON_STABILITY = 20;
 constexpr int32_t ICON_FAVORS = 21;
+constexpr int32_t ICON_FED_SHARES = 24;
 constexpr int32_t ICON_VOTE_FOR = 26;
 constexpr int32_t ICON_VOTE_AGAINST = 27;
 constexpr int32_t ICON_VOTE_CHANCE_REGULAR = 28;
@@ -32,6 +36,8 @@ constexpr int32_t ICON_POP_CITIZENS = 36;
 constexpr int32_t ICON_POP_RESIDENTS = 37;
 constexpr int32_t ICON_POP_ROBOTS = 38;
 constexpr int32_t ICON_ARMY_POWER = 49;
+constexpr int32_t ICON_REBELS = 39;
+constexpr int32_t ICON_HAPPINESS = 41;
 /** The personnel icons (after the kit's own ids). */
 constexpr int32_t ICON_COMPETENCE = 54;
 constexpr int32_t ICON_LOYALTY = 55;

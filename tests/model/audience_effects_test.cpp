@@ -77,6 +77,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
          [] {
              EXPECT_FLOAT_EQ(game.legislation, 33.0f);
              EXPECT_FLOAT_EQ(game.legislationGain, 30.0f);
+             EXPECT_FLOAT_EQ(game.turnCounters.legislationFromEvents, 30.0f);  // the top bar's "Events"
          }},
         {{AE_REBELS, 100}, nullptr, [] { game.rebellionReadiness = 50; }, [] { EXPECT_EQ(game.rebellionReadiness, 150); }},
         {{AE_REBELS2, -40}, nullptr,
@@ -336,7 +337,8 @@ TEST_F(AudienceEffectsTest, HouseEffectsWarnOfSpareParametersAndIgnoreBadHouses)
 TEST_F(AudienceEffectsTest, BadIndexesAreLoggedAndChangeNothing)
 {
     const std::vector<CTestEffect> bad = {
-        {AE_GLORIOUSACHIEVEMENT, 100},  {AE_EMPIREPERK, 256},          {AE_GBONUS, -1, 5},
+        {AE_GLORIOUSACHIEVEMENT, 100},  {AE_GLORIOUSACHIEVEMENT, -1},  {AE_GLORIOUSACHIEVEMENT, 2147483647},
+        {AE_EMPIREPERK, 256},           {AE_GBONUS, -1, 5},
         {AE_MODIFIER, 0},               {AE_MODIFIER, 256},            {AE_RESEARCHPOINTS_FIELDX, 6, 10},
         {AE_SPECIALWEAPONS, 5, 1},      {AE_MINISTER_FIRE, 7},         {AE_HOUSEX_STAT, 3, 224, 1},
         {AE_HOUSEX_STAT, 0, 5, 1},      {AE_HOUSEX_OPINION, 8, 5},     {AE_HOUSEX_GAINPOLITICALAGENDA, 3, -1},

@@ -1,5 +1,6 @@
 // screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
-// every map mode, the top bar's tooltips and the reports window, the politics screens, the developer panel, and of every page of the
+// every map mode, the top bar's tooltips and status items, the reports window, the politics
+// screens, the Empire and Tasks windows (victory_*), the developer panel, and of every page of the
 // front end (named frontend_*). It writes files only
 // when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
 // test only checks that the frames run.
@@ -18,6 +19,10 @@
 #include "empire/ui/empire_screens.h"
 #include "engine/core/color.h"
 #include "game/model/app_values.h"
+#include "game/flow/victory.h"
+#include "game/model/modifiers.h"
+#include "game/ui/empire_window.h"
+#include "game/ui/topbar_status.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "menus/model/dev_data.h"
@@ -36,10 +41,12 @@
 #include "military/ui/military_screens.h"
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
+#include "menus/model/dynasty.h"
 #include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -94,6 +101,32 @@ protected:
     }
     /** Writes the captured pixels as name.png when a folder is given. */
     void writePixels(const std::string& name) { writeShot(screenshotFolder(), name, pixels); }
+    /** The top bar's status items from left to right: each tooltip's first line and an x
+     *  over the item (found with light frames of the two groups alone). */
+    std::vector<std::pair<std::string, int32_t>> statusItems()
+    {
+        const auto bar = [] {
+            tSetFontSize(INGAME_FONT_TEXT);
+            topBarEmpireStatus(screenWidth / 2 - 68, 3);
+            topBarRulerResources(screenWidth / 2 + 68, 3);
+        };
+        std::vector<std::pair<std::string, int32_t>> items;
+        for (int32_t x = screenWidth / 2 - 560; x <= screenWidth / 2 + 420; x += 5) {
+            driver().mouseMove(x, 11);
+            std::string first;
+            driver().frame([&] {
+                bar();
+                const CTooltipManager& m = tooltipManager();
+                if (m.active) {
+                    const std::string text = richTextPlain(m.text);
+                    first = text.substr(0, text.find('\n'));
+                }
+                tooltipReset();
+            });
+            if (!first.empty() && (items.empty() || items.back().first != first)) items.emplace_back(first, x + 2);
+        }
+        return items;
+    }
 };
 
 /** The front end's pages. */
@@ -691,7 +724,89 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     // The top bar's rebels item.
     inGameScreenId = INGAME_SCREEN_MAP;
     gameFrames(2);
-    shot("topbar_rebels", screenWidth / 2 - 110, 12);
+    int32_t rebelsX = 0;
+    for (const auto& item : statusItems())
+        if (item.first == "Rebels") rebelsX = item.second;
+    ASSERT_GT(rebelsX, 0);
+    shot("topbar_rebels", rebelsX, 12);
+    guiServicesReset();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+/** The top bar's status items with each tooltip, the Empire window's tabs and the
+ *  Summary's pages, and the Tasks window's Victory tab (named victory_*). */
+TEST_F(ScreenshotsTool, VictoryEmpireTasksAndStatusItems)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    ingameTestInstallOwnerServices();
+    dynastyPerkDefineOnce();
+    modifierDefineEventModifiers();
+    empireWindowReset();
+    topBarStatusReset();
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
+    game.customDynasty.dynastyPerkFlags[DYNASTYPERK_TRADERS] = 1;
+    game.customDynasty.dynastyPerkFlags[DYNASTYPERK_GENERALS] = 1;
+    for (int32_t id = 1, n = 0; id < MODIFIER_COUNT && n < 2; ++id)
+        if (modifierTable[id].defined) {
+            game.modifierActive[id] = 1;
+            game.modifierEndTurn[id] = n == 0 ? -1 : game.turn + 9;
+            ++n;
+        }
+    game.turnCounters.legislationFromEvents = 2.0f;
+    game.scoreMultiplier = 1.2f;  // difficulty 4's (the tests read no balance file)
+    scoreCompute();
+    victoryCheck();
+
+    const std::vector<std::pair<std::string, int32_t>> items = statusItems();
+    int32_t n = 0;
+    for (const auto& item : items) {
+        std::string name = item.first;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        char prefix[32];
+        std::snprintf(prefix, sizeof prefix, "victory_topbar_%02d_", ++n);
+        shot(prefix + name, item.second, 11);
+    }
+
+    // The Empire window: its tabs, then the Summary's pages.
+    const char* tabs[] = {"", "audience", "court", "ministries", "laws", "summary"};
+    for (int32_t tab = INGAME_SUBTAB_EMPIRE_AUDIENCE; tab <= INGAME_SUBTAB_EMPIRE_SUMMARY; ++tab) {
+        ingameOpenScreen(INGAME_SCREEN_EMPIRE, tab, 0);
+        shot(std::string("victory_empire_") + std::to_string(tab) + "_" + tabs[tab], 10, 10);
+    }
+    const char* pages[] = {"", "overview", "governors", "courtiers", "officers", "bonuses"};
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY, 0);
+    gameFrames(2);
+    const IWindowRect c = iWindowContent;
+    for (int32_t page = SUMMARY_OVERVIEW; page <= SUMMARY_BONUSES; ++page) {
+        empireSummarySubTab = page;
+        shot(std::string("victory_summary_") + std::to_string(page) + "_" + pages[page], 10, 10);
+    }
+    empireSummarySubTab = SUMMARY_OVERVIEW;
+    shot("victory_summary_1_overview_planets_tooltip", c.x + 340, c.y + 40);
+    shot("victory_summary_1_overview_modifier_tooltip", c.x + 740, c.y + 30);
+    empireSummarySubTab = SUMMARY_OFFICERS;
+    empireSummaryAttribute = SUMMARY_LOYALTY;
+    shot("victory_summary_4_officers_loyalty", 10, 10);
+    empireSummaryAttribute = SUMMARY_COMPETENCE;
+
+    // The Tasks window: the achievements as evaluated, one hovered; a ceremony under way.
+    ingameOpenScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY, 0);
+    gameFrames(2);
+    const IWindowRect t = iWindowContent;
+    const int32_t rightX = t.x + t.w / 2 - 53 + 40;
+    shot("victory_tasks_1", 10, 10);
+    shot("victory_tasks_2_achievement_tooltip", rightX, t.y + 70);
+    shot("victory_tasks_3_score_tooltip", t.x + 30, t.bottom - 16);
+    game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] = 1;
+    game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 6;
+    game.victoryCounters[VICTORYCOUNTER_POINTS] = rules.victoryPointsReq;
+    shot("victory_tasks_4_coronation_under_way", 10, 10);
+    rules.victoryConditionType = 0;
+    shot("victory_tasks_5_no_victory_conditions", 10, 10);
+    rules.victoryConditionType = VICTORYCONDITION_ACHIEVEMENTS;
+    inGameScreenId = INGAME_SCREEN_MAP;
     guiServicesReset();
     ASSERT_TRUE(glFixtureOpenWindow());
 }

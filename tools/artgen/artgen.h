@@ -236,3 +236,5 @@ void artgenEmpire(const std::string& root);
 void artgenPolitics(const std::string& root);
 /** Writes the planet screen's pictures, icons, buildings and markers (planet_screens_art.cpp). */
 void artgenPlanetScreens(const std::string& root);
+/** Writes the Victory tab's headings, achievement marks and the Empire's crest (victory_art.cpp). */
+void artgenVictory(const std::string& root);

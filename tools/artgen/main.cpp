@@ -22,7 +22,7 @@ int main(int argc, char** argv)
                     {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
                     {"frontend", artgenFrontend},   {"military", artgenMilitary},
                     {"militaryscreens", artgenMilitaryScreens}, {"empire", artgenEmpire},
-                    {"politics", artgenPolitics},
+                    {"politics", artgenPolitics},   {"victory", artgenVictory},
                     {"planetscreens", artgenPlanetScreens}};
     bool ran = false;
     for (const auto& f : FAMILIES) {
