@@ -15,6 +15,7 @@
 #include "court/model/court_services.h"
 #include "empire/model/empire_save.h"
 #include "game/flow/save.h"
+#include "game/flow/victory.h"
 #include "military/model/ai_plans.h"
 #include "military/model/fleets.h"
 #include "military/model/military_save.h"
@@ -73,6 +74,9 @@ inline void saveTestShrinkGalaxy(int32_t n)
     }
     for (int32_t* planet : {&game.capitalPlanet, &game.secondaryCapitalPlanet, &game.explorationCentre})
         if (*planet >= n) *planet = 1;
+    // The achievements are judged on the galaxy's size: judge them again, as the end of
+    // turn would, so that the file holds what a load finds.
+    victoryCheck();
 }
 
 /** Empties the running game's ship models and squadron designs and points every owner's

@@ -192,14 +192,15 @@ TEST_F(TopBarTest, AutoEndTurnStopsAtAPendingAudienceAndOnAnyKey)
 
 TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
 {
-    // The screen opens on sub-tab 0, which the noble houses, finances, research, industry
-    // and aliens screens turn into their own first tab in the same frame.
+    // The screen opens on sub-tab 0, which the Empire, noble houses, finances, research,
+    // industry, aliens and Tasks screens turn into their own first tab in the same frame.
     struct Case {
         int32_t key, screen, tab;
-    } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE, 0},    {SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE},
+    } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
+                 {SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE},
                  {SDLK_F3, INGAME_SCREEN_FINANCES, 1},  {SDLK_F4, INGAME_SCREEN_RESEARCH, 10},
                  {SDLK_F5, INGAME_SCREEN_ECONOMY, 1},   {SDLK_F6, INGAME_SCREEN_MILITARY, 0},
-                 {SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB}, {SDLK_F8, INGAME_SCREEN_TASKS, 0}};
+                 {SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB}, {SDLK_F8, INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY}};
     for (const Case& c : cases) {
         inGameSubTab = 3;
         key(c.key);
