@@ -32,6 +32,7 @@
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "bench/bench_game_window.h"
 #include "tests/support/gl/gl_fixture.h"
 
 namespace {
@@ -50,21 +51,8 @@ BenchCourt& benchCourt()
 {
     static BenchCourt c;
     if (c.ready) return c;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    c.folders = std::make_unique<CTempFolders>(true);
-    c.folders->writeFile("tmp/keep.txt", "");
-    delaunaySetTempFolder(c.folders->gameFolder() + "tmp");
-    engineSettings.vsync = 0;
-    engineSettings.experimentaloptimization = 1;  // the texture atlas, on as in the game's defaults
-    if (!glFixtureOpenWindow(BENCH_WIDTH, BENCH_HEIGHT)) std::abort();
-    fontInit();
-    colorBuiltinInstall();
-    guiLoadStyle();
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    if (!benchOpenGameWindow(c.folders, BENCH_WIDTH, BENCH_HEIGHT, true)) std::abort();
+    benchDefineGameTables();
     houseDefinitionsInit();
     galaxySize = 1;
     randomSetSeed(4242);

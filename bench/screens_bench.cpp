@@ -26,6 +26,7 @@
 #include "gui/gui_host.h"
 #include "gui/model/util.h"
 #include "tests/support/autoplay/autoplay.h"
+#include "bench/bench_game_window.h"
 #include "tests/support/gl/gl_fixture.h"
 
 namespace {
@@ -39,17 +40,7 @@ bool screensBenchReady()
     static std::unique_ptr<CTempFolders> folders;
     static bool ready = false;
     if (ready) return true;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    folders = std::make_unique<CTempFolders>(true);
-    folders->writeFile("tmp/keep.txt", "");
-    delaunaySetTempFolder(folders->gameFolder() + "tmp");
-    engineSettings.vsync = 0;
-    engineSettings.experimentaloptimization = 1;  // the texture atlas, on as in the game's defaults
-    if (!glFixtureOpenWindow(BENCH_WIDTH, BENCH_HEIGHT)) return false;
-    fontInit();
-    colorBuiltinInstall();
-    guiLoadStyle();
+    if (!benchOpenGameWindow(folders, BENCH_WIDTH, BENCH_HEIGHT, true)) return false;
     CAutoplaySetup setup;
     setup.seed = 77u;
     setup.galaxySize = GALAXY_SIZE_MAX;

@@ -27,6 +27,7 @@
 #include "gui/gui.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
+#include "bench/bench_game_window.h"
 #include "tests/support/gl/gl_fixture.h"
 
 // [SECTION] Allocation counter
@@ -75,20 +76,8 @@ BenchMap& benchMap()
 {
     static BenchMap m;
     if (m.ready) return m;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    m.folders = std::make_unique<CTempFolders>(true);
-    m.folders->writeFile("tmp/keep.txt", "");
-    delaunaySetTempFolder(m.folders->gameFolder() + "tmp");
-    engineSettings.vsync = 0;
-    if (!glFixtureOpenWindow(BENCH_WIDTH, BENCH_HEIGHT)) std::abort();
-    fontInit();
-    colorBuiltinInstall();
-    guiLoadStyle();
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    if (!benchOpenGameWindow(m.folders, BENCH_WIDTH, BENCH_HEIGHT, false)) std::abort();
+    benchDefineGameTables();
     galaxySize = GALAXY_SIZE_MAX;
     game.gameMode = 1;
     game.empireAge = EMPIREAGE_OLD;

@@ -30,6 +30,7 @@
 #include "gui/model/tooltip_model.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
+#include "bench/bench_game_window.h"
 #include "tests/support/gl/gl_fixture.h"
 
 namespace {
@@ -47,21 +48,8 @@ BenchTopBar& benchTopBar()
 {
     static BenchTopBar b;
     if (b.ready) return b;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    b.folders = std::make_unique<CTempFolders>(true);
-    b.folders->writeFile("tmp/keep.txt", "");
-    delaunaySetTempFolder(b.folders->gameFolder() + "tmp");
-    engineSettings.vsync = 0;
-    engineSettings.experimentaloptimization = 1;
-    if (!glFixtureOpenWindow(BENCH_WIDTH, BENCH_HEIGHT)) std::abort();
-    fontInit();
-    colorBuiltinInstall();
-    guiLoadStyle();
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    if (!benchOpenGameWindow(b.folders, BENCH_WIDTH, BENCH_HEIGHT, true)) std::abort();
+    benchDefineGameTables();
     reformDefineAll();
     houseDefinitionsInit();
     honoraryTitleDefineAll();
