@@ -82,16 +82,12 @@ protected:
     static std::vector<uint8_t> researchSnapshot()
     {
         std::vector<uint8_t> b;
-        const auto add = [&b](const void* p, size_t n) {
-            const uint8_t* q = static_cast<const uint8_t*>(p);
-            b.insert(b.end(), q, q + n);
-        };
-        add(&game, sizeof game);
-        add(owners, sizeof(COwner) * OWNER_SLOTS);
-        add(researchFields.data(), researchFields.size() * sizeof(CResearchField));
-        add(researchTechs.data(), researchTechs.size() * sizeof(CResearch));
+        snapshotAdd(b, &game, sizeof game);
+        snapshotAdd(b, owners, sizeof(COwner) * OWNER_SLOTS);
+        snapshotAdd(b, researchFields.data(), researchFields.size() * sizeof(CResearchField));
+        snapshotAdd(b, researchTechs.data(), researchTechs.size() * sizeof(CResearch));
         const uint32_t dice = randomGetState();
-        add(&dice, sizeof dice);
+        snapshotAdd(b, &dice, sizeof dice);
         return b;
     }
 };

@@ -64,19 +64,15 @@ protected:
     static std::vector<uint8_t> snapshot()
     {
         std::vector<uint8_t> b;
-        const auto add = [&b](const void* p, size_t n) {
-            const uint8_t* q = static_cast<const uint8_t*>(p);
-            b.insert(b.end(), q, q + n);
-        };
-        add(&game, sizeof game);
-        add(owners, sizeof(COwner) * OWNER_SLOTS);
-        add(diplomacy, sizeof diplomacy);
-        add(planets, sizeof planets);
-        add(&highCommand, sizeof highCommand);
-        add(militaryFleets.data(), militaryFleets.size() * sizeof(CFleet));
-        add(personnel.data(), personnel.size() * sizeof(CPersonnel));
+        snapshotAdd(b, &game, sizeof game);
+        snapshotAdd(b, owners, sizeof(COwner) * OWNER_SLOTS);
+        snapshotAdd(b, diplomacy, sizeof diplomacy);
+        snapshotAdd(b, planets, sizeof planets);
+        snapshotAdd(b, &highCommand, sizeof highCommand);
+        snapshotAdd(b, militaryFleets.data(), militaryFleets.size() * sizeof(CFleet));
+        snapshotAdd(b, personnel.data(), personnel.size() * sizeof(CPersonnel));
         const uint32_t dice = randomGetState();
-        add(&dice, sizeof dice);
+        snapshotAdd(b, &dice, sizeof dice);
         return b;
     }
     /** The first existing alien owner the orders page lists. */

@@ -64,16 +64,12 @@ protected:
     static std::vector<uint8_t> snapshot()
     {
         std::vector<uint8_t> b;
-        const auto add = [&b](const void* p, size_t n) {
-            const uint8_t* q = static_cast<const uint8_t*>(p);
-            b.insert(b.end(), q, q + n);
-        };
-        add(&game, sizeof game);
-        add(owners, sizeof(COwner) * OWNER_SLOTS);
-        add(militaryShips.data(), militaryShips.size() * sizeof(CShip));
-        add(militarySquadrons.data(), militarySquadrons.size() * sizeof(CSquadron));
+        snapshotAdd(b, &game, sizeof game);
+        snapshotAdd(b, owners, sizeof(COwner) * OWNER_SLOTS);
+        snapshotAdd(b, militaryShips.data(), militaryShips.size() * sizeof(CShip));
+        snapshotAdd(b, militarySquadrons.data(), militarySquadrons.size() * sizeof(CSquadron));
         const uint32_t dice = randomGetState();
-        add(&dice, sizeof dice);
+        snapshotAdd(b, &dice, sizeof dice);
         return b;
     }
 };
