@@ -60,18 +60,6 @@ struct CPageArea {
 };
 CPageArea g_area;
 
-/** The skill of a crew grade (each sits at its own place in CGame). */
-int32_t crewGradeSkill(int32_t grade)
-{
-    switch (grade) {
-    case CREWGRADE_ELITE: return game.crewSkillElite;
-    case CREWGRADE_VETERAN: return game.crewSkillVeteran;
-    case CREWGRADE_REGULAR: return game.crewSkillRegular;
-    case CREWGRADE_GREEN: return game.crewSkillGreen;
-    default: return game.crewSkillUntrained;
-    }
-}
-
 /** The owner's crest and name with its colour, for a tooltip line. */
 void ownerIconName(CRichText& rt, int32_t owner) { richTextAppendOwnerCrestName(rt, owner); }
 
@@ -420,7 +408,7 @@ void militaryCrewGradeRow(int32_t grade, int32_t icon, const char* name)
         richTextAppend(rt, ") ");
         richTextAppend(rt, textTranslate("skill "));
         richTextAppend(rt, "(");
-        richTextAppendIntColored(rt, COLID_GREEN, crewGradeSkill(grade));
+        richTextAppendIntColored(rt, COLID_GREEN, gameCrewSkill(grade));
         richTextAppend(rt, ") \n\n");
         richTextAppend(rt, textTranslate(" Recruits (maximum available): "));
         if (grade == CREWGRADE_UNTRAINED)

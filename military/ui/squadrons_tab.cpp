@@ -54,18 +54,6 @@ constexpr int32_t STATS_BOX_W = 620;
 
 CRichText g_tip;
 
-/** The skill of a crew grade (each sits at its own place in CGame). */
-int32_t crewGradeSkill(int32_t grade)
-{
-    switch (grade) {
-    case CREWGRADE_ELITE: return game.crewSkillElite;
-    case CREWGRADE_VETERAN: return game.crewSkillVeteran;
-    case CREWGRADE_REGULAR: return game.crewSkillRegular;
-    case CREWGRADE_GREEN: return game.crewSkillGreen;
-    default: return game.crewSkillUntrained;
-    }
-}
-
 
 /** "label: " + value + icon, with a tooltip built on demand; then a new line. */
 void overviewLine(const char* label, const std::string& value, int32_t valueColor, int32_t icon,
@@ -242,7 +230,7 @@ void overviewLines()
                 richTextAppendColored(rt, COLID_YELLOW, (formatThousands(game.crewPercent[g.grade]) + "%").c_str());
                 richTextAppend(rt, " ");
                 richTextAppend(rt, textTranslate(g.name));
-                richTextPrintf(rt, "  (skill: %d)", crewGradeSkill(g.grade));
+                richTextPrintf(rt, "  (skill: %d)", gameCrewSkill(g.grade));
             }
             richTextAppend(rt, "\n\n");
             richTextAppend(rt, textTranslate("Effects:"));
