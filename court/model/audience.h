@@ -340,6 +340,8 @@ struct CAudienceComposition {
     int32_t effectSlot = 0;      ///< effects attached to the current option so far
     uint8_t recordCosts = 0;     ///< negative amounts become the option's costs
     uint8_t roundEffects = 0;    ///< money amounts rounded to significant steps
+    uint8_t optionDropped = 0;   ///< the option added last was beyond the 12th: its tooltip and
+                                 ///< effects are dropped with it
 };
 extern CAudienceComposition audienceCurrent;
 

@@ -27,9 +27,10 @@ std::string formatV(const char* format, va_list args)
     return buf;
 }
 
-/** The option effects attach to, or null before the first option. */
+/** The option effects attach to, or null before the first option and after a dropped one. */
 CAudienceOption* currentOption()
 {
+    if (audienceCurrent.optionDropped) return nullptr;
     const int32_t n = audienceCurrent.optionCount;
     return n >= 1 && n <= AUDIENCE_OPTIONS_MAX ? &audienceCurrent.options[n] : nullptr;
 }
@@ -38,6 +39,8 @@ CAudienceOption* currentOption()
 int32_t takeEffectSlot(const char* caller, int32_t kind)
 {
     const int32_t slot = audienceCurrent.effectSlot++;
+    // The effects of an option beyond the 12th go with it (its error is logged once).
+    if (audienceCurrent.optionDropped) return -1;
     if (slot >= AUDIENCE_EFFECTS_MAX || currentOption() == nullptr) {
         logError("[audience] %s(%d) effect option slot out of range [%d] %d\n", caller, SELECTED_AUDIENCE, slot, kind);
         return -1;
@@ -81,6 +84,7 @@ void audienceCompositionReset()
     CAudienceComposition& c = audienceCurrent;
     c.recordCosts = c.roundEffects = 0;
     c.defaultOption = c.effectSlot = c.optionCount = 0;
+    c.optionDropped = 0;
     c.title.clear();
     c.note.clear();
     c.text = "-NULL-";
@@ -129,8 +133,10 @@ int32_t audienceAddOption(const char* text, bool isDefault)
 {
     CAudienceComposition& c = audienceCurrent;
     c.effectSlot = 0;
+    c.optionDropped = 0;
     if (c.optionCount >= AUDIENCE_OPTIONS_MAX) {
         logError("audienceAddOption(%d,%s) invalid id (?too many options)\n", c.optionCount + 1, text ? text : "");
+        c.optionDropped = 1;
         return c.defaultOption;
     }
     CAudienceOption& o = c.options[c.optionCount + 1];

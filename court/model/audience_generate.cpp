@@ -190,11 +190,12 @@ std::vector<int32_t> nobleCandidates(bool royal)
     return out;
 }
 
-/** One person drawn uniformly from the candidates (0 and the log line when none). */
-int32_t drawNoble(const std::vector<int32_t>& candidates, int32_t count, CDiceSource& dice)
+/** One person drawn uniformly from the candidates; 0 and the log line with the visits so
+ *  far and the roll that called for the visit when nobody qualifies. */
+int32_t drawNoble(const std::vector<int32_t>& candidates, int32_t count, int32_t roll, CDiceSource& dice)
 {
     if (candidates.empty()) {
-        logError("audience noble not found! (%d,%d)\n", count, 0);
+        logError("audience noble not found! (%d,%d)\n", count, roll);
         return 0;
     }
     const int32_t k = dice.range(0, static_cast<int32_t>(candidates.size()) - 1);
@@ -209,7 +210,7 @@ void generateNobleVisit(CDiceSource& dice, bool banquet, bool rebellion)
     const int32_t r = r100(dice);
     if (banquet || rebellion || c >= 8 || r > chance) return;
     ++game.nobleVisits;
-    const int32_t person = drawNoble(nobleCandidates(false), game.nobleVisits, dice);
+    const int32_t person = drawNoble(nobleCandidates(false), game.nobleVisits, r, dice);
     if (person == 0) return;
     ++personnel[static_cast<size_t>(person)].nobleAudienceCounter;
     const int32_t value = dice.range(1, 9);
@@ -634,8 +635,9 @@ void audienceGenerateNobles(CDiceSource& dice)
         ++game.royalDynastyVisits;
         audienceAdd(AUDIENCETYPE_FAMILY, 1, 1, royalSpouse());
     }
-    if (!banquet && game.royalMemberVisits == 0 && r100(dice) <= 50) {
-        const int32_t person = drawNoble(nobleCandidates(true), game.royalMemberVisits, dice);
+    const int32_t royalRoll = !banquet && game.royalMemberVisits == 0 ? r100(dice) : 0;
+    if (!banquet && game.royalMemberVisits == 0 && royalRoll <= 50) {
+        const int32_t person = drawNoble(nobleCandidates(true), game.royalMemberVisits, royalRoll, dice);
         if (person != 0) {
             ++personnel[static_cast<size_t>(person)].nobleAudienceCounter;
             ++game.royalMemberVisits;

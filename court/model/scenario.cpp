@@ -288,7 +288,7 @@ void scenarioResetState()
 }
 
 /** The scenario state and storylines of a new game. */
-void scenarioNewGame()
+void scenarioNewGame(bool verboseLog)
 {
     std::memset(&scenarioState, 0, sizeof scenarioState);
     for (CScenario& e : scenarioDefines.events) {
@@ -307,6 +307,7 @@ void scenarioNewGame()
     storylines[STORYLINE_RIFTS].active = aliensRiftSquadronLimit() != 0 ? 1 : 0;
     storylines[STORYLINE_RIFTS].speed *= 0.5f;
     storylines[STORYLINE_LARVAE].speed *= 0.5f;
+    if (verboseLog) logNotice("[newgame] Gamerules.storylinespeed=%f\n", static_cast<double>(STORYLINE_SPEED));
 }
 
 /** Every storyline, active or not, advances by one turn. */

@@ -124,8 +124,9 @@ const char* scenarioGetEventName(int32_t id);
 int32_t scenarioEventSubject(int32_t id);
 /** Queues every event scheduled for the current audience number. */
 void scenarioQueueScheduled();
-/** The scenario state and storylines of a new game. */
-void scenarioNewGame();
+/** The scenario state and storylines of a new game; with the new game's verbose log on,
+ *  the storylines' speed is logged. */
+void scenarioNewGame(bool verboseLog = false);
 /** Every storyline advances by one turn. */
 void storylineProgressTurn();
 /** Adds to the progress of every storyline (developer cheat). */

@@ -4,6 +4,7 @@
 
 #include "court/model/court_services.h"
 
+#include <algorithm>
 #include <cstring>
 
 // [SECTION] the card list
@@ -111,11 +112,12 @@ bool audienceReviewDisabled(int32_t focusCost, int32_t adminCost, float focusPoi
 /** See throne_room.h. */
 int32_t audienceBanquetCost(EAudienceBanquet kind, int32_t c)
 {
-    switch (kind) {
-    case AUDIENCE_BANQUET_DECENT: return 2 * c;
-    case AUDIENCE_BANQUET_LAVISH: return 4 * c;
-    default: return c;
-    }
+    int64_t factor = 1;
+    if (kind == AUDIENCE_BANQUET_DECENT) factor = 2;
+    if (kind == AUDIENCE_BANQUET_LAVISH) factor = 4;
+    // Worked out in 64 bits and kept in 0..INT32_MAX: no income makes a banquet pay the
+    // Royal House.
+    return static_cast<int32_t>(std::clamp<int64_t>(factor * c, 0, INT32_MAX));
 }
 
 /** See throne_room.h. */

@@ -66,7 +66,8 @@ enum EAudienceBanquet { AUDIENCE_BANQUET_MODEST = 0, AUDIENCE_BANQUET_DECENT = 1
 /** Focus points every banquet costs. */
 constexpr int32_t AUDIENCE_BANQUET_FOCUS = 3;
 
-/** The Royal House's cost of a banquet: C, 2C or 4C (C the average house income x 5). */
+/** The Royal House's cost of a banquet: C, 2C or 4C (C the average house income x 5), held
+ *  in 0..INT32_MAX. */
 int32_t audienceBanquetCost(EAudienceBanquet kind, int32_t averageIncomeTimesFive);
 /** The grandness a banquet kind brings with the palace bonus B: B + 1, B + 3, B + 5. */
 int32_t audienceBanquetKindGrandness(EAudienceBanquet kind, int32_t palaceBonus);

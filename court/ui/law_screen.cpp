@@ -6,6 +6,7 @@
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
@@ -19,6 +20,7 @@
 #include "gui/model/icon_table.h"
 #include "gui/progress.h"
 #include "gui/window.h"
+#include "menus/model/dev_data.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -181,6 +183,12 @@ void lawTree(const IWindowRect& w, int32_t areaW)
 {
     const int32_t colW = (areaW - 276) / 3 - 7;
     for (int32_t slot = LAW_TREE_FIRST; slot <= LAW_TREE_LAST; ++slot) {
+        // A law id outside the law table ends the tree.
+        const int32_t law = lawInSlot(slot);
+        if (law < 0 || law >= LAW_KINDS_MAX) {
+            logError("[Law] Invalid law order!\n");
+            break;
+        }
         const int32_t row = (slot - 1) / LAW_TREE_COLUMNS, col = (slot - 1) % LAW_TREE_COLUMNS;
         lawSlot(slot, w.x + 10 + col * (colW + 5), w.y + 10 + row * 85, colW);
     }
@@ -190,7 +198,7 @@ void lawTree(const IWindowRect& w, int32_t areaW)
     if (!devMiniCheatPanel(false)) return;
     if (guiButtonId9Auto("[dev] Randomize Laws")) lawGenerate();
     if (guiButtonId9Auto("[dev] Legisl. Pts+")) game.legislation += 1000.0f;
-    if (!politicsScreens.lawSeeAll && guiButtonId9Auto("[dev] See all")) politicsScreens.lawSeeAll = true;
+    if (!devSwitchOn(DEVSWITCH_ALL_SEEING_EYE) && guiButtonId9Auto("[dev] See all")) devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE);
 }
 
 /** The field of a reform's row in its state's tint. */
@@ -310,7 +318,8 @@ CLawButtonState lawButtonState(int32_t slot)
     st.passed = lawIsPassed(st.law);
     st.locked = !lawRowUnlocked(row);
     st.cost = lawPassCost();
-    st.hiddenName = st.locked && !st.passed && col > 0 && !lawIsPassed(LAW_DRAFTING_ACT) && !politicsScreens.lawSeeAll;
+    st.hiddenName = st.locked && !st.passed && col > 0 && !lawIsPassed(LAW_DRAFTING_ACT) &&
+                    !devSwitchOn(DEVSWITCH_ALL_SEEING_EYE);
     char buf[192];
     switch (lawPassRefusal(slot)) {
     case LAWREFUSAL_NONE: break;

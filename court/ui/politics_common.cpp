@@ -11,11 +11,9 @@ CPoliticsScreensState politicsScreens;
 /** Closes every window and card. */
 void politicsScreensReset()
 {
-    const bool seeAll = politicsScreens.lawSeeAll;
     const bool testMode = politicsScreens.councilTestMode;
     politicsScreens = CPoliticsScreensState();
-    politicsScreens.lawSeeAll = seeAll;  // developer switches live for the run
-    politicsScreens.councilTestMode = testMode;
+    politicsScreens.councilTestMode = testMode;  // a developer switch: lives for the run
 }
 
 /** Registers the reset as a closer of last turn's views (the frame keeps it once). */

@@ -44,7 +44,6 @@ struct CPoliticsScreensState {
     int32_t houseSelectedMember = 0;       ///< the member whose card is open; 0 none
     bool houseRenaming = false;            ///< the rename dialog of the shown house is up
     std::string houseRenameText;           ///< the name being typed
-    bool lawSeeAll = false;                ///< developer: locked laws show their names
     bool councilTestMode = false;          ///< developer: councils come each audience day
 };
 extern CPoliticsScreensState politicsScreens;

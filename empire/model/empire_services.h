@@ -132,6 +132,10 @@ int32_t researchFieldHighestLevel(int32_t field);
 /** The lowest of the five fields' highest levels researched (the glorious achievement of
  *  the sciences and the storefront achievements read it). */
 int32_t researchLowestFieldLevel();
+/** The size in bytes of a research record and how many the game holds, for the developer's
+ *  record-size analyser: "CResearchField" (the five fields) and "CResearch" (the length of
+ *  the technology rows). False, and nothing written, for another name. */
+bool empireRecordSize(const char* record, int32_t* size, int64_t* count);
 
 // [SECTION] What the audience effects change
 

@@ -124,12 +124,14 @@ int32_t rebellionSuppressionPercent()
     return static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
 }
 
-/** 250 (200 from difficulty 6), x1.2 in a quick game, x0.8 in a long one, truncated. */
+/** 250 (200 from difficulty 6), x1.2 in a quick game, x0.8 in a long one, truncated. The
+ *  game's pace is the speed the player chose at set-up (CGame::gameSpeed, copied by the
+ *  new game); CGame::gameLength is a field no choice writes. */
 int32_t rebellionBaseSuppression()
 {
     double base = game.difficulty >= REBELLION_SUPPRESSION_HARD_DIFFICULTY ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
-    if (game.gameLength == GAMESPEED_QUICK) base *= 1.2;
-    if (game.gameLength == GAMESPEED_LONG) base *= 0.8;
+    if (game.gameSpeed == GAMESPEED_QUICK) base *= 1.2;
+    if (game.gameSpeed == GAMESPEED_LONG) base *= 0.8;
     return truncClamped(base);
 }
 
@@ -186,7 +188,7 @@ void rebellionPreparationTurn()
     game.rebelPrepStability = stabilityTerm();
     if (game.rebellionActive) return;
 
-    const int64_t points = static_cast<int64_t>(game.officersRebellionTerm) + game.rebelPrepCourt + game.rebelPrepNobles +
+    const int64_t points = static_cast<int64_t>(game.rebelPrepOfficers) + game.rebelPrepCourt + game.rebelPrepNobles +
                            game.rebelPrepPlanets + game.rebelPrepStability + game.rebelPrepDifficulty;
     int32_t houses = 0;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)

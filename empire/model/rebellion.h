@@ -65,7 +65,7 @@ float rebellionReadinessPercent();
 int32_t rebellionSuppressionPercent();
 /** The fleets' part of the suppression efficiency (percent). */
 int32_t rebellionFleetsSuppressionPercent();
-/** Base suppression per turn of the difficulty and game length. */
+/** Base suppression per turn of the difficulty and the game speed chosen at set-up. */
 int32_t rebellionBaseSuppression();
 /** Turn of a running rebellion after which every turn costs stability (3 x audience frequency + 1). */
 int32_t rebellionProlongedAfter();

@@ -472,3 +472,23 @@ int32_t researchLowestFieldLevel()
         lowest = std::min(lowest, researchFieldHighestLevel(f));
     return lowest;
 }
+
+/** See empire_services.h. */
+bool empireRecordSize(const char* record, int32_t* size, int64_t* count)
+{
+    if (record == nullptr) return false;
+    size_t bytes = 0;
+    int64_t length = 0;
+    if (std::strcmp(record, "CResearchField") == 0) {
+        bytes = sizeof(CResearchField);
+        length = RESEARCHFIELD_LAST;
+    } else if (std::strcmp(record, "CResearch") == 0) {
+        bytes = sizeof(CResearch);
+        length = static_cast<int64_t>(researchTechs.size());
+    } else {
+        return false;
+    }
+    if (size != nullptr) *size = static_cast<int32_t>(bytes);
+    if (count != nullptr) *count = length;
+    return true;
+}

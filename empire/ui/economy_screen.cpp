@@ -27,6 +27,7 @@
 #include "gui/model/value_line.h"
 #include "gui/progress.h"
 #include "gui/window.h"
+#include "menus/model/dev_cheats.h"
 
 namespace {
 
@@ -519,7 +520,7 @@ void economyTab()
             if (guiButtonAuto(ID_DEV, "Unlock all projects")) projectSyncUnlocked();
             if (guiButtonAuto(ID_DEV + 1, "Complete (progress+) all projects in progress")) projectsCompleteAllInProgress();
         }
-        if (guiButtonAuto(ID_DEV + 3, inGameSubTab == TAB_ECONOMY ? "Money +" : "Money+")) game.treasury += 1000000;
+        if (guiButtonAuto(ID_DEV + 3, inGameSubTab == TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
     }
     iWindowEnd();
 }

@@ -211,6 +211,8 @@ int appMain(int argc, char** argv)
     s.height = appConfigInt("screen", "height", "768");
     s.vsync = appConfigFlag("screen", "vsync", "1");
     s.lowqualitymode = appConfigFlag("screen", "lowqualitymode", "0");
+    // Written by the Video tab's "Apply"; the window confines the mouse in full-screen modes.
+    confineMouseToWindow = appConfigFlag("screen", "confinemousetowindow", "0");
     s.caching = static_cast<uint8_t>(appConfigInt("screen", "caching", "1") & 0xff);
     s.basicoptimization = appConfigFlag("screen", "basicoptimization", "1");
     s.experimentaloptimization = appConfigFlag("screen", "experimentaloptimization", "0");

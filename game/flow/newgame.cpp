@@ -269,7 +269,7 @@ bool newGame()
     houseNewGame();
     newgamePlaceHouseHomeworlds();
     personnelNewGame();
-    scenarioNewGame();
+    scenarioNewGame(newgameVerbose);
     militaryNewGame();
     researchNewGame();
     if (researchlevel != 0) researchAllTechsUpToLevel(researchlevel);

@@ -348,7 +348,7 @@ struct CGame {
     float scoreMultiplier;          // 84
     int32_t gameMode;               // 88: 1..4
     int32_t empireAge;              // 92: 1 young, 2 old
-    int32_t gameLength;             // 96: set-up choice (2)
+    int32_t gameLength;             // 96: kept (2); the pace the player chose is gameSpeed
     int32_t ethnicGroup;            // 100: 0 mixed, 1 western, 2 eastern, 3 oriental
     CCustomDynasty customDynasty;   // 104..319
     uint8_t rulerIsEmpress;         // 320
@@ -481,7 +481,7 @@ struct CGame {
     int32_t rebelPrepDifficulty;    // 6476: preparation points of the last turn by source
     int32_t rebelPrepPlanets;       // 6480
     int32_t rebelPrepStability;     // 6484
-    int32_t rebelPrepOfficers;      // 6488: written by the fleets
+    int32_t rebelPrepOfficers;      // 6488: officers' term, written by the fleets' officer update
     int32_t rebellion6492;          // 6492
     int32_t rebelPrepCourt;         // 6496: rebel points modifier from the court's Loyalty
     int32_t rebelPrepNobles;        // 6500: rebel points from nobles secretly supporting rebels
@@ -503,7 +503,7 @@ struct CGame {
     int32_t strategicReserveCapacity; // 6600: Strategic Reserve Command capacity
     int32_t baseCommandedSquadrons; // 6604: base of every house's commanded squadrons
     int32_t recruitBonus[2];        // 6608: two recruit bonus terms
-    int32_t officersRebellionTerm;  // 6616: rebellion term "From Officers"
+    int32_t military6616;           // 6616: unused (the officers' rebellion term is rebelPrepOfficers)
     int32_t averageCrewSkill;       // 6620
     int32_t spaceAcademyLevel;      // 6624: 1 at a new game
     int32_t militaryCounters[5];    // 6628: the counters 66..70 of gameCounterGet (6364 + 4 x id)
@@ -1099,6 +1099,7 @@ VK_RECORD_AT(CGame, rebelPrepNobles, 6500);
 VK_RECORD_AT(CGame, rebelSuppressMinistryPercent, 6520);
 VK_RECORD_AT(CGame, rebellionReadiness, 6472);
 VK_RECORD_AT(CGame, rebelPrepDifficulty, 6476);
+VK_RECORD_AT(CGame, rebelPrepOfficers, 6488);
 VK_RECORD_AT(CGame, rebelPrepCourt, 6496);
 VK_RECORD_AT(CGame, rebelPrepHousesPercent, 6508);
 VK_RECORD_AT(CGame, specOpsFromLaws, 6512);

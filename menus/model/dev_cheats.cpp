@@ -170,11 +170,11 @@ void devCheatCentralization(bool setTo11)
 /** Technologies shuffled. */
 void devCheatRandomizeTechs() { researchRandomizeTechs(); }
 
-/** The rift invasion on or off. */
+/** The rift invasion on (opened, with its report) or switched off (nothing sealed). */
 void devCheatRifts(bool on)
 {
     if (on) aliensOpenRifts();
-    else aliensSealRifts();
+    else aliensStopRiftInvasion();
 }
 
 /** Every open rift closed. */

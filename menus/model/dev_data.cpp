@@ -13,7 +13,10 @@
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
 #include "gui/model/iarea_store.h"
+#include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
 #include "menus/model/menus_services.h"
+#include "military/model/military_services.h"
 
 namespace {
 /** The block's start values. */
@@ -377,22 +380,48 @@ void CDevDataSizeAnalyser::add(const char* name, int32_t size, int64_t count)
     rows.push_back(row);
 }
 
-/** Refills the table. Records whose subsystems are not built yet have no size here. */
+namespace {
+/** The size of one record as an analyser row. */
+template <typename T>
+int32_t recordBytes()
+{
+    return static_cast<int32_t>(sizeof(T));
+}
+}  // namespace
+
+/** Refills the table: the records in their order, each with its size and how many the game
+ *  holds; the last three have no size here (-1, none counted). */
 void CDevDataSizeAnalyser::operator()()
 {
     rows.clear();
     const int64_t planetsInUse = PLANET_NUM;
-    add("CGame", static_cast<int32_t>(sizeof(CGame)), 1);
-    add("CRules", static_cast<int32_t>(sizeof(CRules)), 1);
-    add("CHouse", -1, 0);
-    add("CPop", static_cast<int32_t>(sizeof(CPop)), POP_SLOTS);
-    add("COwner", static_cast<int32_t>(sizeof(COwner)), ownerCount);
-    add("CDiplomacy", static_cast<int32_t>(sizeof(CDiplomacy)), 961);
-    add("CPlanet", static_cast<int32_t>(sizeof(CPlanet)), planetsInUse);
-    add("CPlanetOwner", static_cast<int32_t>(sizeof(CPlanetOwner)), planetsInUse * ownerCount);
-    for (const char* name : {"CResearchField", "CResearch", "CPersonnel", "CAudience", "CCouncilBill", "CAIplan", "CFleet",
-                             "CSquadron", "CShip", "CStoryline", "CReform", "CScenario", "Report"})
-        add(name, -1, 0);
+    add("CGame", recordBytes<CGame>(), 1);
+    add("CRules", recordBytes<CRules>(), 1);
+    add("CHouse", recordBytes<CHouse>(), HOUSE_SLOTS);
+    add("CPop", recordBytes<CPop>(), POP_SLOTS);
+    add("COwner", recordBytes<COwner>(), ownerCount);
+    add("CDiplomacy", recordBytes<CDiplomacy>(), 961);
+    add("CPlanet", recordBytes<CPlanet>(), planetsInUse);
+    add("CPlanetOwner", recordBytes<CPlanetOwner>(), planetsInUse * ownerCount);
+    for (const char* name : {"CResearchField", "CResearch"}) addFrom(name, empireRecordSize);
+    add("CPersonnel", recordBytes<CPersonnel>(), static_cast<int64_t>(personnel.size()));
+    add("CAudience", recordBytes<CAudience>(), static_cast<int64_t>(audienceQueue.size()));
+    add("CCouncilBill", recordBytes<CCouncilBill>(), COUNCIL_BILL_SLOTS);
+    for (const char* name : {"CAIplan", "CFleet", "CSquadron", "CShip"}) addFrom(name, militaryRecordSize);
+    add("CStoryline", recordBytes<CStoryline>(), static_cast<int64_t>(storylines.size()));
+    for (const char* name : {"CReform", "CScenario", "Report"}) add(name, -1, 0);
+}
+
+/** Adds the row a subsystem answers for; -1 and 0 when it does not know the record. */
+void CDevDataSizeAnalyser::addFrom(const char* name, bool (*sizeOf)(const char*, int32_t*, int64_t*))
+{
+    int32_t size = -1;
+    int64_t count = 0;
+    if (!sizeOf(name, &size, &count)) {
+        size = -1;
+        count = 0;
+    }
+    add(name, size, count);
 }
 
 /** "Invalidate". */

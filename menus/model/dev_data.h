@@ -117,6 +117,8 @@ public:
 private:
     /** Adds a row unless the table is full. */
     void add(const char* name, int32_t size, int64_t count);
+    /** Adds the row of a record another subsystem holds, asked by name. */
+    void addFrom(const char* name, bool (*sizeOf)(const char*, int32_t*, int64_t*));
 };
 extern CDevDataSizeAnalyser devSizeAnalyser;
 

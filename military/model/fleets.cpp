@@ -255,7 +255,7 @@ void militaryFleetOfficersUpdate()
         loyaltySum += fleet.loyalty;
     }
     const double mean = loyaltySum / FLEET_LAST;
-    game.officersRebellionTerm =
+    game.rebelPrepOfficers =
         std::max(0, truncateToInt32((OFFICERS_LOYALTY_THRESHOLD - mean) * OFFICERS_REBELLION_FACTOR));
 }
 

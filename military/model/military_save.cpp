@@ -3,6 +3,7 @@
 // into a staging copy, checked, and committed only when the whole file is sound.
 #include "military/model/military_save.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "military/model/ai_plans.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
+#include "military/model/ships.h"
 #include "military/model/ships_save.h"
+#include "military/model/squadrons.h"
 
 std::vector<CAIplan> aiPlans;
 
@@ -107,4 +110,27 @@ void militaryLoadUpgrade(int32_t step)
     shipApplyModernizationsAll();
     squadronComputeStatsAll();
     militaryHighCommandAfterLoad();
+}
+
+// [SECTION] Record sizes
+
+/** See military_services.h. */
+bool militaryRecordSize(const char* record, int32_t* size, int64_t* count)
+{
+    const struct {
+        const char* name;
+        size_t bytes, length;
+    } RECORDS[] = {
+        {"CAIplan", sizeof(CAIplan), aiPlans.size()},
+        {"CFleet", sizeof(CFleet), militaryFleets.size()},
+        {"CSquadron", sizeof(CSquadron), militarySquadrons.size()},
+        {"CShip", sizeof(CShip), militaryShips.size()},
+    };
+    for (const auto& r : RECORDS) {
+        if (record == nullptr || std::strcmp(record, r.name) != 0) continue;
+        if (size != nullptr) *size = static_cast<int32_t>(r.bytes);
+        if (count != nullptr) *count = static_cast<int64_t>(r.length);
+        return true;
+    }
+    return false;
 }

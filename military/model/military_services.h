@@ -19,6 +19,9 @@ void shipUnlockHulls(int32_t blueprint, int32_t heavy, int32_t style, int32_t co
 void aliensOpenRifts();
 /** Seals every transdimensional rift (report, stability, rift storyline off). */
 void aliensSealRifts();
+/** Switches the transdimensional invasion off (the developer tools): no rift is sealed, no
+ *  report, no stability; the Annihilators keep what they have (military/model/rifts.cpp). */
+void aliensStopRiftInvasion();
 /** Closes every open rift on the planets (rift value 9 or more becomes 1). */
 void aliensSealAllRiftPlanets();
 /** Spawns an overmind of The Hive on the best free or Hive planet (report), then
@@ -250,3 +253,10 @@ int32_t aliensRiftSquadronLimit();
 /** Loyalty of imperial fleet 1..7 (12 is neutral toward the rebels); 12 for a fleet that
  *  does not exist. */
 float fleetGetLoyalty(int32_t fleet);
+
+// [SECTION] The developer's record-size analyser (military/model/military_save.cpp)
+
+/** The size in bytes of a military record and how many the game holds (the length of its
+ *  vector): "CAIplan", "CFleet", "CSquadron", "CShip". False, and nothing written, for
+ *  another name. */
+bool militaryRecordSize(const char* record, int32_t* size, int64_t* count);

@@ -1,7 +1,8 @@
 // rifts.cpp: the rift action of the audiences and the developer tools: opening the
-// transdimensional rifts (with its report) or sealing them.
+// transdimensional rifts (with its report) or sealing them, and switching the invasion off.
 #include "engine/core/log.h"
 #include "engine/core/textcache.h"
+#include "game/model/records.h"
 #include "game/model/report.h"
 #include "military/model/military_services.h"
 
@@ -19,3 +20,6 @@ void actionOpenRifts(int32_t action) {
         aliensSealRifts();
     }
 }
+
+/** The invasion's switch off (the rift state's first value); the counter stays. */
+void aliensStopRiftInvasion() { game.riftState[0] = 0; }

@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/gfx/window.h"
 #include "game/app/app.h"
 #include "game/model/app_values.h"
 #include "tests/support/core/temp_folders.h"
@@ -143,9 +144,11 @@ TEST_F(AppTest, FailedWindowSkipsTheGlStepsAndRequestsQuit)
 
 TEST_F(AppTest, SkipToModeAndScreenSettings)
 {
-    writeConfig("[screen]\nwidth = 1600\nheight = 900\nfullscreen = 1\nvsync = 0\ncaching = 258\n"
+    writeConfig("[screen]\nwidth = 1600\nheight = 900\nfullscreen = 1\nvsync = 0\ncaching = 258\nconfinemousetowindow = 1\n"
                 "[audio]\nsoundvolume = 300\n[controls]\nzoomspeed = 150\ninvertmousewheel = 2\n[config]\nskiptomode = 4\n");
+    confineMouseToWindow = 0;
     run();
+    EXPECT_EQ(confineMouseToWindow, 1) << "the Video tab's lock of the mouse comes back at the next start";
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(appScreenEntered, 1);
     EXPECT_EQ(g_window.width, 1600);

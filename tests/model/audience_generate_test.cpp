@@ -236,6 +236,23 @@ TEST_F(AudienceGenerateTest, OutsideARebellionMinistriesFavorsAndVisitsCome)
     EXPECT_EQ(ofType(AUDIENCETYPE_GRAND_POLITICS)[0].subtype, 1);
 }
 
+TEST_F(AudienceGenerateTest, ANobleVisitWithNobodyToSendLogsTheVisitsAndTheRoll)
+{
+    // Every percent roll is 37, every other draw its lowest value.
+    class CRoll37 final : public CDiceSource {
+    public:
+        int32_t range(int32_t min, int32_t max) override { return min == 1 && max == 100 ? 37 : min; }
+    } dice;
+    for (CPersonnel& p : personnel) p.nobleAudienceCounter = 1;  // everybody has been received
+    game.nobleVisits = 2;  // the chance of the third visit: 80 - 5 x 2 = 70
+    audienceGenerateNobles(dice);
+    EXPECT_TRUE(logged("audience noble not found! (3,37)"));  // the great houses' visit
+    EXPECT_TRUE(logged("audience noble not found! (0,37)"));  // the Royal House member's
+    EXPECT_TRUE(ofType(AUDIENCETYPE_NOBLE).empty());
+    for (const CAudience& a : ofType(AUDIENCETYPE_FAMILY)) EXPECT_NE(a.subtype, 0);
+    EXPECT_EQ(game.royalMemberVisits, 0);
+}
+
 TEST_F(AudienceGenerateTest, ArchaeologyNeedsRuins)
 {
     CScriptedDice dice(CScriptedDice::LOWEST);

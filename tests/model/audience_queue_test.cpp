@@ -4,6 +4,8 @@
 // audiences with wrap-around, the audience day and the resolution with the default.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "tests/model/audience_test_support.h"
@@ -56,16 +58,35 @@ TEST_F(AudienceQueueTest, TheThirteenthOptionAndTheTwentyFifthEffectAreDropped)
 {
     audienceCompositionReset();
     audienceSetCostsFromEffects(true);
-    for (int32_t k = 1; k <= 13; ++k) audienceAddOptionf(k == 12 || k == 13, "Option %d", k);
-    EXPECT_TRUE(logged("audienceAddOption(13,Option 13) invalid id (?too many options)"));
-    EXPECT_EQ(audienceCurrent.optionCount, 12);
-    EXPECT_EQ(audienceCurrent.defaultOption, 12);
-    EXPECT_EQ(audienceCurrent.options[12].text, "Option 12");
+    for (int32_t k = 1; k <= 12; ++k) audienceAddOptionf(k == 12, "Option %d", k);
     for (int32_t k = 1; k <= 25; ++k) audienceOptionEffect(AE_MONEY, -k);
     EXPECT_TRUE(logged("[audience] audienceOptionEffect(0) effect option slot out of range [24] 6"));
-    EXPECT_EQ(audienceCurrent.options[12].effectKinds[23], AE_MONEY);
-    EXPECT_EQ(audienceCurrent.options[12].effectParams[23][0], -24);
-    EXPECT_EQ(audienceCurrent.options[12].costs[AUDIENCE_COST_MONEY], 24);
+    const CAudienceOption& twelfth = audienceCurrent.options[12];
+    EXPECT_EQ(twelfth.effectKinds[23], AE_MONEY);
+    EXPECT_EQ(twelfth.effectParams[23][0], -24);
+    EXPECT_EQ(twelfth.costs[AUDIENCE_COST_MONEY], 24);
+    // A 13th option is logged and dropped with its tooltip and effects: options 1-12 stay
+    // intact (the twelfth keeps its 24 money effects, its cost and its plain tooltip).
+    int32_t kinds[AUDIENCE_EFFECTS_MAX], params[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_PARAMS];
+    std::memcpy(kinds, twelfth.effectKinds, sizeof kinds);
+    std::memcpy(params, twelfth.effectParams, sizeof params);
+    const std::string tooltip = richTextPlain(twelfth.tooltip);
+    const size_t before = engineLog.stored.size();
+    audienceAddOptionf(true, "Option %d", 13);
+    EXPECT_TRUE(logged("audienceAddOption(13,Option 13) invalid id (?too many options)"));
+    audienceOptionTooltip("The thirteenth");
+    audienceOptionEffect(AE_STABILITY, 5);
+    audienceOptionEffect(AE_MONEY, -99);
+    audienceOptionOfficials(AUDIENCE_GROUP_COURTIERS, 5, AUDIENCE_ACTION_LOYALTY, 1);
+    EXPECT_EQ(engineLog.stored.size(), before + 1) << "one line for the dropped option";
+    EXPECT_EQ(audienceCurrent.optionCount, 12);
+    EXPECT_EQ(audienceCurrent.defaultOption, 12);
+    EXPECT_EQ(twelfth.text, "Option 12");
+    EXPECT_EQ(std::memcmp(kinds, twelfth.effectKinds, sizeof kinds), 0);
+    EXPECT_EQ(std::memcmp(params, twelfth.effectParams, sizeof params), 0);
+    EXPECT_EQ(twelfth.costs[AUDIENCE_COST_MONEY], 24);
+    EXPECT_EQ(twelfth.tooltipHasText, 0);
+    EXPECT_EQ(richTextPlain(twelfth.tooltip), tooltip);
     // The effect slot counter starts again with the next option.
     audienceCompositionReset();
     audienceAddOption("A", false);

@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "game/model/galaxy.h"
+#include "game/model/report.h"
+#include "military/model/military_services.h"
 #include "menus/model/dev_cheats.h"
 #include "menus/model/menus_services.h"
 #include "tests/model/turn_test_support.h"
@@ -63,6 +65,29 @@ TEST_F(DevCheatsTest, MoneyAndStocksSaturate)
     EXPECT_EQ(game.centralizationCounters[0], 11);
     devCheatCentralization(false);
     EXPECT_EQ(game.centralizationCounters[0], 12);
+}
+
+TEST_F(DevCheatsTest, RiftsActivatedThenDeactivatedAreNotSealed)
+{
+    const int32_t stability = game.stabilityTerms[STABILITYTERM_BASE];
+    const uint8_t storyline = storylines[STORYLINE_RIFTS].active;
+    ASSERT_FALSE(aliensRiftsOpen());
+    devCheatRifts(true);
+    EXPECT_TRUE(aliensRiftsOpen());
+    EXPECT_EQ(owners[OWNER_ANNIHILATORS].aiActive, 1);
+    EXPECT_EQ(game.riftState[1], 0);
+    const int32_t reports = reportPage.count;
+    // Three clicks on "Deactivate": the invasion is off, nothing is sealed or gained.
+    for (int32_t click = 0; click < 3; ++click) devCheatRifts(false);
+    EXPECT_FALSE(aliensRiftsOpen());
+    EXPECT_FALSE(aliensRiftsSealed());
+    EXPECT_EQ(game.riftsSealed, 0);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], stability);
+    EXPECT_EQ(storylines[STORYLINE_RIFTS].active, storyline);
+    EXPECT_EQ(reportPage.count, reports);
+    // Switched on again.
+    devCheatRifts(true);
+    EXPECT_TRUE(aliensRiftsOpen());
 }
 
 TEST_F(DevCheatsTest, OwnAllPlanetsTakesEveryNormalPlanet)

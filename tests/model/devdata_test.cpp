@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
 #include "menus/model/dev_data.h"
+#include "empire/model/research.h"
+#include "military/model/ai_plans.h"
+#include "military/model/fleets.h"
+#include "military/model/ships.h"
+#include "military/model/squadrons.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {
@@ -332,16 +338,42 @@ TEST_F(DevDataTest, TuningValuesReadAndWrittenBack)
 
 TEST_F(DevDataTest, SizeAnalyserRowsAndInvalidate)
 {
+    // Vectors of known lengths: every row counts its vector (sizes are the save format's).
     PLANET_NUM = 400;
+    researchTechs.assign(251, CResearch{});
+    personnel.assign(37, CPersonnel{});
+    audienceQueue.assign(4, CAudience{});
+    aiPlans.assign(3, CAIplan{});
+    militaryFleets.assign(8, CFleet{});
+    militarySquadrons.assign(5, CSquadron{});
+    militaryShips.assign(9, CShip{});
+    storylines.assign(6, CStoryline{});
     devSizeAnalyser();
-    ASSERT_LE(devSizeAnalyser.rows.size(), static_cast<size_t>(DEV_SIZE_ROWS));
-    ASSERT_GE(devSizeAnalyser.rows.size(), 8u);
-    EXPECT_EQ(devSizeAnalyser.rows[0].name, "CGame");
-    EXPECT_EQ(devSizeAnalyser.rows[0].size, 13584);
-    EXPECT_EQ(devSizeAnalyser.rows[7].name, "CPlanetOwner");
-    EXPECT_EQ(devSizeAnalyser.rows[7].count, 400 * 31);
-    EXPECT_EQ(devSizeAnalyser.rows.back().name, "Report");
-    EXPECT_EQ(devSizeAnalyser.rows.back().size, -1);
+    const struct {
+        const char* name;
+        int32_t size;
+        int64_t count;
+    } ROWS[] = {
+        {"CGame", 13584, 1},        {"CRules", 920, 1},
+        {"CHouse", 1236, 8},        {"CPop", 69, 32},
+        {"COwner", 6652, 31},       {"CDiplomacy", 128, 961},
+        {"CPlanet", 1884, 400},     {"CPlanetOwner", 132, 400 * 31},
+        {"CResearchField", 584, 5}, {"CResearch", 96, 251},
+        {"CPersonnel", 404, 37},    {"CAudience", 1988, 4},
+        {"CCouncilBill", 3, 32},    {"CAIplan", 32, 3},
+        {"CFleet", 1412, 8},        {"CSquadron", 2224, 5},
+        {"CShip", 2500, 9},         {"CStoryline", 468, 6},
+        {"CReform", -1, 0},         {"CScenario", -1, 0},
+        {"Report", -1, 0},
+    };
+    ASSERT_EQ(devSizeAnalyser.rows.size(), std::size(ROWS));
+    for (size_t i = 0; i < std::size(ROWS); ++i) {
+        SCOPED_TRACE(ROWS[i].name);
+        EXPECT_EQ(devSizeAnalyser.rows[i].name, ROWS[i].name);
+        EXPECT_EQ(devSizeAnalyser.rows[i].size, ROWS[i].size);
+        EXPECT_EQ(devSizeAnalyser.rows[i].count, ROWS[i].count);
+        EXPECT_EQ(devSizeAnalyser.rows[i].used, 1);
+    }
     devSizeAnalyserInvalidate();
     EXPECT_EQ(devData.sizeReference[0], 13584);
     EXPECT_EQ(devData.sizeReference[1], static_cast<int32_t>(sizeof(CRules)));

@@ -112,7 +112,7 @@ TEST_F(FleetsTest, OfficerAveragesAreWeightedAndAnEmptyFleetKeepsTen)
         EXPECT_FALSE(std::isnan(militaryFleets[static_cast<size_t>(f)].loyalty));
     }
     // Mean Loyalty (12 + 6 x 10) / 7 = 10.29: trunc(15 - 10.29) = 4 rebellion points.
-    EXPECT_EQ(game.officersRebellionTerm, 4);
+    EXPECT_EQ(game.rebelPrepOfficers, 4);
     EXPECT_FLOAT_EQ(militaryFleetCompetence(1), 15.5f);
     EXPECT_FLOAT_EQ(militaryFleetCompetence(99), 10.0f);
 }

@@ -196,6 +196,22 @@ TEST_F(NewGameTest, GreetingAndDifficultyFactors)
     EXPECT_TRUE(greeted);
 }
 
+TEST_F(NewGameTest, TheVerboseLogNamesTheStorylineSpeedOnlyWhenOn)
+{
+    const char* line = "[newgame] Gamerules.storylinespeed=7.000000";
+    const auto count = [line] {
+        int32_t n = 0;
+        for (const CLogMessage& m : engineLog.stored) n += m.text.find(line) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    newGameWith(3u, 1, 1);
+    EXPECT_EQ(count(), 0);
+    newgameVerbose = true;
+    newGameWith(3u, 1, 1);
+    newgameVerbose = false;
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(NewGameTest, OldEmpireSignsTradeAgreements)
 {
     newGameWith(41u, 2, 1, EMPIREAGE_OLD);

@@ -32,7 +32,7 @@ protected:
         game.capitalPlanet = 1;
         game.difficulty = 4;
         game.gameMode = 1;
-        game.gameLength = GAMESPEED_STANDARD;
+        game.gameSpeed = GAMESPEED_STANDARD;
         rules.audienceFrequency = 12;
         rebellionResetThreshold();
     }
@@ -185,10 +185,10 @@ TEST_F(RebellionTest, OngoingTurnWearsThePowerDown)
     game.specOpsFromOther = 10;
     game.rebelSuppressMinistryPercent = -30;
     EXPECT_EQ(rebellionSuppressionPercent(), 100);
-    game.gameLength = GAMESPEED_QUICK;
+    game.gameSpeed = GAMESPEED_QUICK;
     EXPECT_EQ(rebellionBaseSuppression(), 300);
     game.difficulty = 6;
-    game.gameLength = GAMESPEED_LONG;
+    game.gameSpeed = GAMESPEED_LONG;
     EXPECT_EQ(rebellionBaseSuppression(), 160);
 }
 
@@ -211,7 +211,7 @@ TEST_F(RebellionTest, PreparationScaledByMinistryAndHouses)
     game.difficulty = 7;
     game.planetsRebelSupport = 33.9f;
     game.stabilityTerms[0] = 10;
-    game.officersRebellionTerm = 2;
+    game.rebelPrepOfficers = 2;
     game.rebelPrepCourt = 4;
     game.rebelPrepMinistryPercent = -10;
     game.rebellionReadiness = 100;

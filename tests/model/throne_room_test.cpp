@@ -119,6 +119,27 @@ TEST(ThroneRoomActionsTest, BanquetCostsAndGrandness)
     EXPECT_TRUE(audienceBanquetDisabled(AUDIENCE_BANQUET_LAVISH, 100, 3.0f, 399));
 }
 
+TEST(ThroneRoomActionsTest, BanquetCostsNeverWrapAroundNorPayTheRoyalHouse)
+{
+    // C = 600,000,000: 4C = 2,400,000,000 is past INT32_MAX and stays there; a Royal House
+    // with nothing cannot buy it. A negative C costs nothing rather than paying.
+    const struct {
+        EAudienceBanquet kind;
+        int32_t c, cost;
+    } CASES[] = {
+        {AUDIENCE_BANQUET_MODEST, 600000000, 600000000},  {AUDIENCE_BANQUET_DECENT, 600000000, 1200000000},
+        {AUDIENCE_BANQUET_LAVISH, 600000000, INT32_MAX},  {AUDIENCE_BANQUET_DECENT, INT32_MAX, INT32_MAX},
+        {AUDIENCE_BANQUET_MODEST, INT32_MIN, 0},          {AUDIENCE_BANQUET_LAVISH, -1000, 0},
+    };
+    for (const auto& k : CASES) {
+        SCOPED_TRACE(k.c);
+        EXPECT_EQ(audienceBanquetCost(k.kind, k.c), k.cost);
+        EXPECT_EQ(audienceBanquetDisabled(k.kind, k.c, 3.0f, 0), k.cost > 0);
+    }
+    EXPECT_TRUE(audienceBanquetDisabled(AUDIENCE_BANQUET_LAVISH, 600000000, 3.0f, INT32_MAX - 1));
+    EXPECT_FALSE(audienceBanquetDisabled(AUDIENCE_BANQUET_LAVISH, 600000000, 3.0f, INT32_MAX));
+}
+
 TEST(ThroneRoomActionsTest, DeveloperBarColour)
 {
     EXPECT_EQ(6, audienceDevBarColor(8));

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "court/model/court_services.h"
+#include "empire/model/rebellion.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ constexpr int32_t SETUP_QUICK = 999;
 constexpr int32_t SETUP_EXTRA_RULES = 996;
 constexpr int32_t SETUP_THRONE = 1002;
 constexpr int32_t SETUP_DIFFICULTY_1 = 1101;
+constexpr int32_t SETUP_SPEED_QUICK = 1201;
+constexpr int32_t SETUP_SPEED_LONG = 1203;
+constexpr int32_t SETUP_GALAXY_TINY = 1301;
 constexpr int32_t DYNASTY_TAB_PERKS = 902;
 constexpr int32_t DYNASTY_TAB_RULER = 901;
 constexpr int32_t DYNASTY_START = 999;
@@ -138,6 +142,32 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     EXPECT_STREQ(game.customDynasty.houseName, "Celestio");
     appFrames(2);
     EXPECT_EQ(appState, APPSTATE_INGAME);
+}
+
+TEST_F(FrontendTest, TheGameSpeedChosenAtSetUpPacesTheRebelSuppression)
+{
+    // Difficulty 4: base suppression 250, x1.2 in a quick game, x0.8 in a long one.
+    const struct {
+        int32_t button, speed, suppression, audienceFrequency;
+    } CASES[] = {{SETUP_SPEED_QUICK, GAMESPEED_QUICK, 300, 10}, {SETUP_SPEED_LONG, GAMESPEED_LONG, 200, 14}};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.speed);
+        appState = APPSTATE_TITLE;
+        titleMenuPage = TITLEPAGE_MAIN;
+        appFrameOnce();
+        ASSERT_TRUE(clickId(BTN_NEWGAME));
+        appFrameOnce();
+        ASSERT_TRUE(clickId(SETUP_DIFFICULTY_1 + 3));
+        ASSERT_TRUE(clickId(SETUP_GALAXY_TINY));
+        ASSERT_TRUE(clickId(c.button));
+        randomSetSeed(21);
+        ASSERT_TRUE(clickId(SETUP_QUICK));
+        ASSERT_EQ(appState, APPSTATE_INGAME);
+        EXPECT_EQ(game.difficulty, 4);
+        EXPECT_EQ(game.gameSpeed, c.speed);
+        EXPECT_EQ(rules.audienceFrequency, c.audienceFrequency);
+        EXPECT_EQ(rebellionBaseSuppression(), c.suppression);
+    }
 }
 
 TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
