@@ -4,17 +4,23 @@
 // the model's rules (laboratories, the queue, taxes, budget levels only while editable,
 // investments, projects).
 #include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
 #include <cstring>
 #include <set>
 #include <vector>
 
 #include "empire/model/economy.h"
 #include "empire/model/projects.h"
+#include "empire/model/rebellion.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/tooltip_model.h"
+#include "gui/tooltip.h"
 #include "tests/screens/ingame_test_support.h"
 
 namespace {
@@ -32,6 +38,8 @@ protected:
     void TearDown() override
     {
         researchSelection = 0;
+        ingameCheatPanel = 0;
+        testerMode = 0;
         guiServicesReset();
         glFixtureOpenWindow();
         CIngameTest::TearDown();
@@ -100,6 +108,21 @@ constexpr int32_t ID_TAX = 1000;
 constexpr int32_t ID_BUDGET = 1000;
 constexpr int32_t ID_INVEST = 1500;
 constexpr int32_t ID_PROJECT = 1600;
+constexpr int32_t ID_DEV_MONEY = 1593;
+
+/** The last whole number of a tooltip line ("+2,300" gives 2300, "-21%" gives -21). */
+int64_t lineValue(const std::string& line)
+{
+    const size_t end = line.find_last_of("0123456789");
+    if (end == std::string::npos) return 0;
+    size_t begin = end;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == ',')) --begin;
+    std::string digits;
+    for (size_t i = begin; i <= end; ++i)
+        if (line[i] != ',') digits += line[i];
+    const int64_t v = std::stoll(digits);
+    return begin > 0 && line[begin - 1] == '-' ? -v : v;
+}
 
 }  // namespace
 
@@ -235,4 +258,58 @@ TEST_F(EmpireScreensTest, RebelsItemInTheTopBar)
         gameFrame();
     }
     EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, RebelsTooltipShowsTheOfficersTermAndItsLinesMakeTheTotal)
+{
+    // The fleets' officers term +6, the court +4 and the planets' 40: the tooltip lists the
+    // terms the step counted, and with its two percent modifiers they make its total.
+    game.rebellionActive = 0;
+    game.rebelPrepOfficers = 6;
+    game.rebelPrepCourt = 4;
+    game.rebelPrepNobles = 0;
+    game.planetsRebelSupport = 40.0f;
+    game.rebelPrepMinistryPercent = -10;
+    rebellionPreparationTurn();
+    std::string text;
+    driver().mouseMove(112, 18);
+    driver().frame([&] {
+        tSetFontSize(16);
+        tSetPosition(100, 10);
+        rebellionDrawPanel();
+        if (tooltipManager().active) text = richTextPlain(tooltipManager().text);
+        tooltipReset();
+    });
+    ASSERT_NE(text.find("Rebellion preparation: "), std::string::npos) << text;
+    EXPECT_NE(text.find(" From Officers +6"), std::string::npos) << text;
+    int64_t points = 0, percent = 0, total = 0;
+    int32_t terms = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(" From ", 0) == 0) {
+            points += lineValue(line);
+            ++terms;
+        }
+        if (line.rfind(" Modified by ", 0) == 0) percent += lineValue(line);
+        if (line.rfind(" Total (all above including modifiers) ", 0) == 0) total = lineValue(line);
+    }
+    EXPECT_GE(terms, 3);
+    EXPECT_EQ(points, 6 + 4 + 40 + game.rebelPrepStability + game.rebelPrepDifficulty);
+    const int64_t factor = points >= 0 ? 100 + percent : 100 - percent;
+    EXPECT_EQ(total, factor * points / 100);
+    EXPECT_EQ(total, static_cast<int64_t>(game.rebelPrepLastTotal));
+}
+
+TEST_F(EmpireScreensTest, DeveloperMoneyButtonSaturatesTheTreasury)
+{
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    open(INGAME_SCREEN_ECONOMY, 1);
+    game.treasury = 5;
+    clickElement(ID_DEV_MONEY);
+    EXPECT_EQ(game.treasury, 1000005);
+    game.treasury = INT32_MAX - 10;
+    gameFrame();
+    clickElement(ID_DEV_MONEY);
+    EXPECT_EQ(game.treasury, INT32_MAX);
 }

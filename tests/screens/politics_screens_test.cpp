@@ -13,6 +13,7 @@
 #include "gui/common.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
+#include "menus/model/dev_data.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include <cstring>
@@ -43,6 +44,9 @@ protected:
     }
     void TearDown() override
     {
+        ingameCheatPanel = 0;
+        testerMode = 0;
+        devSwitches[DEVSWITCH_ALL_SEEING_EYE] = 0;
         politicsScreensReset();
         guiServicesReset();
         glFixtureOpenWindow();
@@ -371,6 +375,66 @@ TEST_F(PoliticsScreensTest, LawButtonStatesAndPassingByClicks)
     gameFrame();
     clickElement(30);
     EXPECT_EQ(inGameSubSubTab, 2);
+}
+
+TEST_F(PoliticsScreensTest, AnInvalidLawIdEndsTheTree)
+{
+    // Slot 5 holds the law id 256: slots 1 to 4 are drawn, the error is logged, the tree
+    // ends there.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
+    gameFrame();
+    ASSERT_TRUE(placed(ID_LAW + 18));
+    const int32_t kept = game.lawSlots[5];
+    game.lawSlots[5] = 256;
+    const size_t from = engineLog.stored.size();
+    gameFrame();
+    // The law buttons are the image buttons of ids 11..28.
+    const auto lawButton = [this](int32_t slot) {
+        const CGUIElement* e = element(ID_LAW + slot);
+        return e != nullptr && e->imageId != 0;
+    };
+    for (int32_t slot = 1; slot <= 4; ++slot) EXPECT_TRUE(lawButton(slot)) << slot;
+    for (int32_t slot = 5; slot <= 18; ++slot) EXPECT_FALSE(lawButton(slot)) << slot;
+    bool logged = false;
+    for (size_t i = from; i < engineLog.stored.size(); ++i)
+        logged |= engineLog.stored[i].level == LOG_ERROR && engineLog.stored[i].text == "[Law] Invalid law order!\n";
+    EXPECT_TRUE(logged);
+    game.lawSlots[5] = kept;
+    gameFrame();
+    EXPECT_TRUE(placed(ID_LAW + 18));
+}
+
+TEST_F(PoliticsScreensTest, SeeAllIsTheAllSeeingEyeSwitch)
+{
+    // A locked row hides its second and third laws' names unless developer switch 6 is on;
+    // the law screen's "[dev] See all" turns it on and is no longer offered.
+    game.lawsPassed = 0;
+    std::fill(std::begin(game.lawFlags), std::end(game.lawFlags), 0);
+    devSwitches[DEVSWITCH_ALL_SEEING_EYE] = 0;
+    EXPECT_TRUE(lawButtonState(8).hiddenName);
+    ASSERT_TRUE(devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE));
+    EXPECT_FALSE(lawButtonState(8).hiddenName);
+    ASSERT_TRUE(devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE));
+    EXPECT_TRUE(lawButtonState(8).hiddenName);
+    const auto seeAllButton = [this]() -> const CGUIElement* {
+        for (const CGUIElement& e : placedElements)
+            if (e.label.text == "[dev] See all") return &e;
+        return nullptr;
+    };
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
+    gameFrame();
+    const CGUIElement* button = seeAllButton();
+    ASSERT_NE(button, nullptr);
+    clickAt(button->x + button->w / 2, button->y + button->h / 2);
+    EXPECT_TRUE(devSwitchOn(DEVSWITCH_ALL_SEEING_EYE));
+    EXPECT_FALSE(lawButtonState(8).hiddenName);
+    gameFrame();
+    EXPECT_EQ(seeAllButton(), nullptr);
+    ingameCheatPanel = 0;
+    testerMode = 0;
+    devSwitches[DEVSWITCH_ALL_SEEING_EYE] = 0;
 }
 
 TEST_F(PoliticsScreensTest, ReformsStartAndMoveByClicks)
