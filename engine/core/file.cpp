@@ -42,10 +42,12 @@ int g_lastReadErrno = 0;
 /** The selected slot. */
 CFile& fileCurrent() { return fileSlots()[g_currentSlot]; }
 
-/** Opens a path for reading without ever blocking (a pipe named like a file would wait
- *  for a writer) and checks that it is a regular file. Returns the descriptor, or -1
- *  with result set to FILEREAD_MISSING, FILEREAD_NOT_REGULAR or FILEREAD_FAILED. */
-int fileOpenRegular(const char* path, struct stat& st, int32_t& result)
+/** Opens a path (relative to the folder dirFd, AT_FDCWD for the working folder) for
+ *  reading without ever blocking (a pipe named like a file would wait for a writer) and
+ *  checks that it is a regular file; extraFlags are added to the open (O_NOFOLLOW).
+ *  Returns the descriptor, or -1 with result set to FILEREAD_MISSING,
+ *  FILEREAD_NOT_REGULAR or FILEREAD_FAILED. */
+int fileOpenRegular(int dirFd, const char* path, int extraFlags, struct stat& st, int32_t& result)
 {
     result = FILEREAD_OK;
     if (path == nullptr || path[0] == '\0') {
@@ -53,7 +55,7 @@ int fileOpenRegular(const char* path, struct stat& st, int32_t& result)
         errno = ENOENT;
         return -1;
     }
-    const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = openat(dirFd, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags);
     if (fd < 0) {
         result = errno == ENOENT || errno == ENOTDIR ? FILEREAD_MISSING : FILEREAD_FAILED;
         return -1;
@@ -103,15 +105,15 @@ std::string fileTempName(const std::string& target)
     return name + FILE_TEMP_SUFFIX;
 }
 
-/** Creates and locks a temporary file next to target. The lock tells the start-up
- *  clean-up of another process that the file is being written. Returns the stream, or
- *  null with why set. */
-FILE* fileCreateTemp(const std::string& target, std::string& tempPath, std::string& why)
+/** Creates and locks a temporary file next to target (both relative to the folder dirFd,
+ *  AT_FDCWD for the working folder). The lock tells the start-up clean-up of another
+ *  process that the file is being written. Returns the stream, or null with why set. */
+FILE* fileCreateTemp(int dirFd, const std::string& target, std::string& tempPath, std::string& why)
 {
     fileIgnoreSizeLimitSignal();
     for (int32_t attempt = 0; attempt < FILE_TEMP_ATTEMPTS; ++attempt) {
         tempPath = fileTempName(target);
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = openat(dirFd, tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             why = strerror(errno);
@@ -126,7 +128,7 @@ FILE* fileCreateTemp(const std::string& target, std::string& tempPath, std::stri
         FILE* f = fdopen(fd, "wb");
         if (f == nullptr) {
             why = strerror(errno);
-            unlink(tempPath.c_str());
+            unlinkat(dirFd, tempPath.c_str(), 0);
             close(fd);
             return nullptr;
         }
@@ -149,9 +151,10 @@ void fileSyncFolder(const std::string& target)
 }
 
 /** Finishes a temporary file: flush, sync, rename over the target (while still locked),
- *  close, sync the folder. When anything failed (or ok is false on entry) the temporary
- *  file is removed and the target left as it was. Returns whether the target was written. */
-bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::string& path, bool ok,
+ *  close, sync the folder. Both names are relative to the folder dirFd (AT_FDCWD for the
+ *  working folder). When anything failed (or ok is false on entry) the temporary file is
+ *  removed and the target left as it was. Returns whether the target was written. */
+bool fileFinishWrite(int dirFd, FILE* stream, const std::string& tempPath, const std::string& path, bool ok,
                      std::string& errorText)
 {
     if (fflush(stream) != 0 && ok) {
@@ -162,14 +165,16 @@ bool fileFinishWrite(FILE* stream, const std::string& tempPath, const std::strin
         ok = false;
         errorText = strerror(errno);
     }
-    if (ok && rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (ok && renameat(dirFd, tempPath.c_str(), dirFd, path.c_str()) != 0) {
         ok = false;
         errorText = strerror(errno);
     }
-    if (!ok) unlink(tempPath.c_str());
+    if (!ok) unlinkat(dirFd, tempPath.c_str(), 0);
     // The bytes are synced: a failing close cannot lose them any more.
     if (fclose(stream) != 0 && ok) errorText = strerror(errno);
-    if (ok) fileSyncFolder(path);
+    if (ok && dirFd == AT_FDCWD) fileSyncFolder(path);
+    else if (ok && fsync(dirFd) != 0 && errno != EINVAL && errno != EROFS)
+        logWarning("[CFile] folder sync failed %s %s.\n", path.c_str(), strerror(errno));
     return ok;
 }
 
@@ -179,6 +184,94 @@ bool fileIsTempName(const char* name)
     const size_t n = strlen(name);
     const size_t s = strlen(FILE_TEMP_SUFFIX);
     return n > s && strcmp(name + n - s, FILE_TEMP_SUFFIX) == 0;
+}
+
+/** Reads the whole regular file open on fd (st its status) and closes it. */
+int32_t fileReadOpened(int fd, const struct stat& st, std::string& out, size_t maxSize)
+{
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxSize) {
+        close(fd);
+        return FILEREAD_TOO_LARGE;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got = read(fd, &out[done], out.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            g_lastReadErrno = got < 0 ? errno : EIO;  // a file shorter than its size: cut while read
+            close(fd);
+            out.clear();
+            return FILEREAD_FAILED;
+        }
+        done += static_cast<size_t>(got);
+    }
+    close(fd);
+    return FILEREAD_OK;
+}
+
+/** The system's text of the last FILEBELOW_FAILED (made on first use, never destroyed). */
+std::string& fileBelowText()
+{
+    static std::string* const text = new std::string();
+    return *text;
+}
+
+/** FILEBELOW_FAILED with the system's text. */
+int32_t fileBelowFailed(const char* why)
+{
+    fileBelowText() = why;
+    return FILEBELOW_FAILED;
+}
+
+/** What a failed open of part in the folder dirFd means (errno still that of the open):
+ *  a link when the name is one, else from errno. */
+int32_t fileBelowOpenFailure(int dirFd, const char* part)
+{
+    const int e = errno;
+    struct stat st;
+    if (fstatat(dirFd, part, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) return FILEBELOW_LINK;
+    if (e == ENOENT) return FILEBELOW_MISSING;
+    if (e == ENOTDIR) return FILEBELOW_NOT_FOLDER;
+    return fileBelowFailed(strerror(e));
+}
+
+/** Opens root and every folder of relative but its last part, none through a link.
+ *  Returns the last folder's descriptor and the last part in leaf, or -1 with result set. */
+int fileBelowOpenFolder(const char* root, const char* relative, std::string& leaf, int32_t& result)
+{
+    result = FILEBELOW_BAD_PATH;
+    if (root == nullptr || root[0] == '\0' || relative == nullptr || relative[0] == '/') return -1;
+    std::vector<std::string> parts;
+    for (const char* p = relative; *p != '\0';) {
+        const char* slash = strchr(p, '/');
+        const size_t n = slash != nullptr ? static_cast<size_t>(slash - p) : strlen(p);
+        const std::string part(p, n);
+        if (part == "..") return -1;
+        if (!part.empty() && part != ".") parts.push_back(part);
+        p += n;
+        if (*p == '/') ++p;
+    }
+    if (parts.empty()) return -1;
+    int fd = open(root, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        result = errno == ENOENT ? FILEBELOW_MISSING : errno == ENOTDIR ? FILEBELOW_NOT_FOLDER
+                                                                          : fileBelowFailed(strerror(errno));
+        return -1;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        const int next = openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            result = fileBelowOpenFailure(fd, parts[i].c_str());
+            close(fd);
+            return -1;
+        }
+        close(fd);
+        fd = next;
+    }
+    leaf = parts.back();
+    result = FILEBELOW_OK;
+    return fd;
 }
 
 }  // namespace
@@ -222,7 +315,7 @@ bool fOpenRead(const char* path)
     s.size = 0;
     struct stat st;
     int32_t result = FILEREAD_OK;
-    const int fd = fileOpenRegular(path, st, result);
+    const int fd = fileOpenRegular(AT_FDCWD, path, 0, st, result);
     FILE* f = nullptr;
     const char* why = nullptr;
     if (fd < 0) {
@@ -256,7 +349,7 @@ bool fOpenWrite(const char* path)
     s.path = path;
     s.tempPath.clear();
     std::string why = "empty name";
-    FILE* f = path[0] != '\0' ? fileCreateTemp(s.path, s.tempPath, why) : nullptr;
+    FILE* f = path[0] != '\0' ? fileCreateTemp(AT_FDCWD, s.path, s.tempPath, why) : nullptr;
     if (f == nullptr) {
         s.error = 1;
         s.reportError("file open-write error", path, why.c_str());
@@ -342,7 +435,7 @@ bool fClose()
     bool ok = true;
     if (s.openWrite) {
         std::string why;
-        ok = fileFinishWrite(s.stream, s.tempPath, s.path, s.error == 0, why);
+        ok = fileFinishWrite(AT_FDCWD, s.stream, s.tempPath, s.path, s.error == 0, why);
         if (!ok) s.reportError("file close error (not written)", s.path.c_str(), why.c_str());
     } else if (fclose(s.stream) != 0) {
         ok = false;
@@ -441,14 +534,14 @@ bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
     }
     const std::string target = path;
     std::string temp, why;
-    FILE* f = fileCreateTemp(target, temp, why);
+    FILE* f = fileCreateTemp(AT_FDCWD, target, temp, why);
     if (f == nullptr) {
         logError("[CFile] %s %s %s.\n", "[CreateFile] file open-write error", path, why.c_str());
         return false;
     }
     bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
     if (!ok) why = strerror(errno);
-    if (!fileFinishWrite(f, temp, target, ok, why)) {
+    if (!fileFinishWrite(AT_FDCWD, f, temp, target, ok, why)) {
         logError("[CFile] %s %s %s.\n", "file write error", path, why.c_str());
         return false;
     }
@@ -461,30 +554,90 @@ int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize)
     out.clear();
     struct stat st;
     int32_t result = FILEREAD_OK;
-    const int fd = fileOpenRegular(path, st, result);
+    const int fd = fileOpenRegular(AT_FDCWD, path, 0, st, result);
     if (fd < 0) {
         if (result == FILEREAD_FAILED) g_lastReadErrno = errno;
         return result;
     }
-    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > maxSize) {
-        close(fd);
-        return FILEREAD_TOO_LARGE;
+    return fileReadOpened(fd, st, out, maxSize);
+}
+
+
+/** Reads a whole regular file below root, no link followed. */
+int32_t fileReadBelow(const char* root, const char* relative, std::string& out, size_t maxSize)
+{
+    out.clear();
+    std::string leaf;
+    int32_t result = FILEBELOW_OK;
+    const int dirFd = fileBelowOpenFolder(root, relative, leaf, result);
+    if (dirFd < 0) return result;
+    struct stat st;
+    const int fd = fileOpenRegular(dirFd, leaf.c_str(), O_NOFOLLOW, st, result);
+    if (fd < 0 && result != FILEREAD_NOT_REGULAR) result = fileBelowOpenFailure(dirFd, leaf.c_str());
+    close(dirFd);
+    if (fd < 0) return result;
+    result = fileReadOpened(fd, st, out, maxSize);
+    if (result == FILEREAD_FAILED) fileBelowText() = fileReadResultText(result);
+    return result;
+}
+
+/** Writes a file below root durably, no link followed or replaced. */
+int32_t fileWriteBelow(const char* root, const char* relative, const void* bytes, size_t size)
+{
+    if (size > 0 && bytes == nullptr) return fileBelowFailed(strerror(EINVAL));
+    std::string leaf;
+    int32_t result = FILEBELOW_OK;
+    const int dirFd = fileBelowOpenFolder(root, relative, leaf, result);
+    if (dirFd < 0) return result;
+    struct stat st;
+    if (fstatat(dirFd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode)) result = FILEBELOW_LINK;
+        else if (!S_ISREG(st.st_mode)) result = FILEBELOW_NOT_REGULAR;
+    } else if (errno != ENOENT) {
+        result = fileBelowFailed(strerror(errno));
     }
-    out.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t got = read(fd, &out[done], out.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            g_lastReadErrno = got < 0 ? errno : EIO;  // a file shorter than its size: cut while read
-            close(fd);
-            out.clear();
-            return FILEREAD_FAILED;
-        }
-        done += static_cast<size_t>(got);
+    std::string temp, why;
+    FILE* f = result == FILEBELOW_OK ? fileCreateTemp(dirFd, leaf, temp, why) : nullptr;
+    if (result == FILEBELOW_OK && f == nullptr) result = fileBelowFailed(why.c_str());
+    if (f != nullptr) {
+        bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
+        if (!ok) why = strerror(errno);
+        if (!fileFinishWrite(dirFd, f, temp, leaf, ok, why)) result = fileBelowFailed(why.c_str());
     }
-    close(fd);
-    return FILEREAD_OK;
+    close(dirFd);
+    return result;
+}
+
+/** Creates a folder below root, no link followed. */
+int32_t fileMakeDirBelow(const char* root, const char* relative)
+{
+    std::string leaf;
+    int32_t result = FILEBELOW_OK;
+    const int dirFd = fileBelowOpenFolder(root, relative, leaf, result);
+    if (dirFd < 0) return result;
+    struct stat st;
+    if (fstatat(dirFd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        result = S_ISLNK(st.st_mode) ? FILEBELOW_LINK : S_ISDIR(st.st_mode) ? FILEBELOW_EXISTS : FILEBELOW_NOT_FOLDER;
+    else if (errno != ENOENT || mkdirat(dirFd, leaf.c_str(), 0755) != 0)
+        result = fileBelowFailed(strerror(errno));
+    close(dirFd);
+    return result;
+}
+
+/** What a FILEBELOW_ result means. */
+const char* fileBelowResultText(int32_t result)
+{
+    switch (result) {
+    case FILEBELOW_OK: return "done";
+    case FILEBELOW_EXISTS: return "already there";
+    case FILEBELOW_MISSING: return "not found";
+    case FILEBELOW_NOT_REGULAR: return "not a regular file";
+    case FILEBELOW_TOO_LARGE: return "file too large";
+    case FILEBELOW_LINK: return "a symbolic link on the way";
+    case FILEBELOW_BAD_PATH: return "not a plain relative path";
+    case FILEBELOW_NOT_FOLDER: return "not a folder";
+    default: return fileBelowText().empty() ? "refused by the system" : fileBelowText().c_str();
+    }
 }
 
 /** What a FILEREAD_ result means. */

@@ -39,6 +39,20 @@ enum : int32_t {
     FILEREAD_FAILED = -4,       ///< no access, or a read error
 };
 
+/** Results of the calls on files below a trusted folder (fileReadBelow, fileWriteBelow,
+ *  fileMakeDirBelow). The negative values below -4 add to those of fileReadBounded. */
+enum : int32_t {
+    FILEBELOW_OK = 0,
+    FILEBELOW_EXISTS = 1,                        ///< fileMakeDirBelow: the folder was there already
+    FILEBELOW_MISSING = FILEREAD_MISSING,         ///< no such file, or a folder on the way is missing
+    FILEBELOW_NOT_REGULAR = FILEREAD_NOT_REGULAR, ///< a folder, pipe, device or socket where a file belongs
+    FILEBELOW_TOO_LARGE = FILEREAD_TOO_LARGE,     ///< larger than the caller's cap
+    FILEBELOW_FAILED = FILEREAD_FAILED,           ///< the system refused (its text in fileBelowResultText)
+    FILEBELOW_LINK = -5,                          ///< a symbolic link on the way, or the name itself is one
+    FILEBELOW_BAD_PATH = -6,                      ///< empty, absolute, or with a ".." part
+    FILEBELOW_NOT_FOLDER = -7,                    ///< a part of the path (or the folder to make) is no folder
+};
+
 /** One file slot. */
 struct CFile {
     int32_t maxErrors = FILE_MAX_ERRORS;
@@ -113,6 +127,26 @@ int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize);
 /** What a FILEREAD_ result means, for log lines ("file not found", "not a regular file",
  *  ...; the platform's text for FILEREAD_FAILED when it gave one). */
 const char* fileReadResultText(int32_t result);
+
+/** Files below a trusted folder: root is opened as it is (it may itself be reached through
+ *  a link, as the game folder's data link), every part of relative below it is opened
+ *  relative to its parent's descriptor and never through a symbolic link, so a name
+ *  checked as text cannot lead outside root. relative is a plain relative path ("a/b.png";
+ *  empty and "." parts are skipped, ".." is refused). Nothing here logs: callers say what
+ *  a refusal means.
+ *
+ *  Reads a whole regular file of at most maxSize bytes into out (out empty unless
+ *  FILEBELOW_OK). */
+int32_t fileReadBelow(const char* root, const char* relative, std::string& out, size_t maxSize);
+/** Writes bytes durably over the file as fileWriteAtomic does (a unique temporary file in
+ *  the same folder, synced, renamed over the target); a target that is a link or no
+ *  regular file is refused and left as it was. A FILEBELOW_ result. */
+int32_t fileWriteBelow(const char* root, const char* relative, const void* bytes, size_t size);
+/** Creates the folder when nothing of that name exists (its parent must exist):
+ *  FILEBELOW_OK when made, FILEBELOW_EXISTS when a folder was there already. */
+int32_t fileMakeDirBelow(const char* root, const char* relative);
+/** What a FILEBELOW_ result means, for log lines (the system's text for FILEBELOW_FAILED). */
+const char* fileBelowResultText(int32_t result);
 
 /** Removes the temporary files of atomic writes in a folder that no writer holds any
  *  more (left by a process that was killed or lost power); returns how many. */

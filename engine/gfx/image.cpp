@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -114,9 +115,77 @@ GLuint makeTexture(const CEngineImage& img, bool linear)
     return tex;
 }
 
-/** Writes an RGBA buffer's colours (no alpha) or a GL RGB read-out to a file. */
+/** Whether loading keys out the colour key: every BMP and true-colour images without an
+ *  alpha channel; palette and alpha images keep their own transparency. */
+bool usesColorKey(const SDL_Surface* surface, bool bmp)
+{
+    const SDL_PixelFormat* fmt = surface->format;
+    const bool palette = fmt->BitsPerPixel < 24 || SDL_ISPIXELFORMAT_INDEXED(fmt->format);
+    return bmp || (!palette && fmt->Amask == 0);
+}
+
+/** The stream behind bytesStream: the bytes and the write position. */
+struct CBytesSink {
+    std::string* out = nullptr;
+    size_t position = 0;
+};
+
+Sint64 bytesStreamSize(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(static_cast<CBytesSink*>(rw->hidden.unknown.data1)->out->size());
+}
+
+Sint64 bytesStreamSeek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    auto* sink = static_cast<CBytesSink*>(rw->hidden.unknown.data1);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->position)
+                                                : static_cast<Sint64>(sink->out->size());
+    if (offset < -base) return SDL_SetError("seek before the start");
+    sink->position = static_cast<size_t>(base + offset);
+    return static_cast<Sint64>(sink->position);
+}
+
+size_t bytesStreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+size_t bytesStreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count)
+{
+    auto* sink = static_cast<CBytesSink*>(rw->hidden.unknown.data1);
+    if (size == 0 || count == 0) return 0;
+    if (count > SIZE_MAX / size) return 0;
+    const size_t n = size * count;
+    if (sink->position + n > sink->out->size()) sink->out->resize(sink->position + n);
+    std::memcpy(&(*sink->out)[sink->position], data, n);
+    sink->position += n;
+    return count;
+}
+
+int bytesStreamClose(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+/** A seekable SDL stream writing into sink's bytes (BMP writers patch their header);
+ *  null when SDL has no memory. */
+SDL_RWops* bytesStream(CBytesSink& sink)
+{
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) return nullptr;
+    rw->size = bytesStreamSize;
+    rw->seek = bytesStreamSeek;
+    rw->read = bytesStreamRead;
+    rw->write = bytesStreamWrite;
+    rw->close = bytesStreamClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &sink;
+    return rw;
+}
+
+/** Writes an RGBA buffer's colours (no alpha) or a GL RGB read-out to the file at path,
+ *  or into sink's bytes when path is null. */
 bool saveRgb(const std::vector<uint8_t>& data, int32_t w, int32_t h, int32_t bytesPerPixel, bool bottomUp,
-             const char* path, bool png)
+             const char* path, CBytesSink* sink, bool png)
 {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!s) return false;
@@ -130,7 +199,8 @@ bool saveRgb(const std::vector<uint8_t>& data, int32_t w, int32_t h, int32_t byt
             out[x * 3 + 2] = in[x * bytesPerPixel + 2];
         }
     }
-    const int rc = png ? IMG_SavePNG(s, path) : SDL_SaveBMP(s, path);
+    SDL_RWops* rw = path != nullptr ? SDL_RWFromFile(path, "wb") : bytesStream(*sink);
+    const int rc = rw == nullptr ? -1 : png ? IMG_SavePNG_RW(s, rw, 1) : SDL_SaveBMP_RW(s, rw, 1);
     SDL_FreeSurface(s);
     return rc == 0;
 }
@@ -219,13 +289,8 @@ bool gLoad(int32_t id, const char* tag)
         SDL_FreeSurface(surface);
         return false;
     }
-    // Images without an alpha channel (every BMP, true-colour PNG without alpha) use the
-    // colour key; palette and alpha images keep their own transparency.
-    const SDL_PixelFormat* fmt = surface->format;
-    const bool palette = fmt->BitsPerPixel < 24 || SDL_ISPIXELFORMAT_INDEXED(fmt->format);
-    const bool colorKey = bmp || (!palette && fmt->Amask == 0);
-    if (!surfaceToPixels(surface, img, colorKey)) {
-        logError("[gLoad][%s]: unsupported pixel format %s (%s)\n", tag, SDL_GetPixelFormatName(fmt->format),
+    if (!surfaceToPixels(surface, img, usesColorKey(surface, bmp))) {
+        logError("[gLoad][%s]: unsupported pixel format %s (%s)\n", tag, SDL_GetPixelFormatName(surface->format->format),
                  path.c_str());
         SDL_ClearError();
         SDL_FreeSurface(surface);
@@ -413,8 +478,9 @@ bool graphics_internal_copyPixelsExact(int32_t srcId, int32_t dstId, int32_t dx,
 
 // [SECTION] saving and screenshots
 
-/** Writes an image's colours as PNG or BMP. */
-bool gSaveImage(int32_t id, const char* path)
+namespace {
+/** Whether an image can be saved (loaded, all pixels there); logged when not. */
+bool imageReadyToSave(int32_t id)
 {
     if (!validId(id)) {
         logError("gSaveImage(#%d) - invalid id\n", id);
@@ -429,14 +495,69 @@ bool gSaveImage(int32_t id, const char* path)
                  engineImages[static_cast<size_t>(id)].status);
         return false;
     }
+    return true;
+}
+}  // namespace
+
+/** Writes an image's colours as PNG or BMP. */
+bool gSaveImage(int32_t id, const char* path)
+{
+    if (!imageReadyToSave(id)) return false;
     const std::string p = path ? path : "";
     const CEngineImage& img = engineImages[static_cast<size_t>(id)];
     const bool png = p.size() > 4 && endsWith(p, ".png");
-    const bool ok = !p.empty() && saveRgb(img.pixels, img.width, img.height, 4, false, p.c_str(), png);
+    const bool ok = !p.empty() && saveRgb(img.pixels, img.width, img.height, 4, false, p.c_str(), nullptr, png);
     if (!ok) {
         logError("gSaveImage(%s) saving failed!:%d\n", p.c_str(), -1);
         SDL_ClearError();
     }
+    return ok;
+}
+
+/** An image's colours as PNG or BMP bytes. */
+bool gEncodeImage(int32_t id, bool png, std::string& out)
+{
+    out.clear();
+    if (!imageReadyToSave(id)) return false;
+    const CEngineImage& img = engineImages[static_cast<size_t>(id)];
+    CBytesSink sink;
+    sink.out = &out;
+    const bool ok = saveRgb(img.pixels, img.width, img.height, 4, false, nullptr, &sink, png);
+    if (!ok) {
+        logError("gEncodeImage(#%d) encoding failed!\n", id);
+        SDL_ClearError();
+        out.clear();
+    }
+    return ok;
+}
+
+/** Decodes an image file's bytes as gLoad decodes a file. */
+bool gDecodeImage(const std::string& bytes, bool bmp, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
+                  int32_t* height)
+{
+    pixels.clear();
+    if (!tag) tag = "";
+    SDL_RWops* rw = bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)
+                        ? nullptr
+                        : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!surface) {
+        logError("[gDecodeImage][%s]: not an image the loader reads (%s)\n", tag, SDL_GetError());
+        SDL_ClearError();
+        return false;
+    }
+    CEngineImage img;
+    const bool ok = surfaceToPixels(surface, img, usesColorKey(surface, bmp));
+    if (ok) {
+        pixels = std::move(img.pixels);
+        if (width) *width = surface->w;
+        if (height) *height = surface->h;
+    } else {
+        logError("[gDecodeImage][%s]: unsupported pixel format %s\n", tag,
+                 SDL_GetPixelFormatName(surface->format->format));
+        SDL_ClearError();
+    }
+    SDL_FreeSurface(surface);
     return ok;
 }
 
@@ -455,7 +576,7 @@ bool gTakeScreenshot(const char* path)
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, data.data());
     glPixelStorei(GL_PACK_ALIGNMENT, oldAlignment);
-    const bool ok = saveRgb(data, w, h, 3, true, path, true);
+    const bool ok = saveRgb(data, w, h, 3, true, path, nullptr, true);
     if (!ok) {
         logError("gTakeScreenshot(%s) saving failed!:%d\n", path, -1);
         SDL_ClearError();

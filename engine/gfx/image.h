@@ -88,6 +88,14 @@ bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t
                        int32_t dstId, int32_t dx, int32_t dy);
 /** Writes an image's colours (no alpha) as PNG (path ending ".png") or BMP. */
 bool gSaveImage(int32_t id, const char* path);
+/** An image's colours (no alpha) encoded as PNG or BMP, the bytes gSaveImage writes
+ *  (for callers that write the file themselves); false (logged, out empty) on failure. */
+bool gEncodeImage(int32_t id, bool png, std::string& out);
+/** Decodes an image file's bytes (read by the caller) as gLoad decodes a file: RGBA rows
+ *  top to bottom, the colour key applied to BMP (bmp) and to true-colour images without
+ *  alpha. False (logged with tag) when the bytes are no image the loader reads. */
+bool gDecodeImage(const std::string& bytes, bool bmp, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
+                  int32_t* height);
 /** Saves the frame drawn so far (the whole window) as PNG without alpha. */
 bool gTakeScreenshot(const char* path);
 /** A glyph image (status loaded, no pixels yet) for the given atlas id. */

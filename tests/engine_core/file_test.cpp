@@ -1,6 +1,7 @@
 // file_test.cpp: the file layer: slots, error cap, atomic and durable writes (killed and
 // overlapping writers, a file-size limit), bounded reads of regular files only, the
-// start-up clean-up of temporary files, copying, listing.
+// start-up clean-up of temporary files, copying, listing; files below a trusted folder
+// reached without following a symbolic link.
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -230,6 +231,72 @@ TEST_F(FileTest, OnlyRegularFilesAreReadAndSizesAreBounded)
     EXPECT_FALSE(fOpenRead("pipe.ini"));
     EXPECT_EQ(countLines("file open-read error folder.ini not a regular file."), 1);
     EXPECT_EQ(countLines("file open-read error pipe.ini not a regular file."), 1);
+}
+
+TEST_F(FileTest, FilesBelowAFolderNeverFollowALinkBelowIt)
+{
+    const std::string outside = folders().root() + "outside/";
+    folders().writeFile(outside + "secret.txt", "secret");
+    folders().writeFile("box/sub/a.txt", "A");
+    ASSERT_EQ(symlink(outside.c_str(), "box/out"), 0);
+    ASSERT_EQ(symlink((outside + "secret.txt").c_str(), "box/secret.txt"), 0);
+    ASSERT_EQ(symlink((outside + "none.txt").c_str(), "box/dangling"), 0);
+    ASSERT_EQ(symlink("box", "boxlink"), 0);  // the trusted folder itself may be a link
+    ASSERT_EQ(mkfifo("box/pipe", 0600), 0);
+    std::string out = "stale";
+    const struct {
+        const char* relative;
+        int32_t result;
+    } reads[] = {
+        {"sub/a.txt", FILEBELOW_OK},           {"./sub//a.txt", FILEBELOW_OK},
+        {"secret.txt", FILEBELOW_LINK},        {"out/secret.txt", FILEBELOW_LINK},
+        {"dangling", FILEBELOW_LINK},          {"pipe", FILEBELOW_NOT_REGULAR},
+        {"sub", FILEBELOW_NOT_REGULAR},        {"none.txt", FILEBELOW_MISSING},
+        {"none/x.txt", FILEBELOW_MISSING},     {"sub/a.txt/x", FILEBELOW_NOT_FOLDER},
+        {"../outside/secret.txt", FILEBELOW_BAD_PATH}, {"/etc/passwd", FILEBELOW_BAD_PATH},
+        {"", FILEBELOW_BAD_PATH},
+    };
+    for (const auto& c : reads) {
+        EXPECT_EQ(fileReadBelow("box", c.relative, out, 100), c.result) << c.relative;
+        EXPECT_EQ(out, c.result == FILEBELOW_OK ? "A" : "") << c.relative;
+    }
+    EXPECT_EQ(fileReadBelow("boxlink/", "sub/a.txt", out, 100), FILEBELOW_OK);
+    EXPECT_EQ(fileReadBelow("box", "sub/a.txt", out, 0), FILEBELOW_TOO_LARGE);
+
+    const struct {
+        const char* relative;
+        int32_t result;
+    } writes[] = {
+        {"sub/b.txt", FILEBELOW_OK},      {"sub/b.txt", FILEBELOW_OK},        {"secret.txt", FILEBELOW_LINK},
+        {"out/new.txt", FILEBELOW_LINK},  {"dangling", FILEBELOW_LINK},       {"sub", FILEBELOW_NOT_REGULAR},
+        {"pipe", FILEBELOW_NOT_REGULAR},  {"none/x.txt", FILEBELOW_MISSING},  {"../x.txt", FILEBELOW_BAD_PATH},
+    };
+    for (const auto& c : writes) EXPECT_EQ(fileWriteBelow("box", c.relative, "B", 1), c.result) << c.relative;
+    EXPECT_EQ(folders().readFile("box/sub/b.txt"), "B");
+    EXPECT_TRUE(childFilesEndingWith(folders().gameFolder() + "box", FILE_TEMP_SUFFIX).empty());
+    EXPECT_TRUE(childFilesEndingWith(folders().gameFolder() + "box/sub", FILE_TEMP_SUFFIX).empty());
+
+    const struct {
+        std::string relative;
+        int32_t result;
+    } folderCases[] = {
+        {"made", FILEBELOW_OK},           {"made/", FILEBELOW_EXISTS},         {"out", FILEBELOW_LINK},
+        {"out/viadir", FILEBELOW_LINK},   {"sub/a.txt", FILEBELOW_NOT_FOLDER}, {"none/x", FILEBELOW_MISSING},
+        {std::string(300, 'd'), FILEBELOW_FAILED},
+    };
+    for (const auto& c : folderCases)
+        EXPECT_EQ(fileMakeDirBelow("box", c.relative.c_str()), c.result) << c.relative.substr(0, 20);
+    EXPECT_STREQ(fileBelowResultText(FILEBELOW_FAILED), "File name too long");
+    EXPECT_STREQ(fileBelowResultText(FILEBELOW_LINK), "a symbolic link on the way");
+    EXPECT_TRUE(folders().exists("box/made"));
+
+    // Outside: unchanged, nothing new; the links are still links.
+    EXPECT_EQ(folders().readFile(outside + "secret.txt"), "secret");
+    for (const char* name : {"new.txt", "none.txt", "viadir"}) EXPECT_FALSE(folders().exists(outside + name)) << name;
+    struct stat st;
+    for (const char* link : {"box/out", "box/secret.txt", "box/dangling"})
+        EXPECT_TRUE(lstat(link, &st) == 0 && S_ISLNK(st.st_mode)) << link;
+    EXPECT_TRUE(engineLog.stored.empty());  // the callers log
 }
 
 TEST_F(FileTest, StaleTemporaryFilesAreRemovedUnlessAWriterHoldsThem)

@@ -1,4 +1,5 @@
-// image_load_test.cpp: registering, loading, reading, creating, copying and saving images.
+// image_load_test.cpp: registering, loading, reading, creating, copying, saving, encoding
+// and decoding images.
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -280,6 +281,34 @@ TEST_F(ImageLoadTest, SaveWritesColoursWithoutAlpha)
         SDL_FreeSurface(s);
     }
     EXPECT_FALSE(gSaveImage(0, path("x.png").c_str()));
+}
+
+TEST_F(ImageLoadTest, EncodedBytesAreWhatSaveWritesAndDecodeAsALoad)
+{
+    ASSERT_TRUE(glFixtureWriteImage(path("encode_src.png"), 5, 3, ramp(5, 3, 100)));
+    const int32_t id = gGetImageIdFromFilename(path("encode_src.png").c_str());
+    for (const bool png : {true, false}) {
+        const std::string name = png ? "encoded.png" : "encoded.bmp";
+        std::string bytes;
+        ASSERT_TRUE(gEncodeImage(id, png, bytes));
+        ASSERT_TRUE(gSaveImage(id, path(name).c_str()));
+        EXPECT_EQ(bytes, folders().readFile(path(name))) << name;
+        // Colours without alpha come back keyed as a load keys them: opaque, same colours.
+        std::vector<uint8_t> pixels;
+        int32_t w = 0, h = 0;
+        ASSERT_TRUE(gDecodeImage(bytes, !png, "test", pixels, &w, &h)) << name;
+        ASSERT_EQ(w, 5);
+        ASSERT_EQ(h, 3);
+        const uint8_t* p = pixels.data() + (2 * 5 + 4) * 4;
+        EXPECT_EQ((std::array<int32_t, 4>{p[0], p[1], p[2], p[3]}), (std::array<int32_t, 4>{40, 20, 7, 255})) << name;
+    }
+    std::vector<uint8_t> pixels(4, 1);
+    EXPECT_FALSE(gDecodeImage("not an image", false, "test", pixels, nullptr, nullptr));
+    EXPECT_TRUE(pixels.empty());
+    EXPECT_EQ(logged("[gDecodeImage][test]: not an image the loader reads"), 1);
+    std::string bytes = "stale";
+    EXPECT_FALSE(gEncodeImage(0, true, bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(ImageLoadTest, DevUnloadReloadsFilesAndKeepsIds)
