@@ -1,6 +1,6 @@
 // bench_game_window.h: the offscreen window that the benchmarks of in-game screens share:
 // fresh temporary game folders with a tmp/ for the triangulation files, software GL without
-// vsync, the fonts, colours and interface style, and the definition tables a new game reads.
+// vsync, the fonts, colours and interface style, and the rules' start-up a new game needs.
 #pragma once
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/gfx/font.h"
 #include "game/flow/gamestate.h"
+#include "game/flow/startup.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
 #include "gui/gui.h"
@@ -36,11 +37,9 @@ inline bool benchOpenGameWindow(std::unique_ptr<CTempFolders>& folders, int32_t 
     return true;
 }
 
-/** A clean game state with the definition tables a new game reads. */
+/** A clean game state and the rules' start-up, as the game runs it before a new game. */
 inline void benchDefineGameTables()
 {
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    gameRulesStartup();
 }

@@ -15,6 +15,7 @@
 #include "game/model/delaunay.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
+#include "game/flow/startup.h"
 #include "game/model/records.h"
 #include "menus/model/menus_services.h"
 
@@ -45,13 +46,12 @@ inline bool turnBenchFindData()
     return true;
 }
 
-/** A clean state set up for a new game of the largest size, seeded. */
+/** A clean state and the rules' start-up, set up for a new game of the largest size,
+ *  seeded. */
 inline void turnBenchPrepare(uint32_t seed)
 {
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    gameRulesStartup();
     galaxySize = GALAXY_SIZE_MAX;
     game.gameMode = 1;
     game.empireAge = EMPIREAGE_OLD;

@@ -53,7 +53,6 @@ BenchCourt& benchCourt()
     if (c.ready) return c;
     if (!benchOpenGameWindow(c.folders, BENCH_WIDTH, BENCH_HEIGHT, true)) std::abort();
     benchDefineGameTables();
-    houseDefinitionsInit();
     galaxySize = 1;
     randomSetSeed(4242);
     newGame();

@@ -16,6 +16,7 @@
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
+#include "game/flow/startup.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
 #include "game/model/records.h"
@@ -58,9 +59,7 @@ bool saveBenchGame()
     if (built) return true;
     if (!saveBenchFindData()) return false;
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    gameRulesStartup();
     galaxySize = GALAXY_SIZE_MAX;
     game.gameMode = 1;
     game.empireAge = EMPIREAGE_OLD;

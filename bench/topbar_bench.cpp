@@ -50,9 +50,6 @@ BenchTopBar& benchTopBar()
     if (b.ready) return b;
     if (!benchOpenGameWindow(b.folders, BENCH_WIDTH, BENCH_HEIGHT, true)) std::abort();
     benchDefineGameTables();
-    reformDefineAll();
-    houseDefinitionsInit();
-    honoraryTitleDefineAll();
     galaxySize = 2;
     randomSetSeed(4242);
     newGame();

@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "court/model/court_services.h"
-#include "empire/model/empire_services.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
@@ -24,9 +22,8 @@
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
 #include "game/flow/save.h"
-#include "game/flow/turnsteps.h"
+#include "game/flow/startup.h"
 #include "game/model/app_values.h"
-#include "game/model/deftables.h"
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
@@ -132,7 +129,7 @@ void versionBuildString()
 /** Logs the build date. */
 void logCompilationDate() { logNotice("App compilation date: %s\n", APP_COMPILATION_DATE); }
 
-/** Builds every start-up definition table, in order. */
+/** The application's own start-up steps, then the rules' start-up. */
 void gameDefinitionsInit()
 {
     logNotice("GameVersion: %s\n", gameVersionText.c_str());
@@ -141,21 +138,7 @@ void gameDefinitionsInit()
     soundLoadList();
     optionsLoadGameplay();
     achievementsInit();
-    logNotice("Load balance.ini\n");
-    balanceLoad();
-    dynastyPerksInit();
-    planetRatingTableInit();
-    rareResourcesDefineAll();
-    modifierDefineEventModifiers();
-    planetDefineMarkers();
-    megastructuresDefineAll();
-    projectsDefineAll();
-    researchDefineFields();
-    reformDefineAll();
-    houseDefinitionsInit();
-    courtGroupsDefine();
-    scenarioDefineAll();
-    honoraryTitleDefineAll();
+    gameRulesStartup();
 }
 
 /** The game's own shutdown. */

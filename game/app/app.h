@@ -37,7 +37,8 @@ void appFrame();
 void versionBuildString();
 /** Logs the build date. */
 void logCompilationDate();
-/** Builds every start-up definition table, in order. */
+/** The start-up definitions: the version line, the sound list, the gameplay options and
+ *  the achievements, then the rules' start-up (gameRulesStartup, game/flow/startup.h). */
 void gameDefinitionsInit();
 /** The game's own shutdown: options, then the achievements layer. */
 void gameShutdown();

@@ -5,8 +5,8 @@
 // and the result loaded back, which must succeed: so both the refusals and the whole
 // commit path (upgrades, rebuilt state) are exercised.
 //
-// Run from a folder that holds (or links) the game's data/ folder, which the first load
-// reads; the loader's log is kept in memory and started over for every input, so no
+// Run from a folder that holds (or links) the game's data/ folder, which the rules'
+// start-up and the first load read; the loader's log is kept in memory and started over for every input, so no
 // input touches a file.
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/save.h"
+#include "game/flow/startup.h"
 
 namespace {
 
@@ -40,7 +41,10 @@ int32_t saveFuzzLoad(const uint8_t* data, size_t size)
 /** Loads one input as a saved game (and without its trailer when it has one). */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (fuzzInputStart()) gameStateResetAll();
+    if (fuzzInputStart()) {
+        gameStateResetAll();
+        gameRulesStartup();  // the balance and the tables, as the game has them before any load
+    }
     // A file whose trailer does not match is loaded once more without it (a matching
     // trailer covers the same bytes: that load would repeat this one).
     const size_t t = sizeof(CSaveTrailer);

@@ -207,10 +207,7 @@ protected:
     void SetUp() override
     {
         AudienceTest::SetUp();
-        scenarioDefineAll();
-        modifierDefineEventModifiers();
         // The reforms in their list order; the people support the first, house 2 every one.
-        reformDefineAll();
         reforms.assign(reformDefs.size(), CReform{});
         for (size_t n = 0; n < reforms.size(); ++n) {
             reforms[n].order = static_cast<int32_t>(n);
@@ -806,9 +803,6 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
 {
     const char* env = std::getenv("VK_AUDIENCE_SOAK_DAYS");
     const int32_t days = env ? std::max(1, std::atoi(env)) : 500;
-    scenarioDefineAll();  // the start-up definitions the audiences name
-    modifierDefineEventModifiers();
-    reformDefineAll();
     newGameWith(5151u, GALAXY_SIZE_MAX, 1, EMPIREAGE_OLD);
     ASSERT_EQ(courtCheckInvariants(), "");
     devNoDefeat = true;  // the stand-in economy cannot keep the empire stable for long

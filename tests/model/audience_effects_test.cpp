@@ -20,9 +20,6 @@ protected:
     void SetUp() override
     {
         AudienceTest::SetUp();
-        modifierDefineEventModifiers();
-        scenarioDefineAll();
-        researchDefineFields();
         game.treasury = 1000;
         houses[HOUSE_ROYAL].wealth = 5000;
         houses[3].wealth = 5000;

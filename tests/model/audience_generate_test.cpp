@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         AudienceTest::SetUp();
-        scenarioDefineAll();
         game.audienceNumber = 3;
         for (int32_t d = 1; d <= 6; ++d) game.departments[d].eventChance = 50;
         // Nobody queues by chance unless a test says so: every roll fails.
@@ -509,10 +508,7 @@ TEST_F(AudienceSaveTest, TheSameSeedAndChoicesGiveTheSameAudiencesAndGame)
         return std::make_pair(queues, parts);
     };
     const auto first = play();
-    gameStateResetAll();  // as the fixture starts: the start-up tables again
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();  // as the fixture starts: the start-up tables again
     const auto second = play();
     EXPECT_GT(first.first.size(), 5u);
     EXPECT_EQ(first.first, second.first);

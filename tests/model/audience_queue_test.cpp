@@ -17,8 +17,6 @@ protected:
     void SetUp() override
     {
         AudienceTest::SetUp();
-        scenarioDefineAll();
-        modifierDefineEventModifiers();
         game.treasury = 10000;
     }
     /** The queue's bytes. */

@@ -78,7 +78,7 @@ TEST_F(CourtNewGameTest, EveryGameModeGivesTheWholeCourt)
 {
     for (int32_t mode = 1; mode <= 4; ++mode) {
         SCOPED_TRACE(mode);
-        gameStateResetAll();
+        startAgain();
         newGameWith(100 + static_cast<uint32_t>(mode), 1, mode, mode == 2 ? EMPIREAGE_OLD : EMPIREAGE_YOUNG);
         expectNewGameCourt();
         // Every Empire planet of kind 1 has its governor.
@@ -112,7 +112,7 @@ TEST_F(CourtNewGameTest, SameSeedSameCourt)
     const std::vector<CPersonnel> persons = personnel;
     std::vector<uint8_t> houseBytes(sizeof houses);
     std::memcpy(houseBytes.data(), houses, sizeof houses);
-    gameStateResetAll();
+    startAgain();
     newGameWith(31, 1, 1);
     ASSERT_EQ(persons.size(), personnel.size());
     EXPECT_EQ(std::memcmp(persons.data(), personnel.data(), sizeof(CPersonnel) * persons.size()), 0);
@@ -224,7 +224,7 @@ TEST_F(CourtNewGameTest, RoyalHouseFromTheSetUp)
     EXPECT_STREQ(houseGetName(1), "Vantoria");
 
     // Nothing entered: "Celestio", crest 9, colour scheme 1 (house 2 keeps its own).
-    gameStateResetAll();
+    startAgain();
     newGameWith(12, 1, 1);
     EXPECT_STREQ(houses[HOUSE_ROYAL].name, "Celestio");
     EXPECT_EQ(houses[HOUSE_ROYAL].crest, 9);

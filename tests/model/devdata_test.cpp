@@ -408,10 +408,7 @@ TEST_F(DevSwitchGameTest, TreasureChestAndExploreAllActAtNewGame)
 
     devSwitches[DEVSWITCH_TREASURE_CHEST] = 1;
     devSwitches[DEVSWITCH_EXPLORE_ALL] = 1;
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();
     newGameWith(77u, 1, 1);
     EXPECT_EQ(game.treasury, plainTreasury + 1000000);
     for (int32_t i = 1; i <= lastPlanet; ++i) EXPECT_EQ(planets[i].explored, 1) << i;

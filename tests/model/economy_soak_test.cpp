@@ -39,10 +39,7 @@ TEST_F(EconomySoakTest, ThreeHundredTurnsOfMoneyProjectsAndRebellion)
 {
     const uint32_t seeds[] = {11u, 2027u, 90210u};
     for (uint32_t seed : seeds) {
-        gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
+        startAgain();
         newGameWith(seed, 1, 1, seed % 2 ? EMPIREAGE_OLD : EMPIREAGE_YOUNG, 4 + static_cast<int32_t>(seed % 5));
         devNoDefeat = true;
         projectStart(1);

@@ -354,10 +354,7 @@ TEST_F(EndTurnTest, SameSeedGivesTheSameTurnsByteForByte)
     const std::vector<uint8_t> first(reinterpret_cast<const uint8_t*>(planets),
                                      reinterpret_cast<const uint8_t*>(planets) + sizeof(planets));
     const CGame firstGame = game;
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();
     newGameWith(2024u, 1, 1);
     for (int n = 0; n < 5; ++n) endTurn();
     EXPECT_EQ(std::memcmp(first.data(), planets, sizeof(planets)), 0);

@@ -352,7 +352,7 @@ TEST_F(LawsTest, HonoraryTitlesAndTheStartingStock)
     EXPECT_STREQ(honoraryTitleGetName(6), "???");
     EXPECT_STREQ(honoraryTitleGetName(12), "???");
     EXPECT_EQ(honoraryTitleStockTotal(), 0);  // a young empire starts without titles
-    gameStateResetAll();
+    startAgain();
     newGameWith(21, 1, 1, EMPIREAGE_OLD);
     EXPECT_EQ(honoraryTitleGetStock(7), 2);
     EXPECT_EQ(honoraryTitleGetStock(8), 1);

@@ -81,10 +81,7 @@ TEST_F(NewGameTest, EveryModeAndSizeKeepsTheInvariants)
                           {4, 4, EMPIREAGE_OLD},   {5, 1, EMPIREAGE_OLD}, {5, 3, EMPIREAGE_YOUNG}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "size " << c.size << " mode " << c.mode << " age " << c.age);
-        gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
+        startAgain();
         newGameWith(1234u + static_cast<uint32_t>(c.size), c.size, c.mode, c.age);
         EXPECT_EQ(PLANET_NUM, c.size * 150 + 250);
         expectOpeningMap(c.mode, c.age);
@@ -105,10 +102,7 @@ TEST_F(NewGameTest, SameSeedGivesTheSameGameByteForByte)
     std::vector<uint8_t> firstOwners(reinterpret_cast<const uint8_t*>(owners),
                                      reinterpret_cast<const uint8_t*>(owners) + sizeof(owners));
     const int32_t seed = game.seed;
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();
     newGameWith(777u, 4, 1);
     EXPECT_EQ(game.seed, seed);
     EXPECT_EQ(std::memcmp(first.data(), planets, sizeof(planets)), 0);
@@ -250,10 +244,7 @@ TEST_F(NewGameTest, RebellionBaseFollowsTheNewGamesRules)
         {0, 1, false, true, 5000, 4500},
     };
     for (const auto& c : cases) {
-        gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
+        startAgain();
         game.rebellionsCrushed = c.crushedBefore;
         rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] = c.rebelsEverywhere;
         rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] = c.brink;

@@ -44,10 +44,7 @@ TEST_F(PlanetSetupTest, SameSeedPlacesTheSameRaces)
     newGameWith(606u, 3, 1);
     std::vector<int32_t> homes;
     for (int32_t o = 16; o <= 30; ++o) homes.push_back(owners[o].exists ? owners[o].homePlanet : -1);
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();
     newGameWith(606u, 3, 1);
     for (int32_t o = 16; o <= 30; ++o) EXPECT_EQ(owners[o].exists ? owners[o].homePlanet : -1, homes[o - 16]) << o;
     int32_t majors = 0, minors = 0;
@@ -86,10 +83,7 @@ TEST_F(PlanetSetupTest, YoungEmpireStartsWithItsCapitalOldEmpireWithFifty)
 {
     newGameWith(808u, 2, 1, EMPIREAGE_YOUNG);
     EXPECT_EQ(planetsOf(OWNER_EMPIRE), 1);
-    gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    startAgain();
     newGameWith(808u, 2, 1, EMPIREAGE_OLD);
     EXPECT_EQ(planetsOf(OWNER_EMPIRE), 50);
     // Pre-game conquests are explored.

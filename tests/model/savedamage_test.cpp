@@ -449,7 +449,7 @@ TEST_F(SaveDamageTest, AFileWithoutTrailerLoadsUnverifiedWithOneLine)
     const std::vector<uint8_t> older = saveTestWithoutTrailer(sealed);
     ASSERT_EQ(older.size() + sizeof(CSaveTrailer), sealed.size());
     const uint64_t played = saveTestGameHash();
-    gameStateResetAll();
+    startAgain();
     logResetRun();
     EXPECT_EQ(GAMELOAD_OK, loadBytes(older));
     EXPECT_EQ(played, saveTestGameHash());
@@ -495,7 +495,7 @@ TEST_F(SaveDamageTest, TooManyReportsLoseOnlyTheReports)
     saveTestSetInt(bytes, reports.start, 512);
     bytes = saveTestResealed(bytes);
     const int32_t turn = game.turn;
-    gameStateResetAll();
+    startAgain();
     logResetRun();
     EXPECT_EQ(GAMELOAD_REPORTS, loadBytes(bytes));
     EXPECT_TRUE(logged("Report Load/Save numReports is too high - ABORTED - savefile corrupted\n"));

@@ -90,7 +90,7 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     int32_t staff[2] = {0, 0};
     for (int32_t position = 1; position <= 2; ++position) staff[position - 1] = militaryHighCommandStaffMember(19, position);
     ASSERT_TRUE(personnelIdValid(staff[0]) && personnelIdValid(staff[1]));
-    gameStateResetAll();
+    startAgain();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
     EXPECT_EQ(hash, saveTestGameHash());
     EXPECT_TRUE(saveTestSameButStamp(a, saveBytes()));
@@ -110,7 +110,7 @@ TEST_F(SaveLoadTest, TheSmallestGalaxiesSaveAndLoad)
         playGame(12, 1);
         saveTestShrinkGalaxy(n);
         const std::vector<uint8_t> a = saveBytes();
-        gameStateResetAll();
+        startAgain();
         ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
         EXPECT_EQ(PLANET_NUM, n);
         EXPECT_TRUE(saveTestSameButStamp(a, saveBytes()));

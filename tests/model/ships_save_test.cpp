@@ -47,7 +47,7 @@ TEST_F(ShipsSaveTest, RoundTripKeepsDesignsAndShipModels)
     const std::vector<CSquadron> designs = militarySquadrons;
     const uint64_t before = saveTestGameHash();
     const std::vector<uint8_t> bytes = saveBytes();
-    gameStateResetAll();
+    startAgain();
     ASSERT_EQ(loadBytes(bytes), GAMELOAD_OK);
     ASSERT_EQ(militaryShips.size(), ships.size());
     ASSERT_EQ(militarySquadrons.size(), designs.size());

@@ -44,7 +44,7 @@ protected:
      *  bytes of the last turn. */
     std::vector<uint8_t> playSoak(int32_t turns, bool saves)
     {
-        gameStateResetAll();
+        startAgain();
         newGameWith(4242u, GALAXY_SIZE_MAX, GAMEMODE_ENLIGHTENED, EMPIREAGE_OLD);
         EXPECT_EQ(turnCheckInvariants(), "");
         EXPECT_EQ(courtCheckInvariants(), "");

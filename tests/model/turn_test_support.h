@@ -1,6 +1,7 @@
 // turn_test_support.h: a fixture that builds new games in a temporary game folder with
-// the repository's data, and the invariants every game must keep after set-up and
-// after every turn.
+// the repository's data and the rules' start-up as the game runs it (the shipped balance
+// values included), and the invariants every game must keep after set-up and after every
+// turn.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
+#include "game/flow/startup.h"
 #include "game/flow/turnsteps.h"
+#include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
 #include "game/model/invariants.h"
@@ -32,19 +35,22 @@ protected:
         folders = std::make_unique<CTempFolders>(true);
         folders->writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders->gameFolder() + "tmp");
-        gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
-        reformDefineAll();
-        houseDefinitionsInit();
-        honoraryTitleDefineAll();
+        startAgain();
     }
     void TearDown() override
     {
         delaunaySetTempFolder("");
         gameStateResetAll();
+        appValuesReset();
         folders.reset();
+    }
+    /** The state of a program just started: every piece of game state reset, then the
+     *  rules' start-up (the tables a reset empties, the balance). Before a new game or a
+     *  load that must find what the game's own start finds. */
+    static void startAgain()
+    {
+        gameStateResetAll();
+        gameRulesStartup();
     }
     /** Builds a new game from a seed and the main set-up choices. */
     void newGameWith(uint32_t seed, int32_t size, int32_t mode, int32_t age = EMPIREAGE_YOUNG, int32_t difficulty = 4)

@@ -42,14 +42,12 @@ protected:
     /** The game state back to the start, then the world (each case of a table). */
     void resetWorld()
     {
-        gameStateResetAll();
-        houseDefinitionsInit();
+        startAgain();
         world();
     }
     /** The small world. */
     void world()
     {
-        researchDefineFields();
         PLANET_NUM = 100;
         lastPlanet = 99;
         for (int32_t i = 1; i <= lastPlanet; ++i) {

@@ -248,7 +248,6 @@ TEST_F(DevPanelTest, ScenarioEventsPageStepsAndTriggersForTheNextAudience)
         for (const CGUIElement& e : placedElements) n += e.label.text == "Trigger Event" ? 1 : 0;
         return n;
     };
-    scenarioDefineAll();  // the start-up definitions
     openPanel(DEVCHEATS_AUDIENCES);
     EXPECT_EQ(triggers(), 15);  // events 1..15 are all defined
     const int16_t before = scenarioState.scheduledAudience[2];

@@ -174,9 +174,7 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
 {
     for (int32_t d : {1, 9}) {
         gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
+        gameRulesStartup();
         galaxySize = 1;
         game.gameMode = 1;
         game.difficulty = d;

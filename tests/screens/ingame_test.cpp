@@ -73,9 +73,7 @@ class IngameFrameTest : public CIngameTest {};
 TEST_F(IngameFrameTest, MissingGameIsReplacedByANewGame)
 {
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    gameRulesStartup();
     ASSERT_EQ(owners[OWNER_EMPIRE].race, 0);
     gameFrame();
     EXPECT_TRUE(logged("Detected no game data while in runGame"));

@@ -11,6 +11,7 @@
 #include "game/flow/flow_hooks.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
+#include "game/flow/startup.h"
 #include "game/model/app_values.h"
 #include "game/model/deftables.h"
 #include "game/model/delaunay.h"
@@ -102,12 +103,7 @@ protected:
         folders().writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders().gameFolder() + "tmp");
         gameStateResetAll();
-        rareResourcesDefineAll();
-        megastructuresDefineAll();
-        projectsDefineAll();
-        reformDefineAll();
-        houseDefinitionsInit();
-        honoraryTitleDefineAll();
+        gameRulesStartup();
         ingameResetAll();
         interfaceUtilReset();
         reportsWindowReset();

@@ -16,7 +16,6 @@ inline bool planetScreensPrepare()
     ingameTestInstallOwnerServices();
     planetScreenReset();
     planetListReset();
-    planetDefineMarkers();
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
     return true;

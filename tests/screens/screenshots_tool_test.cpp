@@ -153,9 +153,7 @@ protected:
 TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
 {
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
+    gameRulesStartup();
     randomSetSeed(20261217);
     galaxySize = 2;
     newGame();
@@ -353,9 +351,8 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
     devPanelTestInstallCrests();
-    // The scenario events as at start-up and a new game, one of them brought to the next
-    // audience (its trigger button disabled).
-    scenarioDefineAll();
+    // The scenario events as at a new game, one of them brought to the next audience (its
+    // trigger button disabled).
     scenarioNewGame();
     scenarioTriggerNextAudience(3);
     scenarioDevPanelReset();
@@ -380,7 +377,6 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
 
 TEST_F(FrontendShots, EveryPage)
 {
-    balanceLoad();  // the score multipliers of the difficulty tooltips
     const int32_t W = screenWidth;
     const int32_t H = screenHeight;
     // Intro and title.
@@ -739,8 +735,6 @@ TEST_F(ScreenshotsTool, VictoryEmpireTasksAndStatusItems)
 {
     ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
     ingameTestInstallOwnerServices();
-    dynastyPerkDefineOnce();
-    modifierDefineEventModifiers();
     empireWindowReset();
     topBarStatusReset();
     game.audienceNotViewed = 0;

@@ -77,8 +77,6 @@ protected:
     {
         CIngameTest::SetUp();
         ingameTestInstallOwnerServices();
-        dynastyPerkDefineOnce();
-        modifierDefineEventModifiers();
         game.audienceNotViewed = 0;
         game.councilScreenPending = 0;
         empireWindowReset();

@@ -28,6 +28,7 @@
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
+#include "game/flow/startup.h"
 #include "game/model/deftables.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"
@@ -108,16 +109,11 @@ void autoplayAiRunner(int32_t first)
 
 // [SECTION] New game and turns
 
-/** Everything reset, the start-up definitions defined, the driver's settings. */
+/** Everything reset, the rules' start-up as the game runs it, the driver's settings. */
 void CAutoplay::resetState()
 {
     gameStateResetAll();
-    rareResourcesDefineAll();
-    megastructuresDefineAll();
-    projectsDefineAll();
-    reformDefineAll();
-    houseDefinitionsInit();
-    honoraryTitleDefineAll();
+    gameRulesStartup();
     autosaveInterval = 0;
     devNoDefeat = m_setup.noDefeat;
 }

@@ -60,9 +60,9 @@ class CAutoplay {
 public:
     explicit CAutoplay(uint32_t policySeed) : m_policy(policySeed) {}
 
-    /** Resets the game state and builds a new game from the set-up (autosave off, the
-     *  definition tables the flow does not define itself defined first). False when
-     *  newGame refused. */
+    /** Resets the game state, runs the rules' start-up (gameRulesStartup: the balance
+     *  values and every definition table, as the game's start-up does) and builds a new
+     *  game from the set-up (autosave off). False when newGame refused. */
     bool newGame(const CAutoplaySetup& setup);
     /** The player's decisions of the current turn (no end of turn). */
     void decide();
@@ -73,7 +73,7 @@ public:
 
     /** The running game saved to memory as the game writes its files. */
     std::vector<uint8_t> save() const;
-    /** Loads a save into a state reset as at a program start (the definitions defined
+    /** Loads a save into a state reset as at a program start (the rules' start-up run
      *  again), keeping the game's dice and the policy where they were, so that the loaded
      *  game goes on as the saved one would have. False when the load refused the bytes. */
     bool load(const std::vector<uint8_t>& bytes);
@@ -96,7 +96,7 @@ private:
     void decideDiplomacy();
     void decidePlanets();
 
-    /** The state reset and the definitions the app defines at start-up. */
+    /** The state reset and the rules' start-up. */
     void resetState();
 
     CLocalDice m_policy;
