@@ -395,7 +395,6 @@ int32_t planetStrikeReasons(int32_t planet)
     int32_t reasons = 0;
     if (owners[p.owner].civilized) reasons |= STRIKEBLOCK_CIVILIZED;
     if (planetSfTotal(planet, OWNER_EMPIRE) <= 0) reasons |= STRIKEBLOCK_NO_SQUADRONS;
-    // A planet no starbase reaches (-1) is beyond the missiles as well.
     if (!planetStarbaseJumpsInRange(p.jumpsToStarbase, STRIKE_MISSILE_JUMPS)) reasons |= STRIKEBLOCK_OUT_OF_RANGE;
     if (p.alienFortress) reasons |= STRIKEBLOCK_FORTRESS;
     return reasons;

@@ -165,9 +165,6 @@ int32_t planetMakeCoreCost(int32_t planet)
     return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(jumps) * MAKECORE_COST_PER_JUMP, INT32_MAX));
 }
 
-/** Whether jumps to the nearest starbase lie within maxJumps; -1 means none reaches. */
-bool planetStarbaseJumpsInRange(int32_t jumps, int32_t maxJumps) { return jumps >= 0 && jumps <= maxJumps; }
-
 // [SECTION] Strategic strike
 
 const CStrikeEffect strikeEffects[STRIKE_EFFECT_COUNT] = {

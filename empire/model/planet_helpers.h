@@ -111,8 +111,5 @@ void planetMarkerFree(CPlanetMarker& marker);
 int32_t planetMakeCoreCost(int32_t planet);
 /** Applies a nuclear (0) or bio-chemical (1) strike by the attacker to the planet. */
 void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker);
-/** Whether a planet whose jumps to the nearest imperial starbase are `jumps` lies within
- *  `maxJumps` of one; -1 (no starbase reaches it) is never in range. */
-bool planetStarbaseJumpsInRange(int32_t jumps, int32_t maxJumps);
 /** The star colour's name ("Brown Star", ...; "???" outside 1..6). */
 std::string planetGetStarName(int32_t starColour);

@@ -90,8 +90,9 @@ void planetDrawConstructionButton(int32_t planet, int32_t index)
     const int32_t state = planetConstructionState(planet, def.slot);
     static const char* const LABELS[4] = {"Build %s", "Cancel Build %s", "Demolish %s", "Cancel Demolish %s"};
     const std::string text = textWithString(textTranslate(LABELS[state]), textTranslate(def.name));
+    // Only "Build" shows the prices it charges; "Cancel Build" refunds them (its tooltip says so).
     CValueTextLine label;
-    if (state == CONSTRUCTIONSTATE_NONE || state == CONSTRUCTIONSTATE_ORDERED)
+    if (state == CONSTRUCTIONSTATE_NONE)
         label.setTextValues(text.c_str(), def.credits, 0, 0, def.adminPoints);
     else
         label.setText(text.c_str());

@@ -1,6 +1,6 @@
 // planet_rules.cpp: the planet-type table, the planet geometry, the shared planet and
-// owner helpers, the maximum cities and the communication range bands (see
-// planet_rules.h).
+// owner helpers (the starbase range among them), the maximum cities and the
+// communication range bands (see planet_rules.h).
 #include "game/model/planet_rules.h"
 
 #include <algorithm>
@@ -68,6 +68,9 @@ int32_t ownerRaceOf(int32_t owner)
     if (race < 0 || race >= POP_SLOTS) return 0;
     return race;
 }
+
+/** Jumps up to maxJumps, -1 (no starbase reaches the planet) among them. */
+bool planetStarbaseJumpsInRange(int32_t jumps, int32_t maxJumps) { return jumps <= maxJumps; }
 
 // [SECTION] Maximum cities
 

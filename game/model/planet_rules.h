@@ -1,7 +1,7 @@
 // planet_rules.h: the planet-type table, the per-planet geometry and the small planet
 // and owner rules that the turn, the new game and every subsystem share: id checks,
-// constructions, lane neighbours, an owner's race, the maximum cities and the
-// communication range bands. None of them calls anything above the base.
+// constructions, lane neighbours, an owner's race, the starbase range, the maximum cities
+// and the communication range bands. None of them calls anything above the base.
 #pragma once
 #include <cstdint>
 
@@ -74,6 +74,12 @@ bool planetHasConstruction(const CPlanet& p, int32_t slot);
 bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner);
 /** The race of an owner's people (its race id, its own id when 0), within 0..31. */
 int32_t ownerRaceOf(int32_t owner);
+/** Whether a planet whose jumps to the nearest imperial starbase are `jumps` lies within
+ *  `maxJumps` of one. Every range reader (battles, tactical bonus, invasion troops, the new
+ *  game's starbase cover, strategic missiles) asks this. A planet no starbase reaches has
+ *  -1, as every planet has while the Empire has no starbase at all: -1 is not above any
+ *  range, so it counts as within it. */
+bool planetStarbaseJumpsInRange(int32_t jumps, int32_t maxJumps);
 
 // [SECTION] Rules shared by the turn and the subsystems
 

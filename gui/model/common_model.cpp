@@ -10,13 +10,16 @@ bool gReasonPending = false;
 CRichText gReason;
 }  // namespace
 
+/** A zero cost, or one the stock holds. */
+bool guiCostCovered(int64_t cost, int64_t stock) { return cost == 0 || cost <= stock; }
+
 /** True unless a non-zero cost exceeds its stock. */
 bool guiCostsAffordable(const CGuiCosts& costs)
 {
-    if (costs.money != 0 && costs.money > guiTreasury()) return false;
-    if (costs.noble != 0 && costs.noble > guiRoyalHouseMoney()) return false;
+    if (!guiCostCovered(costs.money, guiTreasury())) return false;
+    if (!guiCostCovered(costs.noble, guiRoyalHouseMoney())) return false;
     if (costs.focus != 0 && static_cast<float>(costs.focus) > guiFocusPoints()) return false;
-    if (costs.admin != 0 && costs.admin > guiAdminPoints()) return false;
+    if (!guiCostCovered(costs.admin, guiAdminPoints())) return false;
     return true;
 }
 

@@ -16,7 +16,11 @@ struct CGuiCosts {
     int32_t admin = 0;
 };
 
-/** True unless a non-zero cost exceeds its stock (a zero cost never blocks, whatever the stock). */
+/** Whether a stock pays a cost: true unless the cost is non-zero and exceeds the stock, so
+ *  a zero cost never blocks, whatever the stock (a treasury or administrative points below
+ *  0 included). Cost buttons and the rules behind them both ask this. */
+bool guiCostCovered(int64_t cost, int64_t stock);
+/** True unless a non-zero cost exceeds its stock (guiCostCovered on each of the four). */
 bool guiCostsAffordable(const CGuiCosts& costs);
 /** Takes the money and administration points of a cost button from their stocks. */
 void guiCostsPayMoneyAdmin(const CGuiCosts& costs);

@@ -68,7 +68,8 @@ int32_t aiOffensiveCount(CDiceSource& dice, const COwner& ow)
 }
 
 /** Planning of one race: as many offensives as drawn, each paid from the offensives
- *  stored (or the emergency pool while the reserves are mobilized) once a target is found. */
+ *  stored (or the emergency pool while the reserves are mobilized) before its plan is
+ *  made; an offensive that finds no target is spent all the same. */
 void aiPlanOffensives(CDiceSource& dice, int32_t o)
 {
     COwner& ow = owners[o];
@@ -79,11 +80,11 @@ void aiPlanOffensives(CDiceSource& dice, int32_t o)
         const bool stored = ow.offensivesStored >= 1.0f;
         const bool emergency = !stored && ow.emergencyReserves && ow.emergencyStored >= 1.0f;
         if (!stored && !emergency) break;
-        if (!aiMakePlan(dice, o)) continue;
         if (stored)
             ow.offensivesStored -= 1.0f;
         else
             ow.emergencyStored -= 1.0f;
+        aiMakePlan(dice, o);
     }
     ow.lastOffensiveTurn = game.turn;
 }
@@ -216,8 +217,7 @@ bool aiMakePlan(CDiceSource& dice, int32_t o)
         }
     }
     if (target == 0) {
-        logNotice("[ai] %s found no target for an offensive (target owner %d); nothing paid.\n", ownerNameOf(o).c_str(),
-                  targetOwner);
+        logNotice("[ai] %s found no target for an offensive (target owner %d).\n", ownerNameOf(o).c_str(), targetOwner);
         return false;
     }
 

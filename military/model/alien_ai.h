@@ -50,8 +50,9 @@ void aiRunTurnWith(CDiceSource& dice, int32_t first);
 void aiRunDiplomacyAndMilitary(CDiceSource& dice, int32_t first);
 /** Planning (unless the game is still being set up), execution and the budgets. */
 void aiRunOffensives(CDiceSource& dice, int32_t first);
-/** Makes one plan of the race; true when a target was found (the caller pays for it only
- *  then). A race that does not exist or is inactive is refused and logged. */
+/** Makes one plan of the race (the caller has paid the offensive); true when a target was
+ *  found, a plan without one is logged. A race that does not exist or is inactive is
+ *  refused and logged. */
 bool aiMakePlan(CDiceSource& dice, int32_t owner);
 /** Places the forces of the plans whose attack turn is now, warns of those of next turn
  *  and frees the past ones. */

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "military/model/diplomacy.h"
+#include "military/model/high_command_actions.h"
 #include "military/model/military_services.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool aliensAmbassadorInvite(int32_t race)
     if (!aliensHasAmbassador(race)) return false;
     COwner& o = owners[race];
     const int32_t cost = aliensAmbassadorCost(race);
-    if (o.ambassadorInvited || game.adminPoints < cost) return false;
+    if (o.ambassadorInvited || !militaryCostsPayable(0, cost)) return false;
     game.adminPoints -= cost;
     o.ambassadorInvited = 1;
     if (o.ambassadorInvitations < std::numeric_limits<int32_t>::max()) ++o.ambassadorInvitations;
@@ -63,7 +64,7 @@ bool aliensAmbassadorInvite(int32_t race)
 /** See aliens_actions.h. */
 bool aliensDeclareWar(int32_t race)
 {
-    if (!raceValid(race) || diplomacy[OWNER_EMPIRE][race].war || game.adminPoints < ALIENS_WAR_ADMIN) return false;
+    if (!raceValid(race) || diplomacy[OWNER_EMPIRE][race].war || !militaryCostsPayable(0, ALIENS_WAR_ADMIN)) return false;
     game.adminPoints -= ALIENS_WAR_ADMIN;
     diplomacyDeclareWar(OWNER_EMPIRE, race);
     return true;
@@ -80,7 +81,7 @@ bool aliensCancelTruce(int32_t race)
 /** See aliens_actions.h. */
 bool aliensSubsidizeEmbassy(int32_t race)
 {
-    if (!raceValid(race) || game.treasury < ALIENS_SUBSIDY_MONEY || game.adminPoints < ALIENS_SUBSIDY_ADMIN) return false;
+    if (!raceValid(race) || !militaryCostsPayable(ALIENS_SUBSIDY_MONEY, ALIENS_SUBSIDY_ADMIN)) return false;
     game.treasury -= ALIENS_SUBSIDY_MONEY;
     game.adminPoints -= ALIENS_SUBSIDY_ADMIN;
     addProgress(race, ALIENS_SUBSIDY_PROGRESS);

@@ -176,14 +176,22 @@ void CBattleSim::launch(int32_t s, int32_t o)
 
 // [SECTION] Tractor beams
 
+/** A side's tractor power in this round: int(int((bonus + 100) x beams / 100) x f) with the
+ *  overheating factor f = 1 - (round - 1) x 0.1 taken in tenths, so that 15 beams in round 9
+ *  give exactly 3 (a binary 0.2 would give 2). */
+int32_t CBattleSim::tractorPower(int32_t side) const
+{
+    const int64_t base =
+        (static_cast<int64_t>(combatBonus(side, COMBATBONUS_TRACTOR_BEAMS)) + 100) * designSystem(side, SHIPSYS_TRACTOR_BEAMS) / 100;
+    const int64_t tenths = std::max(0, BATTLESIM_TRACTOR_TENTHS - (round - 1));
+    return static_cast<int32_t>(std::clamp<int64_t>(base * tenths / BATTLESIM_TRACTOR_TENTHS, INT32_MIN, INT32_MAX));
+}
+
 /** Every round: side s's tractor beams immobilize o's ships its net power can hold. */
 void CBattleSim::tractorBeams(int32_t s, int32_t o)
 {
-    const float f = 1.0f - static_cast<float>(round - 1) * 0.1f;
-    const int32_t power =
-        trunc32(static_cast<float>((combatBonus(s, COMBATBONUS_TRACTOR_BEAMS) + 100) * designSystem(s, SHIPSYS_TRACTOR_BEAMS) / 100) * f);
-    const int32_t counter =
-        trunc32(static_cast<float>((combatBonus(o, COMBATBONUS_TRACTOR_BEAMS) + 100) * designSystem(o, SHIPSYS_TRACTOR_BEAMS) / 100) * f) / 2;
+    const int32_t power = tractorPower(s);
+    const int32_t counter = tractorPower(o) / 2;
     int32_t net = power - counter;
     if (net <= 0) return;
     const int32_t thrusters = combatBonus(o, COMBATBONUS_THRUSTERS);

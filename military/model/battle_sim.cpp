@@ -95,7 +95,8 @@ void CBattleSim::setup(int32_t designA, int32_t designB, const CBattleSideParams
             ship = CBattleSimShip{};
             ship.side = k;
             ship.ship = index;
-            ship.hp = ship.hpMax = trunc32(static_cast<float>(m.stats[SHIPSTAT_HP]) * params[k]->hpMultiplier);
+            ship.hp = ship.hpMax = static_cast<int32_t>(std::clamp<int64_t>(
+                static_cast<int64_t>(m.stats[SHIPSTAT_HP]) * std::max(0, params[k]->hpPercent) / 100, INT32_MIN, INT32_MAX));
             ship.shields = ship.shieldsMax =
                 booster ? trunc32(static_cast<float>(m.stats[SHIPSTAT_SHIELDS]) * 1.2f) : m.stats[SHIPSTAT_SHIELDS];
             hp += ship.hp;

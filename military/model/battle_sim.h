@@ -34,6 +34,8 @@ constexpr int32_t BATTLESIM_MISSILE_DAMAGE_PERCENT = 20;
 constexpr int32_t BATTLESIM_VOLLEY_TURNS = 102;
 /** Crew events (kind 1..6). */
 constexpr int32_t BATTLESIM_EVENT_KINDS = 6;
+/** Tractor beams overheat by a tenth of their power each round after the first. */
+constexpr int32_t BATTLESIM_TRACTOR_TENTHS = 10;
 /** Colour ids of the battle log. */
 constexpr int32_t BATTLECOLOR_NUMBER = 3;
 constexpr int32_t BATTLECOLOR_HULL = 5;
@@ -96,7 +98,7 @@ struct CBattleSimSide {
 
 /** The per-side input of a run. */
 struct CBattleSideParams {
-    float hpMultiplier = 1.0f;  ///< the ships' HP are multiplied by it
+    int32_t hpPercent = 100;    ///< the ships' HP multiplier in percent (150 = x1.5)
     int32_t fleet = 0;          ///< leading imperial fleet, 0 none
     int32_t extraWeapons = 0;   ///< added to unguided missiles and to fighters
     int32_t tacticalBonus = 0;
@@ -141,6 +143,8 @@ public:
     void antiShieldsPulse(int32_t s, int32_t o);
     void launch(int32_t s, int32_t o);
     void tractorBeams(int32_t s, int32_t o);
+    /** A side's tractor-beam power in the current round (overheated from round 2 on). */
+    int32_t tractorPower(int32_t side) const;
     void fighters(int32_t s);
     void missiles(int32_t s);
     /** Sets up both sides from their designs and parameters (steps 1 to 4 of a run). */

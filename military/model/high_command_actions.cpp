@@ -9,6 +9,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "gui/model/common_model.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
 
@@ -31,6 +32,14 @@ CFleet* fleetRecord(int32_t fleet)
 
 }  // namespace
 
+// [SECTION] Costs
+
+/** See high_command_actions.h. */
+bool militaryCostsPayable(int32_t money, int32_t admin)
+{
+    return guiCostCovered(money, game.treasury) && guiCostCovered(admin, game.adminPoints);
+}
+
 // [SECTION] Space Academy
 
 /** See high_command_actions.h. */
@@ -48,7 +57,7 @@ int32_t militaryAcademyAdminCost()
 /** See high_command_actions.h. */
 bool militaryAcademyAffordable()
 {
-    return game.treasury >= militaryAcademyMoneyCost() && game.adminPoints >= militaryAcademyAdminCost();
+    return militaryCostsPayable(militaryAcademyMoneyCost(), militaryAcademyAdminCost());
 }
 
 /** See high_command_actions.h. */
@@ -112,7 +121,7 @@ bool militaryStrategicProduce(int32_t kind)
         return false;
     }
     const int32_t price = militaryStrategicPrice(kind);
-    if (game.treasury < price) return false;
+    if (!militaryCostsPayable(price, 0)) return false;
     game.treasury -= price;
     int32_t& arsenal = owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_WEAPONS[kind].slot];
     arsenal = boundedPrice(static_cast<int64_t>(arsenal) + STRATEGIC_WEAPONS[kind].perBatch);

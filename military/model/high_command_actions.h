@@ -9,6 +9,13 @@
 #pragma once
 #include <cstdint>
 
+// [SECTION] Costs
+
+/** Whether the treasury and the administrative points pay a money and an administrative
+ *  cost, by the kit's cost-button rule: a zero cost never blocks, even against a stock
+ *  below 0. The military and aliens screens' cost buttons and their actions all ask it. */
+bool militaryCostsPayable(int32_t money, int32_t admin);
+
 // [SECTION] Space Academy
 
 /** Price of enlarging the Space Academy per level it has now. */
@@ -19,7 +26,7 @@ constexpr int32_t ACADEMY_ADMIN_PER_LEVEL = 20;
 int32_t militaryAcademyMoneyCost();
 /** The administrative-points price: level x 20 (bounded to int32). */
 int32_t militaryAcademyAdminCost();
-/** Whether the treasury and the administrative points cover both prices. */
+/** Whether the treasury and the administrative points pay both prices (militaryCostsPayable). */
 bool militaryAcademyAffordable();
 /** Pays both prices, raises the level by 1 and recomputes the crews; false (and nothing
  *  changed) when a price cannot be paid. */
@@ -52,7 +59,7 @@ int32_t militaryStrategicBatchPrice(int32_t basePrice, int32_t batches, int32_t 
 int32_t militaryStrategicPrice(int32_t kind);
 /** Pays the next batch of weapon kind 0..2, adds its weapons to the Empire's arsenal
  *  and one batch to the season's count; false (nothing changed) when the treasury is
- *  short or the kind is bad. */
+ *  short or the kind is bad. No administrative points are asked, whatever their stock. */
 bool militaryStrategicProduce(int32_t kind);
 
 // [SECTION] Orders against a race

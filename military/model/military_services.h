@@ -218,7 +218,7 @@ int32_t militaryFleetHouseInSector(int32_t fleet, int32_t sector);
  *  bonus as the starbase-range step writes it. */
 struct CMilitaryTacticalTerms {
     int32_t ministry = 0;   ///< the Ministry of War's tactical bonus
-    int32_t starbase = 0;   ///< +60 within 2 jumps of a starbase, +30 within 4, else -10 (also none in reach)
+    int32_t starbase = 0;   ///< +60 within 2 jumps of a starbase (none in reach too), +30 within 4, else -10
     int32_t commRange = 0;  ///< 5 per communication class better than none
     int32_t fleets = 0;     ///< -5 per imperial fleet above 3 active in the planet's sector
 };

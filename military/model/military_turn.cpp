@@ -38,16 +38,16 @@ bool militaryConstructionPresent(const CPlanet& p, int32_t slot)
 /** Tactical bonus of a range class. */
 int32_t militaryStarbaseRangeTactical(int32_t jumps)
 {
-    if (militaryStarbaseWithin(jumps, STARBASE_FULL_RANGE_JUMPS)) return STARBASE_FULL_RANGE_TACTICAL;
-    if (militaryStarbaseWithin(jumps, STARBASE_EXTENDED_RANGE_JUMPS)) return STARBASE_EXTENDED_RANGE_TACTICAL;
+    if (planetStarbaseJumpsInRange(jumps, STARBASE_FULL_RANGE_JUMPS)) return STARBASE_FULL_RANGE_TACTICAL;
+    if (planetStarbaseJumpsInRange(jumps, STARBASE_EXTENDED_RANGE_JUMPS)) return STARBASE_EXTENDED_RANGE_TACTICAL;
     return STARBASE_OUTSIDE_TACTICAL;
 }
 
 /** Invasion troops bonus of a range class. */
 int32_t militaryStarbaseRangeTroops(int32_t jumps)
 {
-    if (militaryStarbaseWithin(jumps, STARBASE_FULL_RANGE_JUMPS)) return STARBASE_FULL_RANGE_TROOPS;
-    if (militaryStarbaseWithin(jumps, STARBASE_EXTENDED_RANGE_JUMPS)) return STARBASE_EXTENDED_RANGE_TROOPS;
+    if (planetStarbaseJumpsInRange(jumps, STARBASE_FULL_RANGE_JUMPS)) return STARBASE_FULL_RANGE_TROOPS;
+    if (planetStarbaseJumpsInRange(jumps, STARBASE_EXTENDED_RANGE_JUMPS)) return STARBASE_EXTENDED_RANGE_TROOPS;
     return 0;
 }
 
@@ -227,13 +227,14 @@ void militaryPlanetBattles()
 
 namespace {
 
-/** The first ordinary imperial planet that no starbase covers within extended range. */
+/** The first ordinary imperial planet beyond a starbase's extended range (more than 4
+ *  jumps; one no starbase reaches, -1, is not beyond it). */
 int32_t starbaseCoverFirstUncovered()
 {
     for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
         const CPlanet& p = planets[i];
         if (p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_EMPIRE &&
-            !militaryStarbaseWithin(p.jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS))
+            !planetStarbaseJumpsInRange(p.jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS))
             return i;
     }
     return 0;

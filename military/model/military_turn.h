@@ -5,7 +5,8 @@
 // of one turn (CMilitaryPlanetTurn) are rebuilt every turn and not saved.
 //
 // Distances read here come from the threat map: a border distance of 0 and a homeworld
-// distance of -1 mean "not reached", never "near"; the predicates below say so once.
+// distance of -1 mean "not reached", never "near"; the predicates below say so once. The
+// starbase range is read through planetStarbaseJumpsInRange (game/model/planet_rules.h).
 #pragma once
 #include <cstdint>
 
@@ -76,8 +77,6 @@ extern CMilitaryPlanetTurn militaryPlanetTurn[PLANET_HARD_NUM];
 inline bool militaryOnBorder(int32_t borderDistance) { return borderDistance == 1; }
 /** A homeworld distance at most h; -1 (not reached) is never near. */
 inline bool militaryHomeWithin(int32_t hwDistance, int32_t h) { return hwDistance >= 0 && hwDistance <= h; }
-/** A planet within the starbase range of jumps; -1 (no starbase reaches) is outside. */
-inline bool militaryStarbaseWithin(int32_t jumps, int32_t range) { return jumps >= 0 && jumps <= range; }
 
 // [SECTION] Planets
 

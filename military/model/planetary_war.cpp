@@ -56,11 +56,9 @@ void warOrbit(CDiceSource& dice, int32_t planet, CMilitaryPlanetTurn& ts)
         p.spaceBattle = 1;
         if (i == OWNER_EMPIRE) ++owners[c].warCounters[WARCOUNTER_ATTACKED_BY_EMPIRE];
         if (c == OWNER_EMPIRE) ++owners[i].warCounters[WARCOUNTER_ATTACKS_ON_EMPIRE];
-        // An orbit holder without squadrons is not fought: the attacker takes the orbit.
-        if (planetSfTotal(planet, c) > 0) {
-            if (i == OWNER_EMPIRE || c == OWNER_EMPIRE) ts.reportSpaceBattle = 1;
-            militarySpaceBattle(dice, planet, i, c);
-        }
+        // An orbit holder without squadrons is still fought: it stands as one squadron.
+        if (i == OWNER_EMPIRE || c == OWNER_EMPIRE) ts.reportSpaceBattle = 1;
+        militarySpaceBattle(dice, planet, i, c);
         if (planetSfTotal(planet, c) <= 0) {
             p.shownOwner = i;
             p.spaceBattle = 0;

@@ -284,7 +284,9 @@ bool squadronTemplateStepClass(int32_t design, int32_t slot, int32_t direction)
 bool squadronTemplateStepModel(int32_t design, int32_t slot, int32_t direction)
 {
     CSquadron* d = templateEdit(design);
-    if (!d || slot < 0 || slot >= SQUADRON_SLOTS || d->slots[slot].ship == 0) return false;
+    if (!d || slot < 0 || slot >= SQUADRON_SLOTS) return false;
+    // From an empty slot (ship 0) the step gives the highest model of the class going
+    // down and the lowest going up.
     const int32_t next = squadronShipOfClassStep(d->slots[slot].hullClass, d->slots[slot].ship, direction);
     if (next == 0 || next == d->slots[slot].ship) return false;
     d->slots[slot].ship = next;

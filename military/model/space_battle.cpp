@@ -10,11 +10,14 @@
 #include "military/model/military_turn.h"
 #include "military/model/squadrons.h"
 
-/** Ratio bonus of numerical superiority. */
+/** Ratio bonus of numerical superiority, int((min(own / enemy, 3) - 1) x 30) above 1, in
+ *  integers: a binary fraction would drop a point where the ratio is exact (5 v 3 is 20). */
 int32_t battleRatioBonus(int32_t own, int32_t enemy)
 {
-    const float ratio = static_cast<float>(own) / static_cast<float>(std::max(1, enemy));
-    return ratio > 1.0f ? static_cast<int32_t>((std::min(ratio, 3.0f) - 1.0f) * 30.0f) : 0;
+    const int64_t o = own, e = std::max(1, enemy);
+    if (o <= e) return 0;
+    if (o >= BATTLE_RATIO_CAP * e) return (BATTLE_RATIO_CAP - 1) * BATTLE_RATIO_BONUS_PER_STEP;
+    return static_cast<int32_t>((o - e) * BATTLE_RATIO_BONUS_PER_STEP / e);
 }
 
 /** The imperial fleet leading a battle on the planet. */
@@ -40,7 +43,6 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
     CCombatSide sides[2];
     sides[0].owner = attacker;
     sides[1].owner = defender;
-    // No starbase in reach (-1 jumps) is outside the range, never full range.
     const int32_t range = militaryStarbaseRangeTactical(p.jumpsToStarbase);
     for (int32_t k = 0; k < 2; ++k) {
         CCombatSide& s = sides[k];
@@ -84,8 +86,9 @@ void calculateCombatLoses(CDiceSource& dice, int32_t relativeBonus, CCombatSide 
                           int32_t& lossesAttacker, int32_t& lossesDefender, bool logFlag)
 {
     const int32_t t = relativeBonus + A.ratioBonus - D.ratioBonus;
-    A.params.hpMultiplier = t > 0 ? 1.0f + static_cast<float>(t) * 0.01f : 1.0f;
-    D.params.hpMultiplier = t < 0 ? 1.0f + static_cast<float>(-t) * 0.01f : 1.0f;
+    // The HP multiplier 1 + t x 0.01 as the percentage 100 + t.
+    A.params.hpPercent = t > 0 ? 100 + t : 100;
+    D.params.hpPercent = t < 0 ? 100 - t : 100;
     const int32_t designA = A.owner >= 0 && A.owner < OWNER_SLOTS ? owners[A.owner].productionDesign : 0;
     const int32_t designD = D.owner >= 0 && D.owner < OWNER_SLOTS ? owners[D.owner].productionDesign : 0;
     const int32_t count = static_cast<int32_t>(militarySquadrons.size());

@@ -11,6 +11,9 @@
 
 /** Imperial fleets 1..7. */
 constexpr int32_t BATTLE_FLEETS = 7;
+/** Numerical superiority counts up to 3 : 1, 30 % of HP per step of the ratio above 1. */
+constexpr int32_t BATTLE_RATIO_CAP = 3;
+constexpr int32_t BATTLE_RATIO_BONUS_PER_STEP = 30;
 
 /** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
 constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
@@ -27,10 +30,11 @@ struct CCombatSide {
     int32_t owner = 0;
     int32_t squadrons = 0;     ///< its space forces on the planet
     int32_t ratioBonus = 0;    ///< percent, from numerical superiority
-    CBattleSideParams params;  ///< the HP multiplier is set by calculateCombatLoses
+    CBattleSideParams params;  ///< the HP percentage is set by calculateCombatLoses
 };
 
-/** Ratio bonus of numerical superiority: int((min(own / enemy, 3) - 1) x 30) above 1:1, else 0. */
+/** Ratio bonus of numerical superiority: int((min(own / enemy, 3) - 1) x 30) above 1:1,
+ *  else 0; computed exactly (5 v 3 is 20, 7 v 6 is 5). */
 int32_t battleRatioBonus(int32_t own, int32_t enemy);
 /** The imperial fleet (1..7) that leads a battle on the planet, or 0. */
 int32_t militaryBattleSelectFleet(CDiceSource& dice, int32_t planet);

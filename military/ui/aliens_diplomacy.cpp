@@ -19,6 +19,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/aliens_actions.h"
+#include "military/model/high_command_actions.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 #include "military/ui/aliens_screen.h"
@@ -262,13 +263,14 @@ void relationsLine()
     tNewLine();
 }
 
-/** A button with a money and an administrative cost; disabled when short. */
+/** A button with a money and an administrative cost; disabled when a non-zero cost is
+ *  more than its stock (the rule its actions follow). */
 bool costButton(int32_t id, const char* caption, int32_t money, int32_t admin, const CRichText& tooltip)
 {
     static CValueTextLine label;
     label.clear();
     label.setTextValues(caption, money, 0, 0, admin);
-    const bool disabled = money > game.treasury || admin > game.adminPoints;
+    const bool disabled = !militaryCostsPayable(money, admin);
     if (disabled) guiDisableNext();
     const bool clicked = guiButtonValueLineAuto(id, label);
     if (tooltip.hasContent) setTooltip(id, tooltip);

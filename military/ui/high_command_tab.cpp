@@ -540,7 +540,7 @@ bool militaryPurchaseButton(int32_t id, const char* caption, int32_t money, int3
     static CValueTextLine label;
     label.clear();
     label.setTextValues(caption, money, 0, 0, admin);
-    const bool disabled = money > game.treasury || admin > game.adminPoints;
+    const bool disabled = !militaryCostsPayable(money, admin);
     if (disabled) guiDisableNext();
     const int32_t y = tGetY();
     const bool clicked = guiButtonValueLine(id, tGetX(), y, PURCHASE_W, PURCHASE_H, label);

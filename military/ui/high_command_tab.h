@@ -38,8 +38,9 @@ void militaryForceRow(const char* title, int32_t kind, int32_t fleet, int32_t sq
 /** A button drawn highlighted when the option is the current value; the option value
  *  when clicked, else the current value. */
 int32_t militaryOptionButton(int32_t id, int32_t current, int32_t option, const char* caption);
-/** A 500 x 24 button showing its costs; disabled when a cost exceeds the treasury or the
- *  administrative points. True when clicked (the caller's rule pays). */
+/** A 500 x 24 button showing its costs; disabled when a non-zero cost exceeds the treasury
+ *  or the administrative points (militaryCostsPayable: a weapon without administrative
+ *  cost stays available with the points below 0). True when clicked (the caller's rule pays). */
 bool militaryPurchaseButton(int32_t id, const char* caption, int32_t money, int32_t admin, const CRichText& tooltip);
 /** One crew grade of the crews page: " * ", the grade's badge (crew icon), its share and
  *  name, with the grade's skill, pool and drafted count as tooltip. */

@@ -15,6 +15,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "gui/gui.h"
 #include "gui/model/util.h"
@@ -69,12 +70,12 @@ void appendSpacePower(CRichText& rt, int32_t owner, int32_t squadrons)
     richTextAppend(rt, ")");
 }
 
-/** The range class of a planet: its own Starbase or up to 2 jumps full, up to 4
- *  extended, else (and without any starbase in reach) outside. */
+/** The range class of a planet: its own Starbase or up to 2 jumps full (no starbase in
+ *  reach, -1, among them), up to 4 extended, else outside. */
 int32_t rangeClass(const CPlanet& p, bool starbaseHere)
 {
-    if (starbaseHere || militaryStarbaseWithin(p.jumpsToStarbase, STARBASE_FULL_RANGE_JUMPS)) return RANGE_FULL;
-    if (militaryStarbaseWithin(p.jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS)) return RANGE_EXTENDED;
+    if (starbaseHere || planetStarbaseJumpsInRange(p.jumpsToStarbase, STARBASE_FULL_RANGE_JUMPS)) return RANGE_FULL;
+    if (planetStarbaseJumpsInRange(p.jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS)) return RANGE_EXTENDED;
     return RANGE_OUTSIDE;
 }
 

@@ -372,8 +372,9 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
         tooltipAreaRich(sx + 26, y + 3, sw - 52, 26, g_tip);
     }
     if (step != 0) squadronTemplateStepClass(design, slot, step);
-    // Model selector.
-    const bool several = cls >= 1 && squadronReadyModelsOfClass(cls) >= 2 && !empty;
+    // Model selector: two models of the class are enough, on a slot emptied by the
+    // production step too (the step then starts from no model).
+    const bool several = cls >= 1 && squadronReadyModelsOfClass(cls) >= 2;
     step = militaryArrowSelector(sx, y + 31, sw, 26, several, several, edit, ID_SLOT + slot * 4 + 2);
     if (!empty) {
         const std::string name = shipName(s.ship);

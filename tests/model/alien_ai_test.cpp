@@ -87,7 +87,7 @@ TEST_F(AlienAiTest, UnpaidOffensivesMakeNoPlanButCountAsPlanned)
     EXPECT_FLOAT_EQ(owners[TEST_RACE].offensivesStored, 0.4f + owners[TEST_RACE].offensivesLastTurn);
 }
 
-TEST_F(AlienAiTest, AnOffensiveIsPaidOnlyOnceATargetIsFound)
+TEST_F(AlienAiTest, AnOffensiveIsPaidBeforeItsPlanEvenWithoutATarget)
 {
     owners[TEST_RACE].offensivesStored = 2.0f;
     owners[TEST_RACE].lastOffensiveTurn = 5;
@@ -100,7 +100,8 @@ TEST_F(AlienAiTest, AnOffensiveIsPaidOnlyOnceATargetIsFound)
     dice.push({1, 34});  // plan, one offensive
     aiRunOffensives(dice, 0);
     EXPECT_EQ(plansOf(TEST_RACE), 0);
-    EXPECT_FLOAT_EQ(owners[TEST_RACE].offensivesStored, before + owners[TEST_RACE].offensivesLastTurn);
+    // The offensive was spent although no plan came of it: 2 - 1 left, plus the budget.
+    EXPECT_FLOAT_EQ(owners[TEST_RACE].offensivesStored, before - 1.0f + owners[TEST_RACE].offensivesLastTurn);
 
     // With a target the offensive is paid and planned, and executed in the same pass.
     raceHolds(1);
@@ -137,7 +138,7 @@ TEST_F(AlienAiTest, MajorRacesPlanMoreOffensivesLateInTheGame)
     dice.push({1, 2, 10, 21});
     aiRunOffensives(dice, 0);
     EXPECT_EQ(plansOf(TEST_RACE), 2);  // two border planets; the others found no target
-    EXPECT_FLOAT_EQ(race.offensivesStored, 8.0f + race.offensivesLastTurn);
+    EXPECT_FLOAT_EQ(race.offensivesStored, 4.0f + race.offensivesLastTurn) << "all six are spent";
     EXPECT_EQ(aiPlans[0].target, 4);
     EXPECT_EQ(aiPlans[1].target, 2);
 }

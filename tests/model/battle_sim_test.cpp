@@ -280,12 +280,43 @@ TEST_F(BattleSimTest, TractorBeamsHoldWhatTheirNetPowerCan)
     sim.round = 9;
     sim.tractorBeams(0, 1);
     for (const CBattleSimShip& s : sim.sides[1].ships) EXPECT_FALSE(s.immobilized);
+    // 15 beams in round 9: exactly 3, which holds the first 2-ton ship (3 - 2 > 0) only.
+    militaryShips[static_cast<size_t>(beams)].systems[SHIPSYS_TRACTOR_BEAMS] = 15;
+    prepare(sim, makeDesign(1, {beams}), makeDesign(4, {heavy, immune, light, light, light, light, light}), 9);
+    EXPECT_EQ(sim.tractorPower(0), 3);
+    sim.tractorBeams(0, 1);
+    EXPECT_TRUE(sim.sides[1].ships[2].immobilized);
+    EXPECT_FALSE(sim.sides[1].ships[3].immobilized);
     // A counter of half the enemy's power at least switches them off.
+    militaryShips[static_cast<size_t>(beams)].systems[SHIPSYS_TRACTOR_BEAMS] = 11;
     militaryShips[static_cast<size_t>(heavy)].systems[SHIPSYS_TRACTOR_BEAMS] = 22;
     prepare(sim, makeDesign(1, {beams}), makeDesign(4, {heavy, light}));
     sim.tractorBeams(0, 1);
     EXPECT_FALSE(sim.sides[1].ships[1].immobilized);
     EXPECT_TRUE(dice.calls.empty());
+}
+
+TEST_F(BattleSimTest, TractorOverheatingLosesNoPointAtExactTenths)
+{
+    // Every base power 1..300 in every round where power x (1 - (round - 1) x 0.1) is whole:
+    // that whole number (15 in round 9 is 3, 10 in round 7 is 4).
+    const int32_t beams = makeShip(1, 100, 0, 0);
+    const int32_t target = makeShip(4, 100, 0, 0);
+    CScriptedDice dice;
+    CBattleSim sim(dice);
+    int32_t checked = 0;
+    for (int32_t base = 1; base <= 300; ++base) {
+        militaryShips[static_cast<size_t>(beams)].systems[SHIPSYS_TRACTOR_BEAMS] = base;
+        prepare(sim, makeDesign(1, {beams}), makeDesign(4, {target}));
+        for (int32_t round = 1; round <= BATTLESIM_ROUNDS; ++round) {
+            const int32_t tenths = 11 - round;
+            if (base * tenths % 10 != 0) continue;
+            sim.round = round;
+            EXPECT_EQ(sim.tractorPower(0), base * tenths / 10) << base << " beams, round " << round;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 600);
 }
 
 TEST_F(BattleSimTest, FightersBombOnlyShipsWithShieldsDown)
@@ -367,7 +398,7 @@ TEST_F(BattleSimTest, RunEndsWhenASideIsGoneAndLastsNineRoundsOtherwise)
     EXPECT_EQ(rb, 0.0f);
     // HP multiplier and extra weapons of the side parameters.
     CBattleSideParams p;
-    p.hpMultiplier = 1.5f;
+    p.hpPercent = 150;
     p.extraWeapons = 7;
     p.tacticalBonus = 30;
     quick.setup(makeDesign(1, {harmless}), makeDesign(4, {other}), p, CBattleSideParams{});
@@ -375,6 +406,28 @@ TEST_F(BattleSimTest, RunEndsWhenASideIsGoneAndLastsNineRoundsOtherwise)
     EXPECT_EQ(quick.sides[0].missiles, 7);
     EXPECT_EQ(quick.sides[0].fighters, 7);
     EXPECT_EQ(quick.sides[0].tacticalBonus, 30);
+}
+
+TEST_F(BattleSimTest, SuperiorityHitPointsAreExactWhereWhole)
+{
+    // HP x (1 + t x 0.01) for the hulls' base HP and 450, t = 1..60, wherever it is whole:
+    // 450 x 1.04 is 468, not a point less.
+    CScriptedDice dice;
+    CBattleSim sim(dice);
+    const int32_t other = makeDesign(4, {makeShip(4, 10, 0, 0)});
+    int32_t checked = 0;
+    for (int32_t hp : {40, 60, 80, 160, 240, 450}) {
+        const int32_t design = makeDesign(1, {makeShip(1, hp, 0, 0)});
+        for (int32_t t = 1; t <= 60; ++t) {
+            if (hp * (100 + t) % 100 != 0) continue;
+            CBattleSideParams p;
+            p.hpPercent = 100 + t;
+            sim.setup(design, other, p, CBattleSideParams{});
+            EXPECT_EQ(sim.sides[0].ships[0].hpMax, hp * (100 + t) / 100) << hp << " HP, +" << t << "%";
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
 }
 
 TEST_F(BattleSimTest, LoggingWritesEventsOnlyWhenOn)
@@ -501,7 +554,7 @@ TEST_F(BattleSimTest, RandomBattlesSoak)
         for (int32_t o = 0; o < OWNER_SLOTS; ++o)
             for (int32_t k = 1; k <= 11; ++k) owners[o].COMBATBONUS[k] = g.range(-150, 300);
         CBattleSideParams pa, pb;
-        pa.hpMultiplier = static_cast<float>(g.range(50, 200)) / 100.0f;
+        pa.hpPercent = g.range(50, 200);
         pa.extraWeapons = g.range(0, 50);
         pb.tacticalBonus = g.range(-100, 100);
         pb.fleet = g.range(0, 7);

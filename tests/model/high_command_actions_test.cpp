@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "military/model/aliens_actions.h"
 #include "military/model/high_command_actions.h"
 #include "tests/model/military_test_support.h"
 
@@ -59,6 +60,44 @@ TEST_F(HighCommandActionsTest, AcademyCostsLevelTimesPricesAndRaisesTheLevel)
     // A level from a damaged save: the price is bounded, never negative.
     game.spaceAcademyLevel = std::numeric_limits<int32_t>::max();
     EXPECT_EQ(militaryAcademyMoneyCost(), std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(HighCommandActionsTest, ZeroCostsNeverBlockAgainstNegativeStocks)
+{
+    // The cost buttons' rule and the actions behind them: a stock below 0 blocks only a
+    // non-zero cost of its own kind.
+    const struct {
+        int32_t money, admin, treasury, points;
+        bool payable;
+    } costs[] = {
+        {0, 0, -1, -1, true},       {0, 25, -1, 25, true},     {0, 25, std::numeric_limits<int32_t>::min(), 25, true}, {0, 25, 0, 24, false},
+        {6000, 0, 6000, -1, true},  {6000, 0, 5999, 0, false}, {1, 0, 0, 0, false},          {0, 1, 0, 0, false},
+    };
+    for (const auto& c : costs) {
+        game.treasury = c.treasury;
+        game.adminPoints = c.points;
+        EXPECT_EQ(militaryCostsPayable(c.money, c.admin), c.payable)
+            << c.money << "/" << c.admin << " against " << c.treasury << "/" << c.points;
+    }
+    // Each action with a zero cost, against that stock below 0.
+    owners[TEST_RACE].civilizedFlag = 1;
+    owners[TEST_RACE].majorRace = 1;
+    game.treasury = -1;
+    game.adminPoints = 25;
+    EXPECT_TRUE(aliensDeclareWar(TEST_RACE)) << "25 points, no money";
+    EXPECT_EQ(game.adminPoints, 0);
+    EXPECT_EQ(game.treasury, -1);
+    game.adminPoints = 10;
+    EXPECT_TRUE(aliensAmbassadorInvite(TEST_RACE)) << "10 points, no money";
+    game.treasury = 6000;
+    game.adminPoints = -500;
+    EXPECT_TRUE(militaryStrategicProduce(STRATEGIC_NUCLEAR)) << "money, no points";
+    EXPECT_EQ(game.treasury, 0);
+    EXPECT_EQ(game.adminPoints, -500);
+    game.spaceAcademyLevel = 0;  // a damaged save: the academy costs nothing
+    game.treasury = -1;
+    game.adminPoints = -1;
+    EXPECT_TRUE(militaryAcademyAffordable());
 }
 
 TEST_F(HighCommandActionsTest, StrategicSurchargeAndBatchPrices)

@@ -129,7 +129,7 @@ TEST_F(PlanetActionsTest, TacticalTermsExplainTheStoredBonus)
         int16_t jumps;
         uint8_t band;
         int32_t starbase, comm;
-    } cases[] = {{0, 1, 60, 20}, {2, 5, 60, 0}, {3, 3, 30, 10}, {4, 5, 30, 0}, {7, 5, -10, 0}, {-1, 2, -10, 15}};
+    } cases[] = {{0, 1, 60, 20}, {2, 5, 60, 0}, {3, 3, 30, 10}, {4, 5, 30, 0}, {7, 5, -10, 0}, {-1, 2, 60, 15}};  // -1: full range
     for (const auto& c : cases) {
         planets[3].jumpsToStarbase = c.jumps;
         planets[3].commBand = c.band;
@@ -360,7 +360,7 @@ TEST_F(PlanetActionsTest, StrikeAvailabilityByDeliveryAndRange)
         {10, 2, true, true},
         {10, 3, true, false},   // a missile 3 jumps from the nearest starbase is blocked
         {0, 2, false, true},    // bombs need squadrons in orbit
-        {10, -1, true, false},  // no starbase reaches the planet: out of missile range
+        {10, -1, true, true},   // no starbase reaches the planet: -1 is not above 2 jumps
     };
     for (const auto& c : cases) {
         planetSfClear(3, OWNER_EMPIRE);

@@ -147,12 +147,13 @@ TEST_F(PlanetHelpersTest, MakeCoreCostsTwentyPerJumpAndIsNeverFreeOrPaid)
     EXPECT_TRUE(logged("planetMakeCoreCost"));
 }
 
-TEST_F(PlanetHelpersTest, AStarbaseThatReachesNothingIsNeverInRange)
+TEST_F(PlanetHelpersTest, NoStarbaseInReachIsNotAboveAnyRange)
 {
-    EXPECT_FALSE(planetStarbaseJumpsInRange(-1, 2));
-    EXPECT_TRUE(planetStarbaseJumpsInRange(0, 2));
-    EXPECT_TRUE(planetStarbaseJumpsInRange(2, 2));
-    EXPECT_FALSE(planetStarbaseJumpsInRange(3, 2));
+    const struct {
+        int32_t jumps, range;
+        bool within;
+    } cases[] = {{-1, 2, true}, {0, 2, true}, {2, 2, true}, {3, 2, false}, {-1, 4, true}, {4, 4, true}, {5, 4, false}};
+    for (const auto& c : cases) EXPECT_EQ(planetStarbaseJumpsInRange(c.jumps, c.range), c.within) << c.jumps << " " << c.range;
 }
 
 TEST_F(PlanetHelpersTest, NuclearStrike)

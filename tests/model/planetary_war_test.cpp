@@ -67,11 +67,11 @@ TEST_F(PlanetaryWarTest, StarbaseRangesAndTacticalBonus)
     makeMap(9);
     makeFleets();
     for (int32_t i = 1; i < 9; ++i) planets[i].commBand = 5;
-    // No starbase anywhere: nothing is in range (-1 jumps is outside, never "here").
+    // No starbase anywhere: every planet has -1 jumps and counts as full range.
     militaryStarbaseRangeUpdate();
     for (int32_t i = 1; i < 9; ++i) {
         EXPECT_EQ(planets[i].jumpsToStarbase, -1);
-        EXPECT_EQ(planets[i].tacticalBonus, STARBASE_OUTSIDE_TACTICAL);
+        EXPECT_EQ(planets[i].tacticalBonus, STARBASE_FULL_RANGE_TACTICAL);
     }
     planets[1].construction[CONSTRUCTION_STARBASE].setWanted(1);
     planets[4].commBand = 2;
@@ -89,6 +89,18 @@ TEST_F(PlanetaryWarTest, StarbaseRangesAndTacticalBonus)
     militaryFleets[7].sectors[1] = 1;
     militaryStarbaseRangeUpdate();
     EXPECT_EQ(planets[2].tacticalBonus, 7 + 60 - 10);
+}
+
+TEST_F(PlanetaryWarTest, RangeClassesOfTheBattlesAndTheInvasionTroops)
+{
+    // Full range up to 2 jumps (-1, no starbase in reach, among them), extended up to 4.
+    const struct {
+        int32_t jumps, tactical, troops;
+    } cases[] = {{-1, 60, 200}, {0, 60, 200}, {2, 60, 200}, {3, 30, 50}, {4, 30, 50}, {5, -10, 0}, {32767, -10, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(militaryStarbaseRangeTactical(c.jumps), c.tactical) << c.jumps;
+        EXPECT_EQ(militaryStarbaseRangeTroops(c.jumps), c.troops) << c.jumps;
+    }
 }
 
 TEST_F(PlanetaryWarTest, DefensivePriorities)
@@ -224,8 +236,14 @@ TEST_F(PlanetaryWarTest, CaptureOfAnUndefendedOrbitChangesTheOwnerWithItsReport)
     owners[TEST_RACE].COMBATBONUS[COMBATBONUS_GROUND] = 100;  // defender power 14
     logResetRun();
     runWar();
-    // Nobody defends the orbit: no battle is fought and no phantom squadron logged.
-    EXPECT_FALSE(logged("no combat units"));
+    // Nobody defends the orbit: the battle is fought against one squadron (logged). Even
+    // battle, 50 against 1: M = 1, each side loses 1 (the defender's from nothing).
+    EXPECT_TRUE(logged("militarySpaceBattle - no combat units! - PARANOIA CHECK - CRASH PROTECT"));
+    EXPECT_EQ(planets[3].fleets[2].offensive, 49);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST], 1);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE], 1);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_LOST_ALL], 1);
+    EXPECT_EQ(owners[OWNER_EMPIRE].squadronsLostLastTurn, 1);
     EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
     EXPECT_EQ(planets[3].shownOwner, OWNER_EMPIRE);
     EXPECT_EQ(ground(3, OWNER_EMPIRE), 45);  // int(150 x 30 / 100) at full rate
@@ -243,7 +261,33 @@ TEST_F(PlanetaryWarTest, CaptureOfAnUndefendedOrbitChangesTheOwnerWithItsReport)
     EXPECT_EQ(r.title, "Liberated P3");
     EXPECT_EQ(r.text, "Imperial ground forces took full control of the planet.");
     EXPECT_EQ(r.value, 3);
-    EXPECT_EQ(reportTitles().size(), 1u) << "no war report without squadrons lost";
+    // The planet's one report is the capture; the war report counts the battle.
+    EXPECT_EQ(reportTitles().size(), 2u);
+    EXPECT_EQ(reportOfKind(REPORTKIND_WAR).value, TEST_RACE);
+}
+
+TEST_F(PlanetaryWarTest, AnOrbitHolderWithoutSquadronsIsFoughtAsOneSquadron)
+{
+    own(2, OWNER_EMPIRE);
+    war(OWNER_EMPIRE, TEST_RACE);
+    planetSfAdd(2, TEST_RACE, SPACEFORCE_OFFENSIVE, 20);
+    ground(2, OWNER_EMPIRE) = 1000;  // the planet holds
+    logResetRun();
+    runWar();
+    EXPECT_TRUE(logged("militarySpaceBattle - no combat units!"));
+    // Even battle, 20 against 1: M = 1, each side loses 1; the race takes the orbit.
+    EXPECT_EQ(planetSfTotal(2, TEST_RACE), 19);
+    EXPECT_EQ(planets[2].shownOwner, TEST_RACE);
+    EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);
+    EXPECT_EQ(planets[2].spaceBattle, 0);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_ATTACKS_ON_EMPIRE], 1);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST], 1);
+    EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE], 1);
+    EXPECT_EQ(owners[OWNER_EMPIRE].squadronsLostLastTurn, 1);
+    const Report battle = reportOfKind(REPORTKIND_SPACE_BATTLE);
+    EXPECT_EQ(battle.title, "Space Battle on P2");
+    EXPECT_EQ(battle.text, "Enemy forces are trying to take over orbit control.");
+    EXPECT_EQ(reportOfKind(REPORTKIND_WAR).value, TEST_RACE);
 }
 
 TEST_F(PlanetaryWarTest, APlanetFallsOnlyToTheOrbitHolderWithEnoughPowerBeforeAttrition)
@@ -255,23 +299,33 @@ TEST_F(PlanetaryWarTest, APlanetFallsOnlyToTheOrbitHolderWithEnoughPowerBeforeAt
     war(TEST_BUGS, OWNER_EMPIRE);
     // The Arachnids land troops but never hold the orbit: their attrition follows.
     ground(3, TEST_BUGS) = 100;
-    // The Empire holds the orbit; its 30 troops plus 30 dropped are short of the 61 defenders.
+    // The Empire takes the orbit from the race's squadron-less defence (a battle against one
+    // squadron); its 30 troops plus 30 dropped are short of the 91 defenders.
     planetSfAdd(3, OWNER_EMPIRE, SPACEFORCE_OFFENSIVE, 20);
     game.invasionTroopsPerTurn = 30;
-    planets[3].jumpsToStarbase = -1;  // no starbase in reach: no troops bonus
+    planets[3].jumpsToStarbase = 5;  // outside starbase range: no troops bonus
     ground(3, OWNER_EMPIRE) = 30;
-    ground(3, TEST_RACE) = 61;
+    ground(3, TEST_RACE) = 91;
     runWar();
     EXPECT_EQ(planets[3].owner, TEST_RACE);
     EXPECT_EQ(ground(3, OWNER_EMPIRE), 60);
     EXPECT_EQ(ground(3, TEST_BUGS), 70);
+    EXPECT_EQ(planets[3].shownOwner, OWNER_EMPIRE);
+    EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).title, "Space Battle on P3");
+    EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).text,
+              "Imperial forces attacked the planet and are fighting over orbit control.");
+    // Holding the orbit, the next turn has no battle: the dropships make the report; 90
+    // troops are still one short.
+    runWar();
     EXPECT_EQ(reportOfKind(REPORTKIND_INVASION).title, "Imperial invasion on P3");
-    // Next turn 90 troops: the planet falls; the defenders' 61 troops are cut to 20, which
-    // then lose a quarter and 5 (10); the Arachnids keep wearing down (70 -> 47).
+    EXPECT_EQ(planets[3].owner, TEST_RACE);
+    EXPECT_EQ(ground(3, OWNER_EMPIRE), 90);
+    // 120 troops: the planet falls; the defenders' 91 troops are cut to 30, which then lose
+    // a quarter and 5 (17); the Arachnids keep wearing down (70 -> 47 -> 30).
     runWar();
     EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
-    EXPECT_EQ(ground(3, TEST_RACE), 10);
-    EXPECT_EQ(ground(3, TEST_BUGS), 47);
+    EXPECT_EQ(ground(3, TEST_RACE), 17);
+    EXPECT_EQ(ground(3, TEST_BUGS), 30);
     EXPECT_EQ(reportOfKind(REPORTKIND_PLANET_LIBERATED).title, "Liberated P3");
 }
 
@@ -324,9 +378,18 @@ TEST_F(PlanetaryWarTest, NewGameCoversEveryImperialPlanetWithAStarbase)
     // Planet 6 was the first beyond 4 jumps: its neighbour 5 got the starbase.
     EXPECT_EQ(planets[5].construction[CONSTRUCTION_STARBASE].wanted(), 1);
     for (int32_t i = 1; i < 10; ++i)
-        EXPECT_TRUE(militaryStarbaseWithin(planets[i].jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS)) << i;
+        EXPECT_TRUE(planetStarbaseJumpsInRange(planets[i].jumpsToStarbase, STARBASE_EXTENDED_RANGE_JUMPS)) << i;
     EXPECT_EQ(militaryFleets.size(), 8u);
     EXPECT_TRUE(aiPlans.empty());
+
+    // Without any starbase every planet has -1 jumps, which is not beyond 4: none is placed.
+    makeMap(10);
+    for (int32_t i = 1; i < 10; ++i) own(i, OWNER_EMPIRE);
+    militaryNewGame();
+    for (int32_t i = 1; i < 10; ++i) {
+        EXPECT_EQ(planets[i].construction[CONSTRUCTION_STARBASE].wanted(), 0) << i;
+        EXPECT_EQ(planets[i].jumpsToStarbase, -1) << i;
+    }
 }
 
 }  // namespace

@@ -242,6 +242,14 @@ TEST_F(ShipActionsTest, TemplateClassAndModelSteps)
     ASSERT_TRUE(squadronTemplateStepModel(t, 4, +1));
     EXPECT_EQ(d.slots[4].ship, 7);
     EXPECT_EQ(d.tonnage, squadronGet(t).tonnage);
+    // A slot the production step emptied keeps its class; its model steps start from no
+    // model: up gives the lowest, down the highest.
+    d.slots[4].ship = 0;
+    ASSERT_TRUE(squadronTemplateStepModel(t, 4, +1));
+    EXPECT_EQ(d.slots[4].ship, 6);
+    d.slots[4].ship = 0;
+    ASSERT_TRUE(squadronTemplateStepModel(t, 4, -1));
+    EXPECT_EQ(d.slots[4].ship, 7);
 
     // Produced designs are never edited here.
     const int32_t produced = owners[OWNER_EMPIRE].productionDesign;

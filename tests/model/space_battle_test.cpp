@@ -16,6 +16,20 @@ TEST_F(SpaceBattleTest, RatioBonusOfNumericalSuperiority)
     EXPECT_EQ(battleRatioBonus(30, 10), 60);
     EXPECT_EQ(battleRatioBonus(400, 10), 60);
     EXPECT_EQ(battleRatioBonus(3, 0), 60);
+    // Exact ratios give their exact bonus, never a point less.
+    const struct {
+        int32_t own, enemy, bonus;
+    } exact[] = {{5, 3, 20}, {7, 6, 5}, {13, 10, 9}, {4, 3, 10}, {2, 1, 30}, {5, 2, 45}, {3, 1, 60}, {59, 30, 29}};
+    for (const auto& c : exact) EXPECT_EQ(battleRatioBonus(c.own, c.enemy), c.bonus) << c.own << " v " << c.enemy;
+    // Every pair of 1..60 squadrons whose (own - enemy) x 30 / enemy is whole below 3 : 1.
+    int32_t checked = 0;
+    for (int32_t own = 1; own <= 60; ++own)
+        for (int32_t enemy = 1; enemy < own; ++enemy)
+            if (own < 3 * enemy && (own - enemy) * 30 % enemy == 0) {
+                EXPECT_EQ(battleRatioBonus(own, enemy), (own - enemy) * 30 / enemy) << own << " v " << enemy;
+                ++checked;
+            }
+    EXPECT_GT(checked, 69);
 }
 
 TEST_F(SpaceBattleTest, LossTable)

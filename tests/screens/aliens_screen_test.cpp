@@ -272,12 +272,15 @@ TEST_F(AliensScreenTest, WarAndTruceByClicksChangeBothRecordsAndReachTheReports)
     const int32_t race = civilizedRace();
     ASSERT_NE(race, 0);
     ASSERT_EQ(diplomacy[OWNER_EMPIRE][race].war, 0);
+    // War costs 25 administrative points and no money: a treasury below 0 does not block it.
     game.adminPoints = 25;
+    game.treasury = -1;
     open(race, ALIENS_TAB_DIPLOMACY);
     clickElement(ALIENS_ID_WAR);
     EXPECT_EQ(diplomacy[OWNER_EMPIRE][race].war, 1);
     EXPECT_EQ(diplomacy[race][OWNER_EMPIRE].war, 1);
     EXPECT_EQ(game.adminPoints, 0);
+    EXPECT_EQ(game.treasury, -1);
     // The next turn: the Empire's fleets fight the race on the planets next to its border.
     for (int32_t p = 1; p <= lastPlanet; ++p)
         if (planets[p].owner == race && planetOwners[p][OWNER_EMPIRE].borderDistance <= 1) {

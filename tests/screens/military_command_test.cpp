@@ -162,9 +162,11 @@ TEST_F(MilitaryCommandTest, HighCommandClicksActThroughTheRules)
     EXPECT_EQ(game.treasury, 5000);
     EXPECT_EQ(game.adminPoints, 60);
 
-    // Weapons: a nuclear batch at season 0 costs 6000 and adds 2.
+    // Weapons: a nuclear batch at season 0 costs 6000 and adds 2; it asks no administrative
+    // points, so points below 0 do not block it.
     clickElement(HIGHCOMMAND_ID_PAGE + HIGHCOMMAND_PAGE_WEAPONS);
     game.treasury = 10000;
+    game.adminPoints = -40;
     game.season = 0;
     game.strategicWeaponBatches = 0;
     const int32_t nukes = owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR];
@@ -173,6 +175,7 @@ TEST_F(MilitaryCommandTest, HighCommandClicksActThroughTheRules)
     EXPECT_EQ(game.treasury, 4000);
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR], nukes + 2);
     EXPECT_EQ(game.strategicWeaponBatches, 1);
+    EXPECT_EQ(game.adminPoints, -40);
     clickElement(HIGHCOMMAND_ID_WEAPON + 0);  // 7500 now: refused
     EXPECT_EQ(game.treasury, 4000);
 
@@ -335,7 +338,8 @@ TEST_F(MilitaryCommandTest, StarbaseRangeIconNamesItsClass)
     EXPECT_NE(tipOf(3).find("Extended Range Operations"), std::string::npos);
     EXPECT_NE(tipOf(3).find("3 jumps"), std::string::npos);
     EXPECT_NE(tipOf(5).find("Outside of Operations Range"), std::string::npos);
-    EXPECT_NE(tipOf(-1).find("Outside of Operations Range"), std::string::npos);
+    // No starbase in reach (-1, as everywhere while the Empire has none) counts as full range.
+    EXPECT_NE(tipOf(-1).find("Full Range Operations"), std::string::npos);
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

@@ -173,6 +173,24 @@ TEST_F(MilitaryScreensTest, TemplateClassSelectorStepsTheSlot)
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
+TEST_F(MilitaryScreensTest, ModelSelectorStepsASlotTheProductionStepEmptied)
+{
+    int32_t cls = 0;
+    for (int32_t c = 1; c <= HULLCLASS_COUNT && cls == 0; ++c)
+        if (squadronReadyModelsOfClass(c) >= 2) cls = c;
+    ASSERT_NE(cls, 0) << "a class with two ready models";
+    const int32_t t = owners[OWNER_EMPIRE].designTemplate;
+    CSquadron& d = militarySquadrons[static_cast<size_t>(t)];
+    d.slots[2].ship = 0;  // emptied, its class kept
+    d.slots[2].hullClass = static_cast<uint8_t>(cls);
+    squadronsTabState.selectedDesign = t;
+    open(MILITARY_TAB_SQUADRONS_ID);
+    clickElement(ID_SLOT_SELECTORS + 2 * 4 + 3);  // the model selector's ">"
+    EXPECT_EQ(squadronGet(t).slots[2].ship, squadronShipOfClassStep(cls, 0, +1));
+    EXPECT_NE(squadronGet(t).slots[2].ship, 0);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
 TEST_F(MilitaryScreensTest, EscapeAndTheTopBarClearTheTabSelection)
 {
     squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].productionDesign;

@@ -261,10 +261,17 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     game.treasury = 1000;
     game.adminPoints = 80;
     open(colony, 2);
+    ASSERT_NE(find(ID_CONSTRUCTION_FIRST), nullptr);
+    EXPECT_TRUE(find(ID_CONSTRUCTION_FIRST)->label.hasValues) << "Build shows its prices";
     clickElement(ID_CONSTRUCTION_FIRST);  // the communication tower
     EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 1);
     EXPECT_EQ(game.treasury, 0);
     gameFrame();
+    // "Build" showed the two prices; "Cancel Build" refunds them and shows none.
+    const CGUIElement* cancel = find(ID_CONSTRUCTION_FIRST);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->label.text.rfind("Cancel Build", 0), 0u) << cancel->label.text;
+    EXPECT_FALSE(cancel->label.hasValues);
     clickElement(ID_CONSTRUCTION_FIRST);  // Cancel Build
     EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 0);
     EXPECT_EQ(game.treasury, 1000);
