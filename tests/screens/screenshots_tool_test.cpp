@@ -962,8 +962,11 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     k.larvae = 9;
     open(colony, 0);
     shot("planet_overview_colony", 10, 10);
+    // The Star Base ordered this turn: its "Cancel Build" beside two "Build" buttons.
+    k.construction[CONSTRUCTION_STARBASE].setWanted(1);
     open(colony, 2);
     shot("planet_construction", 10, 10);
+    k.construction[CONSTRUCTION_STARBASE].setWanted(0);
     open(capital, 4);
     shot("planet_governor", 10, 10);
     open(capital, 7);
