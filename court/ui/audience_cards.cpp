@@ -363,7 +363,8 @@ void audienceDrawDecision()
             gBlitFileScaled(empire.smallFile.c_str(), ox + 5, oy - 4, 32, 32);
             gSetColor(255, 255, 255);
         }
-        if (opt.tooltipHasText) tooltipAreaRich(ox, oy, OPTION_W, 32, opt.tooltip);
+        // Every option with a tooltip shows it: its own text, the lines of its effects, or both.
+        if (opt.tooltipHasText || opt.tooltip.hasContent) tooltipAreaRich(ox, oy, OPTION_W, 32, opt.tooltip);
         if (clicked && audienceChoose(R, o)) {
             audiencePrepare(R);
             if (!optionsCustom.on(OPTION_KEEP_AUDIENCE_WINDOW)) SELECTED_AUDIENCE = 0;

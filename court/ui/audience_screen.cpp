@@ -256,7 +256,7 @@ bool audienceRequestReview(const char* label, int32_t f, int32_t a, int32_t e1, 
     richTextClear(tip);
     richTextAppend(tip, "Imperial officials will be reviewed during the nearest audience.");
     for (int32_t e : {e1, e2, e3})
-        if (e != 0) tooltipAutoAudienceEffectBulleted(false, 0, tip, AE_TRIGGER_SCENARIO_EVENT, e, 0, 0, 0);
+        if (e != 0) tooltipAutoAudienceEffectBulleted(tip.hasContent, 0, tip, AE_TRIGGER_SCENARIO_EVENT, e, 0, 0, 0);
     if (audienceReviewDisabled(f, a, focusPoints(), game.adminPoints, game.reviewRequested != 0))
         guiActionButtonDisableNext("");
     if (!guiActionButtonCostsRich(label, 0, 0, f, a, tip)) return false;

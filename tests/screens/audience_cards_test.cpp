@@ -12,6 +12,8 @@
 #include "menus/model/options.h"
 #include "tests/screens/ingame_test_support.h"
 
+#include <string>
+
 #include <vector>
 
 namespace {
@@ -139,6 +141,50 @@ TEST_F(AudienceCardsTest, TheOpeningClickPicksNoOption)
     gameFrame();
     EXPECT_EQ(1, audienceQueue[1].done);
     EXPECT_EQ(0, SELECTED_AUDIENCE);  // back to the list without "Do not auto close"
+}
+
+TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
+{
+    // The explorer's options carry effects only; the test audience mixes effects and
+    // officials-system lines. Hovering each option shows its tooltip: the effect lines.
+    struct Case {
+        int32_t type, value;
+    };
+    for (const Case c : {Case{AUDIENCETYPE_EXPLORER, 1}, Case{AUDIENCETYPE_TEST, 0}}) {
+        audienceQueueClear();
+        audienceAdd(c.type, 0, c.value, courtiers[0]);
+        SELECTED_AUDIENCE = 1;
+        auto room = [](std::string* shown) {
+            iWindowOpen(0, 0, -1, -1);
+            audienceScreen();
+            iWindowEnd();
+            const CTooltipManager& m = tooltipManager();
+            if (shown && m.active) *shown = richTextPlain(m.text);
+            tooltipReset();
+        };
+        screenFrame([&] { room(nullptr); }, false);
+        std::vector<CGUIElement> options;
+        for (const CGUIElement& e : placedElements)
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+        int32_t effectOnly = 0;
+        for (const CGUIElement& e : options) {
+            const CAudienceOption& opt = audienceCurrent.options[e.id];
+            const std::string expected = richTextPlain(opt.tooltip);
+            std::string shown;
+            driver().mouseMove(e.x + 400, e.y + 14);
+            screenFrame([&] { room(&shown); }, false);
+            EXPECT_EQ(expected, shown) << c.type << " option " << e.id;
+            if (!opt.tooltipHasText && !expected.empty()) effectOnly++;
+        }
+        EXPECT_GE(effectOnly, 2) << c.type;
+    }
+    // The explorer's generous option names what it costs and what it brings.
+    audienceQueueClear();
+    audienceAdd(AUDIENCETYPE_EXPLORER, 0, 1, courtiers[0]);
+    audiencePrepare(1);
+    const std::string third = richTextPlain(audienceCurrent.options[3].tooltip);
+    EXPECT_NE(std::string::npos, third.find("Cost 8,000")) << third;
+    EXPECT_NE(std::string::npos, third.find("\n Extra +3 exploration attempts each turn for the next 6 turns.")) << third;
 }
 
 TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)

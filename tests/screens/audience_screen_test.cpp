@@ -11,6 +11,7 @@
 #include "tests/screens/ingame_test_support.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(AudienceScreenTest, ReviewBoughtByClickBlocksTheOther)
     inGameSubSubTab = AUDIENCE_TAB_REVIEW;
     roomFrame();
     EXPECT_EQ(1, game.reviewRequested);
+}
+
+TEST_F(AudienceScreenTest, TheReviewsEventStandsOnALineOfItsOwn)
+{
+    inGameSubSubTab = AUDIENCE_TAB_REVIEW;
+    roomFrame();
+    int32_t x = 0, y = 0;
+    actionButton(0, 2, &x, &y);
+    driver().mouseMove(x, y);
+    std::string shown;
+    driver().frame([&shown] {
+        iWindowOpen(0, 0, -1, -1);
+        audienceScreen();
+        iWindowEnd();
+        if (tooltipManager().active) shown = richTextPlain(tooltipManager().text);
+        tooltipReset();
+    });
+    EXPECT_EQ(0u, shown.find("Imperial officials will be reviewed during the nearest audience.\n Trigger event \"")) << shown;
 }
 
 TEST_F(AudienceScreenTest, RecentReviewCostsDouble)
