@@ -31,6 +31,7 @@ int32_t windowRefreshRate = WINDOW_REFRESH_DEFAULT;
 WindowCreateFn windowCreateFunction = SDL_CreateWindow;
 SDL_Window* gWindow = nullptr;
 SDL_GLContext gGLContext = nullptr;
+uint32_t gContextGeneration = 0;
 
 namespace {
 
@@ -270,6 +271,7 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
     }
     SDL_SetWindowMinimumSize(gWindow, minWindowWidth, minWindowHeight);
     gGLContext = SDL_GL_CreateContext(gWindow);
+    gContextGeneration++;
     if (!gGLContext) {
         logFatalError("[gInit] Could not create the OpenGL context: %s\n", SDL_GetError());
         SDL_ClearError();
@@ -404,6 +406,7 @@ bool gChangeResolution(int32_t width, int32_t height)
     }
     SDL_SetWindowMinimumSize(gWindow, minWindowWidth, minWindowHeight);
     gGLContext = SDL_GL_CreateContext(gWindow);
+    gContextGeneration++;
     if (oldContext) SDL_GL_DeleteContext(oldContext);
     if (gGLContext) SDL_GL_MakeCurrent(gWindow, gGLContext);
     if (!gGLContext) {

@@ -66,6 +66,10 @@ extern WindowCreateFn windowCreateFunction;
 
 extern SDL_Window* gWindow;        ///< the window (null before gInit)
 extern SDL_GLContext gGLContext;   ///< its GL context
+/** Counts the GL contexts made so far (gInit and every gChangeResolution make one). A
+ *  texture name kept outside the image table is valid only in the context of the count it
+ *  was made in: the names of an earlier context may name other textures now. */
+extern uint32_t gContextGeneration;
 
 /** Opens the window and GL context, logs what the machine offers, chooses uiScale and
  *  makes the image table and the texture atlas. A size the display cannot show falls

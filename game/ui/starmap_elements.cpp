@@ -199,17 +199,20 @@ struct CMapSheetEntry {
 };
 struct CMapSheet {
     GLuint texture = 0;
+    uint32_t context = 0;  ///< gContextGeneration the texture was made in
     int32_t size = 0;
     int32_t shelfX = 0, shelfY = 0, shelfH = 0;
     std::vector<CMapSheetEntry> entries;  ///< by image id
 };
 CMapSheet mapSheet;
 
-/** Makes the sheet's texture (again, when the context lost it). */
+/** Makes the sheet's texture (again, in a new context: the old name may belong to
+ *  another texture there, so it is forgotten, not deleted). */
 bool mapSheetReady()
 {
-    if (mapSheet.texture != 0 && glIsTexture(mapSheet.texture)) return true;
+    if (mapSheet.texture != 0 && mapSheet.context == gContextGeneration) return true;
     mapSheet = CMapSheet();
+    mapSheet.context = gContextGeneration;
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     mapSheet.size = std::min(MAP_SHEET_SIZE, static_cast<int32_t>(maxSize));
@@ -855,6 +858,7 @@ struct CMapBackgroundKey {
 CMapBackgroundKey backgroundKey;
 bool backgroundValid = false;
 GLuint backgroundTexture = 0;
+uint32_t backgroundContext = 0;  ///< gContextGeneration the texture was made in
 /** The key of the last drawn background, and how many frames in a row it changed: while the
  *  camera moves every frame the picture is drawn anew without being copied into the cache
  *  (the copy waits for the renderer to finish and is thrown away on the next move). */
@@ -987,7 +991,10 @@ void mapBackgroundCapture(const CMapBackgroundKey& key)
 {
     while (glGetError() != GL_NO_ERROR) {
     }
-    if (backgroundTexture == 0 || !glIsTexture(backgroundTexture)) glGenTextures(1, &backgroundTexture);
+    if (backgroundTexture == 0 || backgroundContext != gContextGeneration) {
+        glGenTextures(1, &backgroundTexture);
+        backgroundContext = gContextGeneration;
+    }
     if (backgroundTexture == 0) return;
     glBindTexture(GL_TEXTURE_2D, backgroundTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -1027,7 +1034,8 @@ void mapDrawBackground()
     key.galaxy = galaxySignature();
     changedFrames = previousKey == key ? 0 : std::min(changedFrames + 1, 2);
     previousKey = key;
-    const bool usable = renderer.rendering && backgroundValid && backgroundKey == key && glIsTexture(backgroundTexture);
+    const bool usable = renderer.rendering && backgroundValid && backgroundKey == key &&
+                        backgroundContext == gContextGeneration;
     if (usable) {
         mapDrawBackgroundCached();
     } else {

@@ -424,6 +424,7 @@ constexpr int32_t MAP_TEXT_SHEET_H = 1024;
 constexpr size_t MAP_TEXT_PENDING_MAX = 512;
 struct CMapTextSheet {
     GLuint texture = 0;
+    uint32_t context = 0;  ///< gContextGeneration the texture was made in
     int32_t shelfX = 0, shelfY = 0, shelfH = 0;
     std::unordered_map<std::string, CMapTextEntry> entries;
     std::vector<std::string> pending;  ///< keys of the entries waiting
@@ -456,10 +457,11 @@ const std::string& mapTextKey(const char* text)
     return k;
 }
 
-/** Makes the sheet's texture (again, when the context lost it); false when it cannot. */
+/** Makes the sheet's texture (again, in a new context: the old name may belong to
+ *  another texture there, so it is forgotten, not deleted); false when it cannot. */
 bool mapTextSheetReady()
 {
-    if (mapTextSheet.texture != 0 && glIsTexture(mapTextSheet.texture)) return true;
+    if (mapTextSheet.texture != 0 && mapTextSheet.context == gContextGeneration) return true;
     mapTextSheet.entries.clear();
     mapTextSheet.pending.clear();
     mapTextSheet.shelfX = mapTextSheet.shelfY = mapTextSheet.shelfH = 0;
@@ -469,6 +471,7 @@ bool mapTextSheetReady()
     if (maxSize < MAP_TEXT_SHEET_W) return false;
     glGenTextures(1, &mapTextSheet.texture);
     if (mapTextSheet.texture == 0) return false;
+    mapTextSheet.context = gContextGeneration;
     glBindTexture(GL_TEXTURE_2D, mapTextSheet.texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -644,7 +647,8 @@ void mapPrintCached(const char* text)
     }
     const std::string& key = mapTextKey(text);
     auto it = mapTextSheet.entries.find(key);
-    if (it == mapTextSheet.entries.end() || !it->second.ready || mapTextSheet.texture == 0) {
+    if (it == mapTextSheet.entries.end() || !it->second.ready || mapTextSheet.texture == 0 ||
+        mapTextSheet.context != gContextGeneration) {
         if (it == mapTextSheet.entries.end() && mapTextSheet.pending.size() < MAP_TEXT_PENDING_MAX) {
             CMapTextEntry e;
             e.text = text;
@@ -678,7 +682,7 @@ void mapPrintCached(const char* text)
 void mapTextCachePrepare()
 {
     CMapTextSheet& sh = mapTextSheet;
-    if (sh.texture != 0 && renderer.rendering && !glIsTexture(sh.texture)) {
+    if (sh.texture != 0 && sh.context != gContextGeneration) {
         sh.texture = 0;  // the context went away: every picture goes with it
         mapTextCacheClear();
     }

@@ -12,6 +12,7 @@
 
 #include "empire/model/empire_services.h"
 #include "engine/core/timing.h"
+#include "engine/gfx/image.h"
 #include "game/ui/starmap.h"
 #include "gui/model/format.h"
 #include "gui/model/tooltip_model.h"
@@ -540,6 +541,52 @@ TEST_F(StarmapTest, CachedTextsLookLikePrintedTexts)
     }
     // Only the rounding of the blend differs.
     EXPECT_LE(worst, 3);
+    EXPECT_EQ(problems(), "");
+}
+
+TEST_F(StarmapTest, AfterAResolutionChangeTheMapAndItsTextsLookAsInAFreshWindow)
+{
+    // Another screen drawn first after a change: its pictures and glyphs take the texture
+    // names of the new context, among them the names the map's sheets had in the old one.
+    static std::vector<int32_t> pictures;
+    if (pictures.empty())
+        for (int32_t i = 0; i < 200; i++) {
+            const int32_t id = gCreateNewImage(130, 130, "");
+            gSetImagePixels(id, 130, 130, std::vector<uint8_t>(130 * 130 * 4, static_cast<uint8_t>(i)));
+            pictures.push_back(id);
+        }
+    const auto otherScreen = [this] {
+        screenFrame(
+            [] {
+                for (int32_t id : pictures) gBlit(id, 0, 0);
+                tSetFontSize(16);
+                tPrint("0123456789");
+            },
+            false);
+    };
+    // The Overview with names and labels, the top bar with its numbers, as the window
+    // was opened; then the same after the resolution went to another size and back.
+    const auto mapFrame = [this] {
+        inGameMapMode = MAPMODE_OVERVIEW;
+        mapView.zoom = 1.0f;
+        placePlanetAt(game.capitalPlanet, screenWidth / 2 - 100, screenHeight / 2);
+        driver().mouseMove(5, screenHeight - 5);
+        gameFrames(3);
+        gameFrame(true);
+    };
+    otherScreen();
+    mapFrame();
+    const std::vector<uint8_t> fresh = pixels;
+    for (const int32_t w : {1280, GL_FIXTURE_WIDTH}) {
+        ASSERT_TRUE(glFixtureOpenWindow(w, GL_FIXTURE_HEIGHT));
+        otherScreen();
+        mapFrame();
+    }
+    ASSERT_EQ(fresh.size(), pixels.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < fresh.size(); i += 3)
+        if (fresh[i] != pixels[i] || fresh[i + 1] != pixels[i + 1] || fresh[i + 2] != pixels[i + 2]) differing++;
+    EXPECT_EQ(0, differing);
     EXPECT_EQ(problems(), "");
 }
 
