@@ -31,6 +31,7 @@
 #include "menus/model/options.h"
 #include "military/ui/military_screens.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -49,6 +50,14 @@ constexpr int32_t ICON_FAVORS = 21;
 constexpr int32_t OPTION_W = 710;
 constexpr int32_t OPTION_H = 28;
 constexpr int32_t OPTION_STEP = 31;
+/** The decision panel: its size, its place under the Empire window's content top, the
+ *  width of its text blocks, and the room its footer (the note on the next turn, Prev,
+ *  Next and "Do not auto close") takes above the panel's bottom edge. */
+constexpr int32_t PANEL_W = 900;
+constexpr int32_t PANEL_H = 420;
+constexpr int32_t PANEL_TOP = 145;
+constexpr int32_t PANEL_TEXT_W = 670;
+constexpr int32_t PANEL_FOOTER_GAP = 4;
 
 /** Whether a queue record is listed: active, its subject alive or none (done ones too). */
 bool listed(const CAudience& rec)
@@ -66,6 +75,13 @@ struct CHover {
     int32_t index = 0, x = 0, y = 0;
 };
 
+/** Puts the text cursor at x under the element placed last (a button of the left column),
+ *  so that the next line does not run into it. */
+void lineBelowLastElement(int32_t x)
+{
+    tSetPosition(x, guiContext.layoutY + guiContext.rowHeight + 2);
+}
+
 /** The alien owner's line under the subject's card. */
 void alienLines(const CAudience& rec)
 {
@@ -73,13 +89,14 @@ void alienLines(const CAudience& rec)
     if (owner <= 1 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
     fontSizeTiny();
-    if (guiButton(ID_PANEL_BUTTON, tGetX(), tGetY(), 120, -1, "Intelligence")) {
+    const int32_t x = tGetX();
+    if (guiButton(ID_PANEL_BUTTON, x, tGetY(), 120, -1, "Intelligence")) {
         aliensSelectedRace = owner;
         inGameScreenId = INGAME_SCREEN_ALIENS;
         inGameSubTab = 0;
         inGameSubSubTab = 0;
     }
-    tNewLine();
+    lineBelowLastElement(x);
     tooltipMarkOrigin();
     tPrint("Planets ");
     const int32_t home = o.homePlanet > 0 && o.homePlanet < PLANET_HARD_NUM ? o.homePlanet : 0;
@@ -139,13 +156,19 @@ void houseLines(int32_t h)
 {
     static CRichText tip;
     richTextClear(tip);
-    if (courtMouseIn(tGetX(), tGetY(), 120, 26)) houseSummaryTooltip(h, tip);
-    if (guiButtonRich(ID_PANEL_BUTTON, tGetX(), tGetY(), 120, -1, "Noble House", tip)) {
+    const int32_t x = tGetX();
+    if (courtMouseIn(x, tGetY(), 120, 26)) houseSummaryTooltip(h, tip);
+    if (guiButtonRich(ID_PANEL_BUTTON, x, tGetY(), 120, -1, "Noble House", tip)) {
         inGameScreenId = INGAME_SCREEN_NOBLES;
         inGameSubTab = INGAME_SUBTAB_NOBLES_HOUSE;
         inGameSubSubTab = h;
     }
-    tNewLine();
+    lineBelowLastElement(x);
+    // The relations level in its colour; on the grey panel a dark plate behind it keeps
+    // the light colours (yellow, light blue) readable.
+    const int32_t plateW = tGetStringLen(houseGetRelationsName(h));
+    gFill(x - 2, tGetY(), plateW + 6, tGetLineHeight(), 30, 30, 36, 230);
+    gSetColor(255, 255, 255);
     tooltipMarkOrigin();
     housePrintRelations(h);
     richTextClear(tip);
@@ -196,6 +219,53 @@ void ministryBadge(const CAudience& rec, int32_t X, int32_t TY)
     tooltipArea(X + 793, TY - 5, 60, 30, tip);
     tSetFontSize(16);
     tSetColorById(COLID_WHITE);
+}
+
+/** The title and the text of the current audience from (TX, TY), and the two new lines
+ *  before the options. */
+void decisionPrintText(int32_t TX, int32_t TY)
+{
+    tSetPosition(TX, TY);
+    if (!audienceCurrent.title.empty()) {
+        tSetFontSize(18);
+        tPrintf("%s\n\n", audienceCurrent.title.c_str());
+    }
+    fontSizeSmall();
+    tBeginMeasure(TX, TX + PANEL_TEXT_W);
+    tPrintString(audienceCurrent.text);
+    tEndMeasure();
+    tNewLine();
+    tNewLine();
+}
+
+/** The note under the options, from the text cursor, when the audience has one. */
+void decisionPrintNote()
+{
+    if (audienceCurrent.note.empty()) return;
+    fontSizeTiny();
+    const int32_t x = tGetX();
+    tBeginMeasure(x, x + PANEL_TEXT_W);
+    tPrintString(audienceCurrent.note);
+    tEndMeasure();
+    tNewLine();
+}
+
+/** How far below the panel's top the title, the text, the options and the note of the
+ *  current audience reach (measured without drawing). */
+int32_t decisionContentHeight()
+{
+    const int32_t top = 10;
+    const uint8_t rendering = renderer.rendering;
+    gDisableRendering();
+    decisionPrintText(0, top);
+    int32_t y = tGetY();
+    for (int32_t o = 1; o <= AUDIENCE_OPTIONS_MAX; o++)
+        if (audienceCurrent.options[o].used) y += OPTION_STEP;
+    tSetPosition(0, y);
+    decisionPrintNote();
+    y = tGetY();
+    if (rendering) gEnableRendering();
+    return y;
 }
 
 }  // namespace
@@ -299,8 +369,17 @@ void audienceDrawDecision()
     if (!audienceIdValid(R)) return;
     const CAudience& rec = audienceQueue[static_cast<size_t>(R)];
     const int32_t P = rec.iPerson;
-    const int32_t X = iWindowContent.x + iWindowContent.w / 2 - 450, Y = iWindowContent.y + 145;
-    guiPopupBox(X, Y, 900, 420);
+    // The audience, rebuilt from its record, and the panel's height: twelve options with
+    // a long text need more than the usual box, which then grows and, when the window's
+    // content ends, moves up; the footer stays under the options.
+    audiencePrepare(R);
+    const int32_t X = iWindowContent.x + iWindowContent.w / 2 - PANEL_W / 2;
+    const int32_t footer = variableGet("audiencedecisionbottombuttons:y");
+    const int32_t needed = decisionContentHeight() + PANEL_FOOTER_GAP + 20 + (PANEL_H - footer);
+    const int32_t H = std::max(PANEL_H, needed);
+    int32_t Y = iWindowContent.y + PANEL_TOP;
+    Y = std::max(iWindowContent.y, std::min(Y, iWindowContent.y + iWindowContent.h - H));
+    guiPopupBox(X, Y, PANEL_W, H);
     const bool closed = guiPopupBoxClose();
     audienceTypeLabel(X + 10, Y + 10, R, false);
 
@@ -324,22 +403,10 @@ void audienceDrawDecision()
         }
     }
 
-    // The audience, rebuilt from its record.
-    audiencePrepare(R);
     const int32_t TX = X + 158, TY = Y + 10;
     if (rec.type >= AUDIENCETYPE_MINISTRY_FIRST && rec.type <= AUDIENCETYPE_MINISTRY_LAST) ministryBadge(rec, X, TY);
     tSetColor(0, 0, 0);
-    tSetPosition(TX, TY);
-    if (!audienceCurrent.title.empty()) {
-        tSetFontSize(18);
-        tPrintf("%s\n\n", audienceCurrent.title.c_str());
-    }
-    fontSizeSmall();
-    tBeginMeasure(TX, TX + 670);
-    tPrintString(audienceCurrent.text);
-    tEndMeasure();
-    tNewLine();
-    tNewLine();
+    decisionPrintText(TX, TY);
 
     // The options: the chosen one carries the Empire's crest.
     static CValueTextLine line;
@@ -372,15 +439,10 @@ void audienceDrawDecision()
         oy += OPTION_STEP;
     }
     tSetPosition(ox, oy);
-    if (!audienceCurrent.note.empty()) {
-        tSetColor(0, 0, 0);
-        fontSizeTiny();
-        tBeginMeasure(ox, ox + 670);
-        tPrintString(audienceCurrent.note);
-        tEndMeasure();
-    }
+    tSetColor(0, 0, 0);
+    decisionPrintNote();
 
-    const int32_t bottom = Y + variableGet("audiencedecisionbottombuttons:y");
+    const int32_t bottom = Y + footer + (H - PANEL_H);
     tSetFontSize(12);
     tSetColor(0, 0, 0);
     tSetPosition(X + 10, bottom - 20);

@@ -187,6 +187,73 @@ TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
     EXPECT_NE(std::string::npos, third.find("\n Extra +3 exploration attempts each turn for the next 6 turns.")) << third;
 }
 
+/** What the composed test audience holds: its options, a long text and a note. */
+struct CPanelCase {
+    int32_t options;
+    bool longText;
+    bool note;
+};
+CPanelCase panelCase;
+
+void buildPanelCase(const CAudience&)
+{
+    audienceSetTitle("A petition");
+    std::string text = "A long petition is read out before the throne.";
+    if (panelCase.longText)
+        for (int32_t i = 0; i < 4; i++) text += " The petitioners list their grievances one by one, at length.";
+    audienceSetText(text.c_str());
+    for (int32_t o = 1; o <= panelCase.options; o++) {
+        audienceAddOptionf(o == 1, "Answer number %d.", o);
+        audienceOptionEffect(AE_MONEY, -100 * o);
+    }
+    if (panelCase.note) audienceSetNote("A note under the options, on what the answers may bring later.");
+}
+
+TEST_F(AudienceCardsTest, TheDecisionPanelKeepsItsOptionsAboveItsFooterAtTheShippedSize)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    queue(1);
+    audiencePrepare(1);  // the catalogue is defined at the first composition: before ours
+    audienceTypeDefine(AUDIENCETYPE_TEST, buildPanelCase);
+    for (const CPanelCase c : {CPanelCase{1, false, false}, CPanelCase{4, true, true}, CPanelCase{10, false, false},
+                               CPanelCase{12, true, true}}) {
+        panelCase = c;
+        audienceQueueClear();
+        audienceAdd(AUDIENCETYPE_TEST, 0, 0, courtiers[0]);
+        SELECTED_AUDIENCE = 1;
+        gameFrame();
+        std::vector<CGUIElement> options;
+        for (const CGUIElement& e : placedElements)
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+        ASSERT_EQ(static_cast<size_t>(c.options), options.size()) << c.options;
+        for (size_t k = 1; k < options.size(); k++) EXPECT_EQ(31, options[k].y - options[k - 1].y) << c.options;
+        const CGUIElement* prev = find(101);
+        const CGUIElement* keep = find(103);
+        ASSERT_TRUE(prev && keep) << c.options;
+        // The footer's line of text stands 15 above the buttons; the note (one line of the
+        // tiny font) lies between the last option and that line.
+        const int32_t lastBottom = options.back().y + options.back().h;
+        EXPECT_LE(lastBottom + (c.note ? 12 : 0) + 4, prev->y - 15) << c.options;
+        EXPECT_GE(keep->y, lastBottom) << c.options;
+        // The panel stays inside the Empire window's content.
+        EXPECT_GE(options.front().y, iWindowContent.y) << c.options;
+        EXPECT_LE(prev->y + prev->h, iWindowContent.y + iWindowContent.h) << c.options;
+        if (c.options == 1) {
+            // The usual box: 420 high at 145 under the content's top, buttons at 395 - 5.
+            EXPECT_EQ(iWindowContent.y + 145 + 390, prev->y);
+        }
+    }
+}
+
+TEST_F(AudienceCardsTest, TheCardsCrestsEndAboveTheName)
+{
+    // A race's name stands 114 under the portrait's top; the large crests of the audience
+    // cards (the Empire's 72 high from "audiencecrest:y" - 5, a race's 44 high from
+    // "audiencecrest:y" + 20) end above it.
+    const int32_t v = variableGet("audiencecrest:y");
+    for (const int32_t bottom : {v - 5 + 72, v + 20 + 44}) EXPECT_LE(bottom, 114) << bottom;
+}
+
 TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)
 {
     queue(3);
