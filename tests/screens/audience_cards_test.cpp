@@ -3,6 +3,7 @@
 // audience day played by clicks and resolved at End Turn.
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/portrait_cache.h"
@@ -252,6 +253,32 @@ TEST_F(AudienceCardsTest, TheCardsCrestsEndAboveTheName)
     // "audiencecrest:y" + 20) end above it.
     const int32_t v = variableGet("audiencecrest:y");
     for (const int32_t bottom : {v - 5 + 72, v + 20 + 44}) EXPECT_LE(bottom, 114) << bottom;
+}
+
+TEST_F(AudienceCardsTest, TheCardAndThePanelLookTheSameWhateverTextEffectWasLeftOn)
+{
+    // A court audience brought by the chancellor (no house, no race: nothing on the left
+    // column resets the text effect); drawn after a screen that left the outline on, and
+    // after one that left no effect.
+    audienceAdd(AUDIENCETYPE_COURT, 0, 1, personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+    SELECTED_AUDIENCE = 1;
+    const auto room = [](int32_t effectBefore) {
+        return [effectBefore] {
+            tSetEffect(effectBefore);
+            iWindowOpen(0, 0, -1, -1);
+            audienceScreen();
+            iWindowEnd();
+            tSetEffect(TEXT_EFFECT_NONE);
+        };
+    };
+    screenFrame(room(TEXT_EFFECT_NONE), false);
+    screenFrame(room(TEXT_EFFECT_NONE), true);
+    const std::vector<uint8_t> plain = pixels;
+    screenFrame(room(TEXT_EFFECT_OUTLINE), true);
+    ASSERT_EQ(plain.size(), pixels.size());
+    int32_t differing = 0;
+    for (size_t i = 0; i < plain.size(); i++) differing += plain[i] != pixels[i];
+    EXPECT_EQ(0, differing);
 }
 
 TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)
