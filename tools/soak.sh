@@ -9,6 +9,9 @@
 # - the faction soak (tests/model/soak_test.cpp): 500 turns of the largest galaxy with
 #   every special faction, a war, a truce and a peace, played twice, once with a save and
 #   load every 25 turns, ending with the same save bytes.
+# In each game the special factions and the races must field attacking forces, space
+# battles must be fought and planets change hands; the two soaks print their "[ war ]"
+# figures.
 # CI plays the same tests shorter. Exits non-zero on any failure.
 set -euo pipefail
 determinism="${1:-500}"

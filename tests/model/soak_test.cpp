@@ -1,15 +1,18 @@
 // soak_test.cpp: a long game on the largest galaxy (all 30 owner slots, every race the
 // set-up places) with every special faction (the rifts are opened on the way), a war, a truce and a peace
 // with the Empire, a save and load every 25 turns, and every invariant checked after
-// every turn (records, court, diplomacy, plans, threat map). The game is played twice
+// every turn (records, court, diplomacy, plans, threat map). The special factions the game
+// mode brings and the races must field attacking forces, space battles must be fought and
+// planets change hands (tests/support/autoplay/war_watch.h). The game is played twice
 // from the same seed, the second time without the saves and loads: both must end with
-// the same save bytes.
+// the same save bytes and the same wars.
 //
 // CI plays SOAK_TURNS_DEFAULT turns under the sanitizers; tools/soak.sh plays the full
 // 500 (VK_SOAK_TURNS sets the count).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "military/model/alien_ai.h"
@@ -17,6 +20,7 @@
 #include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
+#include "tests/support/autoplay/war_watch.h"
 
 namespace {
 
@@ -40,9 +44,9 @@ int32_t soakTurns()
 
 class SoakTest : public SaveTest {
 protected:
-    /** Plays the soak game; with saves, a save and load every 25 turns. Returns the save
-     *  bytes of the last turn. */
-    std::vector<uint8_t> playSoak(int32_t turns, bool saves)
+    /** Plays the soak game; with saves, a save and load every 25 turns; its wars go to
+     *  the watch. Returns the save bytes of the last turn. */
+    std::vector<uint8_t> playSoak(int32_t turns, bool saves, CWarWatch& war)
     {
         startAgain();
         newGameWith(4242u, GALAXY_SIZE_MAX, GAMEMODE_ENLIGHTENED, EMPIREAGE_OLD);
@@ -54,6 +58,7 @@ protected:
         for (int32_t o = OWNER_MAJOR_FIRST; o <= OWNER_MAJOR_LAST && race == 0; ++o)
             if (owners[o].exists) race = o;
         const int32_t start = game.turn;
+        war.begin();
         for (int32_t n = 1; n <= turns; ++n) {
             if (n == SOAK_WAR_TURN && race != 0) diplomacyDeclareWar(OWNER_EMPIRE, race);
             if (n == SOAK_RIFTS_TURN) actionOpenRifts(1);
@@ -63,6 +68,7 @@ protected:
                 diplomacyMakePeace(OWNER_EMPIRE, race);
             }
             endTurn();
+            war.observe();
             if (::testing::Test::HasFatalFailure()) return {};
             EXPECT_EQ(game.turn, start + n);
             const std::string broken = turnCheckInvariants();
@@ -88,8 +94,12 @@ protected:
 TEST_F(SoakTest, LargestGalaxyEveryFactionSavedEvery25TurnsIsDeterministic)
 {
     const int32_t turns = soakTurns();
-    const std::vector<uint8_t> withSaves = playSoak(turns, true);
+    CWarWatch war;
+    const std::vector<uint8_t> withSaves = playSoak(turns, true, war);
     ASSERT_FALSE(withSaves.empty());
+    // The special factions, the races, the battles and the conquests of a real game.
+    EXPECT_EQ(war.fightBroken(), "");
+    std::printf("[ war      ] %s\n", war.summary().c_str());
     // Every special faction took part (the rifts brought the Annihilators), and the
     // races the set-up places.
     EXPECT_TRUE(aliensRiftsOpen());
@@ -105,7 +115,9 @@ TEST_F(SoakTest, LargestGalaxyEveryFactionSavedEvery25TurnsIsDeterministic)
     EXPECT_GE(minors, 4);
     EXPECT_GT(game.exploredSystems, turns);
 
-    const std::vector<uint8_t> plain = playSoak(turns, false);
+    CWarWatch plainWar;
+    const std::vector<uint8_t> plain = playSoak(turns, false, plainWar);
+    EXPECT_EQ(plainWar.summary(), war.summary());
     // The two runs end with the same file but for the header's stamp (log level, time).
     EXPECT_TRUE(saveTestSameButStamp(withSaves, plain));
 }

@@ -2,13 +2,15 @@
 // and policy give the same save bytes across two runs and across a save and load every 25
 // turns (the loaded game goes on exactly as the unsaved one); and the soak on the largest
 // galaxy with every faction, every subsystem's invariants checked after every turn, the
-// save checks every 50 turns, and the heap not growing with the turn number beyond what
-// the records and reports hold.
+// save checks every 50 turns, the special factions and the races fielding attacking
+// forces, space battles fought and planets changing hands, and the heap not growing with
+// the turn number beyond what the records and reports hold.
 //
 // Bounded for CI; tools/soak.sh plays them in full (VK_DETERMINISM_TURNS=500,
 // VK_SOAK_TURNS=1000).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "tests/model/save_test_support.h"
 #include "tests/model/turn_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
+#include "tests/support/autoplay/war_watch.h"
 
 namespace {
 
@@ -43,21 +46,26 @@ std::string wholeGameFirstDifference(const std::vector<uint8_t>& a, const std::v
 class WholeGameTest : public TurnTest {
 protected:
     /** Plays the game; with saveLoadEvery above 0 the game is saved and loaded into a
-     *  clean state that often. Returns the comparable save at the end. */
+     *  clean state that often. Returns the comparable save at the end; the policy's
+     *  decisions and the game's wars go to stats and war when given. */
     std::vector<uint8_t> play(const CAutoplaySetup& setup, uint32_t policy, int32_t turns, int32_t saveLoadEvery,
-                              CAutoplayStats* stats = nullptr)
+                              CAutoplayStats* stats = nullptr, CWarWatch* war = nullptr)
     {
         logResetRun();
         CAutoplay driver(policy);
         EXPECT_TRUE(driver.newGame(setup));
+        CWarWatch watch;
+        watch.begin();
         for (int32_t n = 1; n <= turns; ++n) {
             driver.playTurn();
+            watch.observe();
             if (saveLoadEvery > 0 && n % saveLoadEvery == 0) {
                 const std::vector<uint8_t> bytes = driver.save();
                 EXPECT_TRUE(driver.load(bytes)) << "turn " << game.turn;
             }
         }
         if (stats != nullptr) *stats = driver.stats();
+        if (war != nullptr) *war = watch;
         return autoplayComparableSave(driver.save());
     }
 };
@@ -70,8 +78,11 @@ TEST_F(WholeGameTest, SameSetUpSeedAndPolicyGiveTheSameSaveAcrossRunsAndLoads)
     setup.galaxySize = wholeGameTurns("VK_DETERMINISM_GALAXY", 1);
     setup.empireAge = EMPIREAGE_OLD;
     CAutoplayStats stats;
-    const std::vector<uint8_t> first = play(setup, 99u, turns, 0, &stats);
+    CWarWatch war;
+    const std::vector<uint8_t> first = play(setup, 99u, turns, 0, &stats, &war);
     ASSERT_GT(first.size(), sizeof(CSaveHeader));
+    // The game it plays is a real one: the special factions and the races fight.
+    EXPECT_EQ(war.fightBroken(), "");
     // The policy took decisions of every kind the game offered it.
     EXPECT_GT(stats.audienceChoices, 0);
     EXPECT_GT(stats.techsQueued, 0);
@@ -79,8 +90,10 @@ TEST_F(WholeGameTest, SameSetUpSeedAndPolicyGiveTheSameSaveAcrossRunsAndLoads)
     EXPECT_GT(stats.speeches + stats.favours + stats.gatheringRequests, 0);
     EXPECT_GT(stats.taxChanges + stats.budgetChanges, 0);
 
-    const std::vector<uint8_t> loaded = play(setup, 99u, turns, 25);
+    CWarWatch loadedWar;
+    const std::vector<uint8_t> loaded = play(setup, 99u, turns, 25, nullptr, &loadedWar);
     EXPECT_TRUE(first == loaded) << "saved and loaded every 25 turns: " << wholeGameFirstDifference(first, loaded);
+    EXPECT_EQ(loadedWar.summary(), war.summary());
     const std::vector<uint8_t> again = play(setup, 99u, turns, 0);
     EXPECT_TRUE(first == again) << "a second run: " << wholeGameFirstDifference(first, again);
     // Another policy plays another game.
@@ -101,8 +114,11 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     const int32_t settled = turns / 4;  // the heap is measured from here on
     size_t heapSettled = 0;
     size_t recordsSettled = 0;
+    CWarWatch war;
+    war.begin();
     for (int32_t n = 1; n <= turns; ++n) {
         driver.playTurn();
+        war.observe();
         ASSERT_EQ(game.turn, start + n);
         const std::string broken = autoplayInvariantBroken();
         ASSERT_EQ(broken, "") << "turn " << game.turn;
@@ -126,6 +142,9 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     EXPECT_LE(heapEnd, heapSettled + recordsGrowth + SLACK)
         << "heap " << heapSettled << " at turn " << start + settled << ", " << heapEnd << " at the end; records grew by "
         << recordsGrowth;
+    // The special factions, the races, the battles and the conquests of a real game.
+    EXPECT_EQ(war.fightBroken(), "");
+    std::printf("[ war      ] %s\n", war.summary().c_str());
     const CAutoplayStats& stats = driver.stats();
     EXPECT_EQ(stats.turns, turns);
     EXPECT_GT(stats.audienceChoices, 0);
