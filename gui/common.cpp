@@ -4,6 +4,7 @@
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "gui/gui.h"
 #include "gui/icon.h"
@@ -42,7 +43,7 @@ bool backButton(int32_t x, int32_t y)
 {
     static int32_t backImage = 0;
     const bool clicked = guiImageButton(1, x, y, 38, 38, cachedImageId(COMMON_IMAGE_BACK, backImage));
-    cursorTo(iWindowCurrent.x, iWindowCurrent.y + 40);
+    cursorTo(iWindowCurrent.x, iWindowCurrent.y + COMMON_BACK_ROOM);
     if (clicked) guiBlockInputThisFrame();
     return clicked;
 }
@@ -91,6 +92,7 @@ bool guiBackButtonAt(int32_t x, int32_t y) { return backButton(x - 38, y); }
 /** A popup box with cut corners. */
 void guiPopupBox(int32_t x, int32_t y, int32_t w, int32_t h)
 {
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "popup box");
     tooltipHoverCheck(x, y, x + w, y + h);
     gFill(x + 1, y, w - 2, h, 0, 0, 0, 100);
     gFill(x, y + 1, w, h - 2, 0, 0, 0, 100);

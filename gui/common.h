@@ -20,6 +20,8 @@ constexpr const char* COMMON_IMAGE_FIND = "data/images/interface/find.png";
 constexpr const char* COMMON_IMAGE_RENAME = "data/images/interface/rename.png";
 constexpr const char* COMMON_IMAGE_FOLDER = "data/images/interface/folder.png";
 constexpr const char* COMMON_IMAGE_CLOSE = "data/images/interface/iclose.bmp";
+/** Height the Back button takes at the top of a window (content below starts there). */
+constexpr int32_t COMMON_BACK_ROOM = 40;
 /** Id of the action buttons (their click is read at once). */
 constexpr int32_t COMMON_ID_ACTION = 999;
 /** Id of the popup box's close button. */

@@ -9,6 +9,7 @@
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "gui/gui_label.h"
 
@@ -257,7 +258,14 @@ void guiElementPlace(int32_t type, int32_t id, int32_t state, int32_t x, int32_t
     g.rowHeight = e.h;
     g.layoutX = e.x + e.w;
 
-    guiElementDraw(e);
+    if (layoutRecording()) {
+        const int32_t at = layoutRecordAdd(LAYOUT_CONTROL, e.x, e.y, e.w, e.h, e.label.text.c_str(), id, type);
+        layoutRecord->labelOf = at;
+        guiElementDraw(e);
+        layoutRecord->labelOf = -1;
+    } else {
+        guiElementDraw(e);
+    }
     if (x == GUI_ALIGNTORIGHT) tSetPosition(e.x, tGetY());
     if (g.fontSize != 0) tSetFontSize(beforeSize);
 }
@@ -526,6 +534,7 @@ void guiLoadStyle()
 /** See gui.h. */
 void guiPanelBackground(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PANEL, x1, y1, x2 - x1, y2 - y1, "panel background");
     gFill(x1, y1, x2 - x1, y2 - y1, guiPanelBgR, guiPanelBgG, guiPanelBgB, 255);
     gRectColor(x1, y1, x2 - x1, y2 - y1, 0, 0, 0, 100);
 }
@@ -539,6 +548,7 @@ void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 /** See gui.h. */
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
 {
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PANEL, x1, y1, x2 - x1, y2 - y1, "panel");
     const GuiRgb c{colorClampByte(guiPanelBgR), colorClampByte(guiPanelBgG), colorClampByte(guiPanelBgB)};
     guiGeomPanel(x1, y1, x2, y2, style, c, &guiContext.fills);
     guiDrawFills(guiContext.fills, false);

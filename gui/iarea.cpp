@@ -3,6 +3,7 @@
 
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -40,7 +41,10 @@ void drawHelp()
         " Arrow keys - change value of active variable.\n",
         " Q/A - change value of variable 1 (also switches active variable).\n",
     };
-    for (const char* line : LINES) tPrint(line);
+    for (const char* line : LINES) {
+        tPrint(line);
+        if (line == LINES[0]) tNewLine();  // the first line ends without its own line feed
+    }
 }
 
 /** Applies this frame's key to the selected entry's values. */
@@ -152,8 +156,11 @@ void areaEditor()
     if (!store.editorShown) return;
     store.editorKey = engineInput.keyPressed != 0 ? engineInput.keyPressed : areaEditorState.handedKey;
     areaEditorState.handedKey = 0;
+    // Rows of buttons at GUI font 10 under lines of font 12: the panel holds all of them.
+    tSetFontSize(12);
+    const int32_t rowPitch = tGetLineHeight() + 2 + (10 + 7) - 12;
     const int32_t w = store.helpShown ? 800 : 300;
-    const int32_t h = store.helpShown ? 300 : (store.moreOptions ? 167 : 118);
+    const int32_t h = store.helpShown ? 300 : 4 + rowPitch * (store.moreOptions ? 9 : 8);
     int32_t x = 0, y = 0;
     switch (store.editorCorner) {
     case 1: x = screenWidth - w; break;
@@ -163,6 +170,7 @@ void areaEditor()
     }
     gFill(x, y, w, h, 100, 100, 100, 255);
     gRectColor(x, y, w, h, 0, 0, 0, 255);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "area editor");
     tooltipHoverCheck(x, y, x + w - 1, y + h - 1);
     tSetPosition(x + 2, y + 2);
     tSetFontSize(12);
@@ -191,6 +199,7 @@ void areaEditor()
     }
     tSetFontSize(16);
     guiSetFontSize(0);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }
 
 /** Takes the keys the editor acts on. */

@@ -2,6 +2,7 @@
 #include "gui/modal.h"
 
 #include "engine/core/input.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -113,6 +114,7 @@ void confirmationBox()
     tSetColor(255, 255, 255);
     tSetFontSize(16);
     const GuiRect r = modalGeomBoxRect(s.kind, s.purpose, screenWidth, screenHeight);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "confirmation box");
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
     const int32_t cx = r.x + r.w / 2;
@@ -151,6 +153,7 @@ void notificationBox()
     tSetColor(255, 255, 255);
     tSetFontSize(16);
     const GuiRect r = modalGeomBoxRect(MODALBOX_NOTIFY, s.purpose, screenWidth, screenHeight);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "notification box");
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
     const int32_t cx = r.x + r.w / 2;

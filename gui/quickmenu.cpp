@@ -2,6 +2,7 @@
 #include "gui/quickmenu.h"
 
 #include "engine/core/input.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -64,6 +65,7 @@ void quickMenu()
     tSetFontSize(16);
     tSetEffect(TEXT_EFFECT_NONE);
     const GuiRect r = quickMenuGeomRect(screenWidth, screenHeight);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "quick menu");
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
     tSetColorById(2);

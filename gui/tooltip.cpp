@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -166,6 +167,7 @@ void tooltipDraw()
 {
     CTooltipManager& m = tooltipManager();
     if (!m.active) return;
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "tooltip", LAYOUT_LAYER_FREE | LAYOUT_LAYER_ON_TOP);
     // The text being drawn; it trades buffers with the manager each time, so a tooltip
     // shown frame after frame is never copied or allocated again.
     static CRichText text;

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -13,6 +14,7 @@
 #include "gui/model/tooltip_model.h"
 #include "gui/textinput.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
     f.frameX2 = x2;
     f.frameY2 = y2;
     f.bigWindowOpen = true;
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "window");
     currentFrameImage = IWINDOW_IMAGE_BIG;
     iWindowDrawSlices(0, IWINDOW_BIG_CELL, x, y, x2, y2);
     int32_t tabsY = 0;
@@ -69,6 +72,11 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     const IWindowSmall s = iWindowGeomSmall(style, x, y, w, h);
     currentFrameImage = IWINDOW_IMAGE_SMALL;
+    if (layoutRecording()) {
+        // The inset style draws no top row: it shows from one cell down.
+        const int32_t top = style == 1 ? std::min(IWINDOW_SMALL_CELL, s.frame.h / 2) : 0;
+        layoutRecordAdd(LAYOUT_PANEL, s.frame.x, s.frame.y + top, s.frame.w, s.frame.h - top, "small window");
+    }
     iWindowDrawSlices(style == 1 ? 1 : 0, IWINDOW_SMALL_CELL, s.frame.x, s.frame.y, s.frame.x + s.frame.w - 1,
                       s.frame.y + s.frame.h - 1);
     iWindowCurrent = s.content;
@@ -77,10 +85,25 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
 }
 
 /** See window.h. */
+void iWindowTitle(const char* title)
+{
+    const int32_t size = tGetFontSize();
+    tSetFontSize(wideFontMode ? 16 : 18);
+    tSetColorById(2);
+    tSetPosition(interfaceFrame.frameX1 + IWINDOW_TITLE_DX, interfaceFrame.frameY1 + IWINDOW_TITLE_DY);
+    tPrint(title ? title : "");
+    tSetFontSize(size);
+}
+
+/** See window.h. */
 void iWindowEnd()
 {
     tEndMeasure();
+    // The close button lies in the frame's top strip, over whatever the window holds.
+    if (layoutRecording() && interfaceFrame.bigWindowOpen)
+        layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "close button", LAYOUT_LAYER_ON_TOP);
     iWindowCloseButton();
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }
 
 /** Nine parts of the current frame image; filtering mode 6 is off while they draw. */
@@ -160,7 +183,7 @@ void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
     caption.assign(" ");
     caption += label ? label : "";
     caption += " ";
-    const bool clicked = guiButton(IWINDOW_ID_TAB, GUI_AUTO, GUI_AUTO, GUI_AUTO, 30, caption.c_str());
+    const bool clicked = guiButton(IWINDOW_ID_TAB, GUI_AUTO, GUI_AUTO, GUI_AUTO, IWINDOW_TAB_H, caption.c_str());
     const bool hot = iWindowGeomTabHotkeyHit(f.tabCounter, engineInput.keyPressed, guiTextInputActive);
     if (clicked || hot) {
         inGameSubTab = subTabId;

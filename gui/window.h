@@ -75,6 +75,9 @@ void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h);
 void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h);
 /** Draws the small frame (style 1: inset, darker, no top row) and sets iWindowCurrent. */
 void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h);
+/** Prints the big window's title in its top strip (text font, white) and leaves the text
+ *  cursor right after it on that line, the font size as it was. */
+void iWindowTitle(const char* title);
 /** Ends the window: closes the small window's wrapped block, draws the close button. */
 void iWindowEnd();
 /** Draws the current frame image as nine parts between the corners. */

@@ -20,6 +20,7 @@
 #include "gui/model/format.h"
 #include "gui/model/icon_table.h"
 #include "gui/model/richtext_block.h"
+#include "gui/model/util.h"
 #include "gui/window.h"
 
 #include <algorithm>
@@ -335,10 +336,7 @@ void noblesTabScreen()
 {
     politicsScreensRegister();
     iWindowOpen(0, 3, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
-    fontSizeText();
-    tSetColorById(COLID_WHITE);
-    tSetPosition(interfaceFrame.frameX1 + 24, interfaceFrame.frameY1 + 12);
-    tPrint("Noble Houses");
+    iWindowTitle(textTranslate("Noble Houses"));
     if (inGameSubTab == 0) inGameSubTab = INGAME_SUBTAB_NOBLES_HOUSE;
     CInterface::beginTabs();
     CInterface::tab(INGAME_SUBTAB_NOBLES_HOUSE, MINIHELP_HOUSES, "Noble Houses");

@@ -18,6 +18,7 @@
 #include "gui/window.h"
 #include "military/model/military_services.h"
 
+#include <algorithm>
 #include <cstdio>
 
 COfficialPicker officialPicker;
@@ -219,21 +220,38 @@ void raceCardLargeCrest(int32_t owner, int32_t x, int32_t y)
 }
 
 /** See official_cards.h. */
+void raceNameColour(int32_t r, int32_t g, int32_t b, int32_t* outR, int32_t* outG, int32_t* outB)
+{
+    r = std::clamp(r, 0, 255), g = std::clamp(g, 0, 255), b = std::clamp(b, 0, 255);
+    const float light = 0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b);
+    float t = 0.0f;
+    if (light < RACE_NAME_LIGHTNESS) t = (RACE_NAME_LIGHTNESS - light) / (255.0f - light);
+    const auto towardsWhite = [t](int32_t c) {
+        return static_cast<int32_t>(static_cast<float>(c) + t * static_cast<float>(255 - c) + 0.5f);
+    };
+    *outR = towardsWhite(r);
+    *outG = towardsWhite(g);
+    *outB = towardsWhite(b);
+}
+
+/** See official_cards.h. */
 void raceTypeLabel(int32_t owner, int32_t x, int32_t y, int32_t mode)
 {
     tSetPosition(x, y);
     portraitDrawFrame(owner);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
-    const int32_t sizes[4] = {14, 12, 10, 9};
+    const int32_t sizes[4] = {RACE_NAME_SIZE, 12, 10, 9};
     for (int32_t s : sizes) {
         tSetFontSize(s);
         if (tGetStringLen(o.name) <= 110) break;
     }
     tSetEffect(TEXT_EFFECT_SHADOW);
     tSetShadowColor(0, 0, 0);
-    tSetColor(o.colour[0][0], o.colour[0][1], o.colour[0][2]);
-    tSetPosition(x + 61 - tGetStringLen(o.name) / 2, y + 114);
+    int32_t r = 0, g = 0, b = 0;
+    raceNameColour(o.colour[0][0], o.colour[0][1], o.colour[0][2], &r, &g, &b);
+    tSetColor(r, g, b);
+    tSetPosition(x + 61 - tGetStringLen(o.name) / 2, y + RACE_NAME_Y);
     tPrint(o.name);
     tSetEffect(TEXT_EFFECT_NONE);
     if (mode == OFFICIALCARD_MODE_AUDIENCE) {
@@ -242,7 +260,7 @@ void raceTypeLabel(int32_t owner, int32_t x, int32_t y, int32_t mode)
         raceCardCrest(owner, x, y);
         tSetFontSize(12);
         tSetColor(255, 255, 255);
-        int32_t ly = y + 122;
+        int32_t ly = y + RACE_NAME_Y + RACE_NAME_SIZE;  // the lines start below the name
         auto line = [&](const char* text) {
             tSetPosition(x + 61 - tGetStringLen(text) / 2, ly);
             tPrint(text);

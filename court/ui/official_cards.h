@@ -33,6 +33,14 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
 bool officialSalaryBox(int32_t iPerson, int32_t mode, const char* title, const char* text);
 /** The race card of an owner at (x, y). */
 void raceTypeLabel(int32_t owner, int32_t x, int32_t y, int32_t mode);
+/** Where the race card prints the owner's name (below the card's top) and its largest size. */
+constexpr int32_t RACE_NAME_Y = 114;
+constexpr int32_t RACE_NAME_SIZE = 14;
+/** Least lightness (0-255, weighted red, green, blue) of the name on the card's dark bar. */
+constexpr float RACE_NAME_LIGHTNESS = 170.0f;
+/** The race card's name colour: the owner's colour, lightened towards white just enough to
+ *  reach RACE_NAME_LIGHTNESS (a light colour is kept as it is). */
+void raceNameColour(int32_t r, int32_t g, int32_t b, int32_t* outR, int32_t* outG, int32_t* outB);
 /** The owner's small crest on a card, with its name as tooltip. */
 void raceCardCrest(int32_t owner, int32_t x, int32_t y);
 /** The owner's large crest on a card, at the current drawing alpha. */

@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
 #include "gui/tooltip.h"
@@ -144,29 +145,41 @@ void portraitDrawOfficeBar(int32_t code, int32_t ministry, int32_t sex, int32_t 
     if (style.tint == OFFICEBAR_TINT_COLORID) gSetColorById(style.colorId);
     else if (style.tint == OFFICEBAR_TINT_MINISTRY) gSetColorById(departmentGetColor(ministry));
     gBlitFile(officeBarImageFile(style.image), x - 6, y);
+    // The bar's left end is slanted: its full height starts OFFICEBAR_SLANT in.
+    if (layoutRecording())
+        layoutRecordAdd(LAYOUT_AREA, x - 6 + OFFICEBAR_SLANT, y, OFFICEBAR_W - OFFICEBAR_SLANT, OFFICEBAR_H, "office bar");
     gSetColor(255, 255, 255);
     if (!style.label[0]) return;
     tSetColorByName(style.image == OFFICEBAR_IMAGE_RED ? "personnel-bartextred" : "personnel-bartext");
     int32_t ty = y;
+    int32_t size = 9;
     if (wideFontMode) {
-        tSetFontSize(7);
+        size = 7;
         ty += 2;
-    } else {
-        tSetFontSize(9);
     }
-    // Right-aligned to x + 85 with one extra pixel between letters.
+    // Right-aligned to x + 85 with one extra pixel between letters; a label longer than
+    // the bar's straight part loses the extra pixels, then font sizes down to 7.
     char letter[2] = {0, 0};
-    int32_t width = -1;
-    for (const char* c = style.label; *c; c++) {
-        letter[0] = *c;
-        width += tGetStringLen(letter) + 1;
-    }
+    const auto widthOf = [&letter, &style](int32_t gap) {
+        int32_t width = -gap;
+        for (const char* c = style.label; *c; c++) {
+            letter[0] = *c;
+            width += tGetStringLen(letter) + gap;
+        }
+        return width;
+    };
+    const int32_t room = x + 85 - (x - 6 + OFFICEBAR_SLANT);  // from the end of the slant
+    tSetFontSize(size);
+    int32_t gap = 1;
+    if (widthOf(gap) > room) gap = 0;
+    while (widthOf(gap) > room && size > 7) tSetFontSize(--size);
+    const int32_t width = widthOf(gap);
     int32_t cx = x + 85 - width;
     for (const char* c = style.label; *c; c++) {
         letter[0] = *c;
         tSetPosition(cx, ty);
         tPrint(letter);
-        cx += tGetStringLen(letter) + 1;
+        cx += tGetStringLen(letter) + gap;
     }
 }
 

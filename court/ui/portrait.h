@@ -14,6 +14,11 @@
 /** Size of the portrait frame. */
 constexpr int32_t PORTRAIT_FRAME_W = 122;
 constexpr int32_t PORTRAIT_FRAME_H = 166;
+/** Size of the office bar images (drawn 6 pixels left of the bar's x). */
+constexpr int32_t OFFICEBAR_W = 96;
+constexpr int32_t OFFICEBAR_H = 13;
+/** Width of the bar's slanted left end (the label stays right of it). */
+constexpr int32_t OFFICEBAR_SLANT = 6;
 
 // [SECTION] the face
 

@@ -494,7 +494,7 @@ void economyTab()
 {
     if (inGameSubTab < TAB_ECONOMY || inGameSubTab > TAB_PROJECTS) inGameSubTab = TAB_ECONOMY;
     iWindowOpen(0, 3, INDUSTRY_W, IWINDOW_SIZE_STANDARD);
-    empireWindowTitle(T("Industry"));
+    iWindowTitle(T("Industry"));
     CInterface::beginTabs();
     CInterface::tab(TAB_ECONOMY, MINIHELP_ECONOMY, T("Economy"));
     CInterface::tab(TAB_RARE, MINIHELP_RARE, T("Rare resources"));

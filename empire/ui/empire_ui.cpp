@@ -91,11 +91,3 @@ std::string empireSigned(int32_t value, bool percent)
     return buf;
 }
 
-/** See empire_ui.h. */
-void empireWindowTitle(const std::string& title)
-{
-    tSetFontSize(20);
-    tSetColorById(COLID_WHITE);
-    tSetPosition(interfaceFrame.frameX1 + 24, interfaceFrame.frameY1 + 12);
-    tPrintString(title);
-}

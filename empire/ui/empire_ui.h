@@ -33,7 +33,5 @@ void empireHeading(const char* text, const char* tooltip);
 /** A tooltip for a button at a rectangle, built only while the mouse is over it (an empty
  *  text otherwise; the kit keeps one tooltip per id). */
 const CRichText& empireButtonTip(int32_t x, int32_t y, int32_t w, int32_t h, const CEmpireTipFill& fill);
-/** The window's title in the frame's top strip, left of the close button. */
-void empireWindowTitle(const std::string& title);
 /** "%+d" or "%+d%%" as a string. */
 std::string empireSigned(int32_t value, bool percent);

@@ -685,7 +685,7 @@ void financesRecompute()
 void financesScreen()
 {
     iWindowOpen(0, 3, FINANCES_W, IWINDOW_SIZE_STANDARD);
-    empireWindowTitle(T("Finances"));
+    iWindowTitle(T("Finances"));
     if (inGameSubTab < TAB_TAXES || inGameSubTab > TAB_FED) inGameSubTab = TAB_TAXES;
     CInterface::beginTabs();
     CInterface::tab(TAB_TAXES, MINIHELP_TAXES, T("Taxes"));

@@ -281,9 +281,7 @@ void sortRow(int32_t tab)
 void planetListScreen()
 {
     iWindowOpen(0, 3, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
-    tSetPosition(interfaceFrame.tabRowX, interfaceFrame.tabRowY);
-    fontSizeText();
-    tPrint(textTranslate("List of Planets"));
+    iWindowTitle(textTranslate("List of Planets"));
     const IWindowRect c = iWindowContent;
     tSetPosition(c.x, c.y);
     fontSizeSmall();

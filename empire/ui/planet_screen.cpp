@@ -479,7 +479,6 @@ void planetDrawOverview(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
         planetPanelBegin(panel);
         tPrint(textTranslate("Unexplored."));
         tNewLine();
-        tNewLine();
         const char* label = p.explorationPriority ? "Cancel Exploration Priority" : "Exploration Priority";
         const bool clicked = guiButtonAuto(PLANETID_EXPLORE, textTranslate(label));
         planetButtonTip(PLANETID_EXPLORE, [](CRichText& rt) {
@@ -542,9 +541,10 @@ void planetRenameDialog(int32_t planet, CPlanet& p)
 /** The title, the rename and find buttons, and the developer's buttons. */
 void titleRow(int32_t planet, CPlanet& p)
 {
-    tSetPosition(interfaceFrame.tabRowX, interfaceFrame.tabRowY);
-    fontSizeText();
-    tPrintf("%s - %s ", textTranslate(p.systemKind == SYSTEMKIND_NORMAL ? "Planet" : "Singularity"), nameOf(p).c_str());
+    char title[96];
+    std::snprintf(title, sizeof title, "%s - %s ", textTranslate(p.systemKind == SYSTEMKIND_NORMAL ? "Planet" : "Singularity"),
+                  nameOf(p).c_str());
+    iWindowTitle(title);
     fontSizeTiny();
     const int32_t y = tGetY() + 2;
     tSetCursor(tGetX(), y);

@@ -5,6 +5,7 @@
 // drawing writes nothing.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,24 @@ void laboratoryButtons(int32_t f, int32_t x, int32_t y)
     }
 }
 
+/** Sets the largest font size from the given one down to 10 at which the printed line is
+ *  at most w wide (10 when none is); the line is measured with drawing off. */
+void fitLineInWidth(const std::function<void()>& line, int32_t w, int32_t size)
+{
+    const int32_t x = tGetX(), y = tGetY();
+    const bool drawing = renderer.rendering != 0;
+    gDisableRendering();
+    for (; size > 10; size--) {
+        tSetFontSize(size);
+        tSetCursor(x, y);
+        line();
+        if (tGetX() - x <= w) break;
+    }
+    if (drawing) gEnableRendering();
+    tSetFontSize(size);
+    tSetCursor(x, y);
+}
+
 /** One field's block of the overview at (x, y). */
 void fieldBlock(int32_t f, int32_t x, int32_t y)
 {
@@ -159,15 +178,21 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
     const int32_t first = researchQueueFirst(f);
     mark = empireTipBegin();
     if (first > 0) {
-        tPrint(T("Researching: "));
-        tSetColorById(COLID_YELLOW);
-        tPrintf("\"%s\"", techRow(first).name);
-        tSetColorById(COLID_WHITE);
-        tPrintf(" %d", researchTechPrice(first));
-        iDrawIcon(ICON_RESEARCH);
         const int32_t turns = researchTurnsToComplete(first);
-        if (turns > 0) tPrintf(" (%d turns)", turns);
-        else tPrint(T(" (no progress)"));
+        const auto line = [first, turns] {
+            tPrint(T("Researching: "));
+            tSetColorById(COLID_YELLOW);
+            tPrintf("\"%s\"", techRow(first).name);
+            tSetColorById(COLID_WHITE);
+            tPrintf(" %d", researchTechPrice(first));
+            iDrawIcon(ICON_RESEARCH);
+            if (turns > 0) tPrintf(" (%d turns)", turns);
+            else tPrint(T(" (no progress)"));
+        };
+        // A long name takes a smaller font so that the line stays inside the block.
+        fitLineInWidth(line, BLOCK_W - 24, INGAME_FONT_SMALL);
+        line();
+        tSetFontSize(INGAME_FONT_SMALL);
         empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("A technology is being researched.")); });
     } else {
         tSetColorById(9);
@@ -595,8 +620,8 @@ void researchScreen()
         iWindowEnd();
         return;
     }
-    empireWindowTitle(researchSelection == 0 ? std::string(T("Research"))
-                                             : std::string(T("Research - ")) + field(researchSelection).name);
+    iWindowTitle(researchSelection == 0 ? T("Research")
+                                        : (std::string(T("Research - ")) + field(researchSelection).name).c_str());
     if (inGameSubTab != TAB_TECHNOLOGIES && inGameSubTab != TAB_BONUSES) inGameSubTab = TAB_TECHNOLOGIES;
     CInterface::beginTabs();
     CInterface::tab(TAB_TECHNOLOGIES, MINIHELP_TECHNOLOGIES, T("Technologies"));

@@ -115,11 +115,25 @@ void colorSelectByName(const char* name)
     }
     CNamedColor c;
     c.name = name;
+    if (!colorNameDefined(name)) colorLogMissingName(name);
     c.r = iniGetInt(COLOR_FILE, name, "r");
     c.g = iniGetInt(COLOR_FILE, name, "g");
     c.b = iniGetInt(COLOR_FILE, name, "b");
     named.push_back(c);
     g_selectedNamed = static_cast<int32_t>(named.size()) - 1;
+}
+
+/** See color.h. */
+bool colorNameDefined(const char* name)
+{
+    const char* r = iniGetString(COLOR_FILE, name != nullptr ? name : "", "r", "");
+    return r != nullptr && r[0] != '\0';
+}
+
+/** See color.h. */
+void colorLogMissingName(const char* name)
+{
+    logWarning("[color] \"%s\" is not in %s: drawn black\n", name != nullptr ? name : "", COLOR_FILE);
 }
 
 /** Empties the palette. */

@@ -23,8 +23,13 @@ inline uint8_t colorClampByte(int32_t value)
 void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue);
 /** Selects palette colour id; an undefined id goes to the fallback selector. */
 void colorSelectById(int32_t id);
-/** Selects a named colour, reading it from data/color.ini on first use (missing: black). */
+/** Selects a named colour, reading it from data/color.ini on first use (missing: black,
+ *  and the name is logged once, as a warning). */
 void colorSelectByName(const char* name);
+/** Whether data/color.ini has the named colour (its section with a key "r"). */
+bool colorNameDefined(const char* name);
+/** Logs once per name that a colour the code asks for is not in data/color.ini. */
+void colorLogMissingName(const char* name);
 /** Empties the palette; nothing is selected. */
 void colorResetPalette();
 /** Components of the selected colour (low byte); 0 when nothing is selected. */

@@ -445,6 +445,10 @@ void gClipping(int32_t x, int32_t y, int32_t w, int32_t h)
         logError("gClipping() - supports glfliporthomode only.\n");
         return;
     }
+    renderer.clipX = x;
+    renderer.clipY = y;
+    renderer.clipW = w;
+    renderer.clipH = h;
     if (uiScale != 1.0f) {
         x = static_cast<int32_t>(static_cast<float>(x) * uiScale);
         y = static_cast<int32_t>(static_cast<float>(y) * uiScale);

@@ -42,6 +42,7 @@ struct CRendererState {
     int32_t colorR = 255, colorG = 255, colorB = 255, colorA = 255;
     int32_t gradientR = 0, gradientG = 0, gradientB = 0, gradientA = 255;
     int32_t lineWidth = 1;
+    int32_t clipX = 0, clipY = 0, clipW = 0, clipH = 0;  ///< the last scissor rectangle (layout units)
     int32_t binds = 0;             ///< texture binds this frame
     int32_t bindsLastFrame = 0;
     int32_t trackerBinds[GFX_TRACKER_COUNT + 1] = {};

@@ -10,6 +10,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 
 CTextCursor textCursor;
 CTextPositionStack textPositionStack;
@@ -48,6 +49,7 @@ void textPrintRun(const char* run)
     }
     if (c.effect >= TEXT_EFFECT_NONE && c.effect <= TEXT_EFFECT_BLOCKSHADOW)
         fontCache.printChar(run, x, y, c.red, c.green, c.blue, c.alpha);
+    if (layoutRecording()) layoutRecordText(run, x, c.y);
     textCursor.x += fontCache.getStringLen(run);
     textTrackWidest(textCursor.x);
 }

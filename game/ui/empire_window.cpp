@@ -282,7 +282,7 @@ void empireWindow()
 {
     if (inGameSubTab == 0) inGameSubTab = INGAME_SUBTAB_EMPIRE_AUDIENCE;
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
-    ingameWindowTitle("Empire");
+    iWindowTitle("Empire");
     CInterface::beginTabs();
     CInterface::tab(INGAME_SUBTAB_EMPIRE_AUDIENCE, MINIHELP_AUDIENCE, "Audience");
     CInterface::tab(INGAME_SUBTAB_EMPIRE_COURT, MINIHELP_COURT, "Court");

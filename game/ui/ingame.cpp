@@ -11,6 +11,7 @@
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/engine_log.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/flow/flow_hooks.h"
@@ -403,6 +404,8 @@ void closingOverlays()
 {
     const int32_t W = screenWidth;
     const int32_t H = screenHeight;
+    // The frame's last lines lie over whatever window is open.
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "status corner", LAYOUT_LAYER_ON_TOP);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     if (ingameAutoEndTurn) {
@@ -457,9 +460,11 @@ void runGame()
     // 7. Star map and interface (each step reads the screen id as it is then).
     const auto withMap = [] { return inGameScreenId < INGAME_SCREEN_NO_MAP; };
 #if INGAME_HAVE_STARMAP
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "star map", LAYOUT_LAYER_FREE);
     if (withMap()) mapScreen();
 #endif
     mouseOverMapModeStrip = 0;
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "interface", 0);
     if (withMap()) interfaceDraw();
     // 8. The help window or the screen.
     if (inGameWindowId != 0)

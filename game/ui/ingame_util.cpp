@@ -101,14 +101,18 @@ CIngameRgb ingameColour(const char* name)
     auto it = colourCache.find(key);
     if (it != colourCache.end()) return it->second;
     CIngameRgb rgb;
-    const char* r = iniGetString(COLOR_FILE, key.c_str(), "r", "");
-    if (r != nullptr && r[0] != '\0') {
+    if (colorNameDefined(key.c_str())) {
         rgb.r = iniGetInt(COLOR_FILE, key.c_str(), "r");
         rgb.g = iniGetInt(COLOR_FILE, key.c_str(), "g");
         rgb.b = iniGetInt(COLOR_FILE, key.c_str(), "b");
     } else {
+        bool known = false;
         for (const CColourFallback& f : COLOUR_FALLBACKS)
-            if (key == f.name) rgb = f.rgb;
+            if (key == f.name) {
+                rgb = f.rgb;
+                known = true;
+            }
+        if (!known) colorLogMissingName(key.c_str());
     }
     colourCache[key] = rgb;
     return rgb;
@@ -352,18 +356,6 @@ bool devMiniCheatPanel(bool fullHeight)
 /** Ends the open window. */
 void interfaceWindowEnd() { iWindowEnd(); }
 
-/** The title in the frame's top strip, left of the close button; the content keeps its
- *  text position and font. */
-void ingameWindowTitle(const char* title)
-{
-    const int32_t x = tGetX(), y = tGetY(), size = tGetFontSize();
-    tSetFontSize(20);
-    tSetColorById(COLID_WHITE);
-    tSetPosition(interfaceFrame.frameX1 + 24, interfaceFrame.frameY1 + 12);
-    tPrint(title);
-    tSetFontSize(size);
-    tSetPosition(x, y);
-}
 
 // [SECTION] Screenshots
 

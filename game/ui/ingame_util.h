@@ -75,8 +75,6 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText);
 bool devMiniCheatPanel(bool fullHeight);
 /** Ends the open window (the kit's iWindowEnd). */
 void interfaceWindowEnd();
-/** The title of the big window opened last, in the frame's top strip (font 20, white). */
-void ingameWindowTitle(const char* title);
 /** The file name a screenshot takes: prefix_vA.B.C.png, then _2 .. _100 when taken;
  *  "" when all of them exist. */
 std::string interfaceScreenshotName(const std::string& prefix, const std::function<bool(const std::string&)>& exists);

@@ -17,6 +17,7 @@
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
 #include "gui/gui.h"
+#include "gui/model/util.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -80,8 +81,8 @@ void selectCategory(int32_t category)
 void reportsWindow()
 {
     iWindowOpen(0, 0, REPORTS_WINDOW_W, IWINDOW_SIZE_STANDARD);
+    iWindowTitle(textTranslate("Reports"));
     CInterface::beginTabs();
-    CInterface::tab(1, 0, "Reports");
     CInterface::endTabs();
     reportsList();
     iWindowEnd();

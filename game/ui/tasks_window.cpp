@@ -191,7 +191,7 @@ void tasksWindow()
 {
     if (inGameSubTab == 0) inGameSubTab = INGAME_SUBTAB_TASKS_VICTORY;
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
-    ingameWindowTitle("Tasks");
+    iWindowTitle("Tasks");
     CInterface::beginTabs();
     CInterface::tab(INGAME_SUBTAB_TASKS_VICTORY, MINIHELP_VICTORY, "Victory");
     CInterface::endTabs();

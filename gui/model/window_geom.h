@@ -20,6 +20,12 @@ constexpr int32_t IWINDOW_BIG_CELL = 128;
 constexpr int32_t IWINDOW_SMALL_CELL = 8;
 /** Side of the close button. */
 constexpr int32_t IWINDOW_CLOSE_SIZE = 23;
+/** The tab row starts 54 below the frame's top and the content 80 below it: the tab
+ *  buttons are 26 high so that they end where the content begins. */
+constexpr int32_t IWINDOW_TAB_H = 26;
+/** The title's place in the frame's top strip, from the frame's top left corner. */
+constexpr int32_t IWINDOW_TITLE_DX = 24;
+constexpr int32_t IWINDOW_TITLE_DY = 12;
 
 /** A content rectangle: right and bottom inclusive, w = right - x, h = bottom - y. */
 struct IWindowRect {

@@ -213,6 +213,7 @@ void devTesterTab()
     }
     devWidgetsBegin(DEVTESTER_ID_FIRST);
     tSetFontSize(12);
+    const int32_t x0 = tGetX(), y0 = tGetY();
     tooltipMarkOrigin();
     tPrint("Target Owner/race: ");
     tooltipAreaFromOrigin("Might be used by some options below");
@@ -235,7 +236,9 @@ void devTesterTab()
     tPrint("\nMisc:\n");
     if (devButton("Randomize Techs", "Might not work if researchNewGame() was not called (like auto load)."))
         devCheatRandomizeTechs();
-    tPrint("\nControl (misc):\n");
+    // The controls make a second column: one column is taller than the game's window.
+    tSetPosition(x0 + DEVTESTER_COLUMN_W, y0);
+    tPrint("Control (misc):\n");
     if (devButton("Activate Rifts (invasion)", nullptr)) devCheatRifts(true);
     if (devButton("Deactivate Rifts (stop invasion)", nullptr)) devCheatRifts(false);
     if (devButton("Seal all rifts", nullptr)) devCheatSealAllRifts();

@@ -337,9 +337,12 @@ void devPanelWindow()
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     tSetColorById(COLID_WHITE);
+    char title[48];
+    std::snprintf(title, sizeof title, "Dev.Panel (v%s)", DEVPANEL_VERSION);
+    iWindowTitle(title);
+    tSetColorById(COLID_WHITE);
     tSetFontSize(16);
     tSetPosition(c.x, c.y);
-    tPrintf("Dev.Panel (v%s)\n", DEVPANEL_VERSION);
     if (!devMode) {
         tPrint("DEV MODE not enabled (ACCESS DENIED).\n");
         if (guiButton(DEVPANEL_ID_CLOSE, c.right - 64, c.bottom - 24, 64, 22, "Close")) inGameScreenId = INGAME_SCREEN_MAP;

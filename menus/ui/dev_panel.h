@@ -87,7 +87,9 @@ void devInterfaceTestPage();
 void devPanelTabs();
 /** The cheats panel of a tab 1..6 at the text cursor. */
 void devCheatsPanel(int32_t tab);
-/** The tester tab at the text cursor. */
+/** Width of the tester tab's first column; its controls make the second. */
+constexpr int32_t DEVTESTER_COLUMN_W = 350;
+/** The tester tab at the text cursor, in two columns. */
 void devTesterTab();
 /** The log viewer down to the bottom of the window. */
 void devLogViewer(int32_t bottom);

@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/model/app_values.h"
@@ -157,10 +158,12 @@ void devPerformanceTest()
     const int32_t x = tGetX();
     const int32_t y = tGetY();
     tSetEffect(2);
+    layoutRecordFree(true);  // the lines lie over each other on purpose
     for (int32_t i = 0; i < 100; i++) {
         tSetPosition(x + i, y + 4 * i);
         tPrint(TEXTS[s.perfVariant != 0 ? 1 : 0]);
     }
+    layoutRecordFree(false);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetPosition(x, y + 4 * 100 + tGetLineHeight());
     tPrint("PERFORMANCE TESTING - END\n");
@@ -304,6 +307,7 @@ void devInterfaceTest()
 void devInterfaceTestPage()
 {
     iWindowOpen(0, 0, IWINDOW_SIZE_FULL, IWINDOW_SIZE_FULL);
+    iWindowTitle("Test");
     CInterface::beginTabs();
     CInterface::tab(1, 1201, "Test");
     CInterface::endTabs();

@@ -315,7 +315,8 @@ void screenTitle()
     }
     // A start from a hosted page leaves the title screen with the quick menu closed.
     if (appState == APPSTATE_INGAME) quickMenuPage = 0;
-    otherGamesPanel();
+    // The help window reaches down over the panel's corner: the panel stays under it.
+    if (titleMenuPage != TITLEPAGE_HELP) otherGamesPanel();
     modalBoxFrame();
     interfaceFrameEnd();
     tSetLineSpacing(0);

@@ -558,10 +558,13 @@ void helpWindow()
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
     // Plain text: the effect another screen left must not change the pages' look.
     tSetEffect(TEXT_EFFECT_NONE);
+    std::string title = textTranslate("Help");
+    title += " - ";
+    title += textTranslate("Manual");
+    iWindowTitle(title.c_str());
     CInterface::beginTabs();
-    tSetColorById(COLID_WHITE);
-    tPrintf("%s - %s", textTranslate("Help"), textTranslate("Manual"));
     CInterface::endTabs();
+    tSetColorById(COLID_WHITE);
     helpHowToPlay();
     iWindowEnd();
     tSetColorById(COLID_WHITE);

@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/model/app_values.h"
@@ -56,8 +57,13 @@ struct CVideoPending {
 };
 CVideoPending g_video;
 
+/** The Tester tab's two columns take a wider window than the other pages. */
+constexpr int32_t OPTIONS_TESTER_W = 800;
+/** The window's width in this frame: OPTIONS_W, or OPTIONS_TESTER_W on the Tester tab. */
+int32_t g_windowW = OPTIONS_W;
+
 /** The window's corner. */
-int32_t windowX() { return screenWidth / 2 - OPTIONS_W / 2; }
+int32_t windowX() { return screenWidth / 2 - g_windowW / 2; }
 int32_t windowY() { return screenHeight / 2 - OPTIONS_H / 2; }
 
 /** A check box with its label and tooltip on one line; returns the new state. */
@@ -204,7 +210,7 @@ void optionsControlsTab()
     tSetColorById(COLID_LIGHTBLUE);
     tPrint(textTranslate("HOT KEYS:\n"));
     tSetColorById(COLID_WHITE);
-    helpHotkeysPrint(windowX() + OPTIONS_W - 15);
+    helpHotkeysPrint(windowX() + g_windowW - 15);
     if (changed) {
         iniSetInt(ConfigFilePath, "controls", "zoomspeed", controlsSettings.zoomspeed);
         iniSetInt(ConfigFilePath, "controls", "scrollspeed", controlsSettings.scrollspeed);
@@ -428,7 +434,8 @@ void optionsTabs(int32_t x, int32_t y, int32_t width)
     const int32_t w = (width - 10) / count;
     for (int32_t t = 0; t < count; ++t) {
         if (optionsTab != t + 1) guiSetButtonColorByName("GUI-inactivetab");
-        if (guiButton(OPTIONS_BTN_TAB + t, x + 5 + t * w, y, w - 3, 26, textTranslate(NAMES[t]))) optionsTab = t + 1;
+        // 22 high: the row ends where the inner panel begins.
+        if (guiButton(OPTIONS_BTN_TAB + t, x + 5 + t * w, y, w - 3, 22, textTranslate(NAMES[t]))) optionsTab = t + 1;
         guiButtonColorReset();
     }
     if (optionsTab > count) optionsTab = OPTIONSTAB_GAMEPLAY;
@@ -444,16 +451,14 @@ void optionsTabs(int32_t x, int32_t y, int32_t width)
     }
 }
 
-}  // namespace
-
 /** The tabbed window of a kind. */
-void optionsScreen(int32_t kind)
+void optionsWindow(int32_t kind)
 {
     const int32_t x = windowX();
     const int32_t y = windowY();
     const int32_t innerTop = kind == OPTIONSSCREEN_OPTIONS ? 55 : 35;
-    guiPanelBackground(x, y, x + OPTIONS_W, y + OPTIONS_H);
-    guiPanel(x + 5, y + innerTop, x + OPTIONS_W - 5, y + OPTIONS_H - 5);
+    guiPanelBackground(x, y, x + g_windowW, y + OPTIONS_H);
+    guiPanel(x + 5, y + innerTop, x + g_windowW - 5, y + OPTIONS_H - 5);
     const char* title = kind == OPTIONSSCREEN_LOAD        ? "Load"
                         : kind == OPTIONSSCREEN_SAVE      ? "Save"
                         : kind == OPTIONSSCREEN_CREDITS   ? "Credits"
@@ -466,7 +471,7 @@ void optionsScreen(int32_t kind)
     tSetPosition(x + 12, y + 7);
     tPrint(textTranslate(title));
     tSetFontSize(16);
-    if (guiButton(OPTIONS_BTN_BACK, x + OPTIONS_W - 90, y + 5, 80, 24, textTranslate("Back"))) {
+    if (guiButton(OPTIONS_BTN_BACK, x + g_windowW - 90, y + 5, 80, 24, textTranslate("Back"))) {
         titleMenuPage = TITLEPAGE_MAIN;
         quickMenuPage = QUICKMENU_OPEN;
         optionsTab = 0;
@@ -474,16 +479,29 @@ void optionsScreen(int32_t kind)
         return;
     }
     switch (kind) {
-    case OPTIONSSCREEN_LOAD: loadSaveScreen('l', x, y, OPTIONS_W, OPTIONS_H); break;
-    case OPTIONSSCREEN_SAVE: loadSaveScreen('s', x, y, OPTIONS_W, OPTIONS_H); break;
-    case OPTIONSSCREEN_HIGHSCORE: highScoreList(x, y + innerTop, OPTIONS_W, OPTIONS_H - innerTop); break;
+    case OPTIONSSCREEN_LOAD: loadSaveScreen('l', x, y, g_windowW, OPTIONS_H); break;
+    case OPTIONSSCREEN_SAVE: loadSaveScreen('s', x, y, g_windowW, OPTIONS_H); break;
+    case OPTIONSSCREEN_HIGHSCORE: highScoreList(x, y + innerTop, g_windowW, OPTIONS_H - innerTop); break;
     case OPTIONSSCREEN_CREDITS:
         tSetPosition(x + 20, y + innerTop + 12);
+        tBeginMeasure(x + 20, x + g_windowW - 20);  // long credit lines wrap inside the window
         creditsScreen();
+        tEndMeasure();
         break;
-    case OPTIONSSCREEN_OPTIONS: optionsTabs(x, y + innerTop - 22, OPTIONS_W); break;
+    case OPTIONSSCREEN_OPTIONS: optionsTabs(x, y + innerTop - 22, g_windowW); break;
     default: break;
     }
+}
+
+}  // namespace
+
+/** See menus_screens.h: the window is a layer of its own over the title page. */
+void optionsScreen(int32_t kind)
+{
+    g_windowW = kind == OPTIONSSCREEN_OPTIONS && optionsTab == OPTIONSTAB_TESTER ? OPTIONS_TESTER_W : OPTIONS_W;
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, windowX(), windowY(), g_windowW, OPTIONS_H, "options window");
+    optionsWindow(kind);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }
 
 void optionsScreenLoad() { optionsScreen(OPTIONSSCREEN_LOAD); }

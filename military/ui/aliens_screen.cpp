@@ -266,11 +266,7 @@ void runAliens()
     tSetFontSize(INGAME_FONT_SMALL);
     const bool devStrip = aliensSelectedRace != 0 && ingameCheatPanel && testerMode && !ingameCleanScreen;
     iWindowOpen(0, 3, IWINDOW_SIZE_FULL, devStrip ? screenHeight - 100 - 4 * tGetLineHeight() : IWINDOW_SIZE_FULL);
-    // The title in the frame's top row, as the other big screens place theirs.
-    tSetFontSize(20);
-    tSetColorById(COLID_WHITE);
-    tSetPosition(interfaceFrame.frameX1 + 24, interfaceFrame.frameY1 + 12);
-    tPrint(textTranslate("Aliens"));
+    iWindowTitle(textTranslate("Aliens"));
     const int32_t subSubTab = inGameSubSubTab;  // the tab's click clears it
     CInterface::beginTabs();
     CInterface::tab(ALIENS_SUBTAB, ALIENS_MINIHELP, textTranslate("Diplomacy & Intelligence"));

@@ -324,7 +324,7 @@ void battleSimulatorPanel(int32_t ownDesign)
 
     // The own design's statistics at the right.
     const int32_t bx = w.right - 620;
-    iWindowSmall(1, bx, w.y + 36, 616, w.h - 40);
+    iWindowSmall(1, bx, w.y + COMMON_BACK_ROOM, 616, w.h - COMMON_BACK_ROOM - 4);
     squadronStatsFitted(st.ownDesign);
 }
 

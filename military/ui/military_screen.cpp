@@ -22,6 +22,7 @@ constexpr int32_t MINIHELP_SHIPS = 1640;
 void militaryScreen()
 {
     iWindowOpen(0, 3, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
+    iWindowTitle(textTranslate("Military"));
     CInterface::beginTabs();
     CInterface::tab(MILITARY_TAB_HIGH_COMMAND_ID, MINIHELP_HIGH_COMMAND, textTranslate("High Command"));
     CInterface::tab(MILITARY_TAB_FLEETS_ID, MINIHELP_FLEETS, textTranslate("Fleets"));

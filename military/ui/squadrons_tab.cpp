@@ -466,6 +466,7 @@ void squadronsScreen()
             if (d != 0 && squadronDesignCard(d)) hovered = d;
         }
     }
+    tEndMeasure();  // the overview's lines wrap in their column; the hint does not
     const int32_t bx = w.right - STATS_BOX_W;
     if (hovered > 0) {
         iWindowSmall(1, bx, w.y + 36, STATS_BOX_W - 4, w.h - 40);
@@ -593,9 +594,10 @@ void squadronDesignScreen()
     const int32_t top = tGetY() + tGetLineHeight() + 8;
     for (int32_t slot = 0; slot < SQUADRON_EDIT_SLOTS; ++slot) designSlotRow(design, slot, w.x + 8, top + slot * 64);
 
-    // Summary and statistics on the right.
+    // Summary and statistics on the right, below the Back button.
     const int32_t bx = w.right - STATS_BOX_W;
-    iWindowSmall(1, bx, top, STATS_BOX_W - 4, w.bottom - top - 4);
+    const int32_t statsTop = std::max(top, w.y + COMMON_BACK_ROOM);
+    iWindowSmall(1, bx, statsTop, STATS_BOX_W - 4, w.bottom - statsTop - 4);
     fontSizeTiny();
     const CSquadron& e = squadronGet(design);  // recomputed by a selector step this frame
     const int32_t maxTonnage = owners[OWNER_EMPIRE].OSTAT[OSTAT_MAX_SQUADRON_TONNAGE];

@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
+#include "engine/core/log.h"
 #include "engine/core/textcache.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -72,8 +73,9 @@ TEST_F(ColorTest, IdsBelowADefinedOneStayUndefined)
     EXPECT_EQ(colorCurrentR(), 3);
 }
 
-TEST_F(ColorTest, NamedColoursAreReadOnceAndMissingOnesAreBlack)
+TEST_F(ColorTest, NamedColoursAreReadOnceAndMissingOnesAreBlackAndLoggedOnce)
 {
+    engineLog.stored.clear();
     colorSelectByName("sky");  // section names match in any case
     EXPECT_EQ(colorCurrentR(), 10);
     EXPECT_EQ(colorCurrentB(), 255);  // clamped to the channel range
@@ -83,6 +85,16 @@ TEST_F(ColorTest, NamedColoursAreReadOnceAndMissingOnesAreBlack)
     EXPECT_EQ(colorCurrentR(), 10);  // cached
     colorSelectByName("nothing");
     EXPECT_EQ(colorCurrentR() + colorCurrentG() + colorCurrentB(), 0);
+    colorSelectByName("nothing");
+    int32_t named = 0;
+    for (const CLogMessage& m : engineLog.stored)
+        if (m.text.find("\"nothing\" is not in data/color.ini") != std::string::npos) {
+            named++;
+            EXPECT_EQ(m.level, LOG_WARNING);
+        }
+    EXPECT_EQ(named, 1);
+    EXPECT_TRUE(colorNameDefined("Sky"));
+    EXPECT_FALSE(colorNameDefined("nothing"));
 }
 
 TEST_F(ColorTest, VariablesAreCachedUntilCleared)

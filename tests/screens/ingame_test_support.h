@@ -31,6 +31,7 @@
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "tests/support/gl/gui_driver.h"
+#include "tests/support/gl/layout_guard.h"
 
 #include <SDL2/SDL.h>
 
@@ -115,9 +116,11 @@ protected:
         randomSetSeed(4242);
         galaxySize = 1;
         newGame();
+        layoutGuardInstall();
     }
     void TearDown() override
     {
+        layoutGuardRemove();
         flowHooksSet(CFlowHooks());
         reportsSetNavigator(nullptr);
         delaunaySetTempFolder("");
@@ -137,6 +140,7 @@ protected:
         inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));
         SDL_Event event;
         while (SDL_PollEvent(&event)) engineHandleEvent(event);
+        layoutGuardClear();
         gClearScreen();
         gBeginFrame();
         EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);

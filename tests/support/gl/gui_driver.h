@@ -36,6 +36,7 @@
 #include "gui/textinput.h"
 #include "gui/window.h"
 #include "tests/support/gl/gl_fixture.h"
+#include "tests/support/gl/layout_guard.h"
 
 #include <SDL2/SDL_events.h>
 
@@ -174,6 +175,7 @@ inline void CGuiDriver::guiDriverResetKit()
 inline void CGuiDriver::frame(const std::function<void()>& screen)
 {
     pollEvents();
+    layoutGuardClear();
     gClearScreen();
     gBeginFrame();
     modalBoxInputBegin(quickMenuAllowed);

@@ -1,0 +1,60 @@
+// layout_record.h: where a frame put its texts, controls, windows and panels, written
+// down only while a test has installed a record (the game never does, so the drawing
+// calls pay one pointer test).
+//
+// The drawing layers add what they draw as they draw it: the text cursor each printed
+// run (the visible part, leading and trailing blanks left out, clipped to the scissor
+// rectangle), the interface kit its controls, window frames, panels and the layers that
+// are meant to lie over the rest (a window opened over the map, a modal box, the active
+// tooltip). The screen tests read the record after a frame and check it (a text or a
+// control must stay inside its window or panel and must not cover another).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/** Kinds of recorded items. */
+constexpr int32_t LAYOUT_TEXT = 1;       ///< a printed run of text
+constexpr int32_t LAYOUT_CONTROL = 2;    ///< a placed widget (id, element type, label)
+constexpr int32_t LAYOUT_WINDOW = 3;     ///< a window's frame: starts a layer over what was drawn before
+constexpr int32_t LAYOUT_PANEL = 4;      ///< a frame or panel inside the current layer
+constexpr int32_t LAYOUT_WINDOW_END = 5; ///< the window of the current layer is finished
+constexpr int32_t LAYOUT_LAYER = 6;      ///< starts a layer of its own; the id holds its LAYOUT_LAYER_ flags
+constexpr int32_t LAYOUT_AREA = 7;       ///< a box drawn with the screen's own fills, as a container
+/** Flags of a layer: its items are not checked (the star map's labels, the tooltip box). */
+constexpr int32_t LAYOUT_LAYER_FREE = 1;
+/** Flags of a layer: it is meant to lie over the windows (the tooltip, the status corner). */
+constexpr int32_t LAYOUT_LAYER_ON_TOP = 2;
+
+/** One recorded item, in drawing order. */
+struct CLayoutItem {
+    int32_t kind = 0;
+    int32_t x = 0, y = 0, w = 0, h = 0;  ///< layout units
+    int32_t id = 0;                      ///< a control's id
+    int32_t type = 0;                    ///< a control's element type
+    int32_t labelOf = -1;                ///< a text: index of the control it labels, else -1
+    bool free = false;                   ///< drawn over others on purpose: not checked
+    std::string text;                    ///< the text, the control's label or the layer's name
+};
+
+/** The record of one frame. */
+struct CLayoutRecord {
+    std::vector<CLayoutItem> items;
+    int32_t labelOf = -1;  ///< index of the control whose label is being drawn, else -1
+    int32_t freeDepth = 0; ///< above 0 while a stretch drawn over itself on purpose runs
+};
+
+/** The installed record; null (nothing recorded) unless a test installs one. */
+extern CLayoutRecord* layoutRecord;
+
+/** Whether a record is installed. */
+inline bool layoutRecording() { return layoutRecord != nullptr; }
+/** Adds an item; returns its index (-1 when nothing is recorded). */
+int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id = 0,
+                        int32_t type = 0);
+/** Starts (true) or ends (false) a stretch of drawing that lies over itself on purpose
+ *  (the developer's text benchmark); its items are left out of the checks. */
+void layoutRecordFree(bool on);
+/** Records a printed run at (x, y) in the current font, without its outer blanks, clipped
+ *  to the scissor rectangle while clipping is on; nothing while output is switched off. */
+void layoutRecordText(const char* run, int32_t x, int32_t y);

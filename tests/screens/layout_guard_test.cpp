@@ -1,0 +1,519 @@
+// layout_guard_test.cpp: every in-game window, tab and page at the game's own window
+// size (1280 x 768) keeps its texts and controls inside their windows and panels and
+// apart from each other (tests/support/gl/layout_guard.h), and the guard's own rules.
+#include "court/ui/politics_screens.h"
+#include "empire/model/research.h"
+#include "empire/ui/empire_screens.h"
+#include "game/ui/empire_window.h"
+#include "game/ui/reports_window.h"
+#include "gui/model/gui_services.h"
+#include "gui/model/iarea_store.h"
+#include "menus/model/dev_data.h"
+#include "menus/ui/dev_panel.h"
+#include "menus/ui/help_screen.h"
+#include "military/ui/aliens_screen.h"
+#include "military/ui/battle_sim_screen.h"
+#include "military/ui/fleets_tab.h"
+#include "military/ui/high_command_tab.h"
+#include "military/ui/military_screens.h"
+#include "military/ui/ships_tab.h"
+#include "military/ui/squadrons_tab.h"
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
+#include "court/ui/portrait.h"
+#include "court/model/card_rules.h"
+#include "tests/screens/dev_panel_test_support.h"
+#include "tests/screens/frontend_test_support.h"
+#include "tests/screens/planet_screens_test_support.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+/** The game's window size (data/defaultconfig.ini, also the smallest it opens). */
+constexpr int32_t SHIPPED_W = 1280;
+constexpr int32_t SHIPPED_H = 768;
+
+/** One view: its name and how to open it. */
+struct CLayoutView {
+    const char* name;
+    std::function<void()> open;
+};
+
+/** Opens a screen on a tab with the selections cleared. */
+void openScreen(int32_t screen, int32_t tab, int32_t subSubTab = 0)
+{
+    ingameOpenScreen(screen, tab, subSubTab);
+}
+
+/** The first planet passing the test. */
+int32_t firstPlanet(const std::function<bool(const CPlanet&)>& test) { return planetScreensFirst(test); }
+
+/** The first civilized race other than the Empire. */
+int32_t firstRace()
+{
+    for (int32_t o = 2; o < ownerCount; ++o)
+        if (owners[o].exists && owners[o].civilized && (owners[o].majorRace || owners[o].minorRace)) return o;
+    return 0;
+}
+
+}  // namespace
+
+// [SECTION] The guard's rules, on records made by hand
+
+namespace {
+CLayoutItem item(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text = "", int32_t id = 0,
+                 int32_t type = 0, int32_t labelOf = -1)
+{
+    CLayoutItem i;
+    i.kind = kind;
+    i.x = x, i.y = y, i.w = w, i.h = h;
+    i.text = text;
+    i.id = id;
+    i.type = type;
+    i.labelOf = labelOf;
+    return i;
+}
+}  // namespace
+
+TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
+{
+    const CLayoutItem window = item(LAYOUT_WINDOW, 100, 100, 400, 300, "window");
+    const CLayoutItem panel = item(LAYOUT_PANEL, 110, 150, 200, 100, "panel");
+    const CLayoutItem end = item(LAYOUT_WINDOW_END, 0, 0, 0, 0);
+    const CLayoutItem tooltip = item(LAYOUT_LAYER, 0, 0, 0, 0, "tooltip", LAYOUT_LAYER_FREE | LAYOUT_LAYER_ON_TOP);
+    const struct {
+        const char* name;
+        std::vector<CLayoutItem> items;
+        int32_t faults;
+        const char* says;
+    } cases[] = {
+        {"a text inside its panel", {window, panel, item(LAYOUT_TEXT, 120, 160, 80, 16, "Taxes")}, 0, ""},
+        {"a text past its panel's right edge", {window, panel, item(LAYOUT_TEXT, 250, 160, 80, 16, "Taxes")}, 1,
+         "leaves panel"},
+        {"a line whose last piece starts past the panel",
+         {window, panel, item(LAYOUT_TEXT, 120, 160, 150, 16, "Researching:"), item(LAYOUT_TEXT, 315, 160, 60, 16, "(9 turns)")},
+         1, "leaves panel"},
+        {"a line whose first piece starts left of the panel",
+         {window, panel, item(LAYOUT_TEXT, 104, 160, 8, 16, "S"), item(LAYOUT_TEXT, 113, 160, 60, 16, "PACE")}, 1,
+         "leaves panel"},
+        {"a window past the screen", {item(LAYOUT_WINDOW, 600, 100, 400, 300, "window")}, 1, "leaves the screen"},
+        {"a text over a text", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Crew"), item(LAYOUT_TEXT, 130, 124, 80, 16, "Point")},
+         1, "covers text"},
+        {"the same text drawn twice", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 120, 120, 80, 16, "A")},
+         0, ""},
+        {"texts touching by one unit", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 199, 120, 80, 16, "B")},
+         0, ""},
+        {"a button over a button", {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+1", 1, 1), item(LAYOUT_CONTROL, 190, 120, 80, 26, "+2", 2, 1)},
+         1, "covers control"},
+        {"a button's own label", {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "Back", 1, 1), item(LAYOUT_TEXT, 140, 125, 40, 16, "Back", 0, 0, 1)},
+         0, ""},
+        {"a label wider than its button",
+         {window, item(LAYOUT_CONTROL, 120, 120, 40, 26, "Very long", 1, 1), item(LAYOUT_TEXT, 115, 125, 60, 10, "Very long", 0, 0, 1)},
+         1, "wider than its button"},
+        {"a panel drawn over a tab", {window, item(LAYOUT_CONTROL, 120, 120, 80, 30, "Taxes", 100, 1), item(LAYOUT_PANEL, 110, 145, 200, 100)},
+         1, "is drawn over control"},
+        {"a text after the window's end over it", {window, end, item(LAYOUT_TEXT, 120, 380, 80, 16, "Version")}, 1,
+         "drawn over the finished window"},
+        {"a text after the window's end beside it", {window, end, item(LAYOUT_TEXT, 10, 20, 80, 16, "Version")}, 0, ""},
+        {"a tooltip over everything", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), tooltip, item(LAYOUT_TEXT, 120, 120, 90, 16, "B")},
+         0, ""},
+        {"a box written past its edge",
+         {window, item(LAYOUT_CONTROL, 120, 120, 100, 40, "", 7, 1), item(LAYOUT_TEXT, 130, 130, 100, 16, "Organic matter")}, 1,
+         "leaves control"},
+    };
+    for (const auto& c : cases) {
+        CLayoutRecord record;
+        record.items = c.items;
+        const std::vector<std::string> faults = layoutFaults(record, 800, 600);
+        EXPECT_EQ(static_cast<int32_t>(faults.size()), c.faults) << c.name;
+        if (c.faults > 0 && !faults.empty()) {
+            EXPECT_NE(faults[0].find(c.says), std::string::npos) << c.name << ": " << faults[0];
+        }
+    }
+    // A stretch marked free is left out.
+    CLayoutRecord record;
+    record.items = {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 121, 124, 80, 16, "A")};
+    record.items[2].free = true;
+    EXPECT_TRUE(layoutFaults(record, 800, 600).empty());
+}
+
+class LayoutGuardTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
+        ingameTestInstallOwnerServices();
+        planetScreenReset();
+        planetListReset();
+        planetDefineMarkers();
+        politicsScreensReset();
+        empireWindowReset();
+        highCommandTabReset();
+        fleetsTabReset();
+        shipsTabReset();
+        squadronsTabReset();
+        battleSimScreenReset();
+        aliensScreenReset();
+        helpResetAll();
+        researchSelection = 0;
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
+        game.treasury = 60000;
+        game.adminPoints = 900;
+        game.focusPoints = 12.0f;
+    }
+    void TearDown() override
+    {
+        planetScreenReset();
+        planetListReset();
+        politicsScreensReset();
+        highCommandTabReset();
+        fleetsTabReset();
+        shipsTabReset();
+        squadronsTabReset();
+        battleSimScreenReset();
+        aliensScreenReset();
+        helpResetAll();
+        researchSelection = 0;
+        inGameWindowId = 0;
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Opens each view, runs two frames with the mouse in a corner and checks the second. */
+    void checkViews(const std::vector<CLayoutView>& views)
+    {
+        for (const CLayoutView& v : views) {
+            v.open();
+            driver().mouseMove(2, screenHeight - 2);
+            gameFrames(2);
+            EXPECT_LAYOUT_CLEAN(v.name);
+            for (const std::string& line : problems())
+                EXPECT_EQ(line.find("[color]"), std::string::npos) << v.name << ": " << line;
+        }
+    }
+};
+
+TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
+{
+    const int32_t capital = game.capitalPlanet;
+    const auto planet = [](int32_t p, int32_t tab) {
+        return [p, tab] {
+            openScreen(INGAME_SCREEN_PLANET, tab);
+            inGameSelectedPlanet = p;
+        };
+    };
+    const int32_t colony = planets[capital].lanes[0];
+    planets[colony].owner = planets[colony].shownOwner = OWNER_EMPIRE;
+    planets[colony].colonized = planets[colony].explored = 1;
+    const int32_t alien = firstPlanet([](const CPlanet& p) {
+        return p.systemKind == SYSTEMKIND_NORMAL && p.owner > OWNER_REBELS && p.owner < OWNER_SLOTS;
+    });
+    planets[alien].explored = planets[alien].recon = 1;
+    const int32_t unexplored = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });
+    const int32_t singularity = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_SPECIAL; });
+    checkViews({
+        {"planet overview (capital)", planet(capital, 0)},
+        {"planet overview (colony)", planet(colony, 0)},
+        {"planet overview (alien)", planet(alien, 0)},
+        {"planet overview (unexplored)", planet(unexplored, 0)},
+        {"planet overview (singularity)", planet(singularity, 0)},
+        {"planet construction", planet(capital, 2)},
+        {"planet governor", planet(capital, 4)},
+        {"planet orders", planet(capital, 7)},
+        {"planet orders (alien)", planet(alien, 7)},
+        {"planet strategic actions", planet(alien, 8)},
+        {"planet rename", planet(capital, 9)},
+        {"list of planets", [] { openScreen(INGAME_SCREEN_PLANET_LIST, 0); }},
+    });
+}
+
+TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
+{
+    checkViews({
+        {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }},
+        {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); }},
+        {"Empire: laws", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
+        {"Empire: summary", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }},
+        {"Noble houses", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE); }},
+        {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }},
+        {"Great Council", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL); }},
+        {"Tasks", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); }},
+        {"Reports", [] { openScreen(INGAME_SCREEN_REPORTS, 0); }},
+    });
+}
+
+TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
+{
+    const auto research = [](int32_t tab, int32_t field) {
+        return [tab, field] {
+            openScreen(INGAME_SCREEN_RESEARCH, tab);
+            researchSelection = field;
+        };
+    };
+    // Every field researching its longest-named technology of the next levels (the
+    // overview prints its name), with three of them queued in the trees.
+    for (int32_t f = RESEARCHFIELD_CONSTRUCTION; f <= RESEARCHFIELD_LAST; ++f) {
+        int32_t longest = 0;
+        for (size_t id = 1; id < researchTechs.size(); ++id) {
+            const CResearch& t = researchTechs[id];
+            if (t.field != f || t.researched || t.level > researchFields[static_cast<size_t>(f)].highestLevel + 1) continue;
+            if (longest == 0 || std::strlen(t.name) > std::strlen(researchTechs[static_cast<size_t>(longest)].name))
+                longest = static_cast<int32_t>(id);
+        }
+        if (longest != 0) researchQueueAdd(longest);
+        for (size_t id = 1, n = 0; id < researchTechs.size() && n < 2; ++id)
+            if (researchTechs[id].field == f && !researchTechs[id].researched && researchTechs[id].queuePosition == 0 &&
+                researchTechs[id].level <= researchFields[static_cast<size_t>(f)].highestLevel + 1) {
+                researchQueueAdd(static_cast<int32_t>(id));
+                ++n;
+            }
+    }
+    checkViews({
+        {"Research overview", research(10, 0)},
+        {"Research tree 1", research(10, 1)},
+        {"Research tree 2", research(10, 2)},
+        {"Research tree 3", research(10, 3)},
+        {"Research tree 4", research(10, 4)},
+        {"Research tree 5", research(10, 5)},
+        {"Research bonuses", research(11, 0)},
+        {"Finances: taxes", [] { openScreen(INGAME_SCREEN_FINANCES, 1); }},
+        {"Finances: budget", [] { openScreen(INGAME_SCREEN_FINANCES, 2); }},
+        {"Finances: trade", [] { openScreen(INGAME_SCREEN_FINANCES, 3); }},
+        {"Finances: F.E.D. income", [] { openScreen(INGAME_SCREEN_FINANCES, 4); }},
+        {"Industry: production", [] { openScreen(INGAME_SCREEN_ECONOMY, 1); }},
+        {"Industry: rare resources", [] { openScreen(INGAME_SCREEN_ECONOMY, 2); }},
+        {"Industry: projects", [] { openScreen(INGAME_SCREEN_ECONOMY, 3); }},
+    });
+}
+
+TEST_F(LayoutGuardTest, MilitaryScreen)
+{
+    const auto page = [](int32_t p) {
+        return [p] {
+            openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID);
+            highCommandPage = p;
+        };
+    };
+    checkViews({
+        {"High Command: allocation", page(HIGHCOMMAND_PAGE_ALLOCATION)},
+        {"High Command: orders", page(HIGHCOMMAND_PAGE_ORDERS)},
+        {"High Command: crews", page(HIGHCOMMAND_PAGE_CREWS)},
+        {"High Command: weapons", page(HIGHCOMMAND_PAGE_WEAPONS)},
+        {"Fleets", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID); }},
+        {"Fleet window", [] {
+             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
+             fleetsTabState.selectedFleet = 1;
+         }},
+        {"Squadrons", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); }},
+        {"Squadron template", [] {
+             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID);
+             squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+         }},
+        {"Battle simulation", [] {
+             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, SQUADRONS_BATTLE_SIMULATION);
+         }},
+        {"Ships", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID); }},
+        {"Ship", [] {
+             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID);
+             shipsTabState.selectedShip = 2;
+         }},
+    });
+    highCommandPage = HIGHCOMMAND_PAGE_ALLOCATION;
+}
+
+TEST_F(LayoutGuardTest, AliensScreen)
+{
+    const int32_t race = firstRace();
+    ASSERT_NE(race, 0);
+    const auto view = [race](int32_t owner, int32_t tab) {
+        return [race, owner, tab] {
+            (void)race;
+            openScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, tab);
+            aliensSelectedRace = owner;
+        };
+    };
+    checkViews({
+        {"Aliens: list", view(0, 0)},
+        {"Aliens: overview", view(race, ALIENS_TAB_OVERVIEW)},
+        {"Aliens: diplomacy", view(race, ALIENS_TAB_DIPLOMACY)},
+        {"Aliens: espionage", view(race, ALIENS_TAB_ESPIONAGE)},
+        {"Aliens: mass orders", view(race, ALIENS_TAB_MASS_ORDERS)},
+        {"Aliens: relations", view(race, ALIENS_TAB_RELATIONS)},
+    });
+}
+
+TEST_F(LayoutGuardTest, HelpAndDeveloperWindows)
+{
+    const auto help = [](int32_t window, int32_t page) {
+        return [window, page] {
+            inGameScreenId = INGAME_SCREEN_MAP;
+            inGameWindowId = window;
+            ingameHelpPage = page;
+        };
+    };
+    checkViews({
+        {"Help: index", help(HELP_WINDOW_INDEX, 0)},
+        {"Help: chapter", help(HELP_WINDOW_VIEWER_FIRST, 2)},
+        {"Help: hot keys", help(HELP_WINDOW_HOTKEYS, 0)},
+        {"Help: galaxy map", help(HELP_WINDOW_GALAXY_MAP, 0)},
+    });
+    inGameWindowId = 0;
+}
+
+TEST_F(LayoutGuardTest, PoliticsWindowsCardsAndDialogs)
+{
+    houseAddWealth(HOUSE_ROYAL, 50000);
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    const int32_t courtier = holders[5];
+    checkViews({
+        {"courtier window", [courtier] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
+             politicsScreens.courtSelectedCourtier = courtier;
+         }},
+        {"courtier window: ministries", [courtier] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
+             politicsScreens.courtSelectedCourtier = courtier;
+             politicsScreens.courtierWindowPage = COURTIERPAGE_MINISTRY;
+         }},
+        {"minister window", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES);
+             politicsScreens.ministrySelectedMinister = departmentGetMinister(2);
+             politicsScreens.ministerWindowPage = MINISTERPAGE_EXPANSION;
+         }},
+        {"house member card", [] {
+             openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3);
+             politicsScreens.houseSelectedMember = houses[3].head;
+         }},
+        {"house rename dialog", [] {
+             openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3);
+             politicsScreens.houseRenaming = true;
+             politicsScreens.houseRenameText = "House of the Long Name";
+         }},
+        {"Great Council agenda", [] {
+             openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
+             game.councilAgendaOpen = 1;
+             councilPrepareAgenda();
+         }},
+        {"reforms", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+             game.lawFlags[LAW_REFORMS_ACT] = 1;
+         }},
+    });
+}
+
+TEST_F(LayoutGuardTest, DeveloperWindowsOverlayAndAreaEditor)
+{
+    devMode = 1;
+    testerMode = 1;
+    testerAccess = 1;
+    devDataResetAll();
+    devPanelResetAll();
+    devPanelTestInstallCrests();
+    std::vector<CLayoutView> views;
+    for (const CDevPanelPage& p : DEV_PANEL_PAGES)
+        views.push_back({p.shot, [p] {
+                             openScreen(INGAME_SCREEN_DEV_PANEL, p.section, p.page);
+                             if (p.section == DEVPANEL_TOOLS && p.page == DEVTOOLS_GRAPHICS) devPanel.inspectId = 1;
+                         }});
+    views.push_back({"interface test page", [] { openScreen(INGAME_SCREEN_DEV_TEST, 1); }});
+    // The area editor in each corner, with the entries of the window frame's domain, with
+    // more options and with its help.
+    for (int32_t corner = 0; corner < 4; ++corner)
+        for (int32_t state = 0; state < 3; ++state)
+            views.push_back({"area editor", [corner, state] {
+                                 openScreen(INGAME_SCREEN_MAP, 0);
+                                 devData.showOverlay = 1;
+                                 devData.showAreaEditor = 1;
+                                 devData.areaEditorCorner = corner;
+                                 areaStore().moreOptions = state == 1;
+                                 areaStore().helpShown = state == 2;
+                             }});
+    checkViews(views);
+    areaStore().moreOptions = areaStore().helpShown = false;
+    devMode = testerMode = testerAccess = 0;
+    devDataResetAll();
+    devPanelResetAll();
+}
+
+TEST_F(LayoutGuardTest, EveryOfficeBarLabelFitsItsBar)
+{
+    driver().frame([] {
+        for (int32_t code = 1; code <= OFFICEBAR_DIPLOMAT_POSITION; ++code)
+            for (int32_t sex = 0; sex <= 1; ++sex) {
+                const int32_t k = (code - 1) * 2 + sex;
+                portraitDrawOfficeBar(code, 1, sex, 20 + (k % 10) * 120, 10 + (k / 10) * 20);
+            }
+    });
+    EXPECT_LAYOUT_CLEAN("office bars");
+}
+
+/** The front end's pages at the game's own window size. */
+class LayoutGuardFrontendTest : public CFrontendTest {
+protected:
+    void SetUp() override
+    {
+        CFrontendTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
+        helpResetAll();
+    }
+    void TearDown() override
+    {
+        helpResetAll();
+        glFixtureOpenWindow();
+        CFrontendTest::TearDown();
+    }
+};
+
+TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
+{
+    balanceLoad();
+    const struct {
+        const char* name;
+        int32_t page, tab, window, chapter;
+    } pages[] = {
+        {"title", TITLEPAGE_MAIN, 0, 0, 0},
+        {"new game", TITLEPAGE_NEWGAME, 0, 0, 0},
+        {"new game: extra rules", TITLEPAGE_NEWGAME, SETUP_SUBPAGE_EXTRA_RULES, 0, 0},
+        {"dynasty", TITLEPAGE_DYNASTY, 0, 0, 0},
+        {"load list", TITLEPAGE_LOAD, 0, 0, 0},
+        {"credits", TITLEPAGE_CREDITS, 0, 0, 0},
+        {"high scores", TITLEPAGE_HIGHSCORE, 0, 0, 0},
+        {"help: index", TITLEPAGE_HELP, 0, HELP_WINDOW_INDEX, 0},
+        {"help: chapter", TITLEPAGE_HELP, 0, HELP_WINDOW_VIEWER_FIRST, 1},
+    };
+    for (const auto& p : pages) {
+        appState = APPSTATE_TITLE;
+        appScreenEntered = 1;
+        titleMenuPage = p.page;
+        inGameSubTab = p.tab;
+        inGameWindowId = p.window;
+        ingameHelpPage = p.chapter;
+        if (p.page == TITLEPAGE_DYNASTY) newgameStartButtonsPrepare();
+        driver().mouseMove(2, 2);
+        appFrames(2);
+        EXPECT_LAYOUT_CLEAN(p.name);
+    }
+    testerMode = testerAccess = 1;  // the Tester tab
+    for (int32_t tab = 1; tab <= 6; ++tab) {
+        titleMenuPage = TITLEPAGE_OPTIONS;
+        optionsTab = tab;
+        appFrames(2);
+        EXPECT_LAYOUT_CLEAN(("options tab " + std::to_string(tab)).c_str());
+    }
+    optionsTab = 0;
+    testerMode = testerAccess = 0;
+    inGameSubTab = 0;
+    inGameWindowId = 0;
+    for (const int32_t state : {APPSTATE_GAMEOVER, APPSTATE_VICTORY}) {
+        appState = state;
+        appScreenEntered = 1;
+        appFrames(2);
+        EXPECT_LAYOUT_CLEAN(state == APPSTATE_GAMEOVER ? "game over" : "victory");
+    }
+}

@@ -1,0 +1,263 @@
+// layout_guard.cpp: the layout checks of the screen tests (see layout_guard.h).
+#include "tests/support/gl/layout_guard.h"
+
+#include "engine/gfx/window.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/** The guard's record. */
+CLayoutRecord guardRecord;
+
+/** A rectangle of the checks (x, y, w, h). */
+struct Box {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+};
+
+Box boxOf(const CLayoutItem& i) { return Box{i.x, i.y, i.w, i.h}; }
+
+/** Rounding of centred labels and bevel edges may put a text one unit over an edge. */
+constexpr int32_t SLACK = 1;
+
+/** Overlapping area of two boxes (0 when they only touch or share the slack). */
+int64_t overlap(const Box& a, const Box& b)
+{
+    const int32_t w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const int32_t h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > SLACK && h > SLACK ? static_cast<int64_t>(w) * h : 0;
+}
+
+/** Whether a lies inside b, allowing the slack on every side. */
+bool inside(const Box& a, const Box& b)
+{
+    return a.x >= b.x - SLACK && a.y >= b.y - SLACK && a.x + a.w <= b.x + b.w + SLACK &&
+           a.y + a.h <= b.y + b.h + SLACK;
+}
+
+bool holdsPoint(const Box& b, int32_t x, int32_t y) { return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h; }
+
+bool sameBox(const Box& a, const Box& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+/** One layer of the frame. */
+struct Layer {
+    int32_t flags = 0;
+    bool window = false;   ///< a window layer (its rectangle in box)
+    bool ended = false;    ///< the window was ended; what follows is another layer
+    Box box;
+    std::string name;
+};
+
+/** "text \"Load\" (10,20 40x16)". */
+std::string describe(const CLayoutItem& i)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " (%d,%d %dx%d)", i.x, i.y, i.w, i.h);
+    std::string kind;
+    switch (i.kind) {
+    case LAYOUT_TEXT: kind = "text"; break;
+    case LAYOUT_CONTROL: kind = "control " + std::to_string(i.id); break;
+    case LAYOUT_WINDOW: kind = "window"; break;
+    default: kind = "panel"; break;
+    }
+    std::string text = i.text;
+    if (text.size() > 60) text = text.substr(0, 57) + "...";
+    if (i.kind == LAYOUT_TEXT || i.kind == LAYOUT_CONTROL) return kind + " \"" + text + "\"" + buf;
+    return kind + " \"" + text + "\"" + buf;
+}
+
+std::string describeBox(const char* name, const Box& b)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s (%d,%d %dx%d)", name, b.x, b.y, b.w, b.h);
+    return buf;
+}
+
+/** A control that shows something (a label element without text is only a click area). */
+bool visibleControl(const CLayoutItem& i)
+{
+    return i.kind == LAYOUT_CONTROL && i.w > 0 && i.h > 0 && i.type != -1;
+}
+
+/** Bevelled buttons draw their label shrunk to fit inside them. */
+bool bevelled(const CLayoutItem& i) { return i.kind == LAYOUT_CONTROL && (i.type == 1 || i.type == 99); }
+
+/** A button drawn without a label is a box the screen prints into (a research field). */
+bool isBox(const CLayoutItem& i) { return bevelled(i) && i.text.empty() && i.w >= 24 && i.h >= 24; }
+
+bool isContainer(const CLayoutItem& i) { return i.kind == LAYOUT_PANEL || i.kind == LAYOUT_AREA || isBox(i); }
+
+}  // namespace
+
+void layoutGuardInstall()
+{
+    guardRecord = CLayoutRecord();
+    layoutRecord = &guardRecord;
+}
+
+void layoutGuardRemove()
+{
+    if (layoutRecord == &guardRecord) layoutRecord = nullptr;
+    guardRecord = CLayoutRecord();
+}
+
+void layoutGuardClear()
+{
+    guardRecord.items.clear();
+    guardRecord.labelOf = -1;
+}
+
+const CLayoutRecord& layoutGuardRecord() { return guardRecord; }
+
+std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH)
+{
+    const std::vector<CLayoutItem>& items = record.items;
+    const Box screen{0, 0, screenW, screenH};
+    // Cut the frame into layers.
+    std::vector<Layer> layers(1);
+    layers[0].box = screen;
+    layers[0].name = "screen";
+    std::vector<size_t> layerOf(items.size(), 0);
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& i = items[k];
+        if (i.kind == LAYOUT_WINDOW) {
+            Layer l;
+            l.window = true;
+            l.box = boxOf(i);
+            l.name = i.text;
+            layers.push_back(l);
+        } else if (i.kind == LAYOUT_WINDOW_END) {
+            // Ends the last open window and whatever was drawn over it since.
+            size_t open = layers.size();
+            for (size_t l = layers.size(); l-- > 0;)
+                if (layers[l].window && !layers[l].ended) {
+                    open = l;
+                    break;
+                }
+            if (open < layers.size()) {
+                for (size_t l = open; l < layers.size(); l++) layers[l].ended = layers[l].window;
+                Layer l;
+                l.box = screen;
+                l.name = "after the " + layers[open].name;
+                l.flags = open > 0 ? layers[open - 1].flags : 0;  // back to what lay under the window
+                layers.push_back(l);
+            }
+        } else if (i.kind == LAYOUT_LAYER) {
+            Layer l;
+            l.flags = i.id;
+            l.box = screen;
+            l.name = i.text;
+            layers.push_back(l);
+        }
+        layerOf[k] = layers.size() - 1;
+    }
+
+    std::vector<std::string> faults;
+    const auto fault = [&](size_t k, const std::string& what) {
+        faults.push_back("[" + layers[layerOf[k]].name + "] " + describe(items[k]) + " " + what);
+    };
+    const auto checked = [&](size_t k) {
+        return (layers[layerOf[k]].flags & LAYOUT_LAYER_FREE) == 0 && !items[k].free;
+    };
+
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& i = items[k];
+        const Layer& layer = layers[layerOf[k]];
+        if (i.kind == LAYOUT_WINDOW && !inside(boxOf(i), screen)) fault(k, "leaves the screen");
+        if (!checked(k)) continue;
+        const bool text = i.kind == LAYOUT_TEXT;
+        if (!text && !visibleControl(i)) continue;
+        const Box b = boxOf(i);
+        size_t holderIndex = items.size();  // the panel or box it belongs to (none: window, screen)
+
+        // Inside its panel, window or the screen (a button's label inside the button).
+        if (text && i.labelOf >= 0 && bevelled(items[static_cast<size_t>(i.labelOf)])) {
+            const CLayoutItem& c = items[static_cast<size_t>(i.labelOf)];
+            if (!inside(b, boxOf(c))) fault(k, "is wider than its button " + describe(c));
+        } else {
+            // A line printed in pieces (one run after another on one line, left to right)
+            // belongs to the last panel drawn before it that holds the start of a piece.
+            const auto piece = [&](size_t before, size_t after) {
+                const CLayoutItem &u = items[before], &v = items[after];
+                return u.kind == LAYOUT_TEXT && v.kind == LAYOUT_TEXT && u.labelOf < 0 && v.labelOf < 0 && u.y == v.y &&
+                       u.x < v.x && layerOf[before] == layerOf[after];
+            };
+            size_t first = k, last = k;
+            while (text && first > 0 && piece(first - 1, first)) first--;
+            while (text && last + 1 < items.size() && piece(last, last + 1)) last++;
+            Box holder = layer.box;
+            std::string holderName = layer.window ? describeBox("its window", layer.box) : describeBox("the screen", screen);
+            for (size_t q = first; q <= last; q++)
+                for (size_t p = first; p-- > 0;) {
+                    if (layerOf[p] != layerOf[k]) break;
+                    if (!isContainer(items[p]) || !holdsPoint(boxOf(items[p]), items[q].x, items[q].y)) continue;
+                    if (holderIndex == items.size() || p > holderIndex) {
+                        holder = boxOf(items[p]);
+                        holderName = describe(items[p]);
+                        holderIndex = p;
+                    }
+                    break;
+                }
+            if (!inside(b, holder)) fault(k, "leaves " + holderName);
+            if (!inside(b, screen)) fault(k, "leaves the screen");
+        }
+
+        // Nothing drawn after a window was ended lies on it.
+        if (!layer.window && (layer.flags & LAYOUT_LAYER_ON_TOP) == 0)
+            for (size_t l = 0; l < layerOf[k]; l++)
+                if (layers[l].window && layers[l].ended && overlap(b, layers[l].box) > 0)
+                    fault(k, "is drawn over the finished " + describeBox(layers[l].name.c_str(), layers[l].box));
+
+        // Against what was drawn before it in the same layer.
+        for (size_t p = k; p-- > 0;) {
+            if (layerOf[p] != layerOf[k]) break;
+            const CLayoutItem& o = items[p];
+            const Box ob = boxOf(o);
+            if (o.free || overlap(b, ob) == 0) continue;
+            if (isContainer(o) && o.kind != LAYOUT_CONTROL) {
+                // Partly on a panel it does not start in: it crosses the panel's edge.
+                if (p != holderIndex && !inside(b, ob) && (i.labelOf < 0 || !bevelled(items[static_cast<size_t>(i.labelOf)])))
+                    fault(k, "crosses the edge of " + describe(o));
+            } else if (text && o.kind == LAYOUT_TEXT) {
+                if (sameBox(b, ob) && i.text == o.text) continue;  // the same text drawn twice
+                fault(k, "covers " + describe(o));
+            } else if (text && visibleControl(o)) {
+                if (i.labelOf == static_cast<int32_t>(p) || p == holderIndex || inside(b, ob)) continue;
+                fault(k, "reaches into " + describe(o));
+            } else if (!text && o.kind == LAYOUT_TEXT) {
+                if (o.labelOf == static_cast<int32_t>(k)) continue;
+                fault(k, "is drawn over " + describe(o));
+            } else if (!text && visibleControl(o)) {
+                if (sameBox(b, ob) && i.id == o.id) continue;  // one element placed again
+                fault(k, "covers " + describe(o));
+            }
+        }
+    }
+
+    // A panel drawn over what came before it in its layer hides it.
+    for (size_t k = 0; k < items.size(); k++) {
+        if (!isContainer(items[k]) || !checked(k)) continue;
+        const Box b = boxOf(items[k]);
+        for (size_t p = k; p-- > 0;) {
+            if (layerOf[p] != layerOf[k]) break;
+            const CLayoutItem& o = items[p];
+            if (o.free || (o.kind != LAYOUT_TEXT && !visibleControl(o))) continue;
+            if (o.kind == LAYOUT_TEXT && o.labelOf >= 0) continue;  // its control is checked
+            if (overlap(b, boxOf(o)) > 0) fault(k, "is drawn over " + describe(o));
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> layoutGuardFaults() { return layoutFaults(guardRecord, screenWidth, screenHeight); }
+
+std::string layoutGuardReport(const char* what)
+{
+    const std::vector<std::string> faults = layoutGuardFaults();
+    if (faults.empty()) return std::string();
+    std::string out = std::string(what) + ": " + std::to_string(faults.size()) + " layout fault(s) at " +
+                      std::to_string(screenWidth) + " x " + std::to_string(screenHeight) + "\n";
+    for (const std::string& f : faults) out += "  " + f + "\n";
+    return out;
+}

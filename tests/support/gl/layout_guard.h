@@ -1,0 +1,44 @@
+// layout_guard.h: checks of where a frame put its texts and controls, read from the
+// drawing record (engine/gfx/layout_record.h) that the guard installs for the tests.
+//
+// A frame is cut into layers: what is drawn before the first window, each window (a big
+// window, a modal box, the quick menu) with what is drawn inside it, what is drawn after
+// a window was ended, and the overlays meant to lie over everything (the active tooltip,
+// the frame's status corner). Within a layer:
+//  - a text or a control stays inside the panel or window it starts in (the last one
+//    drawn before it that holds its top left corner; the screen when there is none), and
+//    a control's own label stays inside the control;
+//  - no text covers another text, no control another control, no text reaches partly
+//    into a control it does not label, and no panel is drawn over what was drawn before
+//    it in the same layer.
+// Besides, nothing drawn after a window was ended may lie on that window (tooltips and
+// the status corner excepted).
+//
+// Typical use in a screen test: layoutGuardInstall() in SetUp, layoutGuardClear() at
+// the start of each frame, then EXPECT_LAYOUT_CLEAN("the planet screen") after a frame.
+#pragma once
+#include "engine/gfx/layout_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+/** Installs the guard's record (from now on every drawing call writes into it). */
+void layoutGuardInstall();
+/** Removes the record (nothing is recorded any more). */
+void layoutGuardRemove();
+/** Forgets what was recorded (call at the start of a frame). */
+void layoutGuardClear();
+/** The record being written (empty when none is installed). */
+const CLayoutRecord& layoutGuardRecord();
+
+/** The faults of a record on a screen of w x h layout units, one readable line each. */
+std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH);
+/** The faults of the guard's record on the current layout size. */
+std::vector<std::string> layoutGuardFaults();
+/** All faults as one text for a test failure ("" when there is none). */
+std::string layoutGuardReport(const char* what);
+
+/** Fails the test (without stopping it) with every fault of the last recorded frame. */
+#define EXPECT_LAYOUT_CLEAN(what) EXPECT_EQ(layoutGuardReport(what), std::string())
