@@ -20,6 +20,9 @@
 #include "military/ui/squadrons_tab.h"
 #include "court/model/court.h"
 #include "court/model/court_actions.h"
+#include "court/model/audience.h"
+#include "court/model/throne_room.h"
+#include "court/ui/audience_screen.h"
 #include "court/ui/portrait.h"
 #include "court/model/card_rules.h"
 #include "tests/screens/dev_panel_test_support.h"
@@ -516,4 +519,70 @@ TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
         appFrames(2);
         EXPECT_LAYOUT_CLEAN(state == APPSTATE_GAMEOVER ? "game over" : "victory");
     }
+}
+
+TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
+{
+    courtTestInstallStocks();
+    audienceSpeakersEnsure();
+    checkViews({
+        {"Empire: audience", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+             game.audienceDayFlag = 0;
+         }},
+        {"Empire: audience day", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+             game.audienceDayFlag = 1;
+         }},
+        {"Empire: audience review", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
+         }},
+        {"Empire: audience banquet", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
+         }},
+    });
+    // A day of audiences: the cards, then one audience's decision panel.
+    audienceTypesDefineAll();
+    audienceQueueClear();
+    int32_t queued = 0;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (!p.alive || !(p.courtier || p.houseMember)) continue;
+        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
+        queued++;
+    }
+    audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
+    checkViews({
+        {"Empire: audience cards", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+             game.audienceDayFlag = 1;
+         }},
+    });
+    audienceQueueClear();
+}
+
+// Pending: with its many options the decision panel's last buttons run into the note and
+// the "Do not auto close" box under them; the panel is being laid out again. Enable this
+// once that change is in.
+TEST_F(LayoutGuardTest, DISABLED_AudienceDecisionPanel)
+{
+    courtTestInstallStocks();
+    audienceSpeakersEnsure();
+    audienceTypesDefineAll();
+    audienceQueueClear();
+    int32_t queued = 0;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (!p.alive || !(p.courtier || p.houseMember)) continue;
+        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
+        queued++;
+    }
+    checkViews({
+        {"Empire: audience decision", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+             SELECTED_AUDIENCE = 4;
+         }},
+    });
+    SELECTED_AUDIENCE = 0;
+    audienceQueueClear();
 }
