@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/model/richtext.h"
 #include "gui/tooltip.h"
+#include "gui/window.h"
 #include "menus/model/dev_cheats.h"
 #include "menus/model/dev_data.h"
 #include "menus/ui/dev_panel_widgets.h"
@@ -166,6 +167,7 @@ void tabData()
 /** Tab 6: storylines and the audience day. */
 void tabAudiences()
 {
+    const int32_t top = tGetY();
     tPrint("Audience\n");
     tPrint("Storylines\n");
     for (int32_t s = 1; s <= 32; s++) {
@@ -181,8 +183,11 @@ void tabAudiences()
     if (devButton(text, nullptr)) devCheatAudienceNextTurn();
     if (devButton("Audience each turn (frequency=1)", nullptr)) devCheatAudienceEachTurn();
     tPrintf("Gamerules.audienceFrequency =%d\n", rules.audienceFrequency);
-    scenarioDevPanel();
     scenarioDevPrintSchedule();
+    // The events with their trigger buttons take the right half: one column is taller
+    // than the window.
+    tSetPosition(iWindowContent.x + iWindowContent.w / 2, top);
+    scenarioDevPanel();
 }
 }  // namespace
 
