@@ -13,6 +13,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 CAudienceDevSwitches audienceDev;
@@ -72,17 +73,18 @@ int32_t exploredNormalPlanets()
 /** The archaeology audience (step 4). */
 void generateArchaeology(CDiceSource& dice)
 {
-    const int32_t n = game.researchSource700 + game.researchSource704;
-    const int32_t k = game.audienceNumber - game.lastArchaeologyAudience;
+    // In 64 bits: the counters of a loaded game may lie anywhere.
+    const int64_t n = int64_t{game.researchSource700} + game.researchSource704;
+    const int64_t k = int64_t{game.audienceNumber} - game.lastArchaeologyAudience;
     if (n < 1 || r100(dice) > (k + 1) * 20) return;
-    const double bonus = (game.GBONUS[GBONUS_ARCHAEOLOGY] + 100) / 100.0;
-    int32_t t = static_cast<int32_t>((n + 30 + std::min(4 * n, 10)) * bonus);
-    if (k >= 6) t += 25;
-    if (k >= 8) t += 25;
+    const double bonus = (int64_t{game.GBONUS[GBONUS_ARCHAEOLOGY]} + 100) / 100.0;
+    int32_t t = truncateToInt32((n + 30 + std::min<int64_t>(4 * n, 10)) * bonus);
+    if (k >= 6) t = addSat(t, 25);
+    if (k >= 8) t = addSat(t, 25);
     if (r100(dice) > t) return;
     game.lastArchaeologyAudience = game.audienceNumber;
-    const int32_t five = 5 * n;
-    const double v = ((five > 10 ? std::min(five, 20) : five) + 2 * n + std::min(five, 10)) * bonus;
+    const int64_t five = 5 * n;
+    const double v = ((five > 10 ? std::min<int64_t>(five, 20) : five) + 2 * n + std::min<int64_t>(five, 10)) * bonus;
     const double raw = (dice.range(100, 300) + v) / 100.0;
     const int32_t value = static_cast<int32_t>(std::min(3.0, std::max(1.0, raw)));
     const int32_t d1 = dice.range(1, 4);
@@ -224,19 +226,20 @@ void generateNobleVisit(CDiceSource& dice, bool banquet, bool rebellion)
 void generateSpymaster(CDiceSource& dice)
 {
     if (r100(dice) > 70) return;
-    const int32_t frequency = rules.audienceFrequency;
-    const auto score = [&](int32_t h) {
+    const int64_t frequency = rules.audienceFrequency;
+    const auto score = [&](int32_t h) {  // in 64 bits: a loaded game's values may lie anywhere
         const int32_t level = houses[h].attributes[HOUSEATTR_RELATIONS];
-        int32_t s = r100(dice) + 10000 - 10 * level;
+        int64_t s = r100(dice) + 10000 - 10LL * level;
         if (level >= 7) s -= 500;
-        const int32_t since = game.turn - houses[h].spymasterReportTurn;
+        const int64_t since = int64_t{game.turn} - houses[h].spymasterReportTurn;
         if (since < frequency) s -= 300;
         else if (since < 3 * frequency) s -= 50;
         return s;
     };
-    int32_t d = 0, e = 0, best = 0;
+    int32_t d = 0, e = 0;
+    int64_t best = 0;
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) {
-        const int32_t s = score(h);
+        const int64_t s = score(h);
         if (s > best) {
             best = s;
             d = h;
@@ -244,7 +247,7 @@ void generateSpymaster(CDiceSource& dice)
     }
     best = 0;
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) {
-        const int32_t s = score(h);
+        const int64_t s = score(h);
         if (h != d && s > best) {
             best = s;
             e = h;

@@ -39,9 +39,10 @@ bool billIdValid(int32_t bill) { return bill >= COUNCIL_BILL_FIRST && bill <= CO
 
 /** The chance in percent that house h votes FOR a bill of the type, with its relations
  *  level r and its two vote bonuses c (regular bills) and b (amendments). */
-int32_t voteChanceOf(int32_t type, int32_t r, int32_t c, int32_t b)
+int32_t voteChanceOf(int32_t type, int64_t r, int64_t c, int64_t b)
 {
-    int32_t chance;
+    // In 64 bits: the relations level and the bonuses of a loaded game may lie anywhere.
+    int64_t chance;
     switch (type) {
     case BILLTYPE_AMENDMENT: chance = b + r - 4; break;
     case BILLTYPE_UNDESIRABLE: chance = 50 + 10 * (4 - r) - c; break;
@@ -49,7 +50,7 @@ int32_t voteChanceOf(int32_t type, int32_t r, int32_t c, int32_t b)
     case BILLTYPE_DESIRABLE: chance = 50 + c + 10 * (r - 4); break;
     default: chance = 50 + c; break;
     }
-    return std::clamp(chance, 0, 100);
+    return static_cast<int32_t>(std::clamp<int64_t>(chance, 0, 100));
 }
 
 /** House h's vote chance on bill from its state now; the Royal House counts with its
@@ -57,8 +58,8 @@ int32_t voteChanceOf(int32_t type, int32_t r, int32_t c, int32_t b)
 int32_t voteChanceFor(int32_t h, int32_t bill)
 {
     const CHouse& house = houses[h];
-    int32_t c = h == HOUSE_ROYAL ? COUNCIL_ROYAL_VOTE_BONUS : house.billVoteBonus;
-    int32_t b = h == HOUSE_ROYAL ? COUNCIL_ROYAL_VOTE_BONUS : house.amendmentVoteBonus;
+    int64_t c = h == HOUSE_ROYAL ? COUNCIL_ROYAL_VOTE_BONUS : house.billVoteBonus;
+    int64_t b = h == HOUSE_ROYAL ? COUNCIL_ROYAL_VOTE_BONUS : house.amendmentVoteBonus;
     const int32_t r = houseRelationsLevel(h);
     if (game.councilSpeech != COUNCILSPEECH_NONE && r > RELATIONS_HOSTILE) {
         const int32_t speech = std::clamp(game.councilSpeech, COUNCILSPEECH_NONE, COUNCILSPEECH_SUPERIOR);

@@ -12,6 +12,7 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "menus/model/menus_services.h"
 
 std::vector<CLawKind> lawKinds;
@@ -319,7 +320,7 @@ bool lawPass(int32_t slot)
 void lawApplyEffects()
 {
     COwner& empire = owners[OWNER_EMPIRE];
-    empire.OSTAT[OSTAT_BUREAUCRACY] += game.bureaucracyFromLaws;
+    empire.OSTAT[OSTAT_BUREAUCRACY] = addSat(empire.OSTAT[OSTAT_BUREAUCRACY], game.bureaucracyFromLaws);
     game.corruptionFromLaws = 0.0f;
     const int32_t defined = lawDefiner.definedNum;
     if (static_cast<int32_t>(lawKinds.size()) < defined) {

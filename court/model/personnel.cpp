@@ -98,30 +98,32 @@ bool CPersonnel::getPersonality() const
 /** Effective attributes and salary from base values, traits, house and projects. */
 void CPersonnel::updateStats()
 {
-    competence = baseCompetence;
-    loyalty = baseLoyalty;
-    charisma = baseCharisma;
-    if (getPersonality()) competence += PERSONALITY_BONUS;
+    // Summed in 64 bits: a loaded game's base values and relations may lie anywhere.
+    int64_t comp = baseCompetence, loyal = baseLoyalty, charm = baseCharisma;
+    if (getPersonality()) comp += PERSONALITY_BONUS;
     if (hasTrait(TRAIT_EDUCATED)) {
-        if (ministry) competence += 1;
-        if (hasTitle(TITLE_ADVISOR)) competence += 2;
+        if (ministry) comp += 1;
+        if (hasTitle(TITLE_ADVISOR)) comp += 2;
     }
     if (hasTrait(TRAIT_NATURAL_LEADER) &&
         (ministry || office == OFFICE_ADMIRAL || office == OFFICE_VICE_ADMIRAL || office == OFFICE_GENERAL))
-        charisma += 2;
+        charm += 2;
     if (house != 0) {
         if (houseIdValid(house))
-            loyalty += houses[house].attributes[HOUSEATTR_RELATIONS] - RELATIONS_NEUTRAL;
+            loyal += int64_t{houses[house].attributes[HOUSEATTR_RELATIONS]} - RELATIONS_NEUTRAL;
         else
             logError("[CPersonnel::updateStats] %s %s: invalid house %d - IGNORED\n", firstName, surname, house);
     }
     if (office == OFFICE_GOVERNOR && game.projectState[PROJECT_CIVIL_SERVICE] == PROJECTSTATE_COMPLETED) {
-        competence += 1;
-        loyalty += 1;
-        charisma += 1;
+        comp += 1;
+        loyal += 1;
+        charm += 1;
     }
-    if (officer && game.projectState[PROJECT_WAR_COLLEGE] == PROJECTSTATE_COMPLETED) competence += 2;
-    if (traitor) loyalty = 0;
+    if (officer && game.projectState[PROJECT_WAR_COLLEGE] == PROJECTSTATE_COMPLETED) comp += 2;
+    if (traitor) loyal = 0;
+    competence = clampToInt32(comp);
+    loyalty = clampToInt32(loyal);
+    charisma = clampToInt32(charm);
     updateSalary();
 }
 

@@ -432,7 +432,10 @@ int32_t economyBudgetExertedCost()
 }
 
 /** Changes left this season, or a negative treasury. */
-bool economyBudgetEditable() { return game.budgetChangesAllowed - game.budgetChangesUsed > 0 || game.treasury < 0; }
+bool economyBudgetEditable()
+{
+    return int64_t{game.budgetChangesAllowed} - game.budgetChangesUsed > 0 || game.treasury < 0;
+}
 
 /** Chooses a level while editable and marks the budget changed when it differs from the applied levels. */
 bool economySetBudgetLevel(int32_t budget, int32_t level)

@@ -52,12 +52,6 @@ int32_t lastPlanetSlot() { return std::min(lastPlanet, PLANET_HARD_NUM - 1); }
 /** Truncates a double into int32 (NaN gives 0). */
 int32_t truncInt(double v) { return truncateToInt32(v); }
 
-/** a + b saturated to int32. */
-int32_t addSat(int32_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
-
 /** Whether a lane neighbour of the planet is a core world. */
 bool neighbourIsCore(int32_t planet)
 {

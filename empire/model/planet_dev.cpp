@@ -10,6 +10,7 @@
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 namespace {
@@ -27,12 +28,6 @@ constexpr int32_t OVERMIND_STATUS = 10;
 constexpr int8_t OVERMIND_IMPORTANCE = 10;
 /** Developer reports (kept only while developer reports are on). */
 constexpr int32_t REPORT_KIND_DEVELOPER = 2;
-
-/** a + b saturated to int32. */
-int32_t addSat(int32_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
 
 /** The planet gets a new owner who also holds its orbit; the old owner's forces go. */
 void changeOwner(int32_t planet, int32_t owner)

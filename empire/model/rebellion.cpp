@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 int32_t rebellionThreshold = REBELLION_THRESHOLD;
@@ -136,7 +137,7 @@ int32_t rebellionBaseSuppression()
 }
 
 /** 3 x the audience frequency + 1. */
-int32_t rebellionProlongedAfter() { return 3 * rules.audienceFrequency + 1; }
+int32_t rebellionProlongedAfter() { return clampToInt32(3LL * rules.audienceFrequency + 1); }
 
 /** Imperial planets whose rebel-held byte is set. */
 int32_t rebellionPlanetsHeld()

@@ -94,8 +94,8 @@ void researchResetTables(CGame& g, COwner& empire)
     g.legislationPointsBonus = 0.0f;
     std::memset(empire.COMBATBONUS, 0, sizeof empire.COMBATBONUS);
 
-    empire.OSTAT[OSTAT_CITIES_OUTPUT] += REBUILD_CITIES_OUTPUT;
-    empire.OSTAT[OSTAT_COLONY_SHIPS] += REBUILD_COLONY_SHIPS;
+    researchAdd(empire.OSTAT[OSTAT_CITIES_OUTPUT], REBUILD_CITIES_OUTPUT);
+    researchAdd(empire.OSTAT[OSTAT_COLONY_SHIPS], REBUILD_COLONY_SHIPS);
     g.happinessSources[HAPPINESSSOURCE_OTHER] = 0;
     g.diplomatsEfficiencyBonus = 0;
     g.specOpsFromLaws = 0;
@@ -117,24 +117,26 @@ void researchResetTables(CGame& g, COwner& empire)
     researchAdd(empire.OSTAT[OSTAT_MINERAL_REFINING],
                 static_cast<int32_t>(std::clamp<int64_t>(
                     int64_t{empire.mineralRefiningInvestments} * INVESTMENT_MINERALS_STEP, INT32_MIN, INT32_MAX)));
-    if (rules.extraRules[EXTRARULE_MINERALS_INTENSE]) empire.OSTAT[OSTAT_MINERAL_REFINING] -= MINERALS_INTENSE_PENALTY;
+    if (rules.extraRules[EXTRARULE_MINERALS_INTENSE])
+        researchAdd(empire.OSTAT[OSTAT_MINERAL_REFINING], -MINERALS_INTENSE_PENALTY);
 }
 
 /** Steps 5 to 7: the Education reform, the dynasty perks, the budget and the laws. */
 void researchApplyGovernment(CGame& g, COwner& empire)
 {
-    if (isReform(REFORM_EDUCATION)) g.researchBonusPercent += REFORM_EDUCATION_RESEARCH;
+    if (isReform(REFORM_EDUCATION)) researchAdd(g.researchBonusPercent, REFORM_EDUCATION_RESEARCH);
     const uint8_t* perks = g.customDynasty.dynastyPerkFlags;
-    if (perks[DYNASTYPERK_RESEARCHERS]) g.researchBonusPercent += DYNASTY_RESEARCHERS_RESEARCH;
-    if (perks[DYNASTYPERK_TAX_COLLECTORS]) empire.OSTAT[OSTAT_TAX_EFFICIENCY] += DYNASTY_TAX_COLLECTORS_TAX;
-    if (perks[DYNASTYPERK_TRADERS]) empire.OSTAT[OSTAT_TRADE_EFFICIENCY] += DYNASTY_TRADERS_TRADE;
-    if (perks[DYNASTYPERK_GENERALS]) empire.COMBATBONUS[COMBATBONUS_GROUND] += DYNASTY_GENERALS_GROUND;
+    if (perks[DYNASTYPERK_RESEARCHERS]) researchAdd(g.researchBonusPercent, DYNASTY_RESEARCHERS_RESEARCH);
+    if (perks[DYNASTYPERK_TAX_COLLECTORS]) researchAdd(empire.OSTAT[OSTAT_TAX_EFFICIENCY], DYNASTY_TAX_COLLECTORS_TAX);
+    if (perks[DYNASTYPERK_TRADERS]) researchAdd(empire.OSTAT[OSTAT_TRADE_EFFICIENCY], DYNASTY_TRADERS_TRADE);
+    if (perks[DYNASTYPERK_GENERALS]) researchAdd(empire.COMBATBONUS[COMBATBONUS_GROUND], DYNASTY_GENERALS_GROUND);
 
     researchEffectSource = EFFECTSOURCE_LAW;
     const int32_t administration = g.budgetLevels[BUDGET_ADMINISTRATION];
-    empire.OSTAT[OSTAT_TAX_EFFICIENCY] += (administration - 1) * BUDGET_ADMINISTRATION_TAX;
-    empire.OSTAT[OSTAT_BUREAUCRACY] += (administration - 1) * BUDGET_ADMINISTRATION_BUREAUCRACY;
-    g.GBONUS[GBONUS_PALACE_GUARDS] += g.budgetLevels[BUDGET_PALACE] * BUDGET_PALACE_GUARDS;
+    researchAdd(empire.OSTAT[OSTAT_TAX_EFFICIENCY], clampToInt32((int64_t{administration} - 1) * BUDGET_ADMINISTRATION_TAX));
+    researchAdd(empire.OSTAT[OSTAT_BUREAUCRACY],
+                clampToInt32((int64_t{administration} - 1) * BUDGET_ADMINISTRATION_BUREAUCRACY));
+    researchAdd(g.GBONUS[GBONUS_PALACE_GUARDS], mulSat(g.budgetLevels[BUDGET_PALACE], BUDGET_PALACE_GUARDS));
     lawApplyEffects();
     researchEffectSource = EFFECTSOURCE_TECHNOLOGY;
 }
@@ -149,21 +151,21 @@ void researchApplySciencePerks(CGame& g, COwner& empire)
     const int32_t L4 = researchFieldHighestLevel(RESEARCHFIELD_BIOCHEMISTRY);
     const int32_t L5 = researchFieldHighestLevel(RESEARCHFIELD_SOCIOLOGY);
     if (unlocked[SCIENCEPERK_ASSEMBLY_LINE])
-        empire.OSTAT[OSTAT_CITIES_OUTPUT] += L1 / researchPerkDivisor(SCIENCEPERK_ASSEMBLY_LINE);
+        researchAdd(empire.OSTAT[OSTAT_CITIES_OUTPUT], L1 / researchPerkDivisor(SCIENCEPERK_ASSEMBLY_LINE));
     if (unlocked[SCIENCEPERK_FOCUSED_BEAMS]) {
-        empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE] += 5 * L2;
-        empire.COMBATBONUS[COMBATBONUS_TRACTOR_BEAMS] += 10 * L2;
+        researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE], 5 * L2);
+        researchAdd(empire.COMBATBONUS[COMBATBONUS_TRACTOR_BEAMS], 10 * L2);
     }
-    if (unlocked[SCIENCEPERK_ADAPTATIVE_SHIELDS]) empire.COMBATBONUS[COMBATBONUS_SHIELDS] += 5 * L2;
-    if (unlocked[SCIENCEPERK_MINIATURIZATION]) g.GBONUS[GBONUS_CREW] -= L3;
-    if (unlocked[SCIENCEPERK_SCIENTIFIC_EQUIPMENT]) g.researchBonusPercent += L3;
+    if (unlocked[SCIENCEPERK_ADAPTATIVE_SHIELDS]) researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS], 5 * L2);
+    if (unlocked[SCIENCEPERK_MINIATURIZATION]) researchAdd(g.GBONUS[GBONUS_CREW], -L3);
+    if (unlocked[SCIENCEPERK_SCIENTIFIC_EQUIPMENT]) researchAdd(g.researchBonusPercent, L3);
     if (unlocked[SCIENCEPERK_THINKING_MACHINES])
-        empire.OSTAT[OSTAT_BUREAUCRACY] += (-3 * L3) / researchPerkDivisor(SCIENCEPERK_THINKING_MACHINES);
-    if (unlocked[SCIENCEPERK_DURABLE_MATERIALS]) empire.COMBATBONUS[COMBATBONUS_HP] += 5 * L4;
-    if (unlocked[SCIENCEPERK_PROPAGANDA]) g.happinessSources[HAPPINESSSOURCE_OTHER] += 2 * L5;
+        researchAdd(empire.OSTAT[OSTAT_BUREAUCRACY], (-3 * L3) / researchPerkDivisor(SCIENCEPERK_THINKING_MACHINES));
+    if (unlocked[SCIENCEPERK_DURABLE_MATERIALS]) researchAdd(empire.COMBATBONUS[COMBATBONUS_HP], 5 * L4);
+    if (unlocked[SCIENCEPERK_PROPAGANDA]) researchAdd(g.happinessSources[HAPPINESSSOURCE_OTHER], 2 * L5);
     if (unlocked[SCIENCEPERK_MILITARY_EDUCATION])
-        g.GBONUS[GBONUS_SPACE_ACADEMY] += L5 / researchPerkDivisor(SCIENCEPERK_MILITARY_EDUCATION);
-    if (unlocked[SCIENCEPERK_XENO_CULTURE]) g.GBONUS[GBONUS_RELATIONS] += L5;
+        researchAdd(g.GBONUS[GBONUS_SPACE_ACADEMY], L5 / researchPerkDivisor(SCIENCEPERK_MILITARY_EDUCATION));
+    if (unlocked[SCIENCEPERK_XENO_CULTURE]) researchAdd(g.GBONUS[GBONUS_RELATIONS], L5);
 }
 
 /** Steps 1 and 9: effects active by their technology, then every researched
@@ -215,25 +217,28 @@ void researchApplyModifiersAndProjects(const CGame& g)
 void researchApplyShipsAndResources(CGame& g, COwner& empire)
 {
     const int32_t computers = empire.shipComponentGrade[SHIPCOMPONENT_COMPUTERS];
-    empire.COMBATBONUS[COMBATBONUS_BEAM_ACCURACY] += SHIPGRADE_COMPUTERS_ACCURACY * computers;
-    empire.COMBATBONUS[COMBATBONUS_POINT_DEFENSE] += SHIPGRADE_COMPUTERS_PD * computers;
-    g.GBONUS[GBONUS_CREW] += SHIPGRADE_COMPUTERS_CREW * computers;
-    empire.COMBATBONUS[COMBATBONUS_SCANNERS] += SHIPGRADE_SCANNERS * empire.shipComponentGrade[SHIPCOMPONENT_SCANNERS];
-    empire.COMBATBONUS[COMBATBONUS_SHIELDS] += SHIPGRADE_SHIELDS * empire.shipComponentGrade[SHIPCOMPONENT_SHIELDS];
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_ACCURACY], SHIPGRADE_COMPUTERS_ACCURACY * computers);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_POINT_DEFENSE], SHIPGRADE_COMPUTERS_PD * computers);
+    researchAdd(g.GBONUS[GBONUS_CREW], SHIPGRADE_COMPUTERS_CREW * computers);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_SCANNERS],
+                SHIPGRADE_SCANNERS * empire.shipComponentGrade[SHIPCOMPONENT_SCANNERS]);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS], SHIPGRADE_SHIELDS * empire.shipComponentGrade[SHIPCOMPONENT_SHIELDS]);
     const int32_t powergrid = empire.shipComponentGrade[SHIPCOMPONENT_POWERGRID];
-    empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE] += SHIPGRADE_POWERGRID_DAMAGE * powergrid;
-    empire.COMBATBONUS[COMBATBONUS_TRACTOR_BEAMS] += SHIPGRADE_POWERGRID_TRACTOR * powergrid;
-    empire.COMBATBONUS[COMBATBONUS_THRUSTERS] += SHIPGRADE_THRUSTERS * empire.shipComponentGrade[SHIPCOMPONENT_THRUSTERS];
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE], SHIPGRADE_POWERGRID_DAMAGE * powergrid);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_TRACTOR_BEAMS], SHIPGRADE_POWERGRID_TRACTOR * powergrid);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_THRUSTERS],
+                SHIPGRADE_THRUSTERS * empire.shipComponentGrade[SHIPCOMPONENT_THRUSTERS]);
 
     const int32_t* sources = empire.rareResourceSources;
     int32_t tritanium = rareResourceBonusValue(RAREBONUS_TRITANIUM, sources[RAREBONUS_TRITANIUM.resource]);
     if (g.EMPIREPERK[EMPIREPERK_TRITANIUM_DOUBLED]) tritanium *= 2;
-    empire.COMBATBONUS[COMBATBONUS_HP] += tritanium;
-    g.GBONUS[GBONUS_SHIP_COST_RARE] += rareResourceBonusValue(RAREBONUS_COPPERIUM, sources[RAREBONUS_COPPERIUM.resource]);
-    empire.OSTAT[OSTAT_CITIES_OUTPUT] += rareResourceBonusValue(RAREBONUS_BRAXIUM, sources[RAREBONUS_BRAXIUM.resource]);
-    empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE] +=
-        rareResourceBonusValue(RAREBONUS_DITHRIUM, sources[RAREBONUS_DITHRIUM.resource]);
-    empire.COMBATBONUS[COMBATBONUS_SHIELDS] += rareResourceBonusValue(RAREBONUS_THRAX, sources[RAREBONUS_THRAX.resource]);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_HP], tritanium);
+    researchAdd(g.GBONUS[GBONUS_SHIP_COST_RARE],
+                rareResourceBonusValue(RAREBONUS_COPPERIUM, sources[RAREBONUS_COPPERIUM.resource]));
+    researchAdd(empire.OSTAT[OSTAT_CITIES_OUTPUT], rareResourceBonusValue(RAREBONUS_BRAXIUM, sources[RAREBONUS_BRAXIUM.resource]));
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE],
+                rareResourceBonusValue(RAREBONUS_DITHRIUM, sources[RAREBONUS_DITHRIUM.resource]));
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS], rareResourceBonusValue(RAREBONUS_THRAX, sources[RAREBONUS_THRAX.resource]));
 }
 
 }  // namespace

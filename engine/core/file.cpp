@@ -178,6 +178,13 @@ bool fileFinishWrite(int dirFd, FILE* stream, const std::string& tempPath, const
     return ok;
 }
 
+/** Why the last atomic write failed (made on first use, never destroyed). */
+std::string& fileLastWriteErrorText()
+{
+    static std::string* const text = new std::string();
+    return *text;
+}
+
 /** Whether a folder entry's name is one of our temporary files. */
 bool fileIsTempName(const char* name)
 {
@@ -528,8 +535,10 @@ bool fStat(const char* path, int64_t* size, int64_t* modified)
 /** Writes bytes durably over path through a unique, locked temporary file. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
 {
+    std::string& lastError = fileLastWriteErrorText();
     if (path == nullptr || path[0] == '\0' || (size > 0 && bytes == nullptr)) {
         logError("[CFile] %s %s.\n", "[CreateFile] file open-write error", path != nullptr ? path : "");
+        lastError = "no file name";
         return false;
     }
     const std::string target = path;
@@ -537,16 +546,21 @@ bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
     FILE* f = fileCreateTemp(AT_FDCWD, target, temp, why);
     if (f == nullptr) {
         logError("[CFile] %s %s %s.\n", "[CreateFile] file open-write error", path, why.c_str());
+        lastError = why;
         return false;
     }
     bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
     if (!ok) why = strerror(errno);
     if (!fileFinishWrite(AT_FDCWD, f, temp, target, ok, why)) {
         logError("[CFile] %s %s %s.\n", "file write error", path, why.c_str());
+        lastError = why;
         return false;
     }
     return true;
 }
+
+/** See file.h. */
+const char* fileLastWriteError() { return fileLastWriteErrorText().c_str(); }
 
 /** Reads a whole regular file of at most maxSize bytes. */
 int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize)

@@ -117,6 +117,9 @@ bool fStat(const char* path, int64_t* size, int64_t* modified);
  *  (and logged, target untouched) on any failure, a file-size limit included. For files
  *  the game writes outside the slots. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size);
+/** Why the last fileWriteAtomic that failed did (the platform's text, such as "No space
+ *  left on device"); "" before any failure. */
+const char* fileLastWriteError();
 /** Reads a whole regular file of at most FILE_READ_MAX bytes into out; false (out empty)
  *  when it cannot be read completely. A missing file is not logged (callers say what
  *  it means); anything else that is refused is. */

@@ -91,6 +91,21 @@ void logNoteWriteFailure(CEngineLog& L, int errorNumber)
     }
 }
 
+/** Writes prefix and text to the open file and stores the message; false (the log
+ *  broken from here on) when the disk refused it. */
+bool logAppend(CEngineLog& L, const char* text, int32_t level)
+{
+    const char* prefix = logLevelPrefix(level);
+    const size_t prefixLen = strlen(prefix);
+    const size_t textLen = strlen(text);
+    L.stored.push_back(CLogMessage{text, level});
+    if (fwrite(prefix, 1, prefixLen, L.file) != prefixLen || fwrite(text, 1, textLen, L.file) != textLen) {
+        L.status = -2;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 /** The file prefix of a level. */
@@ -113,6 +128,10 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
     CEngineLog& L = logState();
     if (L.memoryOnly) {
         if (closeFlag == 0) L.stored.push_back(CLogMessage{text, level});
+        return;
+    }
+    if (closeFlag == 0 && L.status == 0 && level == L.lastLevel && L.lastText == text) {
+        if (L.repeats < INT32_MAX) ++L.repeats;
         return;
     }
     int failure = 0;
@@ -139,17 +158,16 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         logNoteWriteFailure(L, failure);
         return;
     }
-    if (closeFlag == 0) {
-        const char* prefix = logLevelPrefix(level);
-        const size_t prefixLen = strlen(prefix);
-        const size_t textLen = strlen(text);
-        // A short write means the disk refused the message: the log is broken from here on.
-        if (fwrite(prefix, 1, prefixLen, L.file) != prefixLen ||
-            fwrite(text, 1, textLen, L.file) != textLen) {
-            L.status = -2;
-            failure = errno;
-        }
-        L.stored.push_back(CLogMessage{text, level});
+    if (L.repeats > 0) {
+        char line[64];
+        snprintf(line, sizeof line, LOG_REPEAT_FORMAT, L.repeats);
+        L.repeats = 0;
+        if (!logAppend(L, line, L.lastLevel)) failure = errno;
+    }
+    if (closeFlag == 0 && L.status == 0) {
+        if (!logAppend(L, text, level)) failure = errno;
+        L.lastText = text;
+        L.lastLevel = level;
     }
     if (L.closeAfterWrite || closeFlag == 1) logCloseFile();
     logNoteWriteFailure(L, failure);

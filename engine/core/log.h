@@ -23,6 +23,8 @@ enum : int32_t {
     LOG_WRITE_FAILED = 5,
 };
 
+/** The line that stands for the repetitions of the message before it. */
+constexpr const char* LOG_REPEAT_FORMAT = "(last line repeated x%d)\n";
 /** Size of the buffer a message is formatted into; longer messages are cut. */
 constexpr int32_t LOG_FORMAT_BUFFER = 256000;
 
@@ -45,6 +47,9 @@ struct CEngineLog {
     int32_t status = 0;            ///< 0 good; once non-zero it stays so for the run
     uint8_t failureShown = 0;      ///< the write failure was said on the standard error stream
     uint8_t memoryOnly = 0;        ///< keep messages in memory only: no file is touched (fuzzing)
+    std::string lastText;          ///< the last message written, and its level (-1: none yet)
+    int32_t lastLevel = -1;
+    int32_t repeats = 0;           ///< times it came again since, not yet written
     std::vector<CLogMessage> stored;
 };
 
@@ -68,7 +73,11 @@ void logFatalError(const char* format, ...) VK_PRINTF(1, 2);
 void logPrintf(const char* format, ...) VK_PRINTF(1, 2);
 
 /** The one writer behind the calls above: writes the level prefix and the text and
- *  stores the message; with closeFlag 1 and an empty text it only closes the file. */
+ *  stores the message; with closeFlag 1 and an empty text it only closes the file. A
+ *  message equal to the one before (text and level), as a loop logs it, is written once:
+ *  the repetitions are counted, and the count is written as a line of its own
+ *  (LOG_REPEAT_FORMAT, at the message's level) before the next other message or when
+ *  the file is closed. */
 void logWrite(const char* text, int32_t closeFlag, int32_t level);
 
 /** The file prefix of a level ("[dev] ", ...; "" for notices). */

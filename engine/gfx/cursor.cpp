@@ -5,6 +5,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/log.h"
+#include "engine/gfx/image.h"
 
 uint8_t cursorsEnabled = 1;
 
@@ -62,7 +63,7 @@ bool cursorLoadFile(int32_t id, const char* file, int32_t hotX, int32_t hotY)
         logError("[cursor] Cursor ID out of range %d\n", id);
         return false;
     }
-    SDL_Surface* surface = IMG_Load(file != nullptr ? file : "");
+    SDL_Surface* surface = gLoadImageFile(file, "cursor");
     if (surface == nullptr) {
         logError("[cursor] load failed (#%d) - surface is NULL (file not found?)\n", id);
         return false;

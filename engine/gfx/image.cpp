@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
@@ -254,6 +255,71 @@ int32_t gGetImageIdFromFilename(const char* path)
 
 // [SECTION] loading
 
+/** See image.h. */
+int32_t gImageFileHeader(const uint8_t* b, size_t size, int32_t& width, int32_t& height)
+{
+    width = height = 0;
+    static const uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 24 && std::memcmp(b, PNG_SIGNATURE, 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+        const auto be32 = [&](size_t at) {
+            return static_cast<uint32_t>(b[at]) << 24 | static_cast<uint32_t>(b[at + 1]) << 16 |
+                   static_cast<uint32_t>(b[at + 2]) << 8 | static_cast<uint32_t>(b[at + 3]);
+        };
+        // Sizes above the int32 range read as the largest int32: refused all the same.
+        width = static_cast<int32_t>(std::min<uint32_t>(be32(16), INT32_MAX));
+        height = static_cast<int32_t>(std::min<uint32_t>(be32(20), INT32_MAX));
+        return IMAGE_FILE_PNG;
+    }
+    if (size >= 26 && b[0] == 'B' && b[1] == 'M') {
+        const auto le32 = [&](size_t at) {
+            return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+                                                             static_cast<uint32_t>(b[at + 2]) << 16 |
+                                                             static_cast<uint32_t>(b[at + 3]) << 24));
+        };
+        const auto side = [](int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v < 0 ? -v : v, INT32_MAX)); };
+        if (le32(14) < 40) {  // the old 12-byte core header: two 16-bit sides
+            width = b[18] | b[19] << 8;
+            height = b[20] | b[21] << 8;
+        } else {
+            width = side(le32(18));
+            height = side(le32(22));
+        }
+        return IMAGE_FILE_BMP;
+    }
+    return IMAGE_FILE_UNKNOWN;
+}
+
+/** See image.h. */
+SDL_Surface* gLoadImageFile(const char* path, const char* tag)
+{
+    if (path == nullptr) path = "";
+    if (tag == nullptr) tag = "";
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    if (rw == nullptr) return nullptr;
+    uint8_t head[32] = {};
+    const size_t got = SDL_RWread(rw, head, 1, sizeof head);
+    int32_t w = 0, h = 0;
+    const int32_t kind = gImageFileHeader(head, got, w, h);
+    if (kind == IMAGE_FILE_UNKNOWN) {
+        logError("[gLoad][%s]: not a PNG or BMP picture, not loaded (%s)\n", tag, path);
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    if (w > IMAGE_FILE_SIDE_MAX || h > IMAGE_FILE_SIDE_MAX) {
+        logError("[gLoad][%s]: picture of %dx%d is larger than %d a side, not loaded (%s)\n", tag, w, h,
+                 IMAGE_FILE_SIDE_MAX, path);
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    SDL_Surface* surface = kind == IMAGE_FILE_PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadBMP_RW(rw);
+    SDL_RWclose(rw);
+    return surface;
+}
+
 /** Loads a defined image's file (see image.h). */
 bool gLoad(int32_t id, const char* tag)
 {
@@ -270,7 +336,7 @@ bool gLoad(int32_t id, const char* tag)
     }
     const std::string path = engineImages[static_cast<size_t>(id)].name;
     const bool bmp = endsWith(path, "bmp");
-    SDL_Surface* surface = IMG_Load(path.c_str());
+    SDL_Surface* surface = gLoadImageFile(path.c_str(), tag);
     if (!surface) {
         logError("[gLoad][%s]: unknown error, probably missing file (%s)\n", tag, path.c_str());
         SDL_ClearError();

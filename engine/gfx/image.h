@@ -11,9 +11,12 @@
 #pragma once
 #include "engine/gfx/gl.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 /** Slots added whenever the table has no free slot left (gInit makes the first ones). */
 constexpr int32_t IMAGE_TABLE_GROW = 512;
@@ -74,6 +77,21 @@ extern uint8_t imagePreload;
 /** The id of the image of this path, registering (and, when preloading, loading) it on
  *  first use. 0 on failure; a failed path keeps its id, so later calls return it. */
 int32_t gGetImageIdFromFilename(const char* path);
+/** Largest width or height of a picture file the game decodes: a header that claims more
+ *  is refused before decoding (the largest picture of the game is 1280 x 720). */
+constexpr int32_t IMAGE_FILE_SIDE_MAX = 8192;
+/** Picture file kinds told by their first bytes. */
+constexpr int32_t IMAGE_FILE_UNKNOWN = 0;
+constexpr int32_t IMAGE_FILE_PNG = 1;
+constexpr int32_t IMAGE_FILE_BMP = 2;
+/** The kind and the size a picture file's first bytes claim (PNG: the IHDR chunk; BMP: the
+ *  info header, a negative height counting as its size); IMAGE_FILE_UNKNOWN (size 0 x 0)
+ *  for anything else or too few bytes. */
+int32_t gImageFileHeader(const uint8_t* bytes, size_t size, int32_t& width, int32_t& height);
+/** Decodes a PNG or BMP picture file (nullptr when it cannot be read). A file of another
+ *  kind, or whose header claims a side above IMAGE_FILE_SIDE_MAX, is refused before
+ *  decoding and logged with the caller's tag. */
+SDL_Surface* gLoadImageFile(const char* path, const char* tag);
 /** Loads a defined image's file; tag names the caller in the log. */
 bool gLoad(int32_t id, const char* tag);
 /** Loads a defined image; true when its pixels are there. */

@@ -490,7 +490,7 @@ void gUpdateWindow()
     std::snprintf(title, sizeof title, "%s (v%s)", windowProgramTitle.c_str(), windowVersionText.c_str());
     SDL_SetWindowTitle(gWindow, title);
 
-    if (SDL_Surface* icon = IMG_Load(WINDOW_ICON_FILE)) {
+    if (SDL_Surface* icon = gLoadImageFile(WINDOW_ICON_FILE, "icon")) {
         SDL_SetWindowIcon(gWindow, icon);
         SDL_FreeSurface(icon);
     }

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
@@ -62,6 +65,23 @@ const char* appAccessValue(const char* setting)
 {
     const char* v = getenv(setting);
     return v != nullptr ? v : "";
+}
+
+/** Says where the data was looked for and what is missing: on the standard error stream,
+ *  in the log and in a message box (no window exists yet). */
+void appReportMissingData(const std::vector<std::string>& missing)
+{
+    std::error_code ec;
+    std::string folder = std::filesystem::current_path(ec).string();
+    if (ec) folder = ".";
+    folder += "/data/";
+    std::string list;
+    for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+    const std::string text = "The game's data folder is missing or incomplete.\n\nLooked in: " + folder +
+                             "\nMissing: " + list + "\n\nInstall the game again, or start it from its own folder.";
+    fprintf(stderr, "%s: %s\n", APP_PROGRAM_TITLE, text.c_str());
+    logFatalError("[engine] No usable data folder: looked in \"%s\", missing: %s\n", folder.c_str(), list.c_str());
+    engineMessageBox("Error (Initialization)", text.c_str());
 }
 
 /** Step 10: the tester and developer switches from launchsettings.ini [secret]. */
@@ -166,6 +186,17 @@ void appFrame()
     guiEndFrame();
 }
 
+/** See app.h. */
+std::vector<std::string> appMissingDataFiles()
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory("data", ec)) return {"data/"};
+    std::vector<std::string> missing;
+    for (const char* file : APP_CORE_DATA_FILES)
+        if (!std::filesystem::is_regular_file(file, ec)) missing.push_back(file);
+    return missing;
+}
+
 /** The program, start to end. */
 int appMain(int argc, char** argv)
 {
@@ -177,6 +208,14 @@ int appMain(int argc, char** argv)
 
     // 4. Engine: paths, launch settings, log header.
     engineInit(argc, argv, APP_PROGRAM_TITLE, true);
+    // Without its data the game would run on with no fonts, pictures or tables: stop here,
+    // before any window opens, and say why.
+    const std::vector<std::string> missing = appMissingDataFiles();
+    if (!missing.empty()) {
+        appReportMissingData(missing);
+        appSteps.engineQuit();
+        return APP_EXIT_NO_DATA;
+    }
     snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
     logInstallTextPrinter();
     colorBuiltinInstall();

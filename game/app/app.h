@@ -6,6 +6,8 @@
 // need a window, audio or other subsystems; tests replace entries to record the order.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 /** The program title. */
 constexpr const char* APP_PROGRAM_TITLE = "Vaskaron 2";
@@ -29,8 +31,21 @@ constexpr const char* APP_DEVELOPER_ACCESS_SETTING = "VASKARON2_DEVELOPER_ACCESS
 /** The file all "config.ini" keys are read from (copied from ConfigFilePath). */
 extern char appConfigFile[512];
 
-/** The program: starts everything, runs the loop, shuts down. Returns 0. */
+/** The data files start-up reads its tables, fonts and style from: without any of them
+ *  the game does not start. */
+constexpr const char* APP_CORE_DATA_FILES[] = {
+    "data/defaultconfig.ini", "data/color.ini",   "data/variable.ini", "data/fonts/fonts.ini", "data/gui_style.ini",
+    "data/balance.ini",       "data/gamemode.ini", "data/owner.ini",    "data/pop.ini",
+};
+/** appMain's result when the data folder or one of its core files is missing. */
+constexpr int APP_EXIT_NO_DATA = 1;
+
+/** The program: starts everything, runs the loop, shuts down. Returns 0, or
+ *  APP_EXIT_NO_DATA (before any window opens) when appMissingDataFiles finds a gap. */
 int appMain(int argc, char** argv);
+/** The data files the start-up cannot do without that are not regular files in the
+ *  working folder's "data/" (the whole folder when it is missing), in a fixed order. */
+std::vector<std::string> appMissingDataFiles();
 /** One frame of the application: dispatch on appState, then end the GUI frame. */
 void appFrame();
 /** Sets buildVersion and gameVersionText. */

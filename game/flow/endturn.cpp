@@ -312,7 +312,7 @@ void endTurnCheckVictory()
 {
     bool ended = false;
     if (game.treasury < 0) {
-        game.stabilityTerms[1] -= 1;
+        game.stabilityTerms[1] = addSat(game.stabilityTerms[1], -1);
         reportAddPicture(REPORT_KIND_STABILITY, REPORT_PIC_STABILITY_LOSS, "Stability loss",
                          "You lost %d stability due to negative treasury.", 1);
         if (gameStability() < ENDTURN_STABILITY_WARNING)
@@ -354,6 +354,11 @@ void endTurnCheckVictory()
             const std::string path = std::string(SavePath) + ENDTURN_AUTOSAVE_FILE;
             const int32_t status = gameSave(path.c_str());
             logNotice("Autosave (status:%d)\n", status);
+            if (status == GAMESAVE_WRITE_FAILED)
+                reportAdd(REPORT_KIND_EVENT_ALERT, ENDTURN_AUTOSAVE_FAILED_TITLE,
+                          "The game of turn %d could not be saved automatically: %s.\n\nThe previous autosave has "
+                          "been kept. Save the game yourself once the save folder can be written to again.",
+                          game.turn, gameSaveFailureReason());
         });
     }
 }
@@ -406,7 +411,7 @@ void endTurn()
         game.treasury = static_cast<int32_t>(std::clamp<int64_t>(treasury, -2147483647 - 1LL, 2147483647));
         game.lastBalance = balance;
         if (game.treasury < 0)
-            ++game.negativeTreasuryTurns;
+            game.negativeTreasuryTurns = addSat(game.negativeTreasuryTurns, 1);
         else
             game.negativeTreasuryTurns = 0;
         if (endTurnVerbose) logNotice("[endturn] money balance %+dcr\n", balance);

@@ -21,6 +21,8 @@ extern bool devPoliticsOff;
 
 /** Name of the autosave file in the save folder. */
 constexpr const char* ENDTURN_AUTOSAVE_FILE = "autosave.sav";
+/** Title of the alert report of an autosave that could not be written. */
+constexpr const char* ENDTURN_AUTOSAVE_FAILED_TITLE = "Autosave failed!";
 
 // [SECTION] Step trace
 

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "game/flow/newgame.h"
 #include "game/flow/turnsteps.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 #include "menus/model/menus_services.h"
 
@@ -18,6 +20,24 @@ namespace {
 
 /** Military value given to owners of type 20. */
 constexpr int32_t NEWGAME_MAJOR_ARMY_VALUE = 90;
+/** Most installations or troops an owner's planets may be allowed ("standarddefence" and
+ *  the other three limits): with the fortress and difficulty factors (x 7.5 at most) on
+ *  every planet of the galaxy the totals stay inside int32. The shipped data uses 20..900. */
+constexpr int32_t NEWGAME_PLANET_LIMIT_MAX = 100000;
+/** Range of an owner's ground combat bonus in percent (the shipped data uses 0..40). */
+constexpr int32_t NEWGAME_GROUND_BONUS_MIN = -100;
+constexpr int32_t NEWGAME_GROUND_BONUS_MAX = 1000;
+
+/** An integer key of a data table, clamped to lo..hi; a value outside is logged. */
+int32_t newgameBoundedInt(const char* file, const char* section, const char* key, const char* def, int32_t lo,
+                          int32_t hi)
+{
+    const int32_t v = iniGetInt(file, section, key, def);
+    if (v >= lo && v <= hi) return v;
+    const int32_t bounded = std::clamp(v, lo, hi);
+    logError("[newgame] %s [%s] %s = %d outside %d..%d, using %d\n", file, section, key, v, lo, hi, bounded);
+    return bounded;
+}
 
 /** Copies text into a fixed field, truncated to the field. */
 template <size_t N>
@@ -81,11 +101,16 @@ void newgameLoadOwners(const char* file, bool loadAll)
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
         newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
         ow.cultureId = iniGetInt(file, section, "culture", "0");
-        ow.OSTAT[1] = static_cast<int32_t>(iniGetFloat(file, section, "groundcombatbonus", "0"));
-        ow.maxDefences = iniGetInt(file, section, "standarddefence", "20");
-        ow.maxDefencesHome = iniGetInt(file, section, "homeworlddefence", "50");
-        ow.maxTroops = iniGetInt(file, section, "standardinfantry", "100");
-        ow.maxTroopsHome = iniGetInt(file, section, "homeworldinfantry", "300");
+        const int32_t ground = truncateToInt32(iniGetFloat(file, section, "groundcombatbonus", "0"));
+        ow.OSTAT[1] = std::clamp(ground, NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX);
+        if (ow.OSTAT[1] != ground)
+            logError("[newgame] %s [%s] groundcombatbonus = %d outside %d..%d, using %d\n", file, section, ground,
+                     NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX, ow.OSTAT[1]);
+        const int32_t limit = NEWGAME_PLANET_LIMIT_MAX;
+        ow.maxDefences = newgameBoundedInt(file, section, "standarddefence", "20", 0, limit);
+        ow.maxDefencesHome = newgameBoundedInt(file, section, "homeworlddefence", "50", 0, limit);
+        ow.maxTroops = newgameBoundedInt(file, section, "standardinfantry", "100", 0, limit);
+        ow.maxTroopsHome = newgameBoundedInt(file, section, "homeworldinfantry", "300", 0, limit);
 
         if (o == OWNER_REBELS) ow.civilized = 1;
         if (type == OWNERTYPE_MAJOR || o == OWNER_EMPIRE) {
@@ -197,7 +222,7 @@ void newgameLoadSetup()
     char section[16];
     std::snprintf(section, sizeof(section), "%d", game.gameMode);
     game.rebellionReadiness = iniGetInt(gm, section, "rebelSetupReadiness", "0");
-    annihilatorsStartTurn = static_cast<int32_t>(iniGetFloat(gm, section, "annihilatorsstartturn", "500"));
+    annihilatorsStartTurn = truncateToInt32(iniGetFloat(gm, section, "annihilatorsstartturn", "500"));
     if (annihilatorsStartTurn != 0 && game.difficulty >= 7) annihilatorsStartTurn = game.gameMode == 4 ? 450 : 300;
     eSR = iniGetInt(gm, section, "enableSpecialRaces", "1");
     cMaR = 3;
@@ -205,11 +230,13 @@ void newgameLoadSetup()
     testerGameMode = iniGetInt(gm, section, "testermode", "0");
     if (testerGameMode) logNotice("newGame - Tester game mode (might be unplayable).\n");
     game.treasury = iniGetInt(gm, section, "playermoney", "2000");
-    setupFreeExploration = std::max(0, iniGetInt(gm, section, "setupFreeExploration", "20"));
+    // Each free exploration explores one more system: never more than the galaxy's planets.
+    setupFreeExploration = newgameBoundedInt(gm, section, "setupFreeExploration", "20", 0, PLANET_HARD_NUM - 1);
     rules.victoryConditionType = iniGetInt(gm, section, "victoryConditionType", "1");
-    rules.victoryPointsReq = iniGetInt(gm, section, "victoryPointsReq", "15");
+    const int32_t achievements = static_cast<int32_t>(std::size(game.victorySlots));
+    rules.victoryPointsReq = newgameBoundedInt(gm, section, "victoryPointsReq", "15", 0, achievements);
     researchlevel = iniGetInt(gm, section, "researchlevel", "0");
-    researchpoints = iniGetInt(gm, section, "researchpoints", "0");
+    researchpoints = newgameBoundedInt(gm, section, "researchpoints", "0", 0, INT32_MAX);
 
     rules.audienceFrequency = gameSpeed == GAMESPEED_QUICK ? 10 : (gameSpeed == GAMESPEED_LONG ? 14 : 12);
 

@@ -3,6 +3,7 @@
 #include "game/flow/save.h"
 
 #include <cstring>
+#include <string>
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -18,6 +19,8 @@ CSaveHeader saveHeader;
 namespace {
 
 SaveSoundFn g_soundPlayer = nullptr;
+/** Why the last failed save failed. */
+std::string g_saveFailure;
 
 /** Bytes of the fixed part of a file with n planets (for the writer's reservation). */
 size_t saveEstimateSize(int32_t planetCount)
@@ -104,13 +107,20 @@ int32_t gameSave(const char* path)
     logNotice("[gameSave] %s\n", name);
     std::vector<uint8_t> bytes;
     const int32_t result = gameSaveToMemory(bytes);
-    if (result == GAMESAVE_WRITE_FAILED) return result;
+    if (result == GAMESAVE_WRITE_FAILED) {
+        g_saveFailure = "the game could not be put into a save";
+        return result;
+    }
     if (!fileWriteAtomic(name, bytes.data(), bytes.size())) {
         logError("[gameSave] Failed to write \"%s\" - the previous file is kept\n", name);
+        g_saveFailure = fileLastWriteError();
         return GAMESAVE_WRITE_FAILED;
     }
     return result;
 }
+
+/** See save.h. */
+const char* gameSaveFailureReason() { return g_saveFailure.c_str(); }
 
 // [SECTION] Probe
 

@@ -80,6 +80,9 @@ extern CSaveHeader saveHeader;
 void saveHeaderInit();
 /** Saves the game to a file: GAMESAVE_OK, GAMESAVE_REPORTS or GAMESAVE_WRITE_FAILED. */
 int32_t gameSave(const char* path);
+/** Why the last gameSave that gave GAMESAVE_WRITE_FAILED failed, for the player ("No
+ *  space left on device", ...); "" before any failure. */
+const char* gameSaveFailureReason();
 /** Loads a saved game: GAMELOAD_OK or GAMELOAD_REPORTS when the game was replaced, any
  *  other GAMELOAD_ code when the file was refused and the running game kept. */
 int32_t gameLoad(const char* path);

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "game/model/galaxy.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 
 /** Whether the planet is an ordinary system with an owner id that the step may use;
  *  a bad owner id is logged with the out-of-range message. */
@@ -130,15 +131,15 @@ void colonizationTurn()
     const float speed = (100.0f + static_cast<float>(empire.OSTAT[OSTAT_COLONY_SPEED])) * 0.25f;
     for (int32_t s = 1; s <= ships; ++s) {
         int32_t best = 0;
-        int32_t bestScore = 0;
+        int64_t bestScore = 0;  // 64 bits: the terms are a loaded game's values
         for (int32_t i = 1; i <= lastPlanet; ++i) {
             const CPlanet& p = planets[i];
             if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || p.colonized || p.frontier) continue;
             const CPlanetOwner& po = planetOwners[i][OWNER_EMPIRE];
-            int32_t score = p.maxCities + 2 * (p.habitability + p.fertility + p.ore) + 100;
+            int64_t score = p.maxCities + 2 * (int64_t{p.habitability} + p.fertility + p.ore) + 100;
             if (p.rareResource) score += 200;
             const int32_t d = po.borderDistance;
-            score += 3 * d;
+            score += 3LL * d;
             if (d <= 1) score -= 25;
             if (d <= 2) score -= 25;
             if (po.HWDistance <= 3) score += 25;
@@ -157,10 +158,10 @@ void colonizationTurn()
                 bestScore = score;
             }
         }
-        if (best == 0) continue;
+        if (best == 0) break;  // no candidate is left for the remaining ships either
         CPlanet& t = planets[best];
         t.frontier = 1;
-        const int32_t progress = t.colonizationProgress + static_cast<int32_t>(speed);
+        const int32_t progress = addSat(t.colonizationProgress, truncateToInt32(speed));
         if (progress < 100) {
             t.colonizationProgress = static_cast<int16_t>(progress);
             reportAddPlanet(REPORT_KIND_COLONIZING, best, "Colonization in progress", "Planet %s is being colonized. Completed %d%%.", t.name,
@@ -197,15 +198,16 @@ void endTurnPopulationGrowth()
         const int32_t o = p.owner;
         const COwner& ow = owners[o];
         const int32_t h = p.habitability;
-        int32_t capacity = 100 * h;
-        if (h > 9) capacity += 200 * (h - 9);
-        capacity = std::max(capacity, 10);
-        if (o == OWNER_EMPIRE && p.megalopolis) capacity = capacity * 2 + 1000;
+        int64_t room = 100LL * h;
+        if (h > 9) room += 200LL * (h - 9);
+        room = std::max<int64_t>(room, 10);
+        if (o == OWNER_EMPIRE && p.megalopolis) room = room * 2 + 1000;
+        const int32_t capacity = clampToInt32(room);
         p.popCapacity = capacity;
 
         const int32_t race = ownerRaceOf(o);
         int32_t& P = p.population[race];
-        int32_t r = std::min(ow.foodCoverage, 200) - 100;
+        int64_t r = std::min(ow.foodCoverage, 200) - 100LL;
         if (p.radiationTurns != 0) r -= 50;
         if (P >= capacity / 2) r -= 50;
         if (P >= capacity) r -= 1000;
@@ -214,7 +216,7 @@ void endTurnPopulationGrowth()
         if (o == OWNER_EMPIRE && capacity < 50) g = std::min(0.0, g) - (50 - capacity) * 0.01 * P;
 
         // Robots and androids grow toward their quota.
-        const int32_t quota = planetRobotsPerCityMax(p) * p.cities;
+        const int32_t quota = mulSat(planetRobotsPerCityMax(p), p.cities);
         int32_t& robots = p.population[RACE_ROBOTS];
         if (robots < quota) robots += std::min(std::max(quota / 10, 10), quota - robots);
 
@@ -344,17 +346,19 @@ void endTurnOwnerTotals()
             if (planetHasConstruction(p, k)) ++game.pairs[k].count;
         if (p.colonized) {
             const float dev = p.developmentLevel;
-            ow.rawFood = static_cast<int32_t>(ow.rawFood + p.fertility * dev);
-            ow.rawMinerals = static_cast<int32_t>(ow.rawMinerals + p.ore * dev);
-            const int32_t out = static_cast<int32_t>(ow.OSTAT[OSTAT_CITIES_OUTPUT] * dev * (p.citiesOutputBonus + 100) / 100.0f) * p.cities;
-            ow.citiesOutput += out;
-            if (o == OWNER_EMPIRE && p.coreWorld) ow.coreCitiesOutput += out;
+            ow.rawFood = truncateToInt32(ow.rawFood + p.fertility * dev);
+            ow.rawMinerals = truncateToInt32(ow.rawMinerals + p.ore * dev);
+            const float perCity =
+                ow.OSTAT[OSTAT_CITIES_OUTPUT] * dev * static_cast<float>(int64_t{p.citiesOutputBonus} + 100) / 100.0f;
+            const int32_t out = mulSat(truncateToInt32(perCity), p.cities);
+            ow.citiesOutput = addSat(ow.citiesOutput, out);
+            if (o == OWNER_EMPIRE && p.coreWorld) ow.coreCitiesOutput = addSat(ow.coreCitiesOutput, out);
             if (p.rareResource > 0 && p.rareResource < RARERESOURCE_COUNT) ++ow.rareResourceSources[p.rareResource];
         }
         if (o == OWNER_EMPIRE) {
             for (int32_t j = 1; j <= 16; ++j) {
                 const int32_t pop = (j == empireRace) ? p.population[j] : p.population[j] / 2;
-                foodRequired += static_cast<double>(pop / 100) * (100 + ow.populationTermPercent) / 100.0;
+                foodRequired += static_cast<double>(pop / 100) * (100.0 + ow.populationTermPercent) / 100.0;
             }
             if (p.starColour == STAR_BLUE) game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
             if (p.features[2]) game.researchFromBlackHoles += 0.5f;
@@ -374,11 +378,11 @@ void endTurnOwnerTotals()
     const int32_t early = ownerEarlyGameBonus();
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = owners[o];
-        if (o == OWNER_EMPIRE) ow.rawMinerals += 50;  // asteroids
-        ow.processedFood = static_cast<int32_t>((100LL + ow.OSTAT[OSTAT_FOOD_PROCESSING]) * ow.rawFood / 100);
-        const int32_t F = static_cast<int32_t>((100LL + ow.OSTAT[OSTAT_MINERAL_REFINING]) * ow.rawMinerals / 100);
+        if (o == OWNER_EMPIRE) ow.rawMinerals = addSat(ow.rawMinerals, 50);  // asteroids
+        ow.processedFood = clampToInt32((100LL + ow.OSTAT[OSTAT_FOOD_PROCESSING]) * ow.rawFood / 100);
+        const int32_t F = clampToInt32((100LL + ow.OSTAT[OSTAT_MINERAL_REFINING]) * ow.rawMinerals / 100);
         ow.refinedMinerals = F;
-        ow.economyPoints = early + ow.citiesOutput;
+        ow.economyPoints = addSat(early, ow.citiesOutput);
         ow.coreOutput = ow.coreCitiesOutput;
         ow.manufacturingOutput = manufacturingOutputOf(F, static_cast<int32_t>(ow.economyPoints * 0.005));
     }

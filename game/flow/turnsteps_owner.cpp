@@ -9,6 +9,7 @@
 #include "game/flow/turnsteps.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/galaxy.h"
+#include "game/model/rules.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
 
@@ -175,14 +176,15 @@ void ownersPlanetStats()
         if (o == 0) continue;  // owner 0 keeps the counts of the end of turn's first count
         COwner& ow = owners[o];
         ++ow.planetCount;
-        ow.cityCount += p.cities;
+        ow.cityCount = addSat(ow.cityCount, p.cities);
         if (p.shownOwner == 0) p.shownOwner = o;
+        // Saturating sums: a loaded game's populations may lie anywhere up to the int32 range.
         const int32_t race = ownerRaceOf(o);
-        ow.populationOwnRace += p.population[race];
+        ow.populationOwnRace = addSat(ow.populationOwnRace, p.population[race]);
         for (int32_t j = 1; j <= 16; ++j)
-            if (j != race) ow.populationOtherRaces += p.population[j];
+            if (j != race) ow.populationOtherRaces = addSat(ow.populationOtherRaces, p.population[j]);
         for (int32_t j = 17; j <= 19; ++j)
-            if (j != race) ow.populationRobots += p.population[j];
+            if (j != race) ow.populationRobots = addSat(ow.populationRobots, p.population[j]);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "gui/model/format.h"
 #include "menus/model/menus_services.h"
 
@@ -179,7 +180,7 @@ CCivilizedShare victoryCivilizedShare()
 }
 
 /** See victory.h. */
-int32_t victoryRebellionsSoFar() { return game.rebellionsCrushed + (game.rebellionActive ? 1 : 0); }
+int32_t victoryRebellionsSoFar() { return addSat(game.rebellionsCrushed, game.rebellionActive ? 1 : 0); }
 
 // [SECTION] Evaluation
 

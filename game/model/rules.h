@@ -18,6 +18,19 @@ inline int32_t truncateToInt32(double v)
     return static_cast<int32_t>(v);
 }
 
+/** v clamped to the int32 range: sums and products of stored values that no range check
+ *  bounds are done in 64 bits and brought back with this. */
+inline int32_t clampToInt32(int64_t v)
+{
+    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
+}
+
+/** a + b saturated at the int32 range. */
+inline int32_t addSat(int32_t a, int64_t b) { return clampToInt32(static_cast<int64_t>(a) + b); }
+
+/** a x b saturated at the int32 range. */
+inline int32_t mulSat(int32_t a, int32_t b) { return clampToInt32(static_cast<int64_t>(a) * b); }
+
 /** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
  *  shared buffer that the next such call overwrites. */
 const char* gameModeGetName(int32_t mode);

@@ -99,7 +99,7 @@ void aiBudgets()
         const double perPlanet = std::min(ow.industryPerPlanet, 200);
         ow.industry = truncateToInt32((static_cast<double>(ow.planetCount) * perPlanet + ow.industryBase) *
                                       static_cast<double>(game.relativeDifficulty));
-        const float luxury = static_cast<float>(100 - ow.luxuryRatio) / 100.0f;
+        const float luxury = static_cast<float>(100 - int64_t{ow.luxuryRatio}) / 100.0f;
         ow.budget = luxury * (static_cast<float>(ow.industry) / 100.0f * 0.05f + 0.05f);
         ow.budgetCopy = ow.budget;
         if (o == OWNER_EMPIRE || !ow.exists) continue;
@@ -304,7 +304,7 @@ void aiCombatBonusStep()
     for (int32_t o = 0; o < ownerCount && o < OWNER_SLOTS; ++o) {
         COwner& ow = owners[o];
         if (o == OWNER_EMPIRE || !ow.exists) continue;
-        float d = static_cast<float>(game.audienceDayCounter - 1) * (0.5f + 0.5f * game.relativeDifficulty) *
+        float d = static_cast<float>(int64_t{game.audienceDayCounter} - 1) * (0.5f + 0.5f * game.relativeDifficulty) *
                   ow.militaryFactor * 0.3f;
         if (game.gameMode == GAMEMODE_CONQUEROR) d *= 1.5f;
         for (int32_t k = 1; k <= 11; ++k)

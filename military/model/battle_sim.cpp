@@ -84,7 +84,7 @@ void CBattleSim::setup(int32_t designA, int32_t designB, const CBattleSideParams
         s.missilesPerRound = 0;
         s.survivalRatio = 0.0f;
         sideReset(k);
-        m_accuracy[k] = static_cast<float>(combatBonus(k, COMBATBONUS_BEAM_ACCURACY) + 100) * 50.0f / 100.0f;
+        m_accuracy[k] = static_cast<float>(int64_t{combatBonus(k, COMBATBONUS_BEAM_ACCURACY)} + 100) * 50.0f / 100.0f;
         const bool booster = m_design[k]->systems[SHIPABILITY_SHIELDS_BOOSTER] != 0;
         int64_t hp = 0;
         for (int32_t slot = 0; slot < BATTLESIM_SLOTS; ++slot) {

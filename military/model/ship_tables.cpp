@@ -574,7 +574,7 @@ void shipKindSeedPreferences(int32_t gameSeed)
 {
     for (size_t r = 0; r < shipKinds.size(); ++r) {
         CShipKind& row = shipKinds[r];
-        CLocalDice d(static_cast<uint32_t>(gameSeed + 10 * static_cast<int32_t>(r)));
+        CLocalDice d(static_cast<uint32_t>(gameSeed) + 10u * static_cast<uint32_t>(r));
         row.preferenceSeeded = 1;
         for (int32_t& p : row.preference) p = d.range(1, 100000);
     }

@@ -64,7 +64,7 @@ void squadronAssignGenerations()
         const CSquadron& d = militarySquadrons[static_cast<size_t>(i)];
         if (d.isTemplate || d.owner < 1 || d.owner >= OWNER_SLOTS) continue;
         for (int32_t k = 0; k < SQUADRON_GENERATIONS; ++k)
-            if (d.number == game.designCounter - k) owners[d.owner].newestDesigns[k] = i;
+            if (d.number == int64_t{game.designCounter} - k) owners[d.owner].newestDesigns[k] = i;
     }
 }
 

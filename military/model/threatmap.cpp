@@ -216,7 +216,7 @@ void threatmapScorePlanet(int32_t i, int32_t ownerSlots)
             const int32_t c = foreign > 0 ? THREAT_DANGER_FOREIGN : (free > 0 ? THREAT_DANGER_FREE : 0);
             danger = THREAT_DANGER_PER_FOREIGN_LANE * foreign + c;
             defence = base + danger;
-            if (danger > THREAT_DANGER_HIGH && desire > THREAT_DESIRE_HIGH) defence = (desire / 5) * (base + danger);
+            if (danger > THREAT_DANGER_HIGH && desire > THREAT_DESIRE_HIGH) defence = mulSat(desire / 5, base + danger);
         }
         threatmapStore(po.sourceofDanger, 0);
         threatmapStore(po.sourceofSafety, 0);

@@ -1,6 +1,7 @@
 // app_files_test.cpp: the whole program against hostile files: screen sizes in config.ini
 // that no display can show, and folders in place of the game's data files. Each case
-// starts the real program in an offscreen window, plays (ends a turn) and quits.
+// starts the real program in an offscreen window, plays (ends a turn) and quits; without
+// one of the core data files it stops before the window with APP_EXIT_NO_DATA.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -106,8 +107,8 @@ TEST_P(AppScreenSizeTest, AbsurdSizesOpenTheSafeWindowAndThePlayerPlays)
     mkdir(folders.prefFolder().c_str(), 0755);
     folders.writeFile(folders.prefFolder() + "config.ini", config);
 
-    EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(g_frames, APP_FILES_FRAMES);
+    EXPECT_EQ(runProgram(), c.coreMissing ? APP_EXIT_NO_DATA : 0);
+    EXPECT_EQ(g_frames, c.coreMissing ? 0 : APP_FILES_FRAMES);
     EXPECT_EQ(windowWidth, minWindowWidth);
     EXPECT_EQ(windowHeight, minWindowHeight);
     EXPECT_EQ(screenWidth, windowWidth);
@@ -156,13 +157,14 @@ struct CDataCase {
     const char* name;
     std::function<bool(const std::string&)> replaced;  ///< which data files become folders
     bool playable;  ///< the game is still reached and a turn ends (not without its config)
+    bool coreMissing = false;  ///< a file start-up cannot do without is gone: no start at all
 };
 /** Names a case in test output. */
 void PrintTo(const CDataCase& c, std::ostream* os) { *os << c.name; }
 
 class AppDataFolderTest : public ::testing::TestWithParam<CDataCase> {};
 
-TEST_P(AppDataFolderTest, FoldersInPlaceOfDataFilesNeitherStopNorLockThePlayerOut)
+TEST_P(AppDataFolderTest, FoldersInPlaceOfDataFilesStopTheStartOnlyForCoreFiles)
 {
     const CDataCase& c = GetParam();
     CTempFolders folders(false);
@@ -196,8 +198,8 @@ TEST_P(AppDataFolderTest, FoldersInPlaceOfDataFilesNeitherStopNorLockThePlayerOu
         folders.writeFile(folders.prefFolder() + "config.ini", config);
     }
 
-    EXPECT_EQ(runProgram(), 0);
-    EXPECT_EQ(g_frames, APP_FILES_FRAMES);
+    EXPECT_EQ(runProgram(), c.coreMissing ? APP_EXIT_NO_DATA : 0);
+    EXPECT_EQ(g_frames, c.coreMissing ? 0 : APP_FILES_FRAMES);
     const std::string log = folders.readFile(folders.prefFolder() + "logs.txt");
     if (!log.empty()) {
         EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
@@ -223,13 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
     Data, AppDataFolderTest,
     ::testing::Values(
         // Without the shipped config the game starts with the intro: it starts, but no game.
-        CDataCase{"DefaultConfig", appIn({"defaultconfig.ini"}), false},
+        CDataCase{"DefaultConfig", appIn({"defaultconfig.ini"}), false, true},
         CDataCase{"TablesAndTexts",
                   [](const std::string& rel) {
                       return rel != "defaultconfig.ini" && (rel.find('/') == std::string::npos || rel.rfind("ng_", 0) == 0);
                   },
-                  true},
-        CDataCase{"Fonts", appIn({"fonts/"}), true},
+                  false, true},
+        CDataCase{"Fonts", appIn({"fonts/"}), false, true},
+        CDataCase{"FontFiles", appIn({"fonts/DejaVu"}), true},
         CDataCase{"SoundsAndMusic", appIn({"sound/", "music/"}), true},
         CDataCase{"SystemAndInterfaceImages", appIn({"images/system/", "images/interface/"}), true},
         CDataCase{"OwnerAndHouseImages",
@@ -242,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   true},
         CDataCase{"Expansion", appIn({"expansion/"}), true},
-        CDataCase{"Everything", [](const std::string&) { return true; }, false}),
+        CDataCase{"Everything", [](const std::string&) { return true; }, false, true}),
     [](const ::testing::TestParamInfo<CDataCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,8 @@ protected:
     {
         CTempFoldersTest::SetUp();
         folders().writeFile("data/defaultconfig.ini", "[screen]\nwidth = 1024\n[config]\nskiptomode = 0\n");
+        for (const char* file : APP_CORE_DATA_FILES)  // the rest of the core files, empty
+            if (!folders().exists(file)) folders().writeFile(file, "");
         appValuesReset();
         g_steps.clear();
         g_loaded.clear();
@@ -127,6 +131,49 @@ TEST_F(AppTest, StartUpRunsItsStepsInOrderAndShutsDown)
     EXPECT_TRUE(init != std::string::npos && time > init && runAt > time) << log;
     EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
     EXPECT_EQ(folders().readFile(folders().prefFolder() + "config.ini"), folders().readFile("data/defaultconfig.ini"));
+}
+
+TEST_F(AppTest, WithoutItsDataTheGameSaysWhatIsMissingAndStopsBeforeTheWindow)
+{
+    struct Case {
+        const char* what;
+        const char* remove;     ///< removed from the data folder ("data" for all of it)
+        const char* asFolder;   ///< made a folder instead of a file
+        const char* missing;    ///< the list the message gives
+    };
+    const Case cases[] = {
+        {"no data folder", "data", nullptr, "data/"},
+        {"no game modes", "data/gamemode.ini", nullptr, "data/gamemode.ini"},
+        {"a folder for the colours and no fonts", "data/fonts/fonts.ini", "data/color.ini",
+         "data/color.ini, data/fonts/fonts.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        std::filesystem::remove_all(folders().gameFolder() + c.remove, ec);
+        if (c.asFolder != nullptr) {
+            std::filesystem::remove(folders().gameFolder() + c.asFolder, ec);
+            folders().writeFile(std::string(c.asFolder) + "/readme.txt", "not the table");
+        }
+        char name[] = "vaskaron2";
+        char* argv[2] = {name, nullptr};
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(appMain(1, argv), APP_EXIT_NO_DATA);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string folder = std::filesystem::current_path().string() + "/data/";
+        EXPECT_NE(err.find("Looked in: " + folder + "\nMissing: " + c.missing + "\n"), std::string::npos) << err;
+        // Nothing but the engine's start and end ran: no window, no tables, no loop.
+        EXPECT_EQ(g_steps, std::vector<std::string>{"engineQuit"});
+        const std::string log = logText();
+        EXPECT_NE(log.find("[fatal error] [engine] No usable data folder: looked in \"" + folder + "\", missing: " +
+                           c.missing + "\n"),
+                  std::string::npos)
+            << log;
+        // The message box (written to the log where no desktop can show it).
+        EXPECT_NE(log.find("Error (Initialization): The game's data folder is missing or incomplete."), std::string::npos);
+        TearDown();  // a fresh game folder for the next case
+        SetUp();
+    }
 }
 
 TEST_F(AppTest, FailedWindowSkipsTheGlStepsAndRequestsQuit)

@@ -172,4 +172,30 @@ TEST_F(LogTest, CloseFlagWithEmptyTextOnlyCloses)
     EXPECT_EQ(folders().readFile("logs.txt"), "QUIT");
 }
 
+TEST_F(LogTest, ALineRepeatedInALoopIsWrittenOnceWithACount)
+{
+    for (int i = 0; i < 4000; ++i) logError("[nameGenerator] - name table empty\n");
+    logNotice("next\n");
+    logNotice("next\n");
+    logWarning("next\n");  // the same text at another level is another line
+    logNotice("QUIT");
+    logWrite("", 1, LOG_NOTICE);
+    EXPECT_EQ(folders().readFile("logs.txt"),
+              "[error] [nameGenerator] - name table empty\n"
+              "[error] (last line repeated x3999)\n"
+              "next\n"
+              "(last line repeated x1)\n"
+              "[warning] next\n"
+              "QUIT");
+    EXPECT_EQ(engineLog.stored.size(), 6u);
+    EXPECT_EQ(engineLog.highestLevel, LOG_ERROR);
+
+    // A count still open when the log closes is written then.
+    logResetRun();
+    logNotice("again\n");
+    logNotice("again\n");
+    logWrite("", 1, LOG_NOTICE);
+    EXPECT_EQ(folders().readFile("logs.txt"), "again\n(last line repeated x1)\n");
+}
+
 }  // namespace

@@ -332,4 +332,46 @@ TEST_F(ImageLoadTest, DevUnloadReloadsFilesAndKeepsIds)
     EXPECT_EQ(pixel(file, 1, 0), (std::array<int32_t, 4>{99, 99, 99, 99}));
 }
 
+TEST_F(ImageLoadTest, PictureLargerThanTheCapIsRefusedBeforeDecoding)
+{
+    // A picture file's header is read first: sides up to 8192 load, a larger claim is
+    // refused without decoding and the picture counts as missing.
+    const auto patched = [&](const std::string& name, int32_t w, int32_t h, int32_t claimW, int32_t claimH) {
+        EXPECT_TRUE(glFixtureWriteImage(path(name), w, h, ramp(w, h)));
+        std::fstream f(path(name), std::ios::in | std::ios::out | std::ios::binary);
+        const bool png = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        const auto put = [&](std::streamoff at, uint32_t v, bool bigEndian) {
+            char b[4];
+            for (int32_t k = 0; k < 4; k++) b[k] = static_cast<char>(v >> (bigEndian ? 24 - 8 * k : 8 * k));
+            f.seekp(at);
+            f.write(b, 4);
+        };
+        put(png ? 16 : 18, static_cast<uint32_t>(claimW), png);
+        put(png ? 20 : 22, static_cast<uint32_t>(claimH), png);
+    };
+    ASSERT_TRUE(glFixtureWriteImage(path("wide.png"), IMAGE_FILE_SIDE_MAX, 1, ramp(IMAGE_FILE_SIDE_MAX, 1)));
+    const int32_t wide = gGetImageIdFromFilename(path("wide.png").c_str());
+    ASSERT_GT(wide, 0);
+    EXPECT_EQ(gGetImageVariable(IMAGE_VAR_WIDTH, wide, 0, 0), IMAGE_FILE_SIDE_MAX);
+
+    struct Case {
+        const char* name;
+        int32_t w, h;
+    };
+    for (const Case& c : {Case{"huge.png", 30000, 30000}, Case{"tall.png", 1, 8193}, Case{"wider.png", 8193, 1},
+                          Case{"huge.bmp", 30000, -30000}, Case{"negative.png", -1, 1}}) {
+        SCOPED_TRACE(c.name);
+        patched(c.name, 2, 2, c.w, c.h);
+        EXPECT_EQ(gGetImageIdFromFilename(path(c.name).c_str()), 0);
+        const int32_t id = gGetImageIdFromFilename(path(c.name).c_str());
+        EXPECT_EQ(engineImages[static_cast<size_t>(id)].status, IMAGE_STATUS_FAILED);
+        EXPECT_EQ(logged("is larger than 8192 a side, not loaded (" + path(c.name) + ")"), 1);
+        EXPECT_EQ(logged("probably missing file (" + path(c.name) + ")"), 1);
+    }
+    // Neither a PNG nor a BMP: refused the same way.
+    std::ofstream(path("other.png"), std::ios::binary) << "GIF89a and more bytes than a header needs";
+    EXPECT_EQ(gGetImageIdFromFilename(path("other.png").c_str()), 0);
+    EXPECT_EQ(logged("not a PNG or BMP picture, not loaded (" + path("other.png") + ")"), 1);
+}
+
 }  // namespace

@@ -2,6 +2,11 @@
 // turn, the turn number around the alien turn, and the decision phase's edge cases.
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +15,8 @@
 #include <vector>
 
 #include "court/model/court_services.h"
+#include "engine/core/engine.h"
+#include "game/flow/endturn.h"
 #include "game/flow/flow_hooks.h"
 #include "game/flow/victory.h"
 #include "menus/model/menus_services.h"
@@ -232,6 +239,78 @@ TEST_F(EndTurnTest, AutosaveEveryFifthTurnOnly)
     EXPECT_TRUE(logged("Autosave (status:"));
     autosaveInterval = 0;
     EXPECT_EQ(at(tracedTurn(), "gameSave"), -1);
+    autosaveInterval = 5;
+}
+
+/** While it lives, this process cannot write where the file permissions say no, even as
+ *  root: the effective capabilities lose the permission override, and get it back after. */
+class CNoPermissionOverride {
+public:
+    CNoPermissionOverride()
+    {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        changed_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~CNoPermissionOverride()
+    {
+        if (changed_) syscall(SYS_capset, &header_, saved_);
+    }
+    CNoPermissionOverride(const CNoPermissionOverride&) = delete;
+    CNoPermissionOverride& operator=(const CNoPermissionOverride&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool changed_ = false;
+};
+
+TEST_F(EndTurnTest, FailedAutosaveIsReportedAndTheOldOneKept)
+{
+    autosaveInterval = 1;
+    const std::string folder = folders->gameFolder() + "saves/";
+    std::snprintf(SavePath, sizeof SavePath, "%s", folder.c_str());
+    folders->writeFile(folder + "keep.txt", "");
+    endTurn();  // a good autosave first
+    const std::string autosave = folder + ENDTURN_AUTOSAVE_FILE;
+    const std::string before = folders->readFile(autosave);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(reportsTitled(ENDTURN_AUTOSAVE_FAILED_TITLE), 0);
+
+    // The folder read-only.
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    {
+        CNoPermissionOverride noOverride;
+        if (access(folder.c_str(), W_OK) == 0) {
+            chmod(folder.c_str(), 0755);
+            GTEST_SKIP() << "this process writes into read-only folders";
+        }
+        endTurn();
+    }
+    chmod(folder.c_str(), 0755);
+    const std::vector<Report> page = turnReports();
+    const auto failed = std::find_if(page.begin(), page.end(),
+                                     [](const Report& r) { return r.title == ENDTURN_AUTOSAVE_FAILED_TITLE; });
+    ASSERT_NE(failed, page.end());
+    EXPECT_EQ(failed->kind, REPORT_KIND_EVENT_ALERT);
+    EXPECT_EQ(failed->text, "The game of turn " + std::to_string(game.turn) +
+                                " could not be saved automatically: Permission denied.\n\nThe previous autosave has "
+                                "been kept. Save the game yourself once the save folder can be written to again.");
+    EXPECT_EQ(folders->readFile(autosave), before);
+    EXPECT_TRUE(logged("Autosave (status:-7)"));
+
+    // A file where the folder should be.
+    const std::string notFolder = folders->gameFolder() + "notafolder";
+    folders->writeFile(notFolder, "a file");
+    std::snprintf(SavePath, sizeof SavePath, "%s/", notFolder.c_str());
+    endTurn();
+    EXPECT_EQ(reportsTitled(ENDTURN_AUTOSAVE_FAILED_TITLE), 1);
+    const std::vector<Report> next = turnReports();
+    for (const Report& r : next)
+        if (r.title == ENDTURN_AUTOSAVE_FAILED_TITLE) EXPECT_NE(r.text.find(": Not a directory."), std::string::npos);
+    EXPECT_EQ(folders->readFile(notFolder), "a file");
+    SavePath[0] = '\0';
     autosaveInterval = 5;
 }
 

@@ -258,3 +258,38 @@ TEST_F(NewGameTest, RebellionBaseFollowsTheNewGamesRules)
 }
 
 }  // namespace
+
+TEST_F(NewGameTest, StartUpCountsAreBoundedByWhatTheGameHolds)
+{
+    // Counts far beyond the galaxy: the free explorations stop at the planets a galaxy
+    // can hold, the achievements needed at the slots there are; the new game is built.
+    folders->writeFile("gm/gamemode.ini",
+                       "[1]\nsetupFreeExploration=100000000\nvictoryPointsReq=5000\nresearchpoints=-7\n"
+                       "annihilatorsstartturn=1e30\n");
+    const char* saved = NEWGAME_GAMEMODE_FILE;
+    NEWGAME_GAMEMODE_FILE = "gm/gamemode.ini";
+    newGameWith(7u, 1, 1);
+    NEWGAME_GAMEMODE_FILE = saved;
+    EXPECT_EQ(setupFreeExploration, PLANET_HARD_NUM - 1);
+    EXPECT_EQ(rules.victoryPointsReq, 100);
+    EXPECT_EQ(researchpoints, 0);
+    EXPECT_EQ(annihilatorsStartTurn, INT32_MAX);
+    EXPECT_TRUE(logged("[newgame] gm/gamemode.ini [1] setupFreeExploration = 100000000 outside 0..1023, using 1023"));
+    EXPECT_TRUE(logged("victoryPointsReq = 5000 outside 0..100, using 100"));
+    EXPECT_EQ(game.turn, 1);
+    EXPECT_EQ(turnCheckInvariants(), "");
+
+    // The planets' installation and troop limits: at most 100000, never negative; the
+    // ground combat bonus -100..1000 percent.
+    folders->writeFile("own/owner.ini", "[1]\nname=Testers\ntype=21\nstandarddefence=2000000000\nhomeworlddefence=-1\n"
+                                        "standardinfantry=100000\nhomeworldinfantry=100001\ngroundcombatbonus=-1e30\n");
+    gameStateResetAll();
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) ownerReset(owners[o]);
+    newgameLoadOwners("own/owner.ini", true);
+    EXPECT_EQ(owners[1].maxDefences, 100000);
+    EXPECT_EQ(owners[1].maxDefencesHome, 0);
+    EXPECT_EQ(owners[1].maxTroops, 100000);
+    EXPECT_EQ(owners[1].maxTroopsHome, 100000);
+    EXPECT_EQ(owners[1].OSTAT[1], -100);
+    EXPECT_TRUE(logged("standarddefence = 2000000000 outside 0..100000, using 100000"));
+}

@@ -319,6 +319,32 @@ TEST_F(FrontendTest, SaveFromTheQuickMenuThenLoadItFromTheList)
     EXPECT_EQ(quickMenuPage, 0);
 }
 
+TEST_F(FrontendTest, AManualSaveThatCannotBeWrittenShowsItsBox)
+{
+    // A file where the save folder should be: the save fails and the box says so.
+    const std::string notFolder = std::string(SavePath) + "notafolder";
+    ASSERT_TRUE(fileWriteAtomic(notFolder.c_str(), "x", 1));
+    std::snprintf(SavePath, sizeof SavePath, "%s/", notFolder.c_str());
+    appState = APPSTATE_INGAME;
+    appScreenEntered = 1;
+    appFrameOnce();
+    quickMenuPage = QUICKMENU_SAVE;
+    saveListRebuild();
+    appFrames(2);
+    saveList.saveName = "doomed";
+    ASSERT_TRUE(clickId(LIST_ACTION));
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
+    EXPECT_EQ(modalBoxState.line1, "The game could not be saved.");
+    EXPECT_EQ(modalBoxState.line2, "\"doomed\" (-7)");
+    // Drawn over the save list in the next frame, with its OK button, which closes it.
+    appFrameOnce();
+    EXPECT_NE(placedElement(MODAL_YES), nullptr);
+    ASSERT_TRUE(clickId(MODAL_YES));
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
+    EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
+    EXPECT_FALSE(fExists((notFolder + "/doomed.sav").c_str()));
+}
+
 TEST_F(FrontendTest, LoadFromTheTitleAndAFailedLoadInABox)
 {
     ASSERT_EQ(saveListSave("good"), GAMESAVE_OK);

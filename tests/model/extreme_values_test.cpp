@@ -1,0 +1,160 @@
+// extreme_values_test.cpp: a played game whose stored values are set to the ends of the
+// int32 range (as a damaged or forged save can hold them), then played on. Sums and
+// products of such values saturate or are done in 64 bits: the sanitizers of the test
+// build abort on any signed overflow, and the results that follow are the saturated ones.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "court/model/council.h"
+#include "court/model/house.h"
+#include "empire/model/rebellion.h"
+#include "game/model/bonus_tables.h"
+#include "military/model/military_services.h"
+#include "military/model/ship_tables.h"
+#include "tests/model/turn_test_support.h"
+#include "tests/support/autoplay/autoplay.h"
+
+namespace {
+
+/** Turns played before the values are set, and after. */
+constexpr int32_t EXTREME_TURNS_BEFORE = 30;
+constexpr int32_t EXTREME_TURNS_AFTER = 5;
+
+struct CExtremeCase {
+    const char* what;
+    std::function<void()> set;
+};
+
+class ExtremeValuesTest : public TurnTest {
+protected:
+    /** An old empire played for EXTREME_TURNS_BEFORE turns, its save and policy state. */
+    void playBase()
+    {
+        CAutoplaySetup s;
+        s.seed = 5;
+        s.empireAge = EMPIREAGE_OLD;
+        ASSERT_TRUE(autoplay.newGame(s));
+        autoplay.play(EXTREME_TURNS_BEFORE);
+        base = autoplay.save();
+        policy = autoplay.policyState();
+    }
+    /** The base game loaded again, the policy where it was. */
+    void reload()
+    {
+        ASSERT_TRUE(autoplay.load(base));
+        autoplay.setPolicyState(policy);
+    }
+    CAutoplay autoplay{11};
+    std::vector<uint8_t> base;
+    uint32_t policy = 0;
+};
+
+TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
+{
+    playBase();
+    COwner& empire = owners[OWNER_EMPIRE];
+    // Each case reaches its sum or product within the turns played after it (found by
+    // setting every stored field of this game to such values one by one).
+    const std::vector<CExtremeCase> cases = {
+        {"relative difficulty FLT_MAX (the aliens' combat bonuses)", [] { game.relativeDifficulty = FLT_MAX; }},
+        {"audience days INT32_MIN", [] { game.audienceDayCounter = INT32_MIN; }},
+        {"negative-treasury turns INT32_MAX",
+         [] {
+             game.treasury = -1000000;
+             game.negativeTreasuryTurns = INT32_MAX;
+         }},
+        {"stability term INT32_MIN with a debt",
+         [] {
+             game.treasury = -1000000;
+             game.stabilityTerms[1] = INT32_MIN;
+         }},
+        {"budget changes allowed INT32_MIN", [] { game.budgetChangesAllowed = INT32_MIN; }},
+        {"bureaucracy from laws INT32_MIN", [] { game.bureaucracyFromLaws = INT32_MIN; }},
+        {"happiness INT32_MIN", [] { game.happiness = INT32_MIN; }},
+        {"happiness 2139095039", [] { game.happiness = 2139095039; }},
+        {"rebellions crushed INT32_MAX", [] { game.rebellionsCrushed = INT32_MAX; }},
+        {"design counter INT32_MIN", [] { game.designCounter = INT32_MIN; }},
+        {"palace guards default INT32_MAX", [] { game.GBONUSDefault[GBONUS_PALACE_GUARDS] = INT32_MAX; }},
+        {"crew default INT32_MIN", [] { game.GBONUSDefault[GBONUS_CREW] = INT32_MIN; }},
+        {"audience frequency INT32_MIN", [] { rules.audienceFrequency = INT32_MIN; }},
+        {"Royal House relations INT32_MAX", [] { houses[HOUSE_ROYAL].attributes[HOUSEATTR_RELATIONS] = INT32_MAX; }},
+        {"Royal House relations INT32_MIN", [] { houses[HOUSE_ROYAL].attributes[HOUSEATTR_RELATIONS] = INT32_MIN; }},
+        {"food coverage INT32_MIN", [&] { empire.foodCoverage = INT32_MIN; }},
+        {"luxury ratio INT32_MIN", [&] { empire.luxuryRatio = INT32_MIN; }},
+        {"colonization ships 2139095039 (ends once no planet is left)",
+         [&] { empire.OSTATDefault[OSTAT_COLONY_SHIPS] = 2139095039; }},
+        {"capital population INT32_MAX", [] { planets[game.capitalPlanet].population[ownerRaceOf(OWNER_EMPIRE)] = INT32_MAX; }},
+        {"every holder's historical desire INT32_MAX (the threat map's defence)",
+         [] {
+             for (int32_t i = 1; i <= lastPlanet; ++i)
+                 planetOwners[i][planets[i].owner].historicalDesire = INT32_MAX;
+         }},
+        {"last archaeology audience and spymaster reports INT32_MIN",
+         [] {
+             game.lastArchaeologyAudience = INT32_MIN;
+             for (CHouse& h : houses) h.spymasterReportTurn = INT32_MIN;
+         }},
+    };
+    for (const CExtremeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        reload();
+        c.set();
+        autoplay.play(EXTREME_TURNS_AFTER);
+    }
+}
+
+TEST_F(ExtremeValuesTest, SaturatedResults)
+{
+    playBase();
+
+    // Owner totals: a population at the top of the range on two planets stays at the top.
+    reload();
+    const int32_t race = ownerRaceOf(OWNER_EMPIRE);
+    int32_t held = 0;
+    for (int32_t i = 1; i <= lastPlanet && held < 2; ++i)
+        if (planets[i].owner == OWNER_EMPIRE && planets[i].systemKind == SYSTEMKIND_NORMAL) {
+            planets[i].population[race] = INT32_MAX;
+            ++held;
+        }
+    ASSERT_EQ(held, 2);
+    ownersPlanetStats();
+    EXPECT_EQ(owners[OWNER_EMPIRE].populationOwnRace, INT32_MAX);
+
+    // Vote chances: 70 + c + 10 (r - 4) for a routine bill and 50 + 10 (4 - r) - c for an
+    // undesirable one, taken to 0..100 whatever the relations level.
+    int32_t routine = 0, undesirable = 0;
+    for (int32_t b = COUNCIL_BILL_FIRST; b <= COUNCIL_BILL_LAST; ++b) {
+        if (routine == 0 && councilBillGetType(b) == BILLTYPE_ROUTINE) routine = b;
+        if (undesirable == 0 && councilBillGetType(b) == BILLTYPE_UNDESIRABLE) undesirable = b;
+    }
+    ASSERT_NE(routine, 0);
+    ASSERT_NE(undesirable, 0);
+    const int32_t h = 2;
+    for (const int32_t r : {INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(r);
+        houses[h].attributes[HOUSEATTR_RELATIONS] = r;
+        houses[h].billVoteBonus = r;
+        EXPECT_EQ(councilVoteChanceNow(h, routine), r > 0 ? 100 : 0);
+        houses[h].billVoteBonus = 0;
+        EXPECT_EQ(councilVoteChanceNow(h, undesirable), r > 0 ? 0 : 100);
+    }
+
+    // A rebellion is prolonged after 3 x the audience frequency + 1 turns: the top of the
+    // range stays there, the bottom stays at the bottom.
+    rules.audienceFrequency = INT32_MAX;
+    EXPECT_EQ(rebellionProlongedAfter(), INT32_MAX);
+    rules.audienceFrequency = INT32_MIN;
+    EXPECT_EQ(rebellionProlongedAfter(), INT32_MIN);
+    rules.audienceFrequency = 12;
+    EXPECT_EQ(rebellionProlongedAfter(), 37);
+
+    // The ship tables' generators are seeded from the game's seed + 10 x the row.
+    shipKindSeedPreferences(INT32_MAX);
+}
+
+}  // namespace
