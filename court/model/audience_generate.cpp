@@ -437,7 +437,7 @@ void audienceGenerateRebellionHouses(CDiceSource& dice)
     bool anyJoined = false;
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) {
         const int32_t level = attr[h][HOUSEATTR_RELATIONS];
-        int32_t score = 80 - 10 * level;
+        int64_t score = 80 - 10LL * level;  // 64 bits: a loaded game's level may lie anywhere
         if (level == RELATIONS_UNION) score -= 50;
         if (attr[h][AGENDA_DESIRES_THRONE]) score += 20;
         if (attr[h][AGENDA_RIVAL]) score += 10;
@@ -446,7 +446,7 @@ void audienceGenerateRebellionHouses(CDiceSource& dice)
             if (level > 2) score -= 99999;
         }
         score += dice.range(-25, 25);
-        attr[h][HOUSEATTR_REBEL_CHANCE] = score;
+        attr[h][HOUSEATTR_REBEL_CHANCE] = clampToInt32(score);
         attr[h][HOUSEATTR_JOINED_REBELS] = r100(dice) <= score ? 1 : 0;
         attr[h][HOUSEATTR_AFTER_REBELLION] = 0;
         anyJoined = anyJoined || attr[h][HOUSEATTR_JOINED_REBELS];

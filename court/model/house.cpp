@@ -385,7 +385,10 @@ bool houseIsActive(int32_t house) { return houseIdValid(house) && houses[house].
 int32_t houseRelationsLevel(int32_t house)
 {
     if (!houseIdValid(house)) return RELATIONS_NEUTRAL;
-    return houses[house].attributes[HOUSEATTR_RELATIONS];
+    // Play keeps the level in 1..7; a loaded game's may lie anywhere, and the readers add
+    // to it and multiply it: within +-HOUSE_RELATIONS_LEVEL_LIMIT none of that overflows.
+    return std::clamp(houses[house].attributes[HOUSEATTR_RELATIONS], -HOUSE_RELATIONS_LEVEL_LIMIT,
+                      HOUSE_RELATIONS_LEVEL_LIMIT);
 }
 
 /** The house's wealth. */

@@ -33,6 +33,8 @@ constexpr int32_t HOUSERANK_EMPEROR = 4;
 constexpr int32_t RELATIONS_HOSTILE = 1;
 constexpr int32_t RELATIONS_NEUTRAL = 4;
 constexpr int32_t RELATIONS_UNION = 7;
+/** houseRelationsLevel gives a stored level beyond this either way as this. */
+constexpr int32_t HOUSE_RELATIONS_LEVEL_LIMIT = 1000;
 
 /** Attribute numbers (the numbers the audience effects use). */
 constexpr int32_t HOUSEATTR_RELATIONS = 1;

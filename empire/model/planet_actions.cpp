@@ -82,7 +82,7 @@ void constructionRefresh()
 int32_t planetLabourBonus(const CPlanet& planet)
 {
     const int32_t cities = std::max(0, planet.cities);
-    const float bonus = static_cast<float>(planet.labour) * 0.1f / static_cast<float>(cities + 1);
+    const float bonus = static_cast<float>(planet.labour) * 0.1f / static_cast<float>(int64_t{cities} + 1);
     return std::min(truncInt(static_cast<double>(bonus)), PLANET_LABOUR_BONUS_MAX);
 }
 
@@ -132,7 +132,7 @@ void planetDevelopmentText(float level, char* out, int32_t size)
 }
 
 /** 5 x habitability - 45. */
-int32_t planetHabitabilityOutputBonus(int32_t habitability) { return 5 * habitability - 45; }
+int32_t planetHabitabilityOutputBonus(int32_t habitability) { return clampToInt32(5LL * habitability - 45); }
 
 // [SECTION] Loyalty and tactical terms
 
@@ -143,7 +143,8 @@ CPlanetLoyaltyTerms planetLoyaltyTerms(int32_t planet)
     if (planet <= 0 || planet >= PLANET_HARD_NUM) return t;
     const CPlanet& p = planets[planet];
     t.base = LOYALTY_BASE;
-    t.happiness = truncInt(std::min((game.happiness - 50) * 0.5f, static_cast<float>(LOYALTY_HAPPINESS_MAX)));
+    t.happiness = truncInt(
+        std::min(static_cast<float>(int64_t{game.happiness} - 50) * 0.5f, static_cast<float>(LOYALTY_HAPPINESS_MAX)));
     if (p.commBand == COMMBAND_PERFECT) t.commRange = LOYALTY_COMM_PERFECT;
     if (p.commBand == COMMBAND_GOOD) t.commRange = LOYALTY_COMM_GOOD;
     t.governor = planetGovernorLoyaltyBonus(p);

@@ -177,7 +177,7 @@ void endTurnCountPlanets()
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         if (!endTurnOwnerOk(p.owner)) continue;
         ++owners[p.owner].planetCount;
-        owners[p.owner].cityCount += p.cities;
+        owners[p.owner].cityCount = addSat(owners[p.owner].cityCount, p.cities);
     }
 }
 

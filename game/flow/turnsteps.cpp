@@ -266,17 +266,20 @@ void endTurnPlanetDevelopment()
                 --p.ruinedCities;
             ++p.cities;
         }
-        while (p.cities > p.maxCities && p.cities > 0) {
-            --p.cities;
-            ++p.abandonedCities;
+        // Cities beyond the maximum are abandoned (counted, not walked one by one: a loaded
+        // game's count may lie anywhere).
+        const int32_t kept = std::max(p.maxCities, 0);
+        if (p.cities > kept) {
+            p.abandonedCities = addSat(p.abandonedCities, int64_t{p.cities} - kept);
+            p.cities = kept;
         }
         if (!ow.civilized) {
             if (p.cities > 0) {
                 --p.cities;
-                ++p.ruinedCities;
+                p.ruinedCities = addSat(p.ruinedCities, 1);
             } else if (p.abandonedCities > 0) {
                 --p.abandonedCities;
-                ++p.ruinedCities;
+                p.ruinedCities = addSat(p.ruinedCities, 1);
             }
         }
 

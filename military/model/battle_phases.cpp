@@ -260,7 +260,7 @@ void CBattleSim::fighters(int32_t s)
     if (designSystem(s, SHIPABILITY_FIGHTERS_COMMAND)) agility += 25;
     const float base = shipOwnAbility(o, target, SHIPABILITY_EXTRA_POINT_DEFENSE) ? 40.0f : 20.0f;
     float pd = static_cast<float>(roll(-25, 25)) +
-               static_cast<float>(combatBonus(o, COMBATBONUS_POINT_DEFENSE) - agility + 100) / 100.0f * base;
+               static_cast<float>(int64_t{combatBonus(o, COMBATBONUS_POINT_DEFENSE)} - agility + 100) / 100.0f * base;
     pd = std::max(0.0f, pd);
     const int32_t Fd = std::max(0, trunc32(pd / 100.0f * static_cast<float>(F)));
     const int32_t Hd = std::max(0, trunc32(pd / 3.0f / 100.0f * static_cast<float>(H)));
@@ -330,7 +330,7 @@ void CBattleSim::missiles(int32_t s)
             pdFired = true;
             float p = shipOwnAbility(o, target, SHIPABILITY_EXTRA_POINT_DEFENSE) ? 60.0f : 30.0f;
             if (guided) p *= 0.8f;
-            p = p * static_cast<float>(combatBonus(o, COMBATBONUS_POINT_DEFENSE) + 100) / 100.0f;
+            p = p * static_cast<float>(int64_t{combatBonus(o, COMBATBONUS_POINT_DEFENSE)} + 100) / 100.0f;
             shotDown = static_cast<float>(roll(1, 100)) <= p;
         }
         int32_t damage = -1;

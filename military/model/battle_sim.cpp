@@ -24,7 +24,11 @@ void CBattleSim::logScopeMismatch(int32_t ability, bool self)
 int32_t CBattleSim::combatBonus(int32_t side, int32_t entry) const
 {
     const int32_t o = sides[side].owner;
-    return o >= 0 && o < OWNER_SLOTS ? owners[o].COMBATBONUS[entry] : 0;
+    // A loaded game's bonus may lie anywhere: the battle's sums and products with it stay
+    // inside int32 within +-BATTLESIM_COMBAT_BONUS_LIMIT (far beyond what play reaches).
+    return o >= 0 && o < OWNER_SLOTS
+               ? std::clamp(owners[o].COMBATBONUS[entry], -BATTLESIM_COMBAT_BONUS_LIMIT, BATTLESIM_COMBAT_BONUS_LIMIT)
+               : 0;
 }
 
 

@@ -25,6 +25,8 @@
 constexpr int32_t BATTLESIM_ROUNDS = 9;
 /** Ship slots of a side. */
 constexpr int32_t BATTLESIM_SLOTS = 12;
+/** An owner's combat bonus counts as at most this many percent either way in a battle. */
+constexpr int32_t BATTLESIM_COMBAT_BONUS_LIMIT = 1000000;
 /** Beam accuracy points (and missile evasion points taken from the target) that the side
  *  with scanner superiority gains for the rest of the battle. */
 constexpr int32_t BATTLESIM_SCANNER_SUPERIORITY_BONUS = 10;

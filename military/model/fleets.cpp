@@ -200,8 +200,8 @@ void militaryFleetMissionsTurn()
     for (int32_t f = 1; f < fleets; ++f) {
         CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
         if (!fleet.inUse) continue;
-        fleet.readiness = std::min(FLEET_READINESS_MAX, fleet.readiness + 2);
-        fleet.morale = std::min(FLEET_MORALE_MAX, fleet.morale + 1);
+        fleet.readiness = std::min(FLEET_READINESS_MAX, addSat(fleet.readiness, 2));
+        fleet.morale = std::min(FLEET_MORALE_MAX, addSat(fleet.morale, 1));
         fleet.counter260 = truncateToInt32(static_cast<double>(fleet.counter260) + randomRange(1, 3));
     }
     for (int32_t f = 1; f < fleets; ++f) {

@@ -149,7 +149,7 @@ void highCommandFleetCounters(int32_t i, bool secure)
         planetSfMarkDirty(i, OWNER_EMPIRE);
         if (!fleet.operatesIn(sector)) {
             for (int32_t* counter : {&c.defensive, &c.patrol, &c.third})
-                if (*counter != 0) *counter = std::max(0, *counter - FLEET_COUNTER_DECAY);
+                if (*counter != 0) *counter = std::max(0, addSat(*counter, -FLEET_COUNTER_DECAY));
             continue;
         }
         const double P = p.defensivePriority, S = fleet.prioritySum;
@@ -160,7 +160,7 @@ void highCommandFleetCounters(int32_t i, bool secure)
         for (int32_t k = 0; k < 2; ++k) {
             int32_t& n = *counters[k];
             if (secure && n < targets[k]) n = std::min(n + FLEET_COUNTER_STEP, targets[k]);
-            if (n > targets[k]) n = std::max(0, n - FLEET_COUNTER_STEP);
+            if (n > targets[k]) n = std::max(0, addSat(n, -FLEET_COUNTER_STEP));
         }
     }
 }

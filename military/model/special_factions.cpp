@@ -130,7 +130,7 @@ void aiSpreadFromPlanets(CDiceSource& dice, int32_t owner, float power)
 {
     if (owner <= 0 || owner >= OWNER_SLOTS) return;
     COwner& ow = owners[owner];
-    ++ow.factionCycle;
+    ow.factionCycle = addSat(ow.factionCycle, 1);
     if (ow.factionCycle >= 12 && dice.range(1, 100) <= ow.factionCycle) {
         ow.factionCycle = 0;
         return;
@@ -182,7 +182,7 @@ void aiRunSpecialOwner11(CDiceSource& dice)
 {
     COwner& ow = owners[OWNER_RAIDERS];
     if (!factionActive(OWNER_RAIDERS)) return;
-    ++ow.factionCycle;
+    ow.factionCycle = addSat(ow.factionCycle, 1);
     if (dice.range(1, 100) <= ow.factionCycle + 10) {
         ow.factionAwake = 1;
         ow.factionCycle = 0;
@@ -212,7 +212,7 @@ void aiRunArachnids(CDiceSource& dice)
     if (!factionActive(OWNER_ARACHNIDS)) return;
     COwner& ow = owners[OWNER_ARACHNIDS];
     const float g = 6.0f * POWER_ARACHNIDS * game.relativeDifficulty;
-    ++ow.factionCycle;
+    ow.factionCycle = addSat(ow.factionCycle, 1);
     const int32_t home = ow.homePlanet;
     const bool nest = home > 0 && home <= lastPlanet && home < PLANET_HARD_NUM && planets[home].owner == OWNER_ARACHNIDS;
     const std::string name = ownerNameOf(OWNER_ARACHNIDS);
@@ -350,7 +350,7 @@ void aiRunTheHive(CDiceSource& dice)
         for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) planetSfSet(i, OWNER_HIVE, SPACEFORCE_OFFENSIVE, 0);
     }
     if (!ow.factionAwake) return;
-    ++ow.factionCycle;
+    ow.factionCycle = addSat(ow.factionCycle, 1);
     if (ow.factionCycle >= HIVE_AWAKE_TURNS) ow.factionAwake = 0;
     for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
         if (!heldAndShown(OWNER_HIVE, i)) continue;

@@ -107,8 +107,8 @@ TEST_P(AppScreenSizeTest, AbsurdSizesOpenTheSafeWindowAndThePlayerPlays)
     mkdir(folders.prefFolder().c_str(), 0755);
     folders.writeFile(folders.prefFolder() + "config.ini", config);
 
-    EXPECT_EQ(runProgram(), c.coreMissing ? APP_EXIT_NO_DATA : 0);
-    EXPECT_EQ(g_frames, c.coreMissing ? 0 : APP_FILES_FRAMES);
+    EXPECT_EQ(runProgram(), 0);
+    EXPECT_EQ(g_frames, APP_FILES_FRAMES);
     EXPECT_EQ(windowWidth, minWindowWidth);
     EXPECT_EQ(windowHeight, minWindowHeight);
     EXPECT_EQ(screenWidth, windowWidth);

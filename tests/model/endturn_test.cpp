@@ -2,6 +2,7 @@
 // turn, the turn number around the alien turn, and the decision phase's edge cases.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -282,7 +283,7 @@ TEST_F(EndTurnTest, FailedAutosaveIsReportedAndTheOldOneKept)
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     {
         CNoPermissionOverride noOverride;
-        if (access(folder.c_str(), W_OK) == 0) {
+        if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) {
             chmod(folder.c_str(), 0755);
             GTEST_SKIP() << "this process writes into read-only folders";
         }
@@ -307,8 +308,11 @@ TEST_F(EndTurnTest, FailedAutosaveIsReportedAndTheOldOneKept)
     endTurn();
     EXPECT_EQ(reportsTitled(ENDTURN_AUTOSAVE_FAILED_TITLE), 1);
     const std::vector<Report> next = turnReports();
-    for (const Report& r : next)
-        if (r.title == ENDTURN_AUTOSAVE_FAILED_TITLE) EXPECT_NE(r.text.find(": Not a directory."), std::string::npos);
+    for (const Report& r : next) {
+        if (r.title == ENDTURN_AUTOSAVE_FAILED_TITLE) {
+            EXPECT_NE(r.text.find(": Not a directory."), std::string::npos) << r.text;
+        }
+    }
     EXPECT_EQ(folders->readFile(notFolder), "a file");
     SavePath[0] = '\0';
     autosaveInterval = 5;

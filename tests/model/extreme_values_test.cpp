@@ -14,6 +14,7 @@
 #include "court/model/house.h"
 #include "empire/model/rebellion.h"
 #include "game/model/bonus_tables.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
 #include "tests/model/turn_test_support.h"
@@ -82,8 +83,14 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
         {"palace guards default INT32_MAX", [] { game.GBONUSDefault[GBONUS_PALACE_GUARDS] = INT32_MAX; }},
         {"crew default INT32_MIN", [] { game.GBONUSDefault[GBONUS_CREW] = INT32_MIN; }},
         {"audience frequency INT32_MIN", [] { rules.audienceFrequency = INT32_MIN; }},
-        {"Royal House relations INT32_MAX", [] { houses[HOUSE_ROYAL].attributes[HOUSEATTR_RELATIONS] = INT32_MAX; }},
-        {"Royal House relations INT32_MIN", [] { houses[HOUSE_ROYAL].attributes[HOUSEATTR_RELATIONS] = INT32_MIN; }},
+        {"every house's relations INT32_MAX",
+         [] {
+             for (CHouse& h : houses) h.attributes[HOUSEATTR_RELATIONS] = INT32_MAX;
+         }},
+        {"every house's relations INT32_MIN",
+         [] {
+             for (CHouse& h : houses) h.attributes[HOUSEATTR_RELATIONS] = INT32_MIN;
+         }},
         {"food coverage INT32_MIN", [&] { empire.foodCoverage = INT32_MIN; }},
         {"luxury ratio INT32_MIN", [&] { empire.luxuryRatio = INT32_MIN; }},
         {"colonization ships 2139095039 (ends once no planet is left)",
@@ -94,6 +101,26 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
              for (int32_t i = 1; i <= lastPlanet; ++i)
                  planetOwners[i][planets[i].owner].historicalDesire = INT32_MAX;
          }},
+        {"every planet's city count INT32_MAX", [] {
+             for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].cities = INT32_MAX;
+         }},
+        {"every planet's fleet counters INT32_MIN", [] {
+             for (int32_t i = 1; i <= lastPlanet; ++i)
+                 for (CPlanetFleetCounters& c : planets[i].fleets) c.defensive = c.patrol = c.third = INT32_MIN;
+         }},
+        {"every fleet's readiness and morale INT32_MAX", [] {
+             for (CFleet& f : militaryFleets) f.readiness = f.morale = INT32_MAX;
+         }},
+        {"every person's base loyalty INT32_MIN", [] {
+             for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].baseLoyalty = INT32_MIN;
+         }},
+        {"the Empire's bonus defaults INT32_MAX", [&] {
+             for (int32_t& v : empire.OSTATDefault) v = INT32_MAX;
+         }},
+        {"the Empire's bonus defaults INT32_MIN", [&] {
+             for (int32_t& v : empire.OSTATDefault) v = INT32_MIN;
+         }},
+        {"the Arachnids' cycle INT32_MAX", [] { owners[OWNER_ARACHNIDS].factionCycle = INT32_MAX; }},
         {"last archaeology audience and spymaster reports INT32_MIN",
          [] {
              game.lastArchaeologyAudience = INT32_MIN;
