@@ -91,14 +91,14 @@ void logNoteWriteFailure(CEngineLog& L, int errorNumber)
     }
 }
 
-/** Writes prefix and text to the open file and stores the message; false (the log
- *  broken from here on) when the disk refused it. */
-bool logAppend(CEngineLog& L, const char* text, int32_t level)
+/** Writes prefix and text to the open file (and stores the message when store is set);
+ *  false (the log broken from here on) when the disk refused it. */
+bool logAppend(CEngineLog& L, const char* text, int32_t level, bool store)
 {
     const char* prefix = logLevelPrefix(level);
     const size_t prefixLen = strlen(prefix);
     const size_t textLen = strlen(text);
-    L.stored.push_back(CLogMessage{text, level});
+    if (store) L.stored.push_back(CLogMessage{text, level});
     if (fwrite(prefix, 1, prefixLen, L.file) != prefixLen || fwrite(text, 1, textLen, L.file) != textLen) {
         L.status = -2;
         return false;
@@ -131,6 +131,8 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         return;
     }
     if (closeFlag == 0 && L.status == 0 && level == L.lastLevel && L.lastText == text) {
+        // Kept in memory as every message; in the file only counted.
+        L.stored.push_back(CLogMessage{text, level});
         if (L.repeats < INT32_MAX) ++L.repeats;
         return;
     }
@@ -162,10 +164,10 @@ void logWrite(const char* text, int32_t closeFlag, int32_t level)
         char line[64];
         snprintf(line, sizeof line, LOG_REPEAT_FORMAT, L.repeats);
         L.repeats = 0;
-        if (!logAppend(L, line, L.lastLevel)) failure = errno;
+        if (!logAppend(L, line, L.lastLevel, false)) failure = errno;
     }
     if (closeFlag == 0 && L.status == 0) {
-        if (!logAppend(L, text, level)) failure = errno;
+        if (!logAppend(L, text, level, true)) failure = errno;
         L.lastText = text;
         L.lastLevel = level;
     }

@@ -74,10 +74,10 @@ void logPrintf(const char* format, ...) VK_PRINTF(1, 2);
 
 /** The one writer behind the calls above: writes the level prefix and the text and
  *  stores the message; with closeFlag 1 and an empty text it only closes the file. A
- *  message equal to the one before (text and level), as a loop logs it, is written once:
- *  the repetitions are counted, and the count is written as a line of its own
+ *  message equal to the one before (text and level), as a loop logs it, is written to the
+ *  file once: the repetitions are counted, and the count is written as a line of its own
  *  (LOG_REPEAT_FORMAT, at the message's level) before the next other message or when
- *  the file is closed. */
+ *  the file is closed. Every message is stored. */
 void logWrite(const char* text, int32_t closeFlag, int32_t level);
 
 /** The file prefix of a level ("[dev] ", ...; "" for notices). */

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/file.h"
@@ -173,7 +174,11 @@ void fontInit()
 
     char name[256];
     std::snprintf(name, sizeof(name), "%s", iniGetString(FONT_INI_FILE, "default", "font", FONT_DEFAULT_NAME));
-    const int32_t size = iniGetInt(FONT_INI_FILE, "default", "size", FONT_DEFAULT_SIZE);
+    int32_t size = iniGetInt(FONT_INI_FILE, "default", "size", FONT_DEFAULT_SIZE);
+    if (size < 1 || size > FONT_SIZE_MAX) {
+        logError("[font] fontInit - default size %d outside 1..%d, using %s\n", size, FONT_SIZE_MAX, FONT_DEFAULT_SIZE);
+        size = std::atoi(FONT_DEFAULT_SIZE);
+    }
     fontDefaultName = name;
 
     fontForgetSlot(FONT_DEFAULT_SLOT);

@@ -27,6 +27,9 @@ constexpr const char* FONT_INI_FILE = "data/fonts/fonts.ini";
 /** Default font name and size when "data/fonts/fonts.ini" does not name one. */
 constexpr const char* FONT_DEFAULT_NAME = "arial";
 constexpr const char* FONT_DEFAULT_SIZE = "16";
+/** The default font's size read from the font table is kept in 1..FONT_SIZE_MAX (the
+ *  screens ask for 35 at most). */
+constexpr int32_t FONT_SIZE_MAX = 256;
 /** Slot of the default font opened by fontInit. */
 constexpr int32_t FONT_DEFAULT_SLOT = 1;
 /** Byte of the letter "j" (its glyph can be centred by the font's settings file). */

@@ -67,8 +67,9 @@ const char* appAccessValue(const char* setting)
     return v != nullptr ? v : "";
 }
 
-/** Says where the data was looked for and what is missing: on the standard error stream,
- *  in the log and in a message box (no window exists yet). */
+/** Says where the data was looked for and what is missing: on the standard error stream
+ *  and in a message box (no window exists yet; where no desktop can show the box, its
+ *  text goes to the log in the game folder). */
 void appReportMissingData(const std::vector<std::string>& missing)
 {
     std::error_code ec;
@@ -80,7 +81,6 @@ void appReportMissingData(const std::vector<std::string>& missing)
     const std::string text = "The game's data folder is missing or incomplete.\n\nLooked in: " + folder +
                              "\nMissing: " + list + "\n\nInstall the game again, or start it from its own folder.";
     fprintf(stderr, "%s: %s\n", APP_PROGRAM_TITLE, text.c_str());
-    logFatalError("[engine] No usable data folder: looked in \"%s\", missing: %s\n", folder.c_str(), list.c_str());
     engineMessageBox("Error (Initialization)", text.c_str());
 }
 
@@ -207,15 +207,14 @@ int appMain(int argc, char** argv)
     minWindowHeight = APP_SAFE_MODE_HEIGHT;
 
     // 4. Engine: paths, launch settings, log header.
-    engineInit(argc, argv, APP_PROGRAM_TITLE, true);
-    // Without its data the game would run on with no fonts, pictures or tables: stop here,
-    // before any window opens, and say why.
+    // Without its data the game would run on with no fonts, pictures or tables: stop before
+    // the engine starts (whose first run would copy the default config from there), and say why.
     const std::vector<std::string> missing = appMissingDataFiles();
     if (!missing.empty()) {
         appReportMissingData(missing);
-        appSteps.engineQuit();
         return APP_EXIT_NO_DATA;
     }
+    engineInit(argc, argv, APP_PROGRAM_TITLE, true);
     snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
     logInstallTextPrinter();
     colorBuiltinInstall();

@@ -41,7 +41,7 @@ constexpr const char* APP_CORE_DATA_FILES[] = {
 constexpr int APP_EXIT_NO_DATA = 1;
 
 /** The program: starts everything, runs the loop, shuts down. Returns 0, or
- *  APP_EXIT_NO_DATA (before any window opens) when appMissingDataFiles finds a gap. */
+ *  APP_EXIT_NO_DATA (before the engine starts) when appMissingDataFiles finds a gap. */
 int appMain(int argc, char** argv);
 /** The data files the start-up cannot do without that are not regular files in the
  *  working folder's "data/" (the whole folder when it is missing), in a fixed order. */

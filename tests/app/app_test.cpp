@@ -162,15 +162,15 @@ TEST_F(AppTest, WithoutItsDataTheGameSaysWhatIsMissingAndStopsBeforeTheWindow)
         const std::string err = ::testing::internal::GetCapturedStderr();
         const std::string folder = std::filesystem::current_path().string() + "/data/";
         EXPECT_NE(err.find("Looked in: " + folder + "\nMissing: " + c.missing + "\n"), std::string::npos) << err;
-        // Nothing but the engine's start and end ran: no window, no tables, no loop.
-        EXPECT_EQ(g_steps, std::vector<std::string>{"engineQuit"});
-        const std::string log = logText();
-        EXPECT_NE(log.find("[fatal error] [engine] No usable data folder: looked in \"" + folder + "\", missing: " +
-                           c.missing + "\n"),
+        // Nothing ran: no engine, no window, no tables, no loop, no per-user folder.
+        EXPECT_TRUE(g_steps.empty());
+        EXPECT_FALSE(folders().exists(folders().prefFolder()));
+        // The message box (its text in the game folder's log where no desktop can show it).
+        const std::string log = folders().readFile("logs.txt");
+        EXPECT_NE(log.find("Error (Initialization): The game's data folder is missing or incomplete.\n\nLooked in: " +
+                           folder + "\nMissing: " + c.missing + "\n"),
                   std::string::npos)
             << log;
-        // The message box (written to the log where no desktop can show it).
-        EXPECT_NE(log.find("Error (Initialization): The game's data folder is missing or incomplete."), std::string::npos);
         TearDown();  // a fresh game folder for the next case
         SetUp();
     }

@@ -187,7 +187,7 @@ TEST_F(LogTest, ALineRepeatedInALoopIsWrittenOnceWithACount)
               "(last line repeated x1)\n"
               "[warning] next\n"
               "QUIT");
-    EXPECT_EQ(engineLog.stored.size(), 6u);
+    EXPECT_EQ(engineLog.stored.size(), 4004u);  // the viewer still lists every message
     EXPECT_EQ(engineLog.highestLevel, LOG_ERROR);
 
     // A count still open when the log closes is written then.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"
@@ -281,6 +282,19 @@ TEST_F(FontOwnDataTest, AdvanceFromTheFontWhenNotOverridden)
     EXPECT_STREQ(tGetFontName(), "Sub/Plain.otf");
     const int32_t plainJJ = tGetStringLen("jj");
     EXPECT_EQ(plainJJ, 2 * fontCache.fonts[fontCache.current].glyphs[106].width);
+}
+
+TEST_F(FontOwnDataTest, DefaultSizeOutsideTheRangeOpensAtSixteen)
+{
+    for (const char* size : {"100000000", "0", "-5"}) {
+        SCOPED_TRACE(size);
+        folders().writeFile("data/fonts/fonts.ini", std::string("[default]\nfont = DejaVuSans\nsize = ") + size + "\n");
+        iniResetStore();  // the table is read again
+        fontInit();
+        ASSERT_EQ(fontCache.fonts[FONT_DEFAULT_SLOT].loaded, 1);
+        EXPECT_EQ(fontCache.fonts[FONT_DEFAULT_SLOT].size, 16);
+        fontQuit();
+    }
 }
 
 TEST_F(FontOwnDataTest, NoDefaultFontDrawsNothingAndMeasuresZero)
