@@ -183,7 +183,14 @@ void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
     caption.assign(" ");
     caption += label ? label : "";
     caption += " ";
+    // A tab is as wide as its caption in the tab row's font, whatever minimum width or
+    // GUI font size the screen drawn before left set: tabs keep their places.
+    const int32_t minWidth = guiContext.minWidth, guiFont = guiContext.fontSize;
+    guiContext.minWidth = 0;
+    guiContext.fontSize = 0;
     const bool clicked = guiButton(IWINDOW_ID_TAB, GUI_AUTO, GUI_AUTO, GUI_AUTO, IWINDOW_TAB_H, caption.c_str());
+    guiContext.minWidth = minWidth;
+    guiContext.fontSize = guiFont;
     const bool hot = iWindowGeomTabHotkeyHit(f.tabCounter, engineInput.keyPressed, guiTextInputActive);
     if (clicked || hot) {
         inGameSubTab = subTabId;

@@ -156,6 +156,7 @@ int32_t taxLevelRow(int32_t tax, int32_t current)
             chosen = level;
     }
     guiButtonColorReset();
+    guiSetMinWidth(0);
     tSetCursor(left + 8, y + TAX_BUTTON_H + 6);
     return chosen;
 }

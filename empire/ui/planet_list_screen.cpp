@@ -46,6 +46,8 @@ constexpr int32_t ICON_SIZE = 16;
 constexpr int32_t SEARCH_W = 370;
 constexpr int32_t SEARCH_MAX = 31;
 constexpr int32_t SCROLLER_W = 24;
+/** Rows moved by a wheel step, Page Up and Page Down. */
+constexpr int32_t SCROLL_STEP_ROWS = 3;
 /** GUI ids: tabs, sort keys, rows (a name button and a find button per visible row). */
 constexpr int32_t ID_TAB_FIRST = 300;
 constexpr int32_t ID_SORT_FIRST = 320;
@@ -307,8 +309,13 @@ void planetListScreen()
     const int32_t top = controlsY + 40, bottom = c.bottom;
     const int32_t visible = std::max(1, (bottom - top) / ROW_H);
     const int32_t total = static_cast<int32_t>(g_rows.size());
-    planetListView.scroll = guiScrollerPng(c.right - SCROLLER_W, top, bottom, planetListView.scroll, 0, total, visible,
-                                           1, false);
+    // The wheel, Page Up, Page Down, Home and End move the list as they move the help; the
+    // keys stay with the search field while it is typed in.
+    static CGUIScrollerRenderer scroller;
+    const bool input = !guiInputBlocked();
+    planetListView.scroll = scroller.render(GUI_SCROLLER_TYPE_PNG, 1.0f, c.right - SCROLLER_W, top, bottom,
+                                            planetListView.scroll, 0, total, visible, SCROLL_STEP_ROWS,
+                                            input && !guiTextInputActive, input, false, true);
     planetListView.scroll = std::clamp(planetListView.scroll, 0, std::max(0, total - visible));
     const int32_t nameW = nameColumnWidth();
     for (int32_t i = 0; i < visible && planetListView.scroll + i < total; ++i) {

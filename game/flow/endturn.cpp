@@ -187,8 +187,6 @@ void endTurnCountPlanets()
  *  support of the Empire's planets summed for the rebellion's preparation. */
 void endTurnDefenceAndLoyalty()
 {
-    int32_t count = 0;
-    double rebels = 0.0, loyalty = 0.0, governors = 0.0;
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
@@ -205,12 +203,22 @@ void endTurnDefenceAndLoyalty()
         p.loyalty = 0;
         p.rebelSupport = 0;
         planetComputeLoyalty(i);
-        if (o == OWNER_EMPIRE) {
-            ++count;
-            rebels += p.rebelSupport;
-            loyalty += p.loyalty;
-            governors += planetGeometry[i].governorValue;
-        }
+    }
+    endTurnEmpireAverages();
+}
+
+/** See endturn.h. */
+void endTurnEmpireAverages()
+{
+    int32_t count = 0;
+    double rebels = 0.0, loyalty = 0.0, governors = 0.0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || !endTurnOwnerOk(p.owner)) continue;
+        ++count;
+        rebels += p.rebelSupport;
+        loyalty += p.loyalty;
+        governors += planetGeometry[i].governorValue;
     }
     game.planetsRebelSupport = static_cast<float>(rebels);
     if (count > 0) {

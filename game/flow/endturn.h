@@ -63,6 +63,9 @@ extern void (*endTurnAiRunner)(int32_t first);
 /** Defence limits and loyalty of every planet and the Empire's averages of loyalty, rebel
  *  support and the governors' happiness source (a step of the planet phase). */
 void endTurnDefenceAndLoyalty();
+/** The Empire's averages of its planets' loyalty and rebel support, its planets' summed
+ *  rebel support and the governors' happiness source, from the planets as they are now. */
+void endTurnEmpireAverages();
 /** Planet and city totals of every owner slot (owner 0 included) and the OSTAT rows
  *  back to their defaults. */
 void endTurnCountPlanets();

@@ -321,6 +321,10 @@ bool newGame()
 
     researchRecalculateTurn();
     for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) planetComputeLoyalty(i);
+    // The first turn shows what the rules hold: the averages of the loyalty just computed
+    // and the houses' derived values (the pre-game turn ran without the politics step).
+    endTurnEmpireAverages();
+    houseUpdateAll();
     courtUpdate();
     audienceSpeakersEnsure();
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
@@ -71,6 +73,9 @@ CVictoryState victoryReadState()
     return s;
 }
 
+/** Receives one achievement as the rules describe it: id, name, current state, achieved. */
+using VictoryLineFn = std::function<void(int32_t, const std::string&, const std::string&, bool)>;
+
 /** Defines achievement id with its texts and sets its achieved byte to the rule's result. */
 void victoryDefine(int32_t id, const std::string& name, const std::string& state, bool achieved)
 {
@@ -82,8 +87,8 @@ void victoryDefine(int32_t id, const std::string& name, const std::string& state
     slot.bytes[VICTORYSLOT_ACHIEVED_BYTE] = achieved ? 1 : 0;
 }
 
-/** Defines and judges the 21 achievements (ids 1..16 and 22..26). */
-void victoryDefineAll(const CVictoryState& s)
+/** Describes the 21 achievements (ids 1..16 and 22..26) of the state, each judged by its rule. */
+void victoryDescribeAll(const CVictoryState& s, const VictoryLineFn& victoryDefine)
 {
     const int64_t slots = PLANET_NUM;
     const int32_t centralization[3] = {5, 9, 11};
@@ -141,6 +146,15 @@ void victoryUnlockStorefront(const CVictoryState& s)
 
 }  // namespace
 
+/** See victory.h. */
+void victoryCurrentStateTexts(std::string (&out)[VICTORYSLOTS])
+{
+    for (std::string& text : out) text.clear();
+    victoryDescribeAll(victoryReadState(), [&out](int32_t id, const std::string&, const std::string& state, bool) {
+        if (id >= 0 && id < VICTORYSLOTS) out[id] = state;
+    });
+}
+
 // [SECTION] Queries
 
 /** See victory.h. */
@@ -197,7 +211,7 @@ bool victoryPointsUpdate()
 
     // 2, 3. Define and judge (a lost condition clears its byte again).
     const CVictoryState s = victoryReadState();
-    victoryDefineAll(s);
+    victoryDescribeAll(s, victoryDefine);
 
     // 4. The points of the achieved slots; undefined ids marked by an event give none.
     int32_t points = 0;

@@ -11,6 +11,8 @@
 // turn counter. The table of names and current-state texts is rebuilt at every
 // evaluation and read by the Tasks window; drawing never evaluates.
 #pragma once
+#include "game/model/records.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,6 +34,9 @@ struct CGloriousAchievement {
 
 /** The table of names and current-state texts, by id 0..99. */
 extern CGloriousAchievement gloriousAchievements[100];
+/** The current-state texts of the achievements from the game as it is now, by id (those of
+ *  the table are as the last evaluation found them); reads only. */
+void victoryCurrentStateTexts(std::string (&out)[VICTORYSLOTS]);
 
 /** Rebuilds the table, evaluates every defined achievement, sums the victory points and
  *  updates the coronation (a lost achievement cancels a running ceremony with a report),

@@ -164,6 +164,9 @@ void achievementList()
     tooltipAreaFromOrigin("Glorious achievements, required to start the ceremony and win the game.");
     tNewLine();
     tSetFontSize(16);
+    // The tooltips tell the values as they are now (the evaluation runs at the end of turn).
+    static std::string now[VICTORYSLOTS];
+    victoryCurrentStateTexts(now);
     for (int32_t id = 0; id < VICTORYSLOTS; ++id) {
         if (!gloriousAchievementListed(id)) continue;
         const CGloriousAchievement& a = gloriousAchievements[id];
@@ -179,7 +182,7 @@ void achievementList()
         tPrintString(a.name);
         tSetColorById(COLID_WHITE);
         tooltipAreaFromOriginString(
-            textFormat("%s  (%s)\n%s", a.name.c_str(), done ? "Completed" : "not completed", a.state.c_str()));
+            textFormat("%s  (%s)\n%s", a.name.c_str(), done ? "Completed" : "not completed", now[id].c_str()));
         tNewLine();
     }
 }

@@ -184,7 +184,8 @@ void topBarCategoryTooltips(int32_t x, int32_t y)
     for (int32_t i = 0; i < count; i++) {
         const int32_t id = i + 1;
         const CTopBarCategory& c = CATEGORIES[i];
-        if (!guiClicked(id) && engineInput.keyPressed != c.key) continue;
+        // The keys reach the buttons only while no quick menu or box holds the input.
+        if (!guiClicked(id) && (engineInput.keyPressed != c.key || guiInputBlocked())) continue;
         // On its own screen, a category button first clears the screen's selection
         // (the research screen's technology, the aliens screen's race).
         if (inGameScreenId == c.screen && ingameScreenSelection(c.screen) != 0) {

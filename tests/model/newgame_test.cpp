@@ -94,6 +94,30 @@ TEST_F(NewGameTest, EveryModeAndSizeKeepsTheInvariants)
     }
 }
 
+TEST_F(NewGameTest, TheFirstTurnShowsWhatTheRulesHold)
+{
+    // The houses' derived values are those their update makes (a letter to one house
+    // changes no other), and the average loyalty is the average of the planets' loyalty.
+    for (const int32_t age : {EMPIREAGE_YOUNG, EMPIREAGE_OLD}) {
+        SCOPED_TRACE(testing::Message() << "age " << age);
+        startAgain();
+        newGameWith(4321u, 2, 1, age);
+        std::vector<uint8_t> before(reinterpret_cast<const uint8_t*>(houses),
+                                    reinterpret_cast<const uint8_t*>(houses) + sizeof(houses));
+        houseUpdateAll();
+        EXPECT_EQ(std::memcmp(before.data(), houses, sizeof(houses)), 0);
+        double loyalty = 0.0;
+        int32_t count = 0;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            if (planets[i].systemKind != SYSTEMKIND_NORMAL || planets[i].owner != OWNER_EMPIRE) continue;
+            loyalty += planets[i].loyalty;
+            ++count;
+        }
+        ASSERT_GT(count, 0);
+        EXPECT_NEAR(game.avgLoyalty, loyalty / count, 0.01);
+    }
+}
+
 TEST_F(NewGameTest, SameSeedGivesTheSameGameByteForByte)
 {
     newGameWith(777u, 4, 1);

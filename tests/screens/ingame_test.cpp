@@ -102,6 +102,30 @@ TEST_F(IngameFrameTest, EndOfTurnClearsTheHighlightedPlanetAndClosesTheViews)
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(IngameFrameTest, FunctionKeysOpenNothingUnderTheQuickMenuOrABox)
+{
+    struct Case {
+        int32_t quickMenu, box;
+    };
+    for (const Case c : {Case{QUICKMENU_OPEN, MODALBOX_NONE}, Case{0, MODALBOX_NOTIFY}}) {
+        for (const int32_t k : {SDLK_F1, SDLK_F2, SDLK_F3}) {
+            inGameScreenId = INGAME_SCREEN_MAP;
+            quickMenuPage = c.quickMenu;
+            modalBoxState.kind = c.box;
+            gameFrame();
+            key(k);
+            gameFrame();
+            EXPECT_EQ(INGAME_SCREEN_MAP, inGameScreenId) << k;
+        }
+    }
+    quickMenuPage = 0;
+    modalBoxState.kind = MODALBOX_NONE;
+    // Without them the keys open their windows.
+    key(SDLK_F2);
+    gameFrame();
+    EXPECT_EQ(INGAME_SCREEN_NOBLES, inGameScreenId);
+}
+
 TEST_F(IngameFrameTest, EscapeFollowsModalBoxWindowQuickMenuAndGoBack)
 {
     gameFrame();

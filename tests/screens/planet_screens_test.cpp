@@ -348,4 +348,39 @@ TEST_F(PlanetScreensTest, ListTabsSearchAndRowsOpenPlanets)
     EXPECT_TRUE(problems().empty()) << allProblems();
 }
 
+TEST_F(PlanetScreensTest, ListScrollsByWheelAndPagingKeysButNotWhileTheSearchIsTyped)
+{
+    ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
+    planetListView.scroll = 0;
+    planetListView.search.clear();
+    gameFrames(2);
+    const CGUIElement* first = find(ID_LIST_ROW_FIRST);
+    ASSERT_NE(first, nullptr);
+    driver().mouseMove(first->x + 5, first->y + 5);
+    gameFrame();
+    // A wheel step down moves three rows, End goes to the last page, Home to the top.
+    driver().wheel(-1);
+    gameFrame();
+    EXPECT_EQ(3, planetListView.scroll);
+    driver().wheel(1);
+    gameFrame();
+    EXPECT_EQ(0, planetListView.scroll);
+    key(SDLK_END);
+    gameFrame();
+    const int32_t last = planetListView.scroll;
+    EXPECT_GT(last, 3);
+    key(SDLK_PAGEUP);
+    gameFrame();
+    EXPECT_EQ(last - 3, planetListView.scroll);
+    key(SDLK_HOME);
+    gameFrame();
+    EXPECT_EQ(0, planetListView.scroll);
+    // With the search field focused End stays with the field.
+    guiTextInputState.focus = true;
+    key(SDLK_END);
+    gameFrame();
+    EXPECT_EQ(0, planetListView.scroll);
+    guiTextInputState.focus = false;
+}
+
 }  // namespace

@@ -384,6 +384,31 @@ TEST_F(VictoryScreensTest, EveryTabOfTheEmpireWindowRendersAndTheSummarySubTabsS
     EXPECT_FALSE(logged("[error]"));
 }
 
+TEST_F(VictoryScreensTest, EmpireTabsKeepTheirPlacesAfterOtherScreens)
+{
+    // The tab row as first drawn, then after the finances window (its tax buttons set a
+    // minimum width) and after leaked interface settings.
+    // Compared by the pixels of the tab row (the tabs share one element id).
+    driver().capturePixels = true;
+    const auto tabRow = [this]() {
+        openEmpire(INGAME_SUBTAB_EMPIRE_AUDIENCE);
+        gameFrame();
+        gameFrame(true);
+        const int32_t y0 = interfaceFrame.tabRowY, w = windowWidth;
+        return std::vector<uint8_t>(pixels.begin() + static_cast<std::ptrdiff_t>(y0) * w * 3,
+                                    pixels.begin() + static_cast<std::ptrdiff_t>(y0 + 30) * w * 3);
+    };
+    const std::vector<uint8_t> first = tabRow();
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, 0, 0);
+    gameFrames(2);
+    EXPECT_TRUE(first == tabRow());
+    guiSetMinWidth(150);
+    guiSetFontSize(22);
+    EXPECT_TRUE(first == tabRow());
+    guiSetMinWidth(0);
+    guiSetFontSize(0);
+}
+
 TEST_F(VictoryScreensTest, OfficialsSpreadCountsEveryValueAndAnEmptyGroupDividesByNothing)
 {
     const CAttributeSpread courtiers = empireAttributeSpread(SUMMARY_COURTIERS, SUMMARY_COMPETENCE);
@@ -489,6 +514,31 @@ TEST_F(VictoryScreensTest, TasksWindowListsTheAchievementsWithTheirStateAndTheSc
     const std::map<std::string, int32_t> none = scanColumn(frame, c.x + leftW + 40, c.y + 4, c.y + 200, 8);
     for (const auto& kv : none) EXPECT_FALSE(has(kv.first, "completed")) << kv.first;
     EXPECT_FALSE(logged("[error]"));
+}
+
+TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
+{
+    // The evaluation of the last end of turn found one stability; a law or an audience
+    // effect since moved it by 1. The achievements' tooltips read as the top bar does.
+    victoryCheck();
+    const int32_t evaluated = gameStability();
+    game.stabilityTerms[0] += 1;
+    const int32_t now = gameStability();
+    ASSERT_EQ(evaluated + 1, now);
+    inGameScreenId = INGAME_SCREEN_TASKS;
+    inGameSubTab = 0;
+    gameFrame();
+    const IWindowRect c = iWindowContent;
+    const auto frame = [] { tasksWindow(); };
+    const std::map<std::string, int32_t> right = scanColumn(frame, c.x + c.w / 2 - 53 + 40, c.y + 4, c.bottom - 10, 6);
+    int32_t stabilityRows = 0;
+    for (const auto& kv : right) {
+        if (!has(kv.first, "Stability  (")) continue;
+        ++stabilityRows;
+        EXPECT_TRUE(has(kv.first, "\nCurrent stability " + std::to_string(now))) << kv.first;
+    }
+    EXPECT_EQ(3, stabilityRows);
+    game.stabilityTerms[0] -= 1;
 }
 
 // [SECTION] Viewing never changes the game
