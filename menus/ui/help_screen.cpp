@@ -171,15 +171,22 @@ void helpGalaxyMapPage()
 
 // [SECTION] Wrapped text
 
-/** See help_screen.h: each byte's advance in the current font. */
+/** See help_screen.h: each byte's advance in the current font. Only the bytes a text of
+ *  the game holds are measured: printable ASCII and the typographic quotes the font
+ *  draws as plain ones. Measuring a byte makes its glyph, and a byte the font lacks
+ *  (the soft hyphen, 173) would only log a missing glyph; the others measure 0. */
 void helpCurrentGlyphWidths(HelpGlyphWidths& out)
 {
     char one[2] = {0, 0};
     out.fill(0);
-    for (int32_t b = 32; b < 256; b++) {
-        one[0] = static_cast<char>(b);
-        out[static_cast<size_t>(b)] = tGetStringLen(one);
-    }
+    const auto measure = [&](int32_t first, int32_t last) {
+        for (int32_t b = first; b <= last; b++) {
+            one[0] = static_cast<char>(b);
+            out[static_cast<size_t>(b)] = tGetStringLen(one);
+        }
+    };
+    measure(HELP_GLYPH_FIRST, HELP_GLYPH_LAST);
+    measure(HELP_GLYPH_QUOTES_FIRST, HELP_GLYPH_QUOTES_LAST);
 }
 
 namespace {

@@ -105,5 +105,11 @@ void helpBackButton();
  *  measuring); the cursor ends below it. Returns its height in pixels. Text before the
  *  first tag keeps the caller's colour. */
 int32_t richTextDrawWrapped(const char* text, int32_t width, bool measureOnly);
-/** The advances of the current font's bytes. */
+/** The bytes the help measures: printable ASCII, and the typographic quotes (145 to 148)
+ *  the font draws as plain ones. */
+constexpr int32_t HELP_GLYPH_FIRST = 32;
+constexpr int32_t HELP_GLYPH_LAST = 126;
+constexpr int32_t HELP_GLYPH_QUOTES_FIRST = 145;
+constexpr int32_t HELP_GLYPH_QUOTES_LAST = 148;
+/** The advances of the current font's bytes (0 for bytes no text of the game holds). */
 void helpCurrentGlyphWidths(HelpGlyphWidths& out);

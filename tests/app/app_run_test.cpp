@@ -56,6 +56,8 @@ TEST(AppRunTest, RunsUntilTheQuitEventAndShutsDownNormally)
     EXPECT_EQ(log.rfind("INITIALIZE \"Pallendor Engine\"\n", 0), 0u);
     EXPECT_NE(log.find("\nRUN\n"), std::string::npos);
     EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
+    // Every data file the start reads ships with the game: no file error at start-up.
+    EXPECT_EQ(log.find("[CFile]"), std::string::npos) << log;
     EXPECT_EQ(folders.readFile(pref + "config.ini"), folders.readFile("data/defaultconfig.ini"));
     EXPECT_TRUE(folders.exists(pref + "save"));
     EXPECT_TRUE(folders.exists(pref + "temp"));

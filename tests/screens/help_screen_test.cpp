@@ -92,6 +92,27 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
     EXPECT_EQ(inGameWindowId, 0);
 }
 
+TEST_F(HelpScreenTest, EveryChapterHoldsOnlyMeasuredBytesAndNoGlyphGoesMissing)
+{
+    appFrameOnce();
+    pressKey(SDLK_h);
+    appFrameOnce();
+    CHelpManual& manual = helpGameManual();
+    for (int32_t i = 1; i <= manual.pageCount; i++) {
+        clickAndFrame(HELP_ID_CHAPTER_FIRST + i);
+        appFrameOnce();
+        for (const char ch : manual.pages[static_cast<size_t>(i)].text) {
+            const int32_t b = static_cast<uint8_t>(ch);
+            const bool measured = (b >= HELP_GLYPH_FIRST && b <= HELP_GLYPH_LAST) ||
+                                  (b >= HELP_GLYPH_QUOTES_FIRST && b <= HELP_GLYPH_QUOTES_LAST);
+            EXPECT_TRUE(measured || b == '\n' || b == '\r' || b == '\t') << "chapter " << i << " byte " << b;
+        }
+        clickAndFrame(HELP_ID_BACK);
+        appFrameOnce();
+    }
+    EXPECT_EQ(loggedCount("probably glyph not found"), 0);
+}
+
 TEST_F(HelpScreenTest, ViewerPagesFontSizeAndScroll)
 {
     ownManual(3);
