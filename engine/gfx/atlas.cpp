@@ -46,7 +46,20 @@ int32_t Manager::add(int32_t atlasId, int32_t imageId)
         logError("[textureAtlas][Manager::add] invalid atlasId (%d)\n", atlasId);
         return 0;
     }
-    const int32_t slot = atlases[static_cast<size_t>(atlasId)].add(imageId);
+    // Another page can still be made while the pages made since the set-up are fewer than
+    // the limit: then a full page is no warning, the next page takes the image.
+    const bool morePages = atlasId == currentAtlas && currentAtlas - firstPage + 1 < TEXTUREATLAS_MAX_PAGES;
+    int32_t slot = atlases[static_cast<size_t>(atlasId)].add(imageId, !morePages);
+    if (morePages && slot > 0 && atlases[static_cast<size_t>(atlasId)].slots[static_cast<size_t>(slot)].full) {
+        const int32_t w = atlases[static_cast<size_t>(atlasId)].width, h = atlases[static_cast<size_t>(atlasId)].height;
+        const int32_t page = createNewAtlas(w, h);  // the list may move: no reference kept
+        if (page != 0) {
+            logNotice("[textureAtlas] page #%d full, new page #%d (%dx%d)\n", atlasId, page, w, h);
+            currentAtlas = page;
+            atlasId = page;
+            slot = atlases[static_cast<size_t>(page)].add(imageId);
+        }
+    }
     if (imageId > 0 && imageId < static_cast<int32_t>(engineImages.size())) {
         CEngineImage& img = engineImages[static_cast<size_t>(imageId)];
         img.atlasId = atlasId;
@@ -56,7 +69,7 @@ int32_t Manager::add(int32_t atlasId, int32_t imageId)
 }
 
 /** Places and copies an image (see atlas.h). */
-int32_t Atlas::add(int32_t id)
+int32_t Atlas::add(int32_t id, bool logFull)
 {
     if (imageId == 0) logError("[textureAtlas][add] something is very wrong!\n");
     if (id <= 0) logError("[textureAtlas][add] imageId<=0 (#%d)!?\n", id);
@@ -86,10 +99,13 @@ int32_t Atlas::add(int32_t id)
                       "ignored)\n",
                       id);
         } else if (r.width < 0 || r.height < 0) {
-            logWarning("[textureAtlas][add] #%d - failed - negative W/H (error with RBP, lack of space?)\n", id);
+            s.full = 1;
+            if (logFull) logWarning("[textureAtlas][add] #%d - failed - negative W/H (error with RBP, lack of space?)\n", id);
         } else {
-            logWarning("[textureAtlas][add] #%d - failed - probably out of space? (w=%d,h=%d) (x=%d,y=%d,w=%d,h=%d)\n",
-                       id, s.width, s.height, r.x, r.y, r.width, r.height);
+            s.full = 1;
+            if (logFull)
+                logWarning("[textureAtlas][add] #%d - failed - probably out of space? (w=%d,h=%d) (x=%d,y=%d,w=%d,h=%d)\n",
+                           id, s.width, s.height, r.x, r.y, r.width, r.height);
         }
         s.ignored = 1;
         return index;
@@ -182,6 +198,7 @@ void textureAtlasInit(int32_t maxTextureSize, int32_t atlasSize, int32_t border)
     m.atlasSize = size;
     logNotice("[textureAtlas] Init (%dx%d)\n", size, size);
     m.currentAtlas = m.createNewAtlas(size, size);
+    m.firstPage = m.currentAtlas;
     atlasActive = m.currentAtlas != 0;
 }
 

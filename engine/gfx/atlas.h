@@ -4,8 +4,9 @@
 // atlas image at their first draw, so that many of them draw from one texture and save
 // texture binds. The atlas image is an ordinary engine image (SpecialType ATLAS); its
 // texture is rebuilt at the end of a frame in which images were copied into it, so an
-// image draws from the atlas from the frame after it was added. A full page ignores
-// further images, which then draw from their own textures.
+// image draws from the atlas from the frame after it was added. When a page is full a
+// new page of the same size takes the next images, up to TEXTUREATLAS_MAX_PAGES pages;
+// past the last one further images are ignored and draw from their own textures.
 #pragma once
 #include "engine/gfx/packer.h"
 
@@ -20,6 +21,9 @@ constexpr int32_t TEXTUREATLAS_MIN_PAGE = 128;
 constexpr int32_t TEXTUREATLAS_DEFAULT_PAGE = 256;
 /** Largest page side (pixels stay in memory: 1024 x 1024 x 4 bytes). */
 constexpr int32_t TEXTUREATLAS_MAX_PAGE = 1024;
+/** Pages made at most after a set-up (the shipped pictures, glyphs and portraits of a long
+ *  game fit in a few 1024 pages; each page keeps 4 MB of pixels). */
+constexpr int32_t TEXTUREATLAS_MAX_PAGES = 8;
 
 namespace textureAtlas {
 
@@ -34,6 +38,7 @@ struct Slot {
     uint8_t placed = 0;
     uint8_t copied = 0;
     uint8_t onTexture = 0;
+    uint8_t full = 0;  ///< refused because the page had no room left
 };
 
 /** One atlas page. */
@@ -47,8 +52,10 @@ struct Atlas {
     RBPShelfPacker packer;
     std::vector<Slot> slots;  ///< slot 0 is an empty placeholder
 
-    /** Places and copies an image; returns its slot index (the slot may be ignored). */
-    int32_t add(int32_t id);
+    /** Places and copies an image; returns its slot index (the slot may be ignored). A
+     *  page that has no room left logs it only with logFull (the manager may still open
+     *  another page). */
+    int32_t add(int32_t id, bool logFull = true);
 };
 
 /** All atlases (entry 0 is an empty placeholder). */
@@ -58,11 +65,13 @@ struct Manager {
     int32_t atlasSize = 0;
     int32_t borderSize = 0;
     int32_t currentAtlas = 0;
+    int32_t firstPage = 0;  ///< the page the last set-up made; later pages follow it
     uint8_t changed = 0;
 
     /** A new atlas page with its own image; 0 for sizes below TEXTUREATLAS_MIN_PAGE. */
     int32_t createNewAtlas(int32_t width, int32_t height);
-    /** Adds an image to an atlas; its slot, 0 for a bad atlas id. */
+    /** Adds an image to an atlas; its slot, 0 for a bad atlas id. When the current page is
+     *  full, a new page becomes current and takes the image (within TEXTUREATLAS_MAX_PAGES). */
     int32_t add(int32_t atlasId, int32_t imageId);
     /** Draws a slot's image from the atlas; false tells the caller to draw it the ordinary way. */
     bool blit(int32_t atlasId, int32_t slot, int32_t x, int32_t y, int32_t w, int32_t h);

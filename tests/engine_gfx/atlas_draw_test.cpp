@@ -111,19 +111,38 @@ TEST_F(AtlasDrawTest, LargeImagesAndFlipsDrawOnTheirOwn)
     EXPECT_EQ(renderer.boundTexture, pageTexture());
 }
 
-TEST_F(AtlasDrawTest, FullPageIgnoresFurtherImages)
+TEST_F(AtlasDrawTest, AFullPageOpensTheNextAndTheLastFullPageIgnoresFurtherImages)
 {
     const int32_t size = textureAtlasManager.atlasSize;
     const int32_t fit = (size / TEXTUREATLAS_MAX_IMAGE_SIZE) * (size / TEXTUREATLAS_MAX_IMAGE_SIZE);
-    for (int32_t i = 0; i < fit; i++) {
-        const int32_t id = gCreateNewImage(TEXTUREATLAS_MAX_IMAGE_SIZE, TEXTUREATLAS_MAX_IMAGE_SIZE, "");
-        gBlit(id, 0, 0);
-        EXPECT_NE(engineImages[static_cast<size_t>(id)].atlasSlot, 0);
-    }
+    const int32_t first = textureAtlasManager.currentAtlas;
+    const auto fill = [&] {
+        for (int32_t i = 0; i < fit; i++) {
+            const int32_t id = gCreateNewImage(TEXTUREATLAS_MAX_IMAGE_SIZE, TEXTUREATLAS_MAX_IMAGE_SIZE, "");
+            gBlit(id, 0, 0);
+            ASSERT_NE(engineImages[static_cast<size_t>(id)].atlasSlot, 0);
+        }
+    };
+    // A full first page: the next image opens a second page of the same size, quietly.
+    fill();
+    const int32_t second = patterned(8, 8, 5);
+    gBlit(second, 300, 300);
+    EXPECT_EQ(engineImages[static_cast<size_t>(second)].atlasId, first + 1);
+    EXPECT_EQ(textureAtlasManager.atlases[static_cast<size_t>(first + 1)].width, size);
     EXPECT_EQ(logged("probably out of space"), 0);
-    const int32_t extra = patterned(8, 8, 5);
-    gBlit(extra, 300, 300);
+    glFixtureEndFrame();
+    glFixtureBeginFrame();
+    gBlit(second, 300, 300);
+    EXPECT_EQ(renderer.boundTexture, pageTexture());  // drawn from the new page
+    // Filling on: pages open up to the limit; then an image finds no room, is ignored
+    // with the warning and draws from its own texture.
+    int32_t extra = 0;
+    for (int32_t n = 0; n < (TEXTUREATLAS_MAX_PAGES + 1) * fit && logged("probably out of space") == 0; n++) {
+        extra = gCreateNewImage(TEXTUREATLAS_MAX_IMAGE_SIZE, TEXTUREATLAS_MAX_IMAGE_SIZE, "");
+        gBlit(extra, 0, 0);
+    }
     EXPECT_EQ(logged("probably out of space"), 1);
+    EXPECT_EQ(textureAtlasManager.currentAtlas, first + TEXTUREATLAS_MAX_PAGES - 1);
     glFixtureEndFrame();
     glFixtureBeginFrame();
     ASSERT_TRUE(gBlit(extra, 300, 300));
