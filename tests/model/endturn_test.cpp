@@ -271,51 +271,57 @@ TEST_F(EndTurnTest, FailedAutosaveIsReportedAndTheOldOneKept)
 {
     autosaveInterval = 1;
     const std::string folder = folders->gameFolder() + "saves/";
-    std::snprintf(SavePath, sizeof SavePath, "%s", folder.c_str());
+    const std::string notFolder = folders->gameFolder() + "notafolder";
     folders->writeFile(folder + "keep.txt", "");
-    endTurn();  // a good autosave first
+    folders->writeFile(notFolder, "a file");
     const std::string autosave = folder + ENDTURN_AUTOSAVE_FILE;
+    std::snprintf(SavePath, sizeof SavePath, "%s", folder.c_str());
+    endTurn();  // a good autosave first
     const std::string before = folders->readFile(autosave);
     ASSERT_FALSE(before.empty());
     EXPECT_EQ(reportsTitled(ENDTURN_AUTOSAVE_FAILED_TITLE), 0);
 
-    // The folder read-only.
-    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    {
-        CNoPermissionOverride noOverride;
-        if (faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0) {
-            chmod(folder.c_str(), 0755);
-            GTEST_SKIP() << "this process writes into read-only folders";
+    /** The turn's failed-autosave reports' texts. */
+    const auto failedTexts = [] {
+        std::vector<std::string> texts;
+        for (const Report& r : turnReports()) {
+            if (r.title != ENDTURN_AUTOSAVE_FAILED_TITLE) continue;
+            EXPECT_EQ(r.kind, REPORT_KIND_EVENT_ALERT);
+            texts.push_back(r.text);
         }
-        endTurn();
-    }
-    chmod(folder.c_str(), 0755);
-    const std::vector<Report> page = turnReports();
-    const auto failed = std::find_if(page.begin(), page.end(),
-                                     [](const Report& r) { return r.title == ENDTURN_AUTOSAVE_FAILED_TITLE; });
-    ASSERT_NE(failed, page.end());
-    EXPECT_EQ(failed->kind, REPORT_KIND_EVENT_ALERT);
-    EXPECT_EQ(failed->text, "The game of turn " + std::to_string(game.turn) +
-                                " could not be saved automatically: Permission denied.\n\nThe previous autosave has "
-                                "been kept. Save the game yourself once the save folder can be written to again.");
-    EXPECT_EQ(folders->readFile(autosave), before);
-    EXPECT_TRUE(logged("Autosave (status:-7)"));
+        return texts;
+    };
+    const auto expected = [](const char* reason) {
+        return std::vector<std::string>{"The game of turn " + std::to_string(game.turn) +
+                                        " could not be saved automatically: " + reason +
+                                        ".\n\nThe previous autosave has been kept. Save the game yourself once the "
+                                        "save folder can be written to again."};
+    };
 
     // A file where the folder should be.
-    const std::string notFolder = folders->gameFolder() + "notafolder";
-    folders->writeFile(notFolder, "a file");
     std::snprintf(SavePath, sizeof SavePath, "%s/", notFolder.c_str());
     endTurn();
-    EXPECT_EQ(reportsTitled(ENDTURN_AUTOSAVE_FAILED_TITLE), 1);
-    const std::vector<Report> next = turnReports();
-    for (const Report& r : next) {
-        if (r.title == ENDTURN_AUTOSAVE_FAILED_TITLE) {
-            EXPECT_NE(r.text.find(": Not a directory."), std::string::npos) << r.text;
-        }
-    }
+    EXPECT_EQ(failedTexts(), expected("Not a directory"));
     EXPECT_EQ(folders->readFile(notFolder), "a file");
+    EXPECT_TRUE(logged("Autosave (status:-7)"));
+
+    // The folder read-only (as root too: the permission override is dropped meanwhile).
+    std::snprintf(SavePath, sizeof SavePath, "%s", folder.c_str());
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    bool readOnly = false;
+    {
+        CNoPermissionOverride noOverride;
+        readOnly = faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0;
+        if (readOnly) endTurn();
+    }
+    chmod(folder.c_str(), 0755);
+    if (readOnly) {
+        EXPECT_EQ(failedTexts(), expected("Permission denied"));
+        EXPECT_EQ(folders->readFile(autosave), before);
+    }
     SavePath[0] = '\0';
     autosaveInterval = 5;
+    if (!readOnly) GTEST_SKIP() << "this process writes into read-only folders: that case was not played";
 }
 
 TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
