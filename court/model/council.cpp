@@ -12,6 +12,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/model/icon_table.h"
 
 std::vector<CCouncilBillDefine> councilBillDefs;
@@ -500,8 +501,8 @@ bool councilCallOnFavors(int32_t house)
     CHouse& h = houses[house];
     game.focusPoints -= static_cast<float>(councilFavorCost(house));
     h.attributes[HOUSEATTR_FAVORS] -= 1;
-    h.billVoteBonus += COUNCIL_FAVOR_BILL_BONUS;
-    h.amendmentVoteBonus += COUNCIL_FAVOR_AMENDMENT_BONUS;
+    h.billVoteBonus = addSat(h.billVoteBonus, COUNCIL_FAVOR_BILL_BONUS);
+    h.amendmentVoteBonus = addSat(h.amendmentVoteBonus, COUNCIL_FAVOR_AMENDMENT_BONUS);
     councilPersuadedCopyRoyal();
     return true;
 }

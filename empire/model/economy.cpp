@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 namespace {
@@ -498,7 +499,7 @@ void economyPoliciesTurn()
     const int32_t chance = economyAristocracyOpinionChance(economyTaxLevel(TAX_ARISTOCRACY));
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
         if (randomRange(1, 100) <= chance)
-            houseSetAttribute(h, HOUSEATTR_OPINION_BASE, houseGetAttribute(h, HOUSEATTR_OPINION_BASE) - 1);
+            houseSetAttribute(h, HOUSEATTR_OPINION_BASE, addSat(houseGetAttribute(h, HOUSEATTR_OPINION_BASE), -1));
 }
 
 // [SECTION] Manufacturing

@@ -101,6 +101,12 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
              for (int32_t i = 1; i <= lastPlanet; ++i)
                  planetOwners[i][planets[i].owner].historicalDesire = INT32_MAX;
          }},
+        {"every house's vote bonuses INT32_MAX", [] {
+             for (CHouse& h : houses) h.billVoteBonus = h.amendmentVoteBonus = INT32_MAX;
+         }},
+        {"every house's opinion base INT32_MIN", [] {
+             for (CHouse& h : houses) h.attributes[HOUSEATTR_OPINION_BASE] = INT32_MIN;
+         }},
         {"every planet's city count INT32_MAX", [] {
              for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].cities = INT32_MAX;
          }},
@@ -170,6 +176,15 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
         houses[h].billVoteBonus = 0;
         EXPECT_EQ(councilVoteChanceNow(h, undesirable), r > 0 ? 0 : 100);
     }
+
+    // Calling on a house's favors adds to its vote bonuses: they stay at the top.
+    game.councilAgendaOpen = 0;
+    game.focusPoints = 1.0e6f;
+    houses[h].attributes[HOUSEATTR_FAVORS] = 1;
+    houses[h].billVoteBonus = houses[h].amendmentVoteBonus = INT32_MAX;
+    ASSERT_TRUE(councilCallOnFavors(h));
+    EXPECT_EQ(houses[h].billVoteBonus, INT32_MAX);
+    EXPECT_EQ(houses[h].amendmentVoteBonus, INT32_MAX);
 
     // A rebellion is prolonged after 3 x the audience frequency + 1 turns: the top of the
     // range stays there, the bottom stays at the bottom.
