@@ -305,6 +305,9 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     drawnShot("throne_room_cards", room, iWindowContent.x + 125 * 3 - 65 + 40, iWindowContent.y + 210 + 60);
     SELECTED_AUDIENCE = 4;
     drawnShot("throne_room_decision", room, screenWidth / 2, 200);
+    // An option's tooltip: the lines of its effects.
+    if (const CGuiDriverElement* option = driver().element(3))
+        drawnShot("throne_room_decision_effects", room, option->x + 300, option->y + 10);
     SELECTED_AUDIENCE = 0;
     audienceQueueClear();
     guiServicesReset();
