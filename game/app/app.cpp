@@ -146,6 +146,17 @@ void versionBuildString()
     gameVersionText = std::string(text) + " - " + APP_STOREFRONT_LABEL_2;
 }
 
+/** See app.h. */
+void appInstallHooks()
+{
+    logInstallTextPrinter();
+    colorBuiltinInstall();
+    appInstallServices();
+    frontendInstallHooks();
+    appInstallOptionHooks();
+    saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
+}
+
 /** Logs the build date. */
 void logCompilationDate() { logNotice("App compilation date: %s\n", APP_COMPILATION_DATE); }
 
@@ -216,13 +227,8 @@ int appMain(int argc, char** argv)
     }
     engineInit(argc, argv, APP_PROGRAM_TITLE, true);
     snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
-    logInstallTextPrinter();
-    colorBuiltinInstall();
     engineSetFrameFunction(appFrame);
-    appInstallServices();
-    frontendInstallHooks();
-    appInstallOptionHooks();
-    saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
+    appInstallHooks();
 
     // 5-6. Screen settings.
     CEngineSettings& s = engineSettings;

@@ -420,7 +420,9 @@ void closingOverlays()
     tSetFontSize(10);
     const int32_t sx = W - 250;
     const int32_t sy = H - 10;
-    const int32_t icon = logGetLevelIcon();
+    // The log's level icon marks the corner of the map; on a window's frame it would sit
+    // over the window (the developer panel shows it at its own top right).
+    const int32_t icon = interfaceFrame.bigWindowOpen ? 0 : logGetLevelIcon();
     if (icon > 0) gBlit(icon, sx, sy - 7);
     if (gameplaySettings.showFps) {
         char line[64];

@@ -399,6 +399,28 @@ TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
     ASSERT_TRUE(glFixtureOpenWindow());
 }
 
+TEST_F(IngameFrameTest, TheLogIconMarksTheMapCornerButNotAnOpenWindow)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    logError("[test] an error for the status corner\n");
+    const int32_t x = screenWidth - 250 + 8, y = screenHeight - 10 - 7 + 8;  // the icon's middle
+    driver().mouseMove(5, screenHeight / 2);
+    gameFrame();
+    gameFrame(true);
+    const CPixel onMap = pixel(x, y);
+    inGameScreenId = INGAME_SCREEN_TASKS;
+    gameFrame();
+    gameFrame(true);
+    const CPixel onWindow = pixel(x, y);
+    inGameScreenId = INGAME_SCREEN_MAP;
+    gameFrame();
+    gameFrame(true);
+    EXPECT_EQ(pixel(x, y), onMap);
+    EXPECT_GT(onMap.r, 150);  // the error icon's red
+    EXPECT_LT(onWindow.r, 150);
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
 TEST_F(IngameFrameTest, DrawingNeverChangesTheGame)
 {
     // A report naming a planet: the reader shows its find button and centres the map.

@@ -213,6 +213,9 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
     const int32_t colony = planets[capital].lanes[0];
     planets[colony].owner = planets[colony].shownOwner = OWNER_EMPIRE;
     planets[colony].colonized = planets[colony].explored = 1;
+    // The colony borders a major race: its military section shows that race's border priority.
+    const int32_t border = planets[colony].lanes[planets[colony].lanes[0] == capital ? 1 : 0];
+    planets[border].owner = planets[border].shownOwner = firstRace();
     const int32_t alien = firstPlanet([](const CPlanet& p) {
         return p.systemKind == SYSTEMKIND_NORMAL && p.owner > OWNER_REBELS && p.owner < OWNER_SLOTS;
     });

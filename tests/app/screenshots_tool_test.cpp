@@ -1,9 +1,9 @@
-// screenshots_tool_test.cpp: writes review screenshots of a new game: the star map in
-// every map mode, the top bar's tooltips and status items, the reports window, the politics
-// screens, the Empire and Tasks windows (victory_*), the developer panel, and of every page of the
-// front end (named frontend_*). It writes files only
-// when VK_SCREENSHOT_DIR names a folder (tools/screenshots.sh sets it); otherwise the
-// test only checks that the frames run.
+// screenshots_tool_test.cpp: starts as the application starts (its version text and its
+// installations) and writes review screenshots of a new game: the star map in every map
+// mode, the top bar's tooltips and status items, the reports window, the politics screens,
+// the Empire and Tasks windows (victory_*), the developer panel, and of every page of the
+// front end (named frontend_*). It writes files only when VK_SCREENSHOT_DIR names a folder
+// (tools/screenshots.sh sets it); otherwise the test only checks that the frames run.
 #include "court/model/court_services.h"
 #include "court/model/audience.h"
 #include "court/model/scenario.h"
@@ -18,6 +18,7 @@
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
 #include "engine/core/color.h"
+#include "game/app/app.h"
 #include "game/model/app_values.h"
 #include "game/flow/victory.h"
 #include "game/model/modifiers.h"
@@ -74,8 +75,33 @@ std::string screenshotFolder()
 }
 }  // namespace
 
+/** The game's own window size (data/defaultconfig.ini): the shots show what it shows. */
+constexpr int32_t SHOT_W = 1280;
+constexpr int32_t SHOT_H = 768;
+
+/** Starts as the application starts: the version text, then its installations (the kit's
+ *  and the flow's hooks with the owners' and houses' names and crests, the front end's),
+ *  in the game's own window size. */
+static void screenshotsStartAsTheApp()
+{
+    versionBuildString();
+    appInstallHooks();
+    ASSERT_TRUE(glFixtureOpenWindow(SHOT_W, SHOT_H));
+}
+
 class ScreenshotsTool : public CIngameTest {
 protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        screenshotsStartAsTheApp();
+    }
+    void TearDown() override
+    {
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
     /** Runs two frames with the mouse at (x, y) and writes the second as name.png. */
     void shot(const std::string& name, int32_t x = -1, int32_t y = -1)
     {
@@ -101,6 +127,26 @@ protected:
     }
     /** Writes the captured pixels as name.png when a folder is given. */
     void writePixels(const std::string& name) { writeShot(screenshotFolder(), name, pixels); }
+    /** Runs a frame and finds the middle of the first text of it that starts with the prefix
+     *  (what the frame drew, from the layout record); false when there is none. */
+    bool textAt(const char* prefix, int32_t& x, int32_t& y)
+    {
+        gameFrame();
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_TEXT && i.text.rfind(prefix, 0) == 0) {
+                x = i.x + i.w / 2;
+                y = i.y + i.h / 2;
+                return true;
+            }
+        ADD_FAILURE() << "no text \"" << prefix << "\" in the frame";
+        return false;
+    }
+    /** A shot with the mouse over the first text that starts with the prefix. */
+    void textShot(const std::string& name, const char* prefix)
+    {
+        int32_t x = 0, y = 0;
+        if (textAt(prefix, x, y)) shot(name, x, y);
+    }
     /** The top bar's status items from left to right: each tooltip's first line and an x
      *  over the item (found with light frames of the two groups alone). */
     std::vector<std::pair<std::string, int32_t>> statusItems()
@@ -132,6 +178,17 @@ protected:
 /** The front end's pages. */
 class FrontendShots : public CFrontendTest {
 protected:
+    void SetUp() override
+    {
+        CFrontendTest::SetUp();
+        screenshotsStartAsTheApp();
+    }
+    void TearDown() override
+    {
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CFrontendTest::TearDown();
+    }
     /** Two frames of the application's screen with the mouse at (x, y); the second as name.png. */
     void shot(const std::string& name, int32_t x = -1, int32_t y = -1)
     {
@@ -149,6 +206,19 @@ protected:
         y = e ? e->y + e->h / 2 : 0;
     }
 };
+
+/** The shots see what the game shows: its version text, the houses' names and crests. */
+TEST_F(ScreenshotsTool, StartsAsTheApplicationStarts)
+{
+    const std::string version = std::to_string(APP_VERSION_MAJOR) + "." + std::to_string(APP_VERSION_MINOR) + "." +
+                                std::to_string(APP_VERSION_PATCH);
+    EXPECT_EQ(gameVersionText.rfind(version, 0), 0u) << gameVersionText;
+    ASSERT_TRUE(static_cast<bool>(guiServices().houseName));
+    EXPECT_EQ(guiServices().houseName(HOUSE_ROYAL), std::string(houseGetName(HOUSE_ROYAL)));
+    EXPECT_FALSE(guiServices().houseName(HOUSE_ROYAL).empty());
+    EXPECT_TRUE(static_cast<bool>(guiServices().drawHouseCrest));
+    EXPECT_TRUE(static_cast<bool>(guiServices().ownerCrest));
+}
 
 TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
 {
@@ -268,9 +338,6 @@ TEST_F(ScreenshotsTool, CourtPortraitsAndCards)
 
 TEST_F(ScreenshotsTool, ThroneRoom)
 {
-    // The Empire window needs a wider layout than the tests' default window.
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    courtTestInstallStocks();  // the stocks the action buttons check
     audienceSpeakersEnsure();
     game.focusPoints = 12.0f;
     game.adminPoints = 900;
@@ -289,6 +356,16 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     drawnShot("throne_room_review", room, screenWidth / 2, 312);
     inGameSubSubTab = AUDIENCE_TAB_BANQUET;
     drawnShot("throne_room_banquet", room, screenWidth / 2, 312);
+    // The review already planned and the banquet already organized.
+    game.reviewRequested = 1;
+    inGameSubSubTab = AUDIENCE_TAB_REVIEW;
+    drawnShot("throne_room_review_planned", room, 5, 5);
+    game.reviewRequested = 0;
+    game.banquetOrganized = 1;
+    game.banquetGrandness = 5;
+    inGameSubSubTab = AUDIENCE_TAB_BANQUET;
+    drawnShot("throne_room_banquet_organized", room, 5, 5);
+    game.banquetOrganized = 0;
     inGameSubSubTab = AUDIENCE_TAB_LIST;
     // An audience day: the cards of the day, one hovered, then one audience opened.
     audienceTypesDefineAll();
@@ -309,17 +386,32 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     if (const CGuiDriverElement* option = driver().element(3))
         drawnShot("throne_room_decision_effects", room, option->x + 300, option->y + 10);
     SELECTED_AUDIENCE = 0;
+    // More than a page of cards: the second page with its arrow back.
+    for (int32_t i = 1, more = 0; i < static_cast<int32_t>(personnel.size()) && more < 12; i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (!p.alive || !p.houseMember) continue;
+        audienceAdd(AUDIENCETYPE_VISIT, 0, 0, i);
+        more++;
+    }
+    audienceScreenState.page = 2;
+    drawnShot("throne_room_cards_page_2", room, 5, 5);
+    audienceScreenState.page = 1;
+    // The developer strip under the window needs a taller screen than the game's own:
+    // it stands 30 units below the window's content.
+    ASSERT_TRUE(glFixtureOpenWindow(1920, 1080));
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    drawnShot("throne_room_dev_strip_1920x1080", room, 5, 5);
+    ingameCheatPanel = 0;
+    testerMode = 0;
+    ASSERT_TRUE(glFixtureOpenWindow(SHOT_W, SHOT_H));
     audienceQueueClear();
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** The help window: the index, a chapter at its top and scrolled, the hot keys, the
  *  galaxy map, and the index from the title menu. */
 TEST_F(ScreenshotsTool, HelpWindow)
 {
-    // The standard window is wider than the tests' default window.
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
     helpResetAll();
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
@@ -339,7 +431,6 @@ TEST_F(ScreenshotsTool, HelpWindow)
     shot("help_6_galaxy_map", 5, 5);
     inGameWindowId = 0;
     helpResetAll();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** The developer panel's sections, tools and cheat tabs, the overlay with its log lines
@@ -353,7 +444,6 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
     devPanelResetAll();
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
-    devPanelTestInstallCrests();
     // The scenario events as at a new game, one of them brought to the next audience (its
     // trigger button disabled).
     scenarioNewGame();
@@ -375,7 +465,6 @@ TEST_F(ScreenshotsTool, DeveloperPanel)
     devData.showAreaEditor = 1;
     devData.areaEditorCorner = 2;
     shot("dev_14_overlay_logs_area_editor", screenWidth / 2, screenHeight / 2);
-    guiServicesReset();
 }
 
 TEST_F(FrontendShots, EveryPage)
@@ -441,6 +530,11 @@ TEST_F(FrontendShots, EveryPage)
         optionsTab = t;
         shot(tabs[t - 1], 5, 5);
     }
+    // The Tester tab, shown in tester mode with tester access.
+    testerMode = testerAccess = 1;
+    optionsTab = 6;
+    shot("20b_options_tester", 5, 5);
+    testerMode = testerAccess = 0;
     optionsTab = 0;
     titleMenuPage = TITLEPAGE_CREDITS;
     shot("21_credits", 5, 5);
@@ -496,7 +590,6 @@ TEST_F(FrontendShots, EveryPage)
 /** The help from the title menu, in the default window of the game's settings. */
 TEST_F(FrontendShots, HelpFromTheTitle)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
     helpResetAll();
     appState = APPSTATE_TITLE;
     appScreenEntered = 1;
@@ -508,14 +601,10 @@ TEST_F(FrontendShots, HelpFromTheTitle)
     shot("29_help_chapter", 5, 5);
     inGameWindowId = 0;
     helpResetAll();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
 {
-    // The military window needs a wider layout than the tests' default window.
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     shipsTabReset();
     squadronsTabReset();
     battleSimScreenReset();
@@ -565,14 +654,10 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     battleSimState.selectedRound = std::min(2, battleSimScreenSim().roundsFought);
     shot("military_battle_simulation_round", screenWidth / 2, 200);
     inGameSubSubTab = 0;
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     highCommandTabReset();
     fleetsTabReset();
     game.treasury = 60000;
@@ -646,14 +731,10 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
         militaryPlanetDrawStarbaseRange(capital, 32);
     }, 48, 428);
     p.spaceBattle = 0;
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     const auto element = [this](int32_t id) -> const CGUIElement* {
         for (const CGUIElement& e : placedElements)
             if (e.id == id) return &e;
@@ -678,7 +759,28 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     gameFrames(2);
     shot("research_tree", 300, 230);
     shot("research_tree_effect", 120, 268);
-    shot("research_tree_perk", screenWidth / 2 + 560, 116);
+    // The first perk card stands left of the Back button on the header's line.
+    shot("research_tree_perk", iWindowContent.right - 36 - 60 + 18, iWindowContent.y + 6 + 18);
+    // Scrolled down (the wheel over the list) until the frame shows a text.
+    const auto scrollTo = [this](const char* text) {
+        driver().mouseMove(iWindowContent.x + 600, iWindowContent.y + 300);
+        for (int32_t step = 0; step < 30; ++step) {
+            gameFrame();
+            for (const CLayoutItem& i : layoutGuardRecord().items)
+                if (i.text == text) return;
+            driver().wheel(-1);
+        }
+        ADD_FAILURE() << "no " << text << " in the tree";
+    };
+    // The queued technologies of this field.
+    scrollTo("Cancel");
+    shot("research_tree_queued", 5, 5);
+    // A field with nothing queued, scrolled down to its locked row and its hidden ones.
+    researchSelection = 5;
+    gameFrames(2);
+    scrollTo("???");
+    textShot("research_tree_locked_hidden", "???");
+    researchSelection = 3;
     ingameOpenScreen(INGAME_SCREEN_RESEARCH, 11, 0);
     shot("research_bonuses", 200, 140);
     researchSelection = 0;
@@ -728,16 +830,12 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
         if (item.first == "Rebels") rebelsX = item.second;
     ASSERT_GT(rebelsX, 0);
     shot("topbar_rebels", rebelsX, 12);
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** The top bar's status items with each tooltip, the Empire window's tabs and the
  *  Summary's pages, and the Tasks window's Victory tab (named victory_*). */
 TEST_F(ScreenshotsTool, VictoryEmpireTasksAndStatusItems)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     empireWindowReset();
     topBarStatusReset();
     game.audienceNotViewed = 0;
@@ -804,14 +902,10 @@ TEST_F(ScreenshotsTool, VictoryEmpireTasksAndStatusItems)
     shot("victory_tasks_5_no_victory_conditions", 10, 10);
     rules.victoryConditionType = VICTORYCONDITION_ACHIEVEMENTS;
     inGameScreenId = INGAME_SCREEN_MAP;
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(ScreenshotsTool, AliensScreen)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     aliensScreenReset();
     game.adminPoints = 300;
     game.treasury = 30000;
@@ -853,8 +947,6 @@ TEST_F(ScreenshotsTool, AliensScreen)
     ingameCheatPanel = 0;
     testerMode = 0;
     aliensScreenReset();
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** The politics screens: the Court and Ministries tabs with their windows, the Noble
@@ -862,8 +954,6 @@ TEST_F(ScreenshotsTool, AliensScreen)
  *  between councils and with an agenda, the law tree and the reforms. */
 TEST_F(ScreenshotsTool, PoliticsScreens)
 {
-    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-    ingameTestInstallOwnerServices();
     politicsScreensReset();
     game.focusPoints = 14.0f;
     game.adminPoints = 2400;
@@ -923,15 +1013,102 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     shot("politics_laws_tooltip", law->x - 20, law->y - 10);
     lawPass(2);  // the Reforms Act (slot 2 of the first row) when it stands there
     game.lawFlags[LAW_REFORMS_ACT] = 1;
+    shot("politics_laws_tree_reforms_button", 5, 5);
     inGameSubSubTab = 2;
     shot("politics_reforms", 5, 5);
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
+    inGameSubSubTab = 1;
+    shot("politics_edicts", 5, 5);
+}
+
+/** The house screen's tooltips, its rename dialog and the member cards of the consort, a
+ *  great house's spouse and a minor member; the courtier window's pages and its answer on
+ *  an audience day; the minister window's transfer page and its rebellion variants. */
+TEST_F(ScreenshotsTool, PoliticsTooltipsCardsAndPages)
+{
+    politicsScreensReset();
+    game.focusPoints = 14.0f;
+    game.adminPoints = 2400;
+    game.treasury = 60000;
+    houseAddWealth(HOUSE_ROYAL, 50000);
+    int32_t agenda = AGENDA_FIRST;
+    while (agenda < AGENDA_LAST && houseGetAttribute(3, agenda) != 1) ++agenda;
+    if (houseGetAttribute(3, agenda) != 1) houses[3].attributes[agenda = AGENDA_FIRST] = 1;
+    // The list of houses: Authority, Monarchism and the favors line of a house's card.
+    ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 0);
+    gameFrames(2);
+    textShot("politics_house_tooltip_authority", "Authority");
+    textShot("politics_house_tooltip_monarchism", "Monarchism");
+    textShot("politics_house_tooltip_favors", "Political");
+    // A house's screen: relations, opinion and its agenda in full.
+    ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3);
+    gameFrames(2);
+    textShot("politics_house_tooltip_relations", "Relations");
+    textShot("politics_house_tooltip_opinion", "Opinion");
+    textShot("politics_house_tooltip_agenda", houseAgendaGetName(agenda));
+    politicsScreens.houseRenaming = true;
+    politicsScreens.houseRenameText = "House of the Silver Comet";
+    shot("politics_house_rename", 5, 5);
+    politicsScreens.houseRenaming = false;
+    const auto member = [](int32_t house, uint8_t role) {
+        for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); ++i) {
+            const CPersonnel& p = personnel[static_cast<size_t>(i)];
+            if (p.alive && p.houseMember && p.house == house && p.memberRole == role) return i;
+        }
+        return 0;
+    };
+    const struct {
+        int32_t house;
+        uint8_t role;
+        const char* name;
+    } cards[] = {{HOUSE_ROYAL, MEMBERROLE_SPOUSE, "politics_house_member_consort"},
+                 {3, MEMBERROLE_SPOUSE, "politics_house_member_spouse"},
+                 {3, MEMBERROLE_MEMBER, "politics_house_member_minor"}};
+    for (const auto& c : cards) {
+        const int32_t person = member(c.house, c.role);
+        ASSERT_NE(person, 0) << c.name;
+        inGameSubSubTab = c.house;
+        politicsScreens.houseSelectedMember = person;
+        shot(c.name, 5, 5);
+    }
+    politicsScreens.houseSelectedMember = 0;
+
+    // The courtier window's three pages, then its answer on an audience day.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0);
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    politicsScreens.courtSelectedCourtier = holders[6];
+    gameFrames(2);
+    const int32_t pages[] = {COURTIERPAGE_MINISTRY, COURTIERPAGE_HOUSE, COURTIERPAGE_EMBASSY};
+    for (int32_t page : pages) {
+        politicsScreens.courtierWindowPage = page;
+        shot("politics_courtier_page_" + std::to_string(page), 5, 5);
+    }
+    politicsScreens.courtierWindowPage = COURTIERPAGE_MAIN;
+    game.audienceDayFlag = 1;
+    shot("politics_courtier_audience_day", 5, 5);
+    game.audienceDayFlag = 0;
+    politicsScreens.courtSelectedCourtier = 0;
+
+    // The minister window's transfer page; then, in a rebellion, a traitor minister's window.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0);
+    const int32_t minister = departmentGetMinister(3);
+    politicsScreens.ministrySelectedMinister = minister;
+    politicsScreens.ministerWindowPage = MINISTERPAGE_TRANSFER;
+    shot("politics_minister_transfer", 5, 5);
+    politicsScreens.ministerWindowPage = MINISTERPAGE_MAIN;
+    game.rebellionActive = 1;
+    shot("politics_minister_rebellion", 5, 5);
+    personnel[static_cast<size_t>(minister)].traitor = 1;
+    shot("politics_minister_rebellion_traitor", 5, 5);
+    personnel[static_cast<size_t>(minister)].traitor = 0;
+    game.rebellionActive = 0;
+    politicsScreens.ministrySelectedMinister = 0;
 }
 
 TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
 {
     ASSERT_TRUE(planetScreensPrepare());
+    ASSERT_TRUE(glFixtureOpenWindow(SHOT_W, SHOT_H));
     const auto& first = planetScreensFirst;
     const auto open = [this](int32_t planet, int32_t tab) {
         ingameOpenScreen(INGAME_SCREEN_PLANET, tab, 0);
@@ -1018,6 +1195,4 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_list_empire", 10, 10);
     planetListReset();
     planetScreenReset();
-    guiServicesReset();
-    ASSERT_TRUE(glFixtureOpenWindow());
 }
