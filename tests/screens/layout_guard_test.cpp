@@ -564,10 +564,9 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
     audienceQueueClear();
 }
 
-// Pending: with its many options the decision panel's last buttons run into the note and
-// the "Do not auto close" box under them; the panel is being laid out again. Enable this
-// once that change is in.
-TEST_F(LayoutGuardTest, DISABLED_AudienceDecisionPanel)
+// The decision panel of an audience with many options: its buttons stay clear of the note
+// and the "Do not auto close" box under them.
+TEST_F(LayoutGuardTest, AudienceDecisionPanel)
 {
     courtTestInstallStocks();
     audienceSpeakersEnsure();
