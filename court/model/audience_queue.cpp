@@ -239,6 +239,9 @@ void audienceLoadCheck(CSaveReader& in)
         in.checkRange(g_audienceStaged[i].iPerson, 0, personLast, "audience subject", static_cast<int32_t>(i));
 }
 
+/** The staged queue. */
+const std::vector<CAudience>& audienceLoadStaged() { return g_audienceStaged; }
+
 /** The staged queue replaces the running one. */
 void audienceLoadCommit()
 {

@@ -76,6 +76,10 @@ constexpr int32_t COUNCIL_ROYAL_VOTE_BONUS = 200;
 /** Calling on a house's favors: the vote bonuses gained. */
 constexpr int32_t COUNCIL_FAVOR_BILL_BONUS = 40;
 constexpr int32_t COUNCIL_FAVOR_AMENDMENT_BONUS = 20;
+/** Highest vote bonus a house can hold: the bonuses grow only by favors called in (the
+ *  bill bonus is spent at every gathering, the amendment bonus when an amendment passes),
+ *  far below this in any game. */
+constexpr int32_t COUNCIL_VOTE_BONUS_MAX = 1000000;
 
 /** The agenda's draws: two desirable and two undesirable bills. */
 constexpr int32_t COUNCIL_AGENDA_DESIRABLE = 2;

@@ -73,6 +73,9 @@ bool houseLoad(CSaveReader& in)
     return in.ok();
 }
 
+/** The staged houses. */
+const CHouse* houseLoadStaged() { return g_housesStaged; }
+
 /** The staged houses replace the running ones. */
 void houseLoadCommit() { std::memcpy(houses, g_housesStaged, sizeof houses); }
 
@@ -141,6 +144,9 @@ void personnelLoadDiscard()
     g_personnelStaged.clear();
     g_personnelStaged.shrink_to_fit();
 }
+
+/** The staged persons. */
+const std::vector<CPersonnel>& personnelLoadStaged() { return g_personnelStaged; }
 
 /** Persons in the staging copy of the last personnelLoad. */
 int32_t personnelLoadedCount() { return static_cast<int32_t>(g_personnelStaged.size()); }

@@ -4,6 +4,7 @@
 // (their own headers, included here).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "court/model/council.h"
 #include "court/model/audience.h"
@@ -26,6 +27,15 @@ constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
 int32_t focusPointsPerAudience();
 /** Focus points that can be stored: 24, +6 with the reform. */
 int32_t focusPointsMaxStored();
+
+// [SECTION] The check of the whole game state (court/model/court_check.cpp)
+
+/** The court's part of the check of the whole game state (game/flow/state_check.h) on
+ *  either copy (STATECOPY_, game/model/invariants.h): the persons (base attributes
+ *  1..25, seats, ministries, governors both ways), the noble houses (their living heads,
+ *  relations levels 1..7, vote bonuses) and the audience queue. "" or the first broken
+ *  invariant. */
+std::string courtStateBroken(int32_t copy);
 
 // [SECTION] Turn steps of the end of turn and the new game
 

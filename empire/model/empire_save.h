@@ -3,9 +3,12 @@
 // lists them in file order; the calls are those of court/model/court_save.h.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct CSaveWriter;
 struct CSaveReader;
+struct CResearchField;
+struct CResearch;
 
 /** Record sizes of the blocks (their byte images are the file format). */
 constexpr int32_t SAVEBLOCK_RESEARCHFIELD_SIZE = 584;
@@ -19,3 +22,7 @@ void researchSave(CSaveWriter& out);
 bool researchLoad(CSaveReader& in);
 void researchLoadCommit();
 void researchLoadDiscard();
+/** The staged field and technology rows of the load in progress, for the check of the
+ *  whole state (empireStateBroken). */
+const std::vector<CResearchField>& researchLoadStagedFields();
+const std::vector<CResearch>& researchLoadStagedTechs();

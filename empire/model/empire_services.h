@@ -9,6 +9,16 @@ struct CPlanet;
 /** Puts the model's own state (marker table, rebellion threshold) back to program start. */
 void empireModelReset();
 
+// [SECTION] The check of the whole game state (empire/model/empire_check.cpp)
+
+/** The planets, economy and research part of the check of the whole game state
+ *  (game/flow/state_check.h) on either copy (STATECOPY_, game/model/invariants.h): the
+ *  economy's and the rebellion's values (numbers, never negative; the rebels hold only
+ *  imperial planets, never the capital, and only while a rebellion runs or its tribunal
+ *  waits) and the research rows (queues, field points). "" or the first broken
+ *  invariant. */
+std::string empireStateBroken(int32_t copy);
+
 // [SECTION] Turn steps of the end of turn and the new game
 
 /** Economy policies of the turn (aristocracy tax and house opinion). */

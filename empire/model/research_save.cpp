@@ -67,6 +67,11 @@ bool researchLoad(CSaveReader& in)
     return in.ok();
 }
 
+/** The staged field rows. */
+const std::vector<CResearchField>& researchLoadStagedFields() { return g_stagedFields; }
+/** The staged technology rows. */
+const std::vector<CResearch>& researchLoadStagedTechs() { return g_stagedTechs; }
+
 /** Puts the staged rows in place of the built ones. */
 void researchLoadCommit()
 {

@@ -1,10 +1,11 @@
 // save_load.cpp: gameLoad: reads a saved game whole, verifies its integrity trailer
 // (files of older builds have none and load unverified), parses every block of the
 // save-block table into its owner's staging copy with a bounds-checked reader, runs
-// every block's check of the counts, texts and stored ids, and only then replaces the running game in one step
-// (every block committed in table order), runs the upgrade steps of older versions and
-// rebuilds what the file does not hold. A refused file leaves the running game
-// untouched; every staging copy is dropped after every load.
+// every block's check of the counts, texts and stored ids, then the check of the whole
+// game state on the staged copies (state_check.h), and only then replaces the running
+// game in one step (every block committed in table order), runs the upgrade steps of
+// older versions and rebuilds what the file does not hold. A refused file leaves the
+// running game untouched; every staging copy is dropped after every load.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
 #include "game/flow/save_blocks.h"
+#include "game/flow/state_check.h"
 #include "game/model/records.h"
 #include "game/model/records_save.h"
 
@@ -51,6 +53,14 @@ void saveCheckBlocks(CSaveReader& in)
 {
     for (size_t b = 0; b < SAVE_BLOCK_COUNT && in.ok(); ++b)
         if (SAVE_BLOCKS[b].check != nullptr) SAVE_BLOCKS[b].check(in);
+}
+
+/** The check of the whole game state on the staged file: what no game holds is refused
+ *  with the failing check named. */
+void saveCheckState(CSaveReader& in)
+{
+    const std::string broken = gameStateCheck(STATECOPY_STAGED);
+    if (!broken.empty()) in.fail(GAMELOAD_BAD_VALUE, "the game state fails its check (%s)", broken.c_str());
 }
 
 /** Drops every block's staging copy. */
@@ -125,6 +135,7 @@ int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name)
     if (trailer == SAVE_TRAILER_BAD) in.fail(GAMELOAD_CHECKSUM, "%s", damage.c_str());
     else if (saveParseHeader(in, header)) saveParseBlocks(in);
     if (in.ok()) saveCheckBlocks(in);
+    if (in.ok()) saveCheckState(in);
     if (!in.ok()) {
         saveDiscardBlocks();
         logError("[gameLoad] \"%s\" refused (%d): %s\n", name, in.error, in.reason.c_str());

@@ -1,30 +1,48 @@
 // invariants.h: the invariants the game records keep at any time in a game: no negative
 // populations, cities or stocks, counts consistent with the records, every stored float a
-// number. The loader refuses a staged game that breaks one (a damaged or forged file
-// whose ids are all in range); the turn tests check the running game after every turn.
+// number. They are the base's part of the check of the whole game state (the flow's
+// gameStateCheck, game/flow/state_check.h), which the loader runs on a staged file before
+// it replaces the running game and the soak runs after every turn; each subsystem adds
+// its own part through its services header.
 //
-// The game records' invariants live here; each subsystem checks the values of its own
-// staged records in its save block's check (game/flow/save_blocks.h), with
-// CSaveReader::checkValue and CSaveReader::checkFinite.
+// A check reads either copy of the game state: the running game, or the staging copy of
+// a load in progress (STATECOPY_). Its result is "" or the first broken invariant as one
+// line that starts with the check's name: "population: planet 5 race 3 population -16".
 #pragma once
 #include <cstdint>
 #include <string>
 
-struct CGame;
-struct COwner;
-struct CPlanet;
+#include "engine/core/log.h"
+#include "game/model/records.h"
+
+/** Which copy of the game state a check reads. */
+constexpr int32_t STATECOPY_LIVE = 0;    ///< the running game
+constexpr int32_t STATECOPY_STAGED = 1;  ///< the staging copies of the load in progress (after every block parsed)
 
 /** The game records the invariants are checked on: the running game or the staging
  *  copy of a load. */
 struct CGameRecordsView {
     const CGame* game = nullptr;
-    const COwner* owners = nullptr;   ///< OWNER_SLOTS records
-    const CPlanet* planets = nullptr; ///< planetCount records, planet 0 included
-    int32_t planetCount = 0;          ///< PLANET_NUM
+    const CRules* rules = nullptr;
+    const COwner* owners = nullptr;           ///< OWNER_SLOTS records
+    const CDiplomacy* diplomacy = nullptr;    ///< OWNER_SLOTS x OWNER_SLOTS, row-major [a][b]
+    const CPlanet* planets = nullptr;         ///< planetCount records, planet 0 included
+    const CPlanetOwner* planetOwners = nullptr; ///< planetCount rows of OWNER_SLOTS
+    int32_t planetCount = 0;                  ///< PLANET_NUM
+
+    /** The record of owner a towards owner b (both 0..OWNER_SLOTS-1). */
+    const CDiplomacy& pair(int32_t a, int32_t b) const { return diplomacy[a * OWNER_SLOTS + b]; }
+    /** Planet i as owner o sees it (i 0..planetCount-1, o 0..OWNER_SLOTS-1). */
+    const CPlanetOwner& planetOwner(int32_t i, int32_t o) const { return planetOwners[i * OWNER_SLOTS + o]; }
 };
 
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive();
-/** The first invariant the records break, as a line for the log ("planet 5 race 3
- *  population -16777216"), or "" when they keep them all. */
+/** The view of either copy (the staged one exists only while a load is in progress). */
+CGameRecordsView gameRecordsOf(int32_t copy);
+/** The first invariant the records break, as a line for the log ("population: planet 5
+ *  race 3 population -16777216"), or "" when they keep them all. */
 std::string gameRecordsInvariantBroken(const CGameRecordsView& records);
+
+/** The line of a broken invariant: the check's name, ": ", then the formatted detail. */
+std::string stateCheckFailed(const char* check, const char* format, ...) VK_PRINTF(2, 3);

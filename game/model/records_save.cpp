@@ -240,6 +240,21 @@ int32_t saveStagedPlanetCount() { return recordsStagingParsed().planetCount; }
 /** The staged planets. */
 const CPlanet* saveStagedPlanets() { return recordsStagingParsed().planets.data(); }
 
+/** Every staged game record. */
+CGameRecordsView saveStagedRecords()
+{
+    CRecordsStaging& s = recordsStagingParsed();
+    CGameRecordsView v;
+    v.game = &s.game;
+    v.rules = &s.rules;
+    v.owners = s.owners;
+    v.diplomacy = &s.diplomacy[0][0];
+    v.planets = s.planets.data();
+    v.planetOwners = s.planetOwners.data();
+    v.planetCount = s.planetCount;
+    return v;
+}
+
 /** Checks the texts and the stored ids that the game uses as indices. */
 void recordsLoadCheck(CSaveReader& in)
 {
@@ -282,17 +297,6 @@ void recordsLoadCheck(CSaveReader& in)
         in.checkRange(p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
     }
     if (!in.ok()) return;
-    // Values too: a file whose ids are all in range may still hold what no game holds.
-    CGameRecordsView staged;
-    staged.game = &s.game;
-    staged.owners = s.owners;
-    staged.planets = s.planets.data();
-    staged.planetCount = s.planetCount;
-    const std::string broken = gameRecordsInvariantBroken(staged);
-    if (!broken.empty()) {
-        in.fail(GAMELOAD_BAD_VALUE, "%s", broken.c_str());
-        return;
-    }
     // Stored file names are used as paths: only files of the data folder are kept.
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = s.owners[o];

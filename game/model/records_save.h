@@ -16,6 +16,7 @@ struct CSaveReader;
 struct CGame;
 struct COwner;
 struct CPlanet;
+struct CGameRecordsView;
 
 /** Block 1: the game record. Its check covers every block of this header (texts, ids,
  *  stored file names); its upgrade step sets the GBONUS default older files lack (1160). */
@@ -47,9 +48,9 @@ bool reportsLoad(CSaveReader& in);
 void reportsLoadCommit();
 
 /** Checks the texts and the stored ids of the staged records that the game uses as
- *  indices and their values (gameRecordsInvariantBroken, game/model/invariants.h), and
- *  replaces stored owner file names that are not data files; failures are recorded in
- *  the reader. (Person ids are checked by the personnel block.) */
+ *  indices, and replaces stored owner file names that are not data files; failures are
+ *  recorded in the reader. (Person ids are checked by the personnel block; the values
+ *  the records hold, by the check of the whole state, game/model/invariants.h.) */
 void recordsLoadCheck(CSaveReader& in);
 /** Drops the staging copy of all the blocks above (every one of them discards it). */
 void recordsLoadDiscard();
@@ -64,3 +65,5 @@ const COwner* saveStagedOwners();
 /** The staged planet count, and the staged planets 0..count-1. */
 int32_t saveStagedPlanetCount();
 const CPlanet* saveStagedPlanets();
+/** Every staged game record, as the state checks read them (game/model/invariants.h). */
+CGameRecordsView saveStagedRecords();

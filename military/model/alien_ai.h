@@ -38,6 +38,12 @@ constexpr int32_t AI_ADJACENT_BONUS = 9999;
 constexpr int32_t AI_SCORE_FLOOR = -999;
 /** Squadrons per point of power (aiCreateMilitary). */
 constexpr int32_t AI_SQUADRONS_PER_POWER = 30;
+/** Above the strongest offensive the planner makes: the highest roll 10 x 0.3, against the
+ *  Empire at the highest difficulty x 1.5, tripled late in the game: 13.5. */
+constexpr float AI_PLAN_POWER_MAX = 14.0f;
+/** The largest claim an owner holds on a planet (claims are 1..5 and only halve or grow
+ *  up to it). */
+constexpr float AI_CLAIM_MAX = 5.0f;
 /** Report kinds: reserves, an attack on an imperial planet next turn, a plan (developer). */
 constexpr int32_t REPORTKIND_RESERVES = 24;
 constexpr int32_t REPORTKIND_ATTACK_IMMINENT = 23;

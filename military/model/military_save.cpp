@@ -75,6 +75,9 @@ void militaryLoadCheck(CSaveReader& in)
     if (in.ok()) militaryShipsLoadValidate(in, saveStagedGame(), saveStagedOwners());
 }
 
+/** The staged AI plans. */
+const std::vector<CAIplan>& militaryLoadStagedPlans() { return g_stagedPlans; }
+
 /** Fleet records of the block being loaded. */
 int32_t militaryFleetLoadedCount() { return static_cast<int32_t>(g_stagedFleets.size()); }
 

@@ -4,9 +4,11 @@
 // court/model/court_save.h.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct CSaveWriter;
 struct CSaveReader;
+struct CAIplan;
 
 /** Record sizes of the block (their byte images are the file format). */
 constexpr int32_t SAVEBLOCK_HIGHCOMMAND_SIZE = 292;
@@ -32,3 +34,6 @@ void militaryLoadUpgrade(int32_t step);
  *  designs and ship models, and the staged owners' design and ship-model indexes
  *  (military/model/ships_save.h). */
 void militaryLoadCheck(CSaveReader& in);
+/** The staged AI plans of the load in progress, for the check of the whole state
+ *  (militaryStateBroken). */
+const std::vector<CAIplan>& militaryLoadStagedPlans();

@@ -7,6 +7,16 @@
 
 struct COwner;
 
+// [SECTION] The check of the whole game state (military/model/military_check.cpp)
+
+/** The military, aliens and diplomacy part of the check of the whole game state
+ *  (game/flow/state_check.h) on either copy (STATECOPY_, game/model/invariants.h): both
+ *  records of a pair agree on war and truce, the flags are 0 or 1 and the hostile flag
+ *  follows them; the owners' trade values, progress meters, offensive pools, stances and
+ *  warning stages; the AI plans; the threat map's distances and claims and the forces on
+ *  the planets. "" or the first broken invariant. */
+std::string militaryStateBroken(int32_t copy);
+
 /** Rebuilds the race's trade value with the Empire: 30, +50 with a trade agreement, +20
  *  with merchants connections; 0 at war with the Empire, else within 0..100. */
 void ownerUpdateDiplomacyModifiers(COwner& owner);

@@ -19,6 +19,7 @@
 #include "military/model/ai_plans.h"
 #include "military/model/fleets.h"
 #include "military/model/military_save.h"
+#include "military/model/military_services.h"
 #include "empire/model/research.h"
 #include "game/model/report.h"
 #include "military/model/ships.h"
@@ -74,6 +75,12 @@ inline void saveTestShrinkGalaxy(int32_t n)
     }
     for (int32_t* planet : {&game.capitalPlanet, &game.secondaryCapitalPlanet, &game.explorationCentre})
         if (*planet >= n) *planet = 1;
+    for (CPersonnel& p : personnel)
+        if (p.planet >= n) p.planet = 0;
+    for (CAIplan& plan : aiPlans)
+        if (plan.target >= n) plan = CAIplan{};
+    // The threat map's distances are counted on the lanes that are left.
+    aiUpdateThreatMap();
     // The achievements are judged on the galaxy's size: judge them again, as the end of
     // turn would, so that the file holds what a load finds.
     victoryCheck();

@@ -72,6 +72,7 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     plan.active = 1;
     plan.owner = 17;
     plan.target = 3;
+    plan.power = 1.5f;
     plan.pad9[1] = 0x5A;  // padding is kept as it is
     aiPlans.push_back(plan);
     // A stale cached total in the records is recomputed after the load.

@@ -1,0 +1,156 @@
+// court_check.cpp: the court's part of the check of the whole game state (see
+// court_services.h): the persons, the court's seats and ministries, the noble houses and
+// the audience queue, read from the running game or from the staging copies of a load.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "court/model/court_save.h"
+#include "court/model/court_services.h"
+#include "game/model/invariants.h"
+#include "game/model/records.h"
+
+namespace {
+
+/** Base Competence, Loyalty and Charisma of a living person. */
+constexpr int32_t COURTSTATE_ATTRIBUTE_MIN = 1;
+constexpr int32_t COURTSTATE_ATTRIBUTE_MAX = 25;
+
+/** The court's records a check reads. */
+struct CCourtView {
+    const CHouse* houses = nullptr;  ///< HOUSE_SLOTS records
+    const CPersonnel* persons = nullptr;
+    int32_t personCount = 0;
+    const CAudience* audiences = nullptr;
+    int32_t audienceCount = 0;
+
+    bool personValid(int32_t i) const { return i >= 1 && i < personCount; }
+};
+
+/** The court's records of either copy. */
+CCourtView courtViewOf(int32_t copy)
+{
+    CCourtView v;
+    if (copy == STATECOPY_STAGED) {
+        const std::vector<CPersonnel>& persons = personnelLoadStaged();
+        const std::vector<CAudience>& audiences = audienceLoadStaged();
+        v.houses = houseLoadStaged();
+        v.persons = persons.data();
+        v.personCount = static_cast<int32_t>(persons.size());
+        v.audiences = audiences.data();
+        v.audienceCount = static_cast<int32_t>(audiences.size());
+    } else {
+        v.houses = houses;
+        v.persons = personnel.data();
+        v.personCount = static_cast<int32_t>(personnel.size());
+        v.audiences = audienceQueue.data();
+        v.audienceCount = static_cast<int32_t>(audienceQueue.size());
+    }
+    return v;
+}
+
+/** Whether a base attribute lies in its range. */
+bool attributeOk(int32_t value) { return value >= COURTSTATE_ATTRIBUTE_MIN && value <= COURTSTATE_ATTRIBUTE_MAX; }
+
+/** The persons, their seats and ministries, and the governors both ways. */
+std::string personsBroken(const CGameRecordsView& records, const CCourtView& court)
+{
+    if (court.personCount < 1) return stateCheckFailed("persons", "no persons");
+    const CPersonnel& blank = court.persons[0];
+    if (blank.alive || blank.office != 0 || blank.courtier || blank.ministry)
+        return stateCheckFailed("persons", "entry 0 is not blank");
+    int32_t ministers[DEPARTMENT_LAST + 1] = {};
+    std::set<int32_t> seats;
+    for (int32_t i = 1; i < court.personCount; ++i) {
+        const CPersonnel& p = court.persons[i];
+        if (p.alive > 1) return stateCheckFailed("person record", "person %d alive flag %d", i, p.alive);
+        if (p.office < 0 || p.office > OFFICE_SPECIAL_LAST)
+            return stateCheckFailed("person record", "person %d office %d", i, p.office);
+        if (p.house < 0 || p.house > HOUSE_LAST) return stateCheckFailed("person record", "person %d house %d", i, p.house);
+        if (p.ministry > DEPARTMENT_LAST) return stateCheckFailed("person record", "person %d ministry %d", i, p.ministry);
+        if (p.courtSeat < 0 || p.courtSeat > COURT_SEATS)
+            return stateCheckFailed("person record", "person %d seat %d", i, p.courtSeat);
+        if (p.planet < 0 || p.planet >= records.planetCount)
+            return stateCheckFailed("person record", "person %d planet %d", i, p.planet);
+        if (!p.alive) continue;
+        if (!attributeOk(p.baseCompetence) || !attributeOk(p.baseLoyalty) || !attributeOk(p.baseCharisma))
+            return stateCheckFailed("person attributes", "person %d base attributes %d, %d, %d outside %d..%d", i,
+                                    p.baseCompetence, p.baseLoyalty, p.baseCharisma, COURTSTATE_ATTRIBUTE_MIN,
+                                    COURTSTATE_ATTRIBUTE_MAX);
+        if (p.ministry) {
+            if (++ministers[p.ministry] > 1)
+                return stateCheckFailed("ministries", "ministry %d has two ministers", p.ministry);
+            if (!p.courtier) return stateCheckFailed("ministries", "minister %d is no courtier", i);
+        }
+        if (p.courtier) {
+            if (p.courtSeat != 0 && !seats.insert(p.courtSeat).second)
+                return stateCheckFailed("court seats", "seat %d given twice", p.courtSeat);
+        } else if (p.courtSeat != 0) {
+            return stateCheckFailed("court seats", "person %d holds seat %d without being a courtier", i, p.courtSeat);
+        }
+        if (p.houseMember && (p.house < HOUSE_ROYAL || p.memberRole < MEMBERROLE_MEMBER || p.memberRole > MEMBERROLE_HEAD))
+            return stateCheckFailed("house members", "person %d of house %d role %d", i, p.house, p.memberRole);
+        if (p.office == OFFICE_GOVERNOR && p.planet != 0 && records.planets[p.planet].governor != i)
+            return stateCheckFailed("governors", "person %d governs planet %d, whose governor is %d", i, p.planet,
+                                    records.planets[p.planet].governor);
+    }
+    for (int32_t i = 1; i < records.planetCount; ++i) {
+        const CPlanet& planet = records.planets[i];
+        if (planet.fiefHouse < 0 || planet.fiefHouse > HOUSE_LAST)
+            return stateCheckFailed("fiefs", "planet %d fief of house %d", i, planet.fiefHouse);
+        const int32_t g = planet.governor;
+        if (g != 0 && (!court.personValid(g) || court.persons[g].planet != i))
+            return stateCheckFailed("governors", "planet %d governor %d", i, g);
+    }
+    return "";
+}
+
+/** The houses: active, their living heads, relations and vote bonuses. */
+std::string housesBroken(const CCourtView& court)
+{
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        const CHouse& house = court.houses[h];
+        if (!house.active || house.number != h)
+            return stateCheckFailed("house record", "house %d active %d, number %d", h, house.active, house.number);
+        if (!court.personValid(house.head)) return stateCheckFailed("house head", "house %d head %d", h, house.head);
+        const CPersonnel& head = court.persons[house.head];
+        if (!head.alive || head.house != h || head.memberRole != MEMBERROLE_HEAD || !head.houseMember)
+            return stateCheckFailed("house head", "house %d head %d is not its living head", h, house.head);
+        const int32_t level = house.attributes[HOUSEATTR_RELATIONS];
+        if (level < RELATIONS_HOSTILE || level > RELATIONS_UNION)
+            return stateCheckFailed("house relations", "house %d level %d outside %d..%d", h, level, RELATIONS_HOSTILE,
+                                    RELATIONS_UNION);
+        for (int32_t bonus : {house.billVoteBonus, house.amendmentVoteBonus})
+            if (bonus < 0 || bonus > COUNCIL_VOTE_BONUS_MAX)
+                return stateCheckFailed("vote bonus", "house %d vote bonus %d outside 0..%d", h, bonus,
+                                        COUNCIL_VOTE_BONUS_MAX);
+    }
+    return "";
+}
+
+/** The audience queue: every record's subject a person, its option and owner in range. */
+std::string audiencesBroken(const CCourtView& court)
+{
+    for (int32_t i = 1; i < court.audienceCount; ++i) {
+        const CAudience& a = court.audiences[i];
+        if (a.iPerson < 0 || a.iPerson >= court.personCount)
+            return stateCheckFailed("audiences", "audience %d subject %d", i, a.iPerson);
+        if (a.chosenOption < 0 || a.chosenOption > AUDIENCE_OPTIONS_MAX)
+            return stateCheckFailed("audiences", "audience %d option %d", i, a.chosenOption);
+        if (a.owner < 0 || a.owner >= OWNER_SLOTS) return stateCheckFailed("audiences", "audience %d owner %d", i, a.owner);
+    }
+    return "";
+}
+
+}  // namespace
+
+/** The court's part of the check of the whole game state. */
+std::string courtStateBroken(int32_t copy)
+{
+    const CGameRecordsView records = gameRecordsOf(copy);
+    const CCourtView court = courtViewOf(copy);
+    std::string broken = personsBroken(records, court);
+    if (broken.empty()) broken = housesBroken(court);
+    if (broken.empty()) broken = audiencesBroken(court);
+    return broken;
+}

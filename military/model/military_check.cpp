@@ -1,0 +1,118 @@
+// military_check.cpp: the military, aliens and diplomacy part of the check of the whole
+// game state (see military_services.h), read from the running game or from the staging
+// copies of a load.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/model/invariants.h"
+#include "game/model/records.h"
+#include "military/model/ai_plans.h"
+#include "military/model/alien_ai.h"
+#include "military/model/military_save.h"
+#include "military/model/military_services.h"
+
+namespace {
+
+/** Trade values with the Empire, percent. */
+constexpr int32_t MILITARYCHECK_TRADE_MAX = 100;
+/** The Mechatrons' warning stages. */
+constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
+
+/** Whether a flag byte holds 0 or 1. */
+bool flagOk(uint8_t flag) { return flag <= 1; }
+
+/** Both records of every pair agree on war and truce; the hostile flag follows them. */
+std::string diplomacyBroken(const CGameRecordsView& records)
+{
+    for (int32_t a = 0; a < OWNER_SLOTS; ++a)
+        for (int32_t b = 0; b < OWNER_SLOTS; ++b) {
+            const CDiplomacy& d = records.pair(a, b);
+            if (!flagOk(d.war) || !flagOk(d.truce) || !flagOk(d.hostile))
+                return stateCheckFailed("diplomacy flags", "pair %d-%d war %d, truce %d, hostile %d", a, b, d.war,
+                                        d.truce, d.hostile);
+            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
+            if (d.hostile != (hostile ? 1 : 0))
+                return stateCheckFailed("diplomacy flags", "pair %d-%d hostile flag %d", a, b, d.hostile);
+            const CDiplomacy& back = records.pair(b, a);
+            if (d.war != back.war || d.truce != back.truce)
+                return stateCheckFailed("diplomacy pairs", "pair %d-%d war or truce differs between the two sides", a, b);
+            if (!std::isfinite(d.claimsTension) || !std::isfinite(d.desirePlanetsTension) ||
+                !std::isfinite(d.specialTension))
+                return stateCheckFailed("diplomacy numbers", "pair %d-%d tension is not a number", a, b);
+        }
+    return "";
+}
+
+/** The owners' diplomacy and AI values. */
+std::string ownersBroken(const CGameRecordsView& records)
+{
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        const COwner& ow = records.owners[o];
+        if (ow.tradeValue < 0 || ow.tradeValue > MILITARYCHECK_TRADE_MAX)
+            return stateCheckFailed("trade value", "owner %d trade value %d outside 0..%d", o, ow.tradeValue,
+                                    MILITARYCHECK_TRADE_MAX);
+        for (float p : ow.diplomacyProgress)
+            if (!std::isfinite(p) || p < 0.0f)
+                return stateCheckFailed("progress meters", "owner %d meter %g", o, static_cast<double>(p));
+        for (float pool : {ow.offensivesStored, ow.emergencyStored})
+            if (!std::isfinite(pool) || pool < 0.0f)
+                return stateCheckFailed("offensive pools", "owner %d pool %g", o, static_cast<double>(pool));
+        if (ow.stance < DIPLOSTANCE_WAR_PREPARATIONS || ow.stance > DIPLOSTANCE_CULTURAL)
+            return stateCheckFailed("stance", "owner %d stance %d", o, ow.stance);
+        if (ow.factionWarningStage < 0 || ow.factionWarningStage > MILITARYCHECK_WARNING_STAGE_LAST)
+            return stateCheckFailed("warning stage", "owner %d stage %d", o, ow.factionWarningStage);
+    }
+    return "";
+}
+
+/** The AI plans: a living plan's owner, target, power and turn. */
+std::string plansBroken(const CGameRecordsView& records, const std::vector<CAIplan>& plans)
+{
+    for (size_t k = 0; k < plans.size(); ++k) {
+        const CAIplan& plan = plans[k];
+        const int32_t id = static_cast<int32_t>(k);
+        if (!plan.active) continue;
+        if (plan.owner < OWNER_REBELS || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target >= records.planetCount)
+            return stateCheckFailed("AI plans", "plan %d of owner %d against planet %d", id, plan.owner, plan.target);
+        if (!(plan.power > 0.0f) || !(plan.power <= AI_PLAN_POWER_MAX))
+            return stateCheckFailed("AI plans", "plan %d power %g outside 0..%g", id, static_cast<double>(plan.power),
+                                    static_cast<double>(AI_PLAN_POWER_MAX));
+        if (plan.attackTurn > records.game->turn)
+            return stateCheckFailed("AI plans", "plan %d attacks on turn %d, after turn %d", id, plan.attackTurn,
+                                    records.game->turn);
+    }
+    return "";
+}
+
+/** The threat map's distances and claims and the forces on every planet. */
+std::string planetOwnersBroken(const CGameRecordsView& records)
+{
+    const int32_t n = records.planetCount;
+    for (int32_t i = 1; i < n; ++i)
+        for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+            const CPlanetOwner& po = records.planetOwner(i, o);
+            if (po.borderDistance < 0 || po.borderDistance > n || po.HWDistance < -1 || po.HWDistance > n)
+                return stateCheckFailed("threat map", "planet %d owner %d distances %d and %d outside the galaxy", i, o,
+                                        po.borderDistance, po.HWDistance);
+            if (!(po.claim >= 0.0f && po.claim <= AI_CLAIM_MAX))
+                return stateCheckFailed("threat map", "planet %d owner %d claim %g", i, o, static_cast<double>(po.claim));
+            if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0)
+                return stateCheckFailed("forces", "planet %d owner %d forces %d, %d, %d, ground %d", i, o,
+                                        po.spaceForces[0], po.spaceForces[1], po.spaceForces[2], po.groundForces);
+        }
+    return "";
+}
+
+}  // namespace
+
+/** The military, aliens and diplomacy part of the check of the whole game state. */
+std::string militaryStateBroken(int32_t copy)
+{
+    const CGameRecordsView records = gameRecordsOf(copy);
+    std::string broken = diplomacyBroken(records);
+    if (broken.empty()) broken = ownersBroken(records);
+    if (broken.empty()) broken = plansBroken(records, copy == STATECOPY_STAGED ? militaryLoadStagedPlans() : aiPlans);
+    if (broken.empty()) broken = planetOwnersBroken(records);
+    return broken;
+}
