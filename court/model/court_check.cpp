@@ -23,6 +23,7 @@ struct CCourtView {
     int32_t personCount = 0;
     const CAudience* audiences = nullptr;
     int32_t audienceCount = 0;
+    const CScenarioState* scenario = nullptr;
 
     bool personValid(int32_t i) const { return i >= 1 && i < personCount; }
 };
@@ -39,12 +40,14 @@ CCourtView courtViewOf(int32_t copy)
         v.personCount = static_cast<int32_t>(persons.size());
         v.audiences = audiences.data();
         v.audienceCount = static_cast<int32_t>(audiences.size());
+        v.scenario = &scenarioLoadStaged();
     } else {
         v.houses = houses;
         v.persons = personnel.data();
         v.personCount = static_cast<int32_t>(personnel.size());
         v.audiences = audienceQueue.data();
         v.audienceCount = static_cast<int32_t>(audienceQueue.size());
+        v.scenario = &scenarioState;
     }
     return v;
 }
@@ -142,6 +145,19 @@ std::string audiencesBroken(const CCourtView& court)
     return "";
 }
 
+/** The scenario events: triggered on a turn, scheduled for an audience day, or not. */
+std::string scenarioBroken(const CCourtView& court)
+{
+    for (int32_t id = 0; id < SCENARIO_EVENTS; ++id) {
+        const int32_t triggered = court.scenario->triggeredTurn[id];
+        const int32_t scheduled = court.scenario->scheduledAudience[id];
+        if (triggered < 0 || scheduled < 0)
+            return stateCheckFailed("scenario", "event %d triggered on turn %d, scheduled for audience %d", id, triggered,
+                                    scheduled);
+    }
+    return "";
+}
+
 }  // namespace
 
 /** The court's part of the check of the whole game state. */
@@ -152,5 +168,6 @@ std::string courtStateBroken(int32_t copy)
     std::string broken = personsBroken(records, court);
     if (broken.empty()) broken = housesBroken(court);
     if (broken.empty()) broken = audiencesBroken(court);
+    if (broken.empty()) broken = scenarioBroken(court);
     return broken;
 }

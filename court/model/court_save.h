@@ -19,6 +19,7 @@ struct CSaveReader;
 struct CHouse;
 struct CPersonnel;
 struct CAudience;
+struct CScenarioState;
 
 /** Record sizes of the blocks (their byte images are the file format). */
 constexpr int32_t SAVEBLOCK_HOUSE_SIZE = 1236;
@@ -55,11 +56,12 @@ void personnelLoadCheck(CSaveReader& in);
 /** Persons in the staging copy of the last personnelLoad (ids 0..count-1 are valid);
  *  the loader checks the stored person ids of the other blocks against it. */
 int32_t personnelLoadedCount();
-/** The staging copies of the houses, the persons and the audience queue of the load in
- *  progress, for the check of the whole state (courtStateBroken). */
+/** The staging copies of the houses, the persons, the audience queue and the scenario
+ *  state of the load in progress, for the check of the whole state (courtStateBroken). */
 const CHouse* houseLoadStaged();
 const std::vector<CPersonnel>& personnelLoadStaged();
 const std::vector<CAudience>& audienceLoadStaged();
+const CScenarioState& scenarioLoadStaged();
 /** Block 12: the audience queue. */
 void audienceSave(CSaveWriter& out);
 bool audienceLoad(CSaveReader& in);

@@ -33,8 +33,8 @@ int32_t focusPointsMaxStored();
 /** The court's part of the check of the whole game state (game/flow/state_check.h) on
  *  either copy (STATECOPY_, game/model/invariants.h): the persons (base attributes
  *  1..25, seats, ministries, governors both ways), the noble houses (their living heads,
- *  relations levels 1..7, vote bonuses) and the audience queue. "" or the first broken
- *  invariant. */
+ *  relations levels 1..7, vote bonuses), the audience queue and the scenario events. ""
+ *  or the first broken invariant. */
 std::string courtStateBroken(int32_t copy);
 
 // [SECTION] Turn steps of the end of turn and the new game

@@ -395,6 +395,9 @@ bool scenarioLoad(CSaveReader& in)
     return in.ok();
 }
 
+/** The staged state. */
+const CScenarioState& scenarioLoadStaged() { return g_stateStaged; }
+
 /** The staged state and storylines replace the running ones. */
 void scenarioLoadCommit()
 {

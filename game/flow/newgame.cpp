@@ -201,7 +201,7 @@ bool newGame()
     newgameResetCounters();
     devRestoreViewState();
 
-    game.seed = randomRange(1, 32767);
+    game.seed = randomRange(GAMESEED_MIN, GAMESEED_MAX);
     newgameUsedDefaultSeed = newgameConfigInt("CreateWithDefaultSeed", "0") != 0;
     if (newgameUsedDefaultSeed) game.seed = 1;
 

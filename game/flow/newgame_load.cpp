@@ -238,7 +238,9 @@ void newgameLoadSetup()
     researchlevel = iniGetInt(gm, section, "researchlevel", "0");
     researchpoints = newgameBoundedInt(gm, section, "researchpoints", "0", 0, INT32_MAX);
 
-    rules.audienceFrequency = gameSpeed == GAMESPEED_QUICK ? 10 : (gameSpeed == GAMESPEED_LONG ? 14 : 12);
+    rules.audienceFrequency = gameSpeed == GAMESPEED_QUICK  ? AUDIENCEFREQUENCY_QUICK
+                              : gameSpeed == GAMESPEED_LONG ? AUDIENCEFREQUENCY_LONG
+                                                            : AUDIENCEFREQUENCY_STANDARD;
 
     if (game.empireAge == EMPIREAGE_OLD) {
         pregamePlanets = 50;

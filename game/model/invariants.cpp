@@ -16,6 +16,9 @@ constexpr int32_t INVARIANT_COMMBAND_FIRST = 1;
 constexpr int32_t INVARIANT_COMMBAND_LAST = 5;
 /** Lanes a planet can hold. */
 constexpr int32_t INVARIANT_LANES_MAX = 8;
+/** Beyond the turns of any game (the counters that count from the turn stay far from
+ *  their limits below it). */
+constexpr int32_t INVARIANT_TURN_MAX = 1000000;
 
 /** The first float of the list that is not a number: its index, or -1. */
 int32_t firstNotNumber(std::initializer_list<float> values)
@@ -123,6 +126,16 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
     }
     const CGame& g = *records.game;
     if (g.capitalPlanet < 0 || g.capitalPlanet >= n) return stateCheckFailed("capital", "planet %d", g.capitalPlanet);
+    if (g.seed < GAMESEED_MIN || g.seed > GAMESEED_MAX)
+        return stateCheckFailed("game seed", "%d outside %d..%d", g.seed, GAMESEED_MIN, GAMESEED_MAX);
+    if (g.turn < 0 || g.turn > INVARIANT_TURN_MAX)
+        return stateCheckFailed("turn", "%d outside 0..%d", g.turn, INVARIANT_TURN_MAX);
+    if (records.rules != nullptr) {
+        const int32_t frequency = records.rules->audienceFrequency;
+        if (frequency < AUDIENCEFREQUENCY_QUICK || frequency > AUDIENCEFREQUENCY_LONG)
+            return stateCheckFailed("audience frequency", "every %d turns outside %d..%d", frequency,
+                                    AUDIENCEFREQUENCY_QUICK, AUDIENCEFREQUENCY_LONG);
+    }
     const int32_t nan = firstNotNumber({g.relativeDifficulty, g.scoreMultiplier, g.focusPoints, g.researchFromBlueSuns,
                                         g.researchFromBlackHoles, g.courtValue, g.legislation, g.legislationGain,
                                         g.avgRebelSupport, g.avgLoyalty});

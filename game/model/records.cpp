@@ -426,7 +426,7 @@ void recordsResetAll() {
     rules.version = 2;
     const uint8_t core[8] = {0, 1, 1, 1, 1, 0, 1, 0};
     std::memcpy(rules.coreRules, core, sizeof(core));
-    rules.audienceFrequency = 12;
+    rules.audienceFrequency = AUDIENCEFREQUENCY_STANDARD;
     rules.coronationLength = 15;
 
     std::memset(owners, 0, sizeof(owners));

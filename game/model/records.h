@@ -182,6 +182,14 @@ constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
 constexpr int32_t GAMESPEED_QUICK = 1;
 constexpr int32_t GAMESPEED_STANDARD = 2;
 constexpr int32_t GAMESPEED_LONG = 3;
+/** Turns between audience days (CRules::audienceFrequency) at each game speed. */
+constexpr int32_t AUDIENCEFREQUENCY_QUICK = 10;
+constexpr int32_t AUDIENCEFREQUENCY_STANDARD = 12;
+constexpr int32_t AUDIENCEFREQUENCY_LONG = 14;
+
+/** The game seed a new game draws (CGame::seed). */
+constexpr int32_t GAMESEED_MIN = 1;
+constexpr int32_t GAMESEED_MAX = 32767;
 
 /** Game modes (CGame::gameMode) read by rules. */
 constexpr int32_t GAMEMODE_ENLIGHTENED = 1;  // "Enlightened Ruler"

@@ -43,6 +43,9 @@ constexpr int32_t DIPLOMACY_DESIRE_THRESHOLD = 20;
 /** Progress: the share of the daily effort, the infiltration level step (x (level + 1)). */
 constexpr float DIPLOMACY_PROGRESS_RATE = 0.05f;
 constexpr int32_t DIPLOMACY_LEVEL_STEP = 50;
+/** Beyond what a progress meter reaches in any game: the meters move by a few points a
+ *  turn, down as well as up (relations below -100 percent turn the progress back). */
+constexpr float DIPLOMACY_PROGRESS_LIMIT = 1000000.0f;
 /** Treaty points a turn while bordering the Empire (a minor race with perk 11: 4). */
 constexpr int32_t DIPLOMACY_TREATY_POINTS = 2;
 constexpr int32_t DIPLOMACY_TREATY_POINTS_MINOR = 4;

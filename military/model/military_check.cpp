@@ -9,8 +9,12 @@
 #include "game/model/records.h"
 #include "military/model/ai_plans.h"
 #include "military/model/alien_ai.h"
+#include "military/model/diplomacy.h"
+#include "military/model/fleets.h"
 #include "military/model/military_save.h"
 #include "military/model/military_services.h"
+#include "military/model/ships_save.h"
+#include "military/model/squadrons.h"
 
 namespace {
 
@@ -22,7 +26,9 @@ constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
 /** Whether a flag byte holds 0 or 1. */
 bool flagOk(uint8_t flag) { return flag <= 1; }
 
-/** Both records of every pair agree on war and truce; the hostile flag follows them. */
+/** Both records of every pair agree on war and truce; the flags are 0 or 1. (The hostile
+ *  flag of an owner that left the game keeps its last value: only the pairs of owners in
+ *  play are recomputed each turn.) */
 std::string diplomacyBroken(const CGameRecordsView& records)
 {
     for (int32_t a = 0; a < OWNER_SLOTS; ++a)
@@ -31,9 +37,6 @@ std::string diplomacyBroken(const CGameRecordsView& records)
             if (!flagOk(d.war) || !flagOk(d.truce) || !flagOk(d.hostile))
                 return stateCheckFailed("diplomacy flags", "pair %d-%d war %d, truce %d, hostile %d", a, b, d.war,
                                         d.truce, d.hostile);
-            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
-            if (d.hostile != (hostile ? 1 : 0))
-                return stateCheckFailed("diplomacy flags", "pair %d-%d hostile flag %d", a, b, d.hostile);
             const CDiplomacy& back = records.pair(b, a);
             if (d.war != back.war || d.truce != back.truce)
                 return stateCheckFailed("diplomacy pairs", "pair %d-%d war or truce differs between the two sides", a, b);
@@ -53,8 +56,10 @@ std::string ownersBroken(const CGameRecordsView& records)
             return stateCheckFailed("trade value", "owner %d trade value %d outside 0..%d", o, ow.tradeValue,
                                     MILITARYCHECK_TRADE_MAX);
         for (float p : ow.diplomacyProgress)
-            if (!std::isfinite(p) || p < 0.0f)
-                return stateCheckFailed("progress meters", "owner %d meter %g", o, static_cast<double>(p));
+            if (!(p >= -DIPLOMACY_PROGRESS_LIMIT && p <= DIPLOMACY_PROGRESS_LIMIT))
+                return stateCheckFailed("progress meters", "owner %d meter %g outside -%g..%g", o, static_cast<double>(p),
+                                        static_cast<double>(DIPLOMACY_PROGRESS_LIMIT),
+                                        static_cast<double>(DIPLOMACY_PROGRESS_LIMIT));
         for (float pool : {ow.offensivesStored, ow.emergencyStored})
             if (!std::isfinite(pool) || pool < 0.0f)
                 return stateCheckFailed("offensive pools", "owner %d pool %g", o, static_cast<double>(pool));
@@ -104,6 +109,21 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
     return "";
 }
 
+/** The High Command's counts of squadrons and the designs' squadrons: never negative. */
+std::string squadronsBroken(const CHighCommand& command, const std::vector<CSquadron>& designs)
+{
+    if (command.reserveDeployed < 0 || command.producedLastTurn < 0 || command.decommissionedLastTurn < 0)
+        return stateCheckFailed("High Command", "reserve deployed %d, produced %d, decommissioned %d",
+                                command.reserveDeployed, command.producedLastTurn, command.decommissionedLastTurn);
+    for (size_t k = 0; k < designs.size(); ++k) {
+        const CSquadron& d = designs[k];
+        if (d.available < 0 || d.active < 0)
+            return stateCheckFailed("squadrons", "design %d: %d in service, %d active", static_cast<int32_t>(k),
+                                    d.available, d.active);
+    }
+    return "";
+}
+
 }  // namespace
 
 /** The military, aliens and diplomacy part of the check of the whole game state. */
@@ -114,5 +134,7 @@ std::string militaryStateBroken(int32_t copy)
     if (broken.empty()) broken = ownersBroken(records);
     if (broken.empty()) broken = plansBroken(records, copy == STATECOPY_STAGED ? militaryLoadStagedPlans() : aiPlans);
     if (broken.empty()) broken = planetOwnersBroken(records);
-    return broken;
+    if (!broken.empty()) return broken;
+    if (copy == STATECOPY_STAGED) return squadronsBroken(militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
+    return squadronsBroken(highCommand, militarySquadrons);
 }

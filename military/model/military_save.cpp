@@ -75,6 +75,8 @@ void militaryLoadCheck(CSaveReader& in)
     if (in.ok()) militaryShipsLoadValidate(in, saveStagedGame(), saveStagedOwners());
 }
 
+/** The staged High Command. */
+const CHighCommand& militaryLoadStagedHighCommand() { return g_stagedHighCommand; }
 /** The staged AI plans. */
 const std::vector<CAIplan>& militaryLoadStagedPlans() { return g_stagedPlans; }
 

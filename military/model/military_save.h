@@ -9,6 +9,7 @@
 struct CSaveWriter;
 struct CSaveReader;
 struct CAIplan;
+struct CHighCommand;
 
 /** Record sizes of the block (their byte images are the file format). */
 constexpr int32_t SAVEBLOCK_HIGHCOMMAND_SIZE = 292;
@@ -34,6 +35,7 @@ void militaryLoadUpgrade(int32_t step);
  *  designs and ship models, and the staged owners' design and ship-model indexes
  *  (military/model/ships_save.h). */
 void militaryLoadCheck(CSaveReader& in);
-/** The staged AI plans of the load in progress, for the check of the whole state
- *  (militaryStateBroken). */
+/** The staged High Command and AI plans of the load in progress, for the check of the
+ *  whole state (militaryStateBroken). */
+const CHighCommand& militaryLoadStagedHighCommand();
 const std::vector<CAIplan>& militaryLoadStagedPlans();

@@ -118,6 +118,9 @@ void militaryShipsLoadCommit()
     for (size_t i = 0; i < militaryShips.size(); ++i) militaryShips[i].ownIndex = static_cast<int32_t>(i);
 }
 
+/** The staged designs. */
+const std::vector<CSquadron>& militaryLoadStagedSquadrons() { return g_stagedSquadrons; }
+
 /** Drops the staging copy. */
 void militaryShipsLoadDiscard()
 {

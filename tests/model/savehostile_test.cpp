@@ -1,0 +1,310 @@
+// savehostile_test.cpp: hostile saves: a played game's file with values forged into one
+// block and its integrity trailer made again over the forgery (a file anyone can edit
+// passes the checksum). Every block of the file has its cases; each file is refused with
+// its reason in the log (the failing check's name) and the running game stays exactly as
+// it was.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/flow/state_check.h"
+#include "tests/model/save_test_support.h"
+
+namespace {
+
+/** One forged file: the block forged, what was forged, the load's result and what the
+ *  refusal's log line names. */
+struct CHostileCase {
+    const char* block;
+    const char* what;
+    int32_t code;
+    const char* reason;
+    std::function<void(std::vector<uint8_t>&)> forge;
+};
+
+class SaveHostileTest : public SaveTest {
+protected:
+    /** A played game with an audience in the queue and an alien plan, so that every
+     *  block holds records. */
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        playGame(41, 3);
+        audienceAdd(AUDIENCETYPE_VISIT, 0, 0, houses[HOUSE_FIRST_GREAT].head);
+        CAIplan plan{};
+        plan.active = 1;
+        plan.owner = OWNER_MAJOR_FIRST;
+        plan.type = 1;
+        plan.attackTurn = game.turn;
+        plan.target = 5;
+        plan.power = 1.5f;
+        aiPlans.push_back(plan);
+        livePlan = aiPlans.size() - 1;
+        // A technology researched (the first turns research none).
+        researchTechs[1].researched = 1;
+        researchTechs[1].queuePosition = 0;
+        ASSERT_EQ(gameStateCheck(), "");
+        good = saveTestWithoutTrailer(saveBytes());
+    }
+
+    /** Where a field of record index of a block lies: head bytes before the records
+     *  (a count), then records of size bytes. */
+    size_t at(const char* block, size_t head, size_t size, size_t index, size_t field) const
+    {
+        const CSaveTestBlock b = saveTestBlock(good, block);
+        const size_t where = b.start + head + size * index + field;
+        EXPECT_LE(where + 1, b.end) << block;
+        return where;
+    }
+    /** Writes a value of any plain type into the file. */
+    template <typename T>
+    static void put(std::vector<uint8_t>& bytes, size_t where, T value)
+    {
+        std::memcpy(bytes.data() + where, &value, sizeof value);
+    }
+    /** Reads one. */
+    template <typename T>
+    T get(size_t where) const
+    {
+        T value{};
+        std::memcpy(&value, good.data() + where, sizeof value);
+        return value;
+    }
+
+    std::vector<uint8_t> good;
+    size_t livePlan = 0;  ///< the plan the fixture made
+};
+
+}  // namespace
+
+TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGameKept)
+{
+    const auto game_ = [&](size_t field) { return at("game", 0, sizeof(CGame), 0, field); };
+    const auto rules_ = [&](size_t field) { return at("rules", 0, sizeof(CRules), 0, field); };
+    const auto house = [&](size_t h, size_t field) { return at("houses", 0, sizeof(CHouse), h, field); };
+    const auto owner = [&](size_t o, size_t field) { return at("owners", 4, sizeof(COwner), o, field); };
+    const auto pair = [&](size_t a, size_t b, size_t field) {
+        return at("diplomacy", 0, sizeof(CDiplomacy), a * OWNER_SLOTS + b, field);
+    };
+    const auto planet = [&](size_t i, size_t field) { return at("planets", 4, sizeof(CPlanet), i, field); };
+    const auto planetOwner = [&](size_t i, size_t o, size_t field) {
+        return at("planet owners", 0, sizeof(CPlanetOwner), i * OWNER_SLOTS + o, field);
+    };
+    const auto fieldRow = [&](size_t f, size_t field) { return at("research fields", 4, sizeof(CResearchField), f, field); };
+    const auto tech = [&](size_t t, size_t field) { return at("technologies", 4, sizeof(CResearch), t, field); };
+    const auto person = [&](size_t i, size_t field) { return at("personnel", 4, sizeof(CPersonnel), i, field); };
+    const auto audience = [&](size_t i, size_t field) { return at("audiences", 4, sizeof(CAudience), i, field); };
+    const auto bill = [&](size_t i, size_t field) { return at("council bills", 4, sizeof(CCouncilBill), i, field); };
+    const auto plan = [&](size_t i, size_t field) { return at("AI plans", 4, sizeof(CAIplan), i, field); };
+    const auto fleet = [&](size_t i, size_t field) { return at("fleets", 4, sizeof(CFleet), i, field); };
+    const auto design = [&](size_t i, size_t field) { return at("squadrons", 4, sizeof(CSquadron), i, field); };
+    const auto ship = [&](size_t i, size_t field) { return at("ships", 4, sizeof(CShip), i, field); };
+    const auto reform = [&](size_t i, size_t field) { return at("reforms", 4, sizeof(CReform), i, field); };
+    const auto storyline = [&](size_t i, size_t field) {
+        return at("storylines", 4, sizeof(CStoryline), i, field);
+    };
+
+    // Persons the cases forge: a living courtier with a seat, a minister, and the head of
+    // a great house.
+    size_t courtier = 0, minister = 0;
+    for (size_t i = 1; i < personnel.size(); ++i) {
+        const CPersonnel& p = personnel[i];
+        if (!p.alive) continue;
+        if (p.courtier && p.courtSeat != 0 && !p.ministry && courtier == 0) courtier = i;
+        if (p.ministry && minister == 0) minister = i;
+    }
+    ASSERT_NE(courtier, 0u);
+    ASSERT_NE(minister, 0u);
+    const size_t head = static_cast<size_t>(houses[HOUSE_FIRST_GREAT].head);
+    const size_t capital = static_cast<size_t>(game.capitalPlanet);
+    const size_t race = OWNER_MAJOR_FIRST;
+    int32_t otherSeat = 0;
+    for (size_t i = 1; i < personnel.size() && otherSeat == 0; ++i)
+        if (i != courtier && personnel[i].alive && personnel[i].courtier && personnel[i].courtSeat != 0)
+            otherSeat = personnel[i].courtSeat;
+    ASSERT_NE(otherSeat, 0);
+    size_t researched = 0;
+    for (size_t t = 1; t < researchTechs.size() && researched == 0; ++t)
+        if (researchTechs[t].researched && researchTechs[t].queuePosition == 0) researched = t;
+    ASSERT_NE(researched, 0u);
+    ASSERT_GE(militaryShips.size(), 2u);
+    ASSERT_GE(militarySquadrons.size(), 2u);
+    ASSERT_FALSE(storylines.empty());
+    const size_t planets_ = static_cast<size_t>(PLANET_NUM);
+
+    const std::vector<CHostileCase> cases = {
+        {"header", "save version 1171", GAMELOAD_VERSION, "save version 1171",
+         [](std::vector<uint8_t>& b) { put<int32_t>(b, 20, 1171); }},
+        {"header", "no magic", GAMELOAD_NOT_SAVE, "wrong magic", [](std::vector<uint8_t>& b) { b[0] = 'W'; }},
+
+        {"game", "game seed 0", GAMELOAD_BAD_VALUE, "game seed",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, seed)), 0); }},
+        {"game", "turn beyond any game", GAMELOAD_BAD_VALUE, "turn",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, turn)), INT32_MAX); }},
+        {"game", "focus points NaN", GAMELOAD_BAD_VALUE, "game numbers",
+         [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, focusPoints)), std::nanf("")); }},
+        {"game", "capital beyond the galaxy", GAMELOAD_BAD_INDEX, "capital",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, capitalPlanet)), PLANET_NUM); }},
+
+        {"rules", "audience days never come", GAMELOAD_BAD_VALUE, "audience frequency",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, rules_(offsetof(CRules, audienceFrequency)), 0); }},
+        {"rules", "audience days once in an age", GAMELOAD_BAD_VALUE, "audience frequency",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, rules_(offsetof(CRules, audienceFrequency)), INT32_MAX); }},
+
+        {"houses", "relations level 0", GAMELOAD_BAD_VALUE, "house relations",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(3, offsetof(CHouse, attributes) + 4 * HOUSEATTR_RELATIONS), 0); }},
+        {"houses", "relations level 8", GAMELOAD_BAD_VALUE, "house relations",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(4, offsetof(CHouse, attributes) + 4 * HOUSEATTR_RELATIONS), 8); }},
+        {"houses", "a courtier heads the house", GAMELOAD_BAD_VALUE, "house head",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(2, offsetof(CHouse, head)), static_cast<int32_t>(courtier)); }},
+        {"houses", "negative vote bonus", GAMELOAD_BAD_VALUE, "vote bonus",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(5, offsetof(CHouse, billVoteBonus)), -1); }},
+        {"houses", "vote bonus that overflows the chances", GAMELOAD_BAD_VALUE, "vote bonus",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(6, offsetof(CHouse, amendmentVoteBonus)), INT32_MAX); }},
+
+        {"races", "race name without its end", GAMELOAD_BAD_TEXT, "race name",
+         [&](std::vector<uint8_t>& b) {
+             const CSaveTestBlock r = saveTestBlock(good, "races");
+             std::memset(b.data() + r.start + sizeof(CPop) * 2 + offsetof(CPop, name), 'R', sizeof(CPop::name));
+         }},
+
+        {"owners", "trade value 101 percent", GAMELOAD_BAD_VALUE, "trade value",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(race, offsetof(COwner, tradeValue)), 101); }},
+        {"owners", "stance 7", GAMELOAD_BAD_VALUE, "stance",
+         [&](std::vector<uint8_t>& b) { b[owner(race, offsetof(COwner, stance))] = 7; }},
+        {"owners", "progress meter infinite", GAMELOAD_BAD_VALUE, "owner numbers",
+         [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress) + 4), INFINITY); }},
+        {"owners", "progress meter beyond any game", GAMELOAD_BAD_VALUE, "progress meters",
+         [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress)), -3.0e9f); }},
+        {"owners", "negative planet count", GAMELOAD_BAD_VALUE, "owner planets",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(OWNER_EMPIRE, offsetof(COwner, planetCount)), -1); }},
+
+        {"diplomacy", "war on one side only", GAMELOAD_BAD_VALUE, "diplomacy pairs",
+         [&](std::vector<uint8_t>& b) { b[pair(OWNER_EMPIRE, race, offsetof(CDiplomacy, war))] ^= 1; }},
+        {"diplomacy", "a truce on one side only", GAMELOAD_BAD_VALUE, "diplomacy pairs",
+         [&](std::vector<uint8_t>& b) { b[pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, truce))] ^= 1; }},
+        {"diplomacy", "hostile flag 2", GAMELOAD_BAD_VALUE, "diplomacy flags",
+         [&](std::vector<uint8_t>& b) { b[pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, hostile))] = 2; }},
+
+        {"planets", "negative population", GAMELOAD_BAD_VALUE, "population",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, population) + 4), -16777216); }},
+        {"planets", "negative loyalty of an imperial planet", GAMELOAD_BAD_VALUE, "loyalty",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, loyalty)), -1); }},
+        {"planets", "nine lanes", GAMELOAD_BAD_INDEX, "lane count",
+         [&](std::vector<uint8_t>& b) { b[planet(7, offsetof(CPlanet, laneCount))] = 9; }},
+
+        {"planet owners", "border distance beyond the galaxy", GAMELOAD_BAD_VALUE, "threat map",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, planetOwner(capital, race, offsetof(CPlanetOwner, borderDistance)), static_cast<int32_t>(planets_) + 1);
+         }},
+        {"planet owners", "homeworld distance below unreached", GAMELOAD_BAD_VALUE, "threat map",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planetOwner(9, race, offsetof(CPlanetOwner, HWDistance)), -2); }},
+        {"planet owners", "claim NaN", GAMELOAD_BAD_VALUE, "threat map",
+         [&](std::vector<uint8_t>& b) { put<float>(b, planetOwner(capital, race, offsetof(CPlanetOwner, claim)), std::nanf("")); }},
+        {"planet owners", "negative ground forces", GAMELOAD_BAD_VALUE, "forces",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planetOwner(capital, OWNER_EMPIRE, offsetof(CPlanetOwner, groundForces)), -1); }},
+
+        {"research fields", "negative field points", GAMELOAD_BAD_VALUE, "research points",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, fieldRow(2, offsetof(CResearchField, accumulated)), -5); }},
+        {"research fields", "six laboratories", GAMELOAD_BAD_INDEX, "laboratories",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, fieldRow(3, offsetof(CResearchField, laboratories)), 6); }},
+
+        {"technologies", "a researched technology queued", GAMELOAD_BAD_VALUE, "research queue",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, tech(researched, offsetof(CResearch, queuePosition)), 1); }},
+        {"technologies", "negative queue position", GAMELOAD_BAD_INDEX, "queue position",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, tech(12, offsetof(CResearch, queuePosition)), -1); }},
+
+        {"personnel", "Competence 26", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, baseCompetence)), 26); }},
+        {"personnel", "Charisma 0", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(head, offsetof(CPersonnel, baseCharisma)), 0); }},
+        {"personnel", "a seat given twice", GAMELOAD_BAD_VALUE, "court seats",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, courtSeat)), otherSeat); }},
+        {"personnel", "a minister outside the court", GAMELOAD_BAD_VALUE, "ministries",
+         [&](std::vector<uint8_t>& b) { b[person(minister, offsetof(CPersonnel, courtier))] = 0; }},
+        {"personnel", "the head of a house dead", GAMELOAD_BAD_VALUE, "house head",
+         [&](std::vector<uint8_t>& b) { b[person(head, offsetof(CPersonnel, alive))] = 0; }},
+
+        {"audiences", "option 13", GAMELOAD_BAD_INDEX, "audience chosen option",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, audience(1, offsetof(CAudience, chosenOption)), 13); }},
+        {"audiences", "a subject beyond the persons", GAMELOAD_BAD_INDEX, "audience subject",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, audience(1, offsetof(CAudience, iPerson)), personnelCount()); }},
+
+        {"council bills", "passed flag 2", GAMELOAD_BAD_INDEX, "council bill passed flag",
+         [&](std::vector<uint8_t>& b) { b[bill(4, 0)] = 2; }},
+
+        {"High Command", "negative reserve on the planets", GAMELOAD_BAD_VALUE, "High Command",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, saveTestBlock(good, "High Command").start + offsetof(CHighCommand, reserveDeployed), -1);
+         }},
+
+        {"AI plans", "an offensive of a billion squadrons", GAMELOAD_BAD_VALUE, "AI plans",
+         [&](std::vector<uint8_t>& b) { put<float>(b, plan(livePlan, offsetof(CAIplan, power)), 1.0e9f); }},
+        {"AI plans", "power NaN", GAMELOAD_BAD_VALUE, "AI plans",
+         [&](std::vector<uint8_t>& b) { put<float>(b, plan(livePlan, offsetof(CAIplan, power)), std::nanf("")); }},
+        {"AI plans", "an attack planned for a later turn", GAMELOAD_BAD_VALUE, "AI plans",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, plan(livePlan, offsetof(CAIplan, attackTurn)), game.turn + 5); }},
+        {"AI plans", "owner 31", GAMELOAD_BAD_INDEX, "AI plan owner",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, plan(livePlan, offsetof(CAIplan, owner)), OWNER_SLOTS); }},
+
+        {"fleets", "sponsor house 8", GAMELOAD_BAD_INDEX, "fleet sponsor house",
+         [&](std::vector<uint8_t>& b) { b[fleet(3, offsetof(CFleet, sponsorHouse))] = 8; }},
+
+        {"squadrons", "design owner 31", GAMELOAD_BAD_INDEX, "design owner",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, design(1, offsetof(CSquadron, owner)), OWNER_SLOTS); }},
+        {"squadrons", "negative squadrons in service", GAMELOAD_BAD_VALUE, "squadrons",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, design(1, offsetof(CSquadron, available)), -3); }},
+
+        {"ships", "hull row beyond the table", GAMELOAD_BAD_INDEX, "ship hull row",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(1, offsetof(CShip, hullRow)), INT32_MAX); }},
+        {"ships", "owner -1", GAMELOAD_BAD_INDEX, "ship owner",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(1, offsetof(CShip, owner)), -1); }},
+
+        {"reforms", "two reforms in progress", GAMELOAD_BAD_INDEX, "reforms in progress",
+         [&](std::vector<uint8_t>& b) {
+             b[reform(1, offsetof(CReform, inProgress))] = 1;
+             b[reform(1, offsetof(CReform, implemented))] = 0;
+             b[reform(2, offsetof(CReform, inProgress))] = 1;
+             b[reform(2, offsetof(CReform, implemented))] = 0;
+         }},
+        {"reforms", "an order given twice", GAMELOAD_BAD_INDEX, "given twice",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, reform(3, offsetof(CReform, order)), get<int32_t>(reform(4, offsetof(CReform, order)))); }},
+
+        {"scenario", "an event scheduled for a negative audience", GAMELOAD_BAD_VALUE, "scenario",
+         [&](std::vector<uint8_t>& b) {
+             put<int16_t>(b, saveTestBlock(good, "scenario").start + offsetof(CScenarioState, scheduledAudience) + 2 * 7, -5);
+         }},
+
+        {"storylines", "progress NaN", GAMELOAD_BAD_INDEX, "storyline",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storyline(0, offsetof(CStoryline, progress)), std::nanf("")); }},
+
+        {"reports", "category 300", GAMELOAD_BAD_INDEX, "category 300",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, saveTestBlock(good, "reports").start + 4, 300); }},
+    };
+
+    // Every block of the file has its forgeries.
+    std::set<std::string> forged;
+    for (const CHostileCase& c : cases) forged.insert(c.block);
+    for (const CSaveTestBlock& b : saveTestLayout(good))
+        EXPECT_TRUE(b.name == "trailer" || forged.count(b.name) != 0) << "no forged " << b.name;
+
+    EXPECT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(good)));
+    const uint64_t before = saveTestGameHash();
+    for (const CHostileCase& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + ": " + c.what);
+        std::vector<uint8_t> bytes = good;
+        c.forge(bytes);
+        ASSERT_NE(bytes, good);
+        logResetRun();
+        EXPECT_EQ(c.code, loadBytes(saveTestResealed(bytes)));
+        EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no refusal logged";
+        EXPECT_TRUE(logged(c.reason)) << "the refusal does not name \"" << c.reason << "\"";
+        EXPECT_EQ(before, saveTestGameHash()) << "the running game changed";
+    }
+}
