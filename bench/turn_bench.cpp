@@ -2,7 +2,8 @@
 // turn_bench.cpp: newGame on the largest galaxy; one end of turn at a given turn of a
 // game on the largest galaxy (999 planets, all 30 owners) played by the autoplay driver,
 // the same saved state restored before every timed turn, with each step's share; the
-// headless model's resident memory after 400 turns. Run from the repository (or with
+// check of the whole game state after 400 turns; the headless model's resident memory
+// after 400 turns. Run from the repository (or with
 // VK_SOURCE_DIR set) so that the game's data files are found.
 #include <benchmark/benchmark.h>
 
@@ -16,13 +17,16 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "court/model/court_services.h"
 #include "game/flow/endturn.h"
+#include "game/flow/state_check.h"
 #include "empire/model/economy.h"
 #include "empire/model/rebellion.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "menus/model/menus_services.h"
+#include "military/model/ai_plans.h"
 #include "tests/support/autoplay/autoplay.h"
 
 namespace {
@@ -115,6 +119,35 @@ void BM_EndTurnAtTurnLargest(benchmark::State& state)
     state.counters["turn"] = game.turn;
 }
 BENCHMARK(BM_EndTurnAtTurnLargest)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+/** The check of the whole game state (game/flow/state_check.h, run by every load on the
+ *  staged file and by the soak after every turn) on the largest galaxy after 400 turns
+ *  played by the autoplay driver; the counters give the game's persons, audiences and
+ *  AI plans it walks. */
+void BM_StateCheckAfter400TurnsLargest(benchmark::State& state)
+{
+    if (!turnBenchFindData()) {
+        state.SkipWithError("data folder not found");
+        return;
+    }
+    const CTurnBenchGame* g = turnBenchGameAt(400);
+    CAutoplay driver(11u);
+    if (g == nullptr || g->save.empty() || !driver.load(g->save)) {
+        state.SkipWithError("the game could not be played");
+        return;
+    }
+    std::string broken;
+    for (auto _ : state) {
+        broken = gameStateCheck();
+        benchmark::DoNotOptimize(broken.data());
+    }
+    if (!broken.empty()) state.SkipWithError(broken.c_str());
+    state.counters["turn"] = game.turn;
+    state.counters["persons"] = static_cast<double>(personnel.size());
+    state.counters["audiences"] = static_cast<double>(audienceQueue.size());
+    state.counters["plans"] = static_cast<double>(aiPlans.size());
+}
+BENCHMARK(BM_StateCheckAfter400TurnsLargest)->Unit(benchmark::kMillisecond);
 
 /** The communication bands of the largest galaxy with a tower on the given percentage
  *  of its planets (every twentieth and every one). */

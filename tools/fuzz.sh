@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds] [target...]: fuzzes the game's file readers with libFuzzer for a
-# bounded time. Targets: save (saved games), ini (the ini store), iarea (the
-# interface-area file), names (the name files), options ("options.cfg"), highscore
-# ("highscore.dat"), devdata ("data/dev.dat"); default: all seven. Without seconds each
-# target runs for its share of CI's fuzzing budget (save 60 s, ini and names 20 s each,
-# the four small binary files 10 s each: 2 min 20 s in all); with seconds every target
-# runs that long (a longer run: `tools/fuzz.sh 600`).
+# bounded time. Targets: save (saved games), saveplay (saved games played on for three
+# turns after every accepted load, the check of the whole game state after each), ini
+# (the ini store), iarea (the interface-area file), names (the name files), options
+# ("options.cfg"), highscore ("highscore.dat"), devdata ("data/dev.dat"); default: all
+# eight. Without seconds each target runs for its share of CI's fuzzing budget (save
+# 60 s, saveplay, ini and names 20 s each, the four small binary files 10 s each: 2 min
+# 40 s in all); with seconds every target runs that long (a longer run:
+# `tools/fuzz.sh 600`).
 #
 # Builds the targets with clang and libFuzzer (ASan + UBSan) in their own build folder
 # (build-fuzz/, or $VK_FUZZ_BUILD), makes the seed corpora (real saves written by the
-# saveload test, the game's ini and name files, the interface-area seeds of
+# saveload test (the saveplay target takes those under 1 MB), the game's ini and name files, the interface-area seeds of
 # tests/fuzz/seeds: files the game's own writers made), then runs each target in a working
 # folder of its own (in memory when /dev/shm exists) that links the game's data/ (the
 # saved-game loader reads the data tables once); no target touches a file per input (the
@@ -23,12 +25,12 @@ if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
   seconds="$1"
   shift
   if [ "$seconds" -lt 1 ]; then
-    echo "usage: $0 [seconds] [save|ini|iarea|names|options|highscore|devdata...]" >&2
+    echo "usage: $0 [seconds] [save|saveplay|ini|iarea|names|options|highscore|devdata...]" >&2
     exit 2
   fi
 fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(save ini iarea names options highscore devdata)
+[ ${#targets[@]} -eq 0 ] && targets=(save saveplay ini iarea names options highscore devdata)
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_FUZZ_BUILD:-$root/build-fuzz}"
@@ -36,9 +38,9 @@ build="${VK_FUZZ_BUILD:-$root/build-fuzz}"
 build_targets=()
 for t in "${targets[@]}"; do
   case "$t" in
-    save) build_targets+=(save_fuzz saveload_seeds) ;;
+    save | saveplay) build_targets+=("${t}_fuzz" saveload_seeds) ;;
     ini | iarea | names | options | highscore | devdata) build_targets+=("${t}_fuzz") ;;
-    *) echo "fuzz: unknown target '$t' (save, ini, iarea, names, options, highscore, devdata)" >&2; exit 2 ;;
+    *) echo "fuzz: unknown target '$t' (save, saveplay, ini, iarea, names, options, highscore, devdata)" >&2; exit 2 ;;
   esac
 done
 
@@ -56,9 +58,12 @@ seeds() {
   local folder="$2"
   [ -n "$(ls -A "$folder")" ] && return 0
   case "$1" in
-    save)
+    save | saveplay)
       VK_SAVE_CORPUS="$folder" VK_SOURCE_DIR="$root" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        "$build/saveload_seeds" --gtest_brief=1 >/dev/null ;;
+        "$build/saveload_seeds" --gtest_brief=1 >/dev/null
+      # Games played on after each load: the small saves only (a turn of the 3 MB game
+      # costs as much as hundreds of small ones).
+      if [ "$1" = saveplay ]; then find "$folder" -type f -size +1M -delete; fi ;;
     ini) find "$root/data" -name '*.ini' -exec cp {} "$folder/" \; ;;
     iarea | options | highscore | devdata) cp "$root"/tests/fuzz/seeds/"$1"/* "$folder/" ;;
     names)
@@ -86,6 +91,8 @@ for t in "${targets[@]}"; do
   max_len=65536
   case "$t" in
     save) budget="${budget:-60}"; max_len=3145728 ;;
+    saveplay) budget="${budget:-20}"; max_len=1048576 ;;
+    iarea | options | highscore | devdata) budget="${budget:-10}" ;;
     *) budget="${budget:-20}" ;;
   esac
   echo "fuzz: $t for ${budget}s"

@@ -15,6 +15,9 @@
 
 /** Entries of OSTAT, GBONUS, EMPIREPERK, COMBATBONUS and COMBATPERK. */
 constexpr int32_t BONUSTABLE_SIZE = 256;
+/** Beyond any entry of the defaults the tables are rebuilt from (GBONUSDefault,
+ *  OSTATDefault): set-up values and the sums of effect values of tens. */
+constexpr int32_t BONUSTABLE_DEFAULT_LIMIT = 1000000;
 /** Entries of COwner::shipComponentGrade. */
 constexpr int32_t SHIPCOMPONENT_SLOTS = 8;
 /** Entries of COwner::damageVsHull and COwner::resistanceVsWeapon. */

@@ -72,6 +72,9 @@ std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
     if (ow.populationOwnRace < 0 || ow.populationOtherRaces < 0 || ow.populationRobots < 0)
         return stateCheckFailed("owner population", "owner %d population %d, %d, %d", o, ow.populationOwnRace,
                                 ow.populationOtherRaces, ow.populationRobots);
+    for (int32_t k = 0; k < BONUSTABLE_SIZE; ++k)
+        if (ow.OSTATDefault[k] < -BONUSTABLE_DEFAULT_LIMIT || ow.OSTATDefault[k] > BONUSTABLE_DEFAULT_LIMIT)
+            return stateCheckFailed("bonus tables", "owner %d default %d of %d", o, k, ow.OSTATDefault[k]);
     const int32_t nan = firstNotNumber({ow.growthFactor, ow.ownerFactor, ow.militaryFactor, ow.diplomacyProgress[0],
                                         ow.diplomacyProgress[1], ow.diplomacyProgress[2], ow.offensivesStored,
                                         ow.offensivesLastTurn, ow.emergencyStored, ow.emergencyLastTurn,
@@ -130,6 +133,9 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
         return stateCheckFailed("game seed", "%d outside %d..%d", g.seed, GAMESEED_MIN, GAMESEED_MAX);
     if (g.turn < 0 || g.turn > INVARIANT_TURN_MAX)
         return stateCheckFailed("turn", "%d outside 0..%d", g.turn, INVARIANT_TURN_MAX);
+    for (int32_t k = 0; k < BONUSTABLE_SIZE; ++k)
+        if (g.GBONUSDefault[k] < -BONUSTABLE_DEFAULT_LIMIT || g.GBONUSDefault[k] > BONUSTABLE_DEFAULT_LIMIT)
+            return stateCheckFailed("bonus tables", "game default %d of %d", k, g.GBONUSDefault[k]);
     if (records.rules != nullptr) {
         const int32_t frequency = records.rules->audienceFrequency;
         if (frequency < AUDIENCEFREQUENCY_QUICK || frequency > AUDIENCEFREQUENCY_LONG)

@@ -43,6 +43,9 @@ constexpr int32_t DIPLOMACY_DESIRE_THRESHOLD = 20;
 /** Progress: the share of the daily effort, the infiltration level step (x (level + 1)). */
 constexpr float DIPLOMACY_PROGRESS_RATE = 0.05f;
 constexpr int32_t DIPLOMACY_LEVEL_STEP = 50;
+/** Beyond any relations percentage of a game (base relations, bonus from events): a few
+ *  terms of tens, event bonuses that fade every audience day. */
+constexpr int32_t DIPLOMACY_RELATIONS_LIMIT = 10000;
 /** Beyond what a progress meter reaches in any game: the meters move by a few points a
  *  turn, down as well as up (relations below -100 percent turn the progress back). */
 constexpr float DIPLOMACY_PROGRESS_LIMIT = 1000000.0f;

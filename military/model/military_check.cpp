@@ -18,8 +18,8 @@
 
 namespace {
 
-/** Trade values with the Empire, percent. */
-constexpr int32_t MILITARYCHECK_TRADE_MAX = 100;
+/** Trade values with the Empire and the AI's luxury ratio: percent. */
+constexpr int32_t MILITARYCHECK_PERCENT = 100;
 /** The Mechatrons' warning stages. */
 constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
 
@@ -43,6 +43,10 @@ std::string diplomacyBroken(const CGameRecordsView& records)
             if (!std::isfinite(d.claimsTension) || !std::isfinite(d.desirePlanetsTension) ||
                 !std::isfinite(d.specialTension))
                 return stateCheckFailed("diplomacy numbers", "pair %d-%d tension is not a number", a, b);
+            for (int32_t relations : {d.baseRelations, d.relationsBonusFromEvents})
+                if (relations < -DIPLOMACY_RELATIONS_LIMIT || relations > DIPLOMACY_RELATIONS_LIMIT)
+                    return stateCheckFailed("relations", "pair %d-%d relations %d percent outside -%d..%d", a, b,
+                                            relations, DIPLOMACY_RELATIONS_LIMIT, DIPLOMACY_RELATIONS_LIMIT);
         }
     return "";
 }
@@ -52,9 +56,9 @@ std::string ownersBroken(const CGameRecordsView& records)
 {
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         const COwner& ow = records.owners[o];
-        if (ow.tradeValue < 0 || ow.tradeValue > MILITARYCHECK_TRADE_MAX)
+        if (ow.tradeValue < 0 || ow.tradeValue > MILITARYCHECK_PERCENT)
             return stateCheckFailed("trade value", "owner %d trade value %d outside 0..%d", o, ow.tradeValue,
-                                    MILITARYCHECK_TRADE_MAX);
+                                    MILITARYCHECK_PERCENT);
         for (float p : ow.diplomacyProgress)
             if (!(p >= -DIPLOMACY_PROGRESS_LIMIT && p <= DIPLOMACY_PROGRESS_LIMIT))
                 return stateCheckFailed("progress meters", "owner %d meter %g outside -%g..%g", o, static_cast<double>(p),
@@ -67,6 +71,12 @@ std::string ownersBroken(const CGameRecordsView& records)
             return stateCheckFailed("stance", "owner %d stance %d", o, ow.stance);
         if (ow.factionWarningStage < 0 || ow.factionWarningStage > MILITARYCHECK_WARNING_STAGE_LAST)
             return stateCheckFailed("warning stage", "owner %d stage %d", o, ow.factionWarningStage);
+        if (ow.luxuryRatio < 0 || ow.luxuryRatio > MILITARYCHECK_PERCENT)
+            return stateCheckFailed("luxury ratio", "owner %d luxury ratio %d outside 0..%d", o, ow.luxuryRatio,
+                                    MILITARYCHECK_PERCENT);
+        if (ow.maxDefences < 0 || ow.maxDefencesHome < 0 || ow.maxTroops < 0 || ow.maxTroopsHome < 0)
+            return stateCheckFailed("forces", "owner %d limits of defences %d and %d, of troops %d and %d", o,
+                                    ow.maxDefences, ow.maxDefencesHome, ow.maxTroops, ow.maxTroopsHome);
     }
     return "";
 }
@@ -94,7 +104,11 @@ std::string plansBroken(const CGameRecordsView& records, const std::vector<CAIpl
 std::string planetOwnersBroken(const CGameRecordsView& records)
 {
     const int32_t n = records.planetCount;
-    for (int32_t i = 1; i < n; ++i)
+    for (int32_t i = 1; i < n; ++i) {
+        for (const CPlanetFleetCounters& f : records.planets[i].fleets)
+            if (f.defensive < 0 || f.patrol < 0 || f.third < 0 || f.offensive < 0)
+                return stateCheckFailed("forces", "planet %d fleet counters %d, %d, %d, %d", i, f.defensive, f.patrol,
+                                        f.third, f.offensive);
         for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
             const CPlanetOwner& po = records.planetOwner(i, o);
             if (po.borderDistance < 0 || po.borderDistance > n || po.HWDistance < -1 || po.HWDistance > n)
@@ -106,6 +120,7 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
                 return stateCheckFailed("forces", "planet %d owner %d forces %d, %d, %d, ground %d", i, o,
                                         po.spaceForces[0], po.spaceForces[1], po.spaceForces[2], po.groundForces);
         }
+    }
     return "";
 }
 

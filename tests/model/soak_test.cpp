@@ -1,7 +1,7 @@
 // soak_test.cpp: a long game on the largest galaxy (all 30 owner slots, every race the
 // set-up places) with every special faction (the rifts are opened on the way), a war, a truce and a peace
-// with the Empire, a save and load every 25 turns, and every invariant checked after
-// every turn (records, court, diplomacy, plans, threat map). The special factions the game
+// with the Empire, a save and load every 25 turns, and the check of the whole game state
+// (game/flow/state_check.h, the one every load runs) after every turn. The special factions the game
 // mode brings and the races must field attacking forces, space battles must be fought and
 // planets change hands (tests/support/autoplay/war_watch.h). The game is played twice
 // from the same seed, the second time without the saves and loads: both must end with
@@ -15,9 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/flow/state_check.h"
 #include "military/model/alien_ai.h"
 #include "military/model/military_services.h"
-#include "tests/model/court_test_support.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
 #include "tests/support/autoplay/war_watch.h"
@@ -44,15 +44,23 @@ int32_t soakTurns()
 
 class SoakTest : public SaveTest {
 protected:
+    /** The check of the whole game state that every load runs, then what these games
+     *  keep besides: every planet named, a capital, the court full after its turn. */
+    static std::string soakBroken()
+    {
+        std::string broken = gameStateCheck();
+        if (broken.empty()) broken = turnCheckInvariants();
+        if (broken.empty()) broken = autoplayCourtFullBroken();
+        return broken;
+    }
+
     /** Plays the soak game; with saves, a save and load every 25 turns; its wars go to
      *  the watch. Returns the save bytes of the last turn. */
     std::vector<uint8_t> playSoak(int32_t turns, bool saves, CWarWatch& war)
     {
         startAgain();
         newGameWith(4242u, GALAXY_SIZE_MAX, GAMEMODE_ENLIGHTENED, EMPIREAGE_OLD);
-        EXPECT_EQ(turnCheckInvariants(), "");
-        EXPECT_EQ(courtCheckInvariants(), "");
-        EXPECT_EQ(autoplayAliensBroken(), "");
+        EXPECT_EQ(soakBroken(), "");
         devNoDefeat = true;  // the game goes on whatever becomes of the Empire
         int32_t race = 0;
         for (int32_t o = OWNER_MAJOR_FIRST; o <= OWNER_MAJOR_LAST && race == 0; ++o)
@@ -71,14 +79,10 @@ protected:
             war.observe();
             if (::testing::Test::HasFatalFailure()) return {};
             EXPECT_EQ(game.turn, start + n);
-            const std::string broken = turnCheckInvariants();
-            const std::string court = courtCheckInvariants();
-            const std::string aliens = autoplayAliensBroken();
+            const std::string broken = soakBroken();
             EXPECT_EQ(broken, "") << "turn " << game.turn;
-            EXPECT_EQ(court, "") << "turn " << game.turn;
-            EXPECT_EQ(aliens, "") << "turn " << game.turn;
             EXPECT_LE(reportPage.count, REPORT_MAX);
-            if (!broken.empty() || !court.empty() || !aliens.empty()) return {};
+            if (!broken.empty()) return {};
             if (saves && n % SOAK_SAVE_EVERY == 0) {
                 const std::vector<uint8_t> bytes = saveBytes();
                 const uint64_t hash = saveTestGameHash();

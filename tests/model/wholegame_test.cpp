@@ -1,8 +1,9 @@
 // wholegame_test.cpp: the whole game played by the autoplay driver: the same set-up, seed
 // and policy give the same save bytes across two runs and across a save and load every 25
 // turns (the loaded game goes on exactly as the unsaved one); and the soak on the largest
-// galaxy with every faction, every subsystem's invariants checked after every turn, the
-// save checks every 50 turns, the special factions and the races fielding attacking
+// galaxy with every faction, the check of the whole game state that every load runs
+// (game/flow/state_check.h) after the player's decisions and after the end of every turn,
+// the save checks every 50 turns, the special factions and the races fielding attacking
 // forces, space battles fought and planets changing hands, and the heap not growing with
 // the turn number beyond what the records and reports hold.
 //
@@ -108,6 +109,7 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     setup.galaxySize = GALAXY_SIZE_MAX;
     setup.empireAge = EMPIREAGE_OLD;
     CAutoplay driver(7u);
+    driver.checkDecisions(true);
     ASSERT_TRUE(driver.newGame(setup));
     ASSERT_EQ(autoplayInvariantBroken(), "");
     const int32_t start = game.turn;
@@ -122,6 +124,7 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
         ASSERT_EQ(game.turn, start + n);
         const std::string broken = autoplayInvariantBroken();
         ASSERT_EQ(broken, "") << "turn " << game.turn;
+        ASSERT_EQ(driver.decisionsBroken(), "") << "after the player's decisions";
         // Every block's own checks (ids, counts, values no game holds) on the live game:
         // what it saves it loads, and goes on from.
         if (n % 50 == 0 || n == turns) {

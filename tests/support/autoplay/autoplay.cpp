@@ -29,6 +29,7 @@
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
 #include "game/flow/startup.h"
+#include "game/flow/state_check.h"
 #include "game/model/deftables.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"
@@ -36,6 +37,7 @@
 #include "menus/model/menus_services.h"
 #include "military/model/fleets.h"
 #include "military/model/high_command_actions.h"
+#include "military/model/military_services.h"
 #include "military/model/ai_plans.h"
 #include "military/model/aliens_actions.h"
 #include "military/model/ships.h"
@@ -163,10 +165,14 @@ void CAutoplay::decide()
     decidePlanets();
 }
 
-/** Decides and ends the turn. */
+/** Decides (the state checked after the decisions when asked) and ends the turn. */
 void CAutoplay::playTurn()
 {
     decide();
+    if (m_checkDecisions && m_decisionsBroken.empty()) {
+        const std::string broken = gameStateCheck();
+        if (!broken.empty()) m_decisionsBroken = "turn " + std::to_string(game.turn) + ": " + broken;
+    }
     g_ownersAtCount.clear();
     g_aiRunner = endTurnAiRunner;
     endTurnAiRunner = autoplayAiRunner;
@@ -386,93 +392,29 @@ std::string autoplayOwnerCountsBroken()
     return "";
 }
 
-/** The court's persons, offices, seats, ministries and houses. */
-std::string autoplayCourtBroken()
+/** The court full, as the court's turn leaves it: 24 living courtiers on the 24 seats.
+ *  (Between two court turns a courtier may leave or an official die: the state check
+ *  does not ask it of a saved game.) */
+std::string autoplayCourtFullBroken()
 {
-    if (personnel.empty()) return "no persons";
-    const CPersonnel& blank = personnel[0];
-    if (blank.alive || blank.office != 0 || blank.courtier || blank.ministry) return "entry 0 is not blank";
-    int32_t ministers[DEPARTMENT_LAST + 1] = {};
-    std::set<int32_t> seats;
     int32_t courtiers = 0;
+    std::set<int32_t> seats;
     for (size_t i = 1; i < personnel.size(); ++i) {
         const CPersonnel& p = personnel[i];
-        const long id = static_cast<long>(i);
-        if (p.alive > 1) return autoplayFail("person alive flag", id, p.alive);
-        if (p.office < 0 || p.office > OFFICE_SPECIAL_LAST) return autoplayFail("person office", id, p.office);
-        if (p.house < 0 || p.house > HOUSE_LAST) return autoplayFail("person house", id, p.house);
-        if (p.ministry > DEPARTMENT_LAST) return autoplayFail("person ministry", id, p.ministry);
-        if (p.courtSeat < 0 || p.courtSeat > COURT_SEATS) return autoplayFail("person seat", id, p.courtSeat);
-        if (!p.alive) continue;
-        if (p.baseCompetence < 1 || p.baseCompetence > 25 || p.baseLoyalty < 1 || p.baseLoyalty > 25 ||
-            p.baseCharisma < 1 || p.baseCharisma > 25)
-            return autoplayFail("person base attribute outside 1..25", id);
-        if (p.ministry) {
-            ++ministers[p.ministry];
-            if (!p.courtier) return autoplayFail("minister is no courtier", id);
-        }
-        if (p.courtier) {
-            ++courtiers;
-            if (p.courtSeat != 0 && !seats.insert(p.courtSeat).second) return autoplayFail("seat given twice", p.courtSeat);
-        } else if (p.courtSeat != 0) {
-            return autoplayFail("person holds seat without being a courtier", id, p.courtSeat);
-        }
-        if (p.houseMember && (p.house < HOUSE_ROYAL || p.memberRole < 1 || p.memberRole > 3))
-            return autoplayFail("member of house", id, p.house);
-        if (p.office == OFFICE_GOVERNOR && p.planet != 0 && planets[p.planet].governor != static_cast<int32_t>(i))
-            return autoplayFail("governor of planet is not the planet's governor", id, p.planet);
+        if (!p.alive || !p.courtier) continue;
+        ++courtiers;
+        if (p.courtSeat != 0) seats.insert(p.courtSeat);
     }
     if (courtiers < COURT_SEATS) return autoplayFail("courtiers", courtiers);
     if (static_cast<int32_t>(seats.size()) != COURT_SEATS) return autoplayFail("seats taken", static_cast<long>(seats.size()));
-    for (int32_t d = DEPARTMENT_FIRST; d <= DEPARTMENT_LAST; ++d)
-        if (ministers[d] > 1) return autoplayFail("ministry has ministers", d, ministers[d]);
-    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-        const CHouse& house = houses[h];
-        if (!house.active || house.number != h) return autoplayFail("house not active", h);
-        if (!personnelIdValid(house.head)) return autoplayFail("house head", h, house.head);
-        const CPersonnel& head = personnel[static_cast<size_t>(house.head)];
-        if (!head.alive || head.house != h || head.memberRole != MEMBERROLE_HEAD || !head.houseMember)
-            return autoplayFail("house head is not its living head", h, house.head);
-        const int32_t level = house.attributes[HOUSEATTR_RELATIONS];
-        if (level < RELATIONS_HOSTILE || level > RELATIONS_UNION) return autoplayFail("house relations", h, level);
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i) {
-        if (planets[i].fiefHouse < 0 || planets[i].fiefHouse > HOUSE_LAST)
-            return autoplayFail("planet fief", i, planets[i].fiefHouse);
-        const int32_t g = planets[i].governor;
-        if (g != 0 && (!personnelIdValid(g) || personnel[static_cast<size_t>(g)].planet != i))
-            return autoplayFail("planet governor", i, g);
-    }
     return "";
 }
 
-/** The audience queue: the blank entry first, every record's person an id. */
-std::string autoplayAudiencesBroken()
+/** The court's part of the state check, then the court full. */
+std::string autoplayCourtBroken()
 {
-    for (int32_t i = 1; i < audienceQueueCount(); ++i) {
-        const CAudience& a = audienceQueue[static_cast<size_t>(i)];
-        if (a.iPerson < 0 || a.iPerson >= static_cast<int32_t>(personnel.size()))
-            return autoplayFail("audience person", i, a.iPerson);
-        if (a.chosenOption < 0 || a.chosenOption > AUDIENCE_OPTIONS_MAX) return autoplayFail("audience option", i, a.chosenOption);
-        if (a.owner < 0 || a.owner >= OWNER_SLOTS) return autoplayFail("audience owner", i, a.owner);
-    }
-    return "";
-}
-
-/** The research queues: no negative position, no researched technology queued, no
- *  field's points negative. */
-std::string autoplayResearchBroken()
-{
-    for (size_t k = 0; k < researchTechs.size(); ++k) {
-        const CResearch& t = researchTechs[k];
-        if (t.queuePosition < 0) return autoplayFail("technology queue position", static_cast<long>(k), t.queuePosition);
-        if (t.queuePosition > 0 && t.researched) return autoplayFail("researched technology queued", static_cast<long>(k));
-    }
-    for (size_t f = 1; f < researchFields.size(); ++f) {
-        if (researchFields[f].accumulated < 0)
-            return autoplayFail("research field points", static_cast<long>(f), researchFields[f].accumulated);
-    }
-    return "";
+    const std::string broken = courtStateBroken(STATECOPY_LIVE);
+    return broken.empty() ? autoplayCourtFullBroken() : broken;
 }
 
 /** The turn's report page: never full, and no report repeated past reason. */
@@ -488,66 +430,18 @@ std::string autoplayReportsBroken()
     return "";
 }
 
-/** Diplomacy, plans, threat map and alien values hold together. Returns the first
- *  broken invariant, or "". */
-std::string autoplayAliensBroken()
-{
-    char buf[160];
-    for (int32_t a = 0; a < OWNER_SLOTS; ++a)
-        for (int32_t b = 0; b < OWNER_SLOTS; ++b) {
-            const CDiplomacy& d = diplomacy[a][b];
-            const bool hostile = d.borderTension > 0 && d.war && !d.truce;
-            if ((d.hostile != 0) != hostile) {
-                std::snprintf(buf, sizeof buf, "pair %d-%d hostile flag %d", a, b, d.hostile);
-                return buf;
-            }
-            if (d.war != diplomacy[b][a].war || d.truce != diplomacy[b][a].truce) {
-                std::snprintf(buf, sizeof buf, "pair %d-%d war or truce differs between the two sides", a, b);
-                return buf;
-            }
-            if (std::isnan(d.claimsTension) || std::isnan(d.desirePlanetsTension)) return "NaN tension";
-        }
-    for (const CAIplan& plan : aiPlans) {
-        if (!plan.active) continue;
-        if (plan.owner < 2 || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target > lastPlanet)
-            return "plan owner or target";
-        if (!(plan.power > 0.0f) || !std::isfinite(plan.power)) return "plan power";
-        if (plan.attackTurn > game.turn) return "plan scheduled ahead";
-    }
-    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
-        const COwner& ow = owners[o];
-        if (ow.tradeValue < 0 || ow.tradeValue > 100) return "trade value";
-        for (float p : ow.diplomacyProgress)
-            if (!std::isfinite(p) || p < 0.0f) return "progress meter";
-        if (!std::isfinite(ow.offensivesStored) || !std::isfinite(ow.emergencyStored) || ow.offensivesStored < 0.0f ||
-            ow.emergencyStored < 0.0f)
-            return "offensive pools";
-        if (ow.stance < 1 || ow.stance > 6) return "stance";
-        if (ow.factionWarningStage < 0 || ow.factionWarningStage > 3) return "warning stage";
-    }
-    for (int32_t i = 1; i <= lastPlanet; ++i)
-        for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
-            const CPlanetOwner& po = planetOwners[i][o];
-            if (po.borderDistance < 0 || po.HWDistance < -1) return "threat map distance";
-            if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0) {
-                std::snprintf(buf, sizeof buf, "planet %d owner %d negative forces", i, o);
-                return buf;
-            }
-        }
-    return "";
-}
+/** The military, aliens and diplomacy part of the state check. */
+std::string autoplayAliensBroken() { return militaryStateBroken(STATECOPY_LIVE); }
 
-/** Every invariant. */
+/** Every invariant: the check of the whole game state, then what the driver's games keep
+ *  besides (the planet counts as counted, the court full, the report page). */
 std::string autoplayInvariantBroken()
 {
     if (lastPlanet != PLANET_NUM - 1) return "planet count";
     if (game.capitalPlanet < 1) return "capital";
-    std::string broken = gameRecordsInvariantBroken(gameRecordsLive());
+    std::string broken = gameStateCheck();
     if (broken.empty()) broken = autoplayOwnerCountsBroken();
-    if (broken.empty()) broken = autoplayCourtBroken();
-    if (broken.empty()) broken = autoplayAudiencesBroken();
-    if (broken.empty()) broken = autoplayResearchBroken();
-    if (broken.empty()) broken = autoplayAliensBroken();
+    if (broken.empty()) broken = autoplayCourtFullBroken();
     if (broken.empty()) broken = autoplayReportsBroken();
     return broken;
 }

@@ -84,6 +84,12 @@ public:
 
     const CAutoplayStats& stats() const { return m_stats; }
 
+    /** With on, every playTurn checks the whole game state after the player's decisions,
+     *  before the end of turn (a game may be saved then); the first failure is kept. */
+    void checkDecisions(bool on) { m_checkDecisions = on; }
+    /** "" or the first failure of the checks after the decisions ("turn 12: ..."). */
+    const std::string& decisionsBroken() const { return m_decisionsBroken; }
+
 private:
     /** True with the chance in percent (one policy draw). */
     bool chance(int32_t percent) { return m_policy.range(1, 100) <= percent; }
@@ -102,24 +108,30 @@ private:
     CLocalDice m_policy;
     CAutoplayStats m_stats;
     CAutoplaySetup m_setup;
+    bool m_checkDecisions = false;
+    std::string m_decisionsBroken;
 };
 
-/** The invariants of every subsystem the soak checks after each turn: the game records'
- *  (ids in range, counts, no NaN, no negative stocks), the owners' planet counts, the
- *  court's persons, offices and houses, the audience queue, the military records, the
- *  research queues and the report page (no cap exhausted, no line repeated past reason).
- *  Returns the first broken one, or "". */
+/** The invariants the soak checks after each turn: the check of the whole game state
+ *  that every load runs (gameStateCheck, game/flow/state_check.h), then what the
+ *  driver's games keep besides: the owners' planet counts as the end of turn counted
+ *  them, the court full after its turn and the report page (no cap exhausted, no line
+ *  repeated past reason). Returns the first broken one, or "". */
 std::string autoplayInvariantBroken();
 /** The owners' planet counts (owners 1..30) agree with the planets as the last end of
  *  turn counted them (the driver keeps their owners at the count: the aliens' turn and
  *  the war change owners after it), or as they stand when the driver did not play the
  *  last turn; "" or what broke. */
 std::string autoplayOwnerCountsBroken();
-/** The court's persons, offices, seats, ministries and houses; "" or what broke. */
+/** The court's part of the state check (persons, seats, ministries, houses, audiences),
+ *  then the court full as its turn leaves it (24 living courtiers on the 24 seats); ""
+ *  or what broke. */
 std::string autoplayCourtBroken();
-/** Diplomacy (war and truce the same on both sides, the hostile flag, no NaN tension),
- *  the AI plans, the owners' alien values and the threat map's distances and forces;
- *  "" or what broke. */
+/** The court full as its turn leaves it: 24 living courtiers on the 24 seats; "" or what
+ *  broke. */
+std::string autoplayCourtFullBroken();
+/** The military, aliens and diplomacy part of the state check (diplomacy, the AI plans,
+ *  the owners' alien values, the threat map and the forces); "" or what broke. */
 std::string autoplayAliensBroken();
 
 /** Bytes the heap holds now (the sanitizer's count under AddressSanitizer, else the C
