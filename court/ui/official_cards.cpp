@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
 #include "gui/common.h"
@@ -135,7 +136,11 @@ int32_t officialPickerEnd(bool* picked)
     const int32_t hx = officialPicker.hoverX, hy = officialPicker.hoverY;
     const int32_t selected = officialPickerEndDecide(officialPicker, engineInput.mouseReleased != 0, engineInput.mouseX,
                                                      engineInput.mouseY, &raise, &raisedId);
-    if (raise) officialCard(raisedId, hx, hy, officialPicker.cardMode, true, false);
+    if (raise) {
+        layoutRecordFree(true);  // raised over its neighbours on purpose
+        officialCard(raisedId, hx, hy, officialPicker.cardMode, true, false);
+        layoutRecordFree(false);
+    }
     if (officialPicker.picked) guiBlockInputThisFrame();
     if (picked) *picked = officialPicker.picked;
     return selected;

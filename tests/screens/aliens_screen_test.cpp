@@ -131,6 +131,7 @@ protected:
 
 TEST_F(AliensScreenTest, EveryViewDrawsAndChangesNothing)
 {
+    layoutChecked = true;
     const int32_t race = civilizedRace();
     const int32_t xeno = xenoRace();
     ASSERT_NE(race, 0);

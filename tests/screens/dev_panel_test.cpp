@@ -149,6 +149,8 @@ TEST_F(DevPanelTest, KeysActOnlyInDeveloperMode)
 /** Every section, tools page and cheat tab draws, and nothing is logged as an error. */
 TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
 {
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));  // the game's own size: the windows fit
+    layoutChecked = true;
     devMode = 1;
     testerMode = 1;
     testerAccess = 1;
@@ -165,6 +167,7 @@ TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
     appGameFrame();
     appGameFrame();
     EXPECT_EQ(errorCount(), before);
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** The AI plan viewer lists the live plans only, each with a Find button that centres the

@@ -128,6 +128,7 @@ int64_t lineValue(const std::string& line)
 
 TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
 {
+    layoutChecked = true;
     const std::vector<uint8_t> before = researchSnapshot();
     open(INGAME_SCREEN_RESEARCH, 10);
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) EXPECT_NE(find(ID_FIELD + f), nullptr);
@@ -180,6 +181,7 @@ TEST_F(EmpireScreensTest, LaboratoriesAndQueueByClicks)
 
 TEST_F(EmpireScreensTest, FinancesTabsDrawAndTaxClicksStore)
 {
+    layoutChecked = true;
     const uint32_t dice = randomGetState();
     for (int32_t tab = 0; tab <= 4; ++tab) {
         open(INGAME_SCREEN_FINANCES, tab);
@@ -216,6 +218,7 @@ TEST_F(EmpireScreensTest, BudgetClicksOnlyWhileEditable)
 
 TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
 {
+    layoutChecked = true;
     for (int32_t tab = 0; tab <= 3; ++tab) {
         open(INGAME_SCREEN_ECONOMY, tab);
         EXPECT_TRUE(idsUnique());

@@ -59,6 +59,8 @@ protected:
 
 TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
 {
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));  // the game's own size: the windows fit
+    layoutChecked = true;
     appFrameOnce();
     pressKey(SDLK_h);
     ASSERT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
@@ -90,6 +92,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
     // "h" again closes the help.
     pressKey(SDLK_h);
     EXPECT_EQ(inGameWindowId, 0);
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 TEST_F(HelpScreenTest, EveryChapterHoldsOnlyMeasuredBytesAndNoGlyphGoesMissing)

@@ -145,6 +145,9 @@ protected:
         gBeginFrame();
         EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
         screen();
+        if (layoutChecked) {
+            EXPECT_LAYOUT_CLEAN("a frame");
+        }
         if (capture) pixels = glFixtureReadWindow();
         placedIds.clear();
         placedElements.clear();
@@ -207,6 +210,9 @@ protected:
         const uint8_t* q = static_cast<const uint8_t*>(record);
         bytes.insert(bytes.end(), q, q + size);
     }
+    /** Every frame from now on is checked by the layout guard (the tests that open every
+     *  window of a screen set it). */
+    bool layoutChecked = false;
     std::vector<uint8_t> pixels;
     std::set<int32_t> placedIds;
     std::vector<CGUIElement> placedElements;

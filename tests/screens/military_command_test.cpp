@@ -95,6 +95,7 @@ protected:
 
 TEST_F(MilitaryCommandTest, EveryPagePanelAndWindowDrawsAndChangesNothing)
 {
+    layoutChecked = true;
     const int32_t race = firstRace();
     ASSERT_NE(race, 0);
     // Stored values outside the controls' ranges (a damaged or old save): viewing keeps them.

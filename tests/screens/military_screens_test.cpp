@@ -76,6 +76,7 @@ protected:
 
 TEST_F(MilitaryScreensTest, EveryViewDrawsWithoutErrorsAndChangesNothing)
 {
+    layoutChecked = true;
     const std::vector<uint8_t> before = snapshot();
     open(MILITARY_TAB_SHIPS_ID);
     EXPECT_NE(find(ID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";

@@ -102,6 +102,7 @@ protected:
 
 TEST_F(PlanetScreensTest, EveryTabDrawsForEveryKindOfPlanetWithoutChangingTheGame)
 {
+    layoutChecked = true;
     const int32_t capital = game.capitalPlanet;
     const int32_t unexplored = unexploredPlanet();
     const int32_t special = singularity();

@@ -131,6 +131,7 @@ protected:
 
 TEST_F(PoliticsScreensTest, EveryViewRendersWithoutErrorsAndChangesNothing)
 {
+    layoutChecked = true;
     int32_t holders[COURT_SEATS + 1];
     courtSeatHolders(holders);
     game.departments[2].efficiency = 123.0f;  // stale on purpose: viewing must not refresh it

@@ -545,6 +545,8 @@ TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
 
 TEST_F(VictoryScreensTest, ViewingTheWindowsAndTooltipsChangesNothing)
 {
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));  // the game's own size: the windows fit
+    layoutChecked = true;
     victoryCheck();
     const CGameSnapshot before = CGameSnapshot::take();
     const int32_t W = screenWidth;
@@ -562,4 +564,5 @@ TEST_F(VictoryScreensTest, ViewingTheWindowsAndTooltipsChangesNothing)
     const CGameSnapshot after = CGameSnapshot::take();
     ASSERT_EQ(before.bytes.size(), after.bytes.size());
     EXPECT_EQ(std::memcmp(before.bytes.data(), after.bytes.data(), before.bytes.size()), 0);
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
