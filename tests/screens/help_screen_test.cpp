@@ -150,6 +150,35 @@ TEST_F(HelpScreenTest, ViewerPagesFontSizeAndScroll)
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
 }
 
+TEST_F(HelpScreenTest, ScrolledTextIsDrawnOnlyInsideItsArea)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    ownManual(1);
+    appFrameOnce();
+    const IWindowRect c = iWindowContent;
+    // The strip between the title row (26 high) and the text area (36 below the content
+    // top), and the frame below the content: the same pixels unscrolled and scrolled, in
+    // the frame that draws the text and in the next one, which shows the kept picture.
+    const auto strips = [this, c] {
+        std::vector<CPixel> out;
+        for (int32_t y = c.y + 27; y < c.y + 36; y++)
+            for (int32_t x = c.x + 40; x < c.right - 160; x += 3) out.push_back(pixel(x, y));
+        for (int32_t y = c.bottom + 2; y < c.bottom + 20; y++)
+            for (int32_t x = c.x + 10; x < c.right - 40; x += 3) out.push_back(pixel(x, y));
+        return out;
+    };
+    appFrameOnce(true);
+    const std::vector<CPixel> top = strips();
+    driver().mouseMove(screenWidth / 2, screenHeight / 2);
+    driver().wheel(-1);
+    appFrameOnce(true);
+    ASSERT_GT(helpView.scroll, 0);
+    EXPECT_EQ(strips(), top);
+    appFrameOnce(true);
+    EXPECT_EQ(strips(), top);
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
 TEST_F(HelpScreenTest, HeadingIsDrawnInTheHeadingColour)
 {
     ownManual(1);
