@@ -368,15 +368,7 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     game.banquetOrganized = 0;
     inGameSubSubTab = AUDIENCE_TAB_LIST;
     // An audience day: the cards of the day, one hovered, then one audience opened.
-    audienceTypesDefineAll();
-    audienceQueueClear();
-    int32_t queued = 0;
-    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
-        const CPersonnel& p = personnel[static_cast<size_t>(i)];
-        if (!p.alive || !(p.courtier || p.houseMember)) continue;
-        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
-        queued++;
-    }
+    audienceTestQueueDay();
     audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
     if (audienceQueueCount() > 2) audienceChoose(2, 1);
     drawnShot("throne_room_cards", room, iWindowContent.x + 125 * 3 - 65 + 40, iWindowContent.y + 210 + 60);

@@ -6,7 +6,8 @@
 // Names built at run time are met by the screen tests, which fail on the logged warning.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "tests/support/core/temp_folders.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,14 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-/** The repository root: VK_SOURCE_DIR (set by CTest), else found from this file's path. */
-fs::path sourceDir()
-{
-    const char* dir = std::getenv("VK_SOURCE_DIR");
-    if (dir && dir[0]) return fs::path(dir);
-    return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
 
 std::string readFile(const fs::path& p)
 {
@@ -94,7 +87,8 @@ void literalsOf(const std::string& argument, std::set<std::string>* out)
 
 TEST(ColourNamesTest, EveryNamedColourTheCodeAsksForIsInTheColourFile)
 {
-    const fs::path root = sourceDir();
+    const fs::path root = sourceFolder();
+    ASSERT_FALSE(root.empty());
     const std::set<std::string> defined = iniSections(readFile(root / "data" / "color.ini"));
     ASSERT_FALSE(defined.empty());
     const std::regex constant(R"re(constexpr\s+const\s+char\s*\*\s*\w*(COLOUR|COLOR)\w*\s*=\s*"([^"]*)")re");

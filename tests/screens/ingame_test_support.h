@@ -22,6 +22,7 @@
 #include "game/ui/reports_window.h"
 #include "game/ui/starmap.h"
 #include "game/ui/topbar.h"
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "court/ui/court_screens.h"
 #include "gui/gui.h"
@@ -92,6 +93,21 @@ inline void ingameTestInstallOwnerServices()
         return true;
     };
     guiServicesSet(s);
+}
+
+/** A day of audiences as the throne room shows it: eleven of the court's and the houses'
+ *  people visit (the fourth with the test audience), the queue emptied first. */
+inline void audienceTestQueueDay()
+{
+    audienceTypesDefineAll();
+    audienceQueueClear();
+    int32_t queued = 0;
+    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        if (!p.alive || !(p.courtier || p.houseMember)) continue;
+        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
+        queued++;
+    }
 }
 
 /** A new game and real in-game frames. */

@@ -150,19 +150,9 @@ protected:
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
         ingameTestInstallOwnerServices();
-        planetScreenReset();
-        planetListReset();
         planetDefineMarkers();
-        politicsScreensReset();
         empireWindowReset();
-        highCommandTabReset();
-        fleetsTabReset();
-        shipsTabReset();
-        squadronsTabReset();
-        battleSimScreenReset();
-        aliensScreenReset();
-        helpResetAll();
-        researchSelection = 0;
+        screensReset();
         game.audienceNotViewed = 0;
         game.councilScreenPending = 0;
         game.treasury = 60000;
@@ -170,6 +160,15 @@ protected:
         game.focusPoints = 12.0f;
     }
     void TearDown() override
+    {
+        screensReset();
+        inGameWindowId = 0;
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** The screens' own states (selections, pages) back to their start. */
+    static void screensReset()
     {
         planetScreenReset();
         planetListReset();
@@ -182,10 +181,6 @@ protected:
         aliensScreenReset();
         helpResetAll();
         researchSelection = 0;
-        inGameWindowId = 0;
-        guiServicesReset();
-        glFixtureOpenWindow();
-        CIngameTest::TearDown();
     }
     /** Opens each view, runs two frames with the mouse in a corner and checks the second. */
     void checkViews(const std::vector<CLayoutView>& views)
@@ -545,15 +540,7 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
          }},
     });
     // A day of audiences: the cards, then one audience's decision panel.
-    audienceTypesDefineAll();
-    audienceQueueClear();
-    int32_t queued = 0;
-    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
-        const CPersonnel& p = personnel[static_cast<size_t>(i)];
-        if (!p.alive || !(p.courtier || p.houseMember)) continue;
-        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
-        queued++;
-    }
+    audienceTestQueueDay();
     audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
     checkViews({
         {"Empire: audience cards", [] {
@@ -570,15 +557,7 @@ TEST_F(LayoutGuardTest, AudienceDecisionPanel)
 {
     courtTestInstallStocks();
     audienceSpeakersEnsure();
-    audienceTypesDefineAll();
-    audienceQueueClear();
-    int32_t queued = 0;
-    for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && queued < 11; i++) {
-        const CPersonnel& p = personnel[static_cast<size_t>(i)];
-        if (!p.alive || !(p.courtier || p.houseMember)) continue;
-        audienceAdd(queued == 3 ? AUDIENCETYPE_TEST : AUDIENCETYPE_VISIT, 0, 0, i);
-        queued++;
-    }
+    audienceTestQueueDay();
     checkViews({
         {"Empire: audience decision", [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);

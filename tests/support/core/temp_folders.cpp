@@ -29,8 +29,9 @@ void makeParents(const std::string& file)
         mkdir(file.substr(0, at).c_str(), 0755);
 }
 
-/** The repository: VK_SOURCE_DIR, else the first folder above the test executable that
- *  holds data/defaultconfig.ini. Empty when none is found. */
+}  // namespace
+
+/** See temp_folders.h. */
 std::string sourceFolder()
 {
     const char* env = getenv("VK_SOURCE_DIR");
@@ -47,8 +48,6 @@ std::string sourceFolder()
     }
     return std::string();
 }
-
-}  // namespace
 
 /** Resets the engine's headless state. */
 void CTempFolders::resetEngineState()

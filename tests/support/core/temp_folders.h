@@ -24,6 +24,10 @@
 #include <memory>
 #include <string>
 
+/** The repository: VK_SOURCE_DIR, else the first folder above the test executable that
+ *  holds data/defaultconfig.ini. Empty when none is found. */
+std::string sourceFolder();
+
 /** A temporary game folder (the working folder) and per-user folder. */
 class CTempFolders {
 public:
