@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # fuzz.sh [seconds] [target...]: fuzzes the game's file readers with libFuzzer for a
 # bounded time. Targets: save (saved games), saveplay (saved games played on for three
-# turns after every accepted load, the check of the whole game state after each; named
-# only, not yet in the default run), ini (the ini store), iarea (the interface-area
-# file), names (the name files), options ("options.cfg"), highscore ("highscore.dat"),
-# devdata ("data/dev.dat"); default: all but saveplay. Without seconds each target runs
-# for its share of CI's fuzzing budget (save 60 s, saveplay, ini and names 20 s each,
-# the four small binary files 10 s each: 2 min 20 s in all); with seconds every target
-# runs that long (a longer run: `tools/fuzz.sh 600`).
+# turns after every accepted load, the check of the whole game state after each), ini
+# (the ini store), iarea (the interface-area file), names (the name files), options
+# ("options.cfg"), highscore ("highscore.dat"), devdata ("data/dev.dat"); default: all
+# eight. Without seconds each target runs for its share of CI's fuzzing budget (save
+# 60 s, saveplay, ini and names 20 s each, the four small binary files 10 s each: 2 min
+# 40 s in all); with seconds every target runs that long (a longer run:
+# `tools/fuzz.sh 600`).
 #
 # Builds the targets with clang and libFuzzer (ASan + UBSan) in their own build folder
 # (build-fuzz/, or $VK_FUZZ_BUILD), makes the seed corpora (real saves written by the
@@ -30,7 +30,7 @@ if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
   fi
 fi
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(save ini iarea names options highscore devdata)
+[ ${#targets[@]} -eq 0 ] && targets=(save saveplay ini iarea names options highscore devdata)
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_FUZZ_BUILD:-$root/build-fuzz}"

@@ -7,7 +7,8 @@
 //
 // A load verifies the file's integrity trailer, parses every block into its owner's
 // staging copy (nothing live is touched), runs every block's check of the ids that span
-// blocks and of the staged values, and only then commits every block in table order;
+// blocks, then the check of the whole game state on the staged copies
+// (game/flow/state_check.h), and only then commits every block in table order;
 // after every load, refused or not, every block's staging copy is discarded. Once all
 // blocks are committed, the upgrade steps run: SAVE_STEP_EVERY_LOAD, then each
 // versioned step the file is older than (game/model/save_stream.h), each step over
@@ -35,8 +36,8 @@ struct CSaveBlock {
      *  (they are staged: game/model/records_save.h, the subsystems' counts) and the
      *  values of the block's staged records that the game never holds (negative counts
      *  or stocks, floats that are no number: CSaveReader::checkValue, checkFinite; the
-     *  game records' are in game/model/invariants.h); failures go to the reader. May be
-     *  null. */
+     *  invariants of the whole state run after every block's check, state_check.h);
+     *  failures go to the reader. May be null. */
     void (*check)(CSaveReader& in);
     void (*commit)();                 ///< replaces the live state with the staging copy
     void (*discard)();                ///< drops the staging copy
