@@ -4,11 +4,13 @@
 # (build-soak/, or $VK_SOAK_BUILD):
 # - the autoplay driver's game (tests/model/wholegame_test.cpp): 500 turns played twice
 #   and once saved and loaded every 25 turns must give the same save bytes, and 1,000
-#   turns of the largest galaxy with every faction must keep every subsystem's invariants
-#   after every turn and not grow the heap beyond what the records and reports hold;
+#   turns of the largest galaxy with every faction must keep the check of the whole game
+#   state (the one every load runs, game/flow/state_check.h) after the player's decisions
+#   and after every turn and not grow the heap beyond what the records and reports hold;
 # - the faction soak (tests/model/soak_test.cpp): 500 turns of the largest galaxy with
 #   every special faction, a war, a truce and a peace, played twice, once with a save and
-#   load every 25 turns, ending with the same save bytes.
+#   load every 25 turns, keeping the same check after every turn and ending with the same
+#   save bytes.
 # In each game the special factions and the races must field attacking forces, space
 # battles must be fought and planets change hands; the two soaks print their "[ war ]"
 # figures.
