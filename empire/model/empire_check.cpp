@@ -29,6 +29,15 @@ std::string economyBroken(const CGameRecordsView& records)
     if (g.bureaucracyCost < 0) return stateCheckFailed("economy", "bureaucracy %d", g.bureaucracyCost);
     if (g.rebellionReadiness < 0 || g.rebelPower < 0)
         return stateCheckFailed("rebellion", "readiness %d, rebel power %d", g.rebellionReadiness, g.rebelPower);
+    const COwner& empire = records.owners[OWNER_EMPIRE];
+    if (empire.foodProcessingInvestments < 0 || empire.mineralRefiningInvestments < 0)
+        return stateCheckFailed("investments", "food processors %d, mineral refineries %d",
+                                empire.foodProcessingInvestments, empire.mineralRefiningInvestments);
+    for (int32_t i = 1; i < records.planetCount; ++i) {
+        const CPlanet& p = records.planets[i];
+        if (p.fertility < 0 || p.ore < 0)
+            return stateCheckFailed("planet resources", "planet %d fertility %d, ore %d", i, p.fertility, p.ore);
+    }
     const int32_t capital = g.capitalPlanet;
     if (capital >= 1 && capital < records.planetCount && records.planets[capital].rebelHeld)
         return stateCheckFailed("rebellion", "the capital %d is held by the rebels", capital);

@@ -72,8 +72,11 @@ std::string ownersBroken(const CGameRecordsView& records)
         if (ow.factionWarningStage < 0 || ow.factionWarningStage > MILITARYCHECK_WARNING_STAGE_LAST)
             return stateCheckFailed("warning stage", "owner %d stage %d", o, ow.factionWarningStage);
         if (ow.luxuryRatio < 0 || ow.luxuryRatio > MILITARYCHECK_PERCENT)
-            return stateCheckFailed("luxury ratio", "owner %d luxury ratio %d outside 0..%d", o, ow.luxuryRatio,
+            return stateCheckFailed("AI industry", "owner %d luxury ratio %d outside 0..%d", o, ow.luxuryRatio,
                                     MILITARYCHECK_PERCENT);
+        if (ow.industryBase < 0 || ow.industryPerPlanet < 0)
+            return stateCheckFailed("AI industry", "owner %d industry base %d, per planet %d", o, ow.industryBase,
+                                    ow.industryPerPlanet);
         if (ow.maxDefences < 0 || ow.maxDefencesHome < 0 || ow.maxTroops < 0 || ow.maxTroopsHome < 0)
             return stateCheckFailed("forces", "owner %d limits of defences %d and %d, of troops %d and %d", o,
                                     ow.maxDefences, ow.maxDefencesHome, ow.maxTroops, ow.maxTroopsHome);

@@ -11,11 +11,12 @@ struct COwner;
 
 /** The military, aliens and diplomacy part of the check of the whole game state
  *  (game/flow/state_check.h) on either copy (STATECOPY_, game/model/invariants.h): both
- *  records of a pair agree on war and truce and the flags are 0 or 1; the owners' trade
- *  values, progress meters (negative too: relations below -100 percent turn them back),
- *  offensive pools, stances and warning stages; the AI plans; the threat map's distances
- *  and claims, the forces on the planets and the squadrons in service (never negative).
- *  "" or the first broken invariant. */
+ *  records of a pair agree on war and truce, the flags are 0 or 1 and the relations
+ *  percentages within any game's reach; the owners' trade values, progress meters
+ *  (negative too: relations below -100 percent turn them back), offensive pools,
+ *  stances, warning stages, industry and limits of troops and defences; the AI plans;
+ *  the threat map's distances and claims, the forces on the planets and the squadrons
+ *  in service (never negative). "" or the first broken invariant. */
 std::string militaryStateBroken(int32_t copy);
 
 /** Rebuilds the race's trade value with the Empire: 30, +50 with a trade agreement, +20

@@ -182,6 +182,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress) + 4), INFINITY); }},
         {"owners", "progress meter beyond any game", GAMELOAD_BAD_VALUE, "progress meters",
          [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress)), -3.0e9f); }},
+        {"owners", "an industry that pays negative budgets", GAMELOAD_BAD_VALUE, "AI industry",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(race, offsetof(COwner, industryBase)), INT32_MIN); }},
         {"owners", "negative planet count", GAMELOAD_BAD_VALUE, "owner planets",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(OWNER_EMPIRE, offsetof(COwner, planetCount)), -1); }},
 
@@ -189,6 +191,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { b[pair(OWNER_EMPIRE, race, offsetof(CDiplomacy, war))] ^= 1; }},
         {"diplomacy", "a truce on one side only", GAMELOAD_BAD_VALUE, "diplomacy pairs",
          [&](std::vector<uint8_t>& b) { b[pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, truce))] ^= 1; }},
+        {"diplomacy", "relations beyond any game", GAMELOAD_BAD_VALUE, "relations",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, relationsBonusFromEvents)), INT32_MAX);
+         }},
         {"diplomacy", "hostile flag 2", GAMELOAD_BAD_VALUE, "diplomacy flags",
          [&](std::vector<uint8_t>& b) { b[pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, hostile))] = 2; }},
 
@@ -196,6 +202,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, population) + 4), -16777216); }},
         {"planets", "negative loyalty of an imperial planet", GAMELOAD_BAD_VALUE, "loyalty",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, loyalty)), -1); }},
+        {"planets", "negative ore", GAMELOAD_BAD_VALUE, "planet resources",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, ore)), INT32_MIN); }},
         {"planets", "nine lanes", GAMELOAD_BAD_INDEX, "lane count",
          [&](std::vector<uint8_t>& b) { b[planet(7, offsetof(CPlanet, laneCount))] = 9; }},
 
