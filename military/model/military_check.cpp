@@ -20,6 +20,9 @@ namespace {
 
 /** Trade values with the Empire and the AI's luxury ratio: percent. */
 constexpr int32_t MILITARYCHECK_PERCENT = 100;
+/** Beyond the ground installations and troops any planet holds (limits of tens to
+ *  hundreds from the budgets and the owner file, three- or fivefold with a fortress). */
+constexpr int32_t MILITARYCHECK_INSTALLATIONS_LIMIT = 1000000;
 /** The Mechatrons' warning stages. */
 constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
 
@@ -108,7 +111,12 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
 {
     const int32_t n = records.planetCount;
     for (int32_t i = 1; i < n; ++i) {
-        for (const CPlanetFleetCounters& f : records.planets[i].fleets)
+        const CPlanet& p = records.planets[i];
+        for (int32_t v : {p.defences, p.maxDefences, p.maxTroops})
+            if (v < 0 || v > MILITARYCHECK_INSTALLATIONS_LIMIT)
+                return stateCheckFailed("forces", "planet %d defences %d of %d, troops up to %d", i, p.defences,
+                                        p.maxDefences, p.maxTroops);
+        for (const CPlanetFleetCounters& f : p.fleets)
             if (f.defensive < 0 || f.patrol < 0 || f.third < 0 || f.offensive < 0)
                 return stateCheckFailed("forces", "planet %d fleet counters %d, %d, %d, %d", i, f.defensive, f.patrol,
                                         f.third, f.offensive);

@@ -204,6 +204,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, loyalty)), -1); }},
         {"planets", "negative ore", GAMELOAD_BAD_VALUE, "planet resources",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, ore)), INT32_MIN); }},
+        {"planets", "ground defences beyond any planet's", GAMELOAD_BAD_VALUE, "forces",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(50, offsetof(CPlanet, defences)), INT32_MAX); }},
         {"planets", "nine lanes", GAMELOAD_BAD_INDEX, "lane count",
          [&](std::vector<uint8_t>& b) { b[planet(7, offsetof(CPlanet, laneCount))] = 9; }},
 
