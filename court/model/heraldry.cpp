@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "gui/model/util.h"
 
 namespace {
@@ -52,7 +53,7 @@ int32_t honoraryTitleStockTotal()
 {
     int64_t sum = 0;
     for (int32_t s : game.honoraryTitleStock) sum += s;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return clampToInt32(sum);
 }
 
 /** The bureau's progress in a turn now. */
@@ -61,14 +62,14 @@ int32_t heraldicBureauProgressPerTurn()
     int64_t step = (int64_t{100} + game.heraldicBudgetPercent) * HERALDIC_RATE / 100;
     // The stability bonus the top bar announces: output doubled from stability 50.
     if (gameStability() >= HERALDIC_STABILITY_DOUBLED) step *= 2;
-    return static_cast<int32_t>(std::clamp<int64_t>(step, INT32_MIN, INT32_MAX));
+    return clampToInt32(step);
 }
 
 /** The bureau's turn. */
 void heraldicBureauTurn()
 {
     const int64_t progress = int64_t{game.heraldicProgress} + heraldicBureauProgressPerTurn();
-    game.heraldicProgress = static_cast<int32_t>(std::clamp<int64_t>(progress, INT32_MIN, INT32_MAX));
+    game.heraldicProgress = clampToInt32(progress);
     if (game.heraldicProgress < HERALDIC_THRESHOLD) return;
     ++game.heraldicIssues;
     game.heraldicProgress -= HERALDIC_THRESHOLD;

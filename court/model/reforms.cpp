@@ -13,6 +13,7 @@
 #include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "game/model/rules.h"
 #include "menus/model/menus_services.h"
 
 std::vector<CReformDefine> reformDefs;
@@ -303,7 +304,7 @@ int32_t reformPointsPerTurn(int32_t reform)
         points *= 2;
     else if (councilBillInEffect(BILL_SLOW_REFORMS))
         points /= 2;
-    return static_cast<int32_t>(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX));
+    return clampToInt32(points);
 }
 
 // [SECTION] New game and turn
@@ -336,7 +337,7 @@ bool reformsTurn()
         CReform& r = reforms[n];
         if (!r.inProgress) continue;
         const int64_t progress = int64_t{r.progress} + reformPointsPerTurn(static_cast<int32_t>(n));
-        r.progress = static_cast<int32_t>(std::clamp<int64_t>(progress, INT32_MIN, INT32_MAX));
+        r.progress = clampToInt32(progress);
         if (r.progress < REFORM_COMPLETE_POINTS) continue;
         r.inProgress = 0;
         r.implemented = 1;

@@ -40,16 +40,6 @@ constexpr int32_t FLEET_BUDGET_SQUADRONS[5] = {-30, 0, 10, 20, 30};
 /** Science budget by level: research points change. */
 constexpr int32_t SCIENCE_BUDGET_PERCENT[4] = {-30, 0, 10, 20};
 
-/** Truncates toward zero into the int32 range (NaN gives 0). */
-int32_t truncClamped(double v)
-{
-    if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-/** Saturates a 64-bit amount into int32. */
-int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
 /** The Empire's turn count for the age of the empire (an old empire counts 100 more), at most 500. */
 int32_t economyAgeTurns()
 {
@@ -86,9 +76,9 @@ void economyPersonnelTotals()
             cOthers += corruption;
         bureaucrats -= person.getBureaucratBonus();
     }
-    game.salaryGovernors = clamp32(governors);
-    game.salaryCourtiers = clamp32(courtiers);
-    game.salaryOfficers = clamp32(officers);
+    game.salaryGovernors = clampToInt32(governors);
+    game.salaryCourtiers = clampToInt32(courtiers);
+    game.salaryOfficers = clampToInt32(officers);
     game.corruptionFromCourtiers = static_cast<float>(cCourtiers);
     game.corruptionFromGovernors = static_cast<float>(cGovernors);
     game.corruptionFromOfficers = static_cast<float>(cOfficers);
@@ -104,7 +94,7 @@ void economyBureaucracy()
                                                game.rampantBureaucracyCount, isReform(REFORM_ADMINISTRATION));
     const double percent = ECONOMY_CENTRALIZATION_WEIGHT * static_cast<double>(gameCentralization()) +
                            empire.OSTAT[OSTAT_BUREAUCRACY] + static_cast<double>(game.bureaucracyFromOfficials) + 100.0;
-    game.bureaucracyCost = std::max(0, truncClamped(percent * base / 100.0));
+    game.bureaucracyCost = std::max(0, truncateToInt32(percent * base / 100.0));
 }
 
 /** Total corruption percent from every source (stored in corruptionPercent). */
@@ -151,7 +141,7 @@ float economyCorruptionBase(int32_t ageTurns, bool judicialReform)
 /** OSTAT 9, less 20 without the "Taxes approval" bill. */
 int32_t economyTaxEfficiencyUncapped(int32_t taxEfficiency, bool taxesApproved)
 {
-    return clamp32(static_cast<int64_t>(taxEfficiency) + (taxesApproved ? 0 : COUNCIL_TAX_EFFICIENCY_PENALTY));
+    return clampToInt32(static_cast<int64_t>(taxEfficiency) + (taxesApproved ? 0 : COUNCIL_TAX_EFFICIENCY_PENALTY));
 }
 
 /** 70, or 100 with the Fiscal reform. */
@@ -164,7 +154,7 @@ int32_t economyTaxEfficiencyCap(bool fiscalReform)
 int32_t economyFedSharePart(int32_t shares, int32_t pool, int64_t sharesSum)
 {
     if (sharesSum <= 0 || shares <= 0) return 0;
-    return clamp32(static_cast<int64_t>(shares) * pool / sharesSum);
+    return clampToInt32(static_cast<int64_t>(shares) * pool / sharesSum);
 }
 
 /** 120, 140, 160 for ranks 2, 3, 4; 100 for any other rank. */
@@ -189,7 +179,7 @@ int32_t economyPointsOf(int32_t output)
         if (a <= t.from) break;
         points = static_cast<int64_t>(static_cast<double>(points) + static_cast<double>(std::min(a, t.to) - t.from) * t.rate);
     }
-    return clamp32(points);
+    return clampToInt32(points);
 }
 
 /** Economy points of the Empire's economy output. */
@@ -203,7 +193,7 @@ int32_t economyBaseTaxPart(int32_t tax, int32_t level)
     const double t = std::trunc(static_cast<double>((std::clamp(level, TAX_LEVEL_MIN, TAX_LEVEL_MAX) + 3LL) * economyPoints()) *
                                 SHARE[tax]);
     const double scaled = std::trunc(t * ECONOMY_TAX_FACTOR);
-    return truncClamped(scaled * (1.0 - (game.difficulty - 4) * ECONOMY_TAX_DIFFICULTY_STEP));
+    return truncateToInt32(scaled * (1.0 - (game.difficulty - 4) * ECONOMY_TAX_DIFFICULTY_STEP));
 }
 
 /** The three taxes of the economy points, scaled by 0.007 and by the difficulty. */
@@ -215,7 +205,7 @@ int32_t economyBaseTax()
     for (int32_t tax = TAX_POPULATION; tax <= TAX_ARISTOCRACY; ++tax)
         t = std::trunc(t + static_cast<double>((economyTaxLevel(tax) + 3LL) * E) * SHARE[tax]);
     t = std::trunc(t * ECONOMY_TAX_FACTOR);
-    return truncClamped(t * (1.0 - (game.difficulty - 4) * ECONOMY_TAX_DIFFICULTY_STEP));
+    return truncateToInt32(t * (1.0 - (game.difficulty - 4) * ECONOMY_TAX_DIFFICULTY_STEP));
 }
 
 /** Active, civilized, with relations with the Empire, a major or minor race, not the Empire. */
@@ -239,7 +229,7 @@ double economyTradeValueExact(int32_t owner)
 int32_t economyTradeValue(int32_t owner)
 {
     if (owner < 0 || owner >= OWNER_SLOTS) return 0;
-    return truncClamped(economyTradeValueExact(owner));
+    return truncateToInt32(economyTradeValueExact(owner));
 }
 
 /** The running sum of the partners' trade values, truncated after each partner, times the
@@ -250,7 +240,7 @@ int32_t economyTradeIncome()
     for (int32_t o = 0; o < OWNER_SLOTS; ++o)
         if (economyIsTradePartner(o)) s = std::trunc(s + economyTradeValueExact(o));
     const double income = s * static_cast<double>(owners[OWNER_EMPIRE].OSTAT[OSTAT_TRADE_EFFICIENCY]) / 100.0;
-    return std::max(0, truncClamped(income));
+    return std::max(0, truncateToInt32(income));
 }
 
 /** 5 % of the output of every partner paying tribute. */
@@ -259,8 +249,8 @@ int32_t economyTributeIncome()
     int64_t s = 0;
     for (int32_t o = 0; o < OWNER_SLOTS; ++o)
         if (economyIsTradePartner(o) && owners[o].payingTribute == 1)
-            s += truncClamped(static_cast<double>(owners[o].economyPoints) * ECONOMY_TRIBUTE_RATE);
-    return std::max(0, clamp32(s));
+            s += truncateToInt32(static_cast<double>(owners[o].economyPoints) * ECONOMY_TRIBUTE_RATE);
+    return std::max(0, clampToInt32(s));
 }
 
 // [SECTION] Expenses
@@ -276,7 +266,7 @@ CEconomyUpkeep economyInfrastructureUpkeepOf(int32_t construction)
     if (each == 0) return u;
     u.count = game.pairs[construction].count;
     u.free = game.pairs[construction].freeUpkeep;
-    u.cost = clamp32(std::max<int64_t>(0, static_cast<int64_t>(u.count) - u.free) * each);
+    u.cost = clampToInt32(std::max<int64_t>(0, static_cast<int64_t>(u.count) - u.free) * each);
     return u;
 }
 
@@ -286,7 +276,7 @@ int32_t economyInfrastructureUpkeep()
     int64_t total = 0;
     for (int32_t kind : {CONSTRUCTION_FORTRESS, CONSTRUCTION_STARBASE, CONSTRUCTION_COMMTOWER})
         total += economyInfrastructureUpkeepOf(kind).cost;
-    return clamp32(total);
+    return clampToInt32(total);
 }
 
 // [SECTION] The balance
@@ -302,29 +292,29 @@ void economyBalanceCompute(CEconomyBalance& b)
         economyTaxEfficiencyUncapped(empire.OSTAT[OSTAT_TAX_EFFICIENCY], councilBillInEffect(BILL_TAXES_APPROVAL));
     b.taxEfficiencyCap = economyTaxEfficiencyCap(isReform(REFORM_FISCAL));
     b.taxEfficiency = std::clamp(b.taxEfficiencyUncapped, 0, b.taxEfficiencyCap);
-    b.effectiveTax = clamp32(static_cast<int64_t>(b.taxEfficiency) * b.baseTax / 100);
+    b.effectiveTax = clampToInt32(static_cast<int64_t>(b.taxEfficiency) * b.baseTax / 100);
     b.trade = economyTradeIncome();
     b.tribute = economyTributeIncome();
     b.extraIncome = game.extraIncome;
     const int64_t gross = static_cast<int64_t>(b.effectiveTax) + b.trade + b.extraIncome + b.tribute;
-    const int64_t kept = 100 - static_cast<int64_t>(truncClamped(game.corruptionPercent));
+    const int64_t kept = 100 - static_cast<int64_t>(truncateToInt32(game.corruptionPercent));
     const int64_t net = gross * kept / 100;
-    b.grossIncome = clamp32(gross);
-    b.netIncome = clamp32(net);
-    b.corruptionLoss = clamp32(gross - net);
+    b.grossIncome = clampToInt32(gross);
+    b.netIncome = clampToInt32(net);
+    b.corruptionLoss = clampToInt32(gross - net);
 
     b.budgetExerted = economyBudgetExertedCost();
     b.bureaucracy = game.bureaucracyCost;
     b.squadrons = std::max(0, game.activeSquadronsUpkeep);
     b.infrastructure = economyInfrastructureUpkeep();
     b.projects = projectsUpkeep();
-    b.treaties = truncClamped(game.treatiesCost);
+    b.treaties = truncateToInt32(game.treatiesCost);
     const int64_t salaries = static_cast<int64_t>(game.salaryGovernors) + game.salaryCourtiers + game.salaryOfficers;
-    b.salaries = clamp32(salaries);
+    b.salaries = clampToInt32(salaries);
     const int64_t expenses = static_cast<int64_t>(b.budgetExerted) + b.bureaucracy + b.squadrons + b.infrastructure +
                              b.projects + b.treaties + salaries;
-    b.expenses = clamp32(expenses);
-    b.balance = clamp32(net - expenses);
+    b.expenses = clampToInt32(expenses);
+    b.balance = clampToInt32(net - expenses);
 }
 
 /** The money balance of the turn; refreshes and stores salaries, corruption, bureaucracy
@@ -344,7 +334,7 @@ int32_t economyTurnBalance()
 int32_t economyBureaucracyCost() { return game.bureaucracyCost; }
 
 /** 2 % of the economy points. */
-int32_t economyFedPool() { return truncClamped(static_cast<double>(economyPoints()) * ECONOMY_FED_RATE); }
+int32_t economyFedPool() { return truncateToInt32(static_cast<double>(economyPoints()) * ECONOMY_FED_RATE); }
 
 /** Each house's share of the pool by its F.E.D. shares, and its rank income; paid into the
  *  houses' treasuries, not out of the Empire's. */
@@ -359,7 +349,7 @@ void economyFedDividendsTurn()
         const int32_t rankIncome = economyFedRankIncome(houseGetRank(h));
         house.fedDividend = sharePart;
         house.rankIncome = rankIncome;
-        house.income = clamp32(static_cast<int64_t>(sharePart) + rankIncome);
+        house.income = clampToInt32(static_cast<int64_t>(sharePart) + rankIncome);
         houseAddWealth(h, house.income);
     }
 }
@@ -429,7 +419,7 @@ int32_t economyBudgetExertedCost()
     if (x > 6) cost += u * (x - 6);
     cost = std::max<int64_t>(0, cost);
     if (game.projectState[PROJECT_BUDGET_ACCOUNTING] == PROJECTSTATE_COMPLETED) cost /= 2;
-    return clamp32(cost);
+    return clampToInt32(cost);
 }
 
 /** Changes left this season, or a negative treasury. */
@@ -507,7 +497,7 @@ void economyPoliciesTurn()
 /** trunc(economy output x 0.005). */
 int32_t economyManufacturingCapacity()
 {
-    return truncClamped(static_cast<double>(owners[OWNER_EMPIRE].economyPoints) * ECONOMY_MANUFACTURING_FACTOR);
+    return truncateToInt32(static_cast<double>(owners[OWNER_EMPIRE].economyPoints) * ECONOMY_MANUFACTURING_FACTOR);
 }
 
 /** Refined minerals / capacity; 0 when there are no minerals or no capacity. */

@@ -22,19 +22,6 @@ constexpr int32_t REPORT_KIND_REBELS_GONE = 25;
 constexpr int32_t REPORT_KIND_PLANET_REBELS = 26;
 constexpr int32_t REPORT_KIND_PLANET_LOYALISTS = 27;
 
-/** Truncates a double toward zero into the int32 range (NaN gives 0). */
-int32_t truncClamped(double v)
-{
-    if (std::isnan(v)) return 0;
-    return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
-/** Adds to an int32 and saturates. */
-int32_t addClamped(int32_t a, int64_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
-
 /** The Empire's planet count of this turn. */
 int32_t empirePlanets() { return std::max(0, owners[OWNER_EMPIRE].planetCount); }
 
@@ -113,8 +100,8 @@ int32_t rebellionFleetsSuppressionPercent()
 {
     int64_t sum = 0;
     for (int32_t f = 1; f <= REBELLION_FLEETS; ++f)
-        sum += truncClamped(static_cast<double>(fleetGetLoyalty(f)) - REBELLION_FLEET_LOYALTY_NEUTRAL);
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+        sum += truncateToInt32(static_cast<double>(fleetGetLoyalty(f)) - REBELLION_FLEET_LOYALTY_NEUTRAL);
+    return clampToInt32(sum);
 }
 
 /** 100 + Internal Affairs + technologies + laws + fleets. */
@@ -122,7 +109,7 @@ int32_t rebellionSuppressionPercent()
 {
     const int64_t percent = 100LL + game.rebelSuppressMinistryPercent + game.specOpsFromOther + game.specOpsFromLaws +
                             rebellionFleetsSuppressionPercent();
-    return static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
+    return clampToInt32(percent);
 }
 
 /** 250 (200 from difficulty 6), x1.2 in a quick game, x0.8 in a long one, truncated. The
@@ -133,7 +120,7 @@ int32_t rebellionBaseSuppression()
     double base = game.difficulty >= REBELLION_SUPPRESSION_HARD_DIFFICULTY ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
     if (game.gameSpeed == GAMESPEED_QUICK) base *= 1.2;
     if (game.gameSpeed == GAMESPEED_LONG) base *= 0.8;
-    return truncClamped(base);
+    return truncateToInt32(base);
 }
 
 /** 3 x the audience frequency + 1. */
@@ -166,9 +153,9 @@ int32_t rebellionMinistryModifier(int32_t ministry, bool traitor)
 void rebellionAddEventPoints(int32_t points)
 {
     if (game.rebellionActive)
-        game.rebelPower = std::max(0, addClamped(game.rebelPower, points));
+        game.rebelPower = std::max(0, addSat(game.rebelPower, points));
     else
-        game.rebellionReadiness = std::max(0, addClamped(game.rebellionReadiness, points));
+        game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, points));
     game.turnCounters.rebelEventsThisTurn += static_cast<float>(points);
 }
 
@@ -176,7 +163,7 @@ void rebellionAddEventPoints(int32_t points)
 void rebellionSetReadinessMax() { game.rebellionReadiness = std::max(game.rebellionReadiness, rebellionThreshold); }
 
 /** Developer cheat: adds to the rebel power, never below 0. */
-void rebellionAddPower(int32_t power) { game.rebelPower = std::max(0, addClamped(game.rebelPower, power)); }
+void rebellionAddPower(int32_t power) { game.rebelPower = std::max(0, addSat(game.rebelPower, power)); }
 
 // [SECTION] Turn steps
 
@@ -185,7 +172,7 @@ void rebellionAddPower(int32_t power) { game.rebelPower = std::max(0, addClamped
 void rebellionPreparationTurn()
 {
     game.rebelPrepDifficulty = game.difficulty >= 6 ? 10 * (game.difficulty - 5) : 0;
-    game.rebelPrepPlanets = std::max(0, truncClamped(game.planetsRebelSupport));
+    game.rebelPrepPlanets = std::max(0, truncateToInt32(game.planetsRebelSupport));
     game.rebelPrepStability = stabilityTerm();
     if (game.rebellionActive) return;
 
@@ -199,7 +186,7 @@ void rebellionPreparationTurn()
     const int64_t m = static_cast<int64_t>(game.rebelPrepMinistryPercent) + houses;
     const int64_t factor = points >= 0 ? 100 + m : 100 - m;
     const int64_t change = std::clamp<int64_t>(factor * points / 100, INT32_MIN, INT32_MAX);
-    game.rebellionReadiness = std::max(0, addClamped(game.rebellionReadiness, change));
+    game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, change));
     game.rebelPrepLastTotal = static_cast<float>(change);
 }
 
@@ -233,7 +220,7 @@ void rebellionCrushed()
 void rebellionTurn()
 {
     if (game.rebellionActive) {
-        game.rebellionTurns = addClamped(game.rebellionTurns, 1);
+        game.rebellionTurns = addSat(game.rebellionTurns, 1);
         if (game.rebellionTurns == 1)
             rebellionFirstTurn();
         else
@@ -257,7 +244,7 @@ void rebellionOngoingTurn()
     game.rebelMinistriesControl = control;
     const double change = static_cast<double>(game.rebelPrepCourt) + control + game.rebelPrepStability +
                           static_cast<double>(game.turnCounters.rebelSuppressionThisTurn);
-    game.rebelPower = std::max(0, addClamped(game.rebelPower, truncClamped(change)));
+    game.rebelPower = std::max(0, addSat(game.rebelPower, truncateToInt32(change)));
 
     if (game.rebelPower == 0) {
         reportAddPicture(REPORT_KIND_REBELS_GONE, REPORT_PIC_REBELLION, "No more rebels",
@@ -272,7 +259,7 @@ void rebellionOngoingTurn()
 
     const int64_t P = empirePlanets();
     const double g = static_cast<double>(P) * 5.0 / 100.0;
-    const int32_t n = randomRange(std::max(1, truncClamped(g / 2.0)), std::max(2, truncClamped(2.0 * g)));
+    const int32_t n = randomRange(std::max(1, truncateToInt32(g / 2.0)), std::max(2, truncateToInt32(2.0 * g)));
     const int64_t power = game.rebelPower;
     int64_t L = 2 * power / 1000;
     if (power > 0) L = std::max<int64_t>(L, 5);

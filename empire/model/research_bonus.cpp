@@ -64,8 +64,7 @@ inline bool researchIndexOk(int32_t index, int32_t size)
 /** Adds to an int32 total, saturating instead of overflowing. */
 inline void researchAdd(int32_t& total, int32_t value)
 {
-    const int64_t sum = static_cast<int64_t>(total) + value;
-    total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    total = addSat(total, value);
 }
 
 /** Applies the five slots of a source with first = false. */
@@ -112,11 +111,9 @@ void researchResetTables(CGame& g, COwner& empire)
     empire.populationTermPercent = REBUILD_POPULATION_TERM;
 
     researchAdd(empire.OSTAT[OSTAT_FOOD_PROCESSING],
-                static_cast<int32_t>(std::clamp<int64_t>(int64_t{empire.foodProcessingInvestments} * INVESTMENT_FOOD_STEP,
-                                                         INT32_MIN, INT32_MAX)));
+                clampToInt32(int64_t{empire.foodProcessingInvestments} * INVESTMENT_FOOD_STEP));
     researchAdd(empire.OSTAT[OSTAT_MINERAL_REFINING],
-                static_cast<int32_t>(std::clamp<int64_t>(
-                    int64_t{empire.mineralRefiningInvestments} * INVESTMENT_MINERALS_STEP, INT32_MIN, INT32_MAX)));
+                clampToInt32(int64_t{empire.mineralRefiningInvestments} * INVESTMENT_MINERALS_STEP));
     if (rules.extraRules[EXTRARULE_MINERALS_INTENSE])
         researchAdd(empire.OSTAT[OSTAT_MINERAL_REFINING], -MINERALS_INTENSE_PENALTY);
 }

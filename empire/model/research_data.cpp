@@ -11,6 +11,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/model/util.h"
 
 // [SECTION] Storage
@@ -414,7 +415,7 @@ int32_t researchTechPrice(int32_t tech)
     const CResearch& t = researchTechs[static_cast<size_t>(tech)];
     if (!researchFieldValid(t.field)) return 0;
     const int64_t price = static_cast<int64_t>(researchFields[static_cast<size_t>(t.field)].costPercent) * t.cost / 100;
-    return static_cast<int32_t>(std::clamp<int64_t>(price, INT32_MIN, INT32_MAX));
+    return clampToInt32(price);
 }
 
 /** The technology's effects: the first and the count (nullptr and 0 when none). */

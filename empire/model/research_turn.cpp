@@ -282,7 +282,7 @@ void researchAddFieldPoints(int32_t points)
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f) {
         CResearchField& field = researchFields[static_cast<size_t>(f)];
         field.accumulated =
-            static_cast<int32_t>(std::clamp<int64_t>(int64_t{field.accumulated} + points, INT32_MIN, INT32_MAX));
+            clampToInt32(int64_t{field.accumulated} + points);
     }
 }
 
@@ -294,7 +294,7 @@ void researchAddPointsToField(int32_t field, int32_t points)
         return;
     }
     CResearchField& f = researchFields[static_cast<size_t>(field)];
-    f.accumulated = static_cast<int32_t>(std::clamp<int64_t>(int64_t{f.accumulated} + points, INT32_MIN, INT32_MAX));
+    f.accumulated = clampToInt32(int64_t{f.accumulated} + points);
 }
 
 // [SECTION] New game and load

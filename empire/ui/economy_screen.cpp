@@ -192,7 +192,7 @@ void productionScreen(int32_t width)
     });
     tNewLine();
     const int64_t processed = (int64_t{food} + 100) * empire.rawFood / 100;
-    productionLine("Processed food", static_cast<int32_t>(std::clamp<int64_t>(processed, INT32_MIN, INT32_MAX)),
+    productionLine("Processed food", clampToInt32(processed),
                    ICON_FOOD_PROCESSED, [](CRichText& rt) {
                        richTextAppend(rt, T("Raw food is processed to enhance the quantity and quality.\nThen it's "
                                             "ready to be eaten by the population."));

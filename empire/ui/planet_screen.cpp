@@ -21,6 +21,7 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/ui/ingame.h"
 #include "game/ui/ingame_util.h"
 #include "game/ui/starmap.h"
@@ -87,7 +88,7 @@ int32_t populationOf(const CPlanet& p, int32_t first, int32_t last, int32_t exce
     int64_t sum = 0;
     for (int32_t r = std::max(first, 0); r <= last && r < POP_SLOTS; ++r)
         if (r != except) sum += p.population[r];
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    return clampToInt32(sum);
 }
 
 /** The width of a right-aligned group of texts and inline icons. */
@@ -128,8 +129,7 @@ void citiesTooltip(CRichText& rt, const CPlanet& p)
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate("Total output "));
         richTextPrintf(rt, "(%d%s) ", p.cities, textTranslate(" cities"));
-        richTextAppendInt(rt, static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(perCity) * p.cities,
-                                                                        INT32_MIN, INT32_MAX)));
+        richTextAppendInt(rt, clampToInt32(static_cast<int64_t>(perCity) * p.cities));
         richTextAppendIcon(rt, ICON_ECONOMY_POINTS);
     }
     planetTipNote(rt, "Cities are the base of economy, those provide economy points which determine taxes and "

@@ -28,15 +28,20 @@ constexpr int32_t NEWGAME_PLANET_LIMIT_MAX = 100000;
 constexpr int32_t NEWGAME_GROUND_BONUS_MIN = -100;
 constexpr int32_t NEWGAME_GROUND_BONUS_MAX = 1000;
 
-/** An integer key of a data table, clamped to lo..hi; a value outside is logged. */
-int32_t newgameBoundedInt(const char* file, const char* section, const char* key, const char* def, int32_t lo,
-                          int32_t hi)
+/** A value read from a data table's key, clamped to lo..hi; a value outside is logged. */
+int32_t newgameBounded(int32_t v, const char* file, const char* section, const char* key, int32_t lo, int32_t hi)
 {
-    const int32_t v = iniGetInt(file, section, key, def);
     if (v >= lo && v <= hi) return v;
     const int32_t bounded = std::clamp(v, lo, hi);
     logError("[newgame] %s [%s] %s = %d outside %d..%d, using %d\n", file, section, key, v, lo, hi, bounded);
     return bounded;
+}
+
+/** An integer key of a data table, clamped to lo..hi; a value outside is logged. */
+int32_t newgameBoundedInt(const char* file, const char* section, const char* key, const char* def, int32_t lo,
+                          int32_t hi)
+{
+    return newgameBounded(iniGetInt(file, section, key, def), file, section, key, lo, hi);
 }
 
 /** Copies text into a fixed field, truncated to the field. */
@@ -101,11 +106,8 @@ void newgameLoadOwners(const char* file, bool loadAll)
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
         newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
         ow.cultureId = iniGetInt(file, section, "culture", "0");
-        const int32_t ground = truncateToInt32(iniGetFloat(file, section, "groundcombatbonus", "0"));
-        ow.OSTAT[1] = std::clamp(ground, NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX);
-        if (ow.OSTAT[1] != ground)
-            logError("[newgame] %s [%s] groundcombatbonus = %d outside %d..%d, using %d\n", file, section, ground,
-                     NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX, ow.OSTAT[1]);
+        ow.OSTAT[1] = newgameBounded(truncateToInt32(iniGetFloat(file, section, "groundcombatbonus", "0")), file, section,
+                                     "groundcombatbonus", NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX);
         const int32_t limit = NEWGAME_PLANET_LIMIT_MAX;
         ow.maxDefences = newgameBoundedInt(file, section, "standarddefence", "20", 0, limit);
         ow.maxDefencesHome = newgameBoundedInt(file, section, "homeworlddefence", "50", 0, limit);

@@ -276,7 +276,7 @@ void scoreCompute()
     // A lost game is halved before any victory bonus.
     if (game.defeated) score /= 2;
     if (!game.newGameRunning && victoryPointsUpdate()) score *= victoryScoreFactor(game.turn);
-    game.score = static_cast<int32_t>(std::clamp<int64_t>(score, INT32_MIN, INT32_MAX));
+    game.score = clampToInt32(score);
 }
 
 // [SECTION] Reset

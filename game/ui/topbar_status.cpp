@@ -181,7 +181,7 @@ int32_t topBarPopulation()
 {
     const COwner& e = owners[OWNER_EMPIRE];
     const int64_t sum = int64_t{e.populationOwnRace} + e.populationOtherRaces + e.planetStatTotal + e.populationRobots;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum / 1000, INT32_MIN, INT32_MAX));
+    return clampToInt32(sum / 1000);
 }
 
 /** See topbar_status.h. */
@@ -189,7 +189,7 @@ int32_t topBarProcessedFood()
 {
     const COwner& e = owners[OWNER_EMPIRE];
     const int64_t food = int64_t{e.rawFood} * (100 + int64_t{e.OSTAT[OSTAT_FOOD_PROCESSING]}) / 100;
-    return static_cast<int32_t>(std::clamp<int64_t>(food, INT32_MIN, INT32_MAX));
+    return clampToInt32(food);
 }
 
 /** See topbar_status.h. */
@@ -197,7 +197,7 @@ int32_t topBarFoodCoverage(int32_t processed, int32_t consumption)
 {
     if (consumption <= 0) return TOPBAR_FOOD_COVERED;
     const int64_t percent = int64_t{processed} * 100 / consumption;
-    return static_cast<int32_t>(std::clamp<int64_t>(percent, INT32_MIN, INT32_MAX));
+    return clampToInt32(percent);
 }
 
 /** See topbar_status.h. */

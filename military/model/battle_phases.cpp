@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/battle_sim.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
@@ -184,7 +185,7 @@ int32_t CBattleSim::tractorPower(int32_t side) const
     const int64_t base =
         (static_cast<int64_t>(combatBonus(side, COMBATBONUS_TRACTOR_BEAMS)) + 100) * designSystem(side, SHIPSYS_TRACTOR_BEAMS) / 100;
     const int64_t tenths = std::max(0, BATTLESIM_TRACTOR_TENTHS - (round - 1));
-    return static_cast<int32_t>(std::clamp<int64_t>(base * tenths / BATTLESIM_TRACTOR_TENTHS, INT32_MIN, INT32_MAX));
+    return clampToInt32(base * tenths / BATTLESIM_TRACTOR_TENTHS);
 }
 
 /** Every round: side s's tractor beams immobilize o's ships its net power can hold. */

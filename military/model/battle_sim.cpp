@@ -1,6 +1,7 @@
 // battle_sim.cpp: the battle simulator's run, combat round, checks, beam fire,
 // regeneration and battle log (see battle_sim.h); the special phases are in
 // battle_phases.cpp.
+#include "game/model/rules.h"
 #include "military/model/battle_sim.h"
 
 #include <algorithm>
@@ -99,8 +100,7 @@ void CBattleSim::setup(int32_t designA, int32_t designB, const CBattleSideParams
             ship = CBattleSimShip{};
             ship.side = k;
             ship.ship = index;
-            ship.hp = ship.hpMax = static_cast<int32_t>(std::clamp<int64_t>(
-                static_cast<int64_t>(m.stats[SHIPSTAT_HP]) * std::max(0, params[k]->hpPercent) / 100, INT32_MIN, INT32_MAX));
+            ship.hp = ship.hpMax = clampToInt32(static_cast<int64_t>(m.stats[SHIPSTAT_HP]) * std::max(0, params[k]->hpPercent) / 100);
             ship.shields = ship.shieldsMax =
                 booster ? trunc32(static_cast<float>(m.stats[SHIPSTAT_SHIELDS]) * 1.2f) : m.stats[SHIPSTAT_SHIELDS];
             hp += ship.hp;

@@ -1,5 +1,6 @@
 // ship_actions.cpp: the player's actions on ship models and design templates (see
 // ship_actions.h).
+#include "game/model/rules.h"
 #include "military/model/ship_actions.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ CSquadron* templateEdit(int32_t design)
 int32_t shipPromotionsAvailable()
 {
     const int64_t n = static_cast<int64_t>(game.promotionsExtra) + game.GBONUS[GBONUS_PROTOTYPES] - game.promotionsUsed;
-    return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
+    return clampToInt32(n);
 }
 
 /** Price of the next bought promotion. */

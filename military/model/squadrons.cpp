@@ -51,12 +51,6 @@ int32_t squadronAppend(const CSquadron& d)
     return index;
 }
 
-/** a + b without passing INT32_MAX. */
-inline int32_t addSaturated(int32_t a, int32_t b)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
-}
-
 /** Step 2 of the squadron turn: the designs numbered counter - k are generation k. */
 void squadronAssignGenerations()
 {
@@ -83,7 +77,7 @@ void squadronProduction()
         if (d.cost <= 0.0f) continue;
         const double n = static_cast<double>(output) / static_cast<double>(d.cost);
         produced = static_cast<int32_t>(std::min<double>(n, INT32_MAX));
-        d.available = addSaturated(d.available, produced);
+        d.available = addSat(d.available, produced);
         d.producedLastTurn = produced;
     }
     militaryHighCommandSetProduced(produced);
@@ -104,7 +98,7 @@ void squadronDecommissioning()
         b = std::max(0, b);
         d.available = b;
         d.decommissionedLastTurn = std::min(a - b, a);
-        total = addSaturated(total, d.decommissionedLastTurn);
+        total = addSat(total, d.decommissionedLastTurn);
     }
     militaryHighCommandSetDecommissioned(total);
 }
@@ -112,8 +106,8 @@ void squadronDecommissioning()
 /** Step 5: the squadrons the command capacity allows are active, newest designs first. */
 void squadronActiveDuty()
 {
-    int32_t capacity = addSaturated(game.borderGuardCapacity, game.strategicReserveCapacity);
-    for (int32_t h = 1; h <= 7; ++h) capacity = addSaturated(capacity, houseGetCommandedSquadrons(h));
+    int32_t capacity = addSat(game.borderGuardCapacity, game.strategicReserveCapacity);
+    for (int32_t h = 1; h <= 7; ++h) capacity = addSat(capacity, houseGetCommandedSquadrons(h));
     game.commandCapacityTotal = capacity;
     // Designs beyond the tracked generations keep no active duty from earlier turns.
     for (size_t i = 1; i < militarySquadrons.size(); ++i) {
@@ -436,7 +430,7 @@ int32_t militarySquadronCountActive()
     int32_t sum = 0;
     for (size_t i = 1; i < militarySquadrons.size(); ++i) {
         const CSquadron& d = militarySquadrons[i];
-        if (!d.isTemplate && d.owner == OWNER_EMPIRE) sum = addSaturated(sum, d.available);
+        if (!d.isTemplate && d.owner == OWNER_EMPIRE) sum = addSat(sum, d.available);
     }
     return sum;
 }

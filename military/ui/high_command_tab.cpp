@@ -1,5 +1,6 @@
 // high_command_tab.cpp: the High Command tab of the military screen and the small
 // widgets of the military screens (see high_command_tab.h).
+#include "game/model/rules.h"
 #include "military/ui/high_command_tab.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void ownerIconName(CRichText& rt, int32_t owner) { richTextAppendOwnerCrestName(
 int32_t mopdShown(int32_t race)
 {
     const int64_t v = static_cast<int64_t>(diplomacy[OWNER_EMPIRE][race].minOffensivePowerDiff) + game.mopdModifier;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+    return clampToInt32(v);
 }
 
 /** A text with its one "%d" replaced by the number. */
