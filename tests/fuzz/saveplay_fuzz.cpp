@@ -7,7 +7,7 @@
 // check is a crash: whatever a load accepts, the rules must keep within their reach.
 //
 // Run from a folder that holds (or links) the game's data/ folder, which the rules'
-// start-up reads once. The log is kept in memory and started over for every input,
+// start-up reads before every input. The log is kept in memory and started over for every input,
 // autosaves are off, and the game is played on past a victory (no high-score entry is
 // written) and past a defeat: no input touches a file.
 #include <cstddef>
@@ -59,11 +59,12 @@ void saveplayTurns()
 /** Loads one input as a saved game (its trailer left out) and plays on when accepted. */
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (fuzzInputStart()) {
-        gameStateResetAll();
-        gameRulesStartup();  // the balance and the tables, as the game has them before any load
-        autosaveInterval = 0;
-    }
+    fuzzInputStart();
+    // Every input starts from the state the game has before its first load (not from what
+    // the previous input left), so that an input replays alone as it ran here.
+    gameStateResetAll();
+    gameRulesStartup();
+    autosaveInterval = 0;
     const size_t t = sizeof(CSaveTrailer);
     if (size >= t && std::memcmp(data + size - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0) size -= t;
     const int32_t result = gameLoadFromMemory(data, size, "fuzz");

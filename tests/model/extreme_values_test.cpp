@@ -1,5 +1,6 @@
 // extreme_values_test.cpp: a played game whose stored values are set to the ends of the
-// int32 range (as a damaged or forged save can hold them), then played on. Sums and
+// int32 range, then played on. A save holding most of them is refused by the load's
+// check of the whole state; the rules hold even so, whatever puts such a value there. Sums and
 // products of such values saturate or are done in 64 bits: the sanitizers of the test
 // build abort on any signed overflow, and the results that follow are the saturated ones.
 #include <gtest/gtest.h>
@@ -137,7 +138,10 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
         SCOPED_TRACE(c.what);
         reload();
         c.set();
+        const int32_t turn = game.turn;
         autoplay.play(EXTREME_TURNS_AFTER);
+        // The turns were played (the sanitizers of the test build abort at any overflow).
+        EXPECT_EQ(game.turn, turn + EXTREME_TURNS_AFTER);
     }
 }
 

@@ -150,7 +150,6 @@ protected:
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
         ingameTestInstallOwnerServices();
-        planetDefineMarkers();
         empireWindowReset();
         screensReset();
         game.audienceNotViewed = 0;
@@ -473,7 +472,6 @@ protected:
 
 TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
 {
-    balanceLoad();
     const struct {
         const char* name;
         int32_t page, tab, window, chapter;
