@@ -10,7 +10,9 @@
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
 #include "gui/gui_host.h"
+#include "gui/icon.h"
 #include "gui/model/iarea_store.h"
+#include "gui/model/richtext.h"
 #include "gui/model/tooltip_model.h"
 #include "gui/textinput.h"
 
@@ -88,8 +90,8 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
 void iWindowTitle(const char* title)
 {
     const int32_t size = tGetFontSize();
-    tSetFontSize(wideFontMode ? 16 : 18);
-    tSetColorById(2);
+    fontSizeText();
+    tSetColorById(COLID_WHITE);
     tSetPosition(interfaceFrame.frameX1 + IWINDOW_TITLE_DX, interfaceFrame.frameY1 + IWINDOW_TITLE_DY);
     tPrint(title ? title : "");
     tSetFontSize(size);

@@ -139,14 +139,14 @@ void fitLineInWidth(const std::function<void()>& line, int32_t w, int32_t size)
     const int32_t x = tGetX(), y = tGetY();
     const bool drawing = renderer.rendering != 0;
     gDisableRendering();
-    for (; size > 10; size--) {
-        tSetFontSize(size);
+    const int32_t fitted = textFitSize(w, size, [&](int32_t s) {
+        tSetFontSize(s);
         tSetCursor(x, y);
         line();
-        if (tGetX() - x <= w) break;
-    }
+        return tGetX() - x;
+    });
     if (drawing) gEnableRendering();
-    tSetFontSize(size);
+    tSetFontSize(std::max(fitted, 10));
     tSetCursor(x, y);
 }
 

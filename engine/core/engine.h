@@ -18,6 +18,8 @@ extern char PrefPath[ENGINE_PATH_MAX];        ///< the per-user folder, ending i
 extern char SavePath[ENGINE_PATH_MAX];        ///< saved games, ending in '/'
 extern char TempPath[ENGINE_PATH_MAX];        ///< temporary files, ending in '/' (may be empty)
 extern char ConfigFilePath[ENGINE_PATH_MAX];  ///< path of "config.ini"
+/** The shipped configuration, copied to ConfigFilePath at the first start. */
+constexpr const char* ENGINE_DEFAULT_CONFIG_FILE = "data/defaultconfig.ini";
 
 extern uint8_t safe_mode;         ///< all files in the game folder, safe window size
 extern uint8_t logsInGameFolder;  ///< "logs.txt" in the working folder instead of PrefPath

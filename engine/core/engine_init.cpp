@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const DEFAULT_CONFIG_FILE = "data/defaultconfig.ini";
 const char* const INIT_WARNING_TITLE = "Warning (Initialization)";
 
 /** Copies text into a path buffer; false (buffer emptied) when it does not fit. */
@@ -177,7 +176,7 @@ void engineInit(int32_t argc, char** argv, const char* programTitle, bool useTem
 
     // 14. Files and folders.
     bool ok = true;
-    if (!fExists(ConfigFilePath) && !fCopyFile(DEFAULT_CONFIG_FILE, ConfigFilePath)) ok = false;
+    if (!fExists(ConfigFilePath) && !fCopyFile(ENGINE_DEFAULT_CONFIG_FILE, ConfigFilePath)) ok = false;
     if (!fExists(SavePath) && !fMakeDir(SavePath)) ok = false;
     if (useTempFolder && TempPath[0] != '\0' && !fExists(TempPath) && !fMakeDir(TempPath)) ok = false;
 

@@ -289,34 +289,49 @@ int32_t gImageFileHeader(const uint8_t* b, size_t size, int32_t& width, int32_t&
     return IMAGE_FILE_UNKNOWN;
 }
 
-/** See image.h. */
-SDL_Surface* gLoadImageFile(const char* path, const char* tag)
+namespace {
+
+/** Decodes the PNG or BMP picture rw holds (closed here) once its first bytes show a
+ *  picture of that kind no larger than IMAGE_FILE_SIDE_MAX a side; a refusal is logged as
+ *  "[caller][tag]: ..." with what (the file or the bytes' name) and flagged in refused.
+ *  kind receives the picture's kind. */
+SDL_Surface* decodeCheckedPicture(SDL_RWops* rw, const char* caller, const char* tag, const char* what, int32_t& kind,
+                                  bool& refused)
 {
-    if (path == nullptr) path = "";
-    if (tag == nullptr) tag = "";
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    if (rw == nullptr) return nullptr;
+    refused = false;
     uint8_t head[32] = {};
     const size_t got = SDL_RWread(rw, head, 1, sizeof head);
     int32_t w = 0, h = 0;
-    const int32_t kind = gImageFileHeader(head, got, w, h);
+    kind = gImageFileHeader(head, got, w, h);
     if (kind == IMAGE_FILE_UNKNOWN) {
-        logError("[gLoad][%s]: not a PNG or BMP picture, not loaded (%s)\n", tag, path);
-        SDL_RWclose(rw);
-        return nullptr;
+        logError("[%s][%s]: not a PNG or BMP picture, not loaded (%s)\n", caller, tag, what);
+        refused = true;
+    } else if (w > IMAGE_FILE_SIDE_MAX || h > IMAGE_FILE_SIDE_MAX) {
+        logError("[%s][%s]: picture of %dx%d is larger than %d a side, not loaded (%s)\n", caller, tag, w, h,
+                 IMAGE_FILE_SIDE_MAX, what);
+        refused = true;
     }
-    if (w > IMAGE_FILE_SIDE_MAX || h > IMAGE_FILE_SIDE_MAX) {
-        logError("[gLoad][%s]: picture of %dx%d is larger than %d a side, not loaded (%s)\n", tag, w, h,
-                 IMAGE_FILE_SIDE_MAX, path);
-        SDL_RWclose(rw);
-        return nullptr;
-    }
-    if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) {
-        SDL_RWclose(rw);
-        return nullptr;
-    }
-    SDL_Surface* surface = kind == IMAGE_FILE_PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadBMP_RW(rw);
+    SDL_Surface* surface = nullptr;
+    if (!refused && SDL_RWseek(rw, 0, RW_SEEK_SET) == 0)
+        surface = kind == IMAGE_FILE_PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadBMP_RW(rw);
     SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+/** See image.h. */
+SDL_Surface* gLoadImageFile(const char* path, const char* tag, bool* refused)
+{
+    if (path == nullptr) path = "";
+    if (tag == nullptr) tag = "";
+    if (refused != nullptr) *refused = false;
+    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
+    if (rw == nullptr) return nullptr;
+    int32_t kind = IMAGE_FILE_UNKNOWN;
+    bool wasRefused = false;
+    SDL_Surface* surface = decodeCheckedPicture(rw, "gLoad", tag, path, kind, wasRefused);
+    if (refused != nullptr) *refused = wasRefused;
     return surface;
 }
 
@@ -336,9 +351,11 @@ bool gLoad(int32_t id, const char* tag)
     }
     const std::string path = engineImages[static_cast<size_t>(id)].name;
     const bool bmp = endsWith(path, "bmp");
-    SDL_Surface* surface = gLoadImageFile(path.c_str(), tag);
+    bool refused = false;
+    SDL_Surface* surface = gLoadImageFile(path.c_str(), tag, &refused);
     if (!surface) {
-        logError("[gLoad][%s]: unknown error, probably missing file (%s)\n", tag, path.c_str());
+        // A refused picture has said why already.
+        if (!refused) logError("[gLoad][%s]: unknown error, probably missing file (%s)\n", tag, path.c_str());
         SDL_ClearError();
         engineImages[static_cast<size_t>(id)].status = IMAGE_STATUS_FAILED;
         return false;
@@ -598,7 +615,7 @@ bool gEncodeImage(int32_t id, bool png, std::string& out)
 }
 
 /** Decodes an image file's bytes as gLoad decodes a file. */
-bool gDecodeImage(const std::string& bytes, bool bmp, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
+bool gDecodeImage(const std::string& bytes, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
                   int32_t* height)
 {
     pixels.clear();
@@ -606,14 +623,17 @@ bool gDecodeImage(const std::string& bytes, bool bmp, const char* tag, std::vect
     SDL_RWops* rw = bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)
                         ? nullptr
                         : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    int32_t kind = IMAGE_FILE_UNKNOWN;
+    bool refused = false;
+    SDL_Surface* surface = rw != nullptr ? decodeCheckedPicture(rw, "gDecodeImage", tag, "bytes read", kind, refused)
+                                         : nullptr;
     if (!surface) {
-        logError("[gDecodeImage][%s]: not an image the loader reads (%s)\n", tag, SDL_GetError());
+        if (!refused) logError("[gDecodeImage][%s]: not an image the loader reads (%s)\n", tag, SDL_GetError());
         SDL_ClearError();
         return false;
     }
     CEngineImage img;
-    const bool ok = surfaceToPixels(surface, img, usesColorKey(surface, bmp));
+    const bool ok = surfaceToPixels(surface, img, usesColorKey(surface, kind == IMAGE_FILE_BMP));
     if (ok) {
         pixels = std::move(img.pixels);
         if (width) *width = surface->w;

@@ -90,8 +90,8 @@ constexpr int32_t IMAGE_FILE_BMP = 2;
 int32_t gImageFileHeader(const uint8_t* bytes, size_t size, int32_t& width, int32_t& height);
 /** Decodes a PNG or BMP picture file (nullptr when it cannot be read). A file of another
  *  kind, or whose header claims a side above IMAGE_FILE_SIDE_MAX, is refused before
- *  decoding and logged with the caller's tag. */
-SDL_Surface* gLoadImageFile(const char* path, const char* tag);
+ *  decoding, logged with the caller's tag and flagged in refused (when given). */
+SDL_Surface* gLoadImageFile(const char* path, const char* tag, bool* refused = nullptr);
 /** Loads a defined image's file; tag names the caller in the log. */
 bool gLoad(int32_t id, const char* tag);
 /** Loads a defined image; true when its pixels are there. */
@@ -109,10 +109,11 @@ bool gSaveImage(int32_t id, const char* path);
 /** An image's colours (no alpha) encoded as PNG or BMP, the bytes gSaveImage writes
  *  (for callers that write the file themselves); false (logged, out empty) on failure. */
 bool gEncodeImage(int32_t id, bool png, std::string& out);
-/** Decodes an image file's bytes (read by the caller) as gLoad decodes a file: RGBA rows
- *  top to bottom, the colour key applied to BMP (bmp) and to true-colour images without
- *  alpha. False (logged with tag) when the bytes are no image the loader reads. */
-bool gDecodeImage(const std::string& bytes, bool bmp, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
+/** Decodes an image file's bytes (read by the caller) as gLoad decodes a file, with the
+ *  same refusals (PNG or BMP only, at most IMAGE_FILE_SIDE_MAX a side): RGBA rows top to
+ *  bottom, the colour key applied to BMP and to true-colour images without alpha. False
+ *  (logged with tag) when the bytes are no picture the loader reads. */
+bool gDecodeImage(const std::string& bytes, const char* tag, std::vector<uint8_t>& pixels, int32_t* width,
                   int32_t* height);
 /** Saves the frame drawn so far (the whole window) as PNG without alpha. */
 bool gTakeScreenshot(const char* path);

@@ -24,6 +24,7 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
+#include "game/flow/newgame.h"
 #include "game/flow/save.h"
 #include "game/flow/startup.h"
 #include "game/model/app_values.h"
@@ -196,6 +197,12 @@ void appFrame()
     }
     guiEndFrame();
 }
+
+/** See app.h. */
+const char* const APP_CORE_DATA_FILES[9] = {
+    ENGINE_DEFAULT_CONFIG_FILE, COLOR_FILE,   VARIABLE_FILE,      FONT_INI_FILE,    GUI_STYLE_FILE,
+    BALANCE_FILE,               NEWGAME_GAMEMODE_FILE, NEWGAME_OWNER_FILE, NEWGAME_POP_FILE,
+};
 
 /** See app.h. */
 std::vector<std::string> appMissingDataFiles()

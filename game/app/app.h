@@ -33,10 +33,7 @@ extern char appConfigFile[512];
 
 /** The data files start-up reads its tables, fonts and style from: without any of them
  *  the game does not start. */
-constexpr const char* APP_CORE_DATA_FILES[] = {
-    "data/defaultconfig.ini", "data/color.ini",   "data/variable.ini", "data/fonts/fonts.ini", "data/gui_style.ini",
-    "data/balance.ini",       "data/gamemode.ini", "data/owner.ini",    "data/pop.ini",
-};
+extern const char* const APP_CORE_DATA_FILES[9];
 /** appMain's result when the data folder or one of its core files is missing. */
 constexpr int APP_EXIT_NO_DATA = 1;
 

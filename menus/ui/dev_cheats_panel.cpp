@@ -243,7 +243,7 @@ void devTesterTab()
         devCheatRandomizeTechs();
     // The controls make a second column: one column is taller than the game's window.
     tSetPosition(x0 + DEVTESTER_COLUMN_W, y0);
-    tPrint("Control (misc):\n");
+    tPrint("\nControl (misc):\n");
     if (devButton("Activate Rifts (invasion)", nullptr)) devCheatRifts(true);
     if (devButton("Deactivate Rifts (stop invasion)", nullptr)) devCheatRifts(false);
     if (devButton("Seal all rifts", nullptr)) devCheatSealAllRifts();

@@ -83,8 +83,7 @@ void CSliceImage::prepare(const std::string& folder, const std::string& file, in
     }
     std::vector<uint8_t> pixels;
     int32_t sourceW = 0, sourceH = 0;
-    const bool bmp = source.size() >= 3 && source.compare(source.size() - 3, 3, "bmp") == 0;
-    if (read != FILEBELOW_OK || !gDecodeImage(bytes, bmp, "CSliceImage", pixels, &sourceW, &sourceH) || sourceW <= 0 ||
+    if (read != FILEBELOW_OK || !gDecodeImage(bytes, "CSliceImage", pixels, &sourceW, &sourceH) || sourceW <= 0 ||
         sourceH <= 0) {
         // A missing source keeps what an earlier prepare set.
         logError("[CSliceImage] Something wrong (file not found?) \"%s\"\n", source.c_str());

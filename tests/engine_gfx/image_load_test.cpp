@@ -296,16 +296,16 @@ TEST_F(ImageLoadTest, EncodedBytesAreWhatSaveWritesAndDecodeAsALoad)
         // Colours without alpha come back keyed as a load keys them: opaque, same colours.
         std::vector<uint8_t> pixels;
         int32_t w = 0, h = 0;
-        ASSERT_TRUE(gDecodeImage(bytes, !png, "test", pixels, &w, &h)) << name;
+        ASSERT_TRUE(gDecodeImage(bytes, "test", pixels, &w, &h)) << name;
         ASSERT_EQ(w, 5);
         ASSERT_EQ(h, 3);
         const uint8_t* p = pixels.data() + (2 * 5 + 4) * 4;
         EXPECT_EQ((std::array<int32_t, 4>{p[0], p[1], p[2], p[3]}), (std::array<int32_t, 4>{40, 20, 7, 255})) << name;
     }
     std::vector<uint8_t> pixels(4, 1);
-    EXPECT_FALSE(gDecodeImage("not an image", false, "test", pixels, nullptr, nullptr));
+    EXPECT_FALSE(gDecodeImage("not an image", "test", pixels, nullptr, nullptr));
     EXPECT_TRUE(pixels.empty());
-    EXPECT_EQ(logged("[gDecodeImage][test]: not an image the loader reads"), 1);
+    EXPECT_EQ(logged("[gDecodeImage][test]: not a PNG or BMP picture, not loaded (bytes read)"), 1);
     std::string bytes = "stale";
     EXPECT_FALSE(gEncodeImage(0, true, bytes));
     EXPECT_TRUE(bytes.empty());
@@ -366,7 +366,13 @@ TEST_F(ImageLoadTest, PictureLargerThanTheCapIsRefusedBeforeDecoding)
         const int32_t id = gGetImageIdFromFilename(path(c.name).c_str());
         EXPECT_EQ(engineImages[static_cast<size_t>(id)].status, IMAGE_STATUS_FAILED);
         EXPECT_EQ(logged("is larger than 8192 a side, not loaded (" + path(c.name) + ")"), 1);
-        EXPECT_EQ(logged("probably missing file (" + path(c.name) + ")"), 1);
+        EXPECT_EQ(logged("probably missing file (" + path(c.name) + ")"), 0);  // the refusal said why
+        // The same bytes read by a caller (the image slicer) are refused the same way.
+        std::vector<uint8_t> pixels;
+        const std::string refusal = "is larger than 8192 a side, not loaded (bytes read)";
+        const int32_t before = logged(refusal);
+        EXPECT_FALSE(gDecodeImage(folders().readFile(path(c.name)), "test", pixels, nullptr, nullptr));
+        EXPECT_EQ(logged(refusal), before + 1);
     }
     // Neither a PNG nor a BMP: refused the same way.
     std::ofstream(path("other.png"), std::ios::binary) << "GIF89a and more bytes than a header needs";
