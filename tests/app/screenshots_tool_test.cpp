@@ -158,17 +158,8 @@ protected:
         };
         std::vector<std::pair<std::string, int32_t>> items;
         for (int32_t x = screenWidth / 2 - 560; x <= screenWidth / 2 + 420; x += 5) {
-            driver().mouseMove(x, 11);
-            std::string first;
-            driver().frame([&] {
-                bar();
-                const CTooltipManager& m = tooltipManager();
-                if (m.active) {
-                    const std::string text = richTextPlain(m.text);
-                    first = text.substr(0, text.find('\n'));
-                }
-                tooltipReset();
-            });
+            const std::string text = hoverTip(bar, x, 11);
+            const std::string first = text.substr(0, text.find('\n'));
             if (!first.empty() && (items.empty() || items.back().first != first)) items.emplace_back(first, x + 2);
         }
         return items;

@@ -155,15 +155,17 @@ TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
         audienceQueueClear();
         audienceAdd(c.type, 0, c.value, courtiers[0]);
         SELECTED_AUDIENCE = 1;
-        auto room = [](std::string* shown) {
+        auto room = [] {
             iWindowOpen(0, 0, -1, -1);
             audienceScreen();
             iWindowEnd();
-            const CTooltipManager& m = tooltipManager();
-            if (shown && m.active) *shown = richTextPlain(m.text);
-            tooltipReset();
         };
-        screenFrame([&] { room(nullptr); }, false);
+        screenFrame(
+            [&] {
+                room();
+                tooltipReset();
+            },
+            false);
         std::vector<CGUIElement> options;
         for (const CGUIElement& e : placedElements)
             if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
@@ -171,9 +173,7 @@ TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
         for (const CGUIElement& e : options) {
             const CAudienceOption& opt = audienceCurrent.options[e.id];
             const std::string expected = richTextPlain(opt.tooltip);
-            std::string shown;
-            driver().mouseMove(e.x + 400, e.y + 14);
-            screenFrame([&] { room(&shown); }, false);
+            const std::string shown = hoverTip(room, e.x + 400, e.y + 14);
             EXPECT_EQ(expected, shown) << c.type << " option " << e.id;
             if (!opt.tooltipHasText && !expected.empty()) effectOnly++;
         }

@@ -112,15 +112,13 @@ TEST_F(AudienceScreenTest, TheReviewsEventStandsOnALineOfItsOwn)
     roomFrame();
     int32_t x = 0, y = 0;
     actionButton(0, 2, &x, &y);
-    driver().mouseMove(x, y);
-    std::string shown;
-    driver().frame([&shown] {
-        iWindowOpen(0, 0, -1, -1);
-        audienceScreen();
-        iWindowEnd();
-        if (tooltipManager().active) shown = richTextPlain(tooltipManager().text);
-        tooltipReset();
-    });
+    const std::string shown = hoverTip(
+        [] {
+            iWindowOpen(0, 0, -1, -1);
+            audienceScreen();
+            iWindowEnd();
+        },
+        x, y);
     EXPECT_EQ(0u, shown.find("Imperial officials will be reviewed during the nearest audience.\n Trigger event \"")) << shown;
 }
 

@@ -274,15 +274,13 @@ TEST_F(EmpireScreensTest, RebelsTooltipShowsTheOfficersTermAndItsLinesMakeTheTot
     game.planetsRebelSupport = 40.0f;
     game.rebelPrepMinistryPercent = -10;
     rebellionPreparationTurn();
-    std::string text;
-    driver().mouseMove(112, 18);
-    driver().frame([&] {
-        tSetFontSize(16);
-        tSetPosition(100, 10);
-        rebellionDrawPanel();
-        if (tooltipManager().active) text = richTextPlain(tooltipManager().text);
-        tooltipReset();
-    });
+    const std::string text = hoverTip(
+        [] {
+            tSetFontSize(16);
+            tSetPosition(100, 10);
+            rebellionDrawPanel();
+        },
+        112, 18);
     ASSERT_NE(text.find("Rebellion preparation: "), std::string::npos) << text;
     EXPECT_NE(text.find(" From Officers +6"), std::string::npos) << text;
     int64_t points = 0, percent = 0, total = 0;

@@ -378,16 +378,8 @@ TEST_F(FrontendTest, TheLoadPageNamesTheSaveFolder)
     // The load list in a box of 600 x 500 at (100, 100): the line under the list names the
     // save folder itself in its tooltip.
     std::string shown;
-    for (int32_t y = 500; y < 600 && shown.empty(); y += 2) {
-        driver().mouseMove(400, y);
-        screenFrame(
-            [&shown] {
-                loadSaveScreen('l', 100, 100, 600, 500);
-                if (tooltipManager().active) shown = richTextPlain(tooltipManager().text);
-                tooltipReset();
-            },
-            false);
-    }
+    for (int32_t y = 500; y < 600 && shown.empty(); y += 2)
+        shown = hoverTip([] { loadSaveScreen('l', 100, 100, 600, 500); }, 400, y);
     EXPECT_EQ(shown, std::string("Save files located at: \n") + SavePath);
     EXPECT_EQ(std::string(SavePath).substr(std::string(SavePath).size() - 5), "save/");
 }

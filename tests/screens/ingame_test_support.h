@@ -27,6 +27,8 @@
 #include "court/ui/court_screens.h"
 #include "gui/gui.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/richtext.h"
+#include "gui/model/tooltip_model.h"
 #include "gui/modal.h"
 #include "gui/model/util.h"
 #include "gui/textinput.h"
@@ -178,6 +180,20 @@ protected:
     void gameFrames(int32_t n)
     {
         for (int32_t i = 0; i < n; i++) gameFrame();
+    }
+    /** The plain text of the tooltip a frame of the screen shows with the mouse moved to
+     *  (x, y) ("" when none); the tooltip is cleared for the next frame. */
+    std::string hoverTip(const std::function<void()>& screen, int32_t x, int32_t y)
+    {
+        driver().mouseMove(x, y);
+        std::string text;
+        driver().frame([&] {
+            screen();
+            const CTooltipManager& m = tooltipManager();
+            if (m.active) text = richTextPlain(m.text);
+            tooltipReset();
+        });
+        return text;
     }
     /** A key in the next frame (pressed and released). */
     void key(int32_t keycode) { driver().key(keycode); }

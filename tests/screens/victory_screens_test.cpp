@@ -1,6 +1,6 @@
 // victory_screens_test.cpp: the top bar's status items, the Empire window and the Tasks
 // window in real offscreen frames: every item's tooltip under the mouse, the lines the
-// tooltips show or leave out by the Parts' thresholds, the heraldic estimate asked once
+// tooltips show or leave out by their thresholds, the heraldic estimate asked once
 // per change, the Summary tab's sub-tabs and officials (an empty group too), the Victory
 // tab's achievements, and viewing that changes nothing.
 #include "tests/screens/ingame_test_support.h"
@@ -90,19 +90,6 @@ protected:
         tSetFontSize(INGAME_FONT_TEXT);
         topBarEmpireStatus(screenWidth / 2 - 68, 3);
         topBarRulerResources(screenWidth / 2 + 68, 3);
-    }
-    /** The plain text of the tooltip a frame of the screen shows with the mouse at (x, y). */
-    std::string hoverTip(const std::function<void()>& screen, int32_t x, int32_t y)
-    {
-        driver().mouseMove(x, y);
-        std::string text;
-        driver().frame([&] {
-            screen();
-            const CTooltipManager& m = tooltipManager();
-            if (m.active) text = plain(m.text);
-            tooltipReset();
-        });
-        return text;
     }
     /** The first line of each tooltip met along a row, with the x it was first met at. */
     std::map<std::string, int32_t> scanRow(const std::function<void()>& screen, int32_t x1, int32_t x2, int32_t y,
