@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,26 +46,11 @@ bool waitForText(const CTempFolders& folders, const std::string& file, const cha
     return false;
 }
 
-/** The child's exit code (minus a signal), or -2000 when it did not end in time (then it
- *  is killed). */
-int waitForExit(pid_t pid)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(STAGE_SECONDS);
-    while (std::chrono::steady_clock::now() < end) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    childKill(pid);
-    return -2000;
-}
-
 TEST(ImageSlicerStartTest, AHostileScriptEndsAndTheGameQuitsOnCtrlC)
 {
-    const char* source = getenv("VK_SOURCE_DIR");
-    ASSERT_TRUE(source != nullptr && source[0] != '\0');
-    const std::string data = std::string(source) + "/data/";
+    const std::string source = sourceFolder();
+    ASSERT_FALSE(source.empty());
+    const std::string data = source + "/data/";
     const struct {
         const char* name;
         const char* script;
@@ -100,7 +84,7 @@ TEST(ImageSlicerStartTest, AHostileScriptEndsAndTheGameQuitsOnCtrlC)
         const bool reached = waitForText(folders, log, c.signalAfter);
         EXPECT_TRUE(reached) << c.name;
         kill(pid, SIGINT);
-        EXPECT_EQ(waitForExit(pid), 0) << c.name;
+        EXPECT_EQ(childWaitFor(pid, STAGE_SECONDS), 0) << c.name;
         const std::string text = folders.readFile(log);
         EXPECT_NE(text.find(c.reason), std::string::npos) << c.name << "\n" << text;
         EXPECT_NE(text.find("\nRUN\n"), std::string::npos) << c.name;

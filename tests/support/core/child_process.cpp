@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 /** Forks and runs body in the child. */
 pid_t childStart(const std::function<int()>& body)
@@ -17,6 +19,14 @@ pid_t childStart(const std::function<int()>& body)
     return pid;
 }
 
+/** The exit code or minus the signal of a status from waitpid. */
+static int childResult(int status)
+{
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return -WTERMSIG(status);
+    return -1000;
+}
+
 /** Exit code or minus the signal. */
 int childWait(pid_t pid)
 {
@@ -24,9 +34,24 @@ int childWait(pid_t pid)
     int status = 0;
     while (waitpid(pid, &status, 0) < 0)
         if (errno != EINTR) return -1000;
-    if (WIFEXITED(status)) return WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) return -WTERMSIG(status);
-    return -1000;
+    return childResult(status);
+}
+
+/** Polls until the child ends or the time is up, then kills it. */
+int childWaitFor(pid_t pid, int seconds)
+{
+    if (pid <= 0) return -1000;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) return childResult(status);
+        if (done < 0 && errno != EINTR) return -1000;
+        if (std::chrono::steady_clock::now() >= end) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    childKill(pid);
+    return CHILD_TIMED_OUT;
 }
 
 /** SIGKILL, then reap. */
