@@ -19,13 +19,20 @@
 #include "game/model/records.h"
 #include "menus/model/menus_services.h"
 
+/** The temporary game folder the benchmarks run in, with a closing '/' ("" until
+ *  turnBenchFindData has found the data). */
+inline std::string& turnBenchFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
 /** Finds the repository's data folder (VK_SOURCE_DIR, else up from here) and moves to a
  *  temporary game folder that links it, so that the log and the triangulation files
  *  stay out of the repository. */
 inline bool turnBenchFindData()
 {
-    static bool ready = false;
-    if (ready) return true;
+    if (!turnBenchFolder().empty()) return true;
     if (const char* dir = std::getenv("VK_SOURCE_DIR")) {
         if (chdir(dir) != 0) return false;
     }
@@ -42,7 +49,7 @@ inline bool turnBenchFindData()
     const std::string data = std::string(source) + "/data";
     if (chdir(folder) != 0 || symlink(data.c_str(), "data") != 0) return false;
     delaunaySetTempFolder(folder);
-    ready = true;
+    turnBenchFolder() = std::string(folder) + "/";
     return true;
 }
 

@@ -5,6 +5,11 @@
 // operator delete; steady frames must not grow it).
 //
 // Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/starmap_bench
+// The replacement operator new and delete below allocate with malloc and free with free,
+// which is matched; the compiler cannot see that through the replaced operator new, also
+// where the headers' own new and delete are inlined into this file.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -43,9 +48,6 @@ void* operator new(size_t size)
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-// The replacement pair allocates with malloc and frees with free, which is matched; the
-// compiler cannot see that through the replaced operator new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 /** Counts every free of a non-null pointer, then frees it. */
 void operator delete(void* p) noexcept
 {
@@ -58,7 +60,6 @@ void operator delete(void* p, size_t) noexcept
     if (p) frees.fetch_add(1, std::memory_order_relaxed);
     std::free(p);
 }
-// (left ignored for the rest of the file: inlined standard deleters see the same pair)
 
 namespace {
 
