@@ -430,9 +430,6 @@ std::string autoplayReportsBroken()
     return "";
 }
 
-/** The military, aliens and diplomacy part of the state check. */
-std::string autoplayAliensBroken() { return militaryStateBroken(STATECOPY_LIVE); }
-
 /** Every invariant: the check of the whole game state, then what the driver's games keep
  *  besides (the planet counts as counted, the court full, the report page). */
 std::string autoplayInvariantBroken()

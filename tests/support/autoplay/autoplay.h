@@ -130,9 +130,6 @@ std::string autoplayCourtBroken();
 /** The court full as its turn leaves it: 24 living courtiers on the 24 seats; "" or what
  *  broke. */
 std::string autoplayCourtFullBroken();
-/** The military, aliens and diplomacy part of the state check (diplomacy, the AI plans,
- *  the owners' alien values, the threat map and the forces); "" or what broke. */
-std::string autoplayAliensBroken();
 
 /** Bytes the heap holds now (the sanitizer's count under AddressSanitizer, else the C
  *  library's). */
