@@ -11,6 +11,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/shuffle.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/icon_table.h"
@@ -361,10 +362,12 @@ void councilPrepareAgenda()
         councilBills[bill].onAgenda =
             (type == BILLTYPE_ROUTINE || (type == BILLTYPE_AMENDMENT && amendment)) ? 1 : 0;
     }
-    // A uniform shuffle of the slots with the game's dice (same seed, same agenda).
+    // A uniform shuffle of the slots by the shuffle source: the agenda does not repeat with
+    // the seed, and the vote rolls below are the dice's next draws.
     int32_t order[COUNCIL_BILL_SLOTS];
     for (int32_t k = 0; k < COUNCIL_BILL_SLOTS; ++k) order[k] = k;
-    for (int32_t k = COUNCIL_BILL_SLOTS - 1; k > 0; --k) std::swap(order[k], order[randomRange(0, k)]);
+    std::mt19937 twister = shuffleTwister();
+    shuffleValues(twister, order, COUNCIL_BILL_SLOTS);
     for (int32_t n = 0; n < COUNCIL_AGENDA_DESIRABLE; ++n) agendaPick(order, BILLTYPE_DESIRABLE);
     for (int32_t n = 0; n < COUNCIL_AGENDA_UNDESIRABLE; ++n) agendaPick(order, BILLTYPE_UNDESIRABLE);
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/shuffle.h"
 #include "game/model/app_values.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
@@ -70,15 +70,6 @@ bool researchTierTakes(const CTechLevelTier& tier, int32_t field, int32_t j)
     if (j < tier.minLevel || j > tier.maxLevel) return false;
     if (field == RESEARCHFIELD_ENERGY && researchIsTheoryLevel(j)) return tier.minLevel == j && tier.maxLevel == j;
     return true;
-}
-
-/** An unbiased draw in 0..bound-1 from the twister. */
-uint32_t researchTwisterBelow(std::mt19937& twister, uint32_t bound)
-{
-    const uint32_t limit = UINT32_MAX - (UINT32_MAX % bound);
-    uint32_t r = twister();
-    while (r >= limit) r = twister();
-    return r % bound;
 }
 
 /** Removes a technology from its field's queue: the ones after it move up by one. */
@@ -332,12 +323,10 @@ void researchRandomizeTechs()
     int32_t order[RESEARCH_TECH_ROWS];
     int32_t n = 0;
     for (int32_t id = 1; id < RESEARCH_TECH_ROWS; ++id) order[n++] = id;
-    // Same seed, same tree: the twister is seeded from the game's seed.
-    std::mt19937 twister(static_cast<uint32_t>(game.seed));
-    for (int32_t i = n - 1; i > 0; --i) {
-        const int32_t j = static_cast<int32_t>(researchTwisterBelow(twister, static_cast<uint32_t>(i + 1)));
-        std::swap(order[i], order[j]);
-    }
+    // The order comes from the shuffle source, not from the game's seed: the same seed may
+    // give another tree, and only the unplaced technologies below draw from the dice.
+    std::mt19937 twister = shuffleTwister();
+    shuffleValues(twister, order, static_cast<size_t>(n));
 
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) {
         for (size_t id = 0; id < rows; ++id) {

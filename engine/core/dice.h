@@ -3,7 +3,8 @@
 // One project-owned generator with the classic 15-bit range (0..32767), so that a
 // seed replays the same galaxy, new game and turns on every platform. Code that
 // needs a repeatable sub-sequence draws a number, reseeds with a fixed or derived
-// seed, does its work, and reseeds with the number drawn.
+// seed, does its work, and reseeds with the number drawn. The shuffled tables do not draw
+// from these dice: they come from the shuffle source (engine/core/shuffle.h).
 #pragma once
 #include <cstdint>
 

@@ -286,12 +286,6 @@ int32_t setupRareResourceStock(int32_t id)
     }
 }
 
-/** Shuffles with the game's dice, so the race order repeats with the seed. */
-void setupShuffle(int32_t* values, int32_t count)
-{
-    for (int32_t i = count - 1; i > 0; --i) std::swap(values[i], values[randomRange(0, i)]);
-}
-
 /** Builds the opening map. */
 void newgameSetupPlanets(int32_t setupTurn, int32_t enableSpecialRaces, int32_t majorRaces, int32_t minorRaces)
 {

@@ -43,5 +43,3 @@ void newgameAutoConquestStep();
 void newgameResetDiplomacy();
 /** Chooses the Empire's core worlds and its megalopolises. */
 void newgamePlaceMegalopolis();
-/** Shuffles a list with the game's dice (Fisher-Yates, from the last entry down). */
-void setupShuffle(int32_t* values, int32_t count);

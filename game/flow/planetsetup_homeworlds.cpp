@@ -5,6 +5,7 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/shuffle.h"
 #include "game/flow/newgame.h"
 #include "game/flow/planetsetup.h"
 #include "game/flow/turnsteps.h"
@@ -258,9 +259,11 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         }
     }
 
-    // Major races, in an order shuffled with the game's dice.
+    // Major races, in an order shuffled by the shuffle source (not the game's dice, so the
+    // race order does not repeat with the seed, and no later draw moves).
+    std::mt19937 raceOrder = shuffleTwister();
     int32_t majors[5] = {16, 17, 18, 19, 20};
-    setupShuffle(majors, 5);
+    shuffleValues(raceOrder, majors, 5);
     for (int32_t k = 0; k < std::min(majorRaces, 5); ++k) {
         const int32_t o = majors[k];
         if (newgameVerbose) logNotice("[newgame] Major race: #%d\n", o);
@@ -284,9 +287,9 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
     for (int32_t i = 1; i <= lastPlanet; ++i)
         if (planets[i].status <= 4 && planets[i].owner != 0) planets[i].owner = 0;
 
-    // Minor races, shuffled the same way.
+    // Minor races, shuffled with the same twister.
     int32_t minors[8] = {21, 22, 23, 24, 25, 26, 27, 28};
-    setupShuffle(minors, 8);
+    shuffleValues(raceOrder, minors, 8);
     for (int32_t k = 0; k < std::min(minorRaces, 8); ++k) {
         const int32_t o = minors[k];
         if (newgameVerbose) logNotice("[newgame] Minor race #%d\n", o);

@@ -4,9 +4,9 @@
 
 #include "engine/core/color.h"
 #include "engine/core/log.h"
+#include "engine/core/shuffle.h"
 #include "engine/core/textcache.h"
 
-#include <random>
 #include <utility>
 
 // [SECTION] translation
@@ -139,16 +139,12 @@ void CRandomPicker::add(int32_t value) { candidates.push_back(value); }
 /** Removes all candidates. */
 void CRandomPicker::clear() { candidates.clear(); }
 
-/** Shuffles the candidates (Fisher-Yates from the front) and hands out the first n. */
+/** Shuffles the candidates with a fresh twister of the shuffle source (Fisher-Yates from
+ *  the front) and hands out the first n. */
 void CRandomPicker::draw(int32_t n, int32_t (&out)[9])
 {
-    std::random_device device;
-    std::mt19937 twister(device());
-    for (size_t i = 1; i < candidates.size(); ++i) {
-        std::uniform_int_distribution<size_t> pick(0, i);
-        const size_t j = pick(twister);
-        if (j != i) std::swap(candidates[i], candidates[j]);
-    }
+    std::mt19937 twister = shuffleTwister();
+    shuffleValues(twister, candidates.data(), candidates.size());
     for (int32_t k = 0; k < 9; ++k)
         out[k] = (k < n && static_cast<size_t>(k) < candidates.size()) ? candidates[static_cast<size_t>(k)] : 0;
 }

@@ -1,15 +1,19 @@
 // council_test.cpp: the Great Council: vote chances by bill type, relations, bonuses and
 // speech; the Royal House's fixed votes; persuasion; the weighted count (a tie fails);
-// the agenda's invariants over many seeds; amendments; the gathering and seasons; the
+// the agenda's invariants over many seeds, its slot order from the shuffle source and its
+// rolls from the dice; amendments; the gathering and seasons; the
 // Emperor's actions with their costs and refusals; the council day in the end of turn;
 // and an outcome that does not depend on the council screen.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "tests/model/turn_test_support.h"
+#include "tests/support/start/shuffle_seed.h"
 
 namespace {
 
@@ -231,7 +235,7 @@ TEST_F(CouncilTest, AgendaInvariantsOverAThousandSeeds)
                 ASSERT_EQ(houses[h].billVote[b], councilVoteNow(h, b));
             }
     }
-    // Same seed, same agenda and rolls.
+    // With the shuffle source's test seed: same dice, same agenda and rolls.
     randomSetSeed(77);
     councilPrepareAgenda();
     const std::vector<int32_t> first = agenda();
@@ -241,6 +245,45 @@ TEST_F(CouncilTest, AgendaInvariantsOverAThousandSeeds)
     councilPrepareAgenda();
     EXPECT_EQ(agenda(), first);
     EXPECT_EQ(std::memcmp(rolls, houses[5].billVoteRoll, 32), 0);
+}
+
+TEST_F(CouncilTest, TheSlotOrderComesFromTheShuffleSourceAndTheRollsFromTheDice)
+{
+    // The vote rolls are the dice's first 7 x 31 draws from where the agenda began: the
+    // shuffle of the slots draws nothing from the dice.
+    randomSetSeed(77);
+    councilPrepareAgenda();
+    CLocalDice dice(77);
+    int8_t rolls[HOUSE_LAST + 1][COUNCIL_BILL_SLOTS] = {};
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+        for (int32_t b = COUNCIL_BILL_FIRST; b <= COUNCIL_BILL_LAST; ++b) {
+            rolls[h][b] = static_cast<int8_t>(dice.range(1, 100));
+            ASSERT_EQ(houses[h].billVoteRoll[b], rolls[h][b]) << h << " " << b;
+        }
+    EXPECT_EQ(randomGetState(), dice.state());
+    // With the slots shuffled from the system's random device, as in the game, the same dice
+    // give other agendas, each with two desirable and two undesirable bills, and the same
+    // rolls every time.
+    std::set<std::vector<int32_t>> agendas;
+    {
+        const CShuffleDeviceScope device;
+        for (int32_t n = 0; n < 20; ++n) {
+            randomSetSeed(77);
+            councilPrepareAgenda();
+            agendas.insert(agenda());
+            int32_t desirable = 0, undesirable = 0;
+            for (int32_t b : agenda()) {
+                desirable += councilBillGetType(b) == BILLTYPE_DESIRABLE;
+                undesirable += councilBillGetType(b) == BILLTYPE_UNDESIRABLE;
+            }
+            ASSERT_EQ(desirable, 2);
+            ASSERT_EQ(undesirable, 2);
+            for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+                ASSERT_EQ(std::memcmp(houses[h].billVoteRoll, rolls[h], sizeof rolls[h]), 0) << h;
+            ASSERT_EQ(randomGetState(), dice.state());
+        }
+    }
+    EXPECT_GT(agendas.size(), 1u);
 }
 
 TEST_F(CouncilTest, TheOutcomeDoesNotDependOnTheCouncilScreen)

@@ -1,16 +1,22 @@
 // planetsetup_test.cpp: the opening map: homeworld placement, the pre-game spread,
-// named systems, the Toxic cluster, megalopolises, diplomacy and the repeatable race
-// shuffle.
+// named systems, the Toxic cluster, megalopolises, diplomacy and the race order from the
+// shuffle source (the system's random device; the test seed makes it repeat).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/dice.h"
+#include "engine/core/engine.h"
+#include "engine/core/shuffle.h"
 #include "game/flow/planetsetup.h"
+#include "game/flow/state_check.h"
 #include "game/model/galaxy.h"
 #include "tests/model/turn_test_support.h"
+#include "tests/support/start/shuffle_seed.h"
 
 namespace {
 
@@ -24,23 +30,109 @@ int32_t planetsOf(int32_t owner)
     return n;
 }
 
-TEST_F(PlanetSetupTest, ShuffleIsARepeatablePermutation)
+/** The home planets of the drawn races 16..28 (0 for a race not in the game). */
+std::vector<int32_t> raceHomes()
 {
-    int32_t a[8] = {21, 22, 23, 24, 25, 26, 27, 28};
-    int32_t b[8] = {21, 22, 23, 24, 25, 26, 27, 28};
-    randomSetSeed(99u);
-    setupShuffle(a, 8);
-    randomSetSeed(99u);
-    setupShuffle(b, 8);
-    EXPECT_TRUE(std::equal(a, a + 8, b));
-    std::set<int32_t> seen(a, a + 8);
-    EXPECT_EQ(seen.size(), 8u);
-    EXPECT_EQ(*seen.begin(), 21);
-    EXPECT_EQ(*seen.rbegin(), 28);
+    std::vector<int32_t> homes;
+    for (int32_t o = 16; o <= 28; ++o) homes.push_back(owners[o].exists ? owners[o].homePlanet : 0);
+    return homes;
+}
+
+/** The homeworld planets of races first..last, in planet order. */
+std::vector<int32_t> homeworldPlanets(const std::vector<int32_t>& homes, int32_t first, int32_t last)
+{
+    std::vector<int32_t> out;
+    for (int32_t o = first; o <= last; ++o)
+        if (homes[static_cast<size_t>(o - 16)] != 0) out.push_back(homes[static_cast<size_t>(o - 16)]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/** The galaxy's star positions and lanes. */
+std::vector<int32_t> galaxyShape()
+{
+    std::vector<int32_t> shape;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        shape.insert(shape.end(), {p.x, p.y, p.systemKind, p.laneCount});
+        for (int32_t l = 0; l < p.laneCount && l < 8; ++l) shape.push_back(p.lanes[l]);
+    }
+    return shape;
+}
+
+/** "" when the opening map holds: the records' invariants, the whole state's check, and
+ *  every drawn race on its own homeworld away from the capital. */
+std::string openingMapBroken()
+{
+    std::string broken = turnCheckInvariants();
+    if (broken.empty()) broken = gameStateCheck();
+    for (int32_t o = 16; o <= 28 && broken.empty(); ++o) {
+        if (!owners[o].exists) continue;
+        const CPlanet& home = planets[owners[o].homePlanet];
+        if (home.owner != o || home.status != 10 || home.jumpsFromPlanet1 <= 2)
+            broken = "race " + std::to_string(o) + " homeworld " + std::to_string(owners[o].homePlanet);
+    }
+    return broken;
+}
+
+TEST_F(PlanetSetupTest, TheRaceOrderComesFromTheShuffleSourceAndMovesNoDraw)
+{
+    newGameWith(606u, 3, 1);
+    const std::vector<int32_t> homes = raceHomes();
+    const std::vector<int32_t> shape = galaxyShape();
+    // The same game seed with another seed of the shuffle source: another race order.
+    uint32_t other = TEST_SHUFFLE_SEED;
+    std::vector<int32_t> otherHomes = homes;
+    while (otherHomes == homes && other < TEST_SHUFFLE_SEED + 20) {
+        shuffleSeedForTests(++other);
+        startAgain();
+        newGameWith(606u, 3, 1);
+        otherHomes = raceHomes();
+    }
+    shuffleSeedForTests(TEST_SHUFFLE_SEED);
+    ASSERT_NE(otherHomes, homes);
+    EXPECT_EQ(openingMapBroken(), "");
+    EXPECT_EQ(galaxyShape(), shape);
+    // The shuffles draw nothing from the game's dice, so the homeworld draws after them
+    // fall on the same planets; only the races that get them differ.
+    EXPECT_EQ(homeworldPlanets(otherHomes, 16, 20), homeworldPlanets(homes, 16, 20));
+    EXPECT_EQ(homeworldPlanets(otherHomes, 21, 28), homeworldPlanets(homes, 21, 28));
+    EXPECT_EQ(homeworldPlanets(homes, 16, 20).size(), 3u);
+    EXPECT_EQ(homeworldPlanets(homes, 21, 28).size(), 4u);
+}
+
+TEST_F(PlanetSetupTest, WithTheDefaultSeedTheGalaxyRepeatsAndTheHomeworldsCanDiffer)
+{
+    // config.ini [gameplay] CreateWithDefaultSeed = 1, and the race order from the system's
+    // random device as in the game.
+    folders->writeFile("config.ini", "[gameplay]\nCreateWithDefaultSeed=1\n");
+    std::snprintf(ConfigFilePath, sizeof(ConfigFilePath), "%sconfig.ini", folders->gameFolder().c_str());
+    const CShuffleDeviceScope device;
+    newGameWith(1u, 3, 1);
+    ASSERT_TRUE(newgameUsedDefaultSeed);
+    ASSERT_EQ(game.seed, 1);
+    ASSERT_EQ(openingMapBroken(), "");
+    const std::vector<int32_t> homes = raceHomes();
+    const std::vector<int32_t> shape = galaxyShape();
+    // Another new game: the same stars and lanes, each map sound, and the races on other
+    // homeworlds (the same race order twice comes once in 100,800 games: three tries).
+    bool differs = false;
+    for (uint32_t n = 0; n < 3 && !differs; ++n) {
+        startAgain();
+        newGameWith(900u + n, 3, 1);
+        ASSERT_EQ(game.seed, 1);
+        EXPECT_EQ(galaxyShape(), shape);
+        EXPECT_EQ(openingMapBroken(), "");
+        differs = raceHomes() != homes;
+    }
+    EXPECT_TRUE(differs);
+    ConfigFilePath[0] = '\0';
 }
 
 TEST_F(PlanetSetupTest, SameSeedPlacesTheSameRaces)
 {
+    // With the shuffle source's test seed (every test program sets it), the same game seed
+    // gives the same race order.
     newGameWith(606u, 3, 1);
     std::vector<int32_t> homes;
     for (int32_t o = 16; o <= 30; ++o) homes.push_back(owners[o].exists ? owners[o].homePlanet : -1);

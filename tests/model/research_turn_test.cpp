@@ -1,9 +1,11 @@
 // research_turn_test.cpp: research points and costs, the laboratories' shares, one
 // completion per field per turn with carry-over, the queues and the automatic queueing,
-// the "No research queued" report, the new-game set-up and the randomiser.
+// the "No research queued" report, the new-game set-up and the randomiser (its order from
+// the shuffle source).
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
+#include "tests/support/start/shuffle_seed.h"
 
 namespace {
 
@@ -287,7 +290,7 @@ TEST_F(ResearchTurnTest, RandomiserKeepsEveryTechnologyInsideItsTier)
         if (seed == 1) first = levels;
         else if (levels != first) differs = true;
         if (seed == 7) {
-            // Same seed, same tree.
+            // With the shuffle source's test seed: same dice, same tree.
             researchDefineTechnologies();
             randomSetSeed(7);
             researchRandomizeTechs();
@@ -299,4 +302,32 @@ TEST_F(ResearchTurnTest, RandomiserKeepsEveryTechnologyInsideItsTier)
     EXPECT_EQ(tech(52).level, 4);
     EXPECT_EQ(tech(53).level, 8);
     EXPECT_EQ(reportPage.count, 0);
+}
+
+TEST_F(ResearchTurnTest, RandomiserOrderIsNotReproducibleFromTheGameSeed)
+{
+    // The order comes from a twister seeded from the system's random device: the same game
+    // seed and the same dice give other trees, each inside its tiers.
+    rules.coreRules[CORERULE_RANDOM_TECHNOLOGIES] = 1;
+    const CShuffleDeviceScope device;
+    std::set<std::vector<int32_t>> trees;
+    for (int32_t n = 0; n < 5; ++n) {
+        researchDefineTechnologies();
+        game.seed = 7;
+        randomSetSeed(7);
+        researchRandomizeTechs();
+        std::vector<int32_t> levels;
+        for (size_t id = 1; id < researchTechs.size(); ++id) {
+            const CResearch& t = researchTechs[id];
+            levels.push_back(t.level);
+            if (!t.enabled) continue;
+            ASSERT_GE(t.level, techLevelTiers[id].minLevel) << t.name;
+            ASSERT_LE(t.level, techLevelTiers[id].maxLevel) << t.name;
+        }
+        trees.insert(levels);
+        EXPECT_EQ(tech(51).level, 1);
+        EXPECT_EQ(tech(52).level, 4);
+        EXPECT_EQ(tech(53).level, 8);
+    }
+    EXPECT_GT(trees.size(), 1u);
 }
