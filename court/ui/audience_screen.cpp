@@ -397,3 +397,9 @@ void audienceScreenReset()
 {
     audienceScreenState = CAudienceScreenState();
 }
+
+/** See court_screens.h. */
+int32_t audienceDecisionSelection() { return SELECTED_AUDIENCE; }
+
+/** See court_screens.h. */
+void audienceDecisionSetSelection(int32_t index) { SELECTED_AUDIENCE = index; }

@@ -1,6 +1,6 @@
 // court_screens.h: drawing calls of the court screens that other modules use: crests,
 // the ruler's preview, the Empire window's Court, Ministries and Laws tabs, the Noble
-// Houses window, and the selections the in-game frame reads and clears. The screens'
+// Houses window, and the selections and views the in-game frame reads and clears. The screens'
 // own parts are in court/ui/politics_screens.h.
 #pragma once
 #include "court/model/house_texts.h"
@@ -49,6 +49,22 @@ void empireWindowSetSelection(int32_t person);
 int32_t nobleHousesSelection();
 /** Sets the selected member (0 closes the card and the rename). */
 void nobleHousesSetSelection(int32_t person);
+
+// [SECTION] Views the Escape rule reads and closes (game/ui/screens_table.cpp)
+
+/** The audience tab's decision panel: the queue index it shows (SELECTED_AUDIENCE), 0
+ *  while the card list is shown. */
+int32_t audienceDecisionSelection();
+/** Sets the audience the decision panel shows; 0 closes the panel. */
+void audienceDecisionSetSelection(int32_t index);
+/** The courtier whose window the Court tab shows; 0 none. */
+int32_t courtierWindowSelection();
+/** Opens (0 closes) the courtier window on its first page. */
+void courtierWindowSetSelection(int32_t person);
+/** The minister whose window the Ministries tab shows; 0 none. */
+int32_t ministerWindowSelection();
+/** Opens (0 closes) the minister window on its first page. */
+void ministerWindowSetSelection(int32_t person);
 
 /** The scenario events' developer panel: a page of fifteen event ids, each defined one
  *  with a "Trigger Event" button that brings it to the next audience day. */

@@ -41,22 +41,36 @@ bool politicsBackButton()
 /** The open person of the Empire window's current tab. */
 int32_t empireWindowSelection()
 {
-    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_COURT) return politicsScreens.courtSelectedCourtier;
-    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_MINISTRIES) return politicsScreens.ministrySelectedMinister;
+    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_COURT) return courtierWindowSelection();
+    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_MINISTRIES) return ministerWindowSelection();
     return 0;
 }
 
 /** Opens (or with 0 closes) the person window of the Empire window's current tab. */
 void empireWindowSetSelection(int32_t person)
 {
-    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_COURT) {
-        politicsScreens.courtSelectedCourtier = person;
-        politicsScreens.courtierWindowPage = 0;
-    }
-    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_MINISTRIES) {
-        politicsScreens.ministrySelectedMinister = person;
-        politicsScreens.ministerWindowPage = 0;
-    }
+    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_COURT) courtierWindowSetSelection(person);
+    if (inGameSubTab == INGAME_SUBTAB_EMPIRE_MINISTRIES) ministerWindowSetSelection(person);
+}
+
+/** The courtier of the Court tab's window. */
+int32_t courtierWindowSelection() { return politicsScreens.courtSelectedCourtier; }
+
+/** Opens or closes the courtier window. */
+void courtierWindowSetSelection(int32_t person)
+{
+    politicsScreens.courtSelectedCourtier = person;
+    politicsScreens.courtierWindowPage = 0;
+}
+
+/** The minister of the Ministries tab's window. */
+int32_t ministerWindowSelection() { return politicsScreens.ministrySelectedMinister; }
+
+/** Opens or closes the minister window. */
+void ministerWindowSetSelection(int32_t person)
+{
+    politicsScreens.ministrySelectedMinister = person;
+    politicsScreens.ministerWindowPage = 0;
 }
 
 /** The selected member of the house screen. */

@@ -77,12 +77,8 @@ struct CGoBackState {
     bool raceSelected = false;
 };
 
-/** The Escape rules that close a person window: the courtier window, the minister window,
- *  the house member card. */
-constexpr int32_t GOBACK_RULE_COURTIER_WINDOW = 2;
-constexpr int32_t GOBACK_RULE_MINISTER_WINDOW = 3;
-constexpr int32_t GOBACK_RULE_MEMBER_CARD = 4;
-/** Applies the first Escape rule that fits to the state and returns its number (1..15).
- *  The in-game frame's screenGoBack fills the state from the screens, calls this, and
- *  writes the result back. */
+/** Applies the first Escape rule that fits to the state and returns its number (1..15);
+ *  a rule that closes a view clears its flag. The in-game frame's screenGoBack fills the
+ *  state from the screens' views at each Escape, calls this, writes the navigation back
+ *  and closes the view whose flag was cleared. */
 int32_t screenGoBackRule(CGoBackState& s);

@@ -184,33 +184,27 @@ void ingameInstallHooks()
     devFrameHooksSet(dev);
 }
 
-/** Fills the Escape rule's state from the navigation values, applies it, writes back. */
+/** The Escape rule on the navigation values and the screens' views (the table of Escape
+ *  views): the navigation is written back and the view the rule closed is closed. */
 void screenGoBack()
 {
     CGoBackState s;
     s.screen = inGameScreenId;
     s.subTab = inGameSubTab;
     s.subSubTab = inGameSubSubTab;
-    // The open person window of the Empire window's tab (courtier or minister) and the
-    // house member card: the rule checks the tab.
-    const int32_t screen = inGameScreenId;
-    const bool personOpen = ingameScreenSelection(screen) != 0;
-    s.courtierWindowOpen = s.ministerWindowOpen = personOpen && inGameScreenId == INGAME_SCREEN_EMPIRE;
-    s.houseMemberCardOpen = personOpen && inGameScreenId == INGAME_SCREEN_NOBLES;
-    s.technologySelected = ingameScreenSelection(INGAME_SCREEN_RESEARCH) != 0;
-    s.raceSelected = ingameScreenSelection(INGAME_SCREEN_ALIENS) != 0;
-    // The military screen's selection is its current tab's (the design or the ship model).
-    const bool militarySelected = ingameScreenSelection(INGAME_SCREEN_MILITARY) != 0;
-    s.designSelected = militarySelected;
-    s.shipSelected = militarySelected;
-    const int32_t rule = screenGoBackRule(s);
+    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) {
+        const CIngameEscapeView& v = INGAME_ESCAPE_VIEWS[i];
+        s.*v.flag = v.selection() != 0;
+    }
+    const CGoBackState before = s;
+    screenGoBackRule(s);
     inGameScreenId = s.screen;
     inGameSubTab = s.subTab;
     inGameSubSubTab = s.subSubTab;
-    if (rule >= GOBACK_RULE_COURTIER_WINDOW && rule <= GOBACK_RULE_MEMBER_CARD) ingameScreenSetSelection(screen, 0);
-    if (!s.technologySelected) ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, 0);
-    if (!s.raceSelected) ingameScreenSetSelection(INGAME_SCREEN_ALIENS, 0);
-    if (militarySelected && !(s.designSelected && s.shipSelected)) ingameScreenSetSelection(INGAME_SCREEN_MILITARY, 0);
+    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) {
+        const CIngameEscapeView& v = INGAME_ESCAPE_VIEWS[i];
+        if (before.*v.flag && !(s.*v.flag)) v.setSelection(0);
+    }
 }
 
 // [SECTION] Mouse-capture areas

@@ -40,6 +40,21 @@ const CIngameScreen INGAME_SCREENS[] = {
 };
 const size_t INGAME_SCREEN_COUNT = std::size(INGAME_SCREENS);
 
+/** Flag of the Escape rule, the view's selection, its setter. */
+const CIngameEscapeView INGAME_ESCAPE_VIEWS[] = {
+    {&CGoBackState::audienceDecisionOpen, audienceDecisionSelection, audienceDecisionSetSelection},
+    {&CGoBackState::courtierWindowOpen, courtierWindowSelection, courtierWindowSetSelection},
+    {&CGoBackState::ministerWindowOpen, ministerWindowSelection, ministerWindowSetSelection},
+    {&CGoBackState::houseMemberCardOpen, nobleHousesSelection, nobleHousesSetSelection},
+    {&CGoBackState::fleetSecondLevelOpen, militaryOfficerSelection, militaryOfficerSetSelection},
+    {&CGoBackState::technologySelected, researchSelected, researchSelect},
+    {&CGoBackState::fleetSelected, militaryFleetSelection, militaryFleetSetSelection},
+    {&CGoBackState::designSelected, militaryDesignSelection, militaryDesignSetSelection},
+    {&CGoBackState::shipSelected, militaryShipSelection, militaryShipSetSelection},
+    {&CGoBackState::raceSelected, aliensSelected, aliensSelect},
+};
+const size_t INGAME_ESCAPE_VIEW_COUNT = std::size(INGAME_ESCAPE_VIEWS);
+
 const CIngameFrameParts INGAME_FRAME_PARTS = {helpWindow, devPanelOverlay, rebellionDrawPanel};
 
 /** The row of a screen id. */

@@ -1,14 +1,18 @@
 // screens_table.h: the table of the in-game screens. The in-game frame and the top bar
 // reach every subsystem's screens through it, never by including their headers: a
 // screen id runs its screen; a screen with a selection (the research screen's
-// technology, the aliens screen's race) lets the frame read and clear it for the Escape
-// rule, a new game and the developer's saved view.
+// technology, the aliens screen's race) lets the frame read and clear it for the top
+// bar, a new game and the developer's saved view; the views that Escape closes (the
+// audience decision, the person windows, the fleet views, the selections of the
+// research, military and aliens screens) are rows of the table of Escape views.
 //
 // Adding a screen: give it an id in game/ui/ingame.h (INGAME_SCREEN_...), declare its
 // function in its subsystem's ui header, and add one row to INGAME_SCREENS
 // (screens_table.cpp, the only file of the frame that includes the subsystems' screen
 // headers). The frame dispatches on the row from then on.
 #pragma once
+#include "game/model/rules.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -23,6 +27,21 @@ struct CIngameScreen {
 /** The screens, by id. */
 extern const CIngameScreen INGAME_SCREENS[];
 extern const size_t INGAME_SCREEN_COUNT;
+
+/** A view of a screen that the Escape rule (screenGoBackRule, game/model/rules.h) reads
+ *  and closes: the flag of the rule's state it answers to, and the screen's own accessors
+ *  of the view (open while the selection is not 0; setting 0 closes it). The frame fills
+ *  the rule's state from these at each Escape and closes the view whose flag the rule
+ *  cleared, so the screens' state is the only record of what is open. */
+struct CIngameEscapeView {
+    bool CGoBackState::*flag;
+    int32_t (*selection)();
+    void (*setSelection)(int32_t value);
+};
+/** The views, one row per flag of CGoBackState but the High Command selection: the High
+ *  Command tab keeps none (its page is no view), so that rule never finds one open. */
+extern const CIngameEscapeView INGAME_ESCAPE_VIEWS[];
+extern const size_t INGAME_ESCAPE_VIEW_COUNT;
 
 /** The parts of the frame that are no screen id: the help window (window ids 900..999),
  *  the developer overlay of the status corner and the top bar's rebels item. */

@@ -219,9 +219,7 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     if (!control) guiDisableNext();
     const int32_t bw = std::min(w - 16, 120);
     if (guiButton(FLEETS_ID_INSPECT + fleet, cx - bw / 2, yy, bw, 26, textTranslate("Inspect")) && control) {
-        fleetsTabState.selectedFleet = fleet;
-        fleetsTabState.selectedOfficer = 0;
-        fleetsTabState.renaming = false;
+        militaryFleetSetSelection(fleet);
     }
     yy += 34;
 
@@ -266,7 +264,7 @@ void portraitRow(const std::vector<int32_t>& people, int32_t cx, int32_t y, int3
         portraitDraw(person);
         const int32_t id = FLEETS_ID_PORTRAIT + slot++;
         guiLabelAt(id, x, y, PORTRAIT_FRAME_W, PORTRAIT_FRAME_H, "");
-        if (guiClicked(id)) fleetsTabState.selectedOfficer = person;
+        if (guiClicked(id)) militaryOfficerSetSelection(person);
         x += PORTRAIT_FRAME_W + PORTRAIT_GAP;
     }
 }
@@ -469,15 +467,11 @@ void fleetWindow(int32_t fleet)
     }
     const int32_t cx = w.x + w.w / 2;
     if (guiButton(FLEETS_ID_WINDOW + 1, w.x + 8, w.y + 6, 32, 28, "<")) {
-        st.selectedFleet = militaryFleetStep(fleet, -1);
-        st.selectedOfficer = 0;
-        st.renaming = false;
+        militaryFleetSetSelection(militaryFleetStep(fleet, -1));
         return;
     }
     if (guiButton(FLEETS_ID_WINDOW + 2, w.x + 44, w.y + 6, 32, 28, ">")) {
-        st.selectedFleet = militaryFleetStep(fleet, 1);
-        st.selectedOfficer = 0;
-        st.renaming = false;
+        militaryFleetSetSelection(militaryFleetStep(fleet, 1));
         return;
     }
     tSetFontSize(20);

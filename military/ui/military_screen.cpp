@@ -44,9 +44,9 @@ void militaryScreen()
 int32_t militarySelection()
 {
     switch (inGameSubTab) {
-    case MILITARY_TAB_FLEETS_ID: return fleetsTabState.selectedFleet;
-    case MILITARY_TAB_SQUADRONS_ID: return squadronsTabState.selectedDesign;
-    case MILITARY_TAB_SHIPS_ID: return shipsTabState.selectedShip;
+    case MILITARY_TAB_FLEETS_ID: return militaryFleetSelection();
+    case MILITARY_TAB_SQUADRONS_ID: return militaryDesignSelection();
+    case MILITARY_TAB_SHIPS_ID: return militaryShipSelection();
     default: return 0;
     }
 }
@@ -55,19 +55,44 @@ int32_t militarySelection()
 void militarySetSelection(int32_t value)
 {
     switch (inGameSubTab) {
-    case MILITARY_TAB_FLEETS_ID:
-        fleetsTabState.selectedFleet = value;
-        fleetsTabState.selectedOfficer = 0;
-        fleetsTabState.renaming = false;
-        break;
-    case MILITARY_TAB_SQUADRONS_ID: squadronsTabState.selectedDesign = value; break;
-    case MILITARY_TAB_SHIPS_ID: shipsTabState.selectedShip = value; break;
+    case MILITARY_TAB_FLEETS_ID: militaryFleetSetSelection(value); break;
+    case MILITARY_TAB_SQUADRONS_ID: militaryDesignSetSelection(value); break;
+    case MILITARY_TAB_SHIPS_ID: militaryShipSetSelection(value); break;
     default:
         if (value == 0) {
             fleetsTabReset();
-            squadronsTabState.selectedDesign = 0;
-            shipsTabState.selectedShip = 0;
+            militaryDesignSetSelection(0);
+            militaryShipSetSelection(0);
         }
         break;
     }
 }
+
+/** See military_screens.h. */
+int32_t militaryFleetSelection() { return fleetsTabState.selectedFleet; }
+
+/** See military_screens.h. */
+void militaryFleetSetSelection(int32_t fleet)
+{
+    fleetsTabState.selectedFleet = fleet;
+    fleetsTabState.selectedOfficer = 0;
+    fleetsTabState.renaming = false;
+}
+
+/** See military_screens.h. */
+int32_t militaryOfficerSelection() { return fleetsTabState.selectedOfficer; }
+
+/** See military_screens.h. */
+void militaryOfficerSetSelection(int32_t person) { fleetsTabState.selectedOfficer = person; }
+
+/** See military_screens.h. */
+int32_t militaryDesignSelection() { return squadronsTabState.selectedDesign; }
+
+/** See military_screens.h. */
+void militaryDesignSetSelection(int32_t design) { squadronsTabState.selectedDesign = design; }
+
+/** See military_screens.h. */
+int32_t militaryShipSelection() { return shipsTabState.selectedShip; }
+
+/** See military_screens.h. */
+void militaryShipSetSelection(int32_t ship) { shipsTabState.selectedShip = ship; }

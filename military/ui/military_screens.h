@@ -31,6 +31,19 @@ int32_t militarySelection();
 /** Sets the current tab's selection; 0 on a tab without one (a reset sets the sub-tab to 0
  *  first) clears every tab's selection. */
 void militarySetSelection(int32_t value);
+/** The selections of the tabs, whichever tab is shown (the Escape rule reads and clears
+ *  them through the frame's table of Escape views): the Fleets tab's inspected fleet
+ *  (setting it closes the fleet's officer window and rename), the officer whose window is
+ *  open over the fleet window (the fleet's second-level view), the Squadrons tab's design,
+ *  the Ships tab's ship model; 0 none. */
+int32_t militaryFleetSelection();
+void militaryFleetSetSelection(int32_t fleet);
+int32_t militaryOfficerSelection();
+void militaryOfficerSetSelection(int32_t person);
+int32_t militaryDesignSelection();
+void militaryDesignSetSelection(int32_t design);
+int32_t militaryShipSelection();
+void militaryShipSetSelection(int32_t ship);
 /** The aliens screen (in-game screen 17), once per frame. */
 void runAliens();
 /** The aliens screen's selected race (0 none); the top bar reads and clears it. */

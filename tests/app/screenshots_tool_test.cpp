@@ -369,6 +369,13 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     if (const CGuiDriverElement* option = driver().element(3))
         drawnShot("throne_room_decision_effects", room, option->x + 300, option->y + 10);
     SELECTED_AUDIENCE = 0;
+    // In the game's frame: the decision open, then Escape closes it alone.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST);
+    SELECTED_AUDIENCE = 4;
+    shot("throne_room_decision_window", 5, 5);
+    key(SDLK_ESCAPE);
+    shot("throne_room_decision_escape", 5, 5);
+    inGameScreenId = INGAME_SCREEN_MAP;
     // More than a page of cards: the second page with its arrow back.
     for (int32_t i = 1, more = 0; i < static_cast<int32_t>(personnel.size()) && more < 12; i++) {
         const CPersonnel& p = personnel[static_cast<size_t>(i)];
@@ -570,7 +577,8 @@ TEST_F(FrontendShots, EveryPage)
     shot("27_victory", 5, 5);
 }
 
-/** The help from the title menu, in the default window of the game's settings. */
+/** The help from the title menu, in the default window of the game's settings: the index, a
+ *  chapter, the hot keys and their Back to the main menu. */
 TEST_F(FrontendShots, HelpFromTheTitle)
 {
     helpResetAll();
@@ -582,6 +590,13 @@ TEST_F(FrontendShots, HelpFromTheTitle)
     inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
     ingameHelpPage = 1;
     shot("29_help_chapter", 5, 5);
+    // The hot keys, and their Back to the title's main menu.
+    inGameWindowId = HELP_WINDOW_HOTKEYS;
+    shot("30_help_hotkeys", 5, 5);
+    int32_t x = 0, y = 0;
+    hover(HELP_ID_BACK, x, y);
+    driver().click(x, y);
+    shot("31_help_hotkeys_back");
     inGameWindowId = 0;
     helpResetAll();
 }
@@ -692,6 +707,11 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
         if (p.alive && p.fleet == 1 && p.office == OFFICE_ADMIRAL) fleetsTabState.selectedOfficer = i;
     }
     shot("military_fleet_officer", 10, 10);
+    // Escape closes the officer's window, then the fleet window: the panels again.
+    key(SDLK_ESCAPE);
+    shot("military_fleet_officer_escape", 10, 10);
+    key(SDLK_ESCAPE);
+    shot("military_fleets_escape", 10, 10);
     fleetsTabReset();
     militaryFleets[6].underControl = 1;
 

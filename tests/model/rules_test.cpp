@@ -133,9 +133,25 @@ TEST_F(RulesTest, EscapeRulesApplyInOrder) {
         cases.push_back({g, 1, 11, 1, 2});
     }
     {
+        CGoBackState g = state(11, 2, 0);
+        g.courtierWindowOpen = true;
+        g.ministerWindowOpen = true;  // the other tab's window is no concern of this tab
+        cases.push_back({g, 2, 11, 2, 0});
+    }
+    {
+        CGoBackState g = state(11, 3, 0);
+        g.ministerWindowOpen = true;
+        cases.push_back({g, 3, 11, 3, 0});
+    }
+    {
         CGoBackState g = state(12, 6, 3);
         g.houseMemberCardOpen = true;
         cases.push_back({g, 4, 12, 6, 3});
+    }
+    {
+        CGoBackState g = state(16, 13, 0);
+        g.highCommandSelectionOpen = true;
+        cases.push_back({g, 5, 16, 13, 0});
     }
     {
         CGoBackState g = state(16, 14, 0);
@@ -148,6 +164,24 @@ TEST_F(RulesTest, EscapeRulesApplyInOrder) {
         CGoBackState g = state(16, 13, 0);
         g.fleetSecondLevelOpen = true;
         cases.push_back({g, 15, 0, 13, 0});
+    }
+    {
+        // On the Squadrons tab the second-level view stays open; the design is cleared.
+        CGoBackState g = state(16, 15, 0);
+        g.fleetSecondLevelOpen = true;
+        g.designSelected = true;
+        cases.push_back({g, 12, 16, 15, 0});
+    }
+    {
+        CGoBackState g = state(16, 14, 0);
+        g.fleetSelected = true;
+        cases.push_back({g, 11, 16, 14, 0});
+    }
+    {
+        CGoBackState g = state(16, 16, 0);
+        g.shipSelected = true;
+        g.designSelected = true;  // another tab's selection
+        cases.push_back({g, 13, 16, 16, 0});
     }
     cases.push_back({state(1, 3, 0), 7, 1, 1, 0});
     cases.push_back({state(11, 1, 5), 8, 11, 1, 0});

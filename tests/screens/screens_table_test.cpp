@@ -1,8 +1,10 @@
 // screens_table_test.cpp: the table of in-game screens: every screen id of the frame has
 // one row, ids are unique, the map and the title exit have none, and the selections of
-// the research and aliens screens are read, set and cleared through it.
+// the research and aliens screens are read, set and cleared through it; every view the
+// Escape rule closes has one row in the table of Escape views.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "game/ui/ingame.h"
@@ -42,6 +44,31 @@ TEST(ScreensTableTest, SelectionsAreReadSetAndClearedThroughTheTable)
     ingameScreensClearSelections();
     EXPECT_EQ(ingameScreenSelection(INGAME_SCREEN_RESEARCH), 0);
     EXPECT_EQ(ingameScreenSelection(INGAME_SCREEN_ALIENS), 0);
+}
+
+TEST(ScreensTableTest, EveryViewOfTheEscapeRuleButTheHighCommandSelectionHasOneRow)
+{
+    using Flag = bool CGoBackState::*;
+    const Flag flags[] = {&CGoBackState::audienceDecisionOpen, &CGoBackState::courtierWindowOpen,
+                          &CGoBackState::ministerWindowOpen,   &CGoBackState::houseMemberCardOpen,
+                          &CGoBackState::fleetSecondLevelOpen, &CGoBackState::fleetSelected,
+                          &CGoBackState::technologySelected,   &CGoBackState::designSelected,
+                          &CGoBackState::shipSelected,         &CGoBackState::raceSelected};
+    for (const Flag flag : flags) {
+        int32_t rows = 0;
+        for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) {
+            const CIngameEscapeView& v = INGAME_ESCAPE_VIEWS[i];
+            if (v.flag != flag) continue;
+            ++rows;
+            EXPECT_NE(v.selection, nullptr);
+            EXPECT_NE(v.setSelection, nullptr);
+        }
+        EXPECT_EQ(rows, 1);
+    }
+    // The High Command tab keeps no selection: no row, the rule never finds one open.
+    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i)
+        EXPECT_NE(INGAME_ESCAPE_VIEWS[i].flag, &CGoBackState::highCommandSelectionOpen);
+    EXPECT_EQ(INGAME_ESCAPE_VIEW_COUNT, std::size(flags));
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+// escape_test.cpp: Escape on the in-game screens in real frames. Each rule of the step
+// back, tried in its order, reads the screens' own views (the audience decision, the
+// courtier and minister windows, the house member card, the fleet's officer window, the
+// inspected fleet, the research screen's field, the squadron design, the ship model, the
+// race) and closes only the one it names, staying where the rule says; the audience
+// decision and the inspected fleet with its officer are also opened by clicks.
+#include "court/model/audience.h"
+#include "court/model/court_services.h"
+#include "court/model/throne_room.h"
+#include "court/ui/audience_screen.h"
+#include "court/ui/court_screens.h"
+#include "court/ui/politics_screens.h"
+#include "empire/ui/planet_screen_parts.h"
+#include "engine/core/color.h"
+#include "game/model/rules.h"
+#include "game/ui/screens_table.h"
+#include "gui/model/gui_services.h"
+#include "gui/window.h"
+#include "military/model/fleets.h"
+#include "military/ui/fleets_tab.h"
+#include "military/ui/military_screens.h"
+#include "military/ui/squadrons_tab.h"
+#include "tests/screens/ingame_test_support.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Flag = bool CGoBackState::*;
+
+/** The row of the table of Escape views that answers to a flag. */
+const CIngameEscapeView* escapeView(Flag flag)
+{
+    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i)
+        if (INGAME_ESCAPE_VIEWS[i].flag == flag) return &INGAME_ESCAPE_VIEWS[i];
+    return nullptr;
+}
+
+/** Sub-sub-tabs of the audience tab and the Laws tab the rule steps back from. */
+constexpr int32_t LAWS_EDICTS = 1;
+constexpr int32_t LAWS_REFORMS = 2;
+/** The queue index of the day's test audience (audienceTestQueueDay: the fourth). */
+constexpr int32_t TEST_AUDIENCE = 4;
+/** The decision panel's "Prev" button. */
+constexpr int32_t ID_DECISION_PREV = 101;
+/** The house whose screen the member card cases show. */
+constexpr int32_t HOUSE = 3;
+
+class EscapeTest : public CIngameTest {
+protected:
+    void SetUp() override
+    {
+        CIngameTest::SetUp();
+        ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+        ingameTestInstallOwnerServices();
+        audienceTestQueueDay();
+        audienceScreenReset();
+        closeEveryView();
+        inGameSelectedPlanet = game.capitalPlanet;
+        game.lawFlags[LAW_REFORMS_ACT] = 1;  // the Laws tab's reforms page is shown
+        engineLog.stored.clear();
+    }
+    void TearDown() override
+    {
+        closeEveryView();
+        audienceQueueClear();
+        guiServicesReset();
+        glFixtureOpenWindow();
+        CIngameTest::TearDown();
+    }
+    /** Every view of the table closed, every screen's selection cleared. */
+    static void closeEveryView()
+    {
+        for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) INGAME_ESCAPE_VIEWS[i].setSelection(0);
+        ingameScreensClearSelections();
+    }
+    /** Escape pressed in the next frame. */
+    void escape()
+    {
+        key(SDLK_ESCAPE);
+        gameFrame();
+    }
+    /** The first living officer of the office in the fleet. */
+    static int32_t officer(int32_t fleet, int32_t office)
+    {
+        for (int32_t i = 1; i < personnelCount(); ++i) {
+            const CPersonnel& p = personnel[static_cast<size_t>(i)];
+            if (p.alive && p.fleet == fleet && p.office == office) return i;
+        }
+        return 0;
+    }
+    /** The first alien race that exists. */
+    static int32_t firstRace()
+    {
+        for (int32_t o = 2; o < ownerCount; ++o)
+            if (owners[o].exists) return o;
+        return 0;
+    }
+};
+
+TEST_F(EscapeTest, EachRuleReadsTheScreensViewsAndClosesOnlyItsOwn)
+{
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    const int32_t courtier = holders[10];
+    const int32_t minister = departmentGetMinister(2);
+    const int32_t member = houses[HOUSE].head;
+    const int32_t admiral = officer(1, OFFICE_ADMIRAL);
+    const int32_t design = owners[OWNER_EMPIRE].designTemplate;
+    const int32_t race = firstRace();
+    for (int32_t v : {courtier, minister, member, admiral, design, race}) ASSERT_GT(v, 0);
+
+    struct Case {
+        int32_t rule;                                 ///< the rule that acts
+        int32_t screen, subTab, subSubTab;            ///< before
+        std::vector<std::pair<Flag, int32_t>> views;  ///< opened, in this order
+        int32_t screenAfter, subTabAfter, subSubTabAfter;
+        Flag closed;  ///< the view the rule closes; null: none
+    };
+    const Case cases[] = {
+        // 1: the decision closes; the Empire window stays on its Audience tab, also when
+        // the review page hides the decision (the rule comes before the sub-sub-tab's).
+        {1, 11, 1, AUDIENCE_TAB_LIST, {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}}, 11, 1, AUDIENCE_TAB_LIST,
+         &CGoBackState::audienceDecisionOpen},
+        {1, 11, 1, AUDIENCE_TAB_REVIEW, {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}}, 11, 1,
+         AUDIENCE_TAB_REVIEW,
+         &CGoBackState::audienceDecisionOpen},
+        // 2, 3: the person window of the tab closes, the tab stays.
+        {2, 11, 2, 0, {{&CGoBackState::courtierWindowOpen, courtier}}, 11, 2, 0, &CGoBackState::courtierWindowOpen},
+        {3, 11, 3, 0, {{&CGoBackState::ministerWindowOpen, minister}}, 11, 3, 0, &CGoBackState::ministerWindowOpen},
+        // 4: the member card closes, the house stays shown.
+        {4, 12, 6, HOUSE, {{&CGoBackState::houseMemberCardOpen, member}}, 12, 6, HOUSE,
+         &CGoBackState::houseMemberCardOpen},
+        // 5: the High Command tab keeps no selection: Escape goes to the map (rule 15).
+        {15, 16, 13, 0, {}, 0, 13, 0, nullptr},
+        // 6: the officer window over the inspected fleet closes; the fleet stays inspected.
+        {6, 16, 14, 0, {{&CGoBackState::fleetSelected, 1}, {&CGoBackState::fleetSecondLevelOpen, admiral}}, 16, 14, 0,
+         &CGoBackState::fleetSecondLevelOpen},
+        // 6 on another tab: continue at rule 9; the Squadrons tab's design is cleared (12).
+        {12, 16, 15, 0, {{&CGoBackState::fleetSecondLevelOpen, admiral}, {&CGoBackState::designSelected, design}}, 16,
+         15, 0, &CGoBackState::designSelected},
+        // 7: a planet screen's tab back to 1.
+        {7, 1, PLANETTAB_CONSTRUCTION, 0, {}, 1, 1, 0, nullptr},
+        // 8: the audience tab's review and banquet pages, the Laws tab's Edicts and reforms.
+        {8, 11, 1, AUDIENCE_TAB_REVIEW, {}, 11, 1, 0, nullptr},
+        {8, 11, 1, AUDIENCE_TAB_BANQUET, {}, 11, 1, 0, nullptr},
+        {8, 11, 4, LAWS_EDICTS, {}, 11, 4, 0, nullptr},
+        {8, 11, 4, LAWS_REFORMS, {}, 11, 4, 0, nullptr},
+        {15, 11, 4, 0, {}, 0, 4, 0, nullptr},
+        // 9: the house screen back to the list of houses.
+        {9, 12, 6, HOUSE, {}, 12, 6, 0, nullptr},
+        // 10: the research screen's field.
+        {10, 14, 10, 0, {{&CGoBackState::technologySelected, 2}}, 14, 10, 0, &CGoBackState::technologySelected},
+        // 11: the inspected fleet; the Fleets tab stays.
+        {11, 16, 14, 0, {{&CGoBackState::fleetSelected, 1}}, 16, 14, 0, &CGoBackState::fleetSelected},
+        // An inspected fleet on another tab is no view of that tab: the map.
+        {15, 16, 15, 0, {{&CGoBackState::fleetSelected, 1}}, 0, 15, 0, nullptr},
+        // 12, 13, 14: the design, the ship model, the race.
+        {12, 16, 15, 0, {{&CGoBackState::designSelected, design}}, 16, 15, 0, &CGoBackState::designSelected},
+        {13, 16, 16, 0, {{&CGoBackState::shipSelected, 3}}, 16, 16, 0, &CGoBackState::shipSelected},
+        {14, 17, 17, 0, {{&CGoBackState::raceSelected, race}}, 17, 17, 0, &CGoBackState::raceSelected},
+        // 15: any other screen.
+        {15, 13, 1, 0, {}, 0, 1, 0, nullptr},
+        {15, 17, 17, 0, {}, 0, 17, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rule " << c.rule << " on " << c.screen << "/" << c.subTab << "/"
+                                        << c.subSubTab);
+        closeEveryView();
+        ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
+        for (const auto& [flag, value] : c.views) {
+            const CIngameEscapeView* v = escapeView(flag);
+            ASSERT_NE(v, nullptr);
+            v->setSelection(value);
+        }
+        gameFrames(2);
+        // The screen shows what the case opened.
+        ASSERT_EQ(inGameScreenId, c.screen);
+        ASSERT_EQ(inGameSubTab, c.subTab);
+        ASSERT_EQ(inGameSubSubTab, c.subSubTab);
+        for (const auto& [flag, value] : c.views) ASSERT_EQ(escapeView(flag)->selection(), value);
+        escape();
+        EXPECT_EQ(inGameScreenId, c.screenAfter);
+        EXPECT_EQ(inGameSubTab, c.subTabAfter);
+        EXPECT_EQ(inGameSubSubTab, c.subSubTabAfter);
+        for (const auto& [flag, value] : c.views)
+            EXPECT_EQ(escapeView(flag)->selection(), flag == c.closed ? 0 : value);
+    }
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(EscapeTest, AnAudienceDecisionOpenedByAClickClosesAloneThenTheWindow)
+{
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST);
+    gameFrame();
+    const int32_t n = audienceQueueCount() - 1;
+    int32_t x = 0, y = 0;
+    audienceCardPlace(TEST_AUDIENCE - 1, n, iWindowContent.x, iWindowContent.y + variableGet("audiencezone:sy"), &x,
+                      &y);
+    driver().click(x + 20, y + 60);
+    gameFrame();
+    ASSERT_EQ(SELECTED_AUDIENCE, TEST_AUDIENCE);
+    gameFrame();
+    EXPECT_TRUE(placed(ID_DECISION_PREV));
+    escape();
+    EXPECT_EQ(SELECTED_AUDIENCE, 0);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_EMPIRE);
+    EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+    EXPECT_FALSE(placed(ID_DECISION_PREV));  // the card list again
+    EXPECT_EQ(audienceQueue[TEST_AUDIENCE].done, 0);  // nothing chosen
+    escape();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(EscapeTest, AFleetInspectedByClicksClosesItsOfficerThenItselfThenTheWindow)
+{
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
+    gameFrames(2);
+    clickElement(FLEETS_ID_INSPECT + 1);
+    ASSERT_EQ(fleetsTabState.selectedFleet, 1);
+    gameFrame();
+    clickElement(FLEETS_ID_PORTRAIT);  // the upper row starts with the Admiral
+    ASSERT_EQ(fleetsTabState.selectedOfficer, officer(1, OFFICE_ADMIRAL));
+    escape();
+    EXPECT_EQ(fleetsTabState.selectedOfficer, 0);
+    EXPECT_EQ(fleetsTabState.selectedFleet, 1);
+    EXPECT_TRUE(placed(FLEETS_ID_WINDOW + 3));  // the fleet window's "Rename Fleet"
+    escape();
+    EXPECT_EQ(fleetsTabState.selectedFleet, 0);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MILITARY);
+    EXPECT_EQ(inGameSubTab, MILITARY_TAB_FLEETS_ID);
+    EXPECT_TRUE(placed(FLEETS_ID_INSPECT + 1));  // the seven panels again
+    escape();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+}  // namespace
