@@ -18,6 +18,7 @@
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "menus/model/frontend.h"
 #include "menus/ui/menus_screens.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -122,6 +123,9 @@ void helpBackButton()
     const bool clicked = guiButton(HELP_ID_BACK, c.right - 80, c.y, 80, 26, textTranslate("Back"));
     if (clicked || backspacePressed()) {
         if (!clicked) engineInput.keyPressed = 0;
+        // From the title the pages go back to its main menu; the next "How to Play"
+        // (and in the game the window itself) shows the index.
+        titleMenuPage = TITLEPAGE_MAIN;
         inGameWindowId = HELP_WINDOW_INDEX;
         guiBlockInputThisFrame();
     }

@@ -96,7 +96,8 @@ void helpGalaxyMapPage();
 void helpHotkeyLine(const char* key, const char* context, const char* description, int32_t wrapRight = 0);
 /** A framed box with a centred title (font 20). */
 void helpDrawBox(int32_t x, int32_t y, int32_t w, int32_t h, const char* title);
-/** "Back" at the top right of the window (Backspace too): back to the index. */
+/** "Back" at the top right of the hot-keys and galaxy-map pages (Backspace too): the
+ *  title menu's main page and the help index (in the game: the index). */
 void helpBackButton();
 
 // [SECTION] Wrapped text

@@ -3,7 +3,8 @@
 // viewer's page keys and buttons stay within the chapters, its font size within 12..26,
 // a new page scrolls back to the top; a heading is drawn in the heading colour; an
 // out-of-range page and a bad window id are logged once; the index shows only the
-// chapters that fit; from the title menu the hot-keys and galaxy-map pages come and go.
+// chapters that fit; the hot-keys and galaxy-map pages go back to the title's main menu
+// when the title opened them, to the index in the game.
 #include "menus/ui/help_screen.h"
 #include "tests/screens/frontend_test_support.h"
 
@@ -267,7 +268,7 @@ TEST_F(HelpScreenTest, IndexShowsOnlyTheChaptersThatFit)
     EXPECT_LE(last->y + last->h, c.bottom);
 }
 
-TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPages)
+TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
 {
     appState = APPSTATE_TITLE;
     appScreenEntered = 1;
@@ -277,25 +278,57 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPages)
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
     appFrameOnce();
+    // Back on the hot keys: the title's main menu, the window id back at the index.
     clickAndFrame(HELP_ID_HOTKEYS);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_HOTKEYS);
     appFrameOnce();
     clickAndFrame(HELP_ID_BACK);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
-    EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
     appFrameOnce();
+    EXPECT_TRUE(placed(BTN_HOWTOPLAY));  // the main menu's buttons
+    EXPECT_FALSE(placed(HELP_ID_HOTKEYS));
+    // "How to Play" again shows the index; Backspace on the galaxy map does what Back does.
+    clickAndFrame(BTN_HOWTOPLAY);
+    appFrameOnce();
+    EXPECT_TRUE(placed(HELP_ID_GALAXY_MAP));
     clickAndFrame(HELP_ID_GALAXY_MAP);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_GALAXY_MAP);
     pressKey(SDLK_BACKSPACE);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
-    // A chapter from the title, then Escape leaves for the main menu.
+    // A chapter from the title: its Back returns to the index; Escape leaves for the main menu.
+    appFrameOnce();
+    clickAndFrame(BTN_HOWTOPLAY);
     appFrameOnce();
     clickAndFrame(HELP_ID_CHAPTER_FIRST + 1);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_VIEWER_FIRST);
     appFrameOnce();
+    clickAndFrame(HELP_ID_BACK);
+    EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
+    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    appFrameOnce();
+    clickAndFrame(HELP_ID_CHAPTER_FIRST + 1);
+    appFrameOnce();
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, 0);
+}
+
+TEST_F(HelpScreenTest, InTheGameTheHotKeysAndGalaxyMapPagesGoBackToTheIndex)
+{
+    appFrameOnce();
+    pressKey(SDLK_h);
+    appFrameOnce();
+    for (const int32_t page : {HELP_ID_HOTKEYS, HELP_ID_GALAXY_MAP}) {
+        clickAndFrame(page);
+        appFrameOnce();
+        clickAndFrame(HELP_ID_BACK);
+        EXPECT_EQ(appState, APPSTATE_INGAME) << page;
+        EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX) << page;
+        appFrameOnce();
+        EXPECT_TRUE(placed(HELP_ID_CHAPTER_FIRST + 1)) << page;  // the index is shown
+    }
 }
 
 }  // namespace
