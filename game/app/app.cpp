@@ -153,6 +153,10 @@ void appInstallHooks()
     logInstallTextPrinter();
     colorBuiltinInstall();
     appInstallServices();
+    // The in-game frame's hooks from the start, not only from its first frame: a game
+    // started or loaded from the title before any in-game frame ran starts on the plain
+    // map too, with no window the title left open (the help's window id).
+    ingameInstallHooks();
     frontendInstallHooks();
     appInstallOptionHooks();
     saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound

@@ -15,7 +15,9 @@
 #include "engine/core/log.h"
 #include "engine/gfx/window.h"
 #include "game/app/app.h"
+#include "game/flow/flow_hooks.h"
 #include "game/model/app_values.h"
+#include "game/ui/ingame.h"
 #include "tests/support/core/temp_folders.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -331,6 +333,20 @@ TEST_F(AppTest, FrameDispatchesOnTheState)
     appFrame();
     EXPECT_EQ(appState, 99);
     EXPECT_EQ(appScreenEntered, 1);
+}
+
+TEST_F(AppTest, AGameStartedBeforeAnyInGameFrameStartsOnThePlainMap)
+{
+    flowHooksSet(CFlowHooks());
+    appInstallHooks();
+    // The title's help leaves its window id; the screen reset of a new game or a load
+    // closes it before the first in-game frame.
+    inGameScreenId = INGAME_SCREEN_MILITARY;
+    inGameWindowId = INGAME_WINDOW_HELP;
+    ingameResetScreen();
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    EXPECT_EQ(inGameWindowId, 0);
+    flowHooksSet(CFlowHooks());
 }
 
 TEST_F(AppTest, SkipToModeOutsideTheStartStatesShowsTheIntro)
