@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -114,96 +115,56 @@ TEST_F(RulesTest, OpeningTheRiftsFilesItsReport) {
 }
 
 TEST_F(RulesTest, EscapeRulesApplyInOrder) {
+    using Flag = bool CGoBackState::*;
     struct Case {
         CGoBackState before;
         int32_t rule;
         int32_t screen, subTab, subSubTab;
+        Flag closed = nullptr;  ///< the one view the rule closes
     };
-    auto state = [](int32_t s, int32_t t, int32_t u) {
+    // Screen S, sub-tab T, sub-sub-tab U and the views that are open.
+    auto state = [](int32_t s, int32_t t, int32_t u, std::initializer_list<Flag> open = {}) {
         CGoBackState g;
         g.screen = s;
         g.subTab = t;
         g.subSubTab = u;
+        for (const Flag f : open) g.*f = true;
         return g;
     };
-    std::vector<Case> cases;
-    {
-        CGoBackState g = state(11, 1, 2);
-        g.audienceDecisionOpen = true;
-        cases.push_back({g, 1, 11, 1, 2});
-    }
-    {
-        CGoBackState g = state(11, 2, 0);
-        g.courtierWindowOpen = true;
-        g.ministerWindowOpen = true;  // the other tab's window is no concern of this tab
-        cases.push_back({g, 2, 11, 2, 0});
-    }
-    {
-        CGoBackState g = state(11, 3, 0);
-        g.ministerWindowOpen = true;
-        cases.push_back({g, 3, 11, 3, 0});
-    }
-    {
-        CGoBackState g = state(12, 6, 3);
-        g.houseMemberCardOpen = true;
-        cases.push_back({g, 4, 12, 6, 3});
-    }
-    {
-        CGoBackState g = state(16, 13, 0);
-        g.highCommandSelectionOpen = true;
-        cases.push_back({g, 5, 16, 13, 0});
-    }
-    {
-        CGoBackState g = state(16, 14, 0);
-        g.fleetSecondLevelOpen = true;
-        g.fleetSelected = true;
-        cases.push_back({g, 6, 16, 14, 0});
-    }
-    {
-        // The second-level view stays open: continue at rule 9, then the fleet rule.
-        CGoBackState g = state(16, 13, 0);
-        g.fleetSecondLevelOpen = true;
-        cases.push_back({g, 15, 0, 13, 0});
-    }
-    {
-        // On the Squadrons tab the second-level view stays open; the design is cleared.
-        CGoBackState g = state(16, 15, 0);
-        g.fleetSecondLevelOpen = true;
-        g.designSelected = true;
-        cases.push_back({g, 12, 16, 15, 0});
-    }
-    {
-        CGoBackState g = state(16, 14, 0);
-        g.fleetSelected = true;
-        cases.push_back({g, 11, 16, 14, 0});
-    }
-    {
-        CGoBackState g = state(16, 16, 0);
-        g.shipSelected = true;
-        g.designSelected = true;  // another tab's selection
-        cases.push_back({g, 13, 16, 16, 0});
-    }
-    cases.push_back({state(1, 3, 0), 7, 1, 1, 0});
-    cases.push_back({state(11, 1, 5), 8, 11, 1, 0});
-    cases.push_back({state(11, 4, 2), 8, 11, 4, 0});
-    cases.push_back({state(11, 4, 3), 15, 0, 4, 3});
-    cases.push_back({state(12, 6, 1), 9, 12, 6, 0});
-    {
-        CGoBackState g = state(14, 10, 0);
-        g.technologySelected = true;
-        cases.push_back({g, 10, 14, 10, 0});
-    }
-    {
-        CGoBackState g = state(17, 17, 0);
-        g.raceSelected = true;
-        cases.push_back({g, 14, 17, 17, 0});
-    }
-    cases.push_back({state(13, 2, 0), 15, 0, 2, 0});
-    for (Case& c : cases) {
+    using G = CGoBackState;
+    const std::vector<Case> cases = {
+        {state(11, 1, 2, {&G::audienceDecisionOpen}), 1, 11, 1, 2, &G::audienceDecisionOpen},
+        // The other tab's window is no concern of this tab.
+        {state(11, 2, 0, {&G::courtierWindowOpen, &G::ministerWindowOpen}), 2, 11, 2, 0, &G::courtierWindowOpen},
+        {state(11, 3, 0, {&G::ministerWindowOpen}), 3, 11, 3, 0, &G::ministerWindowOpen},
+        {state(12, 6, 3, {&G::houseMemberCardOpen}), 4, 12, 6, 3, &G::houseMemberCardOpen},
+        {state(16, 13, 0, {&G::highCommandSelectionOpen}), 5, 16, 13, 0, &G::highCommandSelectionOpen},
+        {state(16, 14, 0, {&G::fleetSecondLevelOpen, &G::fleetSelected}), 6, 16, 14, 0, &G::fleetSecondLevelOpen},
+        // The second-level view stays open: continue at rule 9, then the later rules.
+        {state(16, 13, 0, {&G::fleetSecondLevelOpen}), 15, 0, 13, 0},
+        {state(16, 15, 0, {&G::fleetSecondLevelOpen, &G::designSelected}), 12, 16, 15, 0, &G::designSelected},
+        {state(1, 3, 0), 7, 1, 1, 0},
+        {state(11, 1, 5), 8, 11, 1, 0},
+        {state(11, 4, 2), 8, 11, 4, 0},
+        {state(11, 4, 3), 15, 0, 4, 3},
+        {state(12, 6, 1), 9, 12, 6, 0},
+        {state(14, 10, 0, {&G::technologySelected}), 10, 14, 10, 0, &G::technologySelected},
+        {state(16, 14, 0, {&G::fleetSelected}), 11, 16, 14, 0, &G::fleetSelected},
+        // Another tab's selection is no concern of this tab.
+        {state(16, 16, 0, {&G::shipSelected, &G::designSelected}), 13, 16, 16, 0, &G::shipSelected},
+        {state(17, 17, 0, {&G::raceSelected}), 14, 17, 17, 0, &G::raceSelected},
+        {state(13, 2, 0), 15, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
         CGoBackState g = c.before;
         EXPECT_EQ(c.rule, screenGoBackRule(g)) << c.before.screen << "/" << c.before.subTab;
         EXPECT_EQ(c.screen, g.screen);
         EXPECT_EQ(c.subTab, g.subTab);
         EXPECT_EQ(c.subSubTab, g.subSubTab);
+        for (const Flag f : {&G::audienceDecisionOpen, &G::courtierWindowOpen, &G::ministerWindowOpen,
+                             &G::houseMemberCardOpen, &G::highCommandSelectionOpen, &G::fleetSecondLevelOpen,
+                             &G::fleetSelected, &G::technologySelected, &G::designSelected, &G::shipSelected,
+                             &G::raceSelected})
+            EXPECT_EQ(g.*f, c.before.*f && f != c.closed) << "rule " << c.rule;
     }
 }
