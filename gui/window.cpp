@@ -75,9 +75,12 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     const IWindowSmall s = iWindowGeomSmall(style, x, y, w, h);
     currentFrameImage = IWINDOW_IMAGE_SMALL;
     if (layoutRecording()) {
-        // The inset style draws no top row: it shows from one cell down.
+        // What lies inside the frame's border line (the inset style draws no top row: it
+        // shows from one cell down).
         const int32_t top = style == 1 ? std::min(IWINDOW_SMALL_CELL, s.frame.h / 2) : 0;
-        layoutRecordAdd(LAYOUT_PANEL, s.frame.x, s.frame.y + top, s.frame.w, s.frame.h - top, "small window");
+        const int32_t b = IWINDOW_SMALL_BORDER;
+        layoutRecordAdd(LAYOUT_PANEL, s.frame.x + b, s.frame.y + top + b, s.frame.w - 2 * b, s.frame.h - top - 2 * b,
+                        "small window");
     }
     iWindowDrawSlices(style == 1 ? 1 : 0, IWINDOW_SMALL_CELL, s.frame.x, s.frame.y, s.frame.x + s.frame.w - 1,
                       s.frame.y + s.frame.h - 1);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "gui/tooltip.h"
 
 #include <cstdarg>
@@ -78,6 +79,7 @@ void houseDrawCrest(int32_t house, int32_t x, int32_t y, int32_t size, const CRi
         blitTinted(cachedId(g_crest.figure[crest][k], "data/images/noblehouse/noble-crest%d-%d.png", crest, s), house, 1,
                    x, y, size);
     gSetColor(255, 255, 255);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, size, size, "crest", house);
     if (hasTooltip) tooltipAreaRich(x, y, size, size, tooltip);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
 #include "game/ui/ingame.h"
@@ -53,6 +54,18 @@ constexpr int32_t ID_DOWN = 60;
 /** Colours: highlights, and the progress of a reform. */
 constexpr int32_t COLID_HIGHLIGHT = 7;
 constexpr int32_t COLID_PROGRESS = 9;
+/** A reform's row: its field's height, the progress line, the bar, and where the
+ *  supporters' crests begin (beside the progress line and bar, never over them). */
+constexpr int32_t REFORM_ROW_STEP = 78;
+constexpr int32_t REFORM_PROGRESS_Y = 30;
+constexpr int32_t REFORM_BAR_Y = 54;
+constexpr int32_t REFORM_BAR_H = 12;
+constexpr int32_t REFORM_BAR_MAX_W = 400;
+constexpr int32_t REFORM_SUPPORT_Y = 34;
+constexpr int32_t REFORM_SUPPORT_GAP = 16;
+constexpr int32_t REFORM_CREST = 30;
+constexpr int32_t REFORM_CREST_STEP = 32;
+constexpr int32_t REFORM_POPULAR_SIZE = 32;
 /** Speed the supporters and the people give a reform (percent). */
 constexpr int32_t REFORM_HOUSE_SPEED = 30;
 constexpr int32_t REFORM_POPULAR_SPEED = 50;
@@ -281,19 +294,21 @@ void reformSupport(int32_t reform, const CReform& r, int32_t x, int32_t y)
 {
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         if (!r.houseSupport[h]) continue;
-        houseDrawCrestPlain(h, x, y, 30);
-        courtTooltipLazy(x, y, 30, 30, [h](CRichText& rt) {
+        houseDrawCrestPlain(h, x, y, REFORM_CREST);
+        courtTooltipLazy(x, y, REFORM_CREST, REFORM_CREST, [h](CRichText& rt) {
             richTextPrintf(rt, "Reform supported by the great house %s", houseGetName(h));
             richTextAppend(rt, "(");
             richTextAppendPercentSigned(rt, REFORM_HOUSE_SPEED);
             richTextAppend(rt, " faster progress) ");
         });
-        x += 32;
+        x += REFORM_CREST_STEP;
     }
     if (!reformHasPopularSupport(reform)) return;
     gSetColor(255, 255, 255);
-    gBlitFileScaled(POPULAR_SUPPORT, x + 4, y - 1, 32, 32);
-    courtTooltipLazy(x + 4, y - 1, 32, 32, [](CRichText& rt) {
+    gBlitFileScaled(POPULAR_SUPPORT, x + 4, y - 1, REFORM_POPULAR_SIZE, REFORM_POPULAR_SIZE);
+    if (layoutRecording())
+        layoutRecordAdd(LAYOUT_PICTURE, x + 4, y - 1, REFORM_POPULAR_SIZE, REFORM_POPULAR_SIZE, "popular support");
+    courtTooltipLazy(x + 4, y - 1, REFORM_POPULAR_SIZE, REFORM_POPULAR_SIZE, [](CRichText& rt) {
         richTextAppend(rt, "Popular support for this reform among citizens of the Empire.(");
         richTextAppendPercentSigned(rt, lawIsPassed(LAW_WILL_OF_THE_PEOPLE) ? REFORM_POPULAR_LAW_SPEED : REFORM_POPULAR_SPEED);
         richTextAppend(rt, " faster progress) ");
@@ -389,19 +404,23 @@ void reformsPanel()
         const int32_t reform = reformAtOrder(order);
         if (reform < REFORM_FIRST || reform > REFORM_LAST) continue;
         const CReform& r = reforms[static_cast<size_t>(reform)];
-        const int32_t x = w.x + 10, y = w.y + 40 + (order - 1) * 78;
+        const int32_t x = w.x + 10, y = w.y + 40 + (order - 1) * REFORM_ROW_STEP;
         reformField(x, y, rowW, r);
         reformName(reform, r, x, y, rowW);
         fontSizeSmall();
+        int32_t supportX = x + 10;
         if (r.inProgress) {
             const float percent = static_cast<float>(r.progress) / REFORM_COMPLETE_POINTS * 100.0f;
-            tSetPosition(x + 10, y + 30);
+            tSetPosition(x + 10, y + REFORM_PROGRESS_Y);
             tSetColorById(COLID_WHITE);
             tPrintf(" Progress %s/%s  (%.2f%%)", formatThousands(r.progress).c_str(),
                     formatThousands(REFORM_COMPLETE_POINTS).c_str(), static_cast<double>(percent));
-            courtTooltipSince(x + 10, y + 30, [](CRichText& rt) { richTextAppend(rt, "Reform in progress."); });
+            const int32_t lineEnd = tGetX();
+            courtTooltipSince(x + 10, y + REFORM_PROGRESS_Y, [](CRichText& rt) { richTextAppend(rt, "Reform in progress."); });
+            const int32_t barW = std::min(REFORM_BAR_MAX_W, rowW - 28);
             guiProgressBarColorById(COLID_PROGRESS);
-            guiProgressBar(percent, x + 14, y + 54, std::min(400, rowW - 28), 12);
+            guiProgressBar(percent, x + 14, y + REFORM_BAR_Y, barW, REFORM_BAR_H);
+            supportX = std::max(lineEnd, x + 14 + barW) + REFORM_SUPPORT_GAP;
         }
         if (!r.implemented && !r.inProgress) {
             const int32_t refusal = reformInitiateRefusal(reform);
@@ -433,7 +452,7 @@ void reformsPanel()
                 moved = true;
             }
             if (moved) guiBlockInputThisFrame();
-            reformSupport(reform, r, x + 10, y + (r.inProgress ? 28 : 34));
+            reformSupport(reform, r, supportX, y + REFORM_SUPPORT_Y);
         }
     }
     if (initiate != 0) reformInitiate(initiate);

@@ -43,10 +43,12 @@ constexpr int32_t ICON_WEALTH = 2;
 constexpr int32_t ICON_ADMIN = 15;
 constexpr int32_t ICON_SHARES = 24;
 constexpr int32_t ICON_HAPPINESS = 41;
-/** Tax level buttons: ids 1001..1005, 34 high, at least 107 wide. */
+/** Tax level buttons: ids 1001..1005, 34 high, at least 107 wide, one unit apart (the row
+ *  of five fits inside the inner window's border line). */
 constexpr int32_t TAX_BUTTON_ID = 1000;
 constexpr int32_t TAX_BUTTON_H = 34;
 constexpr int32_t TAX_BUTTON_W = 107;
+constexpr int32_t TAX_BUTTON_GAP = 1;
 /** Budget level buttons: row x 100 + 1000 + level (unique per row), 60 x 33. */
 constexpr int32_t BUDGET_BUTTON_ID = 1000;
 constexpr int32_t BUDGET_BUTTON_W = 60;
@@ -140,10 +142,10 @@ int32_t taxLevelRow(int32_t tax, int32_t current)
     });
     tNewLine();
     const int32_t y = tGetY();
-    const int32_t x0 = left + (width - 5 * (TAX_BUTTON_W + 2)) / 2;
+    const int32_t x0 = left + (width - (5 * TAX_BUTTON_W + 4 * TAX_BUTTON_GAP)) / 2;
     int32_t chosen = current;
     for (int32_t level = 1; level <= 5; ++level) {
-        const int32_t x = x0 + (level - 1) * (TAX_BUTTON_W + 2);
+        const int32_t x = x0 + (level - 1) * (TAX_BUTTON_W + TAX_BUTTON_GAP);
         if (level == current) guiButtonColorReset();
         else guiSetInactiveColor();
         guiSetMinWidth(TAX_BUTTON_W);

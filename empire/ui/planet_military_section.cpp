@@ -55,8 +55,10 @@ constexpr int32_t FLEET_CREST_STEP = 36;
 constexpr int32_t MASSORDERS_SIZE = 36;
 constexpr int32_t CREST_INLINE = 18;
 constexpr int32_t ICON_INLINE = 16;
-constexpr int32_t MASSORDER_BUTTON_W = 560;
+/** Mass-order buttons fill the panel's width between equal margins, at least 500 wide. */
+constexpr int32_t MASSORDER_BUTTON_MIN_W = 500;
 constexpr int32_t MASSORDER_BUTTON_H = 28;
+constexpr int32_t MASSORDER_MARGIN_MIN = 4;
 /** Images of the section. */
 constexpr const char* BOX_IMAGE = "data/images/interface/planet-military-box.png";
 constexpr const char* MILITARY_ICON = "data/images/icon/military.png";
@@ -344,14 +346,28 @@ void planetDrawSectorAndMassOrdersButton(int32_t planet, const CPlanet& p, const
 
 // [SECTION] Mass orders
 
-/** One mass-order button with its tooltip (and the claims' war note). */
-void massOrderButton(int32_t owner, int32_t order, const char* label, const char* tooltip, bool warNote)
+/** The column of the mass-order buttons: every button starts at the text margin x and
+ *  ends as far inside the panel's right edge as x lies inside its left edge. */
+struct CMassOrderColumn {
+    int32_t x = 0, w = 0;
+};
+
+CMassOrderColumn massOrderColumn(int32_t x)
+{
+    const int32_t margin = std::max(MASSORDER_MARGIN_MIN, x - iWindowCurrent.x);
+    return CMassOrderColumn{x, std::max(MASSORDER_BUTTON_MIN_W, iWindowCurrent.right - x - margin)};
+}
+
+/** One mass-order button in the column at the cursor's line, with its tooltip (and the
+ *  claims' war note); the cursor ends at the column's left edge below. */
+void massOrderButton(const CMassOrderColumn& column, int32_t owner, int32_t order, const char* label,
+                     const char* tooltip, bool warNote)
 {
     const int32_t id = PLANETID_MASSORDER_FIRST + order;
-    const int32_t w = std::max(MASSORDER_BUTTON_W, iWindowCurrent.w - 4);
-    if (guiButton(id, tGetX(), tGetY(), w, MASSORDER_BUTTON_H, textTranslate(label))) planetMassOrder(owner, order);
+    if (guiButton(id, column.x, tGetY(), column.w, MASSORDER_BUTTON_H, textTranslate(label)))
+        planetMassOrder(owner, order);
     guiSetTooltip(id, textTranslate(tooltip));
-    tSetCursor(iWindowCurrent.x, tGetY() + MASSORDER_BUTTON_H + 4);
+    tSetCursor(column.x, tGetY() + MASSORDER_BUTTON_H + 4);
     if (warNote) {
         fontSizeTiny();
         tSetColorById(COLID_GREY);
@@ -523,6 +539,9 @@ void planetDrawMilitary(const CPlanet& p, int32_t id, const CPlanetPanel& panel)
 void planetDrawMassOrders(int32_t owner)
 {
     if (owner < 0 || owner >= OWNER_SLOTS) return;
+    // Everything starts at the margin the caller printed from (new lines come back to it).
+    const CMassOrderColumn column = massOrderColumn(tGetX());
+    tSetPosition(column.x, tGetY());
     fontSizeText();
     planetTip(
         [owner] {
@@ -535,34 +554,33 @@ void planetDrawMassOrders(int32_t owner)
     tNewLine();
     tNewLine();
     fontSizeSmall();
-    tSetCursor(iWindowCurrent.x, tGetY());
     if (owner == OWNER_NONE) {
-        massOrderButton(owner, MASSORDER_CLAIM_UNINHABITED, "Claim all uninhabited planets",
+        massOrderButton(column, owner, MASSORDER_CLAIM_UNINHABITED, "Claim all uninhabited planets",
                         "Issue Claim order on all uninhabited planets", false);
-        massOrderButton(owner, MASSORDER_ABANDON_UNINHABITED, "Abandon all Claims to uninhabited planets",
+        massOrderButton(column, owner, MASSORDER_ABANDON_UNINHABITED, "Abandon all Claims to uninhabited planets",
                         "Abandon all Claim orders to uninhabited planets", false);
         return;
     }
     if (owner == OWNER_EMPIRE) {
-        massOrderButton(owner, MASSORDER_CANCEL_RETREAT, "Cancel all general retreat orders",
+        massOrderButton(column, owner, MASSORDER_CANCEL_RETREAT, "Cancel all general retreat orders",
                         "Cancel all Withdraw orders on all imperial planets.", false);
         return;
     }
-    massOrderButton(owner, MASSORDER_CLAIM_FRONTIER, "Claim all frontier planets of this race (1 jump)",
+    massOrderButton(column, owner, MASSORDER_CLAIM_FRONTIER, "Claim all frontier planets of this race (1 jump)",
                     "Issue Claim order on all planets owned by that race and bordering imperial planets", true);
-    massOrderButton(owner, MASSORDER_CLAIM_NEARBY, "Claim all nearby planets of this race (2 jumps)",
+    massOrderButton(column, owner, MASSORDER_CLAIM_NEARBY, "Claim all nearby planets of this race (2 jumps)",
                     "Issue Claim order on all planets owned by that race which are up to 2 jumps from imperial borders",
                     true);
-    massOrderButton(owner, MASSORDER_CLAIM_ALL, "Claim all planets of this race",
+    massOrderButton(column, owner, MASSORDER_CLAIM_ALL, "Claim all planets of this race",
                     "Issue Claim order on all explored planets owned by that race", true);
-    massOrderButton(owner, MASSORDER_CLAIM_ALL_UNEXPLORED, "Claim all planets of this race (even unexplored)",
+    massOrderButton(column, owner, MASSORDER_CLAIM_ALL_UNEXPLORED, "Claim all planets of this race (even unexplored)",
                     "Issue Claim order on all planets owned by that race (even if unexplored at the moment of issuing "
                     "the order)",
                     true);
-    massOrderButton(owner, MASSORDER_ABANDON_RACE, "Abandon all Claims vs this race",
+    massOrderButton(column, owner, MASSORDER_ABANDON_RACE, "Abandon all Claims vs this race",
                     "Abandon all Claim orders against this race", false);
     tNewLine();
-    massOrderButton(owner, MASSORDER_GENERAL_RETREAT, "General retreat order",
+    massOrderButton(column, owner, MASSORDER_GENERAL_RETREAT, "General retreat order",
                     "Issue Withdraw order on all imperial planets neighboring that race. Except core worlds.", false);
 }
 

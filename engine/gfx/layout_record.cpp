@@ -22,7 +22,7 @@ int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h
     item.h = h;
     item.id = id;
     item.type = type;
-    if (kind == LAYOUT_TEXT) item.labelOf = layoutRecord->labelOf;
+    if (kind == LAYOUT_TEXT || kind == LAYOUT_PICTURE) item.labelOf = layoutRecord->labelOf;
     item.free = layoutRecord->freeDepth > 0;
     if (text != nullptr) item.text = text;
     layoutRecord->items.push_back(std::move(item));

@@ -6,7 +6,7 @@
 // run (the visible part, leading and trailing blanks left out, clipped to the scissor
 // rectangle), the interface kit its controls, window frames, panels and the layers that
 // are meant to lie over the rest (a window opened over the map, a modal box, the active
-// tooltip). The screen tests read the record after a frame and check it (a text or a
+// tooltip), and the screens the pictures that tell something (the houses' crests). The screen tests read the record after a frame and check it (a text or a
 // control must stay inside its window or panel and must not cover another).
 #pragma once
 #include <cstdint>
@@ -21,6 +21,7 @@ constexpr int32_t LAYOUT_PANEL = 4;      ///< a frame or panel inside the curren
 constexpr int32_t LAYOUT_WINDOW_END = 5; ///< the window of the current layer is finished
 constexpr int32_t LAYOUT_LAYER = 6;      ///< starts a layer of its own; the id holds its LAYOUT_LAYER_ flags
 constexpr int32_t LAYOUT_AREA = 7;       ///< a box drawn with the screen's own fills, as a container
+constexpr int32_t LAYOUT_PICTURE = 8;    ///< a picture that tells something (a crest): no text may cover it
 /** Flags of a layer: its items are not checked (the star map's labels, the tooltip box). */
 constexpr int32_t LAYOUT_LAYER_FREE = 1;
 /** Flags of a layer: it is meant to lie over the windows (the tooltip, the status corner). */
@@ -32,7 +33,7 @@ struct CLayoutItem {
     int32_t x = 0, y = 0, w = 0, h = 0;  ///< layout units
     int32_t id = 0;                      ///< a control's id
     int32_t type = 0;                    ///< a control's element type
-    int32_t labelOf = -1;                ///< a text: index of the control it labels, else -1
+    int32_t labelOf = -1;                ///< a text or picture: index of the control it labels, else -1
     bool free = false;                   ///< drawn over others on purpose: not checked
     std::string text;                    ///< the text, the control's label or the layer's name
 };

@@ -18,6 +18,8 @@ constexpr int32_t IWINDOW_STANDARD_H = 704;
 /** Cell sides of the two frame images (each image is 3 x 3 cells). */
 constexpr int32_t IWINDOW_BIG_CELL = 128;
 constexpr int32_t IWINDOW_SMALL_CELL = 8;
+/** Width of the small frame's border line (inside its outer edge; the content starts 6 in). */
+constexpr int32_t IWINDOW_SMALL_BORDER = 2;
 /** Side of the close button. */
 constexpr int32_t IWINDOW_CLOSE_SIZE = 23;
 /** The tab row starts 54 below the frame's top and the content 80 below it: the tab

@@ -938,6 +938,7 @@ TEST_F(ScreenshotsTool, AliensScreen)
     diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
     diplomacy[OWNER_EMPIRE][race].truce = diplomacy[race][OWNER_EMPIRE].truce = 0;
     view(race, ALIENS_TAB_ESPIONAGE, "aliens_race_espionage");
+    view(race, ALIENS_TAB_MASS_ORDERS, "aliens_race_mass_orders");
     view(race, ALIENS_TAB_RELATIONS, "aliens_race_relations");
     if (xeno != 0) view(xeno, ALIENS_TAB_OVERVIEW, "aliens_xeno_overview");
     // The developer's strip under the window, its treaty panels and the race's panel.
@@ -1019,6 +1020,15 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     shot("politics_laws_tree_reforms_button", 5, 5);
     inGameSubSubTab = 2;
     shot("politics_reforms", 5, 5);
+    // The first reform under way for a turn with every house and the people behind it, and
+    // the tooltip of its progress line.
+    const int32_t reform = reformAtOrder(1);
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) reformSetHouseSupport(reform, h);
+    reformSetPopularSupport(reform);
+    ASSERT_TRUE(reformInitiate(reform));
+    reformsTurn();
+    shot("politics_reforms_in_progress", 5, 5);
+    shot("politics_reforms_progress_tooltip", iWindowContent.x + 60, iWindowContent.y + 40 + 30 + 8);
     inGameSubSubTab = 1;
     shot("politics_edicts", 5, 5);
 }
@@ -1174,6 +1184,14 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_tooltip_tactical", content.x + 40, content.y + 150 + 100 + 2 + 209 + 2 + 20);
     open(alien, 7);
     shot("planet_orders_alien", 10, 10);
+    // An explored planet nobody holds: the orders for all uninhabited planets.
+    const int32_t empty = first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE; });
+    ASSERT_NE(empty, 0);
+    const uint8_t wasExplored = planets[empty].explored;
+    planets[empty].explored = 1;
+    open(empty, 7);
+    shot("planet_orders_uninhabited", 10, 10);
+    planets[empty].explored = wasExplored;
 
     // An unexplored planet and a singularity.
     open(first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; }), 0);

@@ -1,9 +1,12 @@
 // aliens_screen_test.cpp: the aliens screen in real in-game frames: the list, every tab of
 // a civilized and of a xeno race and the relations panel draw with no error logged and
 // change nothing; the progress tooltips and the race card of the planet screen; the
-// window tab and a bad selection return to the list; the developer panel's buttons; a war
-// declared and a truce cancelled by clicks change both records of the pair and show in
-// the next turn's reports; peace comes through the developer strip.
+// window tab and a bad selection return to the list; the mass orders in one column inside
+// the tab; the developer panel's buttons; a war declared and a truce cancelled by clicks
+// change both records of the pair and show in the next turn's reports; peace comes
+// through the developer strip.
+#include "empire/model/planet_actions.h"
+#include "empire/ui/planet_screen_parts.h"
 #include "engine/core/dice.h"
 #include "game/flow/endturn.h"
 #include "game/ui/screens_table.h"
@@ -158,6 +161,41 @@ TEST_F(AliensScreenTest, EveryViewDrawsAndChangesNothing)
     EXPECT_EQ(snapshot(), atWar) << "viewing the screen changed the game";
     diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(AliensScreenTest, MassOrdersStandInOneColumnInsideTheTabAndWork)
+{
+    // The six buttons of a race's orders start where the first does, are as wide, and stay
+    // inside the tab's panel (the guard checks every frame); a click claims.
+    layoutChecked = true;
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    open(race, ALIENS_TAB_MASS_ORDERS);
+    const CGUIElement* first = find(PLANETID_MASSORDER_FIRST + MASSORDER_CLAIM_FRONTIER);
+    ASSERT_NE(first, nullptr);
+    for (int32_t order = MASSORDER_CLAIM_NEARBY; order <= MASSORDER_GENERAL_RETREAT; ++order) {
+        const CGUIElement* e = find(PLANETID_MASSORDER_FIRST + order);
+        ASSERT_NE(e, nullptr) << order;
+        EXPECT_EQ(e->x, first->x) << order;
+        EXPECT_EQ(e->w, first->w) << order;
+        EXPECT_GT(e->y, first->y) << order;
+    }
+    // The race's planets unclaimed, one of them explored at least.
+    int32_t held = 0;
+    for (int32_t p = 1; p <= lastPlanet; ++p)
+        if (planets[p].systemKind == SYSTEMKIND_NORMAL && planets[p].owner == race) {
+            planets[p].claimed = 0;
+            if (held++ == 0) planets[p].explored = 1;
+        }
+    ASSERT_GT(held, 0);
+    clickElement(PLANETID_MASSORDER_FIRST + MASSORDER_CLAIM_ALL);
+    for (int32_t p = 1; p <= lastPlanet; ++p) {
+        if (planets[p].systemKind == SYSTEMKIND_NORMAL && planets[p].owner == race && planets[p].explored) {
+            EXPECT_EQ(planets[p].claimed, 1) << p;
+        }
+    }
+    gameFrame();
+    EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
 TEST_F(AliensScreenTest, ProgressTooltipsCapShowReadinessAndWartime)

@@ -126,6 +126,19 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         {"a box written past its edge",
          {window, item(LAYOUT_CONTROL, 120, 120, 100, 40, "", 7, 1), item(LAYOUT_TEXT, 130, 130, 100, 16, "Organic matter")}, 1,
          "leaves control"},
+        {"a crest over a line", {window, item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress"), item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest")},
+         1, "is drawn over text"},
+        {"a line over a crest", {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress")},
+         1, "covers picture"},
+        {"a crest over a crest", {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_PICTURE, 170, 118, 30, 30, "crest")},
+         1, "covers picture"},
+        {"crests side by side after a line",
+         {window, item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress"), item(LAYOUT_PICTURE, 330, 118, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 362, 118, 30, 30, "crest")},
+         0, ""},
+        {"a crest as a button's face", {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
+         0, ""},
+        {"a crest past its panel's edge", {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")}, 1, "leaves panel"},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -216,6 +229,10 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
     planets[alien].explored = planets[alien].recon = 1;
     const int32_t unexplored = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });
     const int32_t singularity = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_SPECIAL; });
+    const int32_t uninhabited = firstPlanet([unexplored](const CPlanet& p) {
+        return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE && &p != &planets[unexplored];
+    });
+    planets[uninhabited].explored = 1;
     checkViews({
         {"planet overview (capital)", planet(capital, 0)},
         {"planet overview (colony)", planet(colony, 0)},
@@ -226,6 +243,7 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
         {"planet governor", planet(capital, 4)},
         {"planet orders", planet(capital, 7)},
         {"planet orders (alien)", planet(alien, 7)},
+        {"planet orders (uninhabited)", planet(uninhabited, 7)},
         {"planet strategic actions", planet(alien, 8)},
         {"planet rename", planet(capital, 9)},
         {"list of planets", [] { openScreen(INGAME_SCREEN_PLANET_LIST, 0); }},
@@ -234,10 +252,20 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
 
 TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
 {
+    // A reform under way for a turn with every house and the people behind it: its row
+    // holds the progress line, the bar and the most crests.
+    game.lawFlags[LAW_REFORMS_ACT] = 1;
+    const int32_t reform = reformAtOrder(1);
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) reformSetHouseSupport(reform, h);
+    reformSetPopularSupport(reform);
+    ASSERT_TRUE(reformInitiate(reform));
+    reformsTurn();
+    ASSERT_GT(reforms[static_cast<size_t>(reform)].progress, 0);
     checkViews({
         {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }},
         {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); }},
         {"Empire: laws", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
+        {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2); }},
         {"Empire: summary", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }},
         {"Noble houses", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE); }},
         {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }},
@@ -451,6 +479,25 @@ TEST_F(LayoutGuardTest, EveryOfficeBarLabelFitsItsBar)
             }
     });
     EXPECT_LAYOUT_CLEAN("office bars");
+}
+
+TEST_F(LayoutGuardTest, ASmallWindowHoldsWhatLiesInsideItsBorderLine)
+{
+    // The frame's border line is no room for the window's texts and controls: the panel
+    // recorded is the frame without it (the inset style shows from one cell down).
+    driver().frame([] {
+        iWindowSmall(0, 100, 100, 300, 200);
+        iWindowSmall(1, 100, 400, 300, 200);
+    });
+    std::vector<CLayoutItem> panels;
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == LAYOUT_PANEL) panels.push_back(i);
+    ASSERT_EQ(panels.size(), 2u);
+    const int32_t b = IWINDOW_SMALL_BORDER, cell = IWINDOW_SMALL_CELL;
+    EXPECT_EQ(std::vector<int32_t>({panels[0].x, panels[0].y, panels[0].w, panels[0].h}),
+              std::vector<int32_t>({100 + b, 100 + b, 300 - 2 * b, 200 - 2 * b}));
+    EXPECT_EQ(std::vector<int32_t>({panels[1].x, panels[1].y, panels[1].w, panels[1].h}),
+              std::vector<int32_t>({108 + b, 391 + cell + b, 284 - 2 * b, 200 - cell - 2 * b}));
 }
 
 /** The front end's pages at the game's own window size. */

@@ -31,6 +31,7 @@ constexpr int32_t ID_CONSTRUCTION_FIRST = 61;
 constexpr int32_t ID_SUMMON = 70;
 constexpr int32_t ID_STRIKE_FIRST = 72;
 constexpr int32_t ID_MASSORDERS = 35;
+constexpr int32_t ID_MASSORDER_FIRST = 40;  ///< + the mass order
 constexpr int32_t PLANETID_INSPECT_FIRST = 500;
 constexpr int32_t ID_LIST_TAB_FIRST = 300;
 constexpr int32_t ID_LIST_ROW_FIRST = 400;
@@ -330,6 +331,36 @@ TEST_F(PlanetScreensTest, TheOrdersButtonOpensTheMassOrdersAndTReturns)
     key(SDLK_t);
     gameFrame();
     EXPECT_EQ(inGameSubTab, 0);
+}
+
+TEST_F(PlanetScreensTest, MassOrdersStandInOneColumnForEveryKindOfOwner)
+{
+    // Uninhabited, imperial and alien planets: the orders tab's buttons start where the
+    // first does and are as wide (the guard keeps them inside the tab's panel).
+    layoutChecked = true;
+    const int32_t uninhabited =
+        firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE; });
+    ASSERT_NE(uninhabited, 0);
+    planets[uninhabited].explored = 1;
+    const struct {
+        int32_t planet, firstOrder, lastOrder;
+    } cases[] = {
+        {uninhabited, MASSORDER_CLAIM_UNINHABITED, MASSORDER_ABANDON_UNINHABITED},
+        {game.capitalPlanet, MASSORDER_CANCEL_RETREAT, MASSORDER_CANCEL_RETREAT},
+        {alienPlanet(), MASSORDER_CLAIM_FRONTIER, MASSORDER_GENERAL_RETREAT},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.planet, 0);
+        open(c.planet, 7);
+        const CGUIElement* first = find(ID_MASSORDER_FIRST + c.firstOrder);
+        ASSERT_NE(first, nullptr) << c.planet;
+        for (int32_t order = c.firstOrder + 1; order <= c.lastOrder; ++order) {
+            const CGUIElement* e = find(ID_MASSORDER_FIRST + order);
+            ASSERT_NE(e, nullptr) << order;
+            EXPECT_EQ(e->x, first->x) << order;
+            EXPECT_EQ(e->w, first->w) << order;
+        }
+    }
 }
 
 TEST_F(PlanetScreensTest, ListTabsSearchAndRowsOpenPlanets)

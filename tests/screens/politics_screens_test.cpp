@@ -2,8 +2,9 @@
 // without an error and changes nothing of the game (the ministries' efficiency is not
 // written, no vote is evaluated, no die is drawn); the courtier, minister and member
 // windows taken by clicks and closed by Escape; laws passed and reforms started by
-// clicks with the law buttons' states; and a council session played by clicks that
-// ends the same whether or not its tab was open.
+// clicks with the law buttons' states; a reform under way with its supporters beside its
+// progress line; and a council session played by clicks that ends the same whether or
+// not its tab was open.
 #include "court/model/court_services.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"
@@ -455,6 +456,45 @@ TEST_F(PoliticsScreensTest, ReformsStartAndMoveByClicks)
     EXPECT_EQ(reformInProgress(), reform);
     gameFrame();
     EXPECT_FALSE(placed(ID_INITIATE + reform));  // in progress: its bar instead
+}
+
+TEST_F(PoliticsScreensTest, AReformUnderWayShowsItsSupportersBesideItsProgressLine)
+{
+    // Started with four more houses and the people behind it and a turn of progress: the
+    // progress line stays readable, the supporters' crests in house order and the people's
+    // picture follow it on the row (the guard checks that nothing covers anything).
+    layoutChecked = true;
+    game.lawFlags[LAW_REFORMS_ACT] = 1;
+    const int32_t reform = reformAtOrder(1);
+    for (int32_t h : {2, 3, 5, 7}) reformSetHouseSupport(reform, h);
+    reformSetPopularSupport(reform);
+    std::vector<int32_t> supporters;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+        if (reforms[static_cast<size_t>(reform)].houseSupport[h]) supporters.push_back(h);
+    ASSERT_GE(supporters.size(), 4u);
+    ASSERT_TRUE(reformInitiate(reform));
+    reformsTurn();
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+    gameFrames(2);
+    const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+    const CLayoutItem* line = nullptr;
+    for (const CLayoutItem& i : items)
+        if (i.kind == LAYOUT_TEXT && i.text.rfind("Progress ", 0) == 0) line = &i;
+    ASSERT_NE(line, nullptr);
+    std::vector<const CLayoutItem*> row;
+    for (const CLayoutItem& i : items)
+        if (i.kind == LAYOUT_PICTURE && i.y < line->y + line->h + 30 && i.y + i.h > line->y) row.push_back(&i);
+    ASSERT_EQ(row.size(), supporters.size() + 1);
+    for (size_t k = 0; k < row.size(); ++k) {
+        EXPECT_GE(row[k]->x, line->x + line->w) << k;
+        if (k > 0) {
+            EXPECT_GT(row[k]->x, row[k - 1]->x) << k;
+        }
+        if (k < supporters.size()) {
+            EXPECT_EQ(row[k]->id, supporters[k]) << k;
+        }
+    }
+    EXPECT_EQ(row.back()->text, "popular support");
 }
 
 TEST_F(PoliticsScreensTest, CouncilSessionEndsTheSameWithOrWithoutTheTab)

@@ -59,6 +59,7 @@ std::string describe(const CLayoutItem& i)
     case LAYOUT_TEXT: kind = "text"; break;
     case LAYOUT_CONTROL: kind = "control " + std::to_string(i.id); break;
     case LAYOUT_WINDOW: kind = "window"; break;
+    case LAYOUT_PICTURE: kind = "picture"; break;
     default: kind = "panel"; break;
     }
     std::string text = i.text;
@@ -87,6 +88,9 @@ bool bevelled(const CLayoutItem& i) { return i.kind == LAYOUT_CONTROL && (i.type
 bool isBox(const CLayoutItem& i) { return bevelled(i) && i.text.empty() && i.w >= 24 && i.h >= 24; }
 
 bool isContainer(const CLayoutItem& i) { return i.kind == LAYOUT_PANEL || i.kind == LAYOUT_AREA || isBox(i); }
+
+/** A picture that tells something on its own (a crest drawn as a control's label is checked with it). */
+bool standalonePicture(const CLayoutItem& i) { return i.kind == LAYOUT_PICTURE && i.labelOf < 0 && i.w > 0 && i.h > 0; }
 
 }  // namespace
 
@@ -167,7 +171,8 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         if (i.kind == LAYOUT_WINDOW && !inside(boxOf(i), screen)) fault(k, "leaves the screen");
         if (!checked(k)) continue;
         const bool text = i.kind == LAYOUT_TEXT;
-        if (!text && !visibleControl(i)) continue;
+        const bool picture = standalonePicture(i);
+        if (!text && !picture && !visibleControl(i)) continue;
         const Box b = boxOf(i);
         size_t holderIndex = items.size();  // the panel or box it belongs to (none: window, screen)
 
@@ -219,6 +224,12 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
                 // Partly on a panel it does not start in: it crosses the panel's edge.
                 if (p != holderIndex && !inside(b, ob) && (i.labelOf < 0 || !bevelled(items[static_cast<size_t>(i.labelOf)])))
                     fault(k, "crosses the edge of " + describe(o));
+            } else if (picture) {
+                // A picture hides no text and no other picture (it may be a button's face).
+                if (o.kind == LAYOUT_TEXT) fault(k, "is drawn over " + describe(o));
+                else if (standalonePicture(o)) fault(k, "covers " + describe(o));
+            } else if (text && standalonePicture(o)) {
+                fault(k, "covers " + describe(o));
             } else if (text && o.kind == LAYOUT_TEXT) {
                 if (sameBox(b, ob) && i.text == o.text) continue;  // the same text drawn twice
                 fault(k, "covers " + describe(o));
@@ -242,7 +253,7 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         for (size_t p = k; p-- > 0;) {
             if (layerOf[p] != layerOf[k]) break;
             const CLayoutItem& o = items[p];
-            if (o.free || (o.kind != LAYOUT_TEXT && !visibleControl(o))) continue;
+            if (o.free || (o.kind != LAYOUT_TEXT && !visibleControl(o) && !standalonePicture(o))) continue;
             if (o.kind == LAYOUT_TEXT && o.labelOf >= 0) continue;  // its control is checked
             if (overlap(b, boxOf(o)) > 0) fault(k, "is drawn over " + describe(o));
         }

@@ -5,12 +5,14 @@
 // window, a modal box, the quick menu) with what is drawn inside it, what is drawn after
 // a window was ended, and the overlays meant to lie over everything (the active tooltip,
 // the frame's status corner). Within a layer:
-//  - a text or a control stays inside the panel or window it starts in (the last one
-//    drawn before it that holds its top left corner; the screen when there is none), and
-//    a control's own label stays inside the control;
+//  - a text, a control or a picture stays inside the panel or window it starts in (the
+//    last one drawn before it that holds its top left corner; the screen when there is
+//    none; a small window's panel is what lies inside its border line), and a control's
+//    own label stays inside the control;
 //  - no text covers another text, no control another control, no text reaches partly
-//    into a control it does not label, and no panel is drawn over what was drawn before
-//    it in the same layer.
+//    into a control it does not label, no picture (a crest) covers a text or another
+//    picture nor a text a picture (a picture may be a button's face), and no panel is
+//    drawn over what was drawn before it in the same layer.
 // Besides, nothing drawn after a window was ended may lie on that window (tooltips and
 // the status corner excepted).
 //
