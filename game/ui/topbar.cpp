@@ -42,23 +42,29 @@ struct CTopBarCategory {
     const char* icon;
     int32_t key;
     int32_t screen;
+    /** On its own screen the button first clears the screen's selection (the research
+     *  screen's field, the aliens screen's race) and goes back to the map only when there
+     *  is none; the other buttons go back to the map at once. */
+    bool clearsSelectionFirst;
 };
 const CTopBarCategory CATEGORIES[TOPBAR_CATEGORIES] = {
     {"Empire", "Audience, Court, Ministries, Laws, Summary", "data/images/interface/topbar/b-empire.png", SDLK_F1,
-     INGAME_SCREEN_EMPIRE},
+     INGAME_SCREEN_EMPIRE, false},
     {"Noble Houses", "The Great Noble Houses & The Great Council", "data/images/interface/topbar/b-noblehouse.png",
-     SDLK_F2, INGAME_SCREEN_NOBLES},
+     SDLK_F2, INGAME_SCREEN_NOBLES, false},
     {"Finances", "Taxes, Budget, Trade", "data/images/interface/topbar/b-finances.png", SDLK_F3,
-     INGAME_SCREEN_FINANCES},
-    {"Research", "Technologies", "data/images/interface/topbar/b-research.png", SDLK_F4, INGAME_SCREEN_RESEARCH},
+     INGAME_SCREEN_FINANCES, false},
+    {"Research", "Technologies", "data/images/interface/topbar/b-research.png", SDLK_F4, INGAME_SCREEN_RESEARCH,
+     true},
     {"Industry", "Economy, Agriculture, Manufacturing, Rare Resources", "data/images/interface/topbar/b-industry.png",
-     SDLK_F5, INGAME_SCREEN_ECONOMY},
+     SDLK_F5, INGAME_SCREEN_ECONOMY, false},
     {"Military", "Fleets, Ship Design, etc", "data/images/interface/topbar/b-military.png", SDLK_F6,
-     INGAME_SCREEN_MILITARY},
-    {"Aliens", "Diplomacy & Intelligence", "data/images/interface/topbar/b-alien.png", SDLK_F7, INGAME_SCREEN_ALIENS},
+     INGAME_SCREEN_MILITARY, false},
+    {"Aliens", "Diplomacy & Intelligence", "data/images/interface/topbar/b-alien.png", SDLK_F7, INGAME_SCREEN_ALIENS,
+     true},
     {"Tasks & Goals", "Victory conditions, Imperial goals", "data/images/interface/topbar/b-tasks.png", SDLK_F8,
-     INGAME_SCREEN_TASKS},
-    {"[dev] TEST", "", "data/images/interface/topbar/b-test.png", SDLK_F9, INGAME_SCREEN_DEV_TEST},
+     INGAME_SCREEN_TASKS, false},
+    {"[dev] TEST", "", "data/images/interface/topbar/b-test.png", SDLK_F9, INGAME_SCREEN_DEV_TEST, false},
 };
 constexpr int32_t CATEGORY_DEV = 9;
 
@@ -186,9 +192,8 @@ void topBarCategoryTooltips(int32_t x, int32_t y)
         const CTopBarCategory& c = CATEGORIES[i];
         // The keys reach the buttons only while no quick menu or box holds the input.
         if (!guiClicked(id) && (engineInput.keyPressed != c.key || guiInputBlocked())) continue;
-        // On its own screen, a category button first clears the screen's selection
-        // (the research screen's technology, the aliens screen's race).
-        if (inGameScreenId == c.screen && ingameScreenSelection(c.screen) != 0) {
+        // Research and Aliens, on their own screen, first clear its selection.
+        if (c.clearsSelectionFirst && inGameScreenId == c.screen && ingameScreenSelection(c.screen) != 0) {
             ingameScreenSetSelection(c.screen, 0);
             continue;
         }

@@ -1,8 +1,11 @@
 // topbar_test.cpp: the top bar in real offscreen frames: End Turn by click and Enter,
 // its council and audience redirection, the automatic end-turn mode, the category
-// buttons and F-keys, and the megalopolis buttons.
+// buttons and F-keys (on their own screen with and without its selection), and the
+// megalopolis buttons.
 #include "tests/screens/ingame_test_support.h"
 
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
 #include "empire/ui/empire_screens.h"
 #include "gui/model/tooltip_model.h"
 #include "military/ui/aliens_screen.h"
@@ -12,12 +15,16 @@
 
 namespace {
 /** What the turn's reports are, set right before the turn start reads them (the end of
- *  turn calls the turn-view closers just before reportsTurnStart). */
+ *  turn closes last turn's views just before reportsTurnStart). */
 enum class ETurnReports { Natural, Event, Misc, None };
 ETurnReports turnReports = ETurnReports::Natural;
-/** Replaces the turn's reports by the chosen ones. */
-void setTurnReports()
+/** The frame's own closer of last turn's views, run before the reports are replaced. */
+void (*frameCloseTurnViews)() = nullptr;
+/** Closes last turn's views as the frame does, then replaces the turn's reports by the
+ *  chosen ones. */
+void closeTurnViewsAndSetReports()
 {
+    if (frameCloseTurnViews != nullptr) frameCloseTurnViews();
     if (turnReports == ETurnReports::Natural) return;
     reportsClear();
     if (turnReports == ETurnReports::Event) reportAdd(REPORT_KIND_EVENT, "Event", "Something happened");
@@ -57,7 +64,6 @@ protected:
 
 TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndShowsTheReportsWhenAnEventCame)
 {
-    ingameAddTurnViewCloser(setTurnReports);
     struct Case {
         const char* how;
         ETurnReports reports;
@@ -76,13 +82,18 @@ TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndShowsTheReportsWhenAnEventCame)
         game.councilScreenPending = 0;
         inGameScreenId = c.screenBefore;
         gameFrame();
+        // The frame installs its hooks at its start: the turn is ended in a frame of the
+        // top bar alone, with the frame's closer of last turn's views wrapped.
+        CFlowHooks hooks = flowHooks();
+        frameCloseTurnViews = hooks.closeTurnViews;
+        hooks.closeTurnViews = closeTurnViewsAndSetReports;
+        flowHooksSet(hooks);
         const int32_t turn = game.turn;
-        if (std::string(c.how) == "click") {
-            clickEndTurn();
-        } else {
+        if (std::string(c.how) == "click")
+            driver().click(screenWidth - 62, 20);
+        else
             key(SDLK_RETURN);
-            gameFrame();
-        }
+        driver().frame([] { topBarMenuButtons(); });
         EXPECT_EQ(game.turn, turn + 1) << c.how;
         EXPECT_EQ(inGameScreenId, c.screenAfter) << c.how << " " << static_cast<int>(c.reports);
         if (c.reports == ETurnReports::Event) {
@@ -237,23 +248,74 @@ TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
     ingameCleanScreen = 0;
 }
 
-TEST_F(TopBarTest, ResearchAndAliensClearTheirSelectionFirst)
+TEST_F(TopBarTest, OnTheirOwnScreenOnlyResearchAndAliensClearTheSelectionFirst)
 {
-    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 0, 0);
-    researchSelection = 5;
-    key(SDLK_F4);
-    gameFrame();
-    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_RESEARCH);
-    EXPECT_EQ(researchSelection, 0);
-    key(SDLK_F4);
-    gameFrame();
-    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
-    ingameOpenScreen(INGAME_SCREEN_ALIENS, 0, 0);
-    aliensSelectedRace = 17;
-    key(SDLK_F7);
-    gameFrame();
-    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_ALIENS);
-    EXPECT_EQ(aliensSelectedRace, 0);
+    // A button on its own screen goes back to the map (tabs 0) and leaves the screen's
+    // selection as it is; Research and Aliens with a selection clear it and stay.
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    int32_t race = 0;
+    for (int32_t o = 2; o < ownerCount && race == 0; ++o)
+        if (owners[o].exists) race = o;
+    constexpr int32_t HOUSE = 3;
+    struct Case {
+        int32_t button;  ///< 1..8
+        int32_t key;
+        int32_t screen, subTab, subSubTab;  ///< the screen as shown, its selection's tab
+        int32_t (*selection)();
+        void (*setSelection)(int32_t);
+        int32_t value;
+        bool clearsFirst;
+    };
+    const Case cases[] = {
+        {1, SDLK_F1, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0, courtierWindowSelection,
+         courtierWindowSetSelection, holders[10], false},
+        {2, SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, nobleHousesSelection,
+         nobleHousesSetSelection, houses[HOUSE].head, false},
+        {3, SDLK_F3, INGAME_SCREEN_FINANCES, 1, 0, nullptr, nullptr, 0, false},
+        {4, SDLK_F4, INGAME_SCREEN_RESEARCH, 10, 0, [] { return researchSelection; },
+         [](int32_t v) { researchSelection = v; }, 2, true},
+        {5, SDLK_F5, INGAME_SCREEN_ECONOMY, 1, 0, nullptr, nullptr, 0, false},
+        {6, SDLK_F6, INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, militaryFleetSelection,
+         militaryFleetSetSelection, 1, false},
+        {7, SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, [] { return aliensSelectedRace; },
+         [](int32_t v) { aliensSelectedRace = v; }, race, true},
+        {8, SDLK_F8, INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY, 0, nullptr, nullptr, 0, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool click : {false, true}) {
+            for (const bool selected : {false, true}) {
+                if (selected && c.selection == nullptr) continue;
+                SCOPED_TRACE(testing::Message() << "button " << c.button << (click ? " clicked" : " key")
+                                                << (selected ? " with a selection" : ""));
+                if (c.setSelection != nullptr) {
+                    ASSERT_GT(c.value, 0);
+                    c.setSelection(0);
+                }
+                ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
+                if (selected) c.setSelection(c.value);
+                gameFrames(2);
+                ASSERT_EQ(inGameScreenId, c.screen);
+                ASSERT_EQ(inGameSubTab, c.subTab);
+                if (selected) {
+                    ASSERT_EQ(c.selection(), c.value);
+                }
+                if (click)
+                    driver().click(35 + 58 * (c.button - 1) + 20, 24 + 16);
+                else
+                    key(c.key);
+                gameFrame();
+                const bool stays = selected && c.clearsFirst;
+                EXPECT_EQ(inGameScreenId, stays ? c.screen : INGAME_SCREEN_MAP);
+                EXPECT_EQ(inGameSubTab, stays ? c.subTab : 0);
+                EXPECT_EQ(inGameSubSubTab, stays ? c.subSubTab : 0);
+                if (selected) {
+                    EXPECT_EQ(c.selection(), c.clearsFirst ? 0 : c.value);
+                }
+            }
+        }
+        if (c.setSelection != nullptr) c.setSelection(0);
+    }
 }
 
 TEST_F(TopBarTest, CategoryButtonClickAndBadIdsAreLogged)
