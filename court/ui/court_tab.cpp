@@ -328,7 +328,6 @@ int32_t pageOfFolder(int32_t action)
 /** The Court tab. */
 void courtTab()
 {
-    politicsScreensRegister();
     const IWindowRect& c = iWindowContent;
     tSetPosition(c.x, tGetY());
     tNewLine();

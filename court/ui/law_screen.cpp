@@ -363,7 +363,6 @@ CLawButtonState lawButtonState(int32_t slot)
 /** The Laws tab. */
 void lawScreen()
 {
-    politicsScreensRegister();
     const IWindowRect c = iWindowContent;
     iWindowSmall(0, c.x, c.y, c.w - 266, c.h);
     tEndMeasure();

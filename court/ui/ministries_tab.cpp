@@ -228,7 +228,6 @@ std::string ministerActionText(const CCourtAction& a, int32_t d, CRichText& tip)
 /** The Ministries tab. */
 void ministriesTab()
 {
-    politicsScreensRegister();
     const IWindowRect& c = iWindowContent;
     tSetPosition(c.x, tGetY());
     const int32_t y0 = tGetY() + 8;

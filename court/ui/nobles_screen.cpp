@@ -334,7 +334,6 @@ void houseDevPanel(int32_t house)
 /** The Noble Houses window. */
 void noblesTabScreen()
 {
-    politicsScreensRegister();
     iWindowOpen(0, 3, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
     iWindowTitle(textTranslate("Noble Houses"));
     if (inGameSubTab == 0) inGameSubTab = INGAME_SUBTAB_NOBLES_HOUSE;

@@ -16,12 +16,6 @@ void politicsScreensReset()
     politicsScreens.councilTestMode = testMode;  // a developer switch: lives for the run
 }
 
-/** Registers the reset as a closer of last turn's views (the frame keeps it once). */
-void politicsScreensRegister()
-{
-    ingameAddTurnViewCloser(politicsScreensReset);
-}
-
 /** An action button for a listed action. */
 bool politicsActionButton(const char* label, const CCourtAction& action, const CRichText& tooltip, bool folder)
 {

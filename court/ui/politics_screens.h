@@ -48,7 +48,8 @@ struct CPoliticsScreensState {
 };
 extern CPoliticsScreensState politicsScreens;
 
-/** Closes every window and card and forgets the pages (a new game, the end of a turn). */
+/** Closes every window and card and forgets the pages (the screens' tests start from it;
+ *  a new game and the end of a turn close the views through the frame's table of views). */
 void politicsScreensReset();
 
 // [SECTION] Court tab (court_tab.cpp)
@@ -124,7 +125,5 @@ struct CCourtAction;
  *  replaces the tooltip, a silent one only disables it), the folder icon for page links.
  *  True when clicked. */
 bool politicsActionButton(const char* label, const CCourtAction& action, const CRichText& tooltip, bool folder = false);
-/** Registers the courts' windows with the frame's closers of last turn's views (once). */
-void politicsScreensRegister();
 /** The Back button of a window page (no tooltip); true when clicked. */
 bool politicsBackButton();

@@ -44,7 +44,6 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <cstring>
-#include <vector>
 
 // [SECTION] State
 
@@ -66,8 +65,6 @@ int32_t lastWindowRight = 0;
 bool fontToggle = false;
 /** The music pick draws from its own sequence so that the game's dice stay untouched. */
 uint32_t musicDiceState = 12345u;
-/** Functions of the screens that close views showing last turn's state. */
-std::vector<void (*)()> turnViewClosers;
 
 /** Font sizes of the frame. */
 constexpr int32_t FONT_TEXT = 16;
@@ -96,23 +93,19 @@ void ingameOpenScreen(int32_t screen, int32_t subTab, int32_t subSubTab)
     inGameWindowId = 0;
 }
 
-/** Registers a screen's closer of last turn's views (called by ingameCloseTurnViews). */
-void ingameAddTurnViewCloser(void (*closer)())
-{
-    for (auto* c : turnViewClosers)
-        if (c == closer) return;
-    if (closer) turnViewClosers.push_back(closer);
-}
-
 namespace {
 /** The end of turn clears the map's highlighted planet (the located planet) and closes
- *  the views showing last turn's state. */
+ *  the views showing last turn's state: the rows of the table of Escape views marked so,
+ *  through the screens' own setters. */
 void closeTurnViews()
 {
 #if INGAME_HAVE_STARMAP
     mapView.lastCentred = 0;
 #endif
-    for (auto* c : turnViewClosers) c();
+    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) {
+        const CIngameEscapeView& v = INGAME_ESCAPE_VIEWS[i];
+        if (v.closedAtTurnEnd) v.setSelection(0);
+    }
 }
 
 /** A new game or a load: the plain map, no window, no selections. */
@@ -129,8 +122,10 @@ void resetScreen()
     closeTurnViews();
 }
 
-/** The developer's saved view into the navigation state. Fleet, squadron design, ship
- *  and audience have no selection on the screens built so far; their values wait. */
+/** The developer's saved view into the navigation state: the screen, its tabs, the
+ *  planet, the race and the research field. The saved fleet, squadron design, ship and
+ *  audience values are not restored (nor captured: they are saved as 0), although the
+ *  military and audience screens now keep those selections. */
 void restoreDevView(const int32_t view[DEV_VIEW_VALUES])
 {
     inGameScreenId = view[DEV_VIEW_SCREEN];
@@ -691,6 +686,5 @@ void ingameResetAll()
     ingameDevVariables = 0;
     ingameAreas = CIngameAreaStore();
     lastWindowRight = 0;
-    turnViewClosers.clear();
     starmapStateReset();
 }

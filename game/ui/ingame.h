@@ -66,10 +66,6 @@ extern int32_t ingameHelpPage;  ///< page of the help window; 0 when "?" opens i
 void ingameToggleScreen(int32_t screen);
 /** Opens a screen on a sub-tab and sub-sub-tab; the window is closed. */
 void ingameOpenScreen(int32_t screen, int32_t subTab, int32_t subSubTab);
-/** Registers a screen's function that closes its views of last turn's state (audience
- *  decision, fleet views, member card, minister and courtier windows); the end of turn
- *  and a new game call every registered one. */
-void ingameAddTurnViewCloser(void (*closer)());
 
 // [SECTION] Settings the frame reads (the options screens write them; the stored
 // options are menus/model/options.h: frames per second, experimental features,

@@ -40,18 +40,18 @@ const CIngameScreen INGAME_SCREENS[] = {
 };
 const size_t INGAME_SCREEN_COUNT = std::size(INGAME_SCREENS);
 
-/** Flag of the Escape rule, the view's selection, its setter. */
+/** Flag of the Escape rule, the view's selection, its setter, closed at the end of a turn. */
 const CIngameEscapeView INGAME_ESCAPE_VIEWS[] = {
-    {&CGoBackState::audienceDecisionOpen, audienceDecisionSelection, audienceDecisionSetSelection},
-    {&CGoBackState::courtierWindowOpen, courtierWindowSelection, courtierWindowSetSelection},
-    {&CGoBackState::ministerWindowOpen, ministerWindowSelection, ministerWindowSetSelection},
-    {&CGoBackState::houseMemberCardOpen, nobleHousesSelection, nobleHousesSetSelection},
-    {&CGoBackState::fleetSecondLevelOpen, militaryOfficerSelection, militaryOfficerSetSelection},
-    {&CGoBackState::technologySelected, researchSelected, researchSelect},
-    {&CGoBackState::fleetSelected, militaryFleetSelection, militaryFleetSetSelection},
-    {&CGoBackState::designSelected, militaryDesignSelection, militaryDesignSetSelection},
-    {&CGoBackState::shipSelected, militaryShipSelection, militaryShipSetSelection},
-    {&CGoBackState::raceSelected, aliensSelected, aliensSelect},
+    {&CGoBackState::audienceDecisionOpen, audienceDecisionSelection, audienceDecisionSetSelection, true},
+    {&CGoBackState::courtierWindowOpen, courtierWindowSelection, courtierWindowSetSelection, true},
+    {&CGoBackState::ministerWindowOpen, ministerWindowSelection, ministerWindowSetSelection, true},
+    {&CGoBackState::houseMemberCardOpen, nobleHousesSelection, nobleHousesSetSelection, true},
+    {&CGoBackState::fleetSecondLevelOpen, militaryOfficerSelection, militaryOfficerSetSelection, true},
+    {&CGoBackState::technologySelected, researchSelected, researchSelect, false},
+    {&CGoBackState::fleetSelected, militaryFleetSelection, militaryFleetSetSelection, false},
+    {&CGoBackState::designSelected, militaryDesignSelection, militaryDesignSetSelection, false},
+    {&CGoBackState::shipSelected, militaryShipSelection, militaryShipSetSelection, false},
+    {&CGoBackState::raceSelected, aliensSelected, aliensSelect, false},
 };
 const size_t INGAME_ESCAPE_VIEW_COUNT = std::size(INGAME_ESCAPE_VIEWS);
 

@@ -1,10 +1,11 @@
 // screens_table.h: the table of the in-game screens. The in-game frame and the top bar
 // reach every subsystem's screens through it, never by including their headers: a
-// screen id runs its screen; a screen with a selection (the research screen's
-// technology, the aliens screen's race) lets the frame read and clear it for the top
-// bar, a new game and the developer's saved view; the views that Escape closes (the
-// audience decision, the person windows, the fleet views, the selections of the
-// research, military and aliens screens) are rows of the table of Escape views.
+// screen id runs its screen; a screen with a selection lets the frame read and clear it
+// (a new game clears them all; the top bar's Research and Aliens buttons and the
+// developer's saved view read those of the research and aliens screens); the views that
+// Escape closes (the audience decision, the person windows, the fleet views, the
+// selections of the research, military and aliens screens) are rows of the table of
+// Escape views, which also marks the ones the end of a turn closes.
 //
 // Adding a screen: give it an id in game/ui/ingame.h (INGAME_SCREEN_...), declare its
 // function in its subsystem's ui header, and add one row to INGAME_SCREENS
@@ -32,14 +33,20 @@ extern const size_t INGAME_SCREEN_COUNT;
  *  and closes: the flag of the rule's state it answers to, and the screen's own accessors
  *  of the view (open while the selection is not 0; setting 0 closes it). The frame fills
  *  the rule's state from these at each Escape and closes the view whose flag the rule
- *  cleared, so the screens' state is the only record of what is open. */
+ *  cleared, so the screens' state is the only record of what is open. The end of a turn
+ *  closes, through the same setters, the views that show last turn's state (closedAtTurnEnd:
+ *  the audience decision, the courtier and minister windows, the house member card and the
+ *  fleet's officer window); the selections of the screens (the inspected fleet, the
+ *  research field, the design, the ship model, the race) stay. */
 struct CIngameEscapeView {
     bool CGoBackState::*flag;
     int32_t (*selection)();
     void (*setSelection)(int32_t value);
+    bool closedAtTurnEnd;
 };
 /** The views, one row per flag of CGoBackState but the High Command selection: the High
- *  Command tab keeps none (its page is no view), so that rule never finds one open. */
+ *  Command tab keeps none (its page is no view), so that rule never finds one open and
+ *  the end of a turn has none to close. */
 extern const CIngameEscapeView INGAME_ESCAPE_VIEWS[];
 extern const size_t INGAME_ESCAPE_VIEW_COUNT;
 

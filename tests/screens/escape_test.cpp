@@ -1,9 +1,12 @@
-// escape_test.cpp: Escape on the in-game screens in real frames. Each rule of the step
-// back, tried in its order, reads the screens' own views (the audience decision, the
-// courtier and minister windows, the house member card, the fleet's officer window, the
-// inspected fleet, the research screen's field, the squadron design, the ship model, the
-// race) and closes only the one it names, staying where the rule says; the audience
-// decision and the inspected fleet with its officer are also opened by clicks.
+// escape_test.cpp: Escape and the end of a turn on the in-game screens' views in real
+// frames. Each rule of the step back, tried in its order, reads the screens' own views
+// (the audience decision, the courtier and minister windows, the house member card, the
+// fleet's officer window, the inspected fleet, the research screen's field, the squadron
+// design, the ship model, the race) and closes only the one it names, staying where the
+// rule says; the audience decision and the inspected fleet with its officer are also
+// opened by clicks. The end of a turn closes the views of last turn's state (the
+// decision, the person windows, the member card, the officer window) and keeps the
+// selections.
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "court/model/throne_room.h"
@@ -17,6 +20,7 @@
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "military/model/fleets.h"
+#include "military/ui/aliens_screen.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/military_screens.h"
 #include "military/ui/squadrons_tab.h"
@@ -234,6 +238,86 @@ TEST_F(EscapeTest, AFleetInspectedByClicksClosesItsOfficerThenItselfThenTheWindo
     EXPECT_TRUE(placed(FLEETS_ID_INSPECT + 1));  // the seven panels again
     escape();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
+{
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    const int32_t design = owners[OWNER_EMPIRE].designTemplate;
+    // Every view open at once, the fleet before its officer (inspecting a fleet closes
+    // the officer window).
+    const std::pair<Flag, int32_t> views[] = {
+        {&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE},
+        {&CGoBackState::courtierWindowOpen, holders[10]},
+        {&CGoBackState::ministerWindowOpen, departmentGetMinister(2)},
+        {&CGoBackState::houseMemberCardOpen, houses[HOUSE].head},
+        {&CGoBackState::fleetSelected, 1},
+        {&CGoBackState::fleetSecondLevelOpen, officer(1, OFFICE_ADMIRAL)},
+        {&CGoBackState::technologySelected, 2},
+        {&CGoBackState::designSelected, design},
+        {&CGoBackState::shipSelected, 3},
+        {&CGoBackState::raceSelected, firstRace()},
+    };
+    // The views that show last turn's state (the High Command tab keeps no selection).
+    const Flag lastTurns[] = {&CGoBackState::audienceDecisionOpen, &CGoBackState::courtierWindowOpen,
+                              &CGoBackState::ministerWindowOpen, &CGoBackState::houseMemberCardOpen,
+                              &CGoBackState::fleetSecondLevelOpen};
+    const auto ofLastTurn = [&lastTurns](Flag flag) {
+        for (const Flag f : lastTurns)
+            if (f == flag) return true;
+        return false;
+    };
+    struct Case {
+        int32_t screen, subTab, subSubTab;  ///< the screen shown while the turn ends
+        int32_t shownBefore;                ///< an element of a view shown before the turn; 0 none
+        bool shownAfter;                    ///< and whether it is shown after it
+    };
+    const Case cases[] = {
+        {INGAME_SCREEN_MAP, 0, 0, 0, false},
+        {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, ID_DECISION_PREV, false},
+        {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0, 0, false},
+        {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, 0, false},
+        {INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, 0, false},
+        // The officer window closes, the fleet window stays ("Rename Fleet").
+        {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_WINDOW + 3, true},
+        {INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, 0, false},
+        {INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, 0, false},
+        {INGAME_SCREEN_RESEARCH, 10, 0, 0, false},
+        {INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, 0, false},
+    };
+    for (const auto& view : views) ASSERT_GT(view.second, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turn ended on " << c.screen << "/" << c.subTab << "/" << c.subSubTab);
+        closeEveryView();
+        ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
+        for (const auto& [flag, value] : views) escapeView(flag)->setSelection(value);
+        // No rule of the turn empties the audience queue (no pending audience, no audience
+        // day): only the frame closes the decision. The End Turn button is not held.
+        game.audiencePending = 0;
+        game.audienceNotViewed = 0;
+        game.councilScreenPending = 0;
+        game.nextAudienceTurn = game.turn + 10;
+        gameFrames(2);
+        ASSERT_EQ(inGameScreenId, c.screen);
+        for (const auto& [flag, value] : views) ASSERT_EQ(escapeView(flag)->selection(), value);
+        if (c.shownBefore != 0) {
+            ASSERT_TRUE(placed(c.shownBefore));
+        }
+        const int32_t turn = game.turn;
+        key(SDLK_RETURN);
+        gameFrame();
+        ASSERT_EQ(game.turn, turn + 1);
+        for (const auto& [flag, value] : views)
+            EXPECT_EQ(escapeView(flag)->selection(), ofLastTurn(flag) ? 0 : value);
+        // The turn start may have opened the reports: the screen again.
+        ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
+        gameFrame();
+        if (c.shownBefore != 0) {
+            EXPECT_EQ(placed(c.shownBefore), c.shownAfter);
+        }
+    }
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

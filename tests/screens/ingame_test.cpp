@@ -5,6 +5,7 @@
 
 #include "engine/gfx/cursor.h"
 #include "game/flow/endturn.h"
+#include "military/ui/military_screens.h"
 
 #include <cstring>
 #include <set>
@@ -90,16 +91,17 @@ TEST_F(IngameFrameTest, MissingGameIsReplacedByANewGame)
 
 TEST_F(IngameFrameTest, EndOfTurnClearsTheHighlightedPlanetAndClosesTheViews)
 {
-    static int32_t closed = 0;
-    closed = 0;
-    ingameAddTurnViewCloser([] { ++closed; });
     mapCenterOnPlanet(game.capitalPlanet);
     ASSERT_EQ(mapView.lastCentred, game.capitalPlanet);
     inGameSelectedPlanet = game.capitalPlanet;  // the planet screen's planet stays
+    militaryFleetSetSelection(1);
+    militaryOfficerSetSelection(houses[1].head);  // any person: the window's value
     endTurn();
     EXPECT_EQ(mapView.lastCentred, 0);
     EXPECT_EQ(inGameSelectedPlanet, game.capitalPlanet);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(militaryOfficerSelection(), 0);  // the fleet's officer window closes
+    EXPECT_EQ(militaryFleetSelection(), 1);    // the inspected fleet stays
+    militaryFleetSetSelection(0);
 }
 
 TEST_F(IngameFrameTest, FunctionKeysOpenNothingUnderTheQuickMenuOrABox)
@@ -557,22 +559,19 @@ TEST_F(IngameUtilTest, OwnerCrestOutOfRangeLogsAndDrawsNothing)
 
 // [SECTION] Model calls into the screens
 
-namespace {
-int32_t closerCalls = 0;
-void countCloser() { closerCalls++; }
-}  // namespace
-
 TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
 {
-    closerCalls = 0;
-    ingameAddTurnViewCloser(countCloser);
-    ingameAddTurnViewCloser(countCloser);  // registered once
+    const int32_t member = houses[3].head;
+    ASSERT_GT(member, 0);
+    nobleHousesSetSelection(member);
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
     gameFrame();
+    const int32_t turn = game.turn;
     key(SDLK_RETURN);
     gameFrame();
-    EXPECT_EQ(closerCalls, 1);
+    EXPECT_EQ(game.turn, turn + 1);
+    EXPECT_EQ(nobleHousesSelection(), 0);  // the member card closed with the turn
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 3);
     inGameWindowId = INGAME_WINDOW_HELP;
     inGameSelectedPlanet = 5;
