@@ -8,6 +8,7 @@
 
 #include "court/model/court_services.h"
 #include "court/model/laws.h"
+#include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"
@@ -333,6 +334,7 @@ void reformNewGame()
 /** The reform turn. */
 bool reformsTurn()
 {
+    bool completed = false;
     for (size_t n = REFORM_FIRST; n < reforms.size(); ++n) {
         CReform& r = reforms[n];
         if (!r.inProgress) continue;
@@ -348,7 +350,11 @@ bool reformsTurn()
             game.projectState[project] = PROJECTSTATE_AVAILABLE;
         reportAdd(REFORM_REPORT_KIND, "Reform completed", "Reform %s has been completed.",
                   reformGetName(static_cast<int32_t>(n)));
+        completed = true;
     }
+    // A completed reform is in force from now on, as a passed law is: the bonus tables
+    // (Education's research bonus, the diplomats from laws) take it in at once.
+    if (completed) researchRecalculate();
     int32_t implemented = 0;
     bool inProgress = false;
     for (size_t n = REFORM_FIRST; n < reforms.size(); ++n) {

@@ -140,6 +140,27 @@ TEST_F(ReformsTest, AReformWithOnlyTheRoyalHouseTakes116TurnsAndThenActs)
     EXPECT_EQ(achievementsData().unlocked.count(REFORM_ACHIEVEMENT), 1u);
 }
 
+TEST_F(ReformsTest, AReformCompletedInTheTurnActsAtOnceAndTheGameSavedThenLoadsAsItIs)
+{
+    // The reform turn is the last step of the politics phase, after the turn's last bonus
+    // rebuild: the completed reform must reach the bonus tables there, as a load rebuilds them.
+    game.lawFlags[LAW_DIPLOMATS_ACADEMY] = 1;
+    lawRecount();
+    researchRecalculate();
+    ASSERT_EQ(game.diplomatsFromLaws, 20);  // the Diplomats Academy Act without Education
+    const int32_t bonus = game.researchBonusPercent;
+    reforms[REFORM_EDUCATION].inProgress = 1;
+    reforms[REFORM_EDUCATION].progress = REFORM_COMPLETE_POINTS - 1;
+    endTurn();
+    ASSERT_TRUE(isReform(REFORM_EDUCATION));
+    EXPECT_EQ(game.diplomatsFromLaws, 30);  // +10 with Education
+    EXPECT_EQ(game.researchBonusPercent, bonus + 33);  // cities +33% research points
+
+    const std::vector<uint8_t> saved = saveBytes();
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saved));
+    EXPECT_EQ(saveTestDifferences(autoplayComparableSave(saved), autoplayComparableSave(saveBytes())), "");
+}
+
 TEST_F(ReformsTest, StartRulesNeedThreeHousesAllSevenUnderLegislativeStopOrThePeople)
 {
     struct Case {

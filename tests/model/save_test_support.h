@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 #include "tests/model/turn_test_support.h"
+#include "tests/support/core/temp_folders.h"
 
 /** A clean game state in a temporary folder; playGame builds a game and ends turns. */
 class SaveTest : public TurnTest {
@@ -157,11 +160,14 @@ inline void saveTestWriteSeed(const char* name, const std::vector<uint8_t>& byte
     }
 }
 
-/** One block of a save file: its name and byte range. */
+/** One block of a save file: its name and byte range; a block of records also gives
+ *  where its records start (after the count of a counted block) and their size. */
 struct CSaveTestBlock {
     std::string name;
     size_t start = 0;
     size_t end = 0;
+    size_t records = 0;
+    size_t recordSize = 0;
 };
 
 /** Reads an int32 of the file. */
@@ -197,30 +203,31 @@ inline std::vector<CSaveTestBlock> saveTestLayout(const std::vector<uint8_t>& b)
 {
     std::vector<CSaveTestBlock> blocks;
     size_t at = 0;
-    auto fixed = [&](const char* name, size_t size) {
-        blocks.push_back({name, at, at + size});
+    auto fixed = [&](const char* name, size_t size, size_t recordSize = 0) {
+        blocks.push_back({name, at, at + size, at, recordSize});
         at += size;
     };
     auto vec = [&](const char* name, size_t recordSize) {
         const size_t n = static_cast<size_t>(saveTestInt(b, at));
-        fixed(name, 4 + n * recordSize);
+        fixed(name, 4 + n * recordSize, recordSize);
+        blocks.back().records += 4;
     };
     fixed("header", SAVE_HEADER_SIZE);
-    fixed("game", sizeof(CGame));
-    fixed("rules", sizeof(CRules));
-    fixed("houses", SAVEBLOCK_HOUSE_SIZE * SAVEBLOCK_HOUSE_COUNT);
-    fixed("races", sizeof(CPop) * POP_SLOTS);
+    fixed("game", sizeof(CGame), sizeof(CGame));
+    fixed("rules", sizeof(CRules), sizeof(CRules));
+    fixed("houses", SAVEBLOCK_HOUSE_SIZE * SAVEBLOCK_HOUSE_COUNT, SAVEBLOCK_HOUSE_SIZE);
+    fixed("races", sizeof(CPop) * POP_SLOTS, sizeof(CPop));
     vec("owners", sizeof(COwner));
-    fixed("diplomacy", sizeof(CDiplomacy) * OWNER_SLOTS * OWNER_SLOTS);
+    fixed("diplomacy", sizeof(CDiplomacy) * OWNER_SLOTS * OWNER_SLOTS, sizeof(CDiplomacy));
     const size_t planetsCount = static_cast<size_t>(saveTestInt(b, at));
     vec("planets", sizeof(CPlanet));
-    fixed("planet owners", planetsCount * OWNER_SLOTS * sizeof(CPlanetOwner));
+    fixed("planet owners", planetsCount * OWNER_SLOTS * sizeof(CPlanetOwner), sizeof(CPlanetOwner));
     vec("research fields", SAVEBLOCK_RESEARCHFIELD_SIZE);
     vec("technologies", SAVEBLOCK_RESEARCH_SIZE);
     vec("personnel", SAVEBLOCK_PERSONNEL_SIZE);
     vec("audiences", SAVEBLOCK_AUDIENCE_SIZE);
     vec("council bills", SAVEBLOCK_COUNCILBILL_SIZE);
-    fixed("High Command", SAVEBLOCK_HIGHCOMMAND_SIZE);
+    fixed("High Command", SAVEBLOCK_HIGHCOMMAND_SIZE, SAVEBLOCK_HIGHCOMMAND_SIZE);
     vec("AI plans", SAVEBLOCK_AIPLAN_SIZE);
     vec("fleets", SAVEBLOCK_FLEET_SIZE);
     vec("squadrons", SAVEBLOCK_SQUADRON_SIZE);
@@ -242,6 +249,116 @@ inline CSaveTestBlock saveTestBlock(const std::vector<uint8_t>& b, const std::st
         if (k.name == name) return k;
     ADD_FAILURE() << "no block " << name;
     return {};
+}
+
+/** The name of the field of a record at a byte offset, read from the offset comments of
+ *  the record's declaration ("int32_t turn; // 52: ..."): the field at the highest
+ *  offset not past it. "?" when the header or the record is not found. */
+inline std::string saveTestFieldName(const char* header, const char* record, size_t offset)
+{
+    std::ifstream in(sourceFolder() + "/" + header);
+    const std::regex field(R"(^\s+[A-Za-z_][\w:<>, ]*[\s*]+(\w+)\s*(\[[^\]]*\])*\s*(=[^;]*)?;\s*//[/<]*\s*(\d+))");
+    const std::string begin = std::string("struct ") + record + " {";
+    std::string line, name = "?";
+    bool inside = false;
+    size_t best = 0;
+    while (std::getline(in, line)) {
+        if (!inside) {
+            inside = line.rfind(begin, 0) == 0;
+            continue;
+        }
+        if (line.rfind("};", 0) == 0) break;
+        std::smatch m;
+        if (!std::regex_search(line, m, field)) continue;
+        const size_t at = std::stoul(m[4].str());
+        if (at <= offset && at >= best) {
+            best = at;
+            name = m[1].str();
+        }
+    }
+    return name;
+}
+
+/** Where the records of a block are declared (header and record name), by block name. */
+inline bool saveTestRecordDeclaration(const std::string& block, const char*& header, const char*& record)
+{
+    static const struct {
+        const char* block;
+        const char* header;
+        const char* record;
+    } DECLARATIONS[] = {
+        {"game", "game/model/records.h", "CGame"},
+        {"rules", "game/model/records.h", "CRules"},
+        {"houses", "court/model/house.h", "CHouse"},
+        {"races", "game/model/records.h", "CPop"},
+        {"owners", "game/model/records.h", "COwner"},
+        {"diplomacy", "game/model/records.h", "CDiplomacy"},
+        {"planets", "game/model/records.h", "CPlanet"},
+        {"planet owners", "game/model/records.h", "CPlanetOwner"},
+        {"research fields", "empire/model/research.h", "CResearchField"},
+        {"technologies", "empire/model/research.h", "CResearch"},
+        {"personnel", "court/model/personnel.h", "CPersonnel"},
+        {"audiences", "court/model/audience.h", "CAudience"},
+        {"High Command", "military/model/fleets.h", "CHighCommand"},
+        {"AI plans", "military/model/ai_plans.h", "CAIplan"},
+        {"fleets", "military/model/fleets.h", "CFleet"},
+        {"squadrons", "military/model/squadrons.h", "CSquadron"},
+        {"ships", "military/model/ships.h", "CShip"},
+        {"reforms", "court/model/reforms.h", "CReform"},
+        {"storylines", "court/model/scenario.h", "CStoryline"},
+    };
+    for (const auto& d : DECLARATIONS)
+        if (block == d.block) {
+            header = d.header;
+            record = d.record;
+            return true;
+        }
+    return false;
+}
+
+/** Where two saves differ, for a reader: the sizes when they differ, then each differing
+ *  4-byte word of a record (at most max of them, the first ones) with its block, record
+ *  number, offset in the record, field name and the two values read as int32. "" when
+ *  the saves are equal. */
+inline std::string saveTestDifferences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t max = 8)
+{
+    if (a == b) return "";
+    std::string out;
+    if (a.size() != b.size()) out = "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size()) + "; ";
+    const std::vector<CSaveTestBlock> layout = saveTestLayout(a);
+    size_t shown = 0;
+    size_t at = 0;
+    const size_t common = std::min(a.size(), b.size());
+    while (shown < max) {
+        while (at < common && a[at] == b[at]) ++at;
+        if (at >= common) break;
+        CSaveTestBlock block{"header", 0, SAVE_HEADER_SIZE};
+        for (const CSaveTestBlock& k : layout)
+            if (at >= k.start && at < k.end) block = k;
+        char text[256];
+        if (block.recordSize > 0 && at >= block.records) {
+            const size_t record = (at - block.records) / block.recordSize;
+            const size_t offset = (at - block.records) % block.recordSize;
+            const size_t start = block.records + record * block.recordSize + offset / 4 * 4;
+            const char* header = nullptr;
+            const char* name = nullptr;
+            const std::string field =
+                saveTestRecordDeclaration(block.name, header, name) ? saveTestFieldName(header, name, offset) : "?";
+            const size_t end = std::min(start + 4, common);
+            int32_t va = 0, vb = 0;
+            std::memcpy(&va, a.data() + start, end - start);
+            std::memcpy(&vb, b.data() + start, end - start);
+            std::snprintf(text, sizeof text, "%s%s %zu offset %zu (%s): word %d then %d", shown ? "; " : "",
+                          block.name.c_str(), record, offset, field.c_str(), va, vb);
+            at = start + 4;
+        } else {
+            std::snprintf(text, sizeof text, "%s%s at byte %zu of the file", shown ? "; " : "", block.name.c_str(), at);
+            at = block.end;
+        }
+        out += text;
+        ++shown;
+    }
+    return out;
 }
 
 /** Whether two files are equal but for the header's log level (40) and time (44..67)

@@ -130,6 +130,8 @@ bool CAutoplay::newGame(const CAutoplaySetup& setup)
     game.gameMode = setup.gameMode;
     game.empireAge = setup.empireAge;
     game.difficulty = setup.difficulty;
+    for (const int32_t rule : setup.extraRules)
+        if (rule > 0 && rule < EXTRARULE_COUNT) rules.extraRules[rule] = 1;
     randomSetSeed(setup.seed);
     return ::newGame();
 }

@@ -32,6 +32,7 @@ struct CAutoplaySetup {
     int32_t difficulty = 4;
     int32_t gameSpeed = 2;
     bool noDefeat = true;     ///< the developer's no-defeat switch: the game never ends
+    std::vector<int32_t> extraRules;  ///< EXTRARULE_ ids switched on
 };
 
 /** What the policy did: decisions taken by kind, over the driver's life. */
