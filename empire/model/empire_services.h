@@ -59,6 +59,10 @@ void projectSyncUnlocked();
 int32_t projectsUpkeep();
 /** Rebellion preparation of the turn. */
 void rebellionPreparationTurn();
+/** The last turn's preparation total made again from the terms as they stand now (after
+ *  the court or the houses were recomputed outside the turn); the readiness is untouched.
+ *  Nothing while a rebellion runs. */
+void rebellionPreparationRecount();
 /** The per-turn rebellion driver. */
 void rebellionTurn();
 /** The audience-day check: starts a rebellion at the threshold, ends one whose power is gone. */

@@ -28,6 +28,23 @@ int32_t empirePlanets() { return std::max(0, owners[OWNER_EMPIRE].planetCount); 
 /** -5 at a stability of 10 or more, else 0. */
 int32_t stabilityTerm() { return gameStability() >= REBELLION_STABLE_EMPIRE ? REBELLION_STABILITY_POINTS : 0; }
 
+/** The preparation change the terms make as they stand: officers, court, nobles, planets,
+ *  stability and difficulty, scaled by Internal Affairs and the houses (whose percent it
+ *  writes). */
+int32_t rebellionPreparationChange()
+{
+    const int64_t points = static_cast<int64_t>(game.rebelPrepOfficers) + game.rebelPrepCourt + game.rebelPrepNobles +
+                           game.rebelPrepPlanets + game.rebelPrepStability + game.rebelPrepDifficulty;
+    int32_t houses = 0;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+        houses += rebellionHouseSupportsRebels(h) ? REBELLION_HOUSE_SUPPORT : REBELLION_HOUSE_OPPOSITION;
+    game.rebelPrepHousesPercent = houses;
+    // A modifier that favours the rebels speeds a rise and slows a fall.
+    const int64_t m = static_cast<int64_t>(game.rebelPrepMinistryPercent) + houses;
+    const int64_t factor = points >= 0 ? 100 + m : 100 - m;
+    return static_cast<int32_t>(std::clamp<int64_t>(factor * points / 100, INT32_MIN, INT32_MAX));
+}
+
 /** Marks or frees up to count imperial planets other than the capital, in id order, with
  *  their reports. Returns how many changed. */
 int32_t rebellionMovePlanets(bool take, int32_t count)
@@ -175,19 +192,17 @@ void rebellionPreparationTurn()
     game.rebelPrepPlanets = std::max(0, truncateToInt32(game.planetsRebelSupport));
     game.rebelPrepStability = stabilityTerm();
     if (game.rebellionActive) return;
-
-    const int64_t points = static_cast<int64_t>(game.rebelPrepOfficers) + game.rebelPrepCourt + game.rebelPrepNobles +
-                           game.rebelPrepPlanets + game.rebelPrepStability + game.rebelPrepDifficulty;
-    int32_t houses = 0;
-    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
-        houses += rebellionHouseSupportsRebels(h) ? REBELLION_HOUSE_SUPPORT : REBELLION_HOUSE_OPPOSITION;
-    game.rebelPrepHousesPercent = houses;
-    // A modifier that favours the rebels speeds a rise and slows a fall.
-    const int64_t m = static_cast<int64_t>(game.rebelPrepMinistryPercent) + houses;
-    const int64_t factor = points >= 0 ? 100 + m : 100 - m;
-    const int64_t change = std::clamp<int64_t>(factor * points / 100, INT32_MIN, INT32_MAX);
+    const int32_t change = rebellionPreparationChange();
     game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, change));
     game.rebelPrepLastTotal = static_cast<float>(change);
+}
+
+/** The total of the terms as the court and the houses now give them; the readiness keeps
+ *  what the turn gave it. */
+void rebellionPreparationRecount()
+{
+    if (game.rebellionActive) return;
+    game.rebelPrepLastTotal = static_cast<float>(rebellionPreparationChange());
 }
 
 /** Audience day: a rebellion starts at the threshold, or a running one whose power is gone is crushed. */

@@ -326,6 +326,9 @@ bool newGame()
     endTurnEmpireAverages();
     houseUpdateAll();
     courtUpdate();
+    // The court's and the nobles' terms of the rebels' preparation were just made again;
+    // the first turn's total is the one they make (the readiness keeps the set-up turn's).
+    rebellionPreparationRecount();
     audienceSpeakersEnsure();
 
     const char* ruler = game.rulerIsEmpress ? "Empress" : "Emperor";

@@ -239,6 +239,36 @@ TEST_F(RebellionTest, PreparationScaledByMinistryAndHouses)
     EXPECT_EQ(game.rebellionReadiness, 500);
 }
 
+TEST_F(RebellionTest, RecountMakesTheTotalOfTheTermsAsTheyStandAndLeavesTheReadiness)
+{
+    // The set-up turn counts difficulty 6: +10, planets +3,398, stability -5, court -12,
+    // officers 0 and nobles +7: 3,398 points; Internal Affairs -22 % and seven opposing
+    // houses -21 %: factor 57, trunc(57 x 3,398 / 100) = 1,936 on a readiness of 1,250.
+    game.difficulty = 6;
+    game.planetsRebelSupport = 3398.0f;
+    game.stabilityTerms[0] = 10;
+    game.rebelPrepCourt = -12;
+    game.rebelPrepNobles = 7;
+    game.rebelPrepMinistryPercent = -22;
+    game.rebellionReadiness = 1250;
+    rebellionPreparationTurn();
+    EXPECT_FLOAT_EQ(game.rebelPrepLastTotal, 1936.0f);
+    EXPECT_EQ(game.rebellionReadiness, 3186);
+    // The houses are made again before the first turn and no noble supports the rebels in
+    // secret any more: the lines give (3,398 - 5 - 12 + 0 + 10) x 0.57 = 1,932.87, and the
+    // total is that; the readiness keeps what the turn gave it.
+    game.rebelPrepNobles = 0;
+    rebellionPreparationRecount();
+    EXPECT_FLOAT_EQ(game.rebelPrepLastTotal, 1932.0f);
+    EXPECT_EQ(game.rebelPrepHousesPercent, -21);
+    EXPECT_EQ(game.rebellionReadiness, 3186);
+    // While a rebellion runs there is no preparation total to make.
+    game.rebellionActive = 1;
+    game.rebelPrepCourt = 100;
+    rebellionPreparationRecount();
+    EXPECT_FLOAT_EQ(game.rebelPrepLastTotal, 1932.0f);
+}
+
 TEST_F(RebellionTest, CrushedOnTheAudienceDayThenTheTribunal)
 {
     game.rebellionActive = 1;

@@ -25,6 +25,34 @@
 
 namespace {
 
+/** The last whole number of a tooltip line ("+2,300" gives 2300, "-21%" gives -21). */
+int64_t lineValue(const std::string& line)
+{
+    const size_t end = line.find_last_of("0123456789");
+    if (end == std::string::npos) return 0;
+    size_t begin = end;
+    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == ',')) --begin;
+    std::string digits;
+    for (size_t i = begin; i <= end; ++i)
+        if (line[i] != ',') digits += line[i];
+    const int64_t v = std::stoll(digits);
+    return begin > 0 && line[begin - 1] == '-' ? -v : v;
+}
+
+/** What the rebels' tooltip of the top bar says while no rebellion runs: its text, the sum
+ *  of its " From " lines, of its percent modifiers, and its total. */
+struct CRebelsTip {
+    std::string text;
+    int64_t points = 0, percent = 0, total = 0;
+    int32_t terms = 0;
+    /** The total the lines make with their modifiers (a favouring modifier slows a fall). */
+    int64_t linesTotal() const
+    {
+        const int64_t factor = points >= 0 ? 100 + percent : 100 - percent;
+        return factor * points / 100;
+    }
+};
+
 class EmpireScreensTest : public CIngameTest {
 protected:
     void SetUp() override
@@ -86,6 +114,28 @@ protected:
             gameFrame();
         }
     }
+    /** The rebels' tooltip as a frame of the top bar's item shows it, read line by line. */
+    CRebelsTip rebelsTip()
+    {
+        CRebelsTip tip;
+        tip.text = hoverTip(
+            [] {
+                tSetFontSize(16);
+                tSetPosition(100, 10);
+                rebellionDrawPanel();
+            },
+            112, 18);
+        std::istringstream lines(tip.text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(" From ", 0) == 0) {
+                tip.points += lineValue(line);
+                ++tip.terms;
+            }
+            if (line.rfind(" Modified by ", 0) == 0) tip.percent += lineValue(line);
+            if (line.rfind(" Total (all above including modifiers) ", 0) == 0) tip.total = lineValue(line);
+        }
+        return tip;
+    }
     /** Everything the research screen could write, and the dice. */
     static std::vector<uint8_t> researchSnapshot()
     {
@@ -109,20 +159,6 @@ constexpr int32_t ID_BUDGET = 1000;
 constexpr int32_t ID_INVEST = 1500;
 constexpr int32_t ID_PROJECT = 1600;
 constexpr int32_t ID_DEV_MONEY = 1593;
-
-/** The last whole number of a tooltip line ("+2,300" gives 2300, "-21%" gives -21). */
-int64_t lineValue(const std::string& line)
-{
-    const size_t end = line.find_last_of("0123456789");
-    if (end == std::string::npos) return 0;
-    size_t begin = end;
-    while (begin > 0 && (std::isdigit(static_cast<unsigned char>(line[begin - 1])) || line[begin - 1] == ',')) --begin;
-    std::string digits;
-    for (size_t i = begin; i <= end; ++i)
-        if (line[i] != ',') digits += line[i];
-    const int64_t v = std::stoll(digits);
-    return begin > 0 && line[begin - 1] == '-' ? -v : v;
-}
 
 }  // namespace
 
@@ -274,31 +310,25 @@ TEST_F(EmpireScreensTest, RebelsTooltipShowsTheOfficersTermAndItsLinesMakeTheTot
     game.planetsRebelSupport = 40.0f;
     game.rebelPrepMinistryPercent = -10;
     rebellionPreparationTurn();
-    const std::string text = hoverTip(
-        [] {
-            tSetFontSize(16);
-            tSetPosition(100, 10);
-            rebellionDrawPanel();
-        },
-        112, 18);
-    ASSERT_NE(text.find("Rebellion preparation: "), std::string::npos) << text;
-    EXPECT_NE(text.find(" From Officers +6"), std::string::npos) << text;
-    int64_t points = 0, percent = 0, total = 0;
-    int32_t terms = 0;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(" From ", 0) == 0) {
-            points += lineValue(line);
-            ++terms;
-        }
-        if (line.rfind(" Modified by ", 0) == 0) percent += lineValue(line);
-        if (line.rfind(" Total (all above including modifiers) ", 0) == 0) total = lineValue(line);
-    }
-    EXPECT_GE(terms, 3);
-    EXPECT_EQ(points, 6 + 4 + 40 + game.rebelPrepStability + game.rebelPrepDifficulty);
-    const int64_t factor = points >= 0 ? 100 + percent : 100 - percent;
-    EXPECT_EQ(total, factor * points / 100);
-    EXPECT_EQ(total, static_cast<int64_t>(game.rebelPrepLastTotal));
+    const CRebelsTip tip = rebelsTip();
+    ASSERT_NE(tip.text.find("Rebellion preparation: "), std::string::npos) << tip.text;
+    EXPECT_NE(tip.text.find(" From Officers +6"), std::string::npos) << tip.text;
+    EXPECT_GE(tip.terms, 3);
+    EXPECT_EQ(tip.points, 6 + 4 + 40 + game.rebelPrepStability + game.rebelPrepDifficulty);
+    EXPECT_EQ(tip.total, tip.linesTotal());
+    EXPECT_EQ(tip.total, static_cast<int64_t>(game.rebelPrepLastTotal));
+}
+
+TEST_F(EmpireScreensTest, RebelsTooltipOfTheFirstTurnAddsUp)
+{
+    // The new game's first turn, as the player finds it: the court and the houses were made
+    // again after the set-up turn, and the lines of the last turn with their modifiers
+    // still make the total shown.
+    ASSERT_EQ(game.turn, 1);
+    const CRebelsTip tip = rebelsTip();
+    ASSERT_NE(tip.text.find("Rebellion preparation: "), std::string::npos) << tip.text;
+    EXPECT_GE(tip.terms, 3);
+    EXPECT_EQ(tip.total, tip.linesTotal()) << tip.text;
 }
 
 TEST_F(EmpireScreensTest, DeveloperMoneyButtonSaturatesTheTreasury)
