@@ -4,6 +4,7 @@
 #include "engine/gfx/window.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 
 namespace {
@@ -20,6 +21,8 @@ Box boxOf(const CLayoutItem& i) { return Box{i.x, i.y, i.w, i.h}; }
 
 /** Rounding of centred labels and bevel edges may put a text one unit over an edge. */
 constexpr int32_t SLACK = 1;
+/** Runs of one printed line may stand a few units apart in height (sizes, icons). */
+constexpr int32_t TEXT_LINE_SLACK = 3;
 
 /** Overlapping area of two boxes (0 when they only touch or share the slack). */
 int64_t overlap(const Box& a, const Box& b)
@@ -271,4 +274,34 @@ std::string layoutGuardReport(const char* what)
                       std::to_string(screenWidth) + " x " + std::to_string(screenHeight) + "\n";
     for (const std::string& f : faults) out += "  " + f + "\n";
     return out;
+}
+
+std::vector<std::string> layoutGuardTextLines()
+{
+    std::vector<const CLayoutItem*> texts;
+    for (const CLayoutItem& i : guardRecord.items)
+        if (i.kind == LAYOUT_TEXT) texts.push_back(&i);
+    std::stable_sort(texts.begin(), texts.end(), [](const CLayoutItem* a, const CLayoutItem* b) { return a->y < b->y; });
+    std::vector<std::string> lines;
+    size_t first = 0;
+    while (first < texts.size()) {
+        // One line: the runs whose tops lie within a few units of the first one's.
+        size_t end = first;
+        while (end < texts.size() && texts[end]->y - texts[first]->y <= TEXT_LINE_SLACK) ++end;
+        std::vector<const CLayoutItem*> line(texts.begin() + static_cast<std::ptrdiff_t>(first),
+                                             texts.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(line.begin(), line.end(), [](const CLayoutItem* a, const CLayoutItem* b) { return a->x < b->x; });
+        std::string text;
+        for (const CLayoutItem* run : line) text += (text.empty() ? "" : " ") + run->text;
+        lines.push_back(text);
+        first = end;
+    }
+    return lines;
+}
+
+bool layoutGuardShowsLine(const std::string& text)
+{
+    for (const std::string& line : layoutGuardTextLines())
+        if (line.find(text) != std::string::npos) return true;
+    return false;
 }

@@ -42,5 +42,12 @@ std::vector<std::string> layoutGuardFaults();
 /** All faults as one text for a test failure ("" when there is none). */
 std::string layoutGuardReport(const char* what);
 
+/** The texts of the guard's record as lines, top to bottom: the runs printed at one height
+ *  (within a few units), left to right, joined by single blanks (the text cursor records
+ *  a line word by word). */
+std::vector<std::string> layoutGuardTextLines();
+/** Whether a line of the guard's record holds the text. */
+bool layoutGuardShowsLine(const std::string& text);
+
 /** Fails the test (without stopping it) with every fault of the last recorded frame. */
 #define EXPECT_LAYOUT_CLEAN(what) EXPECT_EQ(layoutGuardReport(what), std::string())
