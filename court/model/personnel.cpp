@@ -341,11 +341,12 @@ const CTraitDefine& traitGetDefine(int32_t id)
 
 // [SECTION] Queries
 
-/** The living governor of a planet, or 0. */
+/** The living governor of a planet, or 0; of several, the last in the vector (the one
+ *  appointed last). */
 int32_t personnelGovernorOfPlanet(int32_t planet)
 {
     if (planet <= 0 || planet >= PLANET_HARD_NUM) return 0;
-    for (size_t i = 1; i < personnel.size(); ++i) {
+    for (size_t i = personnel.size(); i-- > 1;) {
         const CPersonnel& p = personnel[i];
         if (p.alive && p.office == OFFICE_GOVERNOR && p.planet == planet) return static_cast<int32_t>(i);
     }

@@ -316,7 +316,8 @@ void personnelClearReserved88();
 
 // [SECTION] Queries other subsystems use
 
-/** The living governor (office 1) of the planet, or 0. */
+/** The living governor (office 1) of the planet, or 0; of several, the last in the
+ *  personnel vector. */
 int32_t personnelGovernorOfPlanet(int32_t planet);
 /** A person's effective Charisma; 0 for nobody or a bad index. */
 int32_t personnelGetCharisma(int32_t iPerson);

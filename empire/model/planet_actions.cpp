@@ -477,10 +477,11 @@ void planetToggleExplorationPriority(int32_t planet)
     if (valid(planet)) planets[planet].explorationPriority = planets[planet].explorationPriority ? 0 : 1;
 }
 
-/** The Empire claims it or holds it already (an outpost waiting for colonists). */
+/** The Empire claims it; an imperial outpost it holds without a claim waits for one too
+ *  (the claim order stands on every planet's screen). */
 bool planetEncourageColonizationAllowed(int32_t planet)
 {
-    return normalPlanet(planet) && (planets[planet].claimed || planets[planet].owner == OWNER_EMPIRE);
+    return normalPlanet(planet) && planets[planet].claimed;
 }
 
 /** Sets the flag when allowed; clearing is always allowed. */

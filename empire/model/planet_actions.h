@@ -66,8 +66,8 @@ CPlanetTacticalTerms planetTacticalTerms(int32_t planet);
 
 // [SECTION] Governor and people
 
-/** The planet's governor: the living person in office 1 for this planet, 0 when vacant or
- *  for a bad id. */
+/** The planet's governor: the living person in office 1 for this planet (of several, the
+ *  last in the personnel vector), 0 when vacant or for a bad id. */
 int32_t planetGovernor(int32_t planet);
 
 // [SECTION] Make Core
@@ -191,8 +191,8 @@ void planetOrderToggleDefend(int32_t planet);
 void planetOrderToggleWithdraw(int32_t planet);
 /** Exploration priority of an unexplored planet: toggles it. */
 void planetToggleExplorationPriority(int32_t planet);
-/** Whether the Encourage colonization button may set the flag (the Empire claims the
- *  planet, or it is imperial). */
+/** Whether the Encourage colonization button may set the flag: the Empire claims the
+ *  planet (an imperial outpost too). */
 bool planetEncourageColonizationAllowed(int32_t planet);
 /** Sets (when allowed) or clears the encourage-colonization flag. */
 void planetSetEncourageColonization(int32_t planet, bool on);

@@ -9,7 +9,7 @@
 
 namespace {
 
-/** Race whose population the list shows and sorts by (the Terrans, in thousands). */
+/** Race whose population the list shows and sorts by (the Terrans, in millions). */
 constexpr int32_t LIST_POPULATION_RACE = 1;
 
 /** ASCII lower case of one byte (other bytes unchanged). */

@@ -217,14 +217,15 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
     tSetColorById(COLID_WHITE);
     const bool empire = p.owner == OWNER_EMPIRE;
     if (empire || p.population[1] > 0) {
+        // In millions, as the planet screen gives the same number.
         const std::string pop = formatThousands(p.population[1]);
         planetTip(
             [&pop] {
                 tDrawImageFile(CITIZENS_IMAGE, ICON_SIZE);
-                tPrintString(pop + "k ");
+                tPrintString(pop + "m ");
             },
             [&pop](CRichText& rt) {
-                richTextAppendString(rt, textWithString(textTranslate("Population (Terran) %sk"), pop));
+                richTextAppendString(rt, textWithString(textTranslate("Population (Terran) %sm"), pop));
             });
     }
     if (empire) {

@@ -483,6 +483,25 @@ TEST_F(PersonnelTest, RemovingOfficials)
     EXPECT_EQ(personnel[0].alive, 0);
 }
 
+TEST_F(PersonnelTest, OfSeveralGovernorsOfAPlanetTheLastLivingOneGoverns)
+{
+    PLANET_NUM = 10;
+    lastPlanet = 9;
+    randomSetSeed(22);
+    const int32_t first = personnelCreateGovernor(4);
+    const int32_t other = personnelCreateGovernor(5);
+    const int32_t last = personnelCreateGovernor(4);
+    ASSERT_LT(first, other);
+    ASSERT_LT(other, last);
+    EXPECT_EQ(personnelGovernorOfPlanet(4), last);
+    EXPECT_EQ(personnelGovernorOfPlanet(5), other);
+    // A dead person still written in the office governs nothing: the one before him does.
+    personnel[static_cast<size_t>(last)].alive = 0;
+    EXPECT_EQ(personnelGovernorOfPlanet(4), first);
+    personnel[static_cast<size_t>(first)].alive = 0;
+    EXPECT_EQ(personnelGovernorOfPlanet(4), 0);
+}
+
 TEST_F(PersonnelTest, HouseNoblesAndServants)
 {
     std::strcpy(houses[3].name, "Armistar");

@@ -528,6 +528,14 @@ TEST_F(PlanetActionsTest, EncourageColonizationNeedsAClaimAndRenameOnlyImperialP
     planets[4].claimed = 0;
     planetSetEncourageColonization(4, false);  // cancelling always works
     EXPECT_EQ(planets[4].encourageColonization, 0);
+    // An imperial outpost the Empire holds without a claim waits for its claim as well.
+    own(4, OWNER_EMPIRE);
+    planetSetEncourageColonization(4, true);
+    EXPECT_EQ(planets[4].encourageColonization, 0);
+    planets[4].claimed = 1;
+    planetSetEncourageColonization(4, true);
+    EXPECT_EQ(planets[4].encourageColonization, 1);
+    own(4, OWNER_NONE);
 
     EXPECT_FALSE(planetRename(4, "Nope"));
     colony(4);

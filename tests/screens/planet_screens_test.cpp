@@ -27,6 +27,7 @@ namespace {
 /** GUI ids of the screen (empire/ui/planet_screen_parts.h and planet_list_screen.cpp). */
 constexpr int32_t ID_EXPLORE = 20;
 constexpr int32_t ID_MAKECORE = 21;
+constexpr int32_t ID_ENCOURAGE = 24;
 constexpr int32_t ID_CONSTRUCTION_FIRST = 61;
 constexpr int32_t ID_SUMMON = 70;
 constexpr int32_t ID_STRIKE_FIRST = 72;
@@ -413,6 +414,80 @@ TEST_F(PlanetScreensTest, ListScrollsByWheelAndPagingKeysButNotWhileTheSearchIsT
     gameFrame();
     EXPECT_EQ(0, planetListView.scroll);
     guiTextInputState.focus = false;
+}
+
+TEST_F(PlanetScreensTest, TheGovernorCardShowsTheLastLivingGovernorOfThePlanet)
+{
+    // A second governor appointed to the capital stands later in the personnel vector: his
+    // card is the one shown. Dead, though still written in the office, he gives way to the
+    // one before him.
+    const int32_t capital = game.capitalPlanet;
+    const int32_t first = personnelGovernorOfPlanet(capital);
+    ASSERT_NE(first, 0);
+    const int32_t last = personnelCreateGovernor(capital);
+    ASSERT_GT(last, first);
+    const auto name = [](int32_t i) {
+        const CPersonnel& p = personnel[static_cast<size_t>(i)];
+        return std::string(p.firstName) + " " + p.surname;
+    };
+    ASSERT_NE(name(first), name(last));
+    open(capital, 0);
+    EXPECT_TRUE(layoutGuardShowsLine(name(last)));
+    EXPECT_FALSE(layoutGuardShowsLine(name(first)));
+    personnel[static_cast<size_t>(last)].alive = 0;
+    gameFrame();
+    EXPECT_TRUE(layoutGuardShowsLine(name(first)));
+    EXPECT_FALSE(layoutGuardShowsLine(name(last)));
+    EXPECT_TRUE(problems().empty()) << allProblems();
+}
+
+TEST_F(PlanetScreensTest, EncourageColonizationOfAnImperialOutpostWaitsForTheClaim)
+{
+    // An outpost of the Empire next to the capital that the Empire has not claimed.
+    const int32_t capital = game.capitalPlanet;
+    const int32_t outpost = planets[capital].lanes[0];
+    ASSERT_GT(outpost, 0);
+    CPlanet& p = planets[outpost];
+    p.owner = p.shownOwner = OWNER_EMPIRE;
+    p.colonized = 0;
+    p.explored = 1;
+    p.claimed = 0;
+    p.encourageColonization = 0;
+    open(outpost, 0);
+    const CGUIElement* button = find(ID_ENCOURAGE);
+    ASSERT_NE(button, nullptr);
+    const int32_t bx = button->x + 10, by = button->y + button->h / 2;
+    clickElement(ID_ENCOURAGE);
+    EXPECT_EQ(p.encourageColonization, 0);
+    const auto screen = [] { planetScreen(); };
+    EXPECT_EQ(hoverTip(screen, bx, by), "Claim the planet first.");
+    // Claimed, the button sets the flag.
+    p.claimed = 1;
+    gameFrame();
+    EXPECT_NE(hoverTip(screen, bx, by).find("Must have an Outpost established first."), std::string::npos);
+    clickElement(ID_ENCOURAGE);
+    EXPECT_EQ(p.encourageColonization, 1);
+}
+
+TEST_F(PlanetScreensTest, TheListGivesTheTerranPopulationInMillionsAsThePlanetScreen)
+{
+    // Terra with 8,200 (millions of) Terrans: "8,200m" on its screen and in the list.
+    const int32_t capital = game.capitalPlanet;
+    planets[capital].population[1] = 8200;
+    open(capital, 0);
+    EXPECT_TRUE(layoutGuardShowsLine("8,200m"));
+    ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, PLANETLIST_TAB_EMPIRE, 0);
+    planetListView.tab = PLANETLIST_TAB_EMPIRE;
+    planetListView.search = planets[capital].name;
+    gameFrames(2);
+    EXPECT_TRUE(layoutGuardShowsLine("8,200m"));
+    EXPECT_FALSE(layoutGuardShowsLine("8,200k"));
+    const CLayoutItem* pop = nullptr;
+    for (const CLayoutItem& item : layoutGuardRecord().items)
+        if (item.kind == LAYOUT_TEXT && item.text == "8,200m") pop = &item;
+    ASSERT_NE(pop, nullptr);
+    const int32_t px = pop->x + 4, py = pop->y + pop->h / 2;
+    EXPECT_EQ(hoverTip([] { planetListScreen(); }, px, py), "Population (Terran) 8,200m");
 }
 
 }  // namespace
