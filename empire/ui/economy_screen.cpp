@@ -215,7 +215,10 @@ void productionScreen(int32_t width)
     economyInvestButtons(INVEST_FOOD_PROCESSORS);
 
     const int32_t refining = empire.OSTAT[OSTAT_MINERAL_REFINING];
-    const int32_t refined = empire.refinedMinerals;
+    // What the refineries make of the raw minerals now (an investment shows at once); the
+    // manufacturing works on what the last turn left available.
+    const int32_t refinedNow = clampToInt32((int64_t{refining} + 100) * empire.rawMinerals / 100);
+    const int32_t available = empire.refinedMinerals;
     panel(x, y + 111 + 246, width, 239, "Mining & Manufacturing", "Minerals");
     productionLine("Raw minerals", empire.rawMinerals, ICON_MINERALS, [&empire](CRichText& rt) {
         richTextAppend(rt, T("Raw minerals"));
@@ -236,7 +239,7 @@ void productionScreen(int32_t width)
         richTextAppend(rt, T("Refined minerals = Raw minerals * Minerals refining efficiency."));
     });
     tNewLine();
-    productionLine("Refined minerals", refined, ICON_MINERALS_REFINED, [](CRichText& rt) {
+    productionLine("Refined minerals", refinedNow, ICON_MINERALS_REFINED, [](CRichText& rt) {
         richTextAppend(rt, T("Raw minerals are purified.\nThen minerals are ready to used for manufacturing by "
                              "factories."));
     });
@@ -252,7 +255,7 @@ void productionScreen(int32_t width)
         richTextAppend(rt, T("Manufacturing Output"));
         richTextAppend(rt, "\n\n");
         richTextAppend(rt, T(" Refined minerals "));
-        richTextAppendInt(rt, refined);
+        richTextAppendInt(rt, available);
         richTextAppend(rt, "\n");
         richTextAppend(rt, T(" Maximum amount of minerals that can be processed "));
         richTextAppendInt(rt, capacity);

@@ -282,6 +282,41 @@ TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
     EXPECT_EQ(problems(), std::vector<std::string>());
 }
 
+TEST_F(EmpireScreensTest, RefinedMineralsFollowTheRefiningEfficiencyAtOnce)
+{
+    // The new game refines at +35 %: 104 raw minerals give (35 + 100) x 104 / 100 = 140.
+    // Two refineries (+10 % each) make it +55 %, and the line gives 161 at once, while the
+    // manufacturing still works on the 140 the last turn left available.
+    COwner& empire = owners[OWNER_EMPIRE];
+    game.treasury = 100000;
+    game.adminPoints = 200;
+    open(INGAME_SCREEN_ECONOMY, 1);
+    empire.rawMinerals = 104;
+    empire.refinedMinerals = 140;
+    gameFrame();
+    ASSERT_EQ(empire.OSTAT[OSTAT_MINERAL_REFINING], 35);
+    ASSERT_GE(empire.OSTAT[OSTAT_MINERAL_REFINERIES_MAX], 3);
+    EXPECT_TRUE(layoutGuardShowsLine("Minerals refining efficiency +35%"));
+    EXPECT_TRUE(layoutGuardShowsLine("Refined minerals 140"));
+    clickElement(ID_INVEST + INVEST_MINERAL_REFINERIES);
+    gameFrame();
+    clickElement(ID_INVEST + INVEST_MINERAL_REFINERIES);
+    gameFrame();
+    EXPECT_EQ(empire.mineralRefiningInvestments, 3);
+    EXPECT_TRUE(layoutGuardShowsLine("Minerals refining efficiency +55%"));
+    EXPECT_TRUE(layoutGuardShowsLine("Refined minerals 161"));
+    // The manufacturing output's tooltip counts what is available: still the 140.
+    const CLayoutItem* output = nullptr;
+    for (const CLayoutItem& item : layoutGuardRecord().items)
+        if (item.kind == LAYOUT_TEXT && item.text == "Output") output = &item;
+    ASSERT_NE(output, nullptr);
+    const std::string tip = hoverTip(economyTab, output->x + 2, output->y + output->h / 2);
+    EXPECT_NE(tip.find(" Refined minerals 140"), std::string::npos) << tip;
+    EXPECT_EQ(empire.refinedMinerals, 140);  // drawing writes no saved value
+    EXPECT_EQ(empire.rawMinerals, 104);
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
 TEST_F(EmpireScreensTest, RebelsItemInTheTopBar)
 {
     gameFrames(2);
