@@ -13,6 +13,7 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait.h"
 #include "court/ui/politics_screens.h"
+#include "empire/model/economy.h"
 #include "empire/model/planet_helpers.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
@@ -24,6 +25,7 @@
 #include "game/model/modifiers.h"
 #include "game/ui/empire_window.h"
 #include "game/ui/topbar_status.h"
+#include "gui/model/format.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
 #include "menus/model/dev_data.h"
@@ -812,6 +814,16 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     const CGUIElement* invest = element(1500 + 1);
     ASSERT_NE(invest, nullptr);
     shot("industry_production", invest->x + 20, invest->y + 10);
+    // Two refineries bought this turn: the efficiency and the refined minerals move at once.
+    const int32_t treasury = game.treasury, adminPoints = game.adminPoints;
+    game.treasury = 1000000;
+    game.adminPoints = 1000;
+    economyInvest(INVEST_MINERAL_REFINERIES);
+    economyInvest(INVEST_MINERAL_REFINERIES);
+    gameFrames(2);
+    textShot("industry_production_refineries", "Refined");
+    game.treasury = treasury;
+    game.adminPoints = adminPoints;
     ingameOpenScreen(INGAME_SCREEN_ECONOMY, 2, 0);
     shot("industry_rare_resources", screenWidth / 2 - 300, 190);
     projectStart(PROJECT_PROPAGANDA_CENTER);
@@ -1164,6 +1176,18 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_governor", 10, 10);
     open(capital, 7);
     shot("planet_orders_empire", 10, 10);
+    // An outpost of the Empire it has not claimed: Encourage colonization waits for the claim.
+    const int32_t outpost = planets[capital].lanes[1];
+    CPlanet& u = planets[outpost];
+    const CPlanet outpostBefore = u;
+    u.owner = u.shownOwner = OWNER_EMPIRE;
+    u.colonized = u.claimed = 0;
+    u.colonizationProgress = 0;
+    u.explored = 1;
+    open(outpost, 0);
+    for (const CGUIElement& e : placedElements)
+        if (e.id == 24) shot("planet_outpost_unclaimed", e.x + 20, e.y + e.h / 2);  // Encourage colonization
+    u = outpostBefore;
 
     // An alien planet with forces in orbit and on the ground, a battle and its orders.
     const int32_t alien = first([](const CPlanet& p) {
@@ -1214,6 +1238,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     planetListView.tab = 1;
     planetListView.sortKey = 1;
     shot("planet_list_empire", 10, 10);
+    // The capital's Terran population, in millions as on its screen, with its tooltip.
+    textShot("planet_list_population", (formatThousands(planets[capital].population[1]) + "m").c_str());
     planetListReset();
     planetScreenReset();
 }
