@@ -306,11 +306,9 @@ TEST_F(EmpireScreensTest, RefinedMineralsFollowTheRefiningEfficiencyAtOnce)
     EXPECT_TRUE(layoutGuardShowsLine("Minerals refining efficiency +55%"));
     EXPECT_TRUE(layoutGuardShowsLine("Refined minerals 161"));
     // The manufacturing output's tooltip counts what is available: still the 140.
-    const CLayoutItem* output = nullptr;
-    for (const CLayoutItem& item : layoutGuardRecord().items)
-        if (item.kind == LAYOUT_TEXT && item.text == "Output") output = &item;
-    ASSERT_NE(output, nullptr);
-    const std::string tip = hoverTip(economyTab, output->x + 2, output->y + output->h / 2);
+    const CLayoutItem output = layoutGuardFindText("Output");
+    ASSERT_EQ(output.kind, LAYOUT_TEXT);
+    const std::string tip = hoverTip(economyTab, output.x + 2, output.y + output.h / 2);
     EXPECT_NE(tip.find(" Refined minerals 140"), std::string::npos) << tip;
     EXPECT_EQ(empire.refinedMinerals, 140);  // drawing writes no saved value
     EXPECT_EQ(empire.rawMinerals, 104);

@@ -482,12 +482,9 @@ TEST_F(PlanetScreensTest, TheListGivesTheTerranPopulationInMillionsAsThePlanetSc
     gameFrames(2);
     EXPECT_TRUE(layoutGuardShowsLine("8,200m"));
     EXPECT_FALSE(layoutGuardShowsLine("8,200k"));
-    const CLayoutItem* pop = nullptr;
-    for (const CLayoutItem& item : layoutGuardRecord().items)
-        if (item.kind == LAYOUT_TEXT && item.text == "8,200m") pop = &item;
-    ASSERT_NE(pop, nullptr);
-    const int32_t px = pop->x + 4, py = pop->y + pop->h / 2;
-    EXPECT_EQ(hoverTip([] { planetListScreen(); }, px, py), "Population (Terran) 8,200m");
+    const CLayoutItem pop = layoutGuardFindText("8,200m");
+    ASSERT_EQ(pop.kind, LAYOUT_TEXT);
+    EXPECT_EQ(hoverTip([] { planetListScreen(); }, pop.x + 4, pop.y + pop.h / 2), "Population (Terran) 8,200m");
 }
 
 }  // namespace

@@ -305,3 +305,10 @@ bool layoutGuardShowsLine(const std::string& text)
         if (line.find(text) != std::string::npos) return true;
     return false;
 }
+
+CLayoutItem layoutGuardFindText(const std::string& text)
+{
+    for (const CLayoutItem& i : guardRecord.items)
+        if (i.kind == LAYOUT_TEXT && i.text == text) return i;
+    return CLayoutItem();
+}

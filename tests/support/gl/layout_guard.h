@@ -48,6 +48,9 @@ std::string layoutGuardReport(const char* what);
 std::vector<std::string> layoutGuardTextLines();
 /** Whether a line of the guard's record holds the text. */
 bool layoutGuardShowsLine(const std::string& text);
+/** The first printed run of the guard's record that is the text (a copy; kind 0 when there
+ *  is none). */
+CLayoutItem layoutGuardFindText(const std::string& text);
 
 /** Fails the test (without stopping it) with every fault of the last recorded frame. */
 #define EXPECT_LAYOUT_CLEAN(what) EXPECT_EQ(layoutGuardReport(what), std::string())
