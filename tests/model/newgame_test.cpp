@@ -118,6 +118,23 @@ TEST_F(NewGameTest, TheFirstTurnShowsWhatTheRulesHold)
     }
 }
 
+TEST_F(NewGameTest, TheFirstTurnsRebelTotalIsTheOneItsTermsMake)
+{
+    // The court and the houses are made again after the set-up turn; the preparation's
+    // total of the first turn is what the terms then standing make with their modifiers.
+    for (const uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        startAgain();
+        newGameWith(seed, 1, 1, EMPIREAGE_OLD, 6);
+        ASSERT_EQ(game.rebellionActive, 0);
+        const int64_t points = int64_t{game.rebelPrepOfficers} + game.rebelPrepCourt + game.rebelPrepNobles +
+                               game.rebelPrepPlanets + game.rebelPrepStability + game.rebelPrepDifficulty;
+        const int64_t m = int64_t{game.rebelPrepMinistryPercent} + game.rebelPrepHousesPercent;
+        const int64_t factor = points >= 0 ? 100 + m : 100 - m;
+        EXPECT_EQ(static_cast<int64_t>(game.rebelPrepLastTotal), factor * points / 100);
+    }
+}
+
 TEST_F(NewGameTest, SameSeedGivesTheSameGameByteForByte)
 {
     newGameWith(777u, 4, 1);
