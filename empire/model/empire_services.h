@@ -142,6 +142,8 @@ std::string researchTechnologyName(int32_t technology);
 int32_t researchFieldLastQueued(int32_t field);
 /** Whether the developer planet inspector marked the planet (its battles then log developer lines). */
 bool planetDeveloperMarker(int32_t planet);
+/** Whether the field is 1..5 and defined (the developer's saved view checks its field). */
+bool researchFieldValid(int32_t field);
 /** The highest level researched in a field of science (0 none or a bad field). */
 int32_t researchFieldHighestLevel(int32_t field);
 /** The lowest of the five fields' highest levels researched (the glorious achievement of

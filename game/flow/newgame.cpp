@@ -176,6 +176,7 @@ void gameLoadRefreshDefinitions()
     ownerReloadDescriptions();
     planetsAssignQuadrantsAll();
     devRestoreViewState();
+    devRestoredViewCheck();
     researchRecalculate();
     courtComputeTotals();
     audienceSpeakersEnsure();
@@ -344,6 +345,7 @@ bool newGame()
     game.newGameRunning = 0;
     logNotice("Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",
               game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty), game.gameMode, game.empireAge);
+    devRestoredViewCheck();
     devNewGameApplyCheats();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/timing.h"
+#include "engine/core/vk_assert.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/engine_log.h"
@@ -122,18 +123,40 @@ void resetScreen()
     closeTurnViews();
 }
 
+/** The selections of the developer's view the screens keep, each the view of a row of the
+ *  table of Escape views: read and set through the screen's own accessors. */
+struct CDevViewSelection {
+    int32_t value;             ///< DEV_VIEW_
+    bool CGoBackState::*view;  ///< the row of the table of Escape views
+};
+constexpr CDevViewSelection DEV_VIEW_SELECTIONS[] = {
+    {DEV_VIEW_RACE, &CGoBackState::raceSelected},
+    {DEV_VIEW_FLEET, &CGoBackState::fleetSelected},
+    {DEV_VIEW_DESIGN, &CGoBackState::designSelected},
+    {DEV_VIEW_SHIP, &CGoBackState::shipSelected},
+    {DEV_VIEW_RESEARCH, &CGoBackState::technologySelected},
+    {DEV_VIEW_AUDIENCE, &CGoBackState::audienceDecisionOpen},
+};
+
+/** The row of a selection of the developer's view (every one has a row). */
+const CIngameEscapeView* devViewRow(const CDevViewSelection& s)
+{
+    const CIngameEscapeView* v = ingameEscapeViewFind(s.view);
+    VK_ASSERT(v != nullptr, "the developer's view value %d has no row in the table of Escape views", s.value);
+    return v;
+}
+
 /** The developer's saved view into the navigation state: the screen, its tabs, the
- *  planet, the race and the research field. The saved fleet, squadron design, ship and
- *  audience values are not restored (nor captured: they are saved as 0), although the
- *  military and audience screens now keep those selections. */
+ *  planet and the selections of the race, the fleet, the squadron design, the ship, the
+ *  research field and the audience. */
 void restoreDevView(const int32_t view[DEV_VIEW_VALUES])
 {
     inGameScreenId = view[DEV_VIEW_SCREEN];
     inGameSubTab = view[DEV_VIEW_SUBTAB];
     inGameSubSubTab = view[DEV_VIEW_SUBSUBTAB];
     inGameSelectedPlanet = view[DEV_VIEW_PLANET];
-    ingameScreenSetSelection(INGAME_SCREEN_ALIENS, view[DEV_VIEW_RACE]);
-    ingameScreenSetSelection(INGAME_SCREEN_RESEARCH, view[DEV_VIEW_RESEARCH]);
+    for (const CDevViewSelection& s : DEV_VIEW_SELECTIONS)
+        if (const CIngameEscapeView* v = devViewRow(s)) v->setSelection(view[s.value]);
 }
 
 /** The navigation state as the developer's view. */
@@ -144,8 +167,8 @@ void captureDevView(int32_t view[DEV_VIEW_VALUES])
     view[DEV_VIEW_SUBTAB] = inGameSubTab;
     view[DEV_VIEW_SUBSUBTAB] = inGameSubSubTab;
     view[DEV_VIEW_PLANET] = inGameSelectedPlanet;
-    view[DEV_VIEW_RACE] = ingameScreenSelection(INGAME_SCREEN_ALIENS);
-    view[DEV_VIEW_RESEARCH] = ingameScreenSelection(INGAME_SCREEN_RESEARCH);
+    for (const CDevViewSelection& s : DEV_VIEW_SELECTIONS)
+        if (const CIngameEscapeView* v = devViewRow(s)) view[s.value] = v->selection();
 }
 
 /** What the turn start asks: close an empty reports window, or open the event report. */

@@ -55,6 +55,14 @@ const CIngameEscapeView INGAME_ESCAPE_VIEWS[] = {
 };
 const size_t INGAME_ESCAPE_VIEW_COUNT = std::size(INGAME_ESCAPE_VIEWS);
 
+/** The row of a flag of the Escape rule. */
+const CIngameEscapeView* ingameEscapeViewFind(bool CGoBackState::*flag)
+{
+    for (const CIngameEscapeView& v : INGAME_ESCAPE_VIEWS)
+        if (v.flag == flag) return &v;
+    return nullptr;
+}
+
 const CIngameFrameParts INGAME_FRAME_PARTS = {helpWindow, devPanelOverlay, rebellionDrawPanel};
 
 /** The row of a screen id. */

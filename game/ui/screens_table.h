@@ -1,11 +1,12 @@
 // screens_table.h: the table of the in-game screens. The in-game frame and the top bar
 // reach every subsystem's screens through it, never by including their headers: a
 // screen id runs its screen; a screen with a selection lets the frame read and clear it
-// (a new game clears them all; the top bar's Research and Aliens buttons and the
-// developer's saved view read those of the research and aliens screens); the views that
-// Escape closes (the audience decision, the person windows, the fleet views, the
-// selections of the research, military and aliens screens) are rows of the table of
-// Escape views, which also marks the ones the end of a turn closes.
+// (a new game clears them all; the top bar's Research and Aliens buttons read those of
+// the research and aliens screens); the views that Escape closes (the audience decision,
+// the person windows, the fleet views, the selections of the research, military and
+// aliens screens) are rows of the table of Escape views, which also marks the ones the
+// end of a turn closes. The developer's saved view reads and sets its selections through
+// the rows of that table.
 //
 // Adding a screen: give it an id in game/ui/ingame.h (INGAME_SCREEN_...), declare its
 // function in its subsystem's ui header, and add one row to INGAME_SCREENS
@@ -49,6 +50,8 @@ struct CIngameEscapeView {
  *  the end of a turn has none to close. */
 extern const CIngameEscapeView INGAME_ESCAPE_VIEWS[];
 extern const size_t INGAME_ESCAPE_VIEW_COUNT;
+/** The row of the table of Escape views that answers to a flag; null when none does. */
+const CIngameEscapeView* ingameEscapeViewFind(bool CGoBackState::*flag);
 
 /** The parts of the frame that are no screen id: the help window (window ids 900..999),
  *  the developer overlay of the status corner and the top bar's rebels item. */

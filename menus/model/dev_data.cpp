@@ -54,6 +54,22 @@ constexpr int32_t DEV_VIEW_MAX[DEV_VIEW_VALUES] = {
     65535,                // research entry
     65535,                // audience
 };
+/** A selection of the saved view: its value, its name in the log, and whether an id
+ *  names a record of the running game (as the screen showing it checks). */
+struct CDevViewSelection {
+    int32_t value;  ///< DEV_VIEW_
+    const char* name;
+    bool (*exists)(int32_t id);
+};
+const CDevViewSelection DEV_VIEW_SELECTIONS[] = {
+    {DEV_VIEW_PLANET, "planet", [](int32_t planet) { return planet >= 1 && planet <= lastPlanet; }},
+    {DEV_VIEW_RACE, "race", [](int32_t owner) { return owner >= 1 && owner < ownerCount; }},
+    {DEV_VIEW_FLEET, "fleet", militaryFleetValid},
+    {DEV_VIEW_DESIGN, "squadron design", squadronIndexValid},
+    {DEV_VIEW_SHIP, "ship", shipIndexValid},
+    {DEV_VIEW_RESEARCH, "research field", researchFieldValid},
+    {DEV_VIEW_AUDIENCE, "audience", audienceIdValid},
+};
 /** Corners of the area editor. */
 constexpr int32_t DEV_EDITOR_CORNER_MAX = 3;
 /** Oldest readable file version. */
@@ -228,11 +244,26 @@ void devRestoreViewState()
         int32_t view[DEV_VIEW_VALUES];
         for (int32_t i = 0; i < DEV_VIEW_VALUES; ++i)
             view[i] = (devData.savedView[i] >= 0 && devData.savedView[i] <= DEV_VIEW_MAX[i]) ? devData.savedView[i] : 0;
-        if (view[DEV_VIEW_PLANET] > lastPlanet) view[DEV_VIEW_PLANET] = 0;
-        if (view[DEV_VIEW_RACE] >= ownerCount) view[DEV_VIEW_RACE] = 0;
         g_frameHooks.restoreView(view);
     }
     devApplyCheatSwitches();
+}
+
+/** The restored selections against the running game. */
+void devRestoredViewCheck()
+{
+    if (!devData.savedViewFlag || g_frameHooks.restoreView == nullptr || g_frameHooks.captureView == nullptr) return;
+    int32_t view[DEV_VIEW_VALUES] = {};
+    g_frameHooks.captureView(view);
+    bool refused = false;
+    for (const CDevViewSelection& s : DEV_VIEW_SELECTIONS) {
+        int32_t& id = view[s.value];
+        if (id == 0 || s.exists(id)) continue;
+        logWarning("devRestoredViewCheck() the saved %s %d is not in this game - 0 used\n", s.name, id);
+        id = 0;
+        refused = true;
+    }
+    if (refused) g_frameHooks.restoreView(view);
 }
 
 /** The end of a new game. */

@@ -125,7 +125,7 @@ extern CDevDataSizeAnalyser devSizeAnalyser;
 /** What the in-game frame does for the developer data: it restores and captures the
  *  saved view and sets its two End Turn options. A null entry does nothing. */
 struct CDevFrameHooks {
-    /** Writes the ten view values (already range-checked) into the navigation state. */
+    /** Writes the ten view values (within the block's ranges) into the navigation state. */
     void (*restoreView)(const int32_t view[DEV_VIEW_VALUES]) = nullptr;
     /** Reads the ten view values from the navigation state. */
     void (*captureView)(int32_t view[DEV_VIEW_VALUES]) = nullptr;
@@ -158,8 +158,15 @@ std::vector<uint8_t> devDataSerialize();
 
 /** Turns the cheat switches into game flags. */
 void devApplyCheatSwitches();
-/** Restores the saved view when its flag is set, then applies the cheat switches. */
+/** Restores the saved view when its flag is set (each value within the block's ranges),
+ *  then applies the cheat switches. A new game restores it before the game is built, so
+ *  the selections are checked against the game by devRestoredViewCheck. */
 void devRestoreViewState();
+/** When the saved view was restored: every selection (planet, race, fleet, squadron
+ *  design, ship, research field, audience) that names no record of the running game is
+ *  set to 0 through the frame's hooks and logged. The end of a new game and of a load;
+ *  nothing of the game changes. */
+void devRestoredViewCheck();
 /** The end of a new game: applies the cheat switches. */
 void devNewGameApplyCheats();
 /** Toggles a cheat switch (0..31) and applies the switches; false for a bad index. */

@@ -11,6 +11,9 @@ bool achievementUnlock(int32_t id);
 /** Restores the developer's saved view, then applies the cheat switches (new game,
  *  after a load; dev_data.h). */
 void devRestoreViewState();
+/** Drops the restored view's selections that name no record of the running game (the
+ *  end of a new game and of a load; dev_data.h). */
+void devRestoredViewCheck();
 /** Applies the developer cheat switches at the end of a new game. */
 void devNewGameApplyCheats();
 /** The autosave interval in turns (5; 0 switches autosave off), set by the options. */

@@ -272,3 +272,12 @@ float fleetGetLoyalty(int32_t fleet);
  *  vector): "CAIplan", "CFleet", "CSquadron", "CShip". False, and nothing written, for
  *  another name. */
 bool militaryRecordSize(const char* record, int32_t* size, int64_t* count);
+
+// [SECTION] What the developer's saved view checks (fleets.cpp, squadrons.cpp, ships.cpp)
+
+/** Whether a fleet number names one of the fleets in use (1..size-1). */
+bool militaryFleetValid(int32_t fleet);
+/** Whether an index names a squadron design other than the placeholder. */
+bool squadronIndexValid(int32_t design);
+/** Whether an index names a ship model other than the placeholder. */
+bool shipIndexValid(int32_t index);

@@ -1,8 +1,8 @@
 // devdata_fuzz.cpp: libFuzzer target of the developer block file ("data/dev.dat"). Every
 // input is read as the file's bytes: a refused file leaves the block and the switches as
 // they were and logs its reason; an accepted one writes bytes that read back to the same
-// block, and restoring its saved view hands the in-game frame only values inside the
-// running game. Nothing touches a file: the log is kept in memory.
+// block, and restoring its saved view, once checked, leaves the in-game frame only
+// selections of the running game. Nothing touches a file: the log is kept in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,13 +24,27 @@ void devFuzzFail(const char* what)
     std::abort();
 }
 
-/** The in-game frame's restore: every value must index what the frame indexes. */
+/** The in-game frame's view: what the restore wrote, what the check reads. */
+int32_t g_frameView[DEV_VIEW_VALUES];
+
+/** The in-game frame's restore: every value within the block's ranges. */
 void devFuzzRestoreView(const int32_t view[DEV_VIEW_VALUES])
 {
     for (int32_t i = 0; i < DEV_VIEW_VALUES; ++i)
         if (view[i] < 0) devFuzzFail("a restored view value is negative");
-    if (view[DEV_VIEW_PLANET] > lastPlanet) devFuzzFail("the restored planet lies beyond the galaxy");
-    if (view[DEV_VIEW_RACE] >= ownerCount) devFuzzFail("the restored race is no owner");
+    std::memcpy(g_frameView, view, sizeof(g_frameView));
+}
+
+/** The in-game frame's capture. */
+void devFuzzCaptureView(int32_t view[DEV_VIEW_VALUES]) { std::memcpy(view, g_frameView, sizeof(g_frameView)); }
+
+/** After the check every selection names a record of the running game (none here). */
+void devFuzzCheckedView()
+{
+    if (g_frameView[DEV_VIEW_PLANET] > lastPlanet) devFuzzFail("the restored planet lies beyond the galaxy");
+    if (g_frameView[DEV_VIEW_RACE] >= ownerCount) devFuzzFail("the restored race is no owner");
+    for (const int32_t value : {DEV_VIEW_FLEET, DEV_VIEW_DESIGN, DEV_VIEW_SHIP, DEV_VIEW_RESEARCH, DEV_VIEW_AUDIENCE})
+        if (g_frameView[value] != 0) devFuzzFail("a restored selection names no record of the game");
 }
 
 }  // namespace
@@ -42,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     devDataResetAll();
     CDevFrameHooks hooks;
     hooks.restoreView = devFuzzRestoreView;
+    hooks.captureView = devFuzzCaptureView;
+    std::memset(g_frameView, 0, sizeof(g_frameView));
     devFrameHooksSet(hooks);
     const CDevData before = devData;
     uint8_t switches[DEVSWITCH_COUNT];
@@ -59,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         devFuzzFail("the bytes written for an accepted file do not read back to the same block");
     devFrameHooksSet(hooks);
     devRestoreViewState();
+    devRestoredViewCheck();
+    devFuzzCheckedView();
     devDataResetAll();
     return 0;
 }

@@ -1,7 +1,8 @@
 // devdata_test.cpp: the developer data: "data/dev.dat" read only in developer mode and
 // refused when foreign, short or out of range; written only when something changed;
-// the cheat switches as game flags; the saved view through the frame's hooks; the tuning
-// values; the record-size analyser; and the developer switches a new game reads.
+// the cheat switches as game flags; the saved view through the frame's hooks, its
+// selections checked against the game once it is built; the tuning values; the
+// record-size analyser; and the developer switches a new game reads.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "court/model/audience.h"
+#include "engine/core/dice.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "game/model/app_values.h"
@@ -21,6 +24,7 @@
 #include "military/model/fleets.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
+#include "tests/model/save_test_support.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {
@@ -41,6 +45,7 @@ void installRecordingHooks()
     CDevFrameHooks h;
     h.restoreView = [](const int32_t view[DEV_VIEW_VALUES]) {
         std::memcpy(g_hooks.restored, view, sizeof(g_hooks.restored));
+        std::memcpy(g_hooks.current, view, sizeof(g_hooks.current));  // the frame shows it
         ++g_hooks.restoreCalls;
     };
     h.captureView = [](int32_t view[DEV_VIEW_VALUES]) { std::memcpy(view, g_hooks.current, sizeof(g_hooks.current)); };
@@ -292,20 +297,30 @@ TEST_F(DevDataTest, RestoreViewChecksTheValuesAgainstTheRunningGame)
     devData.savedView[DEV_VIEW_SCREEN] = 16;
     devData.savedView[DEV_VIEW_PLANET] = 500;  // in the block's range, beyond this galaxy
     devData.savedView[DEV_VIEW_RACE] = 17;
-    devData.savedView[DEV_VIEW_FLEET] = 9;     // beyond the seven fleets
+    devData.savedView[DEV_VIEW_FLEET] = 9;     // beyond the block's seven fleets
+    devData.savedView[DEV_VIEW_SHIP] = 2;      // no ship model in this game
     devData.cheatSwitches[CHEATSWITCH_SILENT_REPORTS] = 1;
     devRestoreViewState();
     EXPECT_EQ(g_hooks.restoreCalls, 1);
     EXPECT_EQ(g_hooks.restored[DEV_VIEW_SCREEN], 16);
-    EXPECT_EQ(g_hooks.restored[DEV_VIEW_PLANET], 0);
-    EXPECT_EQ(g_hooks.restored[DEV_VIEW_RACE], 17);
+    EXPECT_EQ(g_hooks.restored[DEV_VIEW_PLANET], 500) << "a new game restores it before its galaxy is built";
     EXPECT_EQ(g_hooks.restored[DEV_VIEW_FLEET], 0);
     EXPECT_TRUE(reportsKeepWindowClosed) << "the cheat switches follow";
+    // The check against the game sets what it lacks to 0.
+    devRestoredViewCheck();
+    EXPECT_EQ(g_hooks.restoreCalls, 2);
+    EXPECT_EQ(g_hooks.current[DEV_VIEW_SCREEN], 16);
+    EXPECT_EQ(g_hooks.current[DEV_VIEW_PLANET], 0);
+    EXPECT_EQ(g_hooks.current[DEV_VIEW_RACE], 17);
+    EXPECT_EQ(g_hooks.current[DEV_VIEW_SHIP], 0);
+    EXPECT_TRUE(logged("devRestoredViewCheck() the saved planet 500 is not in this game - 0 used\n"));
+    EXPECT_TRUE(logged("devRestoredViewCheck() the saved ship 2 is not in this game - 0 used\n"));
 
     devData.savedViewFlag = 0;
     reportsKeepWindowClosed = false;
     devRestoreViewState();
-    EXPECT_EQ(g_hooks.restoreCalls, 1);
+    devRestoredViewCheck();
+    EXPECT_EQ(g_hooks.restoreCalls, 2);
     EXPECT_TRUE(reportsKeepWindowClosed);
 }
 
@@ -424,4 +439,80 @@ TEST_F(DevSwitchGameTest, NoAudienceCheatSkipsTheAudienceDay)
     devCheatSwitchToggle(CHEATSWITCH_NO_AUDIENCE);
     endTurn();
     EXPECT_EQ(game.audiencePending, 1);
+}
+
+// [SECTION] The saved view in a game
+
+/** Each selection of the saved view against a built game: one naming a record of the game
+ *  is kept, one beyond what the game holds is set to 0 and logged; restoring and checking
+ *  change nothing of the game (its saved bytes, the dice). */
+TEST_F(DevSwitchGameTest, RestoredSelectionsNameRecordsOfTheRunningGame)
+{
+    newGameWith(77u, 1, 1);
+    installRecordingHooks();
+    audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, 0);
+    audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, 0);  // audiences 1 and 2
+    militaryFleets[6].inUse = 0;                        // fleet 6 out of use
+    const int32_t designs = static_cast<int32_t>(militarySquadrons.size());
+    const int32_t ships = static_cast<int32_t>(militaryShips.size());
+    struct Case {
+        int32_t value;  ///< DEV_VIEW_
+        int32_t id;
+        const char* refused;  ///< the log line; null when kept
+    };
+    const Case cases[] = {
+        {DEV_VIEW_PLANET, lastPlanet, nullptr},
+        {DEV_VIEW_PLANET, lastPlanet + 1, "the saved planet"},
+        {DEV_VIEW_FLEET, 7, nullptr},
+        {DEV_VIEW_FLEET, 6, "the saved fleet 6 "},
+        {DEV_VIEW_DESIGN, designs - 1, nullptr},
+        {DEV_VIEW_DESIGN, designs, "the saved squadron design"},
+        {DEV_VIEW_SHIP, ships - 1, nullptr},
+        {DEV_VIEW_SHIP, ships, "the saved ship"},
+        {DEV_VIEW_RESEARCH, 5, nullptr},
+        {DEV_VIEW_RESEARCH, 6, "the saved research field 6 "},
+        {DEV_VIEW_AUDIENCE, 2, nullptr},
+        {DEV_VIEW_AUDIENCE, 3, "the saved audience 3 "},
+    };
+    std::vector<uint8_t> before, after;
+    ASSERT_EQ(gameSaveToMemory(before), GAMESAVE_OK);
+    const uint32_t dice = randomGetState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "value " << c.value << " id " << c.id);
+        logResetRun();
+        std::memset(devData.savedView, 0, sizeof(devData.savedView));
+        devData.savedView[DEV_VIEW_SCREEN] = 16;
+        devData.savedView[c.value] = c.id;
+        devRestoreViewState();
+        devRestoredViewCheck();
+        EXPECT_EQ(g_hooks.current[DEV_VIEW_SCREEN], 16);
+        EXPECT_EQ(g_hooks.current[c.value], c.refused ? 0 : c.id);
+        if (c.refused) {
+            EXPECT_TRUE(logged((std::string("devRestoredViewCheck() ") + c.refused).c_str()));
+        } else {
+            EXPECT_FALSE(logged("devRestoredViewCheck()"));
+        }
+    }
+    ASSERT_EQ(gameSaveToMemory(after), GAMESAVE_OK);
+    EXPECT_TRUE(saveTestSameButStamp(before, after)) << "restoring the view changed the game";
+    EXPECT_EQ(randomGetState(), dice);
+}
+
+/** The first new game of a run restores the view before anything of a game exists: the
+ *  selections are checked once the game is built, and kept. */
+TEST_F(DevSwitchGameTest, TheFirstNewGameOfARunKeepsTheSavedSelections)
+{
+    installRecordingHooks();
+    devData.savedView[DEV_VIEW_SCREEN] = 16;
+    devData.savedView[DEV_VIEW_SUBTAB] = 14;
+    devData.savedView[DEV_VIEW_PLANET] = 5;
+    devData.savedView[DEV_VIEW_FLEET] = 3;
+    devData.savedView[DEV_VIEW_DESIGN] = 1;
+    devData.savedView[DEV_VIEW_SHIP] = 1;
+    devData.savedView[DEV_VIEW_RESEARCH] = 2;
+    ASSERT_EQ(lastPlanet, 0);
+    ASSERT_TRUE(militaryFleets.empty());
+    newGameWith(77u, 1, 1);
+    EXPECT_FALSE(logged("devRestoredViewCheck()"));
+    for (int32_t i = 0; i < DEV_VIEW_VALUES; ++i) EXPECT_EQ(g_hooks.current[i], devData.savedView[i]) << i;
 }

@@ -1,11 +1,17 @@
 // dev_panel_test.cpp: the developer tools in real in-game frames: the keys do nothing
 // without developer mode (a table of keys), every section and cheat tab of the window
 // draws without an error, the "Silent audience & council" button, the fast-forward that
-// stops when the game ends, the saved view, the log viewer's empty page, the graphics
-// inspector below id 1, the overlay and the area editor's corner.
+// stops when the game ends, the saved view with the screens' selections through a load
+// and a new game, the log viewer's empty page, the graphics inspector below id 1, the
+// overlay and the area editor's corner.
 #include "court/model/court_services.h"
 #include "court/model/scenario.h"
+#include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"
+#include "game/flow/save.h"
+#include "game/ui/screens_table.h"
+#include "military/ui/fleets_tab.h"
+#include "military/ui/military_screens.h"
 #include "game/flow/endturn.h"
 #include "military/model/ai_plans.h"
 #include "military/model/military_services.h"
@@ -22,6 +28,13 @@
 #include <cstring>
 
 namespace {
+/** GUI ids of the views the saved view opens (see squadrons_tab.cpp, ships_tab.cpp,
+ *  audience_cards.cpp): the design's first slot selector, the ship model's reset of its
+ *  modernizations, the audience decision's "Prev". */
+constexpr int32_t DEV_TEST_ID_DESIGN_SLOT = 300;
+constexpr int32_t DEV_TEST_ID_SHIP_RESET = 29;
+constexpr int32_t DEV_TEST_ID_DECISION_PREV = 101;
+
 /** The errors logged so far (error and fatal levels); the offscreen window has no mouse
  *  cursors, so the cursor's complaints are not counted. */
 int32_t errorCount()
@@ -316,6 +329,78 @@ TEST_F(DevPanelTest, SavedViewReturnsAfterNewGame)
     newGame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
     EXPECT_EQ(inGameSelectedPlanet, 5);
+}
+
+/** Ctrl+S with a selection of the military and audience screens open, then a load of the
+ *  game saved with it, and a new game after a program start: the same screen again with the
+ *  selection shown. A new game holds no audience: its audience tab shows the card list. */
+TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
+{
+    ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
+    devMode = 1;
+    testerMode = 1;
+    ingameTestInstallOwnerServices();
+    audienceTestQueueDay();
+    engineLog.stored.clear();
+    std::vector<uint8_t> start;
+    ASSERT_EQ(gameSaveToMemory(start), GAMESAVE_OK);
+    struct Case {
+        const char* name;
+        int32_t screen, subTab, subSubTab;
+        int32_t value;  ///< DEV_VIEW_
+        bool CGoBackState::*view;
+        int32_t id;
+        int32_t shown;   ///< an element drawn only while the view is open
+        bool inNewGame;  ///< the new game has the record too
+    };
+    const Case cases[] = {
+        {"fleet", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, DEV_VIEW_FLEET, &CGoBackState::fleetSelected, 3,
+         FLEETS_ID_WINDOW + 3, true},
+        {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN,
+         &CGoBackState::designSelected, 1, DEV_TEST_ID_DESIGN_SLOT, true},
+        {"ship", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, DEV_VIEW_SHIP, &CGoBackState::shipSelected, 3,
+         DEV_TEST_ID_SHIP_RESET, true},
+        {"audience", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, DEV_VIEW_AUDIENCE,
+         &CGoBackState::audienceDecisionOpen, 4, DEV_TEST_ID_DECISION_PREV, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(gameLoadFromMemory(start.data(), start.size(), "start"), GAMELOAD_OK);
+        const CIngameEscapeView* view = ingameEscapeViewFind(c.view);
+        ASSERT_NE(view, nullptr);
+        ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
+        view->setSelection(c.id);
+        appGameFrame();
+        appGameFrame();
+        ASSERT_TRUE(placed(c.shown));
+        keyFrame(SDLK_s, KMOD_LCTRL);
+        ASSERT_EQ(devData.savedView[c.value], c.id);
+        std::vector<uint8_t> saved;
+        ASSERT_EQ(gameSaveToMemory(saved), GAMESAVE_OK);
+        const auto expectView = [&](bool open) {
+            EXPECT_EQ(inGameScreenId, c.screen);
+            EXPECT_EQ(inGameSubTab, c.subTab);
+            EXPECT_EQ(inGameSubSubTab, c.subSubTab);
+            EXPECT_EQ(view->selection(), open ? c.id : 0);
+            appGameFrame();
+            appGameFrame();
+            EXPECT_EQ(placed(c.shown), open);
+            EXPECT_EQ(view->selection(), open ? c.id : 0);
+        };
+        // A load.
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        view->setSelection(0);
+        ASSERT_EQ(gameLoadFromMemory(saved.data(), saved.size(), "saved view"), GAMELOAD_OK);
+        expectView(true);
+        // A new game after a program start: nothing of a game exists when the view returns.
+        gameStateResetAll();
+        gameRulesStartup();
+        newGame();
+        expectView(c.inNewGame);
+    }
+    EXPECT_FALSE(logged("devRestoredViewCheck()"));
+    EXPECT_TRUE(problems().empty()) << problems().front();
+    ASSERT_TRUE(glFixtureOpenWindow());
 }
 
 /** An empty log is page 1 of 1; the inspector below id 1 reports no image. */

@@ -34,12 +34,7 @@ namespace {
 using Flag = bool CGoBackState::*;
 
 /** The row of the table of Escape views that answers to a flag. */
-const CIngameEscapeView* escapeView(Flag flag)
-{
-    for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i)
-        if (INGAME_ESCAPE_VIEWS[i].flag == flag) return &INGAME_ESCAPE_VIEWS[i];
-    return nullptr;
-}
+const CIngameEscapeView* escapeView(Flag flag) { return ingameEscapeViewFind(flag); }
 
 /** Sub-sub-tabs of the audience tab and the Laws tab the rule steps back from. */
 constexpr int32_t LAWS_EDICTS = 1;
