@@ -208,9 +208,9 @@ int32_t drawNoble(const std::vector<int32_t>& candidates, int32_t count, int32_t
 void generateNobleVisit(CDiceSource& dice, bool banquet, bool rebellion)
 {
     const int32_t c = game.nobleVisits;
-    const int32_t chance = c == 0 ? 100 : 80 - 5 * c;
+    const int32_t chance = c == 0 ? 100 : addSat(80, -5 * int64_t{c});
     const int32_t r = r100(dice);
-    if (banquet || rebellion || c >= 8 || r > chance) return;
+    if (banquet || rebellion || c >= AUDIENCE_NOBLE_VISITS_MAX || r > chance) return;
     ++game.nobleVisits;
     const int32_t person = drawNoble(nobleCandidates(false), game.nobleVisits, r, dice);
     if (person == 0) return;

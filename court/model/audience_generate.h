@@ -10,6 +10,9 @@
 
 class CDiceSource;
 
+/** Noble visits in a game: each audience day may bring one while fewer have come. */
+constexpr int32_t AUDIENCE_NOBLE_VISITS_MAX = 8;
+
 /** The developer's audience switches (not saved). */
 struct CAudienceDevSwitches {
     int32_t forcedType = 0;          ///< queue this type every audience day (0 off)

@@ -12,9 +12,15 @@
 
 namespace {
 
-/** Base Competence, Loyalty and Charisma of a living person. */
-constexpr int32_t COURTSTATE_ATTRIBUTE_MIN = 1;
-constexpr int32_t COURTSTATE_ATTRIBUTE_MAX = 25;
+/** Base Competence, Loyalty and Charisma: 1..25 for a living person; a removed
+ *  official's record holds 0. */
+constexpr int32_t COURTSTATE_ATTRIBUTE_CLEARED = 0;
+/** The effective values: the base range widened by what CPersonnel::updateStats adds or
+ *  takes (Competence up to +2 personality, +3 education, +2 war college, +1 civil service;
+ *  Loyalty -3..+3 from the house's relations and +1 civil service; Charisma +2 leader and
+ *  +1 civil service; a traitor's Loyalty 0). */
+constexpr int32_t COURTSTATE_EFFECTIVE_MIN = ATTRIBUTE_MIN - (RELATIONS_NEUTRAL - RELATIONS_HOSTILE);
+constexpr int32_t COURTSTATE_EFFECTIVE_MAX = ATTRIBUTE_MAX + PERSONALITY_BONUS + 3 + 2 + 1;
 
 /** The court's records a check reads. */
 struct CCourtView {
@@ -52,8 +58,30 @@ CCourtView courtViewOf(int32_t copy)
     return v;
 }
 
-/** Whether a base attribute lies in its range. */
-bool attributeOk(int32_t value) { return value >= COURTSTATE_ATTRIBUTE_MIN && value <= COURTSTATE_ATTRIBUTE_MAX; }
+/** Whether a base attribute lies in its range (the cleared 0 too when allowed). */
+bool attributeOk(int32_t value, bool cleared = false)
+{
+    return (value >= ATTRIBUTE_MIN && value <= ATTRIBUTE_MAX) || (cleared && value == COURTSTATE_ATTRIBUTE_CLEARED);
+}
+
+/** Whether an effective attribute lies in its range. */
+bool effectiveOk(int32_t value) { return value >= COURTSTATE_EFFECTIVE_MIN && value <= COURTSTATE_EFFECTIVE_MAX; }
+
+/** The attributes of person i: base values in their range (a record out of play may be
+ *  cleared), effective values within what the stats update makes of them. */
+std::string attributesBroken(const CPersonnel& p, int32_t i)
+{
+    const bool cleared = !p.alive;
+    if (!attributeOk(p.baseCompetence, cleared) || !attributeOk(p.baseLoyalty, cleared) ||
+        !attributeOk(p.baseCharisma, cleared))
+        return stateCheckFailed("person attributes", "person %d base attributes %d, %d, %d outside %d..%d", i,
+                                p.baseCompetence, p.baseLoyalty, p.baseCharisma, cleared ? 0 : ATTRIBUTE_MIN,
+                                ATTRIBUTE_MAX);
+    if (!effectiveOk(p.competence) || !effectiveOk(p.loyalty) || !effectiveOk(p.charisma))
+        return stateCheckFailed("person attributes", "person %d attributes %d, %d, %d outside %d..%d", i, p.competence,
+                                p.loyalty, p.charisma, COURTSTATE_EFFECTIVE_MIN, COURTSTATE_EFFECTIVE_MAX);
+    return "";
+}
 
 /** The persons, their seats and ministries, and the governors both ways. */
 std::string personsBroken(const CGameRecordsView& records, const CCourtView& court)
@@ -75,11 +103,9 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
             return stateCheckFailed("person record", "person %d seat %d", i, p.courtSeat);
         if (p.planet < 0 || p.planet >= records.planetCount)
             return stateCheckFailed("person record", "person %d planet %d", i, p.planet);
+        const std::string attributes = attributesBroken(p, i);
+        if (!attributes.empty()) return attributes;
         if (!p.alive) continue;
-        if (!attributeOk(p.baseCompetence) || !attributeOk(p.baseLoyalty) || !attributeOk(p.baseCharisma))
-            return stateCheckFailed("person attributes", "person %d base attributes %d, %d, %d outside %d..%d", i,
-                                    p.baseCompetence, p.baseLoyalty, p.baseCharisma, COURTSTATE_ATTRIBUTE_MIN,
-                                    COURTSTATE_ATTRIBUTE_MAX);
         if (p.ministry) {
             if (++ministers[p.ministry] > 1)
                 return stateCheckFailed("ministries", "ministry %d has two ministers", p.ministry);
@@ -105,6 +131,15 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
         if (g != 0 && (!court.personValid(g) || court.persons[g].planet != i))
             return stateCheckFailed("governors", "planet %d governor %d", i, g);
     }
+    return "";
+}
+
+/** The audience generator's counters: the noble visits so far. */
+std::string audienceCountersBroken(const CGameRecordsView& records)
+{
+    const int32_t visits = records.game->nobleVisits;
+    if (visits < 0 || visits > AUDIENCE_NOBLE_VISITS_MAX)
+        return stateCheckFailed("noble visits", "%d outside 0..%d", visits, AUDIENCE_NOBLE_VISITS_MAX);
     return "";
 }
 
@@ -169,5 +204,6 @@ std::string courtStateBroken(int32_t copy)
     if (broken.empty()) broken = housesBroken(court);
     if (broken.empty()) broken = audiencesBroken(court);
     if (broken.empty()) broken = scenarioBroken(court);
+    if (broken.empty()) broken = audienceCountersBroken(records);
     return broken;
 }

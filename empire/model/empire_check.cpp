@@ -21,7 +21,9 @@ std::string economyBroken(const CGameRecordsView& records)
     int32_t k = 0;
     for (float f : {g.corruptionPercent, g.corruptionBase, g.treatiesCost, g.planetsRebelSupport, g.rebelPrepLastTotal,
                     g.turnCounters.rebelEventsThisTurn, g.turnCounters.rebelSuppressionThisTurn,
-                    g.bureaucracyFromOfficials}) {
+                    g.bureaucracyFromOfficials, g.corruptionFromCourtiers, g.corruptionFromGovernors,
+                    g.corruptionFromOfficers, g.corruptionFromOthers, g.justiceCorruption, g.corruptionFromLaws,
+                    g.corruptionFromTechnologies, g.corruptionFromEvents, g.corruptionFromUnknown}) {
         if (!std::isfinite(f)) return stateCheckFailed("economy numbers", "economy float %d is not a number", k);
         ++k;
     }

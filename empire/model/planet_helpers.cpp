@@ -11,6 +11,7 @@
 #include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/planet_rules.h"
+#include "game/model/rules.h"
 #include "gui/model/format.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
@@ -76,13 +77,13 @@ void markerDefine(int32_t kind, const char* name, const char* image, int16_t col
 /** Percent added to the output of the planet's cities: (Competence - 10) x 4. */
 int32_t planetGovernorOutputBonus(const CPlanet& planet)
 {
-    return (governorStat(planet, &CPersonnel::competence) - GOVERNOR_NEUTRAL_COMPETENCE) * 4;
+    return mulSat(addSat(governorStat(planet, &CPersonnel::competence), -GOVERNOR_NEUTRAL_COMPETENCE), 4);
 }
 
 /** Percent added to the planet's infrastructure points: (Competence - 10) x 2. */
 int32_t planetGovernorInfrastructureBonus(const CPlanet& planet)
 {
-    return (governorStat(planet, &CPersonnel::competence) - GOVERNOR_NEUTRAL_COMPETENCE) * 2;
+    return mulSat(addSat(governorStat(planet, &CPersonnel::competence), -GOVERNOR_NEUTRAL_COMPETENCE), 2);
 }
 
 /** Loyalty points from the planet's governor: its Loyalty. */
@@ -101,9 +102,9 @@ int32_t planetComputeInfrastructurePoints(const CPlanet& planet)
     if (imperial && !planet.coreWorld) points = INFRASTRUCTURE_BASE_POINTS / 2.0f;
     points += static_cast<float>(static_cast<int32_t>(static_cast<float>(planet.labour) * INFRASTRUCTURE_POINTS_PER_LABOUR));
     if (!imperial) return static_cast<int32_t>(points);
-    const int32_t percent = 100 + planetGovernorInfrastructureBonus(planet) + game.taxLocalBudgetPercent +
-                            game.infrastructureBudgetPercent;
-    return static_cast<int32_t>(points * static_cast<float>(percent) / 100.0f);
+    const int32_t percent = clampToInt32(int64_t{100} + planetGovernorInfrastructureBonus(planet) +
+                                         game.taxLocalBudgetPercent + game.infrastructureBudgetPercent);
+    return truncateToInt32(points * static_cast<float>(percent) / 100.0f);
 }
 
 /** Robots and androids allowed per city: 0 unless the planet is imperial and robots are allowed. */

@@ -41,7 +41,7 @@ void endTurnPlanetStats()
         t[10] = (i == game.capitalPlanet) ? 100 : 0;
         int32_t sum = 0;
         for (int32_t k = 0; k < 11; ++k) sum += t[k];
-        sum += planetGovernorOutputBonus(p);
+        sum = addSat(sum, planetGovernorOutputBonus(p));
         p.citiesOutputBonus = std::max(sum, -90);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "court/model/council.h"
 #include "court/model/house.h"
+#include "empire/model/empire_services.h"
 #include "empire/model/rebellion.h"
 #include "game/model/bonus_tables.h"
 #include "military/model/fleets.h"
@@ -128,6 +129,14 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
              for (int32_t& v : empire.OSTATDefault) v = INT32_MIN;
          }},
         {"the Arachnids' cycle INT32_MAX", [] { owners[OWNER_ARACHNIDS].factionCycle = INT32_MAX; }},
+        {"noble visits INT32_MIN", [] { game.nobleVisits = INT32_MIN; }},
+        {"noble visits INT32_MAX", [] { game.nobleVisits = INT32_MAX; }},
+        {"every person's effective Competence INT32_MAX (the governors' bonuses)", [] {
+             for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].competence = INT32_MAX;
+         }},
+        {"every person's effective Competence INT32_MIN", [] {
+             for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].competence = INT32_MIN;
+         }},
         {"last archaeology audience and spymaster reports INT32_MIN",
          [] {
              game.lastArchaeologyAudience = INT32_MIN;
@@ -198,6 +207,23 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
     EXPECT_EQ(rebellionProlongedAfter(), INT32_MIN);
     rules.audienceFrequency = 12;
     EXPECT_EQ(rebellionProlongedAfter(), 37);
+
+    // A governor's bonuses: (Competence - 10) x 4 percent of the cities' output and
+    // (Competence - 10) x 2 percent of the infrastructure points, saturated at the ends.
+    int32_t governed = 0;
+    for (int32_t i = 1; i <= lastPlanet && governed == 0; ++i)
+        if (planets[i].governor != 0) governed = i;
+    ASSERT_NE(governed, 0);
+    CPersonnel& governor = personnel[static_cast<size_t>(planets[governed].governor)];
+    struct {
+        int32_t competence, output, infrastructure;
+    } const bonuses[] = {{15, 20, 10}, {3, -28, -14}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}};
+    for (const auto& b : bonuses) {
+        SCOPED_TRACE(b.competence);
+        governor.competence = b.competence;
+        EXPECT_EQ(planetGovernorOutputBonus(planets[governed]), b.output);
+        EXPECT_EQ(planetGovernorInfrastructureBonus(planets[governed]), b.infrastructure);
+    }
 
     // The ship tables' generators are seeded from the game's seed + 10 x the row.
     shipKindSeedPreferences(INT32_MAX);

@@ -119,8 +119,12 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
         if (p.courtier && p.courtSeat != 0 && !p.ministry && courtier == 0) courtier = i;
         if (p.ministry && minister == 0) minister = i;
     }
+    size_t governor = 0;
+    for (size_t i = 1; i < personnel.size() && governor == 0; ++i)
+        if (personnel[i].alive && personnel[i].office == OFFICE_GOVERNOR && personnel[i].planet != 0) governor = i;
     ASSERT_NE(courtier, 0u);
     ASSERT_NE(minister, 0u);
+    ASSERT_NE(governor, 0u);
     const size_t head = static_cast<size_t>(houses[HOUSE_FIRST_GREAT].head);
     const size_t capital = static_cast<size_t>(game.capitalPlanet);
     const size_t race = OWNER_MAJOR_FIRST;
@@ -149,6 +153,14 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, turn)), INT32_MAX); }},
         {"game", "focus points NaN", GAMELOAD_BAD_VALUE, "game numbers",
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, focusPoints)), std::nanf("")); }},
+        {"game", "a ninth noble visit", GAMELOAD_BAD_VALUE, "noble visits",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), AUDIENCE_NOBLE_VISITS_MAX + 1); }},
+        {"game", "noble visits a fill of 0x41", GAMELOAD_BAD_VALUE, "noble visits",
+         [&](std::vector<uint8_t>& b) { put<uint32_t>(b, game_(offsetof(CGame, nobleVisits)), 0x41414141u); }},
+        {"game", "negative noble visits", GAMELOAD_BAD_VALUE, "noble visits",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), -1); }},
+        {"game", "corruption from events infinite", GAMELOAD_BAD_VALUE, "economy numbers",
+         [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, corruptionFromEvents)), INFINITY); }},
         {"game", "capital beyond the galaxy", GAMELOAD_BAD_INDEX, "capital",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, capitalPlanet)), PLANET_NUM); }},
 
@@ -234,6 +246,19 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, baseCompetence)), 26); }},
         {"personnel", "Charisma 0", GAMELOAD_BAD_VALUE, "person attributes",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(head, offsetof(CPersonnel, baseCharisma)), 0); }},
+        {"personnel", "a governor's Competence near a billion", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<uint32_t>(b, person(governor, offsetof(CPersonnel, competence)), 0x41414141u); }},
+        {"personnel", "Competence above every bonus", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, competence)), 34); }},
+        {"personnel", "Loyalty below the worst relations", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(head, offsetof(CPersonnel, loyalty)), -3); }},
+        {"personnel", "Charisma a float's bits", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) { put<float>(b, person(minister, offsetof(CPersonnel, charisma)), 1.0e9f); }},
+        {"personnel", "a person out of play with Loyalty 26", GAMELOAD_BAD_VALUE, "person attributes",
+         [&](std::vector<uint8_t>& b) {
+             b[person(courtier, offsetof(CPersonnel, alive))] = 0;
+             put<int32_t>(b, person(courtier, offsetof(CPersonnel, baseLoyalty)), 26);
+         }},
         {"personnel", "a seat given twice", GAMELOAD_BAD_VALUE, "court seats",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, courtSeat)), otherSeat); }},
         {"personnel", "a minister outside the court", GAMELOAD_BAD_VALUE, "ministries",
