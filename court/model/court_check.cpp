@@ -134,12 +134,17 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
     return "";
 }
 
-/** The audience generator's counters: the noble visits so far. */
+/** The audience days' counters: at most one audience day a turn, those of the season
+ *  among them; the noble visits so far. */
 std::string audienceCountersBroken(const CGameRecordsView& records)
 {
-    const int32_t visits = records.game->nobleVisits;
-    if (visits < 0 || visits > AUDIENCE_NOBLE_VISITS_MAX)
-        return stateCheckFailed("noble visits", "%d outside 0..%d", visits, AUDIENCE_NOBLE_VISITS_MAX);
+    const CGame& g = *records.game;
+    if (g.audienceNumber < 0 || g.audienceNumber > g.turn || g.seasonAudience < 0 ||
+        g.seasonAudience > g.audienceNumber)
+        return stateCheckFailed("audience days", "%d held by turn %d, %d of them this season", g.audienceNumber, g.turn,
+                                g.seasonAudience);
+    if (g.nobleVisits < 0 || g.nobleVisits > AUDIENCE_NOBLE_VISITS_MAX)
+        return stateCheckFailed("noble visits", "%d outside 0..%d", g.nobleVisits, AUDIENCE_NOBLE_VISITS_MAX);
     return "";
 }
 

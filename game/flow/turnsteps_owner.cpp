@@ -30,7 +30,9 @@ void stabilityCompute()
     s[4] = luxuries;
     // Sources 6540..6576: base, decadence, food, consumer goods, luxuries, taxes,
     // (6564 unused), courtiers, governors, other.
-    game.happiness = s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[7] + s[8] + s[9];
+    int64_t sum = 0;
+    for (int32_t k : {0, 1, 2, 3, 4, 5, 7, 8, 9}) sum += s[k];
+    game.happiness = clampToInt32(sum);
 }
 
 // [SECTION] Recon and governors

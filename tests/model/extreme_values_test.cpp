@@ -137,6 +137,14 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
         {"every person's effective Competence INT32_MIN", [] {
              for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].competence = INT32_MIN;
          }},
+        {"every person's effective Loyalty and Charisma INT32_MAX", [] {
+             for (int32_t n = 1; n < personnelCount(); ++n)
+                 personnel[static_cast<size_t>(n)].loyalty = personnel[static_cast<size_t>(n)].charisma = INT32_MAX;
+         }},
+        {"every person's effective Loyalty and Charisma INT32_MIN", [] {
+             for (int32_t n = 1; n < personnelCount(); ++n)
+                 personnel[static_cast<size_t>(n)].loyalty = personnel[static_cast<size_t>(n)].charisma = INT32_MIN;
+         }},
         {"last archaeology audience and spymaster reports INT32_MIN",
          [] {
              game.lastArchaeologyAudience = INT32_MIN;

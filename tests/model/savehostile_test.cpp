@@ -153,6 +153,12 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, turn)), INT32_MAX); }},
         {"game", "focus points NaN", GAMELOAD_BAD_VALUE, "game numbers",
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, focusPoints)), std::nanf("")); }},
+        {"game", "audience days beyond the turns", GAMELOAD_BAD_VALUE, "audience days",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, audienceNumber)), INT32_MAX); }},
+        {"game", "more audience days this season than in the game", GAMELOAD_BAD_VALUE, "audience days",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, game_(offsetof(CGame, seasonAudience)), get<int32_t>(game_(offsetof(CGame, audienceNumber))) + 1);
+         }},
         {"game", "a ninth noble visit", GAMELOAD_BAD_VALUE, "noble visits",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), AUDIENCE_NOBLE_VISITS_MAX + 1); }},
         {"game", "noble visits a fill of 0x41", GAMELOAD_BAD_VALUE, "noble visits",

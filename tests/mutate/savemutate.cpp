@@ -26,14 +26,9 @@
 // Each find prints one line "FIND base block record offset pattern kind where"; every
 // block ends with "DONE base block cases accepted finds". Exit status 0 even with finds
 // (the script counts them).
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +37,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/dice.h"
@@ -55,22 +49,33 @@
 #include "menus/model/menus_services.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
+#include "tests/support/core/child_process.h"
 #include "tests/support/core/temp_folders.h"
 
 namespace {
 
-/** One base game: its set-up and the turns played before it is saved. */
+/** Where a base game is saved after its turns: on with the audiences of the last audience
+ *  day queued (the next end of turn resolves them), or just before an audience day (the
+ *  next end of turn generates one), or before a council day. */
+constexpr int32_t MUTATEBASE_QUEUED = 0;
+constexpr int32_t MUTATEBASE_BEFORE_AUDIENCES = 1;
+constexpr int32_t MUTATEBASE_BEFORE_COUNCIL = 2;
+
+/** One base game: its set-up, the turns played at least and where it stops. */
 struct CMutateBase {
     CAutoplaySetup setup;
     int32_t turns;
+    int32_t stop;
 };
 
 /** The base games: small galaxies (a turn of each mutated file is played several times),
- *  early and late, every game mode and difficulty span. */
+ *  early and late, every game mode and difficulty span; the turns played after a load
+ *  reach an audience day's generation or resolution, or a council day. */
 std::vector<CMutateBase> mutateBases()
 {
     std::vector<CMutateBase> bases;
-    const auto add = [&](uint32_t seed, int32_t size, int32_t mode, int32_t age, int32_t difficulty, int32_t turns) {
+    const auto add = [&](uint32_t seed, int32_t size, int32_t mode, int32_t age, int32_t difficulty, int32_t turns,
+                         int32_t stop) {
         CMutateBase b;
         b.setup.seed = seed;
         b.setup.galaxySize = size;
@@ -78,13 +83,25 @@ std::vector<CMutateBase> mutateBases()
         b.setup.empireAge = age;
         b.setup.difficulty = difficulty;
         b.turns = turns;
+        b.stop = stop;
         bases.push_back(b);
     };
-    add(11u, 1, 1, EMPIREAGE_YOUNG, 4, 3);
-    add(23u, 1, 4, EMPIREAGE_OLD, 9, 60);
-    add(37u, 2, 2, EMPIREAGE_YOUNG, 1, 120);
-    add(53u, 1, 3, EMPIREAGE_OLD, 6, 200);
+    add(11u, 1, 1, EMPIREAGE_YOUNG, 4, 3, MUTATEBASE_BEFORE_AUDIENCES);
+    add(23u, 1, 4, EMPIREAGE_OLD, 9, 60, MUTATEBASE_QUEUED);
+    add(37u, 2, 2, EMPIREAGE_YOUNG, 1, 120, MUTATEBASE_BEFORE_COUNCIL);
+    add(53u, 1, 3, EMPIREAGE_OLD, 6, 200, MUTATEBASE_BEFORE_AUDIENCES);
     return bases;
+}
+
+/** Whether the running game stands where a base stops. */
+bool mutateBaseStops(int32_t stop)
+{
+    const bool audienceDayNext = game.turn + 1 >= game.nextAudienceTurn;
+    switch (stop) {
+    case MUTATEBASE_QUEUED: return audienceQueueCount() > 1;
+    case MUTATEBASE_BEFORE_AUDIENCES: return audienceDayNext;
+    default: return audienceDayNext && audienceIsCouncilDay(game.audienceNumber);
+    }
 }
 
 /** One pattern written over a 32-bit word. */
@@ -150,12 +167,13 @@ CMutateShape mutateShape(const std::string& block)
     return {};
 }
 
-/** Flat blocks past this many bytes are mutated over their first bytes only (the reports:
- *  texts whose later entries repeat the layout of the first). */
-constexpr size_t MUTATE_FLAT_MAX = 8192;
+/** The reports are mutated over their first bytes only (texts whose later entries repeat
+ *  the layout of the first). */
+constexpr size_t MUTATE_REPORTS_MAX = 2048;
 
-/** Records of the running (loaded) game that are worth mutating besides the first and the
- *  last: the Empire and a major race, the capital and a planet of a race, officials. */
+/** Records of the running (loaded) game worth mutating in place of the first, second and
+ *  last: the Empire, a major race and a faction, the capital and a planet of a race,
+ *  officials of every kind, every house, field, storyline and queued audience. */
 std::vector<size_t> mutateChosenRecords(const std::string& block)
 {
     std::vector<size_t> out;
@@ -177,7 +195,7 @@ std::vector<size_t> mutateChosenRecords(const std::string& block)
         const size_t m = static_cast<size_t>(major);
         out = {OWNER_EMPIRE * OWNER_SLOTS + m, m * OWNER_SLOTS + OWNER_EMPIRE};
     } else if (block == "planets") {
-        out = {capital, static_cast<size_t>(racePlanet)};
+        out = {1, capital, static_cast<size_t>(racePlanet)};
     } else if (block == "planet owners") {
         const size_t m = static_cast<size_t>(major), r = static_cast<size_t>(racePlanet);
         out = {capital * OWNER_SLOTS + OWNER_EMPIRE, capital * OWNER_SLOTS + m, r * OWNER_SLOTS + m,
@@ -192,8 +210,9 @@ std::vector<size_t> mutateChosenRecords(const std::string& block)
             if (p.alive && p.houseMember && p.memberRole == MEMBERROLE_MEMBER && member == 0) member = i;
             if (!p.alive && dead == 0) dead = i;
         }
-        out = {governor, minister, officer, member, dead, static_cast<size_t>(houses[HOUSE_FIRST_GREAT].head)};
+        out = {1, governor, minister, officer, member, dead, static_cast<size_t>(houses[HOUSE_FIRST_GREAT].head)};
     } else if (block == "technologies") {
+        out = {1};
         for (size_t t = 1; t < researchTechs.size(); ++t)
             if (researchTechs[t].queuePosition > 0) {
                 out.push_back(t);
@@ -303,39 +322,24 @@ std::string mutateRunCase(const std::vector<uint8_t>& bytes, const CMutateRun& r
 {
     std::fflush(stdout);
     std::fflush(stderr);
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t child = childStart([&] {
         FILE* err = std::freopen(errFile.c_str(), "w", stderr);
         (void)err;
         std::string broken;
         const int code = mutatePlay(bytes, run, broken);
         if (code == MUTATE_BROKEN) std::fprintf(stderr, "saveplay: %s\n", broken.c_str());
         std::fflush(stderr);
-        _exit(code);
-    }
-    accepted = false;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.timeout);
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            accepted = true;
-            return "hang";
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == MUTATE_REFUSED) return "";
-    accepted = true;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == MUTATE_PLAYED) return "";
-    const char* kind = WIFEXITED(status) && WEXITSTATUS(status) == MUTATE_BROKEN ? "broken" : "crash";
-    return std::string(kind) + " " + mutateWhere(errFile);
+        return code;
+    });
+    const int code = childWaitFor(child, run.timeout);
+    accepted = code != MUTATE_REFUSED;
+    if (code == MUTATE_REFUSED || code == MUTATE_PLAYED) return "";
+    if (code == CHILD_TIMED_OUT) return "hang";
+    return std::string(code == MUTATE_BROKEN ? "broken" : "crash") + " " + mutateWhere(errFile);
 }
 
 /** The records of a block a run mutates: -1 (the count word) for record blocks, the
- *  first, second and last, the chosen ones, and extra random ones. */
+ *  chosen ones (or else the first, second and last), and extra random ones. */
 std::vector<int64_t> mutateRecords(const std::vector<uint8_t>& good, const std::string& block, int32_t extra,
                                    uint32_t seed)
 {
@@ -345,10 +349,12 @@ std::vector<int64_t> mutateRecords(const std::vector<uint8_t>& good, const std::
     const size_t n = (b.end - b.start - shape.head) / shape.recordSize;
     std::set<int64_t> chosen;
     if (shape.head) chosen.insert(-1);
-    for (size_t r : {size_t{0}, size_t{1}, n - 1})
+    const std::vector<size_t> worth = mutateChosenRecords(block);
+    for (size_t r : worth)
         if (r < n) chosen.insert(static_cast<int64_t>(r));
-    for (size_t r : mutateChosenRecords(block))
-        if (r < n) chosen.insert(static_cast<int64_t>(r));
+    if (worth.empty())
+        for (size_t r : {size_t{0}, size_t{1}, n - 1})
+            if (r < n) chosen.insert(static_cast<int64_t>(r));
     CLocalDice dice(seed);
     for (int32_t k = 0; k < extra && n > 0; ++k) chosen.insert(dice.range(0, static_cast<int32_t>(n) - 1));
     return {chosen.begin(), chosen.end()};
@@ -360,7 +366,8 @@ std::vector<size_t> mutateOffsets(const std::vector<uint8_t>& good, const std::s
     if (record < 0) return {0};
     const CSaveTestBlock b = saveTestBlock(good, block);
     const CMutateShape shape = mutateShape(block);
-    const size_t size = shape.recordSize ? shape.recordSize : std::min(b.end - b.start, MUTATE_FLAT_MAX);
+    size_t size = shape.recordSize ? shape.recordSize : b.end - b.start;
+    if (block == "reports") size = std::min(size, MUTATE_REPORTS_MAX);
     std::vector<size_t> out;
     for (size_t o = 0; o < size; o += 4) out.push_back(o);
     return out;
@@ -445,14 +452,14 @@ int makeBases(const std::string& dir)
             return 1;
         }
         driver.play(bases[k].turns);
-        // On to an audience day, so that the queue holds audiences.
-        for (int32_t t = 0; t < 20 && audienceQueueCount() <= 1; ++t) driver.playTurn();
+        for (int32_t t = 0; t < 100 && !mutateBaseStops(bases[k].stop); ++t) driver.playTurn();
         const std::vector<uint8_t> bytes = driver.save();
         const std::string path = dir + "/base-" + std::to_string(k + 1) + ".sav";
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                      static_cast<std::streamsize>(bytes.size()));
-        std::printf("BASE %zu turn %d, %zu bytes, %d persons, %d audiences\n", k + 1, game.turn, bytes.size(),
-                    personnelCount(), audienceQueueCount());
+        std::printf("BASE %zu turn %d, %zu bytes, %d persons, %d audiences, next audience day on turn %d%s\n", k + 1,
+                    game.turn, bytes.size(), personnelCount(), audienceQueueCount(), game.nextAudienceTurn,
+                    mutateBaseStops(bases[k].stop) ? "" : " (not where it should stop)");
     }
     return 0;
 }

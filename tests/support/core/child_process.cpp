@@ -48,7 +48,7 @@ int childWaitFor(pid_t pid, int seconds)
         if (done == pid) return childResult(status);
         if (done < 0 && errno != EINTR) return -1000;
         if (std::chrono::steady_clock::now() >= end) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     childKill(pid);
     return CHILD_TIMED_OUT;
