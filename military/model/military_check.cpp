@@ -23,6 +23,10 @@ constexpr int32_t MILITARYCHECK_PERCENT = 100;
 /** Beyond the ground installations and troops any planet holds (limits of tens to
  *  hundreds from the budgets and the owner file, three- or fivefold with a fortress). */
 constexpr int32_t MILITARYCHECK_INSTALLATIONS_LIMIT = 1000000;
+/** An owner's limits of defences and troops: a planet holds them, up to fivefold with a
+ *  fortress, within the limit above (the owner file gives at most 100000, the budgets
+ *  tens). */
+constexpr int32_t MILITARYCHECK_OWNER_LIMIT = MILITARYCHECK_INSTALLATIONS_LIMIT / 5;
 /** The Mechatrons' warning stages. */
 constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
 
@@ -80,9 +84,10 @@ std::string ownersBroken(const CGameRecordsView& records)
         if (ow.industryBase < 0 || ow.industryPerPlanet < 0)
             return stateCheckFailed("AI industry", "owner %d industry base %d, per planet %d", o, ow.industryBase,
                                     ow.industryPerPlanet);
-        if (ow.maxDefences < 0 || ow.maxDefencesHome < 0 || ow.maxTroops < 0 || ow.maxTroopsHome < 0)
-            return stateCheckFailed("forces", "owner %d limits of defences %d and %d, of troops %d and %d", o,
-                                    ow.maxDefences, ow.maxDefencesHome, ow.maxTroops, ow.maxTroopsHome);
+        for (int32_t limit : {ow.maxDefences, ow.maxDefencesHome, ow.maxTroops, ow.maxTroopsHome})
+            if (limit < 0 || limit > MILITARYCHECK_OWNER_LIMIT)
+                return stateCheckFailed("forces", "owner %d limits of defences %d and %d, of troops %d and %d", o,
+                                        ow.maxDefences, ow.maxDefencesHome, ow.maxTroops, ow.maxTroopsHome);
     }
     return "";
 }
@@ -135,9 +140,14 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
     return "";
 }
 
-/** The High Command's counts of squadrons and the designs' squadrons: never negative. */
-std::string squadronsBroken(const CHighCommand& command, const std::vector<CSquadron>& designs)
+/** The High Command's counts of squadrons and the designs' squadrons: never negative; the
+ *  designs numbered one an audience day at most. */
+std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand& command,
+                            const std::vector<CSquadron>& designs)
 {
+    const int32_t counter = records.game->designCounter;
+    if (counter < 0 || counter > records.game->turn)
+        return stateCheckFailed("squadrons", "design counter %d outside 0..%d (the turn)", counter, records.game->turn);
     if (command.reserveDeployed < 0 || command.producedLastTurn < 0 || command.decommissionedLastTurn < 0)
         return stateCheckFailed("High Command", "reserve deployed %d, produced %d, decommissioned %d",
                                 command.reserveDeployed, command.producedLastTurn, command.decommissionedLastTurn);
@@ -161,6 +171,7 @@ std::string militaryStateBroken(int32_t copy)
     if (broken.empty()) broken = plansBroken(records, copy == STATECOPY_STAGED ? militaryLoadStagedPlans() : aiPlans);
     if (broken.empty()) broken = planetOwnersBroken(records);
     if (!broken.empty()) return broken;
-    if (copy == STATECOPY_STAGED) return squadronsBroken(militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
-    return squadronsBroken(highCommand, militarySquadrons);
+    if (copy == STATECOPY_STAGED)
+        return squadronsBroken(records, militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
+    return squadronsBroken(records, highCommand, militarySquadrons);
 }

@@ -159,6 +159,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) {
              put<int32_t>(b, game_(offsetof(CGame, seasonAudience)), get<int32_t>(game_(offsetof(CGame, audienceNumber))) + 1);
          }},
+        {"game", "squadron designs numbered beyond the turns", GAMELOAD_BAD_VALUE, "design counter",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, designCounter)), INT32_MAX); }},
         {"game", "a ninth noble visit", GAMELOAD_BAD_VALUE, "noble visits",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), AUDIENCE_NOBLE_VISITS_MAX + 1); }},
         {"game", "noble visits a fill of 0x41", GAMELOAD_BAD_VALUE, "noble visits",
@@ -202,6 +204,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress)), -3.0e9f); }},
         {"owners", "an industry that pays negative budgets", GAMELOAD_BAD_VALUE, "AI industry",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(race, offsetof(COwner, industryBase)), INT32_MIN); }},
+        {"owners", "troops on every planet beyond any planet's", GAMELOAD_BAD_VALUE, "forces",
+         [&](std::vector<uint8_t>& b) { put<uint32_t>(b, owner(race, offsetof(COwner, maxTroops)), 0x41414141u); }},
         {"owners", "negative planet count", GAMELOAD_BAD_VALUE, "owner planets",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(OWNER_EMPIRE, offsetof(COwner, planetCount)), -1); }},
 

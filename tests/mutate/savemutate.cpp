@@ -560,8 +560,9 @@ int main(int argc, char** argv)
                                 static_cast<size_t>(std::atoll(onlyCase.substr(c1 + 1, c2 - c1 - 1).c_str())), p};
             std::string broken;
             const int code = mutatePlay(mutateFile(good, c), run, broken);
-            std::printf("CASE %s: %s %s\n", onlyCase.c_str(),
-                        code == MUTATE_REFUSED ? "refused" : code == MUTATE_PLAYED ? "played" : "broken", broken.c_str());
+            std::printf("CASE %s: %s %s (turn %d, audience days %d)\n", onlyCase.c_str(),
+                        code == MUTATE_REFUSED ? "refused" : code == MUTATE_PLAYED ? "played" : "broken", broken.c_str(),
+                        game.turn, game.audienceNumber);
             return 0;
         }
         for (const auto& [block, records] : plan) {
