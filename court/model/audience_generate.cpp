@@ -669,7 +669,7 @@ void audienceGenerateHousePolitics(CDiceSource& dice)
                 break;
             }
     }
-    if (kind == 0 && game.gameMode != 3 && c <= 10 && n >= 40) kind = 1;
+    if (kind == 0 && game.gameMode != 3 && c <= AUDIENCE_HOUSE_POLITICS_MAX && n >= 40) kind = 1;
     if (kind == 0) return;
     game.housePoliticsAudiences = c;
     if (kind == 5) {

@@ -12,6 +12,8 @@ class CDiceSource;
 
 /** Noble visits in a game: each audience day may bring one while fewer have come. */
 constexpr int32_t AUDIENCE_NOBLE_VISITS_MAX = 8;
+/** House-politics audiences in a game: the last one comes as the tenth. */
+constexpr int32_t AUDIENCE_HOUSE_POLITICS_MAX = 10;
 
 /** The developer's audience switches (not saved). */
 struct CAudienceDevSwitches {

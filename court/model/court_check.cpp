@@ -105,6 +105,10 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
             return stateCheckFailed("person record", "person %d planet %d", i, p.planet);
         const std::string attributes = attributesBroken(p, i);
         if (!attributes.empty()) return attributes;
+        // Only a courtier is banished; he leaves at the court's next turn.
+        if (p.leaving > 1 || (p.leaving && (!p.alive || !p.courtier)))
+            return stateCheckFailed("leaving the court", "person %d leaving %d, alive %d, courtier %d", i, p.leaving,
+                                    p.alive, p.courtier);
         if (!p.alive) continue;
         if (p.ministry) {
             if (++ministers[p.ministry] > 1)
@@ -135,7 +139,7 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
 }
 
 /** The audience days' counters: at most one audience day a turn, those of the season
- *  among them; the noble visits so far. */
+ *  among them; the noble visits and house-politics audiences so far. */
 std::string audienceCountersBroken(const CGameRecordsView& records)
 {
     const CGame& g = *records.game;
@@ -145,6 +149,9 @@ std::string audienceCountersBroken(const CGameRecordsView& records)
                                 g.seasonAudience);
     if (g.nobleVisits < 0 || g.nobleVisits > AUDIENCE_NOBLE_VISITS_MAX)
         return stateCheckFailed("noble visits", "%d outside 0..%d", g.nobleVisits, AUDIENCE_NOBLE_VISITS_MAX);
+    if (g.housePoliticsAudiences < 0 || g.housePoliticsAudiences > AUDIENCE_HOUSE_POLITICS_MAX)
+        return stateCheckFailed("house politics", "%d audiences outside 0..%d", g.housePoliticsAudiences,
+                                AUDIENCE_HOUSE_POLITICS_MAX);
     return "";
 }
 

@@ -161,6 +161,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          }},
         {"game", "squadron designs numbered beyond the turns", GAMELOAD_BAD_VALUE, "design counter",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, designCounter)), INT32_MAX); }},
+        {"game", "an eleventh house-politics audience", GAMELOAD_BAD_VALUE, "house politics",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, housePoliticsAudiences)), AUDIENCE_HOUSE_POLITICS_MAX + 1); }},
         {"game", "a ninth noble visit", GAMELOAD_BAD_VALUE, "noble visits",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), AUDIENCE_NOBLE_VISITS_MAX + 1); }},
         {"game", "noble visits a fill of 0x41", GAMELOAD_BAD_VALUE, "noble visits",
@@ -269,6 +271,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
              b[person(courtier, offsetof(CPersonnel, alive))] = 0;
              put<int32_t>(b, person(courtier, offsetof(CPersonnel, baseLoyalty)), 26);
          }},
+        {"personnel", "the head of a house leaving the court", GAMELOAD_BAD_VALUE, "leaving the court",
+         [&](std::vector<uint8_t>& b) { b[person(head, offsetof(CPersonnel, leaving))] = 1; }},
         {"personnel", "a seat given twice", GAMELOAD_BAD_VALUE, "court seats",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, person(courtier, offsetof(CPersonnel, courtSeat)), otherSeat); }},
         {"personnel", "a minister outside the court", GAMELOAD_BAD_VALUE, "ministries",
