@@ -1,7 +1,9 @@
 // military_check.cpp: the military, aliens and diplomacy part of the check of the whole
 // game state (see military_services.h), read from the running game or from the staging
 // copies of a load.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "military/model/fleets.h"
 #include "military/model/military_save.h"
 #include "military/model/military_services.h"
+#include "military/model/ships.h"
 #include "military/model/ships_save.h"
 #include "military/model/squadrons.h"
 
@@ -160,6 +163,19 @@ std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand&
     return "";
 }
 
+/** The placeholder ship model 0 (a design's empty slots count it) holds no stats and no
+ *  systems: the load computes every other model's from its hull and modernizations. */
+std::string shipsBroken(const std::vector<CShip>& ships)
+{
+    if (ships.empty()) return "";
+    const CShip& blank = ships[0];
+    const auto zero = [](int32_t v) { return v == 0; };
+    if (!std::all_of(std::begin(blank.stats), std::end(blank.stats), zero) ||
+        !std::all_of(std::begin(blank.systems), std::end(blank.systems), zero))
+        return stateCheckFailed("ship models", "the placeholder model 0 holds stats or systems");
+    return "";
+}
+
 }  // namespace
 
 /** The military, aliens and diplomacy part of the check of the whole game state. */
@@ -171,7 +187,10 @@ std::string militaryStateBroken(int32_t copy)
     if (broken.empty()) broken = plansBroken(records, copy == STATECOPY_STAGED ? militaryLoadStagedPlans() : aiPlans);
     if (broken.empty()) broken = planetOwnersBroken(records);
     if (!broken.empty()) return broken;
-    if (copy == STATECOPY_STAGED)
-        return squadronsBroken(records, militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
-    return squadronsBroken(records, highCommand, militarySquadrons);
+    if (copy == STATECOPY_STAGED) {
+        broken = squadronsBroken(records, militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
+        return broken.empty() ? shipsBroken(militaryLoadStagedShips()) : broken;
+    }
+    broken = squadronsBroken(records, highCommand, militarySquadrons);
+    return broken.empty() ? shipsBroken(militaryShips) : broken;
 }

@@ -118,8 +118,9 @@ void militaryShipsLoadCommit()
     for (size_t i = 0; i < militaryShips.size(); ++i) militaryShips[i].ownIndex = static_cast<int32_t>(i);
 }
 
-/** The staged designs. */
+/** The staged designs and ship models. */
 const std::vector<CSquadron>& militaryLoadStagedSquadrons() { return g_stagedSquadrons; }
+const std::vector<CShip>& militaryLoadStagedShips() { return g_stagedShips; }
 
 /** Drops the staging copy. */
 void militaryShipsLoadDiscard()

@@ -11,6 +11,7 @@ struct CSaveReader;
 struct CGame;
 struct COwner;
 struct CSquadron;
+struct CShip;
 
 /** Appends the design vector (int32 count, then the records). */
 void squadronSaveVector(CSaveWriter& out);
@@ -30,8 +31,10 @@ void militaryShipsLoadValidate(CSaveReader& in, const CGame& stagedGame, const C
 void militaryShipsLoadCommit();
 /** Drops the staging copy (every load ends with it, refused or not). */
 void militaryShipsLoadDiscard();
-/** The staged designs of the load in progress, for the check of the whole state. */
+/** The staged designs and ship models of the load in progress, for the check of the
+ *  whole state. */
 const std::vector<CSquadron>& militaryLoadStagedSquadrons();
+const std::vector<CShip>& militaryLoadStagedShips();
 /** Whether a game started by this build version with this highest hull row needs the
  *  eleven stand-in hull rows of the first release. */
 bool shipNeedsProxyHulls(const int32_t buildVersion[4], int32_t highestHullRow);

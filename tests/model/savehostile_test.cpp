@@ -312,6 +312,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
 
         {"ships", "hull row beyond the table", GAMELOAD_BAD_INDEX, "ship hull row",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(1, offsetof(CShip, hullRow)), INT32_MAX); }},
+        {"ships", "the placeholder model with fighters", GAMELOAD_BAD_VALUE, "ship models",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(0, offsetof(CShip, systems) + 4 * SHIPSYS_FIGHTERS), INT32_MAX); }},
+        {"ships", "the placeholder model's stats NaN", GAMELOAD_BAD_VALUE, "ship models",
+         [&](std::vector<uint8_t>& b) { put<float>(b, ship(0, offsetof(CShip, stats) + 4 * 3), std::nanf("")); }},
         {"ships", "owner -1", GAMELOAD_BAD_INDEX, "ship owner",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(1, offsetof(CShip, owner)), -1); }},
 
