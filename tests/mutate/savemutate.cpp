@@ -14,7 +14,8 @@
 //     --base N          only base N (1-based; default all)
 //     --block NAME      only this block (as the save-file layout names them; default all)
 //     --records K       random records per record block beyond the chosen ones (default 2)
-//     --patterns quick  the seven main patterns only (default all fourteen)
+//     --patterns quick  the seven main patterns only, rest the seven others (default all
+//                       fourteen)
 //     --turns T         turns played after an accepted load (default 3)
 //     --timeout S       seconds a case may take (default 60)
 //     --shard I/N       only every N-th case of each base, starting at case I (0-based)
@@ -474,7 +475,7 @@ int main(int argc, char** argv)
     int32_t extra = 2;
     int64_t limit = 0;
     int64_t shard = 0, shards = 1, serial = 0;
-    bool quick = false;
+    bool quick = false, rest = false;
     CMutateRun run;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -484,7 +485,11 @@ int main(int argc, char** argv)
         else if (a == "--base") onlyBase = static_cast<size_t>(std::atoi(next().c_str()));
         else if (a == "--block") onlyBlock = next();
         else if (a == "--records") extra = std::atoi(next().c_str());
-        else if (a == "--patterns") quick = next() == "quick";
+        else if (a == "--patterns") {
+            const std::string set = next();
+            quick = set == "quick";
+            rest = set == "rest";
+        }
         else if (a == "--turns") run.turns = std::atoi(next().c_str());
         else if (a == "--timeout") run.timeout = std::atoi(next().c_str());
         else if (a == "--case") onlyCase = next();
@@ -571,7 +576,7 @@ int main(int argc, char** argv)
             for (int64_t record : records)
                 for (size_t offset : mutateOffsets(good, block, record))
                     for (size_t p = 0; p < mutatePatterns().size(); ++p) {
-                        if (quick && !mutatePatterns()[p].quick) continue;
+                        if ((quick && !mutatePatterns()[p].quick) || (rest && mutatePatterns()[p].quick)) continue;
                         const CMutateCase c{base, block, record, offset, p};
                         if (limit > 0 && cases >= limit) continue;
                         if (shards > 1 && serial++ % shards != shard) continue;
