@@ -146,5 +146,11 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
                                         g.researchFromBlackHoles, g.courtValue, g.legislation, g.legislationGain,
                                         g.avgRebelSupport, g.avgLoyalty});
     if (nan >= 0) return stateCheckFailed("game numbers", "float %d is not a number", nan);
+    // The difficulty's factor and the research of blue suns and black holes (sums of
+    // positive shares) are never negative.
+    if (g.relativeDifficulty < 0.0f || g.researchFromBlueSuns < 0.0f || g.researchFromBlackHoles < 0.0f)
+        return stateCheckFailed("game numbers", "relative difficulty %g, research from blue suns %g, black holes %g",
+                                static_cast<double>(g.relativeDifficulty), static_cast<double>(g.researchFromBlueSuns),
+                                static_cast<double>(g.researchFromBlackHoles));
     return "";
 }

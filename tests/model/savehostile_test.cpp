@@ -171,6 +171,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), -1); }},
         {"game", "corruption from events infinite", GAMELOAD_BAD_VALUE, "economy numbers",
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, corruptionFromEvents)), INFINITY); }},
+        {"game", "a negative difficulty factor", GAMELOAD_BAD_VALUE, "relative difficulty",
+         [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, relativeDifficulty)), -1.0e9f); }},
+        {"game", "negative research from black holes", GAMELOAD_BAD_VALUE, "black holes",
+         [&](std::vector<uint8_t>& b) { put<uint32_t>(b, game_(offsetof(CGame, researchFromBlackHoles)), 0xfefefefeu); }},
         {"game", "capital beyond the galaxy", GAMELOAD_BAD_INDEX, "capital",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, capitalPlanet)), PLANET_NUM); }},
 
