@@ -63,7 +63,7 @@ void CNameGenerator::init() {
     loadTable(NAMEGEN_PLANETS_INNER, "data/ng_planet0.txt");
     loadTable(NAMEGEN_PLANETS_OUTER, "data/ng_planet1.txt");
     for (int32_t g = 1; g <= 3; g++) {
-        char section[16];
+        char section[24];
         std::snprintf(section, sizeof(section), "group%d", g);
         CNameGroup& group = groups[g];
         group.start = iniGetInt(NAMEGEN_PEOPLE_INI, section, "start", "0");

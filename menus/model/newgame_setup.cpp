@@ -112,7 +112,7 @@ void newgameSetGameMode(int32_t mode)
 std::vector<CGameModeChoice> newgameModeList(bool showTest)
 {
     std::vector<CGameModeChoice> list;
-    char section[8];
+    char section[16];
     for (int32_t i = 1; i <= 9; ++i) {
         std::snprintf(section, sizeof section, "%d", i);
         if (iniGetInt(gameModeFile, section, "tag_ok", "0") == 0) continue;
