@@ -415,7 +415,8 @@ void reformsPanel()
             tPrintf(" Progress %s/%s  (%.2f%%)", formatThousands(r.progress).c_str(),
                     formatThousands(REFORM_COMPLETE_POINTS).c_str(), static_cast<double>(percent));
             const int32_t lineEnd = tGetX();
-            courtTooltipSince(x + 10, y + REFORM_PROGRESS_Y, [](CRichText& rt) { richTextAppend(rt, "Reform in progress."); });
+            courtTooltipSince(x + 10, y + REFORM_PROGRESS_Y,
+                              [](CRichText& rt) { richTextAppend(rt, "Reform in progress."); });
             const int32_t barW = std::min(REFORM_BAR_MAX_W, rowW - 28);
             guiProgressBarColorById(COLID_PROGRESS);
             guiProgressBar(percent, x + 14, y + REFORM_BAR_Y, barW, REFORM_BAR_H);

@@ -6,8 +6,9 @@
 // run (the visible part, leading and trailing blanks left out, clipped to the scissor
 // rectangle), the interface kit its controls, window frames, panels and the layers that
 // are meant to lie over the rest (a window opened over the map, a modal box, the active
-// tooltip), and the screens the pictures that tell something (the houses' crests). The screen tests read the record after a frame and check it (a text or a
-// control must stay inside its window or panel and must not cover another).
+// tooltip), and the screens the pictures that tell something (the houses' crests). The
+// screen tests read the record after a frame and check it (a text or a control must stay
+// inside its window or panel and must not cover another).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -125,11 +125,11 @@ void resetScreen()
 
 /** The selections of the developer's view the screens keep, each the view of a row of the
  *  table of Escape views: read and set through the screen's own accessors. */
-struct CDevViewSelection {
+struct CDevViewScreenRow {
     int32_t value;             ///< DEV_VIEW_
     bool CGoBackState::*view;  ///< the row of the table of Escape views
 };
-constexpr CDevViewSelection DEV_VIEW_SELECTIONS[] = {
+constexpr CDevViewScreenRow DEV_VIEW_SCREEN_ROWS[] = {
     {DEV_VIEW_RACE, &CGoBackState::raceSelected},
     {DEV_VIEW_FLEET, &CGoBackState::fleetSelected},
     {DEV_VIEW_DESIGN, &CGoBackState::designSelected},
@@ -139,7 +139,7 @@ constexpr CDevViewSelection DEV_VIEW_SELECTIONS[] = {
 };
 
 /** The row of a selection of the developer's view (every one has a row). */
-const CIngameEscapeView* devViewRow(const CDevViewSelection& s)
+const CIngameEscapeView* devViewRow(const CDevViewScreenRow& s)
 {
     const CIngameEscapeView* v = ingameEscapeViewFind(s.view);
     VK_ASSERT(v != nullptr, "the developer's view value %d has no row in the table of Escape views", s.value);
@@ -155,7 +155,7 @@ void restoreDevView(const int32_t view[DEV_VIEW_VALUES])
     inGameSubTab = view[DEV_VIEW_SUBTAB];
     inGameSubSubTab = view[DEV_VIEW_SUBSUBTAB];
     inGameSelectedPlanet = view[DEV_VIEW_PLANET];
-    for (const CDevViewSelection& s : DEV_VIEW_SELECTIONS)
+    for (const CDevViewScreenRow& s : DEV_VIEW_SCREEN_ROWS)
         if (const CIngameEscapeView* v = devViewRow(s)) v->setSelection(view[s.value]);
 }
 
@@ -167,7 +167,7 @@ void captureDevView(int32_t view[DEV_VIEW_VALUES])
     view[DEV_VIEW_SUBTAB] = inGameSubTab;
     view[DEV_VIEW_SUBSUBTAB] = inGameSubSubTab;
     view[DEV_VIEW_PLANET] = inGameSelectedPlanet;
-    for (const CDevViewSelection& s : DEV_VIEW_SELECTIONS)
+    for (const CDevViewScreenRow& s : DEV_VIEW_SCREEN_ROWS)
         if (const CIngameEscapeView* v = devViewRow(s)) view[s.value] = v->selection();
 }
 
