@@ -6,9 +6,12 @@ set(VK_COMMON_FLAGS -ffp-contract=off -fno-fast-math)
 set(VK_WARNING_FLAGS -Wall -Wextra -Wshadow=local -Wformat=2 -Werror=format-security
     -Wno-unused-parameter -Wno-missing-field-initializers)
 
+# GCC's undefined-behaviour group leaves out float-to-integer conversions that do not
+# fit: a saved float (a hostile save's) converted to an int must be seen too.
 if(VK_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # vk_project_target(target): applies the project's flags to one of our own targets.
