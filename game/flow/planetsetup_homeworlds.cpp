@@ -1,5 +1,6 @@
-// planetsetup_homeworlds.cpp: homeworld placement with starting zones, the pre-game
-// spread of the alien owners and the Empire's final conquest passes.
+// planetsetup_homeworlds.cpp: homeworld placement with starting zones (the races in the
+// shuffle source's order), the pre-game spread of the owners (the Empire's growth to its
+// starting size among it) and the Empire's final conquest passes.
 #include <algorithm>
 #include <vector>
 

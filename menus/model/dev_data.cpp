@@ -51,7 +51,7 @@ constexpr int32_t DEV_VIEW_MAX[DEV_VIEW_VALUES] = {
     7,                    // fleet
     65535,                // squadron design
     65535,                // ship
-    65535,                // research entry
+    65535,                // research field
     65535,                // audience
 };
 /** A selection of the saved view: its value, its name in the log, and whether an id

@@ -144,7 +144,7 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
 }
 
 /** The High Command's counts of squadrons and the designs' squadrons: never negative; the
- *  designs numbered one an audience day at most. */
+ *  design counter within 0..the turn (a new design comes on an audience day, one a day). */
 std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand& command,
                             const std::vector<CSquadron>& designs)
 {
