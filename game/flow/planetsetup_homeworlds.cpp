@@ -260,8 +260,8 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         }
     }
 
-    // Major races, in an order shuffled by the shuffle source (not the game's dice, so the
-    // race order does not repeat with the seed, and no later draw moves).
+    // Major races, in an order shuffled by the shuffle source (not the game's dice: the race
+    // order does not repeat with the seed, and the shuffle takes no draw from the dice).
     std::mt19937 raceOrder = shuffleTwister();
     int32_t majors[5] = {16, 17, 18, 19, 20};
     shuffleValues(raceOrder, majors, 5);
