@@ -41,7 +41,7 @@ blockArgs=()
 # One block only when $MUTATE_BLOCK names it.
 if [ -n "${MUTATE_BLOCK:-}" ]; then blockArgs=(--block "$MUTATE_BLOCK"); fi
 # Every base is cut into as many shards as there are processes (every shard takes every
-# n-th case of every block), so that the processes finish together.
+# n-th case of the base's run), so that the processes finish together.
 pids=()
 for base in $bases; do
   for ((shard = 0; shard < processes; ++shard)); do

@@ -173,7 +173,8 @@ void councilResetAll();
 /** New game: the 32 bills zeroed, "Taxes approval" and "Ministers approval" in effect.
  *  Without definitions it logs and leaves the state as it was. */
 void councilNewGame();
-/** Draws the agenda, rolls every house's vote on every bill and evaluates the votes. */
+/** Draws the agenda (its slots in an order of the shuffle source), rolls every house's
+ *  vote on every bill with the game's dice and evaluates the votes. */
 void councilPrepareAgenda();
 /** Recomputes every house's vote chance per bill (the Royal House's bonuses := 200). */
 void councilHouseVoteIntentions();

@@ -1,6 +1,7 @@
 // court_check.cpp: the court's part of the check of the whole game state (see
-// court_services.h): the persons, the court's seats and ministries, the noble houses and
-// the audience queue, read from the running game or from the staging copies of a load.
+// court_services.h): the persons with their attributes, the court's seats and
+// ministries, the noble houses, the audience queue, the scenario events and the audience
+// days' counters, read from the running game or from the staging copies of a load.
 #include <set>
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // attributes, traits, people and names), the house nobles and servants, the starting
 // court and diplomat positions of a new game, and the removal of officials.
 //
-// Every draw uses the game's dice, so the same seed gives the same persons.
+// Every draw uses the game's dice, so the same state of the dice gives the same persons.
 #include <algorithm>
 #include <cstring>
 

@@ -152,8 +152,9 @@ void reformResetAll();
 /** The law tree, then one reform entry per definition: order j, the Royal House's
  *  support, popular support for at most two. */
 void reformNewGame();
-/** Advances the reform in progress, completes it at 300000 points; answers whether a
- *  reform is still in progress. */
+/** Advances the reform in progress, completes it at 300000 points (a completion rebuilds
+ *  the bonus tables at once, as a passed law does); answers whether a reform is still in
+ *  progress. */
 bool reformsTurn();
 /** Orders the list: implemented reforms first, then the one in progress, then the rest. */
 void reformNormalizeOrder();

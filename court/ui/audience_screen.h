@@ -43,5 +43,5 @@ void audienceBanquetDialog();
 void audienceBanquetTooltip(CRichText& rt, int32_t grandness, int32_t bonus);
 /** The developer strip under the screen. */
 void audienceDrawDevPanel();
-/** Resets the screen's state (new game, tests). */
+/** Resets the screen's state (the card page; the screens' tests start from it). */
 void audienceScreenReset();

@@ -191,8 +191,8 @@ void planetOrderToggleDefend(int32_t planet);
 void planetOrderToggleWithdraw(int32_t planet);
 /** Exploration priority of an unexplored planet: toggles it. */
 void planetToggleExplorationPriority(int32_t planet);
-/** Whether the Encourage colonization button may set the flag: the Empire claims the
- *  planet (an imperial outpost too). */
+/** Whether the Encourage colonization button may set the flag: only while the Empire
+ *  claims the planet (an imperial outpost without a claim waits for one too). */
 bool planetEncourageColonizationAllowed(int32_t planet);
 /** Sets (when allowed) or clears the encourage-colonization flag. */
 void planetSetEncourageColonization(int32_t planet, bool on);

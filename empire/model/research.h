@@ -232,7 +232,9 @@ void researchNewGame();
 /** The research records of a load before the saved rows replace the fields and
  *  technologies (no dice are drawn). */
 void researchLoadReset();
-/** Redraws every technology's level inside its tier (random-technologies rule). */
+/** Redraws every technology's level inside its tier (random-technologies rule): the
+ *  levels are filled from technologies taken in an order of the shuffle source; one left
+ *  without a level gets one drawn with the game's dice. */
 void researchRandomizeTechs();
 /** Puts every field's queue in order: researched technologies leave it, the rest are
  *  numbered 1, 2, 3 ... in their order. */

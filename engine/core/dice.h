@@ -1,10 +1,13 @@
 // dice.h: the game's common dice.
 //
 // One project-owned generator with the classic 15-bit range (0..32767), so that a
-// seed replays the same galaxy, new game and turns on every platform. Code that
-// needs a repeatable sub-sequence draws a number, reseeds with a fixed or derived
-// seed, does its work, and reseeds with the number drawn. The shuffled tables do not draw
-// from these dice: they come from the shuffle source (engine/core/shuffle.h).
+// seed gives the same sequence of draws on every platform. Code that needs a
+// repeatable sub-sequence draws a number, reseeds with a fixed or derived seed, does its
+// work, and reseeds with the number drawn. The shuffled tables (the race order of a new
+// game, the council's agenda slots, the random technologies' order) do not draw from
+// these dice: they come from the shuffle source (engine/core/shuffle.h), so in the game a
+// seed replays the galaxy, but neither where the races settle nor the council's agendas
+// (nor what follows from them).
 #pragma once
 #include <cstdint>
 

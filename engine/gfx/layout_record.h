@@ -1,14 +1,15 @@
-// layout_record.h: where a frame put its texts, controls, windows and panels, written
-// down only while a test has installed a record (the game never does, so the drawing
-// calls pay one pointer test).
+// layout_record.h: where a frame put its texts, controls, windows, panels and pictures,
+// written down only while a test has installed a record (the game never does, so the
+// drawing calls pay one pointer test).
 //
 // The drawing layers add what they draw as they draw it: the text cursor each printed
 // run (the visible part, leading and trailing blanks left out, clipped to the scissor
 // rectangle), the interface kit its controls, window frames, panels and the layers that
 // are meant to lie over the rest (a window opened over the map, a modal box, the active
-// tooltip), and the screens the pictures that tell something (the houses' crests). The
-// screen tests read the record after a frame and check it (a text or a control must stay
-// inside its window or panel and must not cover another).
+// tooltip), and the screens the pictures that tell something (the houses' crests, a
+// reform's popular support). The screen tests read the record after a frame and check it
+// (a text, a control or a picture must stay inside its window or panel and must not cover
+// another).
 #pragma once
 #include <cstdint>
 #include <string>

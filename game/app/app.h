@@ -48,9 +48,9 @@ void appFrame();
 /** Sets buildVersion and gameVersionText. */
 void versionBuildString();
 /** The installations of start-up step 4 that need no window: the log's text printer, the
- *  colour ids, the kit's and the flow's hooks (appInstallServices), the front end's hooks,
- *  the options the kit asks for and the sound of a refused load. The screenshot tool
- *  starts the same way. */
+ *  colour ids, the kit's and the flow's hooks (appInstallServices), the in-game frame's
+ *  hooks (ingameInstallHooks), the front end's hooks, the options the kit asks for and the
+ *  sound of a refused load. The screenshot tool starts the same way. */
 void appInstallHooks();
 /** Logs the build date. */
 void logCompilationDate();

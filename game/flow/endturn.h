@@ -16,7 +16,8 @@
 extern bool endTurnVerbose;
 /** Developer switch: stability and capital losses do not end the game. */
 extern bool devNoDefeat;
-/** Developer switch: skips the audience part of the politics phase. */
+/** Developer switch: the politics phase skips the storylines and the audience day, as in
+ *  the set-up turn of a new game. */
 extern bool devPoliticsOff;
 
 /** Name of the autosave file in the save folder. */

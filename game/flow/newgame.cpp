@@ -48,9 +48,8 @@ const uint8_t NEWGAME_BUDGET_LEVELS[7] = {0, 3, 1, 2, 1, 1, 2};
 constexpr int32_t VICTORYCONDITION_LARVAE = 11;
 /** Default difficulty when none is chosen or the chosen one is out of range. */
 constexpr int32_t NEWGAME_DEFAULT_DIFFICULTY = 4;
-/** The second storyline and its values for victory condition 11. */
+/** The storyline whose stage and progress victory condition 11 sets. */
 constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
-/** Empire perk switched on by victory condition 11 (larvae eradication). */
 
 /** Reads an int from config.ini [gameplay]; def when there is no config file. */
 int32_t newgameConfigInt(const char* key, const char* def)
@@ -323,7 +322,9 @@ bool newGame()
     researchRecalculateTurn();
     for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i) planetComputeLoyalty(i);
     // The first turn shows what the rules hold: the averages of the loyalty just computed
-    // and the houses' derived values (the pre-game turn ran without the politics step).
+    // and the houses' derived values made again from what the whole set-up turn left (its
+    // politics phase, run without the storylines and the audience day, made them before
+    // the turn's later steps).
     endTurnEmpireAverages();
     houseUpdateAll();
     courtUpdate();

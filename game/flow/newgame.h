@@ -3,7 +3,10 @@
 //
 // newGame checks the set-up first and refuses one it cannot build before anything is
 // reset; then it resets the records, builds the opening map, lets every subsystem set
-// itself up in a fixed order, plays one end of turn with the new-game flag set and
+// itself up in a fixed order, plays one end of turn with the new-game flag set (the
+// set-up turn, which skips among others the exploration, the research turn, the
+// storylines and the audience day, the alien turn and the autosave), makes the first
+// turn's loyalty, houses, court and rebels' total again from what that turn left, and
 // greets the ruler with a report.
 #pragma once
 

@@ -2,11 +2,15 @@
 //
 // newgameSetupPlanets resets the planets, has the galaxy generator lay out systems and
 // lanes, marks planets near singularities and on the rim, places the homeworlds with
-// their starting zones, plays the short pre-game expansion of the alien owners, names
-// every planet, resets the diplomacy matrix, chooses the Empire's core worlds and
-// megalopolises and rolls every planet's type, star, moon, cities, natives, features
-// and rare resource. Every random number comes from the game's dice (randomRange),
-// including the shuffles of the race order, so one seed gives one opening map.
+// their starting zones, plays the short pre-game expansion of the owners (the Empire's
+// growth to its starting size among it), names every planet, resets the diplomacy
+// matrix, chooses the Empire's core worlds and megalopolises and rolls every planet's
+// type, star, moon, cities, natives, features and rare resource. Every random number
+// comes from the game's dice (randomRange) but the race order: the shuffles that choose
+// which major and minor races take part and the order they are placed in come from the
+// shuffle source (engine/core/shuffle.h), which draws nothing from the dice. One seed
+// gives one galaxy of stars and lanes; which races settle where does not repeat with it
+// (it does in the tests, which seed the shuffle source).
 #pragma once
 #include <cstdint>
 

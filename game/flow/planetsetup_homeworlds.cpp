@@ -1,5 +1,6 @@
-// planetsetup_homeworlds.cpp: homeworld placement with starting zones, the pre-game
-// spread of the alien owners and the Empire's final conquest passes.
+// planetsetup_homeworlds.cpp: homeworld placement with starting zones (the races in the
+// shuffle source's order), the pre-game spread of the owners (the Empire's growth to its
+// starting size among it) and the Empire's final conquest passes.
 #include <algorithm>
 #include <vector>
 
@@ -259,8 +260,8 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         }
     }
 
-    // Major races, in an order shuffled by the shuffle source (not the game's dice, so the
-    // race order does not repeat with the seed, and no later draw moves).
+    // Major races, in an order shuffled by the shuffle source (not the game's dice: the race
+    // order does not repeat with the seed, and the shuffle takes no draw from the dice).
     std::mt19937 raceOrder = shuffleTwister();
     int32_t majors[5] = {16, 17, 18, 19, 20};
     shuffleValues(raceOrder, majors, 5);

@@ -121,9 +121,10 @@ void interfaceMinimapPanel();
 void interfacePlanetInfo();
 /** Escape on a screen other than the map: the step back of the navigation rule. */
 void screenGoBack();
-/** Installs the frame's answers into the kit (window areas, free-map flag) and into the
- *  game model (turn-view closing, screen reset, report navigation). Done by runGame too;
- *  calling it again changes nothing. */
+/** Installs the frame's answers into the kit (window areas, free-map flag), into the game
+ *  model (turn-view closing, screen reset, report navigation) and into the developer data
+ *  (the saved view's restore and capture, the End Turn options). The app runs it at
+ *  start-up and runGame at the start of every frame; calling it again changes nothing. */
 void ingameInstallHooks();
 /** Puts the navigation state, the settings and the areas back to their start (tests). */
 void ingameResetAll();

@@ -13,7 +13,7 @@
 #include "military/ui/military_screens.h"
 
 namespace {
-/** The research screen's selected technology. */
+/** The research screen's selected field. */
 int32_t researchSelected() { return researchSelection; }
 void researchSelect(int32_t value) { researchSelection = value; }
 /** The aliens screen's selected race. */

@@ -40,18 +40,20 @@ CDevDataSizeAnalyser devSizeAnalyser;
 
 namespace {
 
-/** Upper bounds of the saved view's values (all start at 0). Screens from 98 on hide
- *  the map or leave the game, so a saved view never restores them. */
+/** Upper bounds of the saved view's values (all start at 0), checked when the file is
+ *  read, the view restored and the view saved; the selections are checked against the
+ *  running game once it is built (devRestoredViewCheck). Screens from 98 on hide the map
+ *  or leave the game, so a saved view never restores them. */
 constexpr int32_t DEV_VIEW_MAX[DEV_VIEW_VALUES] = {
     97,                   // screen
     999,                  // sub-tab
     999,                  // sub-sub-tab
-    PLANET_HARD_NUM - 1,  // planet (and within the running galaxy when restored)
+    PLANET_HARD_NUM - 1,  // planet
     OWNER_SLOTS - 1,      // race
     7,                    // fleet
     65535,                // squadron design
     65535,                // ship
-    65535,                // research entry
+    65535,                // research field
     65535,                // audience
 };
 /** A selection of the saved view: its value, its name in the log, and whether an id

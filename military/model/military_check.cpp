@@ -27,8 +27,8 @@ constexpr int32_t MILITARYCHECK_PERCENT = 100;
  *  hundreds from the budgets and the owner file, three- or fivefold with a fortress). */
 constexpr int32_t MILITARYCHECK_INSTALLATIONS_LIMIT = 1000000;
 /** An owner's limits of defences and troops: a planet holds them, up to fivefold with a
- *  fortress, within the limit above (the owner file gives at most 100000, the budgets
- *  tens). */
+ *  fortress, within the limit above (the owner file gives at most 100000, half as much
+ *  again for defences at difficulty 9; the budgets tens to hundreds). */
 constexpr int32_t MILITARYCHECK_OWNER_LIMIT = MILITARYCHECK_INSTALLATIONS_LIMIT / 5;
 /** The Mechatrons' warning stages. */
 constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
@@ -144,7 +144,7 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
 }
 
 /** The High Command's counts of squadrons and the designs' squadrons: never negative; the
- *  designs numbered one an audience day at most. */
+ *  design counter within 0..the turn (a new design comes on an audience day, one a day). */
 std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand& command,
                             const std::vector<CSquadron>& designs)
 {

@@ -14,9 +14,11 @@ struct COwner;
  *  records of a pair agree on war and truce, the flags are 0 or 1 and the relations
  *  percentages within any game's reach; the owners' trade values, progress meters
  *  (negative too: relations below -100 percent turn them back), offensive pools,
- *  stances, warning stages, industry and limits of troops and defences; the AI plans;
- *  the threat map's distances and claims, the forces on the planets and the squadrons
- *  in service (never negative). "" or the first broken invariant. */
+ *  stances, warning stages, industry and limits of troops and defences (within what a
+ *  planet holds); the AI plans; the threat map's distances and claims, the forces on the
+ *  planets and the squadrons in service (never negative); the squadron design counter
+ *  (0..the turn) and the placeholder ship model 0 (no stats, no systems). "" or the first
+ *  broken invariant. */
 std::string militaryStateBroken(int32_t copy);
 
 /** Rebuilds the race's trade value with the Empire: 30, +50 with a trade agreement, +20

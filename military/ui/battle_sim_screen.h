@@ -44,5 +44,6 @@ CBattleSim& battleSimScreenSim();
 /** Runs the screens' battle of the state's designs and fleet (logged or not) and stores
  *  both survival ratios x 100; a logged run starts the full screen at round 1. */
 void battleSimScreenRun(bool logged);
-/** Puts the state back to its start (tests, a new game). */
+/** Puts the state back to its start (the screens' tests; a new game keeps it, and the
+ *  panel checks its designs before every run). */
 void battleSimScreenReset();

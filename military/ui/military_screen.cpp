@@ -1,6 +1,7 @@
 // military_screen.cpp: the military screen's frame: its window, the tab row (High
 // Command, Fleets, Squadrons, Ships) and the dispatch to the tab of the in-game sub-tab,
-// and the screen's selection as the in-game frame reads it (see military_screens.h).
+// and the selections of the tabs that the in-game frame reads and clears (see
+// military_screens.h).
 #include "military/ui/military_screens.h"
 
 #include "gui/gui_host.h"

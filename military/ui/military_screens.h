@@ -25,8 +25,9 @@ void fleetsScreen();
 void militaryDrawBorderPriority(int32_t race);
 void militaryDrawMopd(int32_t race);
 /** The selection of the military screen's current tab (the Fleets tab's inspected fleet,
- *  the Squadrons tab's design, the Ships tab's ship model), 0 for none; the frame reads it for the top bar's second press,
- *  the Escape rule, a new game and the developer's saved view. */
+ *  the Squadrons tab's design, the Ships tab's ship model), 0 for none: the getter of the
+ *  screen's row in the table of screens. The Escape rule and the developer's saved view
+ *  read each tab's own selection (below); the top bar's Military button reads none. */
 int32_t militarySelection();
 /** Sets the current tab's selection; 0 on a tab without one (a reset sets the sub-tab to 0
  *  first) clears every tab's selection. */

@@ -37,5 +37,6 @@ void shipsStatsPanel(int32_t ship, int32_t level);
 /** The abilities panel at the text cursor; detail level 0..3 (tiny font from 1,
  *  comma-separated from 3). */
 void shipsAbilitiesPanel(int32_t ship, int32_t level);
-/** Puts the tab's state back to its start (tests, a new game). */
+/** Puts the tab's state back to its start (the screens' tests; a new game clears only the
+ *  selected ship model, militarySetSelection). */
 void shipsTabReset();

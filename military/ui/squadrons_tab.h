@@ -44,5 +44,6 @@ void squadronsDevPanel();
 /** The " Battle simulation " button at the window's top right; a click opens the
  *  simulator on the shown design. */
 void squadronsBattleSimButton();
-/** Puts the tab's state back to its start (tests, a new game). */
+/** Puts the tab's state back to its start (the screens' tests; a new game clears only the
+ *  selected design, militarySetSelection). */
 void squadronsTabReset();

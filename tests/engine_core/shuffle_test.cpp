@@ -85,7 +85,8 @@ TEST(Shuffle, TheDeviceDoesNotRepeatTheTestSeedDoes)
     {
         const CShuffleDeviceScope device;
         EXPECT_FALSE(shuffleSeededForTests());
-        // Two twisters from the device: the same first 64 bits once in 2^64.
+        // Two twisters from the device: the same 32-bit seed, and so the same first 64
+        // bits, once in 2^32.
         randomSetSeed(5u);
         std::mt19937 a = shuffleTwister();
         std::mt19937 b = shuffleTwister();

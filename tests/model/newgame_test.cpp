@@ -1,6 +1,7 @@
 // newgame_test.cpp: new games of every mode and size keep their invariants; the same
-// seed gives the same game byte for byte; bad set-ups are refused before any reset;
-// the data files load with range checks.
+// seed gives the same planets and owners byte for byte (with the shuffle source's test
+// seed, which every test program sets); bad set-ups are refused before any reset; the
+// data files load with range checks.
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,6 +1,7 @@
 // save_test_support.h: what the saved-game tests share: a fixture that builds a played
-// game, a hash of the whole game state, and the block layout of a save file found by
-// walking its counts.
+// game, a hash of the whole game state, the block layout of a save file found by walking
+// its counts, files resealed over a forgery, and where two saves differ (block, record,
+// field and values).
 #pragma once
 #include <gtest/gtest.h>
 

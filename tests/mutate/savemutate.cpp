@@ -18,15 +18,15 @@
 //                       fourteen)
 //     --turns T         turns played after an accepted load (default 3)
 //     --timeout S       seconds a case may take (default 60)
-//     --shard I/N       only every N-th case of each base, starting at case I (0-based)
+//     --shard I/N       only every N-th case of the run, starting at case I (0-based)
 //     --limit C         at most C cases per block
 //     --case R:O:P      one case only, in this process: record R, word offset O, pattern P
 //   savemutate --soak S T                  plays set-up S (1..6) for T turns with the state
 //                                          check after each; prints the bounded values' extremes
 //   savemutate --list                      the block names and patterns
 // Each find prints one line "FIND base block record offset pattern kind where"; every
-// block ends with "DONE base block cases accepted finds". Exit status 0 even with finds
-// (the script counts them).
+// block ends with "DONE base block cases accepted finds seconds". Exit status 0 even with
+// finds (the script counts them).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -174,7 +174,8 @@ constexpr size_t MUTATE_REPORTS_MAX = 2048;
 
 /** Records of the running (loaded) game worth mutating in place of the first, second and
  *  last: the Empire, a major race and a faction, the capital and a planet of a race,
- *  officials of every kind, every house, field, storyline and queued audience. */
+ *  officials of every kind, every house, field and storyline, the first eight queued
+ *  audiences. */
 std::vector<size_t> mutateChosenRecords(const std::string& block)
 {
     std::vector<size_t> out;

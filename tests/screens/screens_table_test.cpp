@@ -1,7 +1,8 @@
 // screens_table_test.cpp: the table of in-game screens: every screen id of the frame has
 // one row, ids are unique, the map and the title exit have none, and the selections of
 // the research and aliens screens are read, set and cleared through it; every view the
-// Escape rule closes has one row in the table of Escape views.
+// Escape rule closes has one row in the table of Escape views, but the High Command's
+// selection, which its tab never keeps.
 #include <gtest/gtest.h>
 
 #include <iterator>

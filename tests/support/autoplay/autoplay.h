@@ -10,8 +10,10 @@
 //
 // The policy draws from a generator of its own (never the game's dice), so a game's dice
 // sequence depends only on the game and the decisions taken; the same set-up, seed and
-// policy seed play the same game. The policy's state can be read and set, so that a test
-// that saves and loads a game in between continues with the same decisions.
+// policy seed play the same game while the shuffle source has its test seed (the test
+// programs, benchmarks and fuzz targets set it at their start: tests/support/start). The
+// policy's state can be read and set, so that a test that saves and loads a game in
+// between continues with the same decisions.
 //
 // Needs the game's data folder in the current folder (as the model tests' fixtures and
 // the benchmarks arrange).

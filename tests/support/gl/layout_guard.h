@@ -1,5 +1,6 @@
-// layout_guard.h: checks of where a frame put its texts and controls, read from the
-// drawing record (engine/gfx/layout_record.h) that the guard installs for the tests.
+// layout_guard.h: checks of where a frame put its texts, controls and pictures, read
+// from the drawing record (engine/gfx/layout_record.h) that the guard installs for the
+// tests.
 //
 // A frame is cut into layers: what is drawn before the first window, each window (a big
 // window, a modal box, the quick menu) with what is drawn inside it, what is drawn after
