@@ -403,7 +403,7 @@ void councilDrawVotes(int32_t bill)
     int32_t forVotes = 0, againstVotes = 0;
     councilBillTally(bill, forVotes, againstVotes);
     const int64_t all = static_cast<int64_t>(forVotes) + againstVotes;
-    const int32_t percent = all > 0 ? static_cast<int32_t>(static_cast<int64_t>(forVotes) * 100 / all) : 0;
+    const int32_t percent = all > 0 ? clampToInt32(static_cast<int64_t>(forVotes) * 100 / all) : 0;
     const bool winning = forVotes > againstVotes;
     const int32_t x = mid - ROW_W / 2;
     // The frame, the field (dimmed unless winning) and the name.
