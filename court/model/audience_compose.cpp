@@ -181,12 +181,14 @@ void audienceOptionEffect(int32_t kind, int32_t a, int32_t b, int32_t c, int32_t
     const int32_t params[AUDIENCE_EFFECT_PARAMS] = {a, b, c, d, 0};
     std::memcpy(o.effectParams[slot], params, sizeof params);
     if (audienceCurrent.recordCosts) {
-        // The option shows what it costs: negative amounts of the currencies.
-        if (a < 0 && kind == AE_MONEY) o.costs[AUDIENCE_COST_MONEY] = -a;
-        if (a < 0 && kind == AE_ROYALMONEY) o.costs[AUDIENCE_COST_ROYALMONEY] = -a;
-        if (a < 0 && kind == AE_ADMINPOINTS) o.costs[AUDIENCE_COST_ADMIN] = -a;
-        if (a < 0 && kind == AE_FOCUSPOINTS) o.costs[AUDIENCE_COST_FOCUS] = -a;
-        if (b < 0 && kind == AE_DIPLOMATICPOINTS) o.costs[AUDIENCE_COST_DIPLOMATIC] = -b;
+        // The option shows what it costs: negative amounts of the currencies (an amount
+        // worked out from a house's unclamped values may be INT32_MIN: the cost saturates).
+        const int32_t costA = clampToInt32(-static_cast<int64_t>(a)), costB = clampToInt32(-static_cast<int64_t>(b));
+        if (a < 0 && kind == AE_MONEY) o.costs[AUDIENCE_COST_MONEY] = costA;
+        if (a < 0 && kind == AE_ROYALMONEY) o.costs[AUDIENCE_COST_ROYALMONEY] = costA;
+        if (a < 0 && kind == AE_ADMINPOINTS) o.costs[AUDIENCE_COST_ADMIN] = costA;
+        if (a < 0 && kind == AE_FOCUSPOINTS) o.costs[AUDIENCE_COST_FOCUS] = costA;
+        if (b < 0 && kind == AE_DIPLOMATICPOINTS) o.costs[AUDIENCE_COST_DIPLOMATIC] = costB;
     }
     tooltipAutoAudienceEffectBulleted(o.tooltipHasText != 0 || o.tooltip.hasContent, 0, o.tooltip, kind, a, b, c, d);
 }
@@ -248,8 +250,8 @@ int32_t bindValue(int32_t v, const CAudienceBind& bind)
 /** Attaches one row effect, once per house when its a names a list of houses. */
 void addRowEffect(const CAudienceEffectDef& e, const CAudienceBind& bind)
 {
-    const int32_t a = bindValue(e.a, bind) * (e.scale == AUDIENCE_SCALE_A ? bind.factor : 1);
-    const int32_t b = bindValue(e.b, bind) * (e.scale == AUDIENCE_SCALE_B ? bind.factor : 1);
+    const int32_t a = mulSat(bindValue(e.a, bind), e.scale == AUDIENCE_SCALE_A ? bind.factor : 1);
+    const int32_t b = mulSat(bindValue(e.b, bind), e.scale == AUDIENCE_SCALE_B ? bind.factor : 1);
     const int32_t c = bindValue(e.c, bind), d = bindValue(e.d, bind);
     // An effect on a house the builder left unbound (no such house in the record) is left out.
     if ((e.a == AUDIENCE_ROW_HOUSE_A || e.a == AUDIENCE_ROW_HOUSE_B || e.a == AUDIENCE_ROW_HOUSE_C) && a == 0) return;

@@ -483,7 +483,7 @@ void audienceGenerateRebellionHouses(CDiceSource& dice)
             if (joined) p.traitor = 1;
             continue;
         }
-        int32_t chance = 2 * (25 - p.loyalty) + (joined ? 50 : 0);
+        int64_t chance = 2 * (25 - int64_t{p.loyalty}) + (joined ? 50 : 0);  // in 64 bits, whatever the Loyalty
         if (p.house == HOUSE_ROYAL) chance -= 10;
         if (r100(dice) <= chance) p.traitor = 1;
     }

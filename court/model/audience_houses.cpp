@@ -10,6 +10,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 
 namespace {
 
@@ -240,9 +241,9 @@ void buildFavor(const CAudience& rec, CAudienceBind& bind)
                      "our jurisdiction so they simply keep saying no. Can your majesty step in and just write a small, "
                      "tiny imperial order which will make them do as we want to? We would be most grateful.",
                      complaint);
-    const int32_t q = (r3 + 50) * 300 / 100;
-    bind.amounts[0] = -q;
-    bind.amounts[1] = -8 * q;
+    const int64_t q = (int64_t{r3} + 50) * 300 / 100;
+    bind.amounts[0] = clampToInt32(-q);
+    bind.amounts[1] = clampToInt32(-8 * q);
     audienceAddOptionsBound(FAVOR, bind);
 }
 
@@ -274,7 +275,7 @@ void buildScandal(const CAudience& rec, CAudienceBind& bind)
     audienceAddOptionsBound(SCANDAL, bind);
     if (t4 >= 1 && t4 <= 3) audienceAddOptionsBound(SCANDAL_HERALD, bind);
     if (t4 >= 4 && t4 <= 6) {
-        bind.amounts[0] = (r4 + 20) * 50;
+        bind.amounts[0] = clampToInt32((int64_t{r4} + 20) * 50);
         audienceAddOptionsBound(SCANDAL_PRIVATELY, bind);
     }
 }
@@ -289,7 +290,7 @@ void buildClaimDispute(const CAudience& rec, CAudienceBind& bind)
                      houseGetName(bind.houses[1]));
     audienceAddOptionsBound(CLAIM_DISPUTE, bind);
     audienceAddOptionsBound(&CLAIM_REFUSAL[r3 < 40 ? 0 : (r3 < 70 ? 1 : 2)], 1, bind);
-    bind.amounts[0] = (-50 - r3) * 300 / 100;
+    bind.amounts[0] = clampToInt32((-50 - int64_t{r3}) * 300 / 100);
     audienceAddOptionsBound(&CLAIM_JUDGEMENT[rec.args[4] != 0 ? 1 : 0], 1, bind);
 }
 
@@ -300,19 +301,20 @@ void buildPrivileges(const CAudience& rec, CAudienceBind& bind)
     const bool flag = rec.args[4] != 0;
     audienceSetTitlef("Noble House %s asks for privileges extension", houseGetName(bind.houses[0]));
     audienceSetText("We would like an extension of our traditional privileges. Could your majesty approve it?");
-    const int32_t s = static_cast<int32_t>(static_cast<float>(r3 + 50) * 240.0f);
-    const int32_t c = static_cast<int32_t>(static_cast<float>(r3 + 50) * 2000.0f / 100.0f);
-    bind.amounts[0] = -s / 100;
-    bind.amounts[1] = -s / 200;
-    bind.amounts[2] = -c;
+    const float base = static_cast<float>(int64_t{r3} + 50);
+    const int32_t s = truncateToInt32(base * 240.0f);
+    const int32_t c = truncateToInt32(base * 2000.0f / 100.0f);
+    bind.amounts[0] = -(s / 100);
+    bind.amounts[1] = -(s / 200);
+    bind.amounts[2] = clampToInt32(-int64_t{c});
     audienceAddOptionsBound(PRIVILEGES, bind);
     if (!flag) {
-        bind.amounts[3] = (r4 + 40) * 50;
+        bind.amounts[3] = clampToInt32((int64_t{r4} + 40) * 50);
         audienceAddOptionsBound(PRIVILEGES_COSTS, bind);
     }
     audienceAddOptionsBound(PRIVILEGES_COMPENSATED, bind);
     if (flag) {
-        bind.amounts[3] = -3 * c;
+        bind.amounts[3] = clampToInt32(-3 * int64_t{c});
         audienceAddOptionsBound(PRIVILEGES_GENEROUSLY, bind);
     }
 }
@@ -549,15 +551,15 @@ void audienceEventNobleVisit(const CAudience& rec)
     audienceSetTextf("My liege, it's %s %s from house %s. %s", p->firstName, p->surname, houseGetName(p->house), plea);
     CAudienceBind bind;
     if (seal) {
-        const int32_t c = -40 * r2;
+        const int32_t c = mulSat(-40, r2);
         bind.amounts[0] = c;
-        bind.amounts[1] = static_cast<int32_t>(c * 1.1);
+        bind.amounts[1] = truncateToInt32(c * 1.1);
         audienceAddOptionsBound(SEAL, bind);
         audienceAddOptions(&SEAL_REPROACH[rec.args[2] == 1 ? 0 : 1], 1);
     } else {
-        const int32_t m = -500 * r2;
+        const int32_t m = mulSat(-500, r2);
         bind.amounts[0] = m;
-        bind.amounts[1] = static_cast<int32_t>(m * 1.5);
+        bind.amounts[1] = truncateToInt32(m * 1.5);
         audienceAddOptionsBound(MONEY_REQUEST, bind);
     }
 }
@@ -568,38 +570,39 @@ void audienceEventSpymaster(const CAudience& rec)
 {
     if (!audienceHouseOk(rec.args[0]) || rec.value < 1 || rec.value > 3) return;
     CAudienceBind bind = bindHouses(rec);
-    // The arithmetic of the reports: float values, each product truncated in turn.
+    // The arithmetic of the reports: float values, each product truncated in turn and held
+    // within int32 (the cost factor is a stored argument).
     const float m = static_cast<float>(1 + 0.001 * game.turn);
     const float e = static_cast<float>(rec.args[3] * 0.01 * 2);
     const char* name = houseGetName(bind.houses[0]);
     int32_t f = 0;
     if (rec.value == 1) {
-        f = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(m * 1000)) * e) / 100;
+        f = truncateToInt32(static_cast<float>(static_cast<int32_t>(m * 1000)) * e) / 100;
         audienceSetTitle("Regular spymaster operations");
         audienceSetTextf("Spymaster reporting! We found an interesting trace of some secrets of House %s. With additional "
                          "funds we can pursue this trail.",
                          name);
         bind.amounts[0] = -100 * f;
-        bind.amounts[1] = static_cast<int32_t>(-100 * f * 2.5);
+        bind.amounts[1] = truncateToInt32(-100 * f * 2.5);
         audienceAddOptionsBound(SPY_REGULAR, bind);
     } else if (rec.value == 2) {
-        f = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(m * 5 * 1000)) * e) / 100;
+        f = truncateToInt32(static_cast<float>(static_cast<int32_t>(m * 5 * 1000)) * e) / 100;
         audienceSetTitle("Expensive informer");
         audienceSetTextf("Spymaster reporting! An informer close to the head of House %s offers us the house's "
                          "secrets, but wants a large bribe. We could pay it from the imperial treasury without anyone "
                          "noticing. Should we recruit the informer?",
                          name);
         bind.amounts[0] = -100 * f;
-        bind.amounts[1] = -200 * f;
+        bind.amounts[1] = mulSat(-200, f);
         audienceAddOptionsBound(SPY_INFORMER, bind);
     } else {
-        f = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(m * 1000)) * (e * 0.5f)) / 100;
+        f = truncateToInt32(static_cast<float>(static_cast<int32_t>(m * 1000)) * (e * 0.5f)) / 100;
         audienceSetTitle("Well placed bribes");
         audienceSetText("Spymaster reporting! We acquired an informer with a vast network of connections. In addition "
                         "this is very cost effective. Unfortunately, we can't use imperial funds for this since it "
                         "would alert the noble houses. Should we proceed?");
         bind.amounts[0] = -100 * f;
-        bind.amounts[1] = -200 * f;
+        bind.amounts[1] = mulSat(-200, f);
         audienceAddOptionsBound(SPY_BRIBES, bind);
     }
 }

@@ -314,7 +314,7 @@ void buildFed()
         audienceOptionEffect(AE_HOUSEX_ISSUESHARES, h, 10 * houseFiefSharePercent(h));
     audienceAddOption("Issue new shares based on authority.", false);
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
-        audienceOptionEffect(AE_HOUSEX_ISSUESHARES, h, 5 * audienceHouseAttr(h, HOUSEATTR_AUTHORITY));
+        audienceOptionEffect(AE_HOUSEX_ISSUESHARES, h, mulSat(5, audienceHouseAttr(h, HOUSEATTR_AUTHORITY)));
     audienceAddOptions(FED_WORTHY);
 }
 

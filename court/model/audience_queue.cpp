@@ -216,18 +216,21 @@ bool audienceLoad(CSaveReader& in)
         g_audienceStaged.clear();
         return false;
     }
-    for (int32_t i = 0; i < n && in.ok(); ++i) {
-        const CAudience& a = g_audienceStaged[static_cast<size_t>(i)];
-        in.checkRange(a.active, 0, 1, "audience active flag", i);
-        in.checkRange(a.done, 0, 1, "audience done flag", i);
-        in.checkRange(a.type, 0, AUDIENCE_TYPE_LAST, "audience type", i);
-        in.checkRange(a.owner, 0, OWNER_SLOTS - 1, "audience owner", i);
-        in.checkRange(a.alienSubject, 0, 1, "audience alien subject", i);
-        in.checkRange(a.chosenOption, 0, AUDIENCE_OPTIONS_MAX, "audience chosen option", i);
-        in.checkRange(a.defaultOption, 0, AUDIENCE_OPTIONS_MAX, "audience default option", i);
-        in.checkRange(a.iPerson, 0, SAVEBLOCK_PERSONNEL_MAX - 1, "audience subject", i);
-    }
+    for (int32_t i = 0; i < n && in.ok(); ++i) audienceRecordCheck(in, g_audienceStaged[static_cast<size_t>(i)], i);
     return in.ok();
+}
+
+/** The flags and the numbers of a queue record that the game uses as indexes. */
+void audienceRecordCheck(CSaveReader& in, const CAudience& a, int32_t i)
+{
+    in.checkRange(a.active, 0, 1, "audience active flag", i);
+    in.checkRange(a.done, 0, 1, "audience done flag", i);
+    in.checkRange(a.type, 0, AUDIENCE_TYPE_LAST, "audience type", i);
+    in.checkRange(a.owner, 0, OWNER_SLOTS - 1, "audience owner", i);
+    in.checkRange(a.alienSubject, 0, 1, "audience alien subject", i);
+    in.checkRange(a.chosenOption, 0, AUDIENCE_OPTIONS_MAX, "audience chosen option", i);
+    in.checkRange(a.defaultOption, 0, AUDIENCE_OPTIONS_MAX, "audience default option", i);
+    in.checkRange(a.iPerson, 0, SAVEBLOCK_PERSONNEL_MAX - 1, "audience subject", i);
 }
 
 /** The subjects of the staged audiences lie within the staged persons. */

@@ -229,7 +229,8 @@ void buildHouseChoice(const CAudience& rec)
     const int32_t house = rec.args[0];
     if (!audienceHouseOk(house)) return;
     const char* name = houseGetName(house);
-    const int32_t s = 20 * audienceHouseAttr(house, HOUSEATTR_AUTHORITY);
+    // The amounts saturate: the rules leave Authority unclamped.
+    const int32_t s = mulSat(20, audienceHouseAttr(house, HOUSEATTR_AUTHORITY));
     CAudienceBind bind;
     bind.houses[0] = house;
     if (rec.value == 1 && house == rebellionGetLeadingHouse()) {
@@ -238,7 +239,7 @@ void buildHouseChoice(const CAudience& rec)
                          "changer this and take the imperial throne from your family and establish a new ruling "
                          "dynasty.",
                          name);
-        bind.amounts[0] = 3 * s;
+        bind.amounts[0] = mulSat(3, s);
         audienceAddOptionsBound(USURPER, bind);
     } else if (rec.value == 1) {
         audienceSetTitlef("House %s joined rebels!", name);
@@ -246,10 +247,10 @@ void buildHouseChoice(const CAudience& rec)
                          "kept from us for too long. The Royal House itself will be spared, if it does not stand in our "
                          "way.",
                          name);
-        bind.amounts[0] = static_cast<int32_t>(1.5 * s);
-        bind.amounts[1] = static_cast<int32_t>(1.2 * s);
+        bind.amounts[0] = truncateToInt32(1.5 * s);
+        bind.amounts[1] = truncateToInt32(1.2 * s);
         bind.amounts[2] = s;
-        bind.amounts[3] = static_cast<int32_t>(1.1 * s);
+        bind.amounts[3] = truncateToInt32(1.1 * s);
         audienceAddOptionsBound(REBEL_HOUSE, bind);
     } else {
         audienceSetTitlef("House %s is behind the Emperor!", name);

@@ -87,14 +87,15 @@ void councilPersuadedCopyRoyal()
     }
 }
 
-/** The weighted votes of the stored votes on bill. */
+/** The weighted votes of the stored votes on bill (the sums saturate: the weights are the
+ *  houses' unclamped Authority). */
 void tallyStored(int32_t bill, int32_t& forVotes, int32_t& againstVotes)
 {
     forVotes = againstVotes = 0;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const uint8_t vote = houses[h].billVote[bill];
-        if (vote == COUNCIL_VOTE_FOR) forVotes += houseVoteWeight(h);
-        else if (vote == COUNCIL_VOTE_AGAINST) againstVotes += houseVoteWeight(h);
+        if (vote == COUNCIL_VOTE_FOR) forVotes = addSat(forVotes, houseVoteWeight(h));
+        else if (vote == COUNCIL_VOTE_AGAINST) againstVotes = addSat(againstVotes, houseVoteWeight(h));
     }
 }
 
@@ -312,14 +313,14 @@ uint8_t councilVoteNow(int32_t house, int32_t bill)
     return voteOf(houses[house].billVoteRoll[bill], voteChanceFor(house, bill));
 }
 
-/** The weighted votes on bill now. */
+/** The weighted votes on bill now (the sums saturate). */
 void councilBillTally(int32_t bill, int32_t& forVotes, int32_t& againstVotes)
 {
     forVotes = againstVotes = 0;
     if (!billIdValid(bill)) return;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-        if (councilVoteNow(h, bill) == COUNCIL_VOTE_FOR) forVotes += houseVoteWeight(h);
-        else againstVotes += houseVoteWeight(h);
+        if (councilVoteNow(h, bill) == COUNCIL_VOTE_FOR) forVotes = addSat(forVotes, houseVoteWeight(h));
+        else againstVotes = addSat(againstVotes, houseVoteWeight(h));
     }
 }
 

@@ -33,13 +33,20 @@ bool councilLoad(CSaveReader& in)
     if (!in.getCount(n, sizeof(CCouncilBill), COUNCIL_BILL_SLOTS, "the council bills")) return false;
     if (n > 0 && !in.get(g_billsStaged, sizeof(CCouncilBill) * static_cast<size_t>(n), "the council bills"))
         return false;
-    for (int32_t b = 0; b < n && in.ok(); ++b) {
-        in.checkRange(g_billsStaged[b].passed, 0, 1, "council bill passed flag", b);
-        in.checkRange(g_billsStaged[b].onAgenda, 0, 1, "council bill agenda flag", b);
-        in.checkRange(g_billsStaged[b].reserved, 0, 0, "council bill reserved byte", b);
-    }
+    for (int32_t b = 0; b < n && in.ok(); ++b) councilBillRecordCheck(in, g_billsStaged[b], b);
     return in.ok();
 }
+
+/** The two flags of a bill slot and its reserved byte. */
+void councilBillRecordCheck(CSaveReader& in, const CCouncilBill& b, int32_t i)
+{
+    in.checkRange(b.passed, 0, 1, "council bill passed flag", i);
+    in.checkRange(b.onAgenda, 0, 1, "council bill agenda flag", i);
+    in.checkRange(b.reserved, 0, 0, "council bill reserved byte", i);
+}
+
+/** The staged bills. */
+const CCouncilBill* councilLoadStaged() { return g_billsStaged; }
 
 /** The staged bills replace the running ones. */
 void councilLoadCommit() { std::memcpy(councilBills, g_billsStaged, sizeof councilBills); }

@@ -1,15 +1,20 @@
 // court_check.cpp: the court's part of the check of the whole game state (see
-// court_services.h): the persons with their attributes, the court's seats and
-// ministries, the noble houses, the audience queue, the scenario events and the audience
-// days' counters, read from the running game or from the staging copies of a load.
+// court_services.h): the rules of every record of the court's blocks (the ones their
+// loads run, court_save.h), the persons with their attributes, the court's seats and
+// ministries, the noble houses, the audience queue, the scenario and the audience days'
+// counters, read from the running game or from the staging copies of a load.
 #include <set>
 #include <string>
 #include <vector>
 
+#include "court/model/council.h"
 #include "court/model/court_save.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"
+#include "game/model/save_stream.h"
 
 namespace {
 
@@ -30,6 +35,9 @@ struct CCourtView {
     int32_t personCount = 0;
     const CAudience* audiences = nullptr;
     int32_t audienceCount = 0;
+    const CCouncilBill* bills = nullptr;  ///< SAVEBLOCK_COUNCILBILL_COUNT slots
+    const std::vector<CReform>* reforms = nullptr;
+    const std::vector<CStoryline>* storylines = nullptr;
     const CScenarioState* scenario = nullptr;
 
     bool personValid(int32_t i) const { return i >= 1 && i < personCount; }
@@ -47,6 +55,9 @@ CCourtView courtViewOf(int32_t copy)
         v.personCount = static_cast<int32_t>(persons.size());
         v.audiences = audiences.data();
         v.audienceCount = static_cast<int32_t>(audiences.size());
+        v.bills = councilLoadStaged();
+        v.reforms = &reformLoadStaged();
+        v.storylines = &storylineLoadStaged();
         v.scenario = &scenarioLoadStaged();
     } else {
         v.houses = houses;
@@ -54,9 +65,36 @@ CCourtView courtViewOf(int32_t copy)
         v.personCount = static_cast<int32_t>(personnel.size());
         v.audiences = audienceQueue.data();
         v.audienceCount = static_cast<int32_t>(audienceQueue.size());
+        v.bills = councilBills;
+        v.reforms = &reforms;
+        v.storylines = &storylines;
         v.scenario = &scenarioState;
     }
     return v;
+}
+
+/** Every record of the court's blocks by the rules their loads run, and the counts
+ *  within what the loads take: what the turn leaves, the game's own save must load. */
+std::string recordsBroken(const CCourtView& court)
+{
+    const int32_t reformCount = static_cast<int32_t>(court.reforms->size());
+    const int32_t storylineCount = static_cast<int32_t>(court.storylines->size());
+    if (court.personCount > SAVEBLOCK_PERSONNEL_MAX || court.audienceCount > SAVEBLOCK_AUDIENCE_MAX ||
+        storylineCount > SAVEBLOCK_STORYLINE_MAX || (reformCount != 0 && reformCount != REFORM_SLOTS))
+        return stateCheckFailed("court records", "%d persons, %d audiences, %d storylines, %d reforms beyond a save's",
+                                court.personCount, court.audienceCount, storylineCount, reformCount);
+    // The rules record their failure in a reader, as a load's do; this one reads no bytes.
+    CSaveReader rules(nullptr, 0);
+    for (int32_t k = 0; k < HOUSE_SLOTS && rules.ok(); ++k) houseRecordCheck(rules, court.houses[k], k);
+    for (int32_t i = 0; i < court.personCount && rules.ok(); ++i) personRecordCheck(rules, court.persons[i], i);
+    for (int32_t i = 0; i < court.audienceCount && rules.ok(); ++i) audienceRecordCheck(rules, court.audiences[i], i);
+    for (int32_t b = 0; b < SAVEBLOCK_COUNCILBILL_COUNT && rules.ok(); ++b)
+        councilBillRecordCheck(rules, court.bills[b], b);
+    if (rules.ok()) reformsCheck(rules, court.reforms->data(), reformCount);
+    for (int32_t i = 0; i < storylineCount && rules.ok(); ++i)
+        storylineRecordCheck(rules, (*court.storylines)[static_cast<size_t>(i)], i);
+    if (!rules.ok()) return stateCheckFailed("court records", "%s", rules.reason.c_str());
+    return "";
 }
 
 /** Whether a base attribute lies in its range (the cleared 0 too when allowed). */
@@ -213,7 +251,8 @@ std::string courtStateBroken(int32_t copy)
 {
     const CGameRecordsView records = gameRecordsOf(copy);
     const CCourtView court = courtViewOf(copy);
-    std::string broken = personsBroken(records, court);
+    std::string broken = recordsBroken(court);
+    if (broken.empty()) broken = personsBroken(records, court);
     if (broken.empty()) broken = housesBroken(court);
     if (broken.empty()) broken = audiencesBroken(court);
     if (broken.empty()) broken = scenarioBroken(court);

@@ -5,12 +5,14 @@
 // parsed, checks the person ids the other blocks hold and the planets the persons and
 // houses name; only a clean file is committed.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "court/model/court_save.h"
 #include "court/model/court_services.h"
+#include "court/model/laws.h"
 #include "game/model/namegen.h"
 #include "game/model/records.h"
 #include "game/model/records_save.h"
@@ -28,8 +30,16 @@ namespace {
 CHouse g_housesStaged[HOUSE_SLOTS];
 std::vector<CPersonnel> g_personnelStaged;
 
-/** The numbers of a house record that the game uses as indexes. */
-void houseValidate(CSaveReader& in, const CHouse& h, int32_t k)
+/** The legislation turn writes a house's relations term as (level - Neutral) x the points
+ *  per level, the level 1..7: within +-0.15. Twice that is the most a file may hold. */
+constexpr float HOUSE_LEGISLATION_TERM_MAX = (RELATIONS_UNION - RELATIONS_HOSTILE) * LEGISLATION_PER_RELATIONS;
+
+}  // namespace
+
+/** The numbers of a house record that the game uses as indexes, its name and its two
+ *  float terms: the legislation term within what the legislation turn writes, the court
+ *  term 0 (no rule writes it). */
+void houseRecordCheck(CSaveReader& in, const CHouse& h, int32_t k)
 {
     in.checkText(h.name, sizeof h.name, "house name", k);
     in.checkRange(h.number, 0, HOUSE_LAST, "house number", k);
@@ -38,10 +48,17 @@ void houseValidate(CSaveReader& in, const CHouse& h, int32_t k)
     in.checkRange(h.crest, 0, HOUSE_CRESTS, "house crest", k);
     in.checkRange(h.colourScheme, 0, HOUSE_COLOUR_SCHEMES, "house colour scheme", k);
     in.checkRange(h.uniformColour, 0, HOUSE_COLOUR_SCHEMES, "house uniform colour", k);
+    if (in.checkFinite(h.legislationTerm, "house legislation term", k) &&
+        std::fabs(h.legislationTerm) > HOUSE_LEGISLATION_TERM_MAX)
+        in.fail(GAMELOAD_BAD_VALUE, "house legislation term %g of record %d outside -%g..%g",
+                static_cast<double>(h.legislationTerm), k, static_cast<double>(HOUSE_LEGISLATION_TERM_MAX),
+                static_cast<double>(HOUSE_LEGISLATION_TERM_MAX));
+    if (h.courtTerm != 0.0f)
+        in.fail(GAMELOAD_BAD_VALUE, "house court term %g of record %d is not 0", static_cast<double>(h.courtTerm), k);
 }
 
 /** The numbers of a person record that the game uses as indexes. */
-void personValidate(CSaveReader& in, const CPersonnel& p, int32_t i)
+void personRecordCheck(CSaveReader& in, const CPersonnel& p, int32_t i)
 {
     in.checkText(p.firstName, sizeof p.firstName, "first name", i);
     in.checkText(p.surname, sizeof p.surname, "surname", i);
@@ -58,8 +75,6 @@ void personValidate(CSaveReader& in, const CPersonnel& p, int32_t i)
     in.checkRange(p.diplomatPosition, 0, DIPLOMATSLOT_FIRST_MAJOR + DIPLOMATSLOT_MAJOR_COUNT - 1, "diplomat position", i);
 }
 
-}  // namespace
-
 // [SECTION] Houses
 
 /** The eight house records, raw. */
@@ -69,7 +84,7 @@ void houseSave(CSaveWriter& out) { out.put(houses, sizeof houses); }
 bool houseLoad(CSaveReader& in)
 {
     if (!in.get(g_housesStaged, sizeof g_housesStaged, "the houses")) return false;
-    for (int32_t k = 0; k < HOUSE_SLOTS && in.ok(); ++k) houseValidate(in, g_housesStaged[k], k);
+    for (int32_t k = 0; k < HOUSE_SLOTS && in.ok(); ++k) houseRecordCheck(in, g_housesStaged[k], k);
     return in.ok();
 }
 
@@ -103,7 +118,7 @@ bool personnelLoad(CSaveReader& in)
         return false;
     }
     if (n > 0 && g_personnelStaged[0].alive) return in.fail(GAMELOAD_BAD_INDEX, "person 0 (nobody) is alive");
-    for (int32_t i = 0; i < n && in.ok(); ++i) personValidate(in, g_personnelStaged[static_cast<size_t>(i)], i);
+    for (int32_t i = 0; i < n && in.ok(); ++i) personRecordCheck(in, g_personnelStaged[static_cast<size_t>(i)], i);
     return in.ok();
 }
 

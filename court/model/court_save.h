@@ -19,7 +19,10 @@ struct CSaveReader;
 struct CHouse;
 struct CPersonnel;
 struct CAudience;
+struct CCouncilBill;
+struct CReform;
 struct CScenarioState;
+struct CStoryline;
 
 /** Record sizes of the blocks (their byte images are the file format). */
 constexpr int32_t SAVEBLOCK_HOUSE_SIZE = 1236;
@@ -36,6 +39,24 @@ constexpr int32_t SAVEBLOCK_STORYLINE_SIZE = 468;
 constexpr int32_t SAVEBLOCK_PERSONNEL_MAX = 65536;
 constexpr int32_t SAVEBLOCK_AUDIENCE_MAX = 4096;
 constexpr int32_t SAVEBLOCK_STORYLINE_MAX = 64;
+
+/** The rules of the blocks' records: the numbers the game uses as indexes, the flags,
+ *  the texts and the floats, each within what play makes. A block's load runs them on
+ *  the records it parses; the court's part of the check of the whole game state
+ *  (courtStateBroken) runs the same functions on either copy of the game, so that the
+ *  turn's check and the load are one rule and a game accepted by a load never saves a
+ *  file its own load refuses. A failure is recorded in the reader (the state check gives
+ *  them a reader of its own). */
+void houseRecordCheck(CSaveReader& in, const CHouse& h, int32_t k);
+void personRecordCheck(CSaveReader& in, const CPersonnel& p, int32_t i);
+void audienceRecordCheck(CSaveReader& in, const CAudience& a, int32_t i);
+void councilBillRecordCheck(CSaveReader& in, const CCouncilBill& b, int32_t i);
+/** The reforms as one list: the flags of each, the list order a permutation of 1..n-1
+ *  (reform 0 not placed) and at most one reform in progress. */
+void reformsCheck(CSaveReader& in, const CReform* list, int32_t count);
+/** A storyline: its active flag, its progress and speed numbers within what the rules
+ *  make of them (see STORYLINE_PROGRESS_MAX). */
+void storylineRecordCheck(CSaveReader& in, const CStoryline& s, int32_t i);
 
 /** Block 3: the eight house records. */
 void houseSave(CSaveWriter& out);
@@ -62,6 +83,11 @@ const CHouse* houseLoadStaged();
 const std::vector<CPersonnel>& personnelLoadStaged();
 const std::vector<CAudience>& audienceLoadStaged();
 const CScenarioState& scenarioLoadStaged();
+/** The staging copies of the council bills (SAVEBLOCK_COUNCILBILL_COUNT slots), the
+ *  reforms and the storylines of the load in progress. */
+const CCouncilBill* councilLoadStaged();
+const std::vector<CReform>& reformLoadStaged();
+const std::vector<CStoryline>& storylineLoadStaged();
 /** Block 12: the audience queue. */
 void audienceSave(CSaveWriter& out);
 bool audienceLoad(CSaveReader& in);

@@ -73,7 +73,7 @@ void royalActions(std::vector<CCourtAction>& out, bool ruler)
         const int32_t level = houses[HOUSE_ROYAL].estateLevel;
         CCourtAction estate =
             memberAction(MEMBERACTION_ESTATE, 0, shownCost(static_cast<double>(HOUSE_ESTATE_COST) * (level + 1.0)), 0, 0);
-        estate.value = level + 1;
+        estate.value = addSat(level, 1);
         out.push_back(estate);
         CCourtAction effort = memberAction(MEMBERACTION_EFFORT, 0, 0, 0, 0);
         effort.value = HOUSE_EFFORTS_PER_GAME - game.extraordinaryEfforts;

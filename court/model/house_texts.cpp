@@ -318,9 +318,10 @@ void houseOpinionTooltip(int32_t h, CRichText& rt)
     richTextAppendInt(rt, houseGetOpinion(h));
     richTextNewLine(rt);
     termLine(rt, " From Events & Actions: ", attr(h, HOUSEATTR_OPINION_BASE));
-    termLine(rt, " From Centralization: ", HOUSE_OPINION_PER_CENTRALIZATION * gameCentralization());
-    termLine(rt, " From Monarchism: ", HOUSE_OPINION_PER_MONARCHISM * attr(h, HOUSEATTR_MONARCHISM));
-    termLine(rt, " From Grudges: ", HOUSE_OPINION_PER_GRUDGE * attr(h, HOUSEATTR_GRUDGES));
+    // The terms saturate as the opinion does: the rules leave Monarchism and the grudges unclamped.
+    termLine(rt, " From Centralization: ", mulSat(HOUSE_OPINION_PER_CENTRALIZATION, gameCentralization()));
+    termLine(rt, " From Monarchism: ", mulSat(HOUSE_OPINION_PER_MONARCHISM, attr(h, HOUSEATTR_MONARCHISM)));
+    termLine(rt, " From Grudges: ", mulSat(HOUSE_OPINION_PER_GRUDGE, attr(h, HOUSEATTR_GRUDGES)));
     termLine(rt, " From Political Agendas: ", houseAgendaOpinionTotal(h));
     richTextNewLine(rt);
     if (houseAgendaLines(AGENDA_MODE_OPINION, h, rt)) richTextNewLine(rt);

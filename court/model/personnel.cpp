@@ -110,7 +110,7 @@ void CPersonnel::updateStats()
         charm += 2;
     if (house != 0) {
         if (houseIdValid(house))
-            loyal += int64_t{houses[house].attributes[HOUSEATTR_RELATIONS]} - RELATIONS_NEUTRAL;
+            loyal += int64_t{houseRelationsLevel(house)} - RELATIONS_NEUTRAL;
         else
             logError("[CPersonnel::updateStats] %s %s: invalid house %d - IGNORED\n", firstName, surname, house);
     }

@@ -16,14 +16,16 @@ namespace {
 /** The staging copy of the last parse. */
 std::vector<CReform> g_reformsStaged;
 
-/** The flags and the order of the staged reforms. */
-void reformsValidate(CSaveReader& in)
+}  // namespace
+
+/** The flags and the order of the reforms. */
+void reformsCheck(CSaveReader& in, const CReform* list, int32_t count)
 {
-    const int32_t n = static_cast<int32_t>(g_reformsStaged.size());
+    const int32_t n = count > 0 ? count : 0;
     std::vector<int32_t> seen(static_cast<size_t>(n), 0);
     int32_t inProgress = 0;
     for (int32_t k = 0; k < n && in.ok(); ++k) {
-        const CReform& r = g_reformsStaged[static_cast<size_t>(k)];
+        const CReform& r = list[k];
         in.checkRange(r.implemented, 0, 1, "reform implemented flag", k);
         in.checkRange(r.inProgress, 0, r.implemented ? 0 : 1, "reform in-progress flag", k);
         in.checkRange(r.popularSupport, 0, 1, "reform popular support", k);
@@ -35,8 +37,6 @@ void reformsValidate(CSaveReader& in)
     }
     if (in.ok() && inProgress > 1) in.fail(GAMELOAD_BAD_INDEX, "%d reforms in progress", inProgress);
 }
-
-}  // namespace
 
 /** The count, then every reform raw. */
 void reformSave(CSaveWriter& out)
@@ -54,9 +54,12 @@ bool reformLoad(CSaveReader& in)
     if (n != 0 && n != REFORM_SLOTS) return in.fail(GAMELOAD_BAD_COUNT, "%d reforms (%d expected)", n, REFORM_SLOTS);
     g_reformsStaged.resize(static_cast<size_t>(n));
     if (n > 0 && !in.get(g_reformsStaged.data(), sizeof(CReform) * g_reformsStaged.size(), "the reforms")) return false;
-    reformsValidate(in);
+    reformsCheck(in, g_reformsStaged.data(), n);
     return in.ok();
 }
+
+/** The staged reforms. */
+const std::vector<CReform>& reformLoadStaged() { return g_reformsStaged; }
 
 /** The staged reforms replace the running ones, in list order. */
 void reformLoadCommit()

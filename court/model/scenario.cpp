@@ -2,7 +2,7 @@
 // audiences, the storylines, and the save block of the scenario state and storylines.
 #include "court/model/scenario.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -321,10 +321,10 @@ void storylineProgressTurn()
     }
 }
 
-/** Adds to the progress of every storyline. */
+/** Adds to the progress of every storyline, up to the most a storyline may hold. */
 void storylineAddProgressAll(float progress)
 {
-    for (CStoryline& s : storylines) s.progress += progress;
+    for (CStoryline& s : storylines) s.progress = std::min(s.progress + progress, STORYLINE_PROGRESS_MAX);
 }
 
 /** A storyline's stage, progress and speed per turn; false past the last storyline. */
@@ -386,14 +386,26 @@ bool scenarioLoad(CSaveReader& in)
         g_storylinesStaged.clear();
         return false;
     }
-    for (int32_t i = 0; i < n && in.ok(); ++i) {
-        const CStoryline& s = g_storylinesStaged[static_cast<size_t>(i)];
-        in.checkRange(s.active, 0, 1, "storyline active flag", i);
-        if (!std::isfinite(s.progress) || !std::isfinite(s.speed))
-            in.fail(GAMELOAD_BAD_INDEX, "storyline %d progress or speed is not a number", i);
-    }
+    for (int32_t i = 0; i < n && in.ok(); ++i) storylineRecordCheck(in, g_storylinesStaged[static_cast<size_t>(i)], i);
     return in.ok();
 }
+
+/** The active flag; progress 0..STORYLINE_PROGRESS_MAX and speed 0..STORYLINE_SPEED (a
+ *  NaN lies in neither). Within them the turn keeps both: a game that passes this rule
+ *  never saves a storyline its load refuses. */
+void storylineRecordCheck(CSaveReader& in, const CStoryline& s, int32_t i)
+{
+    in.checkRange(s.active, 0, 1, "storyline active flag", i);
+    if (!(s.progress >= 0.0f && s.progress <= STORYLINE_PROGRESS_MAX))
+        in.fail(GAMELOAD_BAD_VALUE, "storyline %d progress %g outside 0..%g", i, static_cast<double>(s.progress),
+                static_cast<double>(STORYLINE_PROGRESS_MAX));
+    if (!(s.speed >= 0.0f && s.speed <= STORYLINE_SPEED))
+        in.fail(GAMELOAD_BAD_VALUE, "storyline %d speed %g outside 0..%g", i, static_cast<double>(s.speed),
+                static_cast<double>(STORYLINE_SPEED));
+}
+
+/** The staged storylines. */
+const std::vector<CStoryline>& storylineLoadStaged() { return g_storylinesStaged; }
 
 /** The staged state. */
 const CScenarioState& scenarioLoadStaged() { return g_stateStaged; }

@@ -22,6 +22,12 @@ constexpr int32_t STORYLINE_RIFTS = 1;
 constexpr int32_t STORYLINE_LARVAE = 2;
 /** Storyline speed of the game rules. */
 constexpr float STORYLINE_SPEED = 7.0f;
+/** The most progress a storyline may hold. The rules start a storyline at 0 or 500 and
+ *  add at most twice its speed a turn (no rule raises a speed above STORYLINE_SPEED), so
+ *  a game of a million turns stays below 1.5e7. The bound is far above that, and the
+ *  turn's own arithmetic never passes it: from 2^27 up a float's step is more than twice
+ *  the speed, so adding the speed leaves the progress where it is. */
+constexpr float STORYLINE_PROGRESS_MAX = 1.0e9f;
 
 /** Kinds of a scenario event. */
 constexpr int32_t SCENARIOKIND_STATE = 1;    ///< triggered by a rule of the audience day
@@ -129,7 +135,7 @@ void scenarioQueueScheduled();
 void scenarioNewGame(bool verboseLog = false);
 /** Every storyline advances by one turn. */
 void storylineProgressTurn();
-/** Adds to the progress of every storyline (developer cheat). */
+/** Adds to the progress of every storyline, up to STORYLINE_PROGRESS_MAX (developer cheat). */
 void storylineAddProgressAll(float progress);
 /** A storyline's stage, progress and speed per turn for the developer panel; false when
  *  there is no storyline of that number (the panel lists them from 1). */

@@ -171,7 +171,8 @@ int32_t voteTotal(int32_t x, int32_t y, int32_t total, bool voteFor)
 /** The tooltip of a house's voting weight. */
 void weightTooltip(CRichText& rt, int32_t house)
 {
-    int32_t total = 0;
+    // In 64 bits: the weights are the houses' unclamped Authority.
+    int64_t total = 0;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) total += houseVoteWeight(h);
     const int32_t weight = houseVoteWeight(house);
     richTextAppendHouseCrestName(rt, house);
@@ -280,12 +281,13 @@ void councilDevPanel()
         while (!audienceIsCouncilDay(game.audienceNumber)) game.audienceNumber++;
     if (guiButtonId9Auto("Add RoyalPts")) game.focusPoints += 100.0f;
     if (guiButtonId9Auto("Add favors"))
-        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houses[h].attributes[HOUSEATTR_FAVORS] += randomRange(1, 5);
+        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+            houses[h].attributes[HOUSEATTR_FAVORS] = addSat(houses[h].attributes[HOUSEATTR_FAVORS], randomRange(1, 5));
     guiNextLine();
     if (guiButtonId9Auto("Boost Bonus Vote Chance"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-            houses[h].billVoteBonus += 100;
-            houses[h].amendmentVoteBonus += 100;
+            houses[h].billVoteBonus = addSat(houses[h].billVoteBonus, 100);
+            houses[h].amendmentVoteBonus = addSat(houses[h].amendmentVoteBonus, 100);
         }
     if (guiButtonId9Auto("Randomized votes bonus"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
@@ -401,7 +403,7 @@ void councilDrawVotes(int32_t bill)
     int32_t forVotes = 0, againstVotes = 0;
     councilBillTally(bill, forVotes, againstVotes);
     const int64_t all = static_cast<int64_t>(forVotes) + againstVotes;
-    const int32_t percent = all > 0 ? static_cast<int32_t>(static_cast<int64_t>(forVotes) * 100 / all) : 0;
+    const int32_t percent = all > 0 ? clampToInt32(static_cast<int64_t>(forVotes) * 100 / all) : 0;
     const bool winning = forVotes > againstVotes;
     const int32_t x = mid - ROW_W / 2;
     // The frame, the field (dimmed unless winning) and the name.

@@ -12,6 +12,7 @@
 #include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/ui/ingame.h"
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
@@ -168,7 +169,7 @@ void legislationLine(int32_t x, int32_t y)
     tSetColorByIdAndShadow(COLID_HIGHLIGHT, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
     tSetPosition(x, y);
-    tPrintf("Legislation Points %d", static_cast<int32_t>(game.legislation));
+    tPrintf("Legislation Points %d", truncateToInt32(game.legislation));
     iDrawIcon(ICON_LEGISLATION_POINTS);
     tSetEffect(TEXT_EFFECT_NONE);
     courtTooltipSince(x, y, [](CRichText& rt) {

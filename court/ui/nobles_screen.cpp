@@ -318,9 +318,11 @@ void houseDevPanel(int32_t house)
     if (guiButtonId9Auto("Add wealth (all houses)"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houseAddWealth(h, 100000);
     if (guiButtonId9Auto("Add secrets (all houses)"))
-        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houses[h].attributes[HOUSEATTR_SECRETS] += 5;
+        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+            houses[h].attributes[HOUSEATTR_SECRETS] = addSat(houses[h].attributes[HOUSEATTR_SECRETS], 5);
     if (guiButtonId9Auto("Add grudges (all houses)"))
-        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houses[h].attributes[HOUSEATTR_GRUDGES] += 2;
+        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+            houses[h].attributes[HOUSEATTR_GRUDGES] = addSat(houses[h].attributes[HOUSEATTR_GRUDGES], 2);
     if (guiButtonId9Auto("Add pol.agendas (this houses)") && houseIdValid(house)) {
         houses[house].attributes[AGENDA_FEUD] = 1;
         houses[house].attributes[AGENDA_ALLY] = 1;

@@ -16,6 +16,7 @@
 #include "engine/gfx/engine_color_image.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/common.h"
 #include "gui/icon.h"
 #include "gui/model/icon_table.h"
@@ -126,7 +127,7 @@ void courtLines(CRichText& rt, const CPersonnel& p, const CAttr& a, int32_t v)
     richTextAppend(rt, " ");
     richTextPrintf(rt, "x%.2f", static_cast<double>(weight));
     richTextAppend(rt, " = ");
-    richTextPrintf(rt, "%+d.\n", static_cast<int32_t>(static_cast<float>(v) * weight));
+    richTextPrintf(rt, "%+d.\n", truncateToInt32(static_cast<float>(v) * weight));
     const bool advisor = p.titles[TITLE_ADVISOR] != 0;
     if (p.ministry || advisor) {
         richTextPrintf(rt, " * %s: ", p.ministry ? "Minister" : "Advisor");

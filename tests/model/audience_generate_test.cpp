@@ -458,7 +458,7 @@ TEST_F(AudienceSaveTest, QueueAndScenarioSurviveByteForByteAndDamageIsRefused)
         {"audience chosen option 13", GAMELOAD_BAD_INDEX, rec(2, 56), 13},
         {"audience default option -1", GAMELOAD_BAD_INDEX, rec(2, 60), -1},
         {"storyline count above the cap", GAMELOAD_BAD_COUNT, s.start, SAVEBLOCK_STORYLINE_MAX + 1},
-        {"storyline progress not a number", GAMELOAD_BAD_INDEX, s.start + 4 + 12, 0x7fc00000},
+        {"storyline progress not a number", GAMELOAD_BAD_VALUE, s.start + 4 + 12, 0x7fc00000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

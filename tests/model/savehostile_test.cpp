@@ -338,7 +338,7 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
              put<int16_t>(b, saveTestBlock(good, "scenario").start + offsetof(CScenarioState, scheduledAudience) + 2 * 7, -5);
          }},
 
-        {"storylines", "progress NaN", GAMELOAD_BAD_INDEX, "storyline",
+        {"storylines", "progress NaN", GAMELOAD_BAD_VALUE, "storyline",
          [&](std::vector<uint8_t>& b) { put<float>(b, storyline(0, offsetof(CStoryline, progress)), std::nanf("")); }},
 
         {"reports", "category 300", GAMELOAD_BAD_INDEX, "category 300",
