@@ -31,13 +31,15 @@ int32_t focusPointsMaxStored();
 // [SECTION] The check of the whole game state (court/model/court_check.cpp)
 
 /** The court's part of the check of the whole game state (game/flow/state_check.h) on
- *  either copy (STATECOPY_, game/model/invariants.h): the persons (base attributes 1..25,
- *  or 0 in a record out of play, effective attributes within what the stats update makes
- *  of them, only living courtiers leaving the court, seats, ministries, governors both
- *  ways), the noble houses (their living heads, relations levels 1..7, vote bonuses), the
- *  audience queue, the scenario events and the audience days' counters (one audience day
- *  a turn at most, the noble visits 0..8, the house-politics audiences 0..10). "" or the
- *  first broken invariant. */
+ *  either copy (STATECOPY_, game/model/invariants.h): the rules of every record of the
+ *  court's blocks, the same ones their loads run (court_save.h: houses, persons, audiences,
+ *  council bills, reforms, storylines, with the blocks' count caps), then the persons (base
+ *  attributes 1..25, or 0 in a record out of play, effective attributes within what the
+ *  stats update makes of them, only living courtiers leaving the court, seats, ministries,
+ *  governors both ways), the noble houses (their living heads, relations levels 1..7, vote
+ *  bonuses), the audience queue, the scenario events and the audience days' counters (one
+ *  audience day a turn at most, the noble visits 0..8, the house-politics audiences 0..10).
+ *  "" or the first broken invariant. */
 std::string courtStateBroken(int32_t copy);
 
 // [SECTION] Turn steps of the end of turn and the new game
