@@ -78,10 +78,10 @@ void forRaces(bool major, F f)
     }
 }
 
-/** A float progress meter += amount. */
+/** A float progress meter += amount (saturated where the load's check ends). */
 void progressAdd(int32_t owner, int32_t meter, int32_t amount)
 {
-    owners[owner].diplomacyProgress[meter] += static_cast<float>(amount);
+    diplomacyProgressAdd(owner, meter, static_cast<float>(amount));
 }
 
 /** The warning of a house effect given a parameter it does not use. */

@@ -89,7 +89,7 @@ int32_t planetGovernorInfrastructureBonus(const CPlanet& planet)
 /** Loyalty points from the planet's governor: its Loyalty. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& planet)
 {
-    return static_cast<int32_t>(static_cast<float>(governorStat(planet, &CPersonnel::loyalty)) * 1.0f);
+    return truncateToInt32(static_cast<double>(static_cast<float>(governorStat(planet, &CPersonnel::loyalty)) * 1.0f));
 }
 
 // [SECTION] Infrastructure, robots, development, habitability

@@ -13,6 +13,7 @@
 #include "game/model/rules.h"
 #include "military/model/ai_plans.h"
 #include "military/model/diplomacy.h"
+#include "military/model/military_save.h"
 #include "military/model/military_services.h"
 #include "military/model/space_battle.h"
 #include "military/model/special_factions.h"
@@ -241,7 +242,15 @@ bool aiMakePlan(CDiceSource& dice, int32_t o)
             placed = true;
             break;
         }
-    if (!placed) aiPlans.push_back(plan);
+    if (!placed) {
+        // A save holds as many plans as it can load: a forged file that fills every slot
+        // with a living plan gets no more.
+        if (aiPlans.size() >= static_cast<size_t>(SAVEBLOCK_AIPLAN_MAX)) {
+            logError("aiMakePlan(%d) - all %d plan slots in use - ABORTED\n", o, SAVEBLOCK_AIPLAN_MAX);
+            return false;
+        }
+        aiPlans.push_back(plan);
+    }
     reportAdd(REPORT_KIND_DEV, "[DEV] AIplan", "new plan by '%s' plotted to attack planet #%d %s owned by '%s'. Power %.2f.",
               ownerNameOf(o).c_str(), target, planetNameOf(target).c_str(), ownerNameOf(victim).c_str(),
               static_cast<double>(power));

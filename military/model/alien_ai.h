@@ -44,6 +44,13 @@ constexpr float AI_PLAN_POWER_MAX = 14.0f;
 /** The largest claim an owner holds on a planet (claims are 1..5 and only halve or grow
  *  up to it). */
 constexpr float AI_CLAIM_MAX = 5.0f;
+/** Above the largest military budget of a race: the industry at the int32 limit without
+ *  luxury, 2147483647 / 100 x 0.05 + 0.05 = 1073741.9. */
+constexpr float AI_BUDGET_MAX = 1.1e6f;
+/** Above the most one budget step adds to the offensives: the largest budget x 1.25 x 1.25. */
+constexpr float AI_OFFENSIVES_PER_TURN_MAX = AI_BUDGET_MAX * 1.5625f;
+/** The offensives an owner holds after its reset. */
+constexpr float AI_OFFENSIVES_RESET = 3.0f;
 /** Report kinds: reserves, an attack on an imperial planet next turn, a plan (developer). */
 constexpr int32_t REPORTKIND_RESERVES = 24;
 constexpr int32_t REPORTKIND_ATTACK_IMMINENT = 23;
@@ -56,9 +63,9 @@ void aiRunTurnWith(CDiceSource& dice, int32_t first);
 void aiRunDiplomacyAndMilitary(CDiceSource& dice, int32_t first);
 /** Planning (unless the game is still being set up), execution and the budgets. */
 void aiRunOffensives(CDiceSource& dice, int32_t first);
-/** Makes one plan of the race (the caller has paid the offensive); true when a target was
- *  found, a plan without one is logged. A race that does not exist or is inactive is
- *  refused and logged. */
+/** Makes one plan of the race (the caller has paid the offensive); true when a plan was
+ *  made. A plan without a target, a race that does not exist or is inactive, and a plan
+ *  beyond the slots a save holds (SAVEBLOCK_AIPLAN_MAX, all in use) are logged. */
 bool aiMakePlan(CDiceSource& dice, int32_t owner);
 /** Places the forces of the plans whose attack turn is now, warns of those of next turn
  *  and frees the past ones. */

@@ -23,7 +23,8 @@ int32_t bounded(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 
 /** Adds to the three progress meters of a race. */
 void addProgress(int32_t race, float amount)
 {
-    for (float& p : owners[race].diplomacyProgress) p += amount;
+    for (int32_t meter : {DIPLOPROGRESS_INFLUENCE, DIPLOPROGRESS_INFILTRATION, DIPLOPROGRESS_TREATY})
+        diplomacyProgressAdd(race, meter, amount);
 }
 
 }  // namespace

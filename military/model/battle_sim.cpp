@@ -443,7 +443,7 @@ int32_t squadronAbilityShare(int32_t design, int32_t ability)
     int32_t ships = 0;
     for (const CSquadronSlot& s : d.slots)
         if (s.ship != 0) ++ships;
-    return static_cast<int32_t>(static_cast<float>(d.systems[ability]) / static_cast<float>(std::max(1, ships)) * 100.0f);
+    return trunc32(static_cast<float>(d.systems[ability]) / static_cast<float>(std::max(1, ships)) * 100.0f);
 }
 
 /** Name of a survival difference. */

@@ -273,6 +273,17 @@ int32_t diplomacyPickInfiltrationPerk(const COwner& owner, CDiceSource& dice)
     return 0;
 }
 
+/** See military_services.h. */
+void diplomacyProgressAdd(int32_t owner, int32_t meter, float amount)
+{
+    if (owner < 0 || owner >= OWNER_SLOTS || meter < DIPLOPROGRESS_INFLUENCE || meter > DIPLOPROGRESS_TREATY) {
+        logError("diplomacyProgressAdd(%d, %d) - invalid owner or meter - ABORTED\n", owner, meter);
+        return;
+    }
+    float& p = owners[owner].diplomacyProgress[meter];
+    p = std::clamp(p + amount, -DIPLOMACY_PROGRESS_LIMIT, DIPLOMACY_PROGRESS_LIMIT);
+}
+
 /** The progress step for every existing race: treaty negotiation, diplomatic influence,
  *  infiltration with its levels and perks, and treaty points while bordering the Empire. */
 void diplomacyRunEspionageWith(CDiceSource& dice)
@@ -295,18 +306,18 @@ void diplomacyRunEspionageWith(CDiceSource& dice)
         if (border) x *= 2.0f;
         x *= DIPLOMACY_PROGRESS_RATE;
         if (race.stance == DIPLOSTANCE_WAR_PREPARATIONS) x *= 0.5f;
-        if (race.stance != DIPLOSTANCE_IGNORE && relations && !war) progress[DIPLOPROGRESS_TREATY] += x;
+        if (race.stance != DIPLOSTANCE_IGNORE && relations && !war) diplomacyProgressAdd(k, DIPLOPROGRESS_TREATY, x);
 
         x = R * (static_cast<float>(dice.range(1, 3) + 1) + efficiency);
         if (border) x *= 2.0f;
-        if (relations && !war) progress[DIPLOPROGRESS_INFLUENCE] += x * DIPLOMACY_PROGRESS_RATE;
+        if (relations && !war) diplomacyProgressAdd(k, DIPLOPROGRESS_INFLUENCE, x * DIPLOMACY_PROGRESS_RATE);
 
         x = R * (static_cast<float>(dice.range(1, 3)) + efficiency);
         if (border) x *= 2.0f;
         if (war) x *= 0.5f;
         x *= DIPLOMACY_PROGRESS_RATE;
         if (race.stance == DIPLOSTANCE_WAR_PREPARATIONS) x *= 2.0f;
-        progress[DIPLOPROGRESS_INFILTRATION] += x;
+        diplomacyProgressAdd(k, DIPLOPROGRESS_INFILTRATION, x);
 
         if (race.civilized) {
             const float need = static_cast<float>(DIPLOMACY_LEVEL_STEP * (race.infiltrationLevel + 1));

@@ -47,7 +47,8 @@ constexpr int32_t DIPLOMACY_LEVEL_STEP = 50;
  *  terms of tens, event bonuses that fade every audience day. */
 constexpr int32_t DIPLOMACY_RELATIONS_LIMIT = 10000;
 /** Beyond what a progress meter reaches in any game: the meters move by a few points a
- *  turn, down as well as up (relations below -100 percent turn the progress back). */
+ *  turn, down as well as up (relations below -100 percent turn the progress back). Every
+ *  addition saturates here (diplomacyProgressAdd). */
 constexpr float DIPLOMACY_PROGRESS_LIMIT = 1000000.0f;
 /** Treaty points a turn while bordering the Empire (a minor race with perk 11: 4). */
 constexpr int32_t DIPLOMACY_TREATY_POINTS = 2;

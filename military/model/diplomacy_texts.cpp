@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/model/richtext.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
@@ -156,7 +157,8 @@ int32_t diplomacyTradeIncome(const COwner& owner)
     const float maximum = static_cast<float>(owner.economyPoints) * 0.01f;
     const float current = static_cast<float>(owner.tradeValue) / 100.0f * maximum;
     const int32_t efficiency = owners[OWNER_EMPIRE].OSTAT[OSTAT_TRADE_EFFICIENCY];
-    return static_cast<int32_t>(static_cast<float>(efficiency) * current / 100.0f);
+    // Saturated: the trade efficiency and the economy points are stored values of any size.
+    return truncateToInt32(static_cast<double>(static_cast<float>(efficiency) * current / 100.0f));
 }
 
 /** The trade tooltip of a race; returns its trade income. */
@@ -167,7 +169,7 @@ int32_t diplomacyTradeTooltip(COwner& owner, CRichText& rt)
     const int32_t efficiency = owners[OWNER_EMPIRE].OSTAT[OSTAT_TRADE_EFFICIENCY];
     const int32_t income = diplomacyTradeIncome(owner);
     richTextAppend(rt, "Maximum trade value ");
-    richTextAppendInt(rt, static_cast<int32_t>(maximum));
+    richTextAppendInt(rt, truncateToInt32(static_cast<double>(maximum)));
     richTextAppendIcon(rt, DIPLOMACY_ICON_MONEY);
     richTextNewLine(rt);
     richTextAppend(rt, " Trade value base ");
@@ -187,7 +189,7 @@ int32_t diplomacyTradeTooltip(COwner& owner, CRichText& rt)
     richTextAppendPercent(rt, owner.tradeValue);
     richTextNewLine(rt);
     richTextAppend(rt, "Current trade value ");
-    richTextAppendInt(rt, static_cast<int32_t>(current));
+    richTextAppendInt(rt, truncateToInt32(static_cast<double>(current)));
     richTextAppendIcon(rt, DIPLOMACY_ICON_MONEY);
     richTextNewLine(rt);
     richTextNewLine(rt);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "military/model/ai_plans.h"
@@ -32,6 +33,30 @@ constexpr int32_t MILITARYCHECK_INSTALLATIONS_LIMIT = 1000000;
 constexpr int32_t MILITARYCHECK_OWNER_LIMIT = MILITARYCHECK_INSTALLATIONS_LIMIT / 5;
 /** The Mechatrons' warning stages. */
 constexpr int32_t MILITARYCHECK_WARNING_STAGE_LAST = 3;
+/** Room for the rounding of the float sums below (a few parts in a million at most). */
+constexpr double MILITARYCHECK_ROUNDING = 1.01;
+/** A pair's claims tension: 6 x (its claim - the holder's) per planet, a claim 0..5. */
+constexpr double MILITARYCHECK_CLAIMS_TENSION_MAX =
+    MILITARYCHECK_ROUNDING * DIPLOMACY_CLAIMS_TENSION * AI_CLAIM_MAX * PLANET_HARD_NUM;
+/** A pair's desire tension: (desire score - 20) / 2 per planet, a desire score an int32. */
+constexpr double MILITARYCHECK_DESIRE_TENSION_MAX = MILITARYCHECK_ROUNDING * (INT32_MAX / 2.0) * PLANET_HARD_NUM;
+/** The strength multiplier the set-up gives (minor races 0.8, major 1.5, the Mechatrons
+ *  1.8, others 1.0); nothing changes it later. */
+constexpr float MILITARYCHECK_STRENGTH_MIN = 0.8f;
+constexpr float MILITARYCHECK_STRENGTH_MAX = 1.8f;
+/** A fleet's officer averages lie within its officers' effective attributes: the base
+ *  range moved by the few points the stats update adds or takes (a traitor's Loyalty is
+ *  0), or they are the 10 of a fleet without officers. */
+constexpr float MILITARYCHECK_OFFICER_MIN = static_cast<float>(ATTRIBUTE_MIN - 10);
+constexpr float MILITARYCHECK_OFFICER_MAX = static_cast<float>(ATTRIBUTE_MAX + 10);
+/** A design's cost and upkeep: the thousandth of its ship models' values (int32, never
+ *  negative) over its slots. */
+constexpr double MILITARYCHECK_DESIGN_COST_MAX = MILITARYCHECK_ROUNDING * SQUADRON_SLOTS * (INT32_MAX / 1000.0);
+/** The share of the active squadrons a design holds, percent. */
+constexpr float MILITARYCHECK_SHARE_MAX = 100.0f;
+
+/** Whether a float lies in lo..hi (false for a NaN). */
+bool within(float v, double lo, double hi) { return static_cast<double>(v) >= lo && static_cast<double>(v) <= hi; }
 
 /** Whether a flag byte holds 0 or 1. */
 bool flagOk(uint8_t flag) { return flag <= 1; }
@@ -53,6 +78,12 @@ std::string diplomacyBroken(const CGameRecordsView& records)
             if (!std::isfinite(d.claimsTension) || !std::isfinite(d.desirePlanetsTension) ||
                 !std::isfinite(d.specialTension))
                 return stateCheckFailed("diplomacy numbers", "pair %d-%d tension is not a number", a, b);
+            // The tension step sums them afresh every turn; no rule sets the special tension.
+            if (!within(d.claimsTension, 0.0, MILITARYCHECK_CLAIMS_TENSION_MAX) ||
+                !within(d.desirePlanetsTension, 0.0, MILITARYCHECK_DESIRE_TENSION_MAX) || d.specialTension != 0.0f)
+                return stateCheckFailed("tension", "pair %d-%d claims %g, desire %g, special %g", a, b,
+                                        static_cast<double>(d.claimsTension), static_cast<double>(d.desirePlanetsTension),
+                                        static_cast<double>(d.specialTension));
             for (int32_t relations : {d.baseRelations, d.relationsBonusFromEvents})
                 if (relations < -DIPLOMACY_RELATIONS_LIMIT || relations > DIPLOMACY_RELATIONS_LIMIT)
                     return stateCheckFailed("relations", "pair %d-%d relations %d percent outside -%d..%d", a, b,
@@ -64,6 +95,9 @@ std::string diplomacyBroken(const CGameRecordsView& records)
 /** The owners' diplomacy and AI values. */
 std::string ownersBroken(const CGameRecordsView& records)
 {
+    const int32_t turn = records.game->turn;
+    // A design's tonnage: its slots filled with the heaviest hull class.
+    const double tonnageMax = static_cast<double>(SQUADRON_SLOTS) * shipKindTonnage(HULLCLASS_COUNT);
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         const COwner& ow = records.owners[o];
         if (ow.tradeValue < 0 || ow.tradeValue > MILITARYCHECK_PERCENT)
@@ -74,9 +108,28 @@ std::string ownersBroken(const CGameRecordsView& records)
                 return stateCheckFailed("progress meters", "owner %d meter %g outside -%g..%g", o, static_cast<double>(p),
                                         static_cast<double>(DIPLOMACY_PROGRESS_LIMIT),
                                         static_cast<double>(DIPLOMACY_PROGRESS_LIMIT));
-        for (float pool : {ow.offensivesStored, ow.emergencyStored})
-            if (!std::isfinite(pool) || pool < 0.0f)
-                return stateCheckFailed("offensive pools", "owner %d pool %g", o, static_cast<double>(pool));
+        // Each budget step adds at most the most offensives a budget buys; one step a turn
+        // (the new game's included). The emergency pool only fills below its cap.
+        const double stored = MILITARYCHECK_ROUNDING *
+                              (AI_OFFENSIVES_RESET + (std::max(turn, 0) + 1.0) * AI_OFFENSIVES_PER_TURN_MAX);
+        const double emergency = static_cast<double>(AI_EMERGENCY_CAP_MAJOR) + AI_OFFENSIVES_PER_TURN_MAX;
+        if (!within(ow.offensivesStored, 0.0, stored) || !within(ow.emergencyStored, 0.0, emergency))
+            return stateCheckFailed("offensive pools", "owner %d offensives %g of at most %g, emergency %g of %g", o,
+                                    static_cast<double>(ow.offensivesStored), stored,
+                                    static_cast<double>(ow.emergencyStored), emergency);
+        if (!within(ow.budget, 0.0, AI_BUDGET_MAX) || !within(ow.budgetCopy, 0.0, AI_BUDGET_MAX) ||
+            !within(ow.offensivesLastTurn, 0.0, AI_OFFENSIVES_PER_TURN_MAX) ||
+            !within(ow.emergencyLastTurn, 0.0, AI_OFFENSIVES_PER_TURN_MAX))
+            return stateCheckFailed("military budget", "owner %d budget %g (copy %g), last turn %g and %g", o,
+                                    static_cast<double>(ow.budget), static_cast<double>(ow.budgetCopy),
+                                    static_cast<double>(ow.offensivesLastTurn),
+                                    static_cast<double>(ow.emergencyLastTurn));
+        if (!within(ow.militaryFactor, MILITARYCHECK_STRENGTH_MIN, MILITARYCHECK_STRENGTH_MAX))
+            return stateCheckFailed("strength multiplier", "owner %d multiplier %g", o,
+                                    static_cast<double>(ow.militaryFactor));
+        if (!within(ow.averageSquadronTonnage, 0.0, tonnageMax))
+            return stateCheckFailed("squadron tonnage", "owner %d average %g outside 0..%g", o,
+                                    static_cast<double>(ow.averageSquadronTonnage), tonnageMax);
         if (ow.stance < DIPLOSTANCE_WAR_PREPARATIONS || ow.stance > DIPLOSTANCE_CULTURAL)
             return stateCheckFailed("stance", "owner %d stance %d", o, ow.stance);
         if (ow.factionWarningStage < 0 || ow.factionWarningStage > MILITARYCHECK_WARNING_STAGE_LAST)
@@ -95,12 +148,16 @@ std::string ownersBroken(const CGameRecordsView& records)
     return "";
 }
 
-/** The AI plans: a living plan's owner, target, power and turn. */
+/** The AI plans: a living plan's owner, target, power and turn; a free slot keeps the
+ *  power of the plan it held. */
 std::string plansBroken(const CGameRecordsView& records, const std::vector<CAIplan>& plans)
 {
     for (size_t k = 0; k < plans.size(); ++k) {
         const CAIplan& plan = plans[k];
         const int32_t id = static_cast<int32_t>(k);
+        if (!within(plan.power, 0.0, AI_PLAN_POWER_MAX))
+            return stateCheckFailed("AI plans", "plan %d power %g outside 0..%g", id, static_cast<double>(plan.power),
+                                    static_cast<double>(AI_PLAN_POWER_MAX));
         if (!plan.active) continue;
         if (plan.owner < OWNER_REBELS || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target >= records.planetCount)
             return stateCheckFailed("AI plans", "plan %d of owner %d against planet %d", id, plan.owner, plan.target);
@@ -156,9 +213,30 @@ std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand&
                                 command.reserveDeployed, command.producedLastTurn, command.decommissionedLastTurn);
     for (size_t k = 0; k < designs.size(); ++k) {
         const CSquadron& d = designs[k];
+        const int32_t id = static_cast<int32_t>(k);
         if (d.available < 0 || d.active < 0)
-            return stateCheckFailed("squadrons", "design %d: %d in service, %d active", static_cast<int32_t>(k),
-                                    d.available, d.active);
+            return stateCheckFailed("squadrons", "design %d: %d in service, %d active", id, d.available, d.active);
+        if (!within(d.activeShare, 0.0, MILITARYCHECK_SHARE_MAX) || !within(d.cost, 0.0, MILITARYCHECK_DESIGN_COST_MAX) ||
+            !within(d.upkeep, 0.0, MILITARYCHECK_DESIGN_COST_MAX))
+            return stateCheckFailed("squadrons", "design %d: share %g percent, cost %g, upkeep %g", id,
+                                    static_cast<double>(d.activeShare), static_cast<double>(d.cost),
+                                    static_cast<double>(d.upkeep));
+    }
+    return "";
+}
+
+/** The fleets' officer averages. */
+std::string fleetsBroken(const std::vector<CFleet>& fleets)
+{
+    for (size_t f = 0; f < fleets.size(); ++f) {
+        const CFleet& fleet = fleets[f];
+        for (float average : {fleet.competence, fleet.loyalty, fleet.charisma})
+            if (!within(average, MILITARYCHECK_OFFICER_MIN, MILITARYCHECK_OFFICER_MAX))
+                return stateCheckFailed("fleets", "fleet %d averages %g, %g, %g outside %g..%g", static_cast<int32_t>(f),
+                                        static_cast<double>(fleet.competence), static_cast<double>(fleet.loyalty),
+                                        static_cast<double>(fleet.charisma),
+                                        static_cast<double>(MILITARYCHECK_OFFICER_MIN),
+                                        static_cast<double>(MILITARYCHECK_OFFICER_MAX));
     }
     return "";
 }
@@ -189,8 +267,10 @@ std::string militaryStateBroken(int32_t copy)
     if (!broken.empty()) return broken;
     if (copy == STATECOPY_STAGED) {
         broken = squadronsBroken(records, militaryLoadStagedHighCommand(), militaryLoadStagedSquadrons());
+        if (broken.empty()) broken = fleetsBroken(militaryLoadStagedFleets());
         return broken.empty() ? shipsBroken(militaryLoadStagedShips()) : broken;
     }
     broken = squadronsBroken(records, highCommand, militarySquadrons);
+    if (broken.empty()) broken = fleetsBroken(militaryFleets);
     return broken.empty() ? shipsBroken(militaryShips) : broken;
 }

@@ -79,6 +79,8 @@ void militaryLoadCheck(CSaveReader& in)
 const CHighCommand& militaryLoadStagedHighCommand() { return g_stagedHighCommand; }
 /** The staged AI plans. */
 const std::vector<CAIplan>& militaryLoadStagedPlans() { return g_stagedPlans; }
+/** The staged fleets. */
+const std::vector<CFleet>& militaryLoadStagedFleets() { return g_stagedFleets; }
 
 /** Fleet records of the block being loaded. */
 int32_t militaryFleetLoadedCount() { return static_cast<int32_t>(g_stagedFleets.size()); }

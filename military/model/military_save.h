@@ -9,6 +9,7 @@
 struct CSaveWriter;
 struct CSaveReader;
 struct CAIplan;
+struct CFleet;
 struct CHighCommand;
 
 /** Record sizes of the block (their byte images are the file format). */
@@ -35,7 +36,8 @@ void militaryLoadUpgrade(int32_t step);
  *  designs and ship models, and the staged owners' design and ship-model indexes
  *  (military/model/ships_save.h). */
 void militaryLoadCheck(CSaveReader& in);
-/** The staged High Command and AI plans of the load in progress, for the check of the
- *  whole state (militaryStateBroken). */
+/** The staged High Command, AI plans and fleets of the load in progress, for the check
+ *  of the whole state (militaryStateBroken). */
 const CHighCommand& militaryLoadStagedHighCommand();
 const std::vector<CAIplan>& militaryLoadStagedPlans();
+const std::vector<CFleet>& militaryLoadStagedFleets();

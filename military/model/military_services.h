@@ -98,6 +98,10 @@ void diplomacyDecayAndRecompute();
 void diplomacyRunEspionage();
 /** Season start: the ambassador invitations of the season cleared, then the relations. */
 void diplomacyRecomputeAll();
+/** Adds to one of an owner's progress meters (DIPLOPROGRESS_), saturated at the limit no
+ *  game reaches (DIPLOMACY_PROGRESS_LIMIT either way): a meter a save brings near it can
+ *  never leave what a load accepts. A bad owner or meter is logged and ignored. */
+void diplomacyProgressAdd(int32_t owner, int32_t meter, float amount);
 /** One step of the military turn: its name (as the end of turn's trace shows it) and call. */
 struct CMilitaryTurnStep {
     const char* name;

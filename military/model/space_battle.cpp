@@ -49,8 +49,9 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
         const int32_t enemy = sides[1 - k].owner;
         if (s.owner == OWNER_EMPIRE) {
             s.params.fleet = militaryBattleSelectFleet(dice, planet);
-            s.params.tacticalBonus = range + owners[enemy].staffTacticalBonus +
-                                     static_cast<int32_t>((militaryFleetCompetence(s.params.fleet) - 13.0f) * 4.0f);
+            // The fleet's Competence is a stored average: its term saturates, and so does the sum.
+            const int32_t competence = trunc32((militaryFleetCompetence(s.params.fleet) - 13.0f) * 4.0f);
+            s.params.tacticalBonus = addSat(addSat(range, owners[enemy].staffTacticalBonus), competence);
         } else {
             s.params.tacticalBonus = STARBASE_EXTENDED_RANGE_TACTICAL;
         }
@@ -75,9 +76,15 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t owner = sides[k].owner, enemy = sides[1 - k].owner;
         militarySquadronApplyCasualties(planet, owner, lost[k]);
-        if (enemy == OWNER_EMPIRE) owners[owner].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE] += lost[k];
-        if (owner == OWNER_EMPIRE) owners[enemy].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST] += lost[k];
-        owners[owner].warCounters[WARCOUNTER_LOST_ALL] += lost[k];
+        // Summed over the turn's battles: saturated, as the squadrons a save holds may be many.
+        int32_t* counters = owners[owner].warCounters;
+        if (enemy == OWNER_EMPIRE)
+            counters[WARCOUNTER_LOST_AGAINST_EMPIRE] = addSat(counters[WARCOUNTER_LOST_AGAINST_EMPIRE], lost[k]);
+        if (owner == OWNER_EMPIRE) {
+            int32_t& againstEnemy = owners[enemy].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST];
+            againstEnemy = addSat(againstEnemy, lost[k]);
+        }
+        counters[WARCOUNTER_LOST_ALL] = addSat(counters[WARCOUNTER_LOST_ALL], lost[k]);
     }
 }
 
@@ -122,11 +129,12 @@ void combatLossesFromRatios(int32_t nA, int32_t nD, float rA, float rD, int32_t&
     const int32_t cap = std::min(10, M);
     const float sA = 1.0f - rA, sD = 1.0f - rD;
     maxLoss = M;
-    LA = static_cast<int32_t>(static_cast<float>(M) * sA);
-    LD = static_cast<int32_t>(static_cast<float>(M) * sD);
+    // Saturated: with squadron counts near the int32 limit the second sum passes it.
+    LA = trunc32(static_cast<float>(M) * sA);
+    LD = trunc32(static_cast<float>(M) * sD);
     if (LA < cap || LD < cap) {
-        LA = static_cast<int32_t>(static_cast<float>(LA) + 1.0f + static_cast<float>(M) * sA);
-        LD = static_cast<int32_t>(static_cast<float>(LD) + 1.0f + static_cast<float>(M) * sD);
+        LA = trunc32(static_cast<float>(LA) + 1.0f + static_cast<float>(M) * sA);
+        LD = trunc32(static_cast<float>(LD) + 1.0f + static_cast<float>(M) * sD);
     }
     if (nA < 10 && static_cast<int64_t>(nD) >= 10LL * nA) LA = M;
     if (sA > sD && sA > 0.6f && nA < 10) LA = M;

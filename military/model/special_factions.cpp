@@ -199,7 +199,8 @@ void aiRunSpecialOwner11(CDiceSource& dice)
         if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || !p.features[PLANETFEATURE_COSMIC_RADIATION])
             continue;
         if (dice.range(1, 100) > 50) continue;
-        const int32_t power = dice.range(static_cast<int32_t>(0.5f * g), static_cast<int32_t>(2.0f * g));
+        const int32_t power = dice.range(truncateToInt32(static_cast<double>(0.5f * g)),
+                                         truncateToInt32(static_cast<double>(2.0f * g)));
         aiCreateMilitary(OWNER_RAIDERS, i, static_cast<float>(power), SPACEFORCE_OFFENSIVE);
     }
 }
@@ -358,7 +359,9 @@ void aiRunTheHive(CDiceSource& dice)
         if (t == 0) continue;
         const int32_t od = planetOwners[i][OWNER_HIVE].HWDistance;
         const float base = (1.0f - 0.15f * static_cast<float>(od)) * g * 100.0f;
-        float power = static_cast<float>(dice.range(static_cast<int32_t>(0.5f * base), static_cast<int32_t>(1.5f * base))) /
+        // Saturated bounds: a huge stored relative difficulty gives the largest draw.
+        float power = static_cast<float>(dice.range(truncateToInt32(static_cast<double>(0.5f * base)),
+                                                    truncateToInt32(static_cast<double>(1.5f * base)))) /
                       100.0f;
         if (od < 0 || od > HIVE_RANGE) power = 0.0f;
         aiCreateMilitary(OWNER_HIVE, t, power, SPACEFORCE_OFFENSIVE);

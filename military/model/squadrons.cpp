@@ -12,6 +12,7 @@
 #include "game/model/rules.h"
 #include "game/model/report.h"
 #include "game/model/planet_rules.h"
+#include "military/model/military_save.h"
 #include "military/model/military_services.h"
 #include "military/model/ships.h"
 
@@ -76,7 +77,8 @@ void squadronProduction()
         // A design without ships costs nothing and produces nothing.
         if (d.cost <= 0.0f) continue;
         const double n = static_cast<double>(output) / static_cast<double>(d.cost);
-        produced = static_cast<int32_t>(std::min<double>(n, INT32_MAX));
+        // Saturated both ways: the manufacturing output is a stored value of either sign.
+        produced = truncateToInt32(n);
         d.available = addSat(d.available, produced);
         d.producedLastTurn = produced;
     }
@@ -262,6 +264,13 @@ int32_t militarySquadronBuildDesign(int32_t owner)
 {
     if (owner < 1 || owner >= OWNER_SLOTS) {
         logError("militarySquadronBuildDesign - invalid owner (%d) - ABORTED\n", owner);
+        return 0;
+    }
+    // The designs stay within what a save can load (no game comes near it): the owner
+    // keeps its design.
+    if (militarySquadrons.size() >= static_cast<size_t>(SAVEBLOCK_SQUADRON_MAX)) {
+        logError("militarySquadronBuildDesign - owner #%d: all %d design rows in use - ABORTED\n", owner,
+                 SAVEBLOCK_SQUADRON_MAX);
         return 0;
     }
     COwner& ow = owners[owner];

@@ -82,7 +82,8 @@ void squadronComputeStats(int32_t design);
 void squadronComputeStatsAll();
 /** The designs of a new game (templates, the aliens' first designs, the Empire's three). */
 void militarySquadronNewGame();
-/** Produces one new design for the owner from its template; returns its index (0 none). */
+/** Produces one new design for the owner from its template; returns its index (0 none:
+ *  a bad owner, or every design row a save holds in use, SAVEBLOCK_SQUADRON_MAX). */
 int32_t militarySquadronBuildDesign(int32_t owner);
 /** The squadron turn: new designs on audience days, generations, production,
  *  decommissioning and active duty. */

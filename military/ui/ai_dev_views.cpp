@@ -5,6 +5,7 @@
 
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame_util.h"
 #include "gui/gui.h"
@@ -46,7 +47,7 @@ void aiPlanViewer(int32_t ownerFilter)
             tooltipMarkOrigin();
             tPrintf("Target: #%d (%s)", plan.target, planetNameOf(plan.target).c_str());
             tooltipAreaFromOriginString(ownerNameOf(o) + " vs " + ownerNameOf(victim) + "\nPower:" +
-                                        std::to_string(static_cast<int32_t>(plan.power)) +
+                                        std::to_string(truncateToInt32(plan.power)) +
                                         "\nTired:" + std::to_string(plan.tired));
             tPrint(" ");
             if (line < AIVIEW_FIND_MAX && targetOk && guiButtonAuto(AIVIEW_ID_FIND + line, "Find"))

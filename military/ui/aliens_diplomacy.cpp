@@ -9,6 +9,7 @@
 #include "court/model/court_services.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
 #include "gui/gui.h"
@@ -378,7 +379,7 @@ void aliensDrawDiplomacyTab()
     tSetPosition(x, tGetY() + 6);
 
     // Treaty negotiation and the treaties.
-    const int32_t negotiation = static_cast<int32_t>(std::min(100.0f, o.diplomacyProgress[DIPLOPROGRESS_TREATY]));
+    const int32_t negotiation = truncateToInt32(std::min(100.0f, o.diplomacyProgress[DIPLOPROGRESS_TREATY]));
     char value[32];
     std::snprintf(value, sizeof value, " %d%%", negotiation);
     progressLine("Treaty negotiation progress", value, static_cast<float>(negotiation), war ? COLID_RED : COLID_LIGHTBLUE,

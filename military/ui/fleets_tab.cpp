@@ -366,7 +366,7 @@ void fleetOfficerStatRow(int32_t x, int32_t widthOffset, int32_t y, const char* 
     if (stat == 0) {
         richTextAppend(g_tip, "* ");
         richTextAppend(g_tip, textTranslate("Tactical bonus "));
-        richTextAppendPercentSigned(g_tip, static_cast<int32_t>(std::trunc((value - 13.0f) * 4.0f)));
+        richTextAppendPercentSigned(g_tip, trunc32((value - 13.0f) * 4.0f));
         richTextNewLine(g_tip);
         crewEventHelpLine(g_tip, battleSimEventName(CREW_EVENT_COMPETENCE),
                           battleSimEventChance(CREW_EVENT_COMPETENCE, OWNER_EMPIRE, fleet));
@@ -375,7 +375,7 @@ void fleetOfficerStatRow(int32_t x, int32_t widthOffset, int32_t y, const char* 
         richTextAppend(g_tip, textTranslate("Affects generation of rebel points"));
         richTextNewLine(g_tip);
         richTextAppend(g_tip, "* ");
-        tooltipAutoTechEffect(g_tip, TECHEFFECT_KIND_OFFICER_LOYALTY, 0, static_cast<int32_t>(std::trunc(value - 12.0f)));
+        tooltipAutoTechEffect(g_tip, TECHEFFECT_KIND_OFFICER_LOYALTY, 0, trunc32(value - 12.0f));
         richTextAppend(g_tip, "\n\n");
         richTextAppend(g_tip, textTranslate("Note: Loyalty might drop drastically during rebellion due to officers "
                                             "turning traitor (traitors have zero Loyalty)."));

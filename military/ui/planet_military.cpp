@@ -65,7 +65,7 @@ void appendSpacePower(CRichText& rt, int32_t owner, int32_t squadrons)
 {
     const double power = std::trunc(static_cast<double>(squadrons) * owners[owner].averageSquadronTonnage);
     richTextAppend(rt, " (");
-    richTextAppendInt(rt, static_cast<int32_t>(std::clamp(power, -2147483648.0, 2147483647.0)));
+    richTextAppendInt(rt, truncateToInt32(power));
     richTextAppendImage(rt, SPACEPOWER_ICON, INLINE_ICON);
     richTextAppend(rt, ")");
 }

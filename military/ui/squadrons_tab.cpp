@@ -713,7 +713,7 @@ void squadronStatsPanel(int32_t design, bool compact)
         tNewLine();
     }
     for (int32_t ability : {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET}) {
-        const int32_t share = static_cast<int32_t>(static_cast<float>(d.systems[ability]) / static_cast<float>(n) * 100.0f);
+        const int32_t share = trunc32(static_cast<float>(d.systems[ability]) / static_cast<float>(n) * 100.0f);
         const int32_t colour = share == 0 ? COLID_GREY : (share < 100 ? COLID_YELLOW : COLID_GREEN);
         statsRow(shipAbilityName(ability), formatThousands(share) + "%", colour, [ability](CRichText& rt) {
             richTextAppend(rt, textTranslate(shipAbilityName(ability)));
