@@ -12,6 +12,7 @@
 #include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "gui/gui_label.h"
+#include "gui/icon.h"
 
 #include <algorithm>
 #include <functional>
@@ -79,12 +80,12 @@ static int32_t labelWidthAt(int32_t size, void* ctx)
 
 // [SECTION] Drawing and hit test
 
-/** Draws a bevelled element's label: shrunk to fit, centred, then the cursor right of it. */
+/** Draws a bevelled element's label: shrunk to fit, centred, then the cursor right of it.
+ *  The label is drawn without effect; the caller keeps the text style around it. */
 static void drawBevelLabel(const CGUIElement& e)
 {
     const int32_t beforeY = tGetY();
     const int32_t beforeSize = tGetFontSize();
-    const int32_t beforeEffect = tGetParam(TEXT_PARAM_EFFECT, 0);
     tSetEffect(TEXT_EFFECT_NONE);
     const GuiRgb tc = guiContext.disabledLook ? guiContext.disabledText : guiContext.text;
     tSetColor(tc.r, tc.g, tc.b);
@@ -95,9 +96,6 @@ static void drawBevelLabel(const CGUIElement& e)
     tSetCursor(lx, ly);
     guiLabelDraw(e.label);
     tSetCursor(e.x + e.w + 2, beforeY);
-    tSetColor(255, 255, 255);
-    tSetFontSize(beforeSize);
-    tSetEffect(beforeEffect);
 }
 
 /** Draws an image button's image centred (own size or the image-size setting). */
@@ -116,12 +114,13 @@ static void drawElementImage(const CGUIElement& e, bool pressed)
     gSetColor(255, 255, 255);
 }
 
-/** Draws and hit-tests one element (`guiElementDraw`). */
+/** Draws and hit-tests one element (`guiElementDraw`). The text style (colour, effect,
+ *  size) is put back as it was when the element is drawn: a label changes nothing of the
+ *  texts around it. */
 static void guiElementDraw(CGUIElement& e)
 {
     CGUIContext& g = guiContext;
-    const int32_t textR = tGetParam(TEXT_PARAM_RED, 0), textG = tGetParam(TEXT_PARAM_GREEN, 0),
-                  textB = tGetParam(TEXT_PARAM_BLUE, 0);
+    const CTextStyleScope keepStyle;
     const bool disabled = g.disableNext;
     if (disabled) guiSetDisabledColor();
     const GuiHit hit = guiGeomHit(GuiRect{e.x, e.y, e.w, e.h}, guiMouse(), guiInputBlocked(), disabled);
@@ -160,7 +159,6 @@ static void guiElementDraw(CGUIElement& e)
         g.button = g.styleButton;
         g.disabledLook = false;
     }
-    tSetColor(textR, textG, textB);
 }
 
 // [SECTION] Placing
@@ -552,6 +550,16 @@ void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
     const GuiRgb c{colorClampByte(guiPanelBgR), colorClampByte(guiPanelBgG), colorClampByte(guiPanelBgB)};
     guiGeomPanel(x1, y1, x2, y2, style, c, &guiContext.fills);
     guiDrawFills(guiContext.fills, false);
+}
+
+/** See gui.h. */
+void guiTextStyleReset()
+{
+    tSetEffect(TEXT_EFFECT_NONE);
+    tSetShadowColor(0, 0, 0);
+    tSetColor(255, 255, 255);
+    tSetAlpha(255);
+    fontSizeSmall();
 }
 
 /** Forgets this frame's elements; their memory is kept for the next frame. */

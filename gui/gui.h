@@ -166,6 +166,15 @@ void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style);
 /** Ends the GUI frame: forgets the elements (keeping memory) and the frame input block. */
 void guiEndFrame();
+
+// [SECTION] Text style
+
+/** The text style every window, small window, popup box, modal box and the quick menu
+ *  begin their texts with: no effect, black shadow, opaque white, the small font size
+ *  (fontSizeSmall). What was drawn before them (the top bar's outlined texts, another
+ *  screen's colours) never carries into their texts; a text that wants another style
+ *  sets it. */
+void guiTextStyleReset();
 /** Puts the whole GUI state back to its start (tests, restarts). */
 void guiResetAll();
 

@@ -173,9 +173,9 @@ void areaEditor()
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "area editor");
     tooltipHoverCheck(x, y, x + w - 1, y + h - 1);
     tSetPosition(x + 2, y + 2);
+    guiTextStyleReset();
     tSetFontSize(12);
     guiSetFontSize(10);
-    tSetColor(255, 255, 255);
 
     tPrint("Area Editor ");
     if (button("Relocate", "Relocates the area editor to another corner of the screen."))

@@ -110,11 +110,10 @@ void confirmationBox()
         return;
     }
     if (s.kind != MODALBOX_CONFIRM) return;
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColor(255, 255, 255);
-    tSetFontSize(16);
     const GuiRect r = modalGeomBoxRect(s.kind, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "confirmation box");
+    guiTextStyleReset();
+    tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
     const int32_t cx = r.x + r.w / 2;
@@ -149,11 +148,10 @@ void confirmationBox()
 void notificationBox()
 {
     CModalBoxState& s = modalBoxState;
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColor(255, 255, 255);
-    tSetFontSize(16);
     const GuiRect r = modalGeomBoxRect(MODALBOX_NOTIFY, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "notification box");
+    guiTextStyleReset();
+    tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
     const int32_t cx = r.x + r.w / 2;

@@ -3,6 +3,7 @@
 
 #include "engine/core/color.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "gui/model/gui_geom.h"
 #include "gui/model/gui_geom_scroll.h"
 
@@ -58,6 +59,7 @@ void guiProgressBar(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
 void guiProgressBarDraw(float percent, int32_t x, int32_t y, int32_t w, int32_t h)
 {
     const CGuiProgressBarStyle& s = guiProgressBarStyle;
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_BAR, x, y, w, h, "progress bar");
     const GuiProgressGeom g = guiGeomProgress(percent, x, y, w, h, s.borderWidth);
     fill(g.outer, shade(s.borderR, s.borderG, s.borderB, 1.0f));
     fill(g.inner, shade(s.trackR, s.trackG, s.trackB, 1.0f));
@@ -72,6 +74,12 @@ void guiProgressBarSegments(int32_t n, int32_t x, int32_t y, int32_t w, int32_t 
     (void)w;
     const CGuiProgressBarStyle& s = guiProgressBarStyle;
     n = std::clamp(n, 0, GUI_PROGRESS_SEGMENTS);
+    if (layoutRecording()) {
+        GuiRect first, last, inner;
+        guiGeomProgressSegment(0, x, y, h, &first, &inner);
+        guiGeomProgressSegment(GUI_PROGRESS_SEGMENTS - 1, x, y, h, &last, &inner);
+        layoutRecordAdd(LAYOUT_BAR, first.x, first.y, last.x + last.w - first.x, h, "segmented bar");
+    }
     for (int32_t i = 0; i < GUI_PROGRESS_SEGMENTS; i++) segment(i, x, y, h, s.trackR, s.trackG, s.trackB);
     for (int32_t i = 0; i < n; i++) segment(i, x, y, h, s.barR, s.barG, s.barB);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/timing.h"
 #include "engine/gfx/cursor.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "gui/gui.h"
 #include "gui/model/gui_geom_textedit.h"
@@ -30,17 +31,20 @@ std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& tex
     if (engineInput.keyPressed == SDLK_RETURN) s.focus = false;
     cursorSelect(hovered ? CURSOR_TEXT_INPUT : CURSOR_ARROW);
 
-    const int32_t textR = tGetParam(TEXT_PARAM_RED, 0), textG = tGetParam(TEXT_PARAM_GREEN, 0),
-                  textB = tGetParam(TEXT_PARAM_BLUE, 0);
+    // The typed text is black and plain, whatever style the screen prints in; the screen's
+    // colour and effect are back when the input is drawn (the font stays at 16).
+    const CTextStyleScope keepStyle;
+    if (layoutRecording()) layoutRecordStyleScope(LAYOUT_AREA, x, y, w, GUI_TEXTINPUT_H, "text input");
     gFill(x, y, w, GUI_TEXTINPUT_H, 0, 0, 0, 255);
     colorSelectById(3);
     gFill(x + 1, y + 1, w - 2, GUI_TEXTINPUT_H - 2, colorCurrentR(), colorCurrentG(), colorCurrentB(), 255);
+    tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);
+    tSetAlpha(255);
     tSetCursor(x + 2, y + 2);
     guiTextInputEdit(GUI_TEXTEDIT_SETMAX, maximum, text, s.focus);
     guiTextInputEdit(GUI_TEXTEDIT_FILL, 0, text, s.focus);
     guiTextInputEdit(s.focus ? GUI_TEXTEDIT_TYPE : GUI_TEXTEDIT_PRINT, 0, text, s.focus);
-    tSetColor(textR, textG, textB);
     gSetColor(255, 255, 255);
     return s.buffer;
 }

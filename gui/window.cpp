@@ -67,6 +67,7 @@ void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
     f.tabRowY = y + 54 + tabsY;
     iWindowContent = iWindowGeomBigContent(x, y, w, h);
     tSetPosition(iWindowContent.x, iWindowContent.y);
+    guiTextStyleReset();
 }
 
 /** See window.h. */
@@ -79,14 +80,15 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
         // shows from one cell down).
         const int32_t top = style == 1 ? std::min(IWINDOW_SMALL_CELL, s.frame.h / 2) : 0;
         const int32_t b = IWINDOW_SMALL_BORDER;
-        layoutRecordAdd(LAYOUT_PANEL, s.frame.x + b, s.frame.y + top + b, s.frame.w - 2 * b, s.frame.h - top - 2 * b,
-                        "small window");
+        layoutRecordStyleScope(LAYOUT_PANEL, s.frame.x + b, s.frame.y + top + b, s.frame.w - 2 * b,
+                               s.frame.h - top - 2 * b, "small window");
     }
     iWindowDrawSlices(style == 1 ? 1 : 0, IWINDOW_SMALL_CELL, s.frame.x, s.frame.y, s.frame.x + s.frame.w - 1,
                       s.frame.y + s.frame.h - 1);
     iWindowCurrent = s.content;
     tSetPosition(s.textX, s.textY);
     tBeginMeasure(s.content.x, s.content.right);
+    guiTextStyleReset();
 }
 
 /** See window.h. */

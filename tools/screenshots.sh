@@ -3,16 +3,18 @@
 # plays a new game in the offscreen window at the game's own size (1280 x 768) and writes
 # review screenshots (star map in every map mode, top-bar tooltips, reports window with a
 # war report page, portraits, the court's cards, a house tooltip, the throne room with
-# its planned review, organized banquet, card pages and developer strip, the court,
-# ministries, noble houses with their tooltips, member cards, courtier and minister pages,
-# council, law, edict and reform screens (politics_*), the
+# its planned review, organized banquet, card pages and developer strip and, in the game's
+# frame on an audience day, its officials review and banquet, the court, ministries, noble
+# houses with their tooltips, member cards, courtier and minister pages, council, law
+# (with a reform in progress), edict and reform screens (politics_*), the
 # military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
 # Squadrons) with the battle simulator, the planet battle box and starbase range, the
 # research screen (queued, locked and hidden technologies, a perk), finances and industry
 # screens with their tabs, the top bar's rebels item
 # and status items, the Empire and Tasks windows (victory_*), the aliens screen (aliens_*:
 # the race list, a race's tabs and relations, a xeno race, the developer strip and panel),
-# the planet screen's tabs for several kinds of planet and the list of planets (planet_*),
+# the planet screen's tabs for several kinds of planet and the list of planets with a
+# search typed (planet_*),
 # the help window (help_*), the developer panel (dev_*), and every front-end page: intro,
 # title, the help, new-game set-up, dynasty, options tabs with the Tester tab, credits, high scores, load and
 # save lists, game over, victory) into a folder:

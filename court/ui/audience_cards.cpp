@@ -282,7 +282,6 @@ void audienceTypeLabel(int32_t x, int32_t y, int32_t index, bool highlighted)
         gFill(x - 2, y - 2, 126, 194, 255, 255, 255, 100);
         gFill(x - 1, y - 1, 124, 192, 255, 255, 255, 200);
     }
-    tSetEffect(TEXT_EFFECT_NONE);  // the card's texts are plain, whatever was drawn before
     const int32_t a = rec.done ? 200 : 255;
     const CAudienceBand band = audienceBandColor(rec.type);
     int32_t r = band.r, g = band.g, b = band.b;
@@ -407,7 +406,6 @@ void audienceDrawDecision()
     const int32_t TX = X + 158, TY = Y + 10;
     if (rec.type >= AUDIENCETYPE_MINISTRY_FIRST && rec.type <= AUDIENCETYPE_MINISTRY_LAST) ministryBadge(rec, X, TY);
     tSetColor(0, 0, 0);
-    tSetEffect(TEXT_EFFECT_NONE);  // one plain style for every audience's texts
     decisionPrintText(TX, TY);
 
     // The options: the chosen one carries the Empire's crest.

@@ -67,6 +67,9 @@ constexpr int32_t REFORM_SUPPORT_GAP = 16;
 constexpr int32_t REFORM_CREST = 30;
 constexpr int32_t REFORM_CREST_STEP = 32;
 constexpr int32_t REFORM_POPULAR_SIZE = 32;
+/** The button under the tree while a reform is under way: its label's top below the
+ *  button's top (the bar fills the lower part from 27 down). */
+constexpr int32_t REFORM_LABEL_DY = 4;
 /** Speed the supporters and the people give a reform (percent). */
 constexpr int32_t REFORM_HOUSE_SPEED = 30;
 constexpr int32_t REFORM_POPULAR_SPEED = 50;
@@ -154,12 +157,24 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
         std::snprintf(label, sizeof label, "Reforms");
     }
     fontSizeText();
-    if (guiButton(ID_REFORMS, x, y, w, 37, label)) inGameSubSubTab = LAWPAGE_REFORMS;
-    if (reform != 0) {
-        setTooltipText(ID_REFORMS, "-50% legislation points generated while a reform is being implemented");
-        guiProgressBarColorById(COLID_PROGRESS);
-        guiProgressBar(percent, x + 8, y + 37 - 10, w - 16, 8);
+    if (reform == 0) {
+        if (guiButton(ID_REFORMS, x, y, w, 37, label)) inGameSubSubTab = LAWPAGE_REFORMS;
+        return;
     }
+    // The reform under way: its name and progress in the button's upper part, in the
+    // button's label colour, and the bar in the lower part, clear of the letters'
+    // descenders (a label centred in the button would reach into the bar).
+    const bool clicked = guiButton(ID_REFORMS, x, y, w, 37, "");
+    setTooltipText(ID_REFORMS, "-50% legislation points generated while a reform is being implemented");
+    tSetEffect(TEXT_EFFECT_NONE);
+    tSetColor(guiContext.text.r, guiContext.text.g, guiContext.text.b);
+    textFitFontSize(label, w - 10, tGetFontSize());
+    tSetPosition(x + w / 2 - tGetStringLen(label) / 2, y + REFORM_LABEL_DY);
+    tPrint(label);
+    tSetColorById(COLID_WHITE);
+    guiProgressBarColorById(COLID_PROGRESS);
+    guiProgressBar(percent, x + 8, y + 37 - 10, w - 16, 8);
+    if (clicked) inGameSubSubTab = LAWPAGE_REFORMS;
 }
 
 /** The legislation points at the bottom left. */

@@ -269,9 +269,11 @@ void ministriesTab()
     if (politicsScreens.ministrySelectedMinister != 0) ministerWindow(picked);
 }
 
-/** The column under a ministry's card. */
+/** The column under a ministry's card: its lines outlined; the style around it is kept. */
 void ministryEfficiencyPanel(int32_t d, int32_t /*minister*/)
 {
+    const CTextStyleScope keepStyle;
+    tSetEffect(TEXT_EFFECT_OUTLINE);
     const int32_t x = tGetX();
     const CDepartmentEfficiency e = departmentEfficiencyNow(d);  // read, never written
     const auto tooltip = [d, e](CRichText& rt) { efficiencyTooltip(rt, d, e); };

@@ -6,6 +6,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"
+#include "engine/gfx/text.h"
 
 CLayoutRecord* layoutRecord = nullptr;
 
@@ -24,9 +25,19 @@ int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h
     item.type = type;
     if (kind == LAYOUT_TEXT || kind == LAYOUT_PICTURE) item.labelOf = layoutRecord->labelOf;
     item.free = layoutRecord->freeDepth > 0;
+    item.styleScope = kind == LAYOUT_WINDOW;
+    item.styleSerial = textStyleSerial;
     if (text != nullptr) item.text = text;
     layoutRecord->items.push_back(std::move(item));
     return static_cast<int32_t>(layoutRecord->items.size()) - 1;
+}
+
+/** See layout_record.h. */
+int32_t layoutRecordStyleScope(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
+{
+    const int32_t at = layoutRecordAdd(kind, x, y, w, h, text);
+    if (at >= 0) layoutRecord->items[static_cast<size_t>(at)].styleScope = true;
+    return at;
 }
 
 /** See layout_record.h. */
@@ -36,8 +47,41 @@ void layoutRecordFree(bool on)
     layoutRecord->freeDepth = std::max(0, layoutRecord->freeDepth + (on ? 1 : -1));
 }
 
+namespace {
+
+/** The rows the letters of a text cover: from the highest row with ink of any of its
+ *  glyph images to one below the lowest, the images drawn from glyphTop down; false when
+ *  no letter has ink. */
+bool inkRowsOf(const char* ink, int32_t glyphTop, int32_t* top, int32_t* bottom)
+{
+    bool any = false;
+    for (const char* p = ink; *p != '\0'; p++) {
+        const CEngineFontCache::CGlyph* g = fontCache.glyphOf(static_cast<uint8_t>(*p));
+        if (g == nullptr || g->status != FONT_GLYPH_READY || g->width <= 0) continue;
+        // The glyph's own copy runs bottom-up (row 0 is the image's lowest row).
+        const size_t rowBytes = static_cast<size_t>(g->width) * 4;
+        const auto inked = [&](int32_t r) {
+            const uint8_t* row = g->pixels.data() + static_cast<size_t>(r) * rowBytes;
+            for (size_t a = 3; a < rowBytes; a += 4)
+                if (row[a] != 0) return true;
+            return false;
+        };
+        int32_t low = 0, high = g->height - 1;
+        while (low < g->height && !inked(low)) low++;
+        if (low == g->height) continue;
+        while (!inked(high)) high--;
+        const int32_t t = glyphTop + g->height - 1 - high, b = glyphTop + g->height - low;
+        *top = any ? std::min(*top, t) : t;
+        *bottom = any ? std::max(*bottom, b) : b;
+        any = true;
+    }
+    return any;
+}
+
+}  // namespace
+
 /** See layout_record.h. */
-void layoutRecordText(const char* run, int32_t x, int32_t y)
+void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
 {
     if (layoutRecord == nullptr || !renderer.rendering || run == nullptr) return;
     const size_t n = std::strlen(run);
@@ -56,5 +100,25 @@ void layoutRecordText(const char* run, int32_t x, int32_t y)
         y2 = std::min(y2, renderer.clipY + renderer.clipH);
         if (x2 <= x1 || y2 <= y1) return;
     }
-    layoutRecordAdd(LAYOUT_TEXT, x1, y1, x2 - x1, y2 - y1, ink.c_str());
+    const int32_t at = layoutRecordAdd(LAYOUT_TEXT, x1, y1, x2 - x1, y2 - y1, ink.c_str());
+    CLayoutItem& item = layoutRecord->items[static_cast<size_t>(at)];
+    const CTextCursor& c = textCursor;
+    item.effect = c.effect;
+    item.red = c.red;
+    item.green = c.green;
+    item.blue = c.blue;
+    item.alpha = c.alpha;
+    item.size = fontCache.fonts[fontCache.current].size;
+    // Where its letters reach, their effect's copies included (the outline one unit up and
+    // down, the shadows one down); a text without ink keeps its box.
+    int32_t inkTop = y1, inkBottom = y2;
+    if (inkRowsOf(ink.c_str(), glyphTop, &inkTop, &inkBottom)) {
+        if (c.effect == TEXT_EFFECT_OUTLINE) inkTop -= c.effectDistance;
+        if (c.effect >= TEXT_EFFECT_OUTLINE && c.effect <= TEXT_EFFECT_BLOCKSHADOW) inkBottom += c.effectDistance;
+    }
+    item.inkTop = inkTop;
+    item.inkBottom = inkBottom;
+    item.effectSet = c.effectSet;
+    item.colorSet = c.colorSet;
+    item.sizeSet = c.sizeSet;
 }

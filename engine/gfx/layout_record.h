@@ -7,9 +7,13 @@
 // rectangle), the interface kit its controls, window frames, panels and the layers that
 // are meant to lie over the rest (a window opened over the map, a modal box, the active
 // tooltip), and the screens the pictures that tell something (the houses' crests, a
-// reform's popular support). The screen tests read the record after a frame and check it
-// (a text, a control or a picture must stay inside its window or panel and must not cover
-// another).
+// reform's popular support) and the bars that show a value. A text is recorded with its
+// style (effect, colour, font size) and the serials of the calls that set that style
+// (textStyleSerial), every item with the serial it was recorded at: so the checks tell a
+// style a window set itself from one it kept from what was drawn before it. The screen
+// tests read the record after a frame and check it (a text, a control or a picture must
+// stay inside its window or panel and must not cover another; no letter lies partly on a
+// bar).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,6 +28,7 @@ constexpr int32_t LAYOUT_WINDOW_END = 5; ///< the window of the current layer is
 constexpr int32_t LAYOUT_LAYER = 6;      ///< starts a layer of its own; the id holds its LAYOUT_LAYER_ flags
 constexpr int32_t LAYOUT_AREA = 7;       ///< a box drawn with the screen's own fills, as a container
 constexpr int32_t LAYOUT_PICTURE = 8;    ///< a picture that tells something (a crest): no text may cover it
+constexpr int32_t LAYOUT_BAR = 9;        ///< a bar that shows a value (a progress bar): no letter may lie on it
 /** Flags of a layer: its items are not checked (the star map's labels, the tooltip box). */
 constexpr int32_t LAYOUT_LAYER_FREE = 1;
 /** Flags of a layer: it is meant to lie over the windows (the tooltip, the status corner). */
@@ -38,6 +43,17 @@ struct CLayoutItem {
     int32_t labelOf = -1;                ///< a text or picture: index of the control it labels, else -1
     bool free = false;                   ///< drawn over others on purpose: not checked
     std::string text;                    ///< the text, the control's label or the layer's name
+    /** A window, small window or text input whose texts start from the style the kit sets
+     *  where it begins (every LAYOUT_WINDOW is one). */
+    bool styleScope = false;
+    uint64_t styleSerial = 0;            ///< textStyleSerial when the item was recorded (where a window began)
+    // A text's style:
+    int32_t effect = 0;                  ///< its effect (TEXT_EFFECT_)
+    uint8_t red = 0, green = 0, blue = 0, alpha = 0;  ///< its colour
+    int32_t size = 0;                    ///< its font size
+    int32_t inkTop = 0;                  ///< the highest row its letters (and their effect) reach
+    int32_t inkBottom = 0;               ///< one below the lowest row they reach
+    uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;  ///< serials of the calls that set its effect, colour, size
 };
 
 /** The record of one frame. */
@@ -55,9 +71,14 @@ inline bool layoutRecording() { return layoutRecord != nullptr; }
 /** Adds an item; returns its index (-1 when nothing is recorded). */
 int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id = 0,
                         int32_t type = 0);
+/** Adds a window, panel or text input that begins its texts' style itself (see styleScope);
+ *  returns its index (-1 when nothing is recorded). */
+int32_t layoutRecordStyleScope(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
 /** Starts (true) or ends (false) a stretch of drawing that lies over itself on purpose
  *  (the developer's text benchmark); its items are left out of the checks. */
 void layoutRecordFree(bool on);
-/** Records a printed run at (x, y) in the current font, without its outer blanks, clipped
- *  to the scissor rectangle while clipping is on; nothing while output is switched off. */
-void layoutRecordText(const char* run, int32_t x, int32_t y);
+/** Records a printed run at (x, y) in the current font and text style, without its outer
+ *  blanks, clipped to the scissor rectangle while clipping is on; glyphTop is the row its
+ *  glyph images are drawn from (y and the font's vertical offset), which gives the lowest
+ *  row its letters reach. Nothing while output is switched off. */
+void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop);

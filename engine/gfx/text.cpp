@@ -14,6 +14,7 @@
 
 CTextCursor textCursor;
 CTextPositionStack textPositionStack;
+uint64_t textStyleSerial = 0;
 
 namespace {
 
@@ -49,7 +50,7 @@ void textPrintRun(const char* run)
     }
     if (c.effect >= TEXT_EFFECT_NONE && c.effect <= TEXT_EFFECT_BLOCKSHADOW)
         fontCache.printChar(run, x, y, c.red, c.green, c.blue, c.alpha);
-    if (layoutRecording()) layoutRecordText(run, x, c.y);
+    if (layoutRecording()) layoutRecordText(run, x, c.y, y);
     textCursor.x += fontCache.getStringLen(run);
     textTrackWidest(textCursor.x);
 }
@@ -239,10 +240,18 @@ int32_t tGetParam(int32_t code, int32_t spare)
 // [SECTION] Font
 
 /** Selects the font of this name and size. */
-void tSetFont(const char* name, int32_t size) { setFont(name, size); }
+void tSetFont(const char* name, int32_t size)
+{
+    setFont(name, size);
+    textCursor.sizeSet = ++textStyleSerial;
+}
 
 /** The current font at another size. */
-void tSetFontSize(int32_t size) { setFont("", size); }
+void tSetFontSize(int32_t size)
+{
+    setFont("", size);
+    textCursor.sizeSet = ++textStyleSerial;
+}
 
 /** Width of the text in the current font. */
 int32_t tGetStringLen(const char* text) { return fontCache.getStringLen(text); }
@@ -258,6 +267,7 @@ void tSetColor(int32_t red, int32_t green, int32_t blue)
     textCursor.red = colorClampByte(red);
     textCursor.green = colorClampByte(green);
     textCursor.blue = colorClampByte(blue);
+    textCursor.colorSet = ++textStyleSerial;
 }
 
 /** Shadow colour: the low byte of each value; alpha unchanged. */
@@ -294,6 +304,7 @@ void tSetAlpha(int32_t alpha)
 {
     textCursor.alpha = colorClampByte(alpha);
     textCursor.shadowAlpha = colorClampByte(alpha);
+    textCursor.colorSet = ++textStyleSerial;
 }
 
 /** Text colour times the brightness (at most 255) and a shadow of a third of it. */
@@ -321,7 +332,53 @@ void tSetColorByIdAndShadow(int32_t colId, float brightness)
 }
 
 /** The text effect: 0 none, 1 outline, 2 diagonal shadow, 3 block shadow. */
-void tSetEffect(int32_t effect) { textCursor.effect = effect; }
+void tSetEffect(int32_t effect)
+{
+    textCursor.effect = effect;
+    textCursor.effectSet = ++textStyleSerial;
+}
+
+// [SECTION] Style
+
+/** The current style. */
+CTextStyle tGetStyle()
+{
+    const CTextCursor& c = textCursor;
+    CTextStyle s;
+    s.red = c.red;
+    s.green = c.green;
+    s.blue = c.blue;
+    s.alpha = c.alpha;
+    s.shadowRed = c.shadowRed;
+    s.shadowGreen = c.shadowGreen;
+    s.shadowBlue = c.shadowBlue;
+    s.shadowAlpha = c.shadowAlpha;
+    s.effect = c.effect;
+    s.fontSize = tGetFontSize();
+    s.effectSet = c.effectSet;
+    s.colorSet = c.colorSet;
+    s.sizeSet = c.sizeSet;
+    return s;
+}
+
+/** The style back as it was taken, the serials of the calls that set it included. */
+void tSetStyle(const CTextStyle& s)
+{
+    if (tGetFontSize() != s.fontSize) setFont("", s.fontSize);
+    CTextCursor& c = textCursor;
+    c.red = s.red;
+    c.green = s.green;
+    c.blue = s.blue;
+    c.alpha = s.alpha;
+    c.shadowRed = s.shadowRed;
+    c.shadowGreen = s.shadowGreen;
+    c.shadowBlue = s.shadowBlue;
+    c.shadowAlpha = s.shadowAlpha;
+    c.effect = s.effect;
+    c.effectSet = s.effectSet;
+    c.colorSet = s.colorSet;
+    c.sizeSet = s.sizeSet;
+}
 
 // [SECTION] Printing
 

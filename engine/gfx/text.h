@@ -46,8 +46,28 @@ struct CTextCursor {
     int32_t wrapRight = 0;
     int32_t widestX = 0;
     int32_t lineSpacing = 0;
+    /** Serials (textStyleSerial) of the last calls that set the effect, the text colour
+     *  and the font size: the layout record tells from them whether a text's style was set
+     *  by the window it stands in or came from something drawn before that window. */
+    uint64_t effectSet = 0;
+    uint64_t colorSet = 0;
+    uint64_t sizeSet = 0;
 };
 extern CTextCursor textCursor;
+
+/** Counts the calls that set the text style (effect, colours, alpha, font or size); each
+ *  such call takes the next number. Never lowered. */
+extern uint64_t textStyleSerial;
+
+/** The style part of the text state: colours, effect and font size, with the serials of
+ *  the calls that set them. */
+struct CTextStyle {
+    uint8_t red = 255, green = 255, blue = 255, alpha = 255;
+    uint8_t shadowRed = 0, shadowGreen = 0, shadowBlue = 0, shadowAlpha = 255;
+    int32_t effect = 0;
+    int32_t fontSize = 0;
+    uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;
+};
 
 /** Saved cursor positions of tSavePosition / tRestorePosition. */
 struct CTextPositionStack {
@@ -115,6 +135,27 @@ void tSetColorByNameAndShadow(const char* name, float brightness);
 void tSetColorByIdAndShadow(int32_t colId, float brightness);
 /** 0 none, 1 outline, 2 diagonal shadow, 3 block shadow; other values draw nothing. */
 void tSetEffect(int32_t effect);
+
+// [SECTION] Style
+
+/** The current style (colours, effect, font size and their serials). */
+CTextStyle tGetStyle();
+/** Puts a style taken by tGetStyle back as it was, serials included (the font keeps its
+ *  name; only its size changes back). */
+void tSetStyle(const CTextStyle& style);
+
+/** Keeps the text style of a stretch of drawing: whatever the stretch sets (colours,
+ *  effect, font size) is put back as it was when the scope ends. */
+class CTextStyleScope {
+public:
+    CTextStyleScope() : saved(tGetStyle()) {}
+    ~CTextStyleScope() { tSetStyle(saved); }
+    CTextStyleScope(const CTextStyleScope&) = delete;
+    CTextStyleScope& operator=(const CTextStyleScope&) = delete;
+
+private:
+    CTextStyle saved;
+};
 
 // [SECTION] Printing
 

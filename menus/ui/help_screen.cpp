@@ -567,8 +567,6 @@ void helpHowToPlay()
 void helpWindow()
 {
     iWindowOpen(0, 0, IWINDOW_SIZE_STANDARD, IWINDOW_SIZE_STANDARD);
-    // Plain text: the effect another screen left must not change the pages' look.
-    tSetEffect(TEXT_EFFECT_NONE);
     std::string title = textTranslate("Help");
     title += " - ";
     title += textTranslate("Manual");

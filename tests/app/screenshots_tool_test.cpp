@@ -371,6 +371,12 @@ TEST_F(ScreenshotsTool, ThroneRoom)
     if (const CGuiDriverElement* option = driver().element(3))
         drawnShot("throne_room_decision_effects", room, option->x + 300, option->y + 10);
     SELECTED_AUDIENCE = 0;
+    // In the game's frame on an audience day (the top bar drawn before the window): the
+    // officials review and the banquet.
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
+    shot("throne_room_audience_day_review_window", 5, 5);
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
+    shot("throne_room_audience_day_banquet_window", 5, 5);
     // In the game's frame: the decision open, then Escape closes it alone.
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST);
     SELECTED_AUDIENCE = 4;
@@ -1039,6 +1045,9 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     reformSetPopularSupport(reform);
     ASSERT_TRUE(reformInitiate(reform));
     reformsTurn();
+    inGameSubSubTab = 0;
+    shot("politics_laws_tree_reform_in_progress", 5, 5);
+    inGameSubSubTab = 2;
     shot("politics_reforms_in_progress", 5, 5);
     shot("politics_reforms_progress_tooltip", iWindowContent.x + 60, iWindowContent.y + 40 + 30 + 8);
     inGameSubSubTab = 1;
@@ -1240,6 +1249,21 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_list_empire", 10, 10);
     // The capital's Terran population, in millions as on its screen, with its tooltip.
     textShot("planet_list_population", (formatThousands(planets[capital].population[1]) + "m").c_str());
+    // The first letters of the capital's name typed into the search, the field focused.
+    gameFrame();
+    CLayoutItem input;
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == LAYOUT_AREA && i.text == "text input") input = i;
+    ASSERT_EQ(input.kind, LAYOUT_AREA);
+    driver().click(input.x + input.w / 2, input.y + input.h / 2);
+    gameFrame();
+    for (const char letter : std::string(planets[capital].name).substr(0, 3)) {
+        key(std::tolower(static_cast<unsigned char>(letter)));
+        gameFrame();
+    }
+    shot("planet_list_search_typed");
+    driver().click(10, 10);
+    gameFrame();
     planetListReset();
     planetScreenReset();
 }

@@ -1,5 +1,5 @@
 // text_test.cpp: the text output cursor: positions, line feeds, wrapped blocks, measuring,
-// the position stack, colours and effects.
+// the position stack, colours and effects, and the style kept around a stretch.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -207,6 +207,41 @@ TEST_F(TextTest, EffectsDrawTheShadowPasses)
     EXPECT_EQ(tGetX(), 50 + tGetStringLen(text));
     for (int32_t y = 40; y < 80; y++)
         for (int32_t x = 45; x < 60; x++) ASSERT_EQ(glFixturePixel(x, y), (CPixel{0, 0, 0}));
+}
+
+TEST_F(TextTest, AStyleScopePutsTheStyleBackWithTheCallsThatSetIt)
+{
+    // Every call that sets a part of the style takes the next serial; a scope puts the
+    // colours, effect and size back with the serials they had, so a style kept around a
+    // stretch still tells where it was set.
+    tSetColor(10, 20, 30);
+    tSetShadowColor(1, 2, 3);
+    tSetAlpha(200);
+    tSetEffect(TEXT_EFFECT_SHADOW);
+    tSetFontSize(22);
+    const CTextStyle before = tGetStyle();
+    EXPECT_LT(before.effectSet, before.sizeSet);
+    EXPECT_LT(before.colorSet, before.effectSet);  // the alpha was set last of the colours
+    EXPECT_EQ(before.sizeSet, textStyleSerial);
+    {
+        const CTextStyleScope keep;
+        tSetColorByIdAndShadow(5, 0.5f);
+        tSetAlpha(10);
+        tSetEffect(TEXT_EFFECT_OUTLINE);
+        tSetFontSize(12);
+        EXPECT_EQ(tGetFontSize(), 12);
+        EXPECT_GT(textCursor.effectSet, before.sizeSet);
+    }
+    const CTextStyle after = tGetStyle();
+    EXPECT_EQ(std::vector<int32_t>({after.red, after.green, after.blue, after.alpha, after.shadowRed, after.shadowGreen,
+                                    after.shadowBlue, after.shadowAlpha, after.effect, after.fontSize}),
+              std::vector<int32_t>({10, 20, 30, 200, 1, 2, 3, 200, TEXT_EFFECT_SHADOW, 22}));
+    EXPECT_EQ(tGetLineHeight(), 22);
+    EXPECT_EQ(std::vector<uint64_t>({after.effectSet, after.colorSet, after.sizeSet}),
+              std::vector<uint64_t>({before.effectSet, before.colorSet, before.sizeSet}));
+    const uint64_t serial = textStyleSerial;
+    tSetEffect(TEXT_EFFECT_NONE);
+    EXPECT_EQ(textCursor.effectSet, serial + 1) << "the next call goes on from the highest serial";
 }
 
 TEST_F(TextTest, InlineImagesMoveTheCursor)

@@ -1,8 +1,15 @@
 // window_test.cpp: the window frame in real frames: content rectangles, tabs with their
-// hotkeys (with and without a focused text input), sub-tabs and the close button.
+// hotkeys (with and without a focused text input), sub-tabs, the close button, and the
+// plain text style every window, box and menu of the kit begins with.
 #include "tests/support/gl/gui_driver.h"
 
+#include "engine/core/color.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/window.h"
+#include "gui/common.h"
+#include "gui/model/util.h"
+
+#include <algorithm>
 
 #include <SDL2/SDL_keycode.h>
 
@@ -132,4 +139,73 @@ TEST_F(WindowTest, CloseButtonClosesHelpFirstThenTheScreen)
     driver().frame([] { iWindowSmall(0, 100, 100, 200, 100); iWindowEnd(); });
     EXPECT_EQ(driver().element(IWINDOW_ID_CLOSE), nullptr);
     EXPECT_EQ(iWindowCurrent.x, 106);
+}
+
+TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInThePlainStyle)
+{
+    // Drawn after a part of the frame that left a loud style (the top bar leaves its
+    // outline): the first text a window, box or menu prints is plain white at 16, and the
+    // text typed into an input is plain black, the loud style back after the input.
+    colorBuiltinInstall();  // the quick menu's title is in colour id 2 (white)
+    layoutGuardInstall();
+    const auto loud = [] {
+        tSetEffect(TEXT_EFFECT_OUTLINE);
+        tSetColor(200, 30, 30);
+        tSetAlpha(90);
+        tSetFontSize(30);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> open;  ///< draws the window and prints "First" in it
+        int32_t modalKind, quickMenu;
+    } windows[] = {
+        {"big window", [] { iWindowOpen(0, 0, -1, -1); tPrint("First"); iWindowEnd(); }, 0, 0},
+        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0},
+        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0},
+        {"popup box", [] { guiPopupBox(100, 100, 400, 300); tPrint("First"); }, 0, 0},
+        {"confirmation box", nullptr, MODALBOX_CONFIRM, 0},
+        {"notification box", nullptr, MODALBOX_NOTIFY, 0},
+        {"quick menu", nullptr, 0, QUICKMENU_OPEN},
+    };
+    for (const auto& w : windows) {
+        modalBoxState.kind = w.modalKind;
+        quickMenuPage = w.quickMenu;
+        driver().frame([&] {
+            loud();
+            if (w.open) w.open();
+        });
+        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+        const auto window = std::find_if(items.begin(), items.end(), [](const CLayoutItem& i) {
+            return i.kind == LAYOUT_WINDOW || (i.kind == LAYOUT_PANEL && i.styleScope);
+        });
+        ASSERT_NE(window, items.end()) << w.name;
+        const auto first = std::find_if(window, items.end(), [](const CLayoutItem& i) { return i.kind == LAYOUT_TEXT; });
+        ASSERT_NE(first, items.end()) << w.name;
+        EXPECT_EQ(first->effect, TEXT_EFFECT_NONE) << w.name;
+        EXPECT_EQ(std::vector<int32_t>({first->red, first->green, first->blue, first->alpha, first->size}),
+                  std::vector<int32_t>({255, 255, 255, 255, 16}))
+            << w.name << " " << first->text;
+    }
+    modalBoxState = CModalBoxState();
+    quickMenuPage = 0;
+
+    CTextStyle before, after;
+    driver().frame([&] {
+        loud();
+        before = tGetStyle();
+        guiTextInput(100, 100, 200, "Typed", 20);
+        after = tGetStyle();
+    });
+    const CLayoutItem typed = layoutGuardFindText("Typed");
+    ASSERT_EQ(typed.kind, LAYOUT_TEXT);
+    EXPECT_EQ(typed.effect, TEXT_EFFECT_NONE);
+    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}), std::vector<int32_t>({0, 0, 0, 255}));
+    EXPECT_EQ(after.effect, before.effect);
+    EXPECT_EQ(std::vector<int32_t>({after.red, after.green, after.blue, after.alpha}),
+              std::vector<int32_t>({before.red, before.green, before.blue, before.alpha}));
+    EXPECT_EQ(after.effectSet, before.effectSet);  // the screen's own calls, not the input's
+    EXPECT_EQ(after.colorSet, before.colorSet);
+    EXPECT_EQ(after.fontSize, 16);  // the input leaves its font size
+    layoutGuardRemove();
+    colorSetFallbackSelector(nullptr);
 }

@@ -68,9 +68,11 @@ int32_t firstRace()
 
 namespace {
 CLayoutItem item(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text = "", int32_t id = 0,
-                 int32_t type = 0, int32_t labelOf = -1)
+                 int32_t type = 0, int32_t labelOf = -1, int32_t inkBottom = 0)
 {
     CLayoutItem i;
+    i.inkTop = y + 3;  // a letter's ink starts a little below the line's top
+    i.inkBottom = inkBottom > 0 ? inkBottom : y + h;
     i.kind = kind;
     i.x = x, i.y = y, i.w = w, i.h = h;
     i.text = text;
@@ -139,6 +141,15 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         {"a crest as a button's face", {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
          0, ""},
         {"a crest past its panel's edge", {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")}, 1, "leaves panel"},
+        {"a label's descender on a bar under it",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 139), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 1,
+         "has letters in rows 123 to 138 partly on bar"},
+        {"a label ending above a bar",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 137), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 0, ""},
+        {"a value printed on its bar", {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 130, 115, 40, 12, "50%")},
+         0, ""},
+        {"a value printed past its bar's end",
+         {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 200, 115, 40, 12, "50%")}, 1, "partly on bar"},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -154,6 +165,59 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
     record.items = {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 121, 124, 80, 16, "A")};
     record.items[2].free = true;
     EXPECT_TRUE(layoutFaults(record, 800, 600).empty());
+}
+
+TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
+{
+    // Serials: the top bar set the outline at 5; the window began at 10, set a colour and a
+    // size at 11 and 12; a small window began at 20; a text input at 30.
+    CLayoutItem window = item(LAYOUT_WINDOW, 100, 100, 400, 300, "window");
+    window.styleScope = true;
+    window.styleSerial = 10;
+    CLayoutItem small = item(LAYOUT_PANEL, 110, 150, 200, 100, "small window");
+    small.styleScope = true;
+    small.styleSerial = 20;
+    CLayoutItem input = item(LAYOUT_AREA, 320, 150, 150, 22, "text input");
+    input.styleScope = true;
+    input.styleSerial = 30;
+    CLayoutItem panel = item(LAYOUT_PANEL, 110, 300, 200, 50, "panel");  // a plain painter
+    panel.styleSerial = 40;
+    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet, uint64_t colorSet, uint64_t sizeSet) {
+        CLayoutItem t = item(LAYOUT_TEXT, x, y, 40, 16, "Text");
+        t.effect = effect;
+        t.effectSet = effectSet;
+        t.colorSet = colorSet;
+        t.sizeSet = sizeSet;
+        return t;
+    };
+    const struct {
+        const char* name;
+        CLayoutItem text;
+        int32_t faults;
+        const char* says;
+    } cases[] = {
+        {"the window's own style", text(120, 120, TEXT_EFFECT_OUTLINE, 13, 11, 12), 0, ""},
+        {"the top bar's outline in the window", text(120, 120, TEXT_EFFECT_OUTLINE, 5, 11, 12), 1,
+         "carries the text effect 1 set before window"},
+        {"no effect from anywhere", text(120, 120, TEXT_EFFECT_NONE, 5, 11, 12), 0, ""},
+        {"a colour from before the window", text(120, 120, TEXT_EFFECT_NONE, 5, 8, 12), 1, "keeps a colour set before"},
+        {"a size from before the window", text(120, 120, TEXT_EFFECT_NONE, 5, 11, 8), 1, "keeps a font size set before"},
+        {"the window's colour in its small window", text(120, 160, TEXT_EFFECT_NONE, 5, 11, 21), 1,
+         "keeps a colour set before panel \"small window\""},
+        {"the small window's own style", text(120, 160, TEXT_EFFECT_SHADOW, 22, 21, 21), 0, ""},
+        {"the window's outline in a text input", text(322, 152, TEXT_EFFECT_OUTLINE, 13, 31, 31), 1,
+         "carries the text effect 1 set before panel \"text input\""},
+        {"the window's style under a plain panel", text(120, 310, TEXT_EFFECT_OUTLINE, 13, 11, 12), 0, ""},
+    };
+    for (const auto& c : cases) {
+        CLayoutRecord record;
+        record.items = {window, small, input, panel, c.text};
+        const std::vector<std::string> faults = layoutFaults(record, 800, 600);
+        EXPECT_EQ(static_cast<int32_t>(faults.size()), c.faults) << c.name;
+        if (c.faults > 0 && !faults.empty()) {
+            EXPECT_NE(faults[0].find(c.says), std::string::npos) << c.name << ": " << faults[0];
+        }
+    }
 }
 
 class LayoutGuardTest : public CIngameTest {
@@ -247,7 +311,41 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
         {"planet strategic actions", planet(alien, 8)},
         {"planet rename", planet(capital, 9)},
         {"list of planets", [] { openScreen(INGAME_SCREEN_PLANET_LIST, 0); }},
+        {"list of planets with a search", [] {
+             openScreen(INGAME_SCREEN_PLANET_LIST, 0);
+             planetListView.search = "a";
+         }},
     });
+    planetListView.search.clear();
+}
+
+TEST_F(LayoutGuardTest, TheSearchTypedIntoTheListOfPlanets)
+{
+    // Typed into the focused field, as the player types it.
+    openScreen(INGAME_SCREEN_PLANET_LIST, 0);
+    planetListView.search.clear();
+    driver().mouseMove(2, screenHeight - 2);
+    gameFrames(2);
+    CLayoutItem input;
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == LAYOUT_AREA && i.text == "text input") input = i;
+    ASSERT_EQ(input.kind, LAYOUT_AREA);
+    driver().click(input.x + 20, input.y + 10);
+    gameFrame();
+    for (const int32_t k : {SDLK_t, SDLK_e, SDLK_r}) {
+        key(k);
+        gameFrame();
+    }
+    ASSERT_EQ(planetListView.search, "ter");
+    gameFrame();
+    EXPECT_LAYOUT_CLEAN("list of planets, \"ter\" typed into its search");
+    const CLayoutItem typed = layoutGuardFindText("ter");
+    ASSERT_EQ(typed.kind, LAYOUT_TEXT);
+    EXPECT_EQ(typed.effect, TEXT_EFFECT_NONE);
+    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}), std::vector<int32_t>({0, 0, 0, 255}));
+    driver().click(2, screenHeight - 2);  // the field lets go of the keys
+    gameFrame();
+    planetListView.search.clear();
 }
 
 TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
@@ -264,7 +362,7 @@ TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
     checkViews({
         {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }},
         {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); }},
-        {"Empire: laws", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
+        {"Empire: laws (a reform in progress)", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
         {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2); }},
         {"Empire: summary", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }},
         {"Noble houses", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE); }},
@@ -579,11 +677,24 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
          }},
         {"Empire: audience review", [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
+             game.audienceDayFlag = 0;
          }},
         {"Empire: audience banquet", [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
+             game.audienceDayFlag = 0;
+         }},
+        // On an audience day nothing of the room's own drawing sets the text effect before
+        // the boxes: they show whatever the frame's top bar left.
+        {"Empire: audience day, Review imperial officials", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
+             game.audienceDayFlag = 1;
+         }},
+        {"Empire: audience day, Banquet", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
+             game.audienceDayFlag = 1;
          }},
     });
+    game.audienceDayFlag = 0;
     // A day of audiences: the cards, then one audience's decision panel.
     audienceTestQueueDay();
     audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);

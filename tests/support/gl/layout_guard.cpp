@@ -1,6 +1,7 @@
 // layout_guard.cpp: the layout checks of the screen tests (see layout_guard.h).
 #include "tests/support/gl/layout_guard.h"
 
+#include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ bool sameBox(const Box& a, const Box& b) { return a.x == b.x && a.y == b.y && a.
 struct Layer {
     int32_t flags = 0;
     bool window = false;   ///< a window layer (its rectangle in box)
+    size_t item = 0;       ///< a window layer: the index of its window's item
     bool ended = false;    ///< the window was ended; what follows is another layer
     Box box;
     std::string name;
@@ -63,6 +65,7 @@ std::string describe(const CLayoutItem& i)
     case LAYOUT_CONTROL: kind = "control " + std::to_string(i.id); break;
     case LAYOUT_WINDOW: kind = "window"; break;
     case LAYOUT_PICTURE: kind = "picture"; break;
+    case LAYOUT_BAR: kind = "bar"; break;
     default: kind = "panel"; break;
     }
     std::string text = i.text;
@@ -131,6 +134,7 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         if (i.kind == LAYOUT_WINDOW) {
             Layer l;
             l.window = true;
+            l.item = k;
             l.box = boxOf(i);
             l.name = i.text;
             layers.push_back(l);
@@ -246,6 +250,53 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
                 if (sameBox(b, ob) && i.id == o.id) continue;  // one element placed again
                 fault(k, "covers " + describe(o));
             }
+        }
+    }
+
+    // A text takes its style from its own window: the innermost window, small window or
+    // text input of its layer that holds its top left corner began before the calls that
+    // set the text's colour and size, and its effect unless that is none (no effect from
+    // anywhere looks the same).
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& i = items[k];
+        if (i.kind != LAYOUT_TEXT || !checked(k)) continue;
+        const Layer& layer = layers[layerOf[k]];
+        size_t scope = items.size();
+        for (size_t p = k; p-- > 0;) {
+            if (layerOf[p] != layerOf[k]) break;
+            const CLayoutItem& o = items[p];
+            if (o.styleScope && o.kind != LAYOUT_WINDOW && holdsPoint(boxOf(o), i.x, i.y)) {
+                scope = p;
+                break;
+            }
+        }
+        if (scope == items.size() && layer.window) scope = layer.item;
+        if (scope == items.size()) continue;
+        const CLayoutItem& w = items[scope];
+        const std::string before = " set before " + describe(w) + " began";
+        if (i.effect != TEXT_EFFECT_NONE && i.effectSet < w.styleSerial)
+            fault(k, "carries the text effect " + std::to_string(i.effect) + before);
+        if (i.colorSet < w.styleSerial) fault(k, "keeps a colour" + before);
+        if (i.sizeSet < w.styleSerial) fault(k, "keeps a font size" + before);
+    }
+
+    // A text lies on a bar wholly (a value printed on it) or not at all: its letters'
+    // rows (descenders and effect included) and its width against the bar's, in its layer,
+    // whichever came first.
+    for (size_t b = 0; b < items.size(); b++) {
+        if (items[b].kind != LAYOUT_BAR || !checked(b)) continue;
+        const Box bar = boxOf(items[b]);
+        for (size_t k = 0; k < items.size(); k++) {
+            const CLayoutItem& t = items[k];
+            if (t.kind != LAYOUT_TEXT || layerOf[k] != layerOf[b] || !checked(k)) continue;
+            const Box ink{t.x, t.inkTop, t.w, t.inkBottom - t.inkTop};
+            const bool touches = ink.x < bar.x + bar.w && bar.x < ink.x + ink.w && ink.y < bar.y + bar.h &&
+                                 bar.y < ink.y + ink.h;
+            const bool within = ink.x >= bar.x && ink.y >= bar.y && ink.x + ink.w <= bar.x + bar.w &&
+                                ink.y + ink.h <= bar.y + bar.h;
+            if (touches && !within)
+                fault(k, "has letters in rows " + std::to_string(ink.y) + " to " + std::to_string(ink.y + ink.h - 1) +
+                             " partly on " + describe(items[b]));
         }
     }
 

@@ -12,8 +12,14 @@
 //    own label stays inside the control;
 //  - no text covers another text, no control another control, no text reaches partly
 //    into a control it does not label, no picture (a crest) covers a text or another
-//    picture nor a text a picture (a picture may be a button's face), and no panel is
-//    drawn over what was drawn before it in the same layer.
+//    picture nor a text a picture (a picture may be a button's face), no letter (its
+//    descender and effect included) lies on a bar (a progress bar), and no panel is
+//    drawn over what was drawn before it in the same layer;
+//  - a text inside a window, small window or text input (the innermost one that holds its
+//    top left corner) has its effect, colour and font size from that window's own drawing:
+//    either from the style the kit sets where the window begins or from a call made after
+//    that. A text that carries an effect, a colour or a size set before its window began
+//    took its style from whatever was drawn earlier (another screen, the top bar).
 // Besides, nothing drawn after a window was ended may lie on that window (tooltips and
 // the status corner excepted).
 //
