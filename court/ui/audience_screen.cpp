@@ -202,8 +202,6 @@ void audienceScreen()
     }
 
     if (!game.audienceDayFlag) {
-        // The room's own style for these two lines; the window's comes back after them.
-        const CTextStyleScope keepStyle;
         tSetColorByName("audience-blue");
         tSetEffect(TEXT_EFFECT_OUTLINE);
         tSetFontSize(22);
@@ -215,6 +213,9 @@ void audienceScreen()
         tSetFontSize(30);
         tSetPosition(centre - tGetStringLen(turns) / 2, iWindowContent.y + 250 + 26);
         tPrint(turns);
+        tSetEffect(TEXT_EFFECT_NONE);
+        tSetColorById(COLID_WHITE);
+        tSetFontSize(16);
     }
 
     if (inGameSubSubTab == AUDIENCE_TAB_REVIEW) {
