@@ -44,7 +44,7 @@ std::string economyBroken(const CGameRecordsView& records)
     const float stock = STATEFLOAT_STOCK_LIMIT;
     const float rebels = STATEFLOAT_REBEL_POINTS_LIMIT;
     const std::string numbers = stateFloatsBroken(
-        "economy numbers", "",
+        "economy numbers", nullptr, 0,
         {{"corruption", g.corruptionPercent, 0.0f, ECONOMYCHECK_CORRUPTION_MAX},
          {"base corruption", g.corruptionBase, 0.0f, ECONOMYCHECK_BASE_MAX},
          {"corruption from courtiers", g.corruptionFromCourtiers, 0.0f, persons},

@@ -122,11 +122,9 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
     if (p.x < -INVARIANT_POSITION_LIMIT || p.x > INVARIANT_POSITION_LIMIT || p.y < -INVARIANT_POSITION_LIMIT ||
         p.y > INVARIANT_POSITION_LIMIT)
         return stateCheckFailed("planet position", "planet %d at %d, %d", i, p.x, p.y);
-    char where[32];
-    std::snprintf(where, sizeof where, "planet %d ", i);
     const float share = INVARIANT_SHARE_MAX;
     return stateFloatsBroken(
-        "planet numbers", where,
+        "planet numbers", "planet", i,
         {{"development level", p.developmentLevel, 0.0f, INVARIANT_DEVELOPMENT_MAX},
          {"stored infrastructure", p.storedInfrastructure, 0.0f, INVARIANT_STORED_INFRASTRUCTURE_MAX},
          {"culture share 1", p.cultureShares[0], 0.0f, share}, {"culture share 2", p.cultureShares[1], 0.0f, share},
@@ -147,11 +145,9 @@ std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
         return stateCheckFailed("home planet", "owner %d home planet %d", o, ow.homePlanet);
     if (ow.protectorOwner < 0 || ow.protectorOwner >= OWNER_SLOTS)
         return stateCheckFailed("owner protector", "owner %d protector %d", o, ow.protectorOwner);
-    char where[32];
-    std::snprintf(where, sizeof where, "owner %d ", o);
     const float meterLimit = std::numeric_limits<float>::max();
     return stateFloatsBroken(
-        "owner numbers", where,
+        "owner numbers", "owner", o,
         {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
          {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
          {"military factor", ow.militaryFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
@@ -189,7 +185,7 @@ std::string gameFloatsBroken(const CGame& g)
     const float stock = STATEFLOAT_STOCK_LIMIT;
     const float term = INVARIANT_LEGISLATION_TERM_LIMIT;
     std::string broken = stateFloatsBroken(
-        "game numbers", "",
+        "game numbers", nullptr, 0,
         {{"relative difficulty", g.relativeDifficulty, 0.0f, INVARIANT_SETUP_FACTOR_MAX},
          {"score multiplier", g.scoreMultiplier, 0.0f, INVARIANT_SETUP_FACTOR_MAX},
          {"focus points", g.focusPoints, -stock, stock},
@@ -208,12 +204,9 @@ std::string gameFloatsBroken(const CGame& g)
          {"legislation points bonus", g.legislationPointsBonus, -term, term},
          {"average rebel support", g.avgRebelSupport, 0.0f, INVARIANT_PERCENT_MAX},
          {"average loyalty", g.avgLoyalty, 0.0f, INVARIANT_PERCENT_MAX}});
-    for (int32_t d = 0; d < static_cast<int32_t>(std::size(g.departments)) && broken.empty(); ++d) {
-        char where[32];
-        std::snprintf(where, sizeof where, "ministry %d ", d);
-        broken = stateFloatsBroken("game numbers", where,
+    for (int32_t d = 0; d < static_cast<int32_t>(std::size(g.departments)) && broken.empty(); ++d)
+        broken = stateFloatsBroken("game numbers", "ministry", d,
                                    {{"efficiency", g.departments[d].efficiency, 0.0f, INVARIANT_COURT_VALUE_MAX}});
-    }
     return broken;
 }
 
@@ -231,12 +224,15 @@ std::string stateCheckFailed(const char* check, const char* format, ...)
 }
 
 /** The first float of the list outside its range, as a line. */
-std::string stateFloatsBroken(const char* check, const char* where, std::initializer_list<CStateFloat> floats)
+std::string stateFloatsBroken(const char* check, const char* record, int32_t index,
+                              std::initializer_list<CStateFloat> floats)
 {
-    for (const CStateFloat& f : floats)
-        if (!(f.value >= f.lo && f.value <= f.hi))
-            return stateCheckFailed(check, "%s%s %g outside %g..%g", where, f.name, static_cast<double>(f.value),
-                                    static_cast<double>(f.lo), static_cast<double>(f.hi));
+    for (const CStateFloat& f : floats) {
+        if (f.value >= f.lo && f.value <= f.hi) continue;
+        const double v = f.value, lo = f.lo, hi = f.hi;
+        if (record == nullptr) return stateCheckFailed(check, "%s %g outside %g..%g", f.name, v, lo, hi);
+        return stateCheckFailed(check, "%s %d %s %g outside %g..%g", record, index, f.name, v, lo, hi);
+    }
     return "";
 }
 

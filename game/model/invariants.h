@@ -67,9 +67,11 @@ struct CStateFloat {
 };
 
 /** "" when every float of the list lies in its range, else the line of the first that does
- *  not (NaN and the infinities lie in none): "<check>: <where><name> <value> outside
- *  <lo>..<hi>", where is "" or names the record ("planet 5 "). */
-std::string stateFloatsBroken(const char* check, const char* where, std::initializer_list<CStateFloat> floats);
+ *  not (NaN and the infinities lie in none): "<check>: <name> <value> outside <lo>..<hi>",
+ *  the name after the record's ("planet 5 stored infrastructure ...") when record is not
+ *  null. */
+std::string stateFloatsBroken(const char* check, const char* record, int32_t index,
+                              std::initializer_list<CStateFloat> floats);
 
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive();
