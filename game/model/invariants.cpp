@@ -68,7 +68,8 @@ constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
 constexpr float INVARIANT_SHARE_MAX = 1.0f;
 /** The owners' cultural power (0; the developer's aliens screen adds one a click). */
 constexpr float INVARIANT_CULTURAL_POWER_MAX = 1.0e6f;
-/** The average tonnage of an owner's squadrons: a squadron's ships weigh 12 at most each. */
+/** The average tonnage of an owner's squadrons: a squadron holds twelve ships of at most 12
+ *  tonnes (144). */
 constexpr float INVARIANT_TONNAGE_MAX = 1000.0f;
 /** The last turn's offensives and emergency offensives of an alien race: its budget x 1.25
  *  twice (late in the game); the emergency pool holds at most its cap (6 or 12) and that. */
