@@ -64,6 +64,8 @@ std::string economyBroken(const CGameRecordsView& records)
          {"rebel suppression", g.turnCounters.rebelSuppressionThisTurn, -rebels, rebels}});
     if (!numbers.empty()) return numbers;
     if (g.bureaucracyCost < 0) return stateCheckFailed("economy", "bureaucracy %d", g.bureaucracyCost);
+    if (g.rebellionActive > 1 || g.tribunalPending > 1)
+        return stateCheckFailed("rebellion", "rebellion flag %d, tribunal flag %d", g.rebellionActive, g.tribunalPending);
     if (g.rebellionReadiness < 0 || g.rebelPower < 0)
         return stateCheckFailed("rebellion", "readiness %d, rebel power %d", g.rebellionReadiness, g.rebelPower);
     const COwner& empire = records.owners[OWNER_EMPIRE];
@@ -83,8 +85,8 @@ std::string economyBroken(const CGameRecordsView& records)
         if (!p.rebelHeld) continue;
         if (p.owner != OWNER_EMPIRE && g.rebellionActive)
             return stateCheckFailed("rebellion", "rebel planet %d of owner %d", i, p.owner);
-        if (!g.rebellionActive && !g.tribunalPending)
-            return stateCheckFailed("rebellion", "the rebels hold planet %d without a rebellion", i);
+        // The rebels take planets only while a rebellion runs; its end frees them all.
+        if (!g.rebellionActive) return stateCheckFailed("rebellion", "the rebels hold planet %d without a rebellion", i);
     }
     return "";
 }
