@@ -18,6 +18,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"
+#include "game/model/invariants.h"
 #include "game/model/modifiers.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -259,13 +260,16 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_MONEY: addSat(game.treasury, a); return;
     case AE_ROYALMONEY: houseAddWealth(HOUSE_ROYAL, a); return;
     case AE_ADMINPOINTS: addSat(game.adminPoints, a); return;
-    case AE_FOCUSPOINTS: game.focusPoints += static_cast<float>(a); return;
+    case AE_FOCUSPOINTS:
+        game.focusPoints = floatAddSat(game.focusPoints, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
+        return;
     case AE_STABILITY: addSat(game.stabilityTerms[STABILITYTERM_EVENTS], a); return;
     case AE_LEGISLATIONPOINTS:
-        game.legislation += static_cast<float>(a);
-        game.legislationGain += static_cast<float>(a);
+        game.legislation = floatAddSat(game.legislation, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
+        game.legislationGain = floatAddSat(game.legislationGain, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         // The legislation turn later sets the gain anew: the top bar shows these apart.
-        game.turnCounters.legislationFromEvents += static_cast<float>(a);
+        game.turnCounters.legislationFromEvents =
+            floatAddSat(game.turnCounters.legislationFromEvents, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         return;
     case AE_REBELS:
     case AE_REBELS2: rebellionAddEventPoints(a); return;
@@ -454,7 +458,9 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         return;
     case AE_EXPLORATIONTURNS: addSat(game.extraExplorationTurns, a); return;
     case AE_ARTIFACT_RANDOM: logWarning("AE_ARTIFACT_RANDOM not implemented\n"); return;
-    case AE_CORRUPTION: game.corruptionFromEvents += static_cast<float>(a); return;
+    case AE_CORRUPTION:
+        game.corruptionFromEvents = floatAddSat(game.corruptionFromEvents, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
+        return;
     case AE_OPENRIFTS:
         if (inRange(a, 1, 2, code, "rift action")) actionOpenRifts(a);
         return;

@@ -12,6 +12,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "engine/core/shuffle.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/icon_table.h"
@@ -420,7 +421,8 @@ void councilCountVotes()
         if (amendmentPassed) houses[h].amendmentVoteBonus = 0;
     }
     councilHouseVoteIntentions();
-    game.focusPoints -= static_cast<float>(councilSpeechCost(game.councilSpeech));
+    game.focusPoints =
+        floatAddSat(game.focusPoints, -static_cast<float>(councilSpeechCost(game.councilSpeech)), STATEFLOAT_STOCK_LIMIT);
     game.councilSpeech = COUNCILSPEECH_NONE;
     if (amendmentPassed) {
         for (int32_t k = 1; k <= COUNCIL_AMENDMENTS; ++k) {

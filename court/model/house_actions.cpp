@@ -8,6 +8,7 @@
 
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "menus/model/menus_services.h"
@@ -242,15 +243,15 @@ int32_t houseMemberActionDo(int32_t person, int32_t action, int32_t target)
         houseUpdateAll();
         break;
     case MEMBERACTION_EFFORT:
-        game.focusPoints += HOUSE_EFFORT_FOCUS;
+        game.focusPoints = floatAddSat(game.focusPoints, HOUSE_EFFORT_FOCUS, STATEFLOAT_STOCK_LIMIT);
         game.extraordinaryEfforts++;
         break;
     case MEMBERACTION_REST:
-        game.focusPoints += HOUSE_RELIEF_FOCUS;
+        game.focusPoints = floatAddSat(game.focusPoints, HOUSE_RELIEF_FOCUS, STATEFLOAT_STOCK_LIMIT);
         game.restsOrganized = truncateToInt32(game.restsOrganized + 1.0);
         break;
     case MEMBERACTION_SHIFT_TASKS:
-        game.focusPoints += HOUSE_RELIEF_FOCUS;
+        game.focusPoints = floatAddSat(game.focusPoints, HOUSE_RELIEF_FOCUS, STATEFLOAT_STOCK_LIMIT);
         game.tasksShifted = truncateToInt32(game.tasksShifted + 1.0);
         break;
     case MEMBERACTION_GIFT:

@@ -10,6 +10,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
@@ -375,7 +376,7 @@ void legislationTurn()
                  (game.legislationPointsBonus + game.legislationFromCouncil);
     if (inProgress) gain /= 2.0f;
     game.legislationGain = gain;
-    game.legislation += gain;
+    game.legislation = floatAddSat(game.legislation, gain, STATEFLOAT_STOCK_LIMIT);
     if (!allPassed && game.legislation >= static_cast<float>(lawPassCost()) && !optionNewLawNoticeDisabled())
         reportAdd(LAW_REPORT_KIND, "Legislators ready to pass another law",
                   "Imperial legislators accumulated sufficient legislation points and are ready to pass a new law.");

@@ -89,7 +89,7 @@ int32_t planetGovernorInfrastructureBonus(const CPlanet& planet)
 /** Loyalty points from the planet's governor: its Loyalty. */
 int32_t planetGovernorLoyaltyBonus(const CPlanet& planet)
 {
-    return truncateToInt32(static_cast<double>(static_cast<float>(governorStat(planet, &CPersonnel::loyalty)) * 1.0f));
+    return truncateToInt32(static_cast<float>(governorStat(planet, &CPersonnel::loyalty)) * 1.0f);
 }
 
 // [SECTION] Infrastructure, robots, development, habitability
@@ -100,8 +100,8 @@ int32_t planetComputeInfrastructurePoints(const CPlanet& planet)
     const bool imperial = planet.owner == OWNER_EMPIRE;
     float points = INFRASTRUCTURE_BASE_POINTS;
     if (imperial && !planet.coreWorld) points = INFRASTRUCTURE_BASE_POINTS / 2.0f;
-    points += static_cast<float>(static_cast<int32_t>(static_cast<float>(planet.labour) * INFRASTRUCTURE_POINTS_PER_LABOUR));
-    if (!imperial) return static_cast<int32_t>(points);
+    points += static_cast<float>(truncateToInt32(static_cast<float>(planet.labour) * INFRASTRUCTURE_POINTS_PER_LABOUR));
+    if (!imperial) return truncateToInt32(points);
     const int32_t percent = clampToInt32(int64_t{100} + planetGovernorInfrastructureBonus(planet) +
                                          game.taxLocalBudgetPercent + game.infrastructureBudgetPercent);
     return truncateToInt32(points * static_cast<float>(percent) / 100.0f);

@@ -61,7 +61,7 @@ void planetComputeLoyalty(int32_t planet)
     int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
     if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
     if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
-    p.rebelSupport = std::max(0, static_cast<int32_t>((100 - u) / 100.0f * (100 - loyalty)));
+    p.rebelSupport = std::max(0, truncateToInt32((100 - u) / 100.0f * (100 - loyalty)));
 }
 
 /** Makes a planet a core world; the houses share the fiefs again. */

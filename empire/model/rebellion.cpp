@@ -8,6 +8,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
@@ -173,7 +174,8 @@ void rebellionAddEventPoints(int32_t points)
         game.rebelPower = std::max(0, addSat(game.rebelPower, points));
     else
         game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, points));
-    game.turnCounters.rebelEventsThisTurn += static_cast<float>(points);
+    game.turnCounters.rebelEventsThisTurn =
+        floatAddSat(game.turnCounters.rebelEventsThisTurn, static_cast<float>(points), STATEFLOAT_REBEL_POINTS_LIMIT);
 }
 
 /** Developer cheat: the readiness at the threshold, so the next audience day starts a rebellion. */
@@ -249,7 +251,8 @@ void rebellionTurn()
 void rebellionOngoingTurn()
 {
     const int64_t suppression = static_cast<int64_t>(rebellionSuppressionPercent()) * rebellionBaseSuppression() / 100;
-    game.turnCounters.rebelSuppressionThisTurn -= static_cast<float>(suppression);
+    game.turnCounters.rebelSuppressionThisTurn = floatAddSat(game.turnCounters.rebelSuppressionThisTurn,
+                                                             -static_cast<float>(suppression), STATEFLOAT_REBEL_POINTS_LIMIT);
     game.rebelPrepStability = stabilityTerm();
     int32_t control = 0;
     for (int32_t m = 1; m <= REBELLION_MINISTRIES; ++m) {

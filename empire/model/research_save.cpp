@@ -1,6 +1,7 @@
 // research_save.cpp: the research rows of a saved game: the field rows, then the
 // technology rows, each as an int32 count followed by the raw records. A load parses
-// and checks them into a staging copy; the commit puts them over the rows that
+// and checks them into a staging copy (the check of the whole state, empire_check.cpp,
+// holds the rows to the same ranges); the commit puts them over the rows that
 // researchLoadReset built from the definitions (the effects, perks and tiers are not
 // saved and stay as built).
 #include <vector>

@@ -22,6 +22,7 @@
 #include "game/model/deftables.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
 #include "gui/model/icon_table.h"
@@ -552,7 +553,7 @@ void sizeAndHabitability(const CPlanet& p, int32_t x, int32_t y)
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(" Maximum Residents population "));
         richTextAppendIcon(rt, ICON_POP_RESIDENTS);
-        richTextAppendInt(rt, static_cast<int32_t>(static_cast<float>(p.popCapacity) * 0.25f));
+        richTextAppendInt(rt, truncateToInt32(static_cast<float>(p.popCapacity) * 0.25f));
         richTextAppendColored(rt, COLID_GREY, "m");
         planetTipNote(rt, "Habitability of a planet determines how many people can live on it and provide a bonus or a "
                           "penalty to cities output.");

@@ -282,7 +282,7 @@ void labourTooltip(CRichText& rt)
 void infrastructureTooltip(CRichText& rt, const CPlanet& p)
 {
     const int32_t base = p.coreWorld ? 100 : 50;
-    const int32_t fromPeople = static_cast<int32_t>(static_cast<float>(p.labour) * 0.01f);
+    const int32_t fromPeople = truncateToInt32(static_cast<float>(p.labour) * 0.01f);
     const auto line = [&rt](const char* label, int32_t value, bool percent) {
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(label));
@@ -303,7 +303,7 @@ void infrastructureTooltip(CRichText& rt, const CPlanet& p)
     line(" Total infrastructure points gain per turn ", planetComputeInfrastructurePoints(p), false);
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Stored infrastructure points: "));
-    richTextAppendInt(rt, static_cast<int32_t>(p.storedInfrastructure));
+    richTextAppendInt(rt, truncateToInt32(p.storedInfrastructure));
     planetTipNote(rt, "Infrastructure points are used by the planetary governor to improve planetary infrastructure "
                       "(which determines planetary development level and grant bonuses to cities output).");
 }

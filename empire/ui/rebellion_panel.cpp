@@ -10,6 +10,7 @@
 #include "empire/ui/empire_ui.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "gui/model/format.h"
 #include "gui/model/util.h"
 
@@ -75,9 +76,9 @@ void preparationTip(CRichText& rt)
     termLine(rt, " From Nobles secretly supporting rebels ", g.rebelPrepNobles, ICON_REBELS, false, true);
     termLine(rt, " Modified by Ministry of Internal Affairs ", g.rebelPrepMinistryPercent, ICON_REBELS, true, false);
     termLine(rt, " Modified by Noble Houses ", g.rebelPrepHousesPercent, ICON_REBELS, true, false);
-    termLine(rt, " Total (all above including modifiers) ", static_cast<int32_t>(g.rebelPrepLastTotal), ICON_REBELS,
+    termLine(rt, " Total (all above including modifiers) ", truncateToInt32(g.rebelPrepLastTotal), ICON_REBELS,
              false, false);
-    termLine(rt, " Events (not affected by modifiers) ", static_cast<int32_t>(g.turnCounters.rebelEventsThisTurn),
+    termLine(rt, " Events (not affected by modifiers) ", truncateToInt32(g.turnCounters.rebelEventsThisTurn),
              ICON_REBELS, false, false);
     richTextAppend(rt, "\n\n");
     houseList(rt, true);
@@ -122,12 +123,12 @@ void rebellionTip(CRichText& rt)
     termLine(rt, " Modified by Fleets' loyalty ", rebellionFleetsSuppressionPercent(), ICON_SPECOPS, true, false);
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, T("Last turn: "));
-    termLine(rt, " From Spec Ops rebel suppression ", static_cast<int32_t>(g.turnCounters.rebelSuppressionThisTurn),
+    termLine(rt, " From Spec Ops rebel suppression ", truncateToInt32(g.turnCounters.rebelSuppressionThisTurn),
              ICON_REBELS, false, false);
     termLine(rt, " From Stability ", g.rebelPrepStability, ICON_REBELS, false, true);
     termLine(rt, " From the Imperial Court ", g.rebelPrepCourt, ICON_REBELS, false, false);
     termLine(rt, " From Ministries control ", g.rebelMinistriesControl, ICON_REBELS, false, false);
-    termLine(rt, " From Events ", static_cast<int32_t>(g.turnCounters.rebelEventsThisTurn), ICON_REBELS, false, false);
+    termLine(rt, " From Events ", truncateToInt32(g.turnCounters.rebelEventsThisTurn), ICON_REBELS, false, false);
     const int32_t held = rebellionPlanetsHeld();
     richTextPrintf(rt, "\n\nPlanets under rebel control: %d", held);
     richTextPrintf(rt, "\nPlanets loyal to the Royal House: %d", owners[OWNER_EMPIRE].planetCount - held);

@@ -197,8 +197,8 @@ void endTurnDefenceAndLoyalty()
         p.maxDefences = home ? ow.maxDefencesHome : ow.maxDefences;
         p.maxTroops = home ? ow.maxTroopsHome : ow.maxTroops;
         if (o == OWNER_EMPIRE && planetHasConstruction(p, CONSTRUCTION_FORTRESS)) {
-            p.maxDefences = static_cast<int32_t>(p.maxDefences * SETUP_FORTRESS_DEFENCE_FACTOR);
-            p.maxTroops = static_cast<int32_t>(p.maxTroops * SETUP_FORTRESS_TROOPS_FACTOR);
+            p.maxDefences = truncateToInt32(p.maxDefences * SETUP_FORTRESS_DEFENCE_FACTOR);
+            p.maxTroops = truncateToInt32(p.maxTroops * SETUP_FORTRESS_TROOPS_FACTOR);
         }
         p.loyalty = 0;
         p.rebelSupport = 0;
@@ -224,7 +224,7 @@ void endTurnEmpireAverages()
     if (count > 0) {
         game.avgRebelSupport = static_cast<float>(rebels / count);
         game.avgLoyalty = static_cast<float>(loyalty / count);
-        game.happinessSources[8] = static_cast<int32_t>(governors / count * 1.0);
+        game.happinessSources[8] = truncateToInt32(governors / count * 1.0);
     } else {
         game.avgRebelSupport = 0.0f;
         game.avgLoyalty = 0.0f;

@@ -145,8 +145,8 @@ void newgameLoadOwners(const char* file, bool loadAll)
         if (o == OWNER_SPREADING_B) ow.reserved1308[6] = 1;  // byte 1314
         if (game.difficulty > 4) {
             const int32_t d = game.difficulty - 4;
-            ow.maxDefences = static_cast<int32_t>((1.0f + 0.1f * d) * ow.maxDefences);
-            ow.maxDefencesHome = static_cast<int32_t>((1.0f + 0.05f * d) * ow.maxDefencesHome);
+            ow.maxDefences = truncateToInt32((1.0f + 0.1f * d) * ow.maxDefences);
+            ow.maxDefencesHome = truncateToInt32((1.0f + 0.05f * d) * ow.maxDefencesHome);
         }
         if (o == OWNER_EMPIRE)
             ow.maxInfrastructureLevel = 1;

@@ -92,8 +92,8 @@ void colonizationTurn()
                     colonizedNeighbour = true;
             }
             const float rate = (100.0f + static_cast<float>(empire.OSTAT[OSTAT_OUTPOST_SPEED])) / 100.0f;
-            const int32_t gain = static_cast<int32_t>(rate * (colonizedNeighbour ? 40.0f : 20.0f));
-            int32_t progress = p.outpostProgress + gain;
+            const int32_t gain = truncateToInt32(rate * (colonizedNeighbour ? 40.0f : 20.0f));
+            int32_t progress = addSat(p.outpostProgress, gain);
             if (progress >= 100) {
                 progress = 100;
                 p.expansionTarget = 0;
@@ -285,7 +285,7 @@ void endTurnPlanetDevelopment()
 
         const float points = ow.civilized ? planetComputeInfrastructurePoints(p) : 0.0f;
         p.storedInfrastructure = std::min(p.storedInfrastructure + points, 1000.0f);
-        const int32_t n = static_cast<int32_t>(p.storedInfrastructure / 50.0f);
+        const int32_t n = truncateToInt32(p.storedInfrastructure / 50.0f);
         if (n > 0 && ow.civilized) {
             int32_t amount = n;
             bool paid = false;
@@ -387,7 +387,7 @@ void endTurnOwnerTotals()
         ow.refinedMinerals = F;
         ow.economyPoints = addSat(early, ow.citiesOutput);
         ow.coreOutput = ow.coreCitiesOutput;
-        ow.manufacturingOutput = manufacturingOutputOf(F, static_cast<int32_t>(ow.economyPoints * 0.005));
+        ow.manufacturingOutput = manufacturingOutputOf(F, truncateToInt32(ow.economyPoints * 0.005));
     }
     COwner& empire = owners[OWNER_EMPIRE];
     empire.foodRequired = turnTrunc(foodRequired);

@@ -112,7 +112,7 @@ void victoryDescribeAll(const CVictoryState& s, const VictoryLineFn& victoryDefi
                       textFormat("Current Terran population %sm", formatThousands(s.population).c_str()),
                       s.population >= needed);
     }
-    const std::string loyalty = textFormat("Current average planets' loyalty %d%%", static_cast<int32_t>(s.loyalty));
+    const std::string loyalty = textFormat("Current average planets' loyalty %d%%", truncateToInt32(s.loyalty));
     victoryDefine(13, "Average planets' loyalty 60%", loyalty, s.loyalty >= 60.0f);
     victoryDefine(14, "Average planets' loyalty 80%", loyalty, s.loyalty >= 80.0f);
     victoryDefine(15, "Never let any rebellion to happen", "", s.rebellions == 0);

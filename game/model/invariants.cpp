@@ -1,13 +1,15 @@
 // invariants.cpp: the invariants of the game records (see invariants.h).
 #include "game/model/invariants.h"
 
-#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <limits>
 
 #include "game/model/planet_rules.h"
 #include "game/model/records_save.h"
+#include "game/model/save_stream.h"
 
 namespace {
 
@@ -19,16 +21,69 @@ constexpr int32_t INVARIANT_LANES_MAX = 8;
 /** Beyond the turns of any game (the counters that count from the turn stay far from
  *  their limits below it). */
 constexpr int32_t INVARIANT_TURN_MAX = 1000000;
+/** Difficulty levels. */
+constexpr int32_t INVARIANT_DIFFICULTY_FIRST = 1;
+constexpr int32_t INVARIANT_DIFFICULTY_LAST = 9;
+/** Highest house number a planet's fief may name. */
+constexpr int32_t INVARIANT_HOUSE_LAST = 7;
+/** A planet's position: the galaxy is drawn within 990 map units of its centre at 0, 0;
+ *  the star map's sums and products on positions stay far from the int32 limit below this. */
+constexpr int32_t INVARIANT_POSITION_LIMIT = 100000;
+/** Cities of a planet: its maximum is a few hundred at most (the type's base, doubled for
+ *  a core world, + 50 for a megalopolis, + 30 for the capital); the turn abandons any
+ *  above it and grows one a turn below it. */
+constexpr int32_t INVARIANT_CITIES_LIMIT = 100000;
 
-/** The first float of the list that is not a number: its index, or -1. */
-int32_t firstNotNumber(std::initializer_list<float> values)
+// The ranges of the saved floats of the game records (the economy's and the rebellion's
+// are the planets' part of the check, empire/model/empire_check.cpp).
+
+/** Factors set at a new game: the relative difficulty (the balance file's factor of the
+ *  level, 1.75 at most as shipped, x 16 at the hardest extra difficulty) and the score
+ *  multiplier (2.5 at most as shipped); far above anything a balance file sets. */
+constexpr float INVARIANT_SETUP_FACTOR_MAX = 1000.0f;
+/** The owners' growth, owner and military factors: 1.0, 0.8 to 1.8 for the military
+ *  factor of races and the Mechatrons; nothing in the game changes them later. */
+constexpr float INVARIANT_OWNER_FACTOR_MAX = 100.0f;
+/** Research points of the Empire before the field shares: its own 20, the planets' at most
+ *  33.25 (their terms are capped), 0.4 per blue sun and 0.5 per black hole of at most
+ *  1023 systems. */
+constexpr float INVARIANT_RESEARCH_POINTS_MAX = 1000.0f;
+/** The court value (15.0, a constant of the game record) and the ministries' efficiencies:
+ *  the minister's effective Competence (at most 33) x 0.3 .. 1.7, 0 for a vacant ministry,
+ *  16.0 in the slot of no ministry. */
+constexpr float INVARIANT_COURT_VALUE_MAX = 1000.0f;
+/** Legislation points a turn from one source: 1 base, 0.05 per relations level of seven
+ *  houses, 0.5 from stability, the council's 2 and -0.5, the effect totals of the
+ *  definitions (a few points). */
+constexpr float INVARIANT_LEGISLATION_TERM_LIMIT = 1000.0f;
+/** Percent: the averages of the Empire's planets' rebel support and loyalty. */
+constexpr float INVARIANT_PERCENT_MAX = 100.0f;
+/** A planet's development level: its best 100 infrastructure units, each worth at most
+ *  3 + 0.25 x 8 (level 9) hundredths. */
+constexpr float INVARIANT_DEVELOPMENT_MAX = 5.0f;
+/** Stored infrastructure points: the turn adds the planet's points (never negative) and
+ *  caps them at 1000, and takes 50 per level gained from points it holds. */
+constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
+/** Culture shares: fractions of a planet's people. */
+constexpr float INVARIANT_SHARE_MAX = 1.0f;
+/** The owners' cultural power (0; the developer's aliens screen adds one a click). */
+constexpr float INVARIANT_CULTURAL_POWER_MAX = 1.0e6f;
+/** The average tonnage of an owner's squadrons: a squadron holds twelve ships of at most 12
+ *  tonnes (144). */
+constexpr float INVARIANT_TONNAGE_MAX = 1000.0f;
+/** The last turn's offensives and emergency offensives of an alien race: its budget x 1.25
+ *  twice (late in the game); the emergency pool holds at most its cap (6 or 12) and that. */
+constexpr float INVARIANT_AI_POOL_MAX = 2.0f * STATEFLOAT_AI_BUDGET_LIMIT;
+
+/** The first owner text of the record without its end, or null. */
+const char* ownerTextUnterminated(const COwner& ow)
 {
-    int32_t i = 0;
-    for (float v : values) {
-        if (!std::isfinite(v)) return i;
-        ++i;
-    }
-    return -1;
+    if (!saveTextTerminated(ow.name, sizeof ow.name)) return "name";
+    if (!saveTextTerminated(ow.crest, sizeof ow.crest)) return "crest";
+    if (!saveTextTerminated(ow.crestSmall, sizeof ow.crestSmall)) return "small crest";
+    if (!saveTextTerminated(ow.portrait, sizeof ow.portrait)) return "portrait";
+    if (!saveTextTerminated(ow.portraitBackground, sizeof ow.portraitBackground)) return "portrait background";
+    return nullptr;
 }
 
 /** The invariants of one planet. */
@@ -45,28 +100,74 @@ std::string planetBroken(const CPlanet& p, int32_t i, int32_t planetCount)
     for (int32_t r = 0; r < POP_SLOTS; ++r)
         if (p.population[r] < 0)
             return stateCheckFailed("population", "planet %d race %d population %d", i, r, p.population[r]);
-    if (p.cities < 0 || p.abandonedCities < 0 || p.ruinedCities < 0)
+    if (p.cities < 0 || p.cities > INVARIANT_CITIES_LIMIT || p.abandonedCities < 0 || p.ruinedCities < 0)
         return stateCheckFailed("cities", "planet %d cities %d, abandoned %d, ruined %d", i, p.cities,
                                 p.abandonedCities, p.ruinedCities);
     if (p.rebelSupport < 0) return stateCheckFailed("rebel support", "planet %d rebel support %d", i, p.rebelSupport);
     if (p.loyalty < 0 && p.owner == OWNER_EMPIRE) return stateCheckFailed("loyalty", "planet %d loyalty %d", i, p.loyalty);
     if (p.commBand < INVARIANT_COMMBAND_FIRST || p.commBand > INVARIANT_COMMBAND_LAST)
         return stateCheckFailed("communication band", "planet %d band %d", i, p.commBand);
-    const int32_t nan = firstNotNumber({p.developmentLevel, p.storedInfrastructure, p.cultureShares[0],
-                                        p.cultureShares[1], p.cultureShares[2], p.cultureShares[3],
-                                        p.cultureShares[4], p.cultureShares[5], p.cultureShares[6]});
-    if (nan >= 0) return stateCheckFailed("planet numbers", "planet %d float %d is not a number", i, nan);
     if (p.systemKind == SYSTEMKIND_NORMAL && (p.type < 1 || p.type > PLANETTYPE_LAST))
         return stateCheckFailed("planet type", "planet %d type %d", i, p.type);
     return "";
 }
 
-/** The invariants of one owner. */
-std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
+/** What every planet slot keeps, planet 0 included: the texts, ids and positions a load
+ *  checks, and the saved floats in the ranges play gives them. */
+std::string planetRecordBroken(const CPlanet& p, int32_t i)
 {
+    if (!saveTextTerminated(p.name, sizeof p.name))
+        return stateCheckFailed("planet name", "planet %d name without its end", i);
+    if (p.fiefHouse < 0 || p.fiefHouse > INVARIANT_HOUSE_LAST)
+        return stateCheckFailed("fief house", "planet %d fief house %d", i, p.fiefHouse);
+    if (p.x < -INVARIANT_POSITION_LIMIT || p.x > INVARIANT_POSITION_LIMIT || p.y < -INVARIANT_POSITION_LIMIT ||
+        p.y > INVARIANT_POSITION_LIMIT)
+        return stateCheckFailed("planet position", "planet %d at %d, %d", i, p.x, p.y);
+    const float share = INVARIANT_SHARE_MAX;
+    return stateFloatsBroken(
+        "planet numbers", "planet", i,
+        {{"development level", p.developmentLevel, 0.0f, INVARIANT_DEVELOPMENT_MAX},
+         {"stored infrastructure", p.storedInfrastructure, 0.0f, INVARIANT_STORED_INFRASTRUCTURE_MAX},
+         {"culture share 1", p.cultureShares[0], 0.0f, share}, {"culture share 2", p.cultureShares[1], 0.0f, share},
+         {"culture share 3", p.cultureShares[2], 0.0f, share}, {"culture share 4", p.cultureShares[3], 0.0f, share},
+         {"culture share 5", p.cultureShares[4], 0.0f, share}, {"culture share 6", p.cultureShares[5], 0.0f, share},
+         {"culture share 7", p.cultureShares[6], 0.0f, share}});
+}
+
+/** What every owner slot keeps, owner 0 included: the texts and ids a load checks, and the
+ *  saved floats in the ranges play gives them. (The diplomacy meters are bounded by the
+ *  military's part of the check; here they are numbers.) */
+std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
+{
+    if (const char* text = ownerTextUnterminated(ow))
+        return stateCheckFailed("owner texts", "owner %d %s without its end", o, text);
     if (ow.race < 0 || ow.race >= POP_SLOTS) return stateCheckFailed("owner race", "owner %d race %d", o, ow.race);
     if (ow.homePlanet < 0 || ow.homePlanet >= planetCount)
         return stateCheckFailed("home planet", "owner %d home planet %d", o, ow.homePlanet);
+    if (ow.protectorOwner < 0 || ow.protectorOwner >= OWNER_SLOTS)
+        return stateCheckFailed("owner protector", "owner %d protector %d", o, ow.protectorOwner);
+    const float meterLimit = std::numeric_limits<float>::max();
+    return stateFloatsBroken(
+        "owner numbers", "owner", o,
+        {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
+         {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
+         {"military factor", ow.militaryFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
+         {"cultural power", ow.culturalPower, 0.0f, INVARIANT_CULTURAL_POWER_MAX},
+         {"influence progress", ow.diplomacyProgress[DIPLOPROGRESS_INFLUENCE], -meterLimit, meterLimit},
+         {"infiltration progress", ow.diplomacyProgress[DIPLOPROGRESS_INFILTRATION], -meterLimit, meterLimit},
+         {"treaty progress", ow.diplomacyProgress[DIPLOPROGRESS_TREATY], -meterLimit, meterLimit},
+         {"military budget", ow.budget, 0.0f, STATEFLOAT_AI_BUDGET_LIMIT},
+         {"military budget copy", ow.budgetCopy, 0.0f, STATEFLOAT_AI_BUDGET_LIMIT},
+         {"offensives stored", ow.offensivesStored, 0.0f, STATEFLOAT_OFFENSIVES_LIMIT},
+         {"offensives last turn", ow.offensivesLastTurn, 0.0f, INVARIANT_AI_POOL_MAX},
+         {"emergency offensives stored", ow.emergencyStored, 0.0f, INVARIANT_AI_POOL_MAX},
+         {"emergency offensives last turn", ow.emergencyLastTurn, 0.0f, INVARIANT_AI_POOL_MAX},
+         {"average squadron tonnage", ow.averageSquadronTonnage, 0.0f, INVARIANT_TONNAGE_MAX}});
+}
+
+/** The invariants of one owner in play (owners 1..30). */
+std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
+{
     if (ow.planetCount < 0 || ow.planetCount >= planetCount)
         return stateCheckFailed("owner planets", "owner %d holds %d planets of %d", o, ow.planetCount, planetCount - 1);
     if (ow.populationOwnRace < 0 || ow.populationOtherRaces < 0 || ow.populationRobots < 0)
@@ -75,12 +176,39 @@ std::string ownerBroken(const COwner& ow, int32_t o, int32_t planetCount)
     for (int32_t k = 0; k < BONUSTABLE_SIZE; ++k)
         if (ow.OSTATDefault[k] < -BONUSTABLE_DEFAULT_LIMIT || ow.OSTATDefault[k] > BONUSTABLE_DEFAULT_LIMIT)
             return stateCheckFailed("bonus tables", "owner %d default %d of %d", o, k, ow.OSTATDefault[k]);
-    const int32_t nan = firstNotNumber({ow.growthFactor, ow.ownerFactor, ow.militaryFactor, ow.diplomacyProgress[0],
-                                        ow.diplomacyProgress[1], ow.diplomacyProgress[2], ow.offensivesStored,
-                                        ow.offensivesLastTurn, ow.emergencyStored, ow.emergencyLastTurn,
-                                        ow.averageSquadronTonnage, ow.budget, ow.budgetCopy, ow.culturalPower});
-    if (nan >= 0) return stateCheckFailed("owner numbers", "owner %d float %d is not a number", o, nan);
     return "";
+}
+
+/** The game record's floats (the economy's and the rebellion's are checked with the
+ *  planets, empire/model/empire_check.cpp). */
+std::string gameFloatsBroken(const CGame& g)
+{
+    const float stock = STATEFLOAT_STOCK_LIMIT;
+    const float term = INVARIANT_LEGISLATION_TERM_LIMIT;
+    std::string broken = stateFloatsBroken(
+        "game numbers", nullptr, 0,
+        {{"relative difficulty", g.relativeDifficulty, 0.0f, INVARIANT_SETUP_FACTOR_MAX},
+         {"score multiplier", g.scoreMultiplier, 0.0f, INVARIANT_SETUP_FACTOR_MAX},
+         {"focus points", g.focusPoints, -stock, stock},
+         {"research from the Empire", g.empirePoints, 0.0f, INVARIANT_RESEARCH_POINTS_MAX},
+         {"research from planets", g.planetPoints, 0.0f, INVARIANT_RESEARCH_POINTS_MAX},
+         {"research from blue suns", g.researchFromBlueSuns, 0.0f, INVARIANT_RESEARCH_POINTS_MAX},
+         {"research from black holes", g.researchFromBlackHoles, 0.0f, INVARIANT_RESEARCH_POINTS_MAX},
+         {"court value", g.courtValue, 0.0f, INVARIANT_COURT_VALUE_MAX},
+         {"legislation", g.legislation, -stock, stock},
+         {"legislation gain", g.legislationGain, -stock, stock},
+         {"legislation from events", g.turnCounters.legislationFromEvents, -stock, stock},
+         {"base legislation", g.legislationBase, -term, term},
+         {"legislation from houses", g.legislationFromHouses, -term, term},
+         {"legislation from stability", g.legislationFromStability, -term, term},
+         {"legislation from the council", g.legislationFromCouncil, -term, term},
+         {"legislation points bonus", g.legislationPointsBonus, -term, term},
+         {"average rebel support", g.avgRebelSupport, 0.0f, INVARIANT_PERCENT_MAX},
+         {"average loyalty", g.avgLoyalty, 0.0f, INVARIANT_PERCENT_MAX}});
+    for (int32_t d = 0; d < static_cast<int32_t>(std::size(g.departments)) && broken.empty(); ++d)
+        broken = stateFloatsBroken("game numbers", "ministry", d,
+                                   {{"efficiency", g.departments[d].efficiency, 0.0f, INVARIANT_COURT_VALUE_MAX}});
+    return broken;
 }
 
 }  // namespace
@@ -96,12 +224,26 @@ std::string stateCheckFailed(const char* check, const char* format, ...)
     return std::string(check) + ": " + detail;
 }
 
+/** The first float of the list outside its range, as a line. */
+std::string stateFloatsBroken(const char* check, const char* record, int32_t index,
+                              std::initializer_list<CStateFloat> floats)
+{
+    for (const CStateFloat& f : floats) {
+        if (f.value >= f.lo && f.value <= f.hi) continue;
+        const double v = f.value, lo = f.lo, hi = f.hi;
+        if (record == nullptr) return stateCheckFailed(check, "%s %g outside %g..%g", f.name, v, lo, hi);
+        return stateCheckFailed(check, "%s %d %s %g outside %g..%g", record, index, f.name, v, lo, hi);
+    }
+    return "";
+}
+
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive()
 {
     CGameRecordsView v;
     v.game = &game;
     v.rules = &rules;
+    v.pops = pops;
     v.owners = owners;
     v.diplomacy = &diplomacy[0][0];
     v.planets = planets;
@@ -119,16 +261,32 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
     const int32_t n = records.planetCount;
     if (records.game == nullptr || records.owners == nullptr || records.planets == nullptr) return "records: none";
     if (n < 2 || n > PLANET_HARD_NUM) return stateCheckFailed("planet count", "%d", n);
-    for (int32_t i = 1; i < n; ++i) {
-        std::string broken = planetBroken(records.planets[i], i, n);
+    for (int32_t i = 0; i < n; ++i) {
+        std::string broken = planetRecordBroken(records.planets[i], i);
+        if (broken.empty() && i > 0) broken = planetBroken(records.planets[i], i, n);
         if (!broken.empty()) return broken;
     }
-    for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
-        std::string broken = ownerBroken(records.owners[o], o, n);
+    for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
+        std::string broken = ownerRecordBroken(records.owners[o], o, n);
+        if (broken.empty() && o > 0) broken = ownerBroken(records.owners[o], o, n);
         if (!broken.empty()) return broken;
     }
+    for (int32_t r = 0; r < POP_SLOTS && records.pops != nullptr; ++r)
+        if (!saveTextTerminated(records.pops[r].name, sizeof records.pops[r].name) ||
+            !saveTextTerminated(records.pops[r].namePlural, sizeof records.pops[r].namePlural))
+            return stateCheckFailed("race names", "race %d name without its end", r);
     const CGame& g = *records.game;
     if (g.capitalPlanet < 0 || g.capitalPlanet >= n) return stateCheckFailed("capital", "planet %d", g.capitalPlanet);
+    if (g.secondaryCapitalPlanet < 0 || g.secondaryCapitalPlanet >= n || g.explorationCentre < 0 ||
+        g.explorationCentre >= n)
+        return stateCheckFailed("capital", "secondary capital %d, exploration centre %d", g.secondaryCapitalPlanet,
+                                g.explorationCentre);
+    if (g.difficulty < INVARIANT_DIFFICULTY_FIRST || g.difficulty > INVARIANT_DIFFICULTY_LAST)
+        return stateCheckFailed("difficulty", "%d outside %d..%d", g.difficulty, INVARIANT_DIFFICULTY_FIRST,
+                                INVARIANT_DIFFICULTY_LAST);
+    if (!saveTextTerminated(g.customDynasty.houseName, sizeof g.customDynasty.houseName) ||
+        !saveTextTerminated(g.customDynasty.rulerName, sizeof g.customDynasty.rulerName))
+        return stateCheckFailed("dynasty names", "the dynasty or ruler name without its end");
     if (g.seed < GAMESEED_MIN || g.seed > GAMESEED_MAX)
         return stateCheckFailed("game seed", "%d outside %d..%d", g.seed, GAMESEED_MIN, GAMESEED_MAX);
     if (g.turn < 0 || g.turn > INVARIANT_TURN_MAX)
@@ -142,15 +300,5 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
             return stateCheckFailed("audience frequency", "every %d turns outside %d..%d", frequency,
                                     AUDIENCEFREQUENCY_QUICK, AUDIENCEFREQUENCY_LONG);
     }
-    const int32_t nan = firstNotNumber({g.relativeDifficulty, g.scoreMultiplier, g.focusPoints, g.researchFromBlueSuns,
-                                        g.researchFromBlackHoles, g.courtValue, g.legislation, g.legislationGain,
-                                        g.avgRebelSupport, g.avgLoyalty});
-    if (nan >= 0) return stateCheckFailed("game numbers", "float %d is not a number", nan);
-    // The difficulty's factor and the research of blue suns and black holes (sums of
-    // positive shares) are never negative.
-    if (g.relativeDifficulty < 0.0f || g.researchFromBlueSuns < 0.0f || g.researchFromBlackHoles < 0.0f)
-        return stateCheckFailed("game numbers", "relative difficulty %g, research from blue suns %g, black holes %g",
-                                static_cast<double>(g.relativeDifficulty), static_cast<double>(g.researchFromBlueSuns),
-                                static_cast<double>(g.researchFromBlackHoles));
-    return "";
+    return gameFloatsBroken(g);
 }

@@ -1,6 +1,7 @@
 // invariants.h: the invariants the game records keep at any time in a game: no negative
 // populations, cities or stocks, counts consistent with the records, every stored float a
-// number. They are the base's part of the check of the whole game state (the flow's
+// number within the range play gives it, every stored id and text as a load accepts it.
+// They are the base's part of the check of the whole game state (the flow's
 // gameStateCheck, game/flow/state_check.h), which the loader runs on a staged file before
 // it replaces the running game and the soak runs after every turn; each subsystem adds
 // its own part through its services header.
@@ -10,6 +11,7 @@
 // line that starts with the check's name: "population: planet 5 race 3 population -16".
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/log.h"
@@ -24,6 +26,7 @@ constexpr int32_t STATECOPY_STAGED = 1;  ///< the staging copies of the load in 
 struct CGameRecordsView {
     const CGame* game = nullptr;
     const CRules* rules = nullptr;
+    const CPop* pops = nullptr;               ///< POP_SLOTS records
     const COwner* owners = nullptr;           ///< OWNER_SLOTS records
     const CDiplomacy* diplomacy = nullptr;    ///< OWNER_SLOTS x OWNER_SLOTS, row-major [a][b]
     const CPlanet* planets = nullptr;         ///< planetCount records, planet 0 included
@@ -35,6 +38,40 @@ struct CGameRecordsView {
     /** Planet i as owner o sees it (i 0..planetCount-1, o 0..OWNER_SLOTS-1). */
     const CPlanetOwner& planetOwner(int32_t i, int32_t o) const { return planetOwners[i * OWNER_SLOTS + o]; }
 };
+
+// [SECTION] The ranges of the saved floats
+
+/** The saved stocks that the rules leave unclamped: the Emperor's focus points, the
+ *  legislation points with their gain, corruption from events. Audience effects, actions
+ *  and the turns move them by at most some hundreds a turn, so that no game comes near
+ *  this; their additions stop at it (floatAddSat, game/model/rules.h). */
+constexpr float STATEFLOAT_STOCK_LIMIT = 1.0e7f;
+/** A turn's rebel points (the preparation change of the turn, the points of its audience
+ *  events, its Spec Ops suppression): an int32 change, int32 audience amounts added up
+ *  (stopped here), or a suppression percent at the int32 limit times a base of at most
+ *  300 (7.7e9). */
+constexpr float STATEFLOAT_REBEL_POINTS_LIMIT = 1.0e10f;
+/** An alien race's military budget: its luxury share (at most 1) x (industry / 100 x 0.05
+ *  + 0.05), the industry an int32: at most 1,073,742. */
+constexpr float STATEFLOAT_AI_BUDGET_LIMIT = 2.0e6f;
+/** The offensives an alien race keeps in store: it gains its budget, x 1.25 twice late in
+ *  the game (at most 1,677,722 a turn), and spends one per offensive; the gain stops here. */
+constexpr float STATEFLOAT_OFFENSIVES_LIMIT = 1.0e9f;
+
+/** A saved float, its name and the range the game keeps it in. */
+struct CStateFloat {
+    const char* name;
+    float value;
+    float lo;
+    float hi;
+};
+
+/** "" when every float of the list lies in its range, else the line of the first that does
+ *  not (NaN and the infinities lie in none): "<check>: <name> <value> outside <lo>..<hi>",
+ *  the name after the record's ("planet 5 stored infrastructure ...") when record is not
+ *  null. */
+std::string stateFloatsBroken(const char* check, const char* record, int32_t index,
+                              std::initializer_list<CStateFloat> floats);
 
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive();

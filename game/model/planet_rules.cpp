@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/model/galaxy.h"
+#include "game/model/rules.h"
 
 // [SECTION] Tables and helpers
 
@@ -125,7 +126,7 @@ void planetsCommRangeBands()
     const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
     game.commRange = R0;
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
-    const int32_t R = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
+    const int32_t R = truncateToInt32((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
     struct CTowerAt {
         int32_t x, y;
     };

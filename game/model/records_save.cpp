@@ -247,6 +247,7 @@ CGameRecordsView saveStagedRecords()
     CGameRecordsView v;
     v.game = &s.game;
     v.rules = &s.rules;
+    v.pops = s.pops;
     v.owners = s.owners;
     v.diplomacy = &s.diplomacy[0][0];
     v.planets = s.planets.data();

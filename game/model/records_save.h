@@ -50,7 +50,9 @@ void reportsLoadCommit();
 /** Checks the texts and the stored ids of the staged records that the game uses as
  *  indices, and replaces stored owner file names that are not data files; failures are
  *  recorded in the reader. (Person ids are checked by the personnel block; the values
- *  the records hold, by the check of the whole state, game/model/invariants.h.) */
+ *  the records hold, by the check of the whole state, game/model/invariants.h, which
+ *  holds these texts and ids to the same ranges, so that the turns that check it prove
+ *  that play keeps them.) */
 void recordsLoadCheck(CSaveReader& in);
 /** Drops the staging copy of all the blocks above (every one of them discards it). */
 void recordsLoadDiscard();

@@ -31,6 +31,20 @@ inline int32_t addSat(int32_t a, int64_t b) { return clampToInt32(static_cast<in
 /** a x b saturated at the int32 range. */
 inline int32_t mulSat(int32_t a, int32_t b) { return clampToInt32(static_cast<int64_t>(a) * b); }
 
+/** v + delta kept within -limit..limit: the saved stocks that the rules leave unclamped
+ *  (focus points, legislation, ...) stop at the bound the check of the game state holds
+ *  them to (game/model/invariants.h), far beyond any game, so that no turn carries a
+ *  loaded value out of what a load accepts or to infinity. A delta that is not a number
+ *  leaves v as it was. */
+inline float floatAddSat(float v, double delta, float limit)
+{
+    const double sum = static_cast<double>(v) + delta;
+    if (std::isnan(sum)) return v;
+    if (sum > limit) return limit;
+    if (sum < -static_cast<double>(limit)) return -limit;
+    return static_cast<float>(sum);
+}
+
 /** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
  *  shared buffer that the next such call overwrites. */
 const char* gameModeGetName(int32_t mode);

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
@@ -116,7 +117,7 @@ void aiBudgets()
         }
         ow.offensivesLastTurn = x;
         ow.emergencyStored = std::min(ow.emergencyStored, cap) + (halved ? x : 0.0f);
-        ow.offensivesStored += x;
+        ow.offensivesStored = floatAddSat(ow.offensivesStored, x, STATEFLOAT_OFFENSIVES_LIMIT);
     }
 }
 

@@ -234,6 +234,14 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, ore)), INT32_MIN); }},
         {"planets", "ground defences beyond any planet's", GAMELOAD_BAD_VALUE, "forces",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(50, offsetof(CPlanet, defences)), INT32_MAX); }},
+        {"planets", "rebels holding a planet after the rebellion, the tribunal pending", GAMELOAD_BAD_VALUE,
+         "without a rebellion",
+         [&](std::vector<uint8_t>& b) {
+             b[planet(capital == 9 ? 10 : 9, offsetof(CPlanet, rebelHeld))] = 1;
+             b[game_(offsetof(CGame, tribunalPending))] = 1;
+         }},
+        {"game", "rebellion flag 202", GAMELOAD_BAD_VALUE, "rebellion flag",
+         [&](std::vector<uint8_t>& b) { b[game_(offsetof(CGame, rebellionActive))] = 202; }},
         {"planets", "nine lanes", GAMELOAD_BAD_INDEX, "lane count",
          [&](std::vector<uint8_t>& b) { b[planet(7, offsetof(CPlanet, laneCount))] = 9; }},
 
