@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
-#include <limits>
 
 #include "game/model/planet_rules.h"
 #include "game/model/records_save.h"
@@ -41,8 +40,7 @@ constexpr int32_t INVARIANT_CITIES_LIMIT = 100000;
  *  level, 1.75 at most as shipped, x 16 at the hardest extra difficulty) and the score
  *  multiplier (2.5 at most as shipped); far above anything a balance file sets. */
 constexpr float INVARIANT_SETUP_FACTOR_MAX = 1000.0f;
-/** The owners' growth, owner and military factors: 1.0, 0.8 to 1.8 for the military
- *  factor of races and the Mechatrons; nothing in the game changes them later. */
+/** The owners' growth and owner factors: 1.0; nothing in the game changes them later. */
 constexpr float INVARIANT_OWNER_FACTOR_MAX = 100.0f;
 /** Research points of the Empire before the field shares: its own 20, the planets' at most
  *  33.25 (their terms are capped), 0.4 per blue sun and 0.5 per black hole of at most
@@ -68,12 +66,6 @@ constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
 constexpr float INVARIANT_SHARE_MAX = 1.0f;
 /** The owners' cultural power (0; the developer's aliens screen adds one a click). */
 constexpr float INVARIANT_CULTURAL_POWER_MAX = 1.0e6f;
-/** The average tonnage of an owner's squadrons: a squadron holds twelve ships of at most 12
- *  tonnes (144). */
-constexpr float INVARIANT_TONNAGE_MAX = 1000.0f;
-/** The last turn's offensives and emergency offensives of an alien race: its budget x 1.25
- *  twice (late in the game); the emergency pool holds at most its cap (6 or 12) and that. */
-constexpr float INVARIANT_AI_POOL_MAX = 2.0f * STATEFLOAT_AI_BUDGET_LIMIT;
 
 /** The first owner text of the record without its end, or null. */
 const char* ownerTextUnterminated(const COwner& ow)
@@ -135,8 +127,9 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
 }
 
 /** What every owner slot keeps, owner 0 included: the texts and ids a load checks, and the
- *  saved floats in the ranges play gives them. (The diplomacy meters are bounded by the
- *  military's part of the check; here they are numbers.) */
+ *  saved floats in the ranges play gives them. (The diplomacy meters and the alien races'
+ *  military factor, budgets, offensive pools and squadron tonnage are the military's part
+ *  of the check, military/model/military_check.cpp.) */
 std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
 {
     if (const char* text = ownerTextUnterminated(ow))
@@ -146,23 +139,11 @@ std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
         return stateCheckFailed("home planet", "owner %d home planet %d", o, ow.homePlanet);
     if (ow.protectorOwner < 0 || ow.protectorOwner >= OWNER_SLOTS)
         return stateCheckFailed("owner protector", "owner %d protector %d", o, ow.protectorOwner);
-    const float meterLimit = std::numeric_limits<float>::max();
     return stateFloatsBroken(
         "owner numbers", "owner", o,
         {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
          {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
-         {"military factor", ow.militaryFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
-         {"cultural power", ow.culturalPower, 0.0f, INVARIANT_CULTURAL_POWER_MAX},
-         {"influence progress", ow.diplomacyProgress[DIPLOPROGRESS_INFLUENCE], -meterLimit, meterLimit},
-         {"infiltration progress", ow.diplomacyProgress[DIPLOPROGRESS_INFILTRATION], -meterLimit, meterLimit},
-         {"treaty progress", ow.diplomacyProgress[DIPLOPROGRESS_TREATY], -meterLimit, meterLimit},
-         {"military budget", ow.budget, 0.0f, STATEFLOAT_AI_BUDGET_LIMIT},
-         {"military budget copy", ow.budgetCopy, 0.0f, STATEFLOAT_AI_BUDGET_LIMIT},
-         {"offensives stored", ow.offensivesStored, 0.0f, STATEFLOAT_OFFENSIVES_LIMIT},
-         {"offensives last turn", ow.offensivesLastTurn, 0.0f, INVARIANT_AI_POOL_MAX},
-         {"emergency offensives stored", ow.emergencyStored, 0.0f, INVARIANT_AI_POOL_MAX},
-         {"emergency offensives last turn", ow.emergencyLastTurn, 0.0f, INVARIANT_AI_POOL_MAX},
-         {"average squadron tonnage", ow.averageSquadronTonnage, 0.0f, INVARIANT_TONNAGE_MAX}});
+         {"cultural power", ow.culturalPower, 0.0f, INVARIANT_CULTURAL_POWER_MAX}});
 }
 
 /** The invariants of one owner in play (owners 1..30). */

@@ -51,12 +51,6 @@ constexpr float STATEFLOAT_STOCK_LIMIT = 1.0e7f;
  *  (stopped here), or a suppression percent at the int32 limit times a base of at most
  *  300 (7.7e9). */
 constexpr float STATEFLOAT_REBEL_POINTS_LIMIT = 1.0e10f;
-/** An alien race's military budget: its luxury share (at most 1) x (industry / 100 x 0.05
- *  + 0.05), the industry an int32: at most 1,073,742. */
-constexpr float STATEFLOAT_AI_BUDGET_LIMIT = 2.0e6f;
-/** The offensives an alien race keeps in store: it gains its budget, x 1.25 twice late in
- *  the game (at most 1,677,722 a turn), and spends one per offensive; the gain stops here. */
-constexpr float STATEFLOAT_OFFENSIVES_LIMIT = 1.0e9f;
 
 /** A saved float, its name and the range the game keeps it in. */
 struct CStateFloat {

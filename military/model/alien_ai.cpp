@@ -117,7 +117,7 @@ void aiBudgets()
         }
         ow.offensivesLastTurn = x;
         ow.emergencyStored = std::min(ow.emergencyStored, cap) + (halved ? x : 0.0f);
-        ow.offensivesStored = floatAddSat(ow.offensivesStored, x, STATEFLOAT_OFFENSIVES_LIMIT);
+        ow.offensivesStored += x;
     }
 }
 

@@ -137,10 +137,6 @@ TEST_F(SaveFloatsTest, FloatsNoGameHoldsAreRefusedWithTheirCheckNamed)
                   false),
         ownerFloat("growth factor", race, offsetof(COwner, growthFactor), "owner numbers: owner 16 growth factor"),
         ownerFloat("cultural power", OWNER_EMPIRE, offsetof(COwner, culturalPower), "owner 1 cultural power"),
-        ownerFloat("military budget", race, offsetof(COwner, budget), "owner 16 military budget"),
-        ownerFloat("offensives stored", race, offsetof(COwner, offensivesStored), "owner 16 offensives stored"),
-        ownerFloat("average squadron tonnage", race, offsetof(COwner, averageSquadronTonnage), "average squadron tonnage"),
-        ownerFloat("the blank owner's military factor", 0, offsetof(COwner, militaryFactor), "owner 0 military factor"),
         planetFloat("development level", capital, offsetof(CPlanet, developmentLevel), "development level"),
         planetFloat("a culture share", 7, offsetof(CPlanet, cultureShares) + 4 * 3, "planet 7 culture share 4"),
         planetFloat("planet 0's stored infrastructure", 0, offsetof(CPlanet, storedInfrastructure), "planet 0 stored"),
@@ -172,7 +168,7 @@ TEST_F(SaveFloatsTest, ValuesAtTheEdgeOfTheirRangePlayOnAndSaveIntoAFileThatLoad
     const size_t race = OWNER_MAJOR_FIRST;
     const size_t capital = static_cast<size_t>(game.capitalPlanet);
     // The edges the rules give (the infrastructure cap, a whole share, the best development)
-    // and the bounds far beyond any game of the unclamped stocks and pools.
+    // and the bounds far beyond any game of the unclamped stocks.
     struct {
         CSavedFloat f;
         float value;
@@ -188,7 +184,6 @@ TEST_F(SaveFloatsTest, ValuesAtTheEdgeOfTheirRangePlayOnAndSaveIntoAFileThatLoad
         {gameFloat("corruption from events", offsetof(CGame, corruptionFromEvents), ""), -1.0e7f},
         {gameFloat("score multiplier", offsetof(CGame, scoreMultiplier), ""), 1000.0f},
         {ownerFloat("growth factor", OWNER_EMPIRE, offsetof(COwner, growthFactor), ""), 100.0f},
-        {ownerFloat("offensives stored", race, offsetof(COwner, offensivesStored), ""), 1.0e9f},
         {ownerFloat("cultural power", race, offsetof(COwner, culturalPower), ""), 1.0e6f},
     };
     for (const auto& e : edges) {

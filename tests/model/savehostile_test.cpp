@@ -204,7 +204,7 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, owner(race, offsetof(COwner, tradeValue)), 101); }},
         {"owners", "stance 7", GAMELOAD_BAD_VALUE, "stance",
          [&](std::vector<uint8_t>& b) { b[owner(race, offsetof(COwner, stance))] = 7; }},
-        {"owners", "progress meter infinite", GAMELOAD_BAD_VALUE, "owner numbers",
+        {"owners", "progress meter infinite", GAMELOAD_BAD_VALUE, "progress meters",
          [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress) + 4), INFINITY); }},
         {"owners", "progress meter beyond any game", GAMELOAD_BAD_VALUE, "progress meters",
          [&](std::vector<uint8_t>& b) { put<float>(b, owner(race, offsetof(COwner, diplomacyProgress)), -3.0e9f); }},
