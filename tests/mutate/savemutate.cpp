@@ -295,11 +295,29 @@ struct CMutateCase {
     size_t pattern;
 };
 
+/** The blocks of a base file (saveTestLayout walks the file and copies it: the run asks
+ *  for them once per file). */
+const std::vector<CSaveTestBlock>& mutateLayout(const std::vector<uint8_t>& good)
+{
+    static std::map<const uint8_t*, std::vector<CSaveTestBlock>> layouts;
+    auto it = layouts.find(good.data());
+    if (it == layouts.end()) it = layouts.emplace(good.data(), saveTestLayout(good)).first;
+    return it->second;
+}
+
+/** The block of that name of a base file (an empty block when there is none). */
+CSaveTestBlock mutateBlock(const std::vector<uint8_t>& good, const std::string& name)
+{
+    for (const CSaveTestBlock& b : mutateLayout(good))
+        if (b.name == name) return b;
+    return {};
+}
+
 /** The file of a case: the word written, the trailer made again. */
 std::vector<uint8_t> mutateFile(const std::vector<uint8_t>& good, const CMutateCase& c)
 {
     std::vector<uint8_t> bytes = saveTestWithoutTrailer(good);
-    const CSaveTestBlock b = saveTestBlock(bytes, c.block);
+    const CSaveTestBlock b = mutateBlock(good, c.block);
     const CMutateShape shape = mutateShape(c.block);
     size_t at = b.start;
     size_t end = b.end;
@@ -441,7 +459,7 @@ std::string mutateRunCase(const std::vector<uint8_t>& bytes, const CMutateRun& r
 std::vector<int64_t> mutateRecords(const std::vector<uint8_t>& good, const std::string& block, int32_t extra,
                                    uint32_t seed)
 {
-    const CSaveTestBlock b = saveTestBlock(good, block);
+    const CSaveTestBlock b = mutateBlock(good, block);
     const CMutateShape shape = mutateShape(block);
     if (shape.recordSize == 0) return {0};
     const size_t n = (b.end - b.start - shape.head) / shape.recordSize;
@@ -462,7 +480,7 @@ std::vector<int64_t> mutateRecords(const std::vector<uint8_t>& good, const std::
 std::vector<size_t> mutateOffsets(const std::vector<uint8_t>& good, const std::string& block, int64_t record)
 {
     if (record < 0) return {0};
-    const CSaveTestBlock b = saveTestBlock(good, block);
+    const CSaveTestBlock b = mutateBlock(good, block);
     const CMutateShape shape = mutateShape(block);
     size_t size = shape.recordSize ? shape.recordSize : b.end - b.start;
     if (block == "reports") size = std::min(size, MUTATE_REPORTS_MAX);
@@ -475,7 +493,7 @@ std::vector<size_t> mutateOffsets(const std::vector<uint8_t>& good, const std::s
  *  (a block without fixed records is one record). */
 int64_t mutateRecordCount(const std::vector<uint8_t>& good, const std::string& block)
 {
-    const CSaveTestBlock b = saveTestBlock(good, block);
+    const CSaveTestBlock b = mutateBlock(good, block);
     const CMutateShape shape = mutateShape(block);
     if (shape.recordSize == 0) return 1;
     return static_cast<int64_t>((b.end - b.start - shape.head) / shape.recordSize);
@@ -487,7 +505,7 @@ std::vector<CMutateCase> mutateCasesChosen(const std::vector<uint8_t>& good, siz
                                            int32_t extra, const std::vector<size_t>& patterns)
 {
     std::vector<CMutateCase> out;
-    const uint32_t seed = static_cast<uint32_t>(base * 7919 + saveTestBlock(good, block).start);
+    const uint32_t seed = static_cast<uint32_t>(base * 7919 + mutateBlock(good, block).start);
     for (int64_t record : mutateRecords(good, block, extra, seed))
         for (size_t offset : mutateOffsets(good, block, record))
             for (size_t p : patterns) out.push_back({base, block, record, offset, p});
@@ -535,7 +553,7 @@ std::vector<CMutateCase> mutateCasesRandom(const std::vector<std::vector<uint8_t
     std::vector<std::vector<CSaveTestBlock>> layouts;
     for (size_t base : bases) {
         std::vector<CSaveTestBlock> blocks;
-        for (const CSaveTestBlock& b : saveTestLayout(goods[base - 1]))
+        for (const CSaveTestBlock& b : mutateLayout(goods[base - 1]))
             if (b.name != "trailer" && b.end > b.start && (onlyBlock.empty() || b.name == onlyBlock))
                 blocks.push_back(b);
         layouts.push_back(blocks);
@@ -560,7 +578,7 @@ std::vector<CMutateCase> mutateCasesRandom(const std::vector<std::vector<uint8_t
     // base is one stretch of the run.
     std::stable_sort(out.begin(), out.end(), [&](const CMutateCase& a, const CMutateCase& b) {
         if (a.base != b.base) return a.base < b.base;
-        return saveTestBlock(goods[a.base - 1], a.block).start < saveTestBlock(goods[b.base - 1], b.block).start;
+        return mutateBlock(goods[a.base - 1], a.block).start < mutateBlock(goods[b.base - 1], b.block).start;
     });
     return out;
 }
@@ -573,7 +591,7 @@ std::string mutateCaseField(const std::vector<uint8_t>& good, const CMutateCase&
     if (c.record < 0) return "count";
     const CMutateRecordKind* kind = mutateRecordKind(c.block);
     if (kind == nullptr) return "-";
-    const CSaveTestBlock b = saveTestBlock(good, c.block);
+    const CSaveTestBlock b = mutateBlock(good, c.block);
     const CMutateShape shape = mutateShape(c.block);
     const size_t at =
         b.start + (shape.recordSize ? shape.head + shape.recordSize * static_cast<size_t>(c.record) : 0) + c.offset;
@@ -836,7 +854,7 @@ int main(int argc, char** argv)
             return 1;
         }
         if (randomCases > 0) continue;
-        for (const CSaveTestBlock& b : saveTestLayout(good)) {
+        for (const CSaveTestBlock& b : mutateLayout(good)) {
             if (b.name == "trailer" || (!onlyBlock.empty() && b.name != onlyBlock)) continue;
             std::vector<CMutateCase> block = floats ? mutateCasesFloats(good, base, b.name, spread, patterns)
                                                     : mutateCasesChosen(good, base, b.name, extra, patterns);
