@@ -86,15 +86,27 @@ awk -v seconds="$seconds" '/^DONE/ { match($0, /"[^"]*"/); b = substr($0, RSTART
 if grep -q '^FIND' "$run/all.txt"; then
   echo "mutate: finds by kind and where"
   grep '^FIND' "$run/all.txt" | sed -E 's/^FIND [0-9]+ "[^"]*" -?[0-9]+ [0-9]+ [^ ]+ [^ ]+ //' | sort | uniq -c | sort -rn
-  echo "mutate: finds by block, field, kind and where (patterns; bases)"
-  awk '/^FIND/ { match($0, /"[^"]*"/); block = substr($0, RSTART, RLENGTH); base = $2;
+  echo "mutate: finds by block, field, kind and where (patterns; bases; first records), values written N"
+  awk 'function plain(t,   head, rest, at) {
+      # The values a report names (the sanitizer'"'"'s operands, the loader'"'"'s record numbers)
+      # written N, so that one cause is one line; file:line stays.
+      at = index(t, "runtime error: "); if (at == 0) at = index(t, "): ");
+      if (at == 0) return t;
+      head = substr(t, 1, at + 2); rest = substr(t, at + 3);
+      at = index(rest, " | "); tail = at ? substr(rest, at) : ""; if (at) rest = substr(rest, 1, at - 1);
+      gsub(/-?(inf|nan|[0-9][0-9.]*(e[+-][0-9]+)?)/, "N", rest);
+      return head rest tail }
+    /^FIND/ { match($0, /"[^"]*"/); block = substr($0, RSTART, RLENGTH); base = $2;
       rest = substr($0, RSTART + RLENGTH + 1); split(rest, f, " ");
-      field = f[3]; pattern = f[4]; sub(/^#[0-9]+\./, "", field);
+      record = f[1]; field = f[3]; pattern = f[4];
+      if (field ~ /^#[0-9]+\./) { record = substr(field, 2, index(field, ".") - 2); sub(/^#[0-9]+\./, "", field) }
       where = rest; for (k = 1; k <= 4; ++k) sub(/^[^ ]+ /, "", where);
-      key = block " " field " " where; n[key]++;
+      key = block " " field " " plain(where); n[key]++;
       if (index(" " p[key] " ", " " pattern " ") == 0) p[key] = p[key] (p[key] == "" ? "" : " ") pattern;
-      if (index(" " s[key] " ", " " base " ") == 0) s[key] = s[key] (s[key] == "" ? "" : " ") base }
-    END { for (key in n) printf "%7d %s (%s; %s)\n", n[key], key, p[key], s[key] }' "$run/all.txt" | sort -rn
+      if (index(" " s[key] " ", " " base " ") == 0) s[key] = s[key] (s[key] == "" ? "" : " ") base;
+      if (r[key] !~ /\.\.\.$/ && index(" " r[key] " ", " " record " ") == 0)
+        r[key] = (split(r[key], x, " ") >= 6) ? r[key] " ..." : r[key] (r[key] == "" ? "" : " ") record }
+    END { for (key in n) printf "%7d %s (%s; %s; %s)\n", n[key], key, p[key], s[key], r[key] }' "$run/all.txt" | sort -rn
   echo "mutate: every find is in $run/all.txt (FIND base block record offset field pattern kind where)"
   exit 1
 fi

@@ -489,8 +489,7 @@ std::vector<size_t> mutateOffsets(const std::vector<uint8_t>& good, const std::s
     return out;
 }
 
-/** The records of a block: -1 (the count word) for a counted block, then every record
- *  (a block without fixed records is one record). */
+/** The number of records of a block (a block without fixed records is one record). */
 int64_t mutateRecordCount(const std::vector<uint8_t>& good, const std::string& block)
 {
     const CSaveTestBlock b = mutateBlock(good, block);
