@@ -15,8 +15,8 @@
 //     (none)            every word of chosen records of every block: the Empire, a major
 //                       race and a faction, the capital and a planet of a race, officials
 //                       of every kind, and every house (all 224 attributes and the other
-//                       fields of all eight records), research field, storyline and queued
-//                       audience; the first, second and last record of the other blocks;
+//                       fields of all eight records), research field and storyline, the
+//                       first eight queued audiences; the first, second and last record of the other blocks;
 //                       --records more random records of each; every pattern
 //     --floats          every float field of every record of every block (the table of
 //                       tests/mutate/mutate_fields.cpp), with the float patterns; the
@@ -235,7 +235,8 @@ constexpr size_t MUTATE_REPORTS_MAX = 2048;
 
 /** Records of the running (loaded) game worth mutating in place of the first, second and
  *  last: the Empire, a major race and a faction, the capital and a planet of a race,
- *  officials of every kind, every house, field, storyline and queued audience. */
+ *  officials of every kind, every house, field and storyline, the first eight queued
+ *  audiences. */
 std::vector<size_t> mutateChosenRecords(const std::string& block)
 {
     std::vector<size_t> out;
@@ -281,7 +282,8 @@ std::vector<size_t> mutateChosenRecords(const std::string& block)
                 break;
             }
     } else if (block == "research fields" || block == "storylines" || block == "houses" || block == "audiences") {
-        for (size_t k = 0; k < 8; ++k) out.push_back(k);  // (all of them: a few records)
+        // All of them (a few records), of the queue its first eight.
+        for (size_t k = 0; k < 8; ++k) out.push_back(k);
     }
     return out;
 }
