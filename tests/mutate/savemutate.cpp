@@ -16,8 +16,9 @@
 //                       race and a faction, the capital and a planet of a race, officials
 //                       of every kind, and every house (all 224 attributes and the other
 //                       fields of all eight records), research field and storyline, the
-//                       first eight queued audiences; the first, second and last record of the other blocks;
-//                       --records more random records of each; every pattern
+//                       first eight queued audiences; the first, second and last record
+//                       of the other blocks; --records more random records of each;
+//                       every pattern
 //     --floats          every float field of every record of every block (the table of
 //                       tests/mutate/mutate_fields.cpp), with the float patterns; the
 //                       planets, planet owners and diplomacy of one base alone make some
