@@ -305,22 +305,6 @@ protected:
         reforms[REFORM_JUDICIAL].implemented = 1;
     }
 
-    /** A record of the sweep. */
-    static CAudience make(int32_t type, int32_t subtype, int32_t value, int32_t iPerson,
-                          std::initializer_list<int32_t> args = {}, int32_t owner = OWNER_EMPIRE)
-    {
-        CAudience rec;
-        audienceReset(rec);
-        rec.type = type;
-        rec.subtype = subtype;
-        rec.value = value;
-        rec.iPerson = iPerson;
-        rec.owner = owner;
-        int32_t k = 0;
-        for (int32_t a : args) rec.args[k++] = a;
-        return rec;
-    }
-
     /** Every type, subtype and value, the bits both ways and the arguments over their
      *  ranges. */
     std::vector<CVariant> variants() const
@@ -339,112 +323,117 @@ protected:
         // Personal visits: governors (competence 5, 16, 25; one in exile), an official, the
         // members and servants of houses, plainly and about an investigation.
         for (int32_t type : {AUDIENCETYPE_SUMMONED, AUDIENCETYPE_VISIT}) {
-            for (int32_t g : governors) add(make(type, 2, 0, g));
-            add(make(type, 2, 0, official));
+            for (int32_t g : governors) add(audienceTestRecord(type, 2, 0, g));
+            add(audienceTestRecord(type, 2, 0, official));
             for (int32_t kind : {0, 3}) {
-                for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) add(make(type, 2, kind, houses[h].head));
-                add(make(type, 2, kind, members[2]));
-                add(make(type, 2, kind, servantOfHouse));
+                for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) add(audienceTestRecord(type, 2, kind, houses[h].head));
+                add(audienceTestRecord(type, 2, kind, members[2]));
+                add(audienceTestRecord(type, 2, kind, servantOfHouse));
             }
         }
-        add(make(AUDIENCETYPE_CORONATION, 1, 0, chancellor));
-        add(make(AUDIENCETYPE_TEST, 0, 0, chancellor));
-        for (int32_t v : {1, 4}) add(make(AUDIENCETYPE_TIP, 0, v, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_CORONATION, 1, 0, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_TEST, 0, 0, chancellor));
+        for (int32_t v : {1, 4}) add(audienceTestRecord(AUDIENCETYPE_TIP, 0, v, chancellor));
         // The scenario group: every event id with its own audience type.
         for (int32_t id = 0; id <= 64; ++id) {
             if (id == SCENARIO_ARISTOCRACY_DUTIES) {
                 for (int32_t ceremony = 1; ceremony <= 3; ++ceremony)
-                    add(make(AUDIENCETYPE_SPECIAL, 0, id, chancellor, {ceremony, 4, 6, 2}));
-                add(make(AUDIENCETYPE_SPECIAL, 0, id, chancellor, {1, 5, 0, 0}));
+                    add(audienceTestRecord(AUDIENCETYPE_SPECIAL, 0, id, chancellor, {ceremony, 4, 6, 2}));
+                add(audienceTestRecord(AUDIENCETYPE_SPECIAL, 0, id, chancellor, {1, 5, 0, 0}));
                 continue;
             }
             const CScenario& e = scenarioDefines.events[id];
             const bool empty = !e.defined || id == 18 || (id >= 49 && id <= 51);
-            add(make(e.defined ? e.type : 7, 0, id, chancellor), empty ? EExpect::Empty : EExpect::Content);
+            add(audienceTestRecord(e.defined ? e.type : 7, 0, id, chancellor), empty ? EExpect::Empty : EExpect::Content);
         }
-        add(make(AUDIENCETYPE_EXPLORER, 0, 1, chancellor, {5}));
-        add(make(AUDIENCETYPE_EXPLORER, 0, 0, chancellor), EExpect::Empty);
-        for (int32_t v : {0, 1}) add(make(AUDIENCETYPE_ASSASSIN, 1, v, chancellor));
-        add(make(AUDIENCETYPE_ASSASSIN, 2, 1, chancellor), EExpect::Empty);
-        for (int32_t v : {0, 1}) add(make(AUDIENCETYPE_SABOTAGE, 2, v, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_EXPLORER, 0, 1, chancellor, {5}));
+        add(audienceTestRecord(AUDIENCETYPE_EXPLORER, 0, 0, chancellor), EExpect::Empty);
+        for (int32_t v : {0, 1}) add(audienceTestRecord(AUDIENCETYPE_ASSASSIN, 1, v, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_ASSASSIN, 2, 1, chancellor), EExpect::Empty);
+        for (int32_t v : {0, 1}) add(audienceTestRecord(AUDIENCETYPE_SABOTAGE, 2, v, chancellor));
         // The aliens: a major and a minor race, every subtype, the treaties and the perks.
         for (int32_t race : {2, 3, 21}) {
             for (int32_t sub : {100, 101, 102, 261, 251, 252, 253})
-                add(make(sub == 100 ? AUDIENCETYPE_AMBASSADOR_WAR : AUDIENCETYPE_AMBASSADOR, sub, 0, chancellor, {50}, race));
+                add(audienceTestRecord(sub == 100 ? AUDIENCETYPE_AMBASSADOR_WAR : AUDIENCETYPE_AMBASSADOR, sub, 0,
+                                       chancellor, {50}, race));
             for (int32_t treaty = TREATY_FIRST; treaty <= TREATY_LAST; ++treaty)
-                add(make(AUDIENCETYPE_DIPLOMACY, 300, 0, chancellor, {treaty}, race));
-            add(make(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {1, 2, 3}, race));
-            add(make(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {0, 3, 0}, race));
-            add(make(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {2, 0, 0}, race));
-            add(make(AUDIENCETYPE_DIPLOMACY, 999, 0, chancellor, {}, race), EExpect::Empty);
+                add(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 300, 0, chancellor, {treaty}, race));
+            add(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {1, 2, 3}, race));
+            add(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {0, 3, 0}, race));
+            add(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 400, 0, chancellor, {2, 0, 0}, race));
+            add(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 999, 0, chancellor, {}, race), EExpect::Empty);
         }
-        add(make(AUDIENCETYPE_AMBASSADOR, 251, 0, chancellor, {}, 1), EExpect::Empty);
-        for (int32_t sub = 101; sub <= 106; ++sub) add(make(AUDIENCETYPE_MANAGEMENT, sub, 0, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 251, 0, chancellor, {}, 1), EExpect::Empty);
+        for (int32_t sub = 101; sub <= 106; ++sub) add(audienceTestRecord(AUDIENCETYPE_MANAGEMENT, sub, 0, chancellor));
         // The ministries: every subtype with the five bits in all 32 ways.
         for (int32_t type = AUDIENCETYPE_MINISTRY_FIRST; type <= AUDIENCETYPE_MINISTRY_LAST; ++type) {
             for (int32_t sub : {101, 102, 201, 202})
                 for (int32_t bits = 0; bits < 32; ++bits)
-                    add(make(type, sub, sub < 200 ? -1 : -2, courtiers[0],
+                    add(audienceTestRecord(type, sub, sub < 200 ? -1 : -2, courtiers[0],
                              {bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1, (bits >> 4) & 1}));
-            add(make(type, 103, -1, courtiers[0]), EExpect::Empty);
+            add(audienceTestRecord(type, 103, -1, courtiers[0]), EExpect::Empty);
         }
-        for (int32_t sub = 100; sub <= 103; ++sub) add(make(AUDIENCETYPE_COURT, sub, sub == 101 ? 3 : 0, chancellor));
-        for (int32_t v = 1; v <= 3; ++v) add(make(AUDIENCETYPE_ARCHAEOLOGY, 0, v, chancellor, {4, v, 5 - v}));
+        for (int32_t sub = 100; sub <= 103; ++sub) add(audienceTestRecord(AUDIENCETYPE_COURT, sub, sub == 101 ? 3 : 0, chancellor));
+        for (int32_t v = 1; v <= 3; ++v) add(audienceTestRecord(AUDIENCETYPE_ARCHAEOLOGY, 0, v, chancellor, {4, v, 5 - v}));
         // House politics: every subtype, with and without the second and third house.
         for (int32_t sub = 1; sub <= 7; ++sub) {
             if (sub == 5) {
-                add(make(AUDIENCETYPE_GRAND_POLITICS, 5, 0, houses[2].head, {2, 3, 4}));
-                add(make(AUDIENCETYPE_GRAND_POLITICS, 5, 0, houses[4].head, {4, 2, 3, 0, 0, 0}));
+                add(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, 5, 0, houses[2].head, {2, 3, 4}));
+                add(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, 5, 0, houses[4].head, {4, 2, 3, 0, 0, 0}));
                 continue;
             }
-            add(make(AUDIENCETYPE_GRAND_POLITICS, sub, 0, houses[6].head, {6, 7, 3}));
-            add(make(AUDIENCETYPE_GRAND_POLITICS, sub, 0, houses[7].head, {7, 0, 0}));
+            add(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, sub, 0, houses[6].head, {6, 7, 3}));
+            add(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, sub, 0, houses[7].head, {7, 0, 0}));
         }
         // A house head's requests: every value, r3 over its tens, r4 over its classes, the flag.
         for (int32_t v = 1; v <= 7; ++v)
             for (int32_t r3 : {1, 15, 25, 35, 45, 55, 65, 75, 85, 95, 100})
                 for (int32_t r4 : {5, 25, 55, 85})
-                    for (int32_t f5 : {0, 1}) add(make(AUDIENCETYPE_HOUSE_FAVOR, 0, v, houses[3].head, {3, 5, r3, r4, f5}));
+                    for (int32_t f5 : {0, 1})
+                        add(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, v, houses[3].head, {3, 5, r3, r4, f5}));
         // A noble's visit: the seal (6..9) and money, r1 odd, even and other, r2, r3.
         for (int32_t v : {1, 6})
             for (int32_t r1 : {1, 2, 7})
                 for (int32_t r2 : {2, 5})
-                    for (int32_t r3 : {1, 2}) add(make(AUDIENCETYPE_NOBLE, 0, v, members[4], {r1, r2, r3, 1}));
+                    for (int32_t r3 : {1, 2}) add(audienceTestRecord(AUDIENCETYPE_NOBLE, 0, v, members[4], {r1, r2, r3, 1}));
         // The spymaster: the three offers at both ends of the cost factor; value 0 and 4.
         for (int32_t v = 0; v <= 4; ++v)
             for (int32_t r4 : {50, 200})
-                add(make(AUDIENCETYPE_SPY, 0, v, chancellor, {5, 6, 0, r4}),
+                add(audienceTestRecord(AUDIENCETYPE_SPY, 0, v, chancellor, {5, 6, 0, r4}),
                     v >= 1 && v <= 3 ? EExpect::Content : EExpect::Empty);
-        add(make(AUDIENCETYPE_SPY, 0, 3, chancellor, {5, 0, 0, 100}));
+        add(audienceTestRecord(AUDIENCETYPE_SPY, 0, 3, chancellor, {5, 0, 0, 100}));
         // The royal dynasty, the servant.
         for (int32_t sub = 0; sub <= 2; ++sub)
             for (int32_t v = 0; v <= 2; ++v)
-                add(make(AUDIENCETYPE_FAMILY, sub, v, members[HOUSE_ROYAL]),
+                add(audienceTestRecord(AUDIENCETYPE_FAMILY, sub, v, members[HOUSE_ROYAL]),
                     sub < 2 && v == 1 ? EExpect::Content : EExpect::TitleOnly);
-        add(make(AUDIENCETYPE_FAMILY, 0, 1, members[3]));
-        for (int32_t v : {0, 1}) add(make(AUDIENCETYPE_SERVANT, 0, v, official), v == 1 ? EExpect::Content : EExpect::Empty);
+        add(audienceTestRecord(AUDIENCETYPE_FAMILY, 0, 1, members[3]));
+        for (int32_t v : {0, 1})
+            add(audienceTestRecord(AUDIENCETYPE_SERVANT, 0, v, official), v == 1 ? EExpect::Content : EExpect::Empty);
         // The banquet: postponed, the toast, every guest impressed 1 to 9.
-        for (int32_t v : {0, 1}) add(make(AUDIENCETYPE_BANQUET, 0, v, chancellor));
-        for (int32_t i = 1; i <= 9; ++i) add(make(AUDIENCETYPE_BANQUET, 1, 0, houses[HOUSE_ROYAL].head, {i, 3, 4, 5}));
+        for (int32_t v : {0, 1}) add(audienceTestRecord(AUDIENCETYPE_BANQUET, 0, v, chancellor));
+        for (int32_t i = 1; i <= 9; ++i) add(audienceTestRecord(AUDIENCETYPE_BANQUET, 1, 0, houses[HOUSE_ROYAL].head, {i, 3, 4, 5}));
         for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
             for (int32_t i = 1; i <= 9; ++i)
-                add(make(AUDIENCETYPE_BANQUET, 2, 0, houses[h].head, {i, 5, h == 2 ? 3 : 2, h == 4 ? 5 : 4}));
-        add(make(AUDIENCETYPE_BANQUET, 3, 0, chancellor), EExpect::Empty);
-        for (int32_t sub = 1; sub <= 3; ++sub) add(make(AUDIENCETYPE_ACTION, sub, 0, chancellor), sub < 3 ? EExpect::Content : EExpect::Empty);
+                add(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[h].head, {i, 5, h == 2 ? 3 : 2, h == 4 ? 5 : 4}));
+        add(audienceTestRecord(AUDIENCETYPE_BANQUET, 3, 0, chancellor), EExpect::Empty);
+        for (int32_t sub = 1; sub <= 3; ++sub)
+            add(audienceTestRecord(AUDIENCETYPE_ACTION, sub, 0, chancellor), sub < 3 ? EExpect::Content : EExpect::Empty);
         // The rebellion: every subtype and value, the houses' choices, the trials.
-        for (int32_t v = 0; v <= 4; ++v) add(make(AUDIENCETYPE_REBELLION, 0, v, chancellor));
-        for (int32_t sub = 1; sub <= 3; ++sub) add(make(AUDIENCETYPE_REBELLION, sub, 0, chancellor));
-        add(make(AUDIENCETYPE_REBELLION, 4, 0, chancellor), EExpect::Empty);
-        for (int32_t v : {0, 1}) add(make(AUDIENCETYPE_REBELLION, 5, v, chancellor), v ? EExpect::Content : EExpect::Empty);
+        for (int32_t v = 0; v <= 4; ++v) add(audienceTestRecord(AUDIENCETYPE_REBELLION, 0, v, chancellor));
+        for (int32_t sub = 1; sub <= 3; ++sub) add(audienceTestRecord(AUDIENCETYPE_REBELLION, sub, 0, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_REBELLION, 4, 0, chancellor), EExpect::Empty);
+        for (int32_t v : {0, 1})
+            add(audienceTestRecord(AUDIENCETYPE_REBELLION, 5, v, chancellor), v ? EExpect::Content : EExpect::Empty);
         for (int32_t h : {3, 4, 6})
             for (int32_t v : {0, 1})
-                add(make(v ? AUDIENCETYPE_REBEL : AUDIENCETYPE_LOYALIST, 7, v, houses[h].head, {h}));
-        for (int32_t v = 1; v <= 4; ++v) add(make(AUDIENCETYPE_BOUNTY_HUNTER, 10, v, chancellor));
-        add(make(AUDIENCETYPE_TRIBUNAL, 20, 1, chancellor));
-        for (int32_t h : {2, 3, 4}) add(make(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, houses[h].head, {h}));
-        for (int32_t t : {plainTraitor, staffTraitor}) add(make(AUDIENCETYPE_PRISONER, 20, 200, t));
-        add(make(AUDIENCETYPE_REBELLION_LATE, 6, 0, chancellor), EExpect::Empty);
-        add(make(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, chancellor), EExpect::TitleOnly);
+                add(audienceTestRecord(v ? AUDIENCETYPE_REBEL : AUDIENCETYPE_LOYALIST, 7, v, houses[h].head, {h}));
+        for (int32_t v = 1; v <= 4; ++v) add(audienceTestRecord(AUDIENCETYPE_BOUNTY_HUNTER, 10, v, chancellor));
+        add(audienceTestRecord(AUDIENCETYPE_TRIBUNAL, 20, 1, chancellor));
+        for (int32_t h : {2, 3, 4}) add(audienceTestRecord(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, houses[h].head, {h}));
+        for (int32_t t : {plainTraitor, staffTraitor}) add(audienceTestRecord(AUDIENCETYPE_PRISONER, 20, 200, t));
+        add(audienceTestRecord(AUDIENCETYPE_REBELLION_LATE, 6, 0, chancellor), EExpect::Empty);
+        add(audienceTestRecord(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, chancellor), EExpect::TitleOnly);
         return out;
     }
 
@@ -508,7 +497,7 @@ TEST_F(AudienceCatalogueTest, TheAlienTypesShareTheirContent)
         std::string first;
         for (int32_t type : {AUDIENCETYPE_DIPLOMACY, AUDIENCETYPE_ESPIONAGE, AUDIENCETYPE_AMBASSADOR,
                              AUDIENCETYPE_AMBASSADOR_PEACE, AUDIENCETYPE_AMBASSADOR_WAR}) {
-            audienceCompose(make(type, sub, 0, 0, {2, 1, 3}, 3));
+            audienceCompose(audienceTestRecord(type, sub, 0, 0, {2, 1, 3}, 3));
             if (first.empty()) first = dumpComposition();
             EXPECT_EQ(dumpComposition(), first) << type << "." << sub;
         }
@@ -582,7 +571,7 @@ std::vector<int32_t> effectOf(int32_t n, int32_t e)
 TEST_F(AudienceCatalogueTest, AFavorWithTheObservatoryCostsByTheRequestsNumber)
 {
     // r3 = 100: t3 = 10, the observatory; q = (100 + 50) x 300 / 100 = 450, the chancellor's 8q.
-    audienceCompose(make(AUDIENCETYPE_HOUSE_FAVOR, 0, 1, houses[3].head, {3, 5, 100, 50, 0}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 1, houses[3].head, {3, 5, 100, 50, 0}));
     EXPECT_NE(audienceCurrent.text.find("orbital observatory"), std::string::npos);
     EXPECT_EQ(audienceCurrent.defaultOption, 1);
     EXPECT_EQ(audienceCurrent.options[1].costs[AUDIENCE_COST_ADMIN], 450);
@@ -604,13 +593,13 @@ TEST_F(AudienceCatalogueTest, AScandalOffersTheHeraldOrThePrivateSettlementByIts
                           {69, 4, "Let us settle this privately..."},
                           {70, 3, "House Ashgrave shall be punished."}};
     for (const Case& c : cases) {
-        audienceCompose(make(AUDIENCETYPE_HOUSE_FAVOR, 0, 2, houses[3].head, {3, 5, 50, c.r4, 0}));
+        audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 2, houses[3].head, {3, 5, 50, c.r4, 0}));
         const std::vector<std::string> texts = optionTexts();
         ASSERT_EQ(texts.size(), c.options) << c.r4;
         EXPECT_EQ(texts.back(), c.last) << c.r4;
     }
     // The settlement: (r4 + 20) x 50 from the house to the Royal House, rounded as money is.
-    audienceCompose(make(AUDIENCETYPE_HOUSE_FAVOR, 0, 2, houses[3].head, {3, 5, 50, 45, 0}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 2, houses[3].head, {3, 5, 50, 45, 0}));
     EXPECT_EQ(effectOf(4, 0), (std::vector<int32_t>{AE_HOUSEX_MONEYTOROYAL, 3, 3200}));
 }
 
@@ -618,13 +607,13 @@ TEST_F(AudienceCatalogueTest, TheSpymasterPricesFollowTheTurnAndStampOnlyAtResol
 {
     // Turn 0, r4 = 50: m = 1, e = 1, f = trunc (1000 x 1.0) / 100 = 10: 1000 and 2500.
     game.turn = 0;
-    audienceCompose(make(AUDIENCETYPE_SPY, 0, 1, admiral, {5, 6, 0, 50}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_SPY, 0, 1, admiral, {5, 6, 0, 50}));
     EXPECT_EQ(audienceCurrent.options[2].costs[AUDIENCE_COST_MONEY], 1000);
     EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_MONEY], 2500);
     EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 2500);
     // Turn 500, r4 = 200: m = 1.5, e = 4; informer f = trunc (7500 x 4) / 100 = 300: 30000, 60000.
     game.turn = 500;
-    audienceCompose(make(AUDIENCETYPE_SPY, 0, 2, admiral, {5, 6, 0, 200}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_SPY, 0, 2, admiral, {5, 6, 0, 200}));
     EXPECT_EQ(audienceCurrent.options[2].costs[AUDIENCE_COST_MONEY], 30000);
     EXPECT_EQ(audienceCurrent.options[3].costs[AUDIENCE_COST_MONEY], 60000);
     // Composing stamps nothing; resolving stamps the house reported on, even for a value
@@ -670,7 +659,7 @@ TEST_F(AudienceCatalogueTest, TheInvestigationOptionsFollowTheSecretsKnown)
     };
     for (const Case& c : cases) {
         attr(4, HOUSEATTR_SECRETS) = c.secrets;
-        audienceCompose(make(AUDIENCETYPE_SUMMONED, 2, 3, houses[4].head));
+        audienceCompose(audienceTestRecord(AUDIENCETYPE_SUMMONED, 2, 3, houses[4].head));
         std::vector<std::string> texts = optionTexts();
         ASSERT_FALSE(texts.empty());
         texts.erase(texts.begin());
@@ -685,20 +674,20 @@ TEST_F(AudienceCatalogueTest, TheInvestigationOptionsFollowTheSecretsKnown)
 TEST_F(AudienceCatalogueTest, TheRebellionsHouses)
 {
     // The usurper (house 3, the leading house) has one option: rebels + 3 x 20 x Authority 13.
-    audienceCompose(make(AUDIENCETYPE_REBEL, 7, 1, houses[3].head, {3}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_REBEL, 7, 1, houses[3].head, {3}));
     ASSERT_EQ(audienceCurrent.optionCount, 1);
     EXPECT_EQ(audienceCurrent.title, "House Ashgrave attempts to usurp the throne!");
     EXPECT_EQ(effectOf(1, 0), (std::vector<int32_t>{AE_REBELS2, 780, 0}));
     // Another rebel house (4, Authority 14, s = 280): 1.5 s, 1.2 s, s, 1.1 s.
-    audienceCompose(make(AUDIENCETYPE_REBEL, 7, 1, houses[4].head, {4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_REBEL, 7, 1, houses[4].head, {4}));
     ASSERT_EQ(audienceCurrent.optionCount, 4);
     const int32_t rebels[4] = {420, 336, 280, 308};
     for (int32_t n = 1; n <= 4; ++n) EXPECT_EQ(audienceCurrent.options[n].effectParams[0][1 - 1], rebels[n - 1]);
     // A loyal house weakens the rebels by s / 2.
-    audienceCompose(make(AUDIENCETYPE_LOYALIST, 7, 0, houses[4].head, {4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_LOYALIST, 7, 0, houses[4].head, {4}));
     EXPECT_EQ(effectOf(1, 0), (std::vector<int32_t>{AE_REBELS2, -140, 0}));
     // A house on trial that holds the throne claim and no grudge: forgiveness drops the claim.
-    audienceCompose(make(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, houses[2].head, {2}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, houses[2].head, {2}));
     EXPECT_EQ(effectOf(1, 0), (std::vector<int32_t>{AE_HOUSEX_LOSEPOLITICALAGENDA, 2, AGENDA_DESIRES_THRONE}));
     EXPECT_EQ(effectOf(1, 1), (std::vector<int32_t>{AE_HOUSEX_FAVORS, 2, 3}));
     EXPECT_EQ(audienceCurrent.defaultOption, 3);
@@ -709,7 +698,7 @@ TEST_F(AudienceCatalogueTest, BanquetGuests)
     // Impressed at 3, house 3 (relations 2, one grudge, supporting no reform): the passable
     // text without a rating, gossip about g1 only, the reform question for 3 focus points and
     // 1000 x (3 - 10) of the Royal House's wealth, the grudges aside for 70000.
-    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {3, 5, 2, 4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {3, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.title, "Head No3 disappointed by banquet");
     EXPECT_EQ(audienceCurrent.text, "Passable banquet I would say, I have seen worse. ");
     ASSERT_EQ(optionTexts().size(), 5u);
@@ -722,19 +711,19 @@ TEST_F(AudienceCatalogueTest, BanquetGuests)
     EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 70000);
     // Impressed at 9: three secrets of g1 and one of g2, the reform for 2 focus points and no
     // money, the grudges for 10000.
-    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {9, 5, 2, 4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {9, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.options[3].effectParams[1][2], 3);
     EXPECT_EQ(effectOf(3, 2), (std::vector<int32_t>{AE_HOUSEX_STAT, 4, HOUSEATTR_SECRETS}));
     EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_FOCUS], 2);
     EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 0);
     EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 10000);
     // Impressed at 6: 100 x (6 - 10). At 1 the grudges cost 90000.
-    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {6, 5, 2, 4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {6, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.options[4].costs[AUDIENCE_COST_ROYALMONEY], 400);
-    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {1, 5, 2, 4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[3].head, {1, 5, 2, 4}));
     EXPECT_EQ(audienceCurrent.options[5].costs[AUDIENCE_COST_ROYALMONEY], 90000);
     // A guest of relations level 1 (house 2) hears no gossip and no reform question.
-    audienceCompose(make(AUDIENCETYPE_BANQUET, 2, 0, houses[2].head, {9, 5, 3, 4}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[2].head, {9, 5, 3, 4}));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Indeed.", "Let's talk about our differences."}));
 }
 
@@ -742,19 +731,19 @@ TEST_F(AudienceCatalogueTest, AliensOfferWhatWarAndTreatiesAllow)
 {
     // At war: the dismissal and the peace only.
     diplomacy[2][OWNER_EMPIRE].war = 1;
-    audienceCompose(make(AUDIENCETYPE_AMBASSADOR, 252, 0, admiral, {}, 2));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 252, 0, admiral, {}, 2));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing to discuss right now, you might go.",
                                                         "It's time to end this senseless war."}));
     // A race with the trade agreement and the cultural exchange: three options besides the dismissal.
     owners[3].treaty[1] = owners[3].treaty[6] = 1;
-    audienceCompose(make(AUDIENCETYPE_AMBASSADOR, 251, 0, admiral, {}, 3));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 251, 0, admiral, {}, 3));
     EXPECT_EQ(optionTexts().size(), 4u);
     // A minor race's talks cost less.
-    audienceCompose(make(AUDIENCETYPE_AMBASSADOR, 251, 0, admiral, {}, 21));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 251, 0, admiral, {}, 21));
     EXPECT_EQ(audienceCurrent.title, "Alien Ambassador (minor race)");
     EXPECT_EQ(audienceCurrent.options[2].costs[AUDIENCE_COST_MONEY], 2000);
     // A diplomatic level with arguments (0, 3): the connection of argument 2 and "OK", the default.
-    audienceCompose(make(AUDIENCETYPE_DIPLOMACY, 400, 0, admiral, {0, 3, 0}, 2));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_DIPLOMACY, 400, 0, admiral, {0, 3, 0}, 2));
     ASSERT_EQ(audienceCurrent.optionCount, 2);
     EXPECT_EQ(audienceCurrent.options[1].text, diplomacyConnectionName(3));
     EXPECT_EQ(audienceCurrent.options[2].text, "OK");
@@ -764,11 +753,11 @@ TEST_F(AudienceCatalogueTest, AliensOfferWhatWarAndTreatiesAllow)
 TEST_F(AudienceCatalogueTest, StateEventsAndVisitsOfferWhatTheRulesSay)
 {
     // Strike 14 offers four options, 13 three; event 6 every reform still without support.
-    audienceCompose(make(7, 0, 14, admiral));
+    audienceCompose(audienceTestRecord(7, 0, 14, admiral));
     EXPECT_EQ(audienceCurrent.optionCount, 4);
-    audienceCompose(make(7, 0, 13, admiral));
+    audienceCompose(audienceTestRecord(7, 0, 13, admiral));
     EXPECT_EQ(audienceCurrent.optionCount, 3);
-    audienceCompose(make(7, 0, 6, admiral));
+    audienceCompose(audienceTestRecord(7, 0, 6, admiral));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing, Empire needs stability now.",
                                                         "Promote Fiscal reform.", "Promote Justice reform.",
                                                         "Promote Education reform."}));
@@ -776,23 +765,23 @@ TEST_F(AudienceCatalogueTest, StateEventsAndVisitsOfferWhatTheRulesSay)
     for (int32_t competence : {10, 11, 16, 17}) {
         CPersonnel& g = person(governor);
         g.competence = competence;
-        audienceCompose(make(AUDIENCETYPE_SUMMONED, 2, 0, governor));
+        audienceCompose(audienceTestRecord(AUDIENCETYPE_SUMMONED, 2, 0, governor));
         const std::vector<std::string> texts = optionTexts();
         EXPECT_EQ(texts.size(), competence <= 16 ? 4u : 3u) << competence;
         EXPECT_EQ(texts.back(), competence <= 10 ? "Your incompetence is staggering. Begone!" : "Your office is revoked.");
     }
     // Events 24, 30 and 33 concern houses 2 and 3.
-    audienceCompose(make(7, 0, 33, admiral));
+    audienceCompose(audienceTestRecord(7, 0, 33, admiral));
     EXPECT_EQ(optionTexts()[0], "Take side of house Vorn.");
     EXPECT_EQ(optionTexts()[1], "Take side of house Ashgrave.");
-    audienceCompose(make(7, 0, 30, admiral));
+    audienceCompose(audienceTestRecord(7, 0, 30, admiral));
     EXPECT_EQ(audienceCurrent.text.rfind("The evidence shows that House Ashgrave has stolen", 0), 0u);
     // House politics without a second and third house: house A's option and the refusal.
-    audienceCompose(make(AUDIENCETYPE_GRAND_POLITICS, 1, 0, houses[7].head, {7, 0, 0}));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, 1, 0, houses[7].head, {7, 0, 0}));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"What a stellar idea!", "No! House Celestio stands alone!"}));
     // The royal nephew with half a focus point: two options.
     game.focusPoints = 0.5f;
-    audienceCompose(make(AUDIENCETYPE_FAMILY, 0, 1, members[HOUSE_ROYAL]));
+    audienceCompose(audienceTestRecord(AUDIENCETYPE_FAMILY, 0, 1, members[HOUSE_ROYAL]));
     EXPECT_EQ(audienceCurrent.optionCount, 2);
     EXPECT_NE(audienceCurrent.text.find("your niece"), std::string::npos);
 }

@@ -17,6 +17,24 @@ struct CTestEffect {
     int32_t kind = 0, a = 0, b = 0, c = 0, d = 0;
 };
 
+/** A queue record with its type, subtype, value, person, owner and first arguments (at most
+ *  AUDIENCE_ARGS of them); every other field as a reset leaves it. */
+inline CAudience audienceTestRecord(int32_t type, int32_t subtype, int32_t value, int32_t iPerson,
+                                    std::initializer_list<int32_t> args = {}, int32_t owner = OWNER_EMPIRE)
+{
+    CAudience rec;
+    audienceReset(rec);
+    rec.type = type;
+    rec.subtype = subtype;
+    rec.value = value;
+    rec.iPerson = iPerson;
+    rec.owner = owner;
+    int32_t k = 0;
+    for (int32_t a : args)
+        if (k < AUDIENCE_ARGS) rec.args[k++] = a;
+    return rec;
+}
+
 class AudienceTest : public TurnTest {
 protected:
     void SetUp() override

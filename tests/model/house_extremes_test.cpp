@@ -22,6 +22,7 @@
 #include "court/model/house_actions.h"
 #include "court/model/house_texts.h"
 #include "court/model/scenario.h"
+#include "tests/model/audience_test_support.h"
 #include "tests/model/turn_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
@@ -81,20 +82,6 @@ void housesSetAll(int32_t v)
         if (p.houseMember) p.baseAuthority = p.baseMonarchism = p.authority = p.monarchism = v;
 }
 
-/** A queue record of the composition sweep. */
-CAudience houseRecord(int32_t type, int32_t subtype, int32_t value, int32_t iPerson, std::vector<int32_t> args = {})
-{
-    CAudience rec;
-    audienceReset(rec);
-    rec.type = type;
-    rec.subtype = subtype;
-    rec.value = value;
-    rec.iPerson = iPerson;
-    rec.owner = OWNER_EMPIRE;
-    for (size_t k = 0; k < args.size() && k < static_cast<size_t>(AUDIENCE_ARGS); ++k) rec.args[k] = args[k];
-    return rec;
-}
-
 /** The audiences that read a house: every scenario event, the house politics, requests,
  *  visits and spymaster, the banquet, the royal family and the rebellion with its houses'
  *  choices and trials. */
@@ -104,35 +91,36 @@ std::vector<CAudience> houseRecords()
     const int32_t chancellor = audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR);
     for (int32_t id = 1; id < SCENARIO_EVENTS && id <= 64; ++id) {
         const CScenario& e = scenarioDefines.events[id];
-        if (e.defined) out.push_back(houseRecord(e.type, 0, id, chancellor));
+        if (e.defined) out.push_back(audienceTestRecord(e.type, 0, id, chancellor));
     }
     for (int32_t ceremony = 1; ceremony <= 3; ++ceremony)
-        out.push_back(houseRecord(AUDIENCETYPE_SPECIAL, 0, SCENARIO_ARISTOCRACY_DUTIES, chancellor, {ceremony, 4, 6, 2}));
+        out.push_back(audienceTestRecord(AUDIENCETYPE_SPECIAL, 0, SCENARIO_ARISTOCRACY_DUTIES, chancellor, {ceremony, 4, 6, 2}));
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const int32_t head = houses[h].head;
         const int32_t other = h == HOUSE_LAST ? HOUSE_FIRST_GREAT : h + 1;
         for (int32_t sub = 1; sub <= 7; ++sub)
-            out.push_back(houseRecord(AUDIENCETYPE_GRAND_POLITICS, sub, 0, head, {h, other, 3}));
+            out.push_back(audienceTestRecord(AUDIENCETYPE_GRAND_POLITICS, sub, 0, head, {h, other, 3}));
         for (int32_t v = 1; v <= 7; ++v)
             for (int32_t r3 : {1, 50, 100})
-                out.push_back(houseRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, v, head, {h, 5, r3, 25, 1}));
-        for (int32_t v : {1, 6}) out.push_back(houseRecord(AUDIENCETYPE_NOBLE, 0, v, head, {1, 2, 1, 1}));
-        for (int32_t kind : {0, 3}) out.push_back(houseRecord(AUDIENCETYPE_SUMMONED, 2, kind, head));
-        for (int32_t v = 1; v <= 3; ++v) out.push_back(houseRecord(AUDIENCETYPE_SPY, 0, v, chancellor, {h, other, 0, 100}));
-        for (int32_t i : {1, 9}) out.push_back(houseRecord(AUDIENCETYPE_BANQUET, h == HOUSE_ROYAL ? 1 : 2, 0, head, {i, 5, 3, 4}));
+                out.push_back(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, v, head, {h, 5, r3, 25, 1}));
+        for (int32_t v : {1, 6}) out.push_back(audienceTestRecord(AUDIENCETYPE_NOBLE, 0, v, head, {1, 2, 1, 1}));
+        for (int32_t kind : {0, 3}) out.push_back(audienceTestRecord(AUDIENCETYPE_SUMMONED, 2, kind, head));
+        for (int32_t v = 1; v <= 3; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_SPY, 0, v, chancellor, {h, other, 0, 100}));
+        for (int32_t i : {1, 9})
+            out.push_back(audienceTestRecord(AUDIENCETYPE_BANQUET, h == HOUSE_ROYAL ? 1 : 2, 0, head, {i, 5, 3, 4}));
         for (int32_t v : {0, 1}) {
-            out.push_back(houseRecord(AUDIENCETYPE_REBEL, 7, v, head, {h}));
-            out.push_back(houseRecord(AUDIENCETYPE_LOYALIST, 7, v, head, {h}));
+            out.push_back(audienceTestRecord(AUDIENCETYPE_REBEL, 7, v, head, {h}));
+            out.push_back(audienceTestRecord(AUDIENCETYPE_LOYALIST, 7, v, head, {h}));
         }
-        out.push_back(houseRecord(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, head, {h}));
+        out.push_back(audienceTestRecord(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, head, {h}));
     }
-    for (int32_t v : {0, 1}) out.push_back(houseRecord(AUDIENCETYPE_BANQUET, 0, v, chancellor));
+    for (int32_t v : {0, 1}) out.push_back(audienceTestRecord(AUDIENCETYPE_BANQUET, 0, v, chancellor));
     for (int32_t sub = 0; sub <= 2; ++sub)
-        for (int32_t v = 0; v <= 2; ++v) out.push_back(houseRecord(AUDIENCETYPE_FAMILY, sub, v, houses[HOUSE_ROYAL].head));
-    for (int32_t v = 0; v <= 4; ++v) out.push_back(houseRecord(AUDIENCETYPE_REBELLION, 0, v, chancellor));
-    for (int32_t sub = 1; sub <= 5; ++sub) out.push_back(houseRecord(AUDIENCETYPE_REBELLION, sub, 1, chancellor));
-    for (int32_t v = 1; v <= 4; ++v) out.push_back(houseRecord(AUDIENCETYPE_BOUNTY_HUNTER, 10, v, chancellor));
-    out.push_back(houseRecord(AUDIENCETYPE_TRIBUNAL, 20, 1, chancellor));
+        for (int32_t v = 0; v <= 2; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_FAMILY, sub, v, houses[HOUSE_ROYAL].head));
+    for (int32_t v = 0; v <= 4; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_REBELLION, 0, v, chancellor));
+    for (int32_t sub = 1; sub <= 5; ++sub) out.push_back(audienceTestRecord(AUDIENCETYPE_REBELLION, sub, 1, chancellor));
+    for (int32_t v = 1; v <= 4; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_BOUNTY_HUNTER, 10, v, chancellor));
+    out.push_back(audienceTestRecord(AUDIENCETYPE_TRIBUNAL, 20, 1, chancellor));
     return out;
 }
 
