@@ -62,17 +62,23 @@ else
   for base in $bases; do groups+=("$base"); done
 fi
 started=$SECONDS
-pids=()
+# Every shard leaves its exit status in a file of its own: a shard that ended while the
+# loop waited for a free process is no longer a job this shell can wait for by number.
 for group in "${groups[@]}"; do
   for ((shard = 0; shard < processes; ++shard)); do
     while [ "$(jobs -rp | wc -l)" -ge "$processes" ]; do sleep 1; done
-    "$tool" --bases "$run/bases" --base "$group" --shard "$shard/$processes" "${blockArgs[@]}" "$@" \
-      >"$run/out-${group//,/-}-$shard.txt" 2>"$run/err-${group//,/-}-$shard.txt" &
-    pids+=($!)
+    name="${group//,/-}-$shard"
+    (rc=0
+     "$tool" --bases "$run/bases" --base "$group" --shard "$shard/$processes" "${blockArgs[@]}" "$@" \
+       >"$run/out-$name.txt" 2>"$run/err-$name.txt" || rc=$?
+     echo "$rc" >"$run/rc-$name.txt") &
   done
 done
+wait
 failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for f in "$run"/rc-*.txt; do
+  if [ "$(cat "$f")" != 0 ]; then failed=1; fi
+done
 if [ "$failed" -ne 0 ]; then echo "mutate: a run failed (see $run/err-*.txt)" >&2; fi
 seconds=$((SECONDS - started))
 
