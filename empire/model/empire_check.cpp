@@ -30,7 +30,7 @@ constexpr float ECONOMYCHECK_JUSTICE_LIMIT = 1000.0f;
 /** The total corruption: never below 0, at most the sum of the terms' bounds. */
 constexpr float ECONOMYCHECK_CORRUPTION_MAX =
     4 * ECONOMYCHECK_PERSONS_LIMIT + ECONOMYCHECK_BASE_MAX + 3 * ECONOMYCHECK_EFFECTS_LIMIT + STATEFLOAT_STOCK_LIMIT;
-/** The recurring cost of the treaties in force (credits a turn; nothing charges it yet). */
+/** The recurring cost of the treaties in force (credits a turn; the diplomacy turn sets it to 0). */
 constexpr float ECONOMYCHECK_TREATIES_MAX = 1.0e6f;
 /** The planets' rebel support: at most 100 on each planet. */
 constexpr float ECONOMYCHECK_REBEL_SUPPORT_MAX = 100.0f * PLANET_HARD_NUM;

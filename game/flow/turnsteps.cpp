@@ -179,15 +179,6 @@ void colonizationTurn()
 
 // [SECTION] Population growth
 
-/** Truncates a double toward zero into the int32 range. */
-static int32_t turnTrunc(double v)
-{
-    if (!(v == v)) return 0;  // NaN never reaches a record
-    if (v > 2147483647.0) return 2147483647;
-    if (v < -2147483648.0) return -2147483647 - 1;
-    return static_cast<int32_t>(v);
-}
-
 /** Capacity, growth and decline of every race on every ordinary planet. */
 void endTurnPopulationGrowth()
 {
@@ -221,21 +212,21 @@ void endTurnPopulationGrowth()
         if (robots < quota) robots += std::min(std::max(quota / 10, 10), quota - robots);
 
         if (o == 0) {
-            for (int32_t j = 0; j < POP_SLOTS; ++j) p.population[j] = turnTrunc(0.8 * p.population[j]) - 1;
+            for (int32_t j = 0; j < POP_SLOTS; ++j) p.population[j] = truncateToInt32(0.8 * p.population[j]) - 1;
         } else if (ow.civilized) {
-            P = std::min(turnTrunc(P + g), capacity);
+            P = std::min(truncateToInt32(P + g), capacity);
             for (int32_t j = 0; j < POP_SLOTS; ++j) {
                 if (j == race) continue;
-                if (p.population[j] > capacity / 4) p.population[j] = turnTrunc(0.95 * p.population[j]);
-                if (j >= RACE_DECLINING_FIRST) p.population[j] = turnTrunc(0.8 * p.population[j]) - 10;
+                if (p.population[j] > capacity / 4) p.population[j] = truncateToInt32(0.95 * p.population[j]);
+                if (j >= RACE_DECLINING_FIRST) p.population[j] = truncateToInt32(0.8 * p.population[j]) - 10;
             }
         } else {
-            P = turnTrunc(P + g);
+            P = truncateToInt32(P + g);
             for (int32_t j = 0; j < POP_SLOTS; ++j)
-                if (j != race) p.population[j] = turnTrunc(0.8 * p.population[j]) - 10;
+                if (j != race) p.population[j] = truncateToInt32(0.8 * p.population[j]) - 10;
         }
         for (int32_t j = 0; j < POP_SLOTS; ++j) {
-            if (p.heavyRadiationTurns != 0) p.population[j] = turnTrunc(0.75 * p.population[j]);
+            if (p.heavyRadiationTurns != 0) p.population[j] = truncateToInt32(0.75 * p.population[j]);
             if (p.population[j] < 0) p.population[j] = 0;
         }
 
@@ -390,8 +381,8 @@ void endTurnOwnerTotals()
         ow.manufacturingOutput = manufacturingOutputOf(F, truncateToInt32(ow.economyPoints * 0.005));
     }
     COwner& empire = owners[OWNER_EMPIRE];
-    empire.foodRequired = turnTrunc(foodRequired);
-    empire.foodCoverage = std::max(0, turnTrunc(empire.processedFood / foodRequired * 100.0));
+    empire.foodRequired = truncateToInt32(foodRequired);
+    empire.foodCoverage = std::max(0, truncateToInt32(empire.processedFood / foodRequired * 100.0));
     const int32_t cov = empire.foodCoverage;
     game.happinessSources[2] = std::min(cov >= 100 ? (cov - 100) / 10 : cov - 100, 20);
     for (int32_t o = 0; o < OWNER_SLOTS; ++o)

@@ -15,16 +15,9 @@ namespace {
 /** Communication bands: 1 perfect .. 5 none. */
 constexpr int32_t INVARIANT_COMMBAND_FIRST = 1;
 constexpr int32_t INVARIANT_COMMBAND_LAST = 5;
-/** Lanes a planet can hold. */
-constexpr int32_t INVARIANT_LANES_MAX = 8;
 /** Beyond the turns of any game (the counters that count from the turn stay far from
  *  their limits below it). */
 constexpr int32_t INVARIANT_TURN_MAX = 1000000;
-/** Difficulty levels. */
-constexpr int32_t INVARIANT_DIFFICULTY_FIRST = 1;
-constexpr int32_t INVARIANT_DIFFICULTY_LAST = 9;
-/** Highest house number a planet's fief may name. */
-constexpr int32_t INVARIANT_HOUSE_LAST = 7;
 /** A planet's position: the galaxy is drawn within 990 map units of its centre at 0, 0;
  *  the star map's sums and products on positions stay far from the int32 limit below this. */
 constexpr int32_t INVARIANT_POSITION_LIMIT = 100000;
@@ -85,7 +78,7 @@ std::string planetBroken(const CPlanet& p, int32_t i, int32_t planetCount)
     if (p.owner < 0 || p.owner >= OWNER_SLOTS) return stateCheckFailed("planet owner", "planet %d owner %d", i, p.owner);
     if (p.shownOwner < 0 || p.shownOwner >= OWNER_SLOTS)
         return stateCheckFailed("planet owner", "planet %d shown owner %d", i, p.shownOwner);
-    if (p.laneCount > INVARIANT_LANES_MAX) return stateCheckFailed("lanes", "planet %d holds %d lanes", i, p.laneCount);
+    if (p.laneCount > PLANET_LANES_MAX) return stateCheckFailed("lanes", "planet %d holds %d lanes", i, p.laneCount);
     for (int32_t l = 0; l < p.laneCount; ++l)
         if (p.lanes[l] <= 0 || p.lanes[l] >= planetCount)
             return stateCheckFailed("lanes", "planet %d lane to %d", i, p.lanes[l]);
@@ -110,7 +103,7 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
 {
     if (!saveTextTerminated(p.name, sizeof p.name))
         return stateCheckFailed("planet name", "planet %d name without its end", i);
-    if (p.fiefHouse < 0 || p.fiefHouse > INVARIANT_HOUSE_LAST)
+    if (p.fiefHouse < 0 || p.fiefHouse > PLANET_FIEF_HOUSE_LAST)
         return stateCheckFailed("fief house", "planet %d fief house %d", i, p.fiefHouse);
     if (p.x < -INVARIANT_POSITION_LIMIT || p.x > INVARIANT_POSITION_LIMIT || p.y < -INVARIANT_POSITION_LIMIT ||
         p.y > INVARIANT_POSITION_LIMIT)
@@ -262,9 +255,9 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
         g.explorationCentre >= n)
         return stateCheckFailed("capital", "secondary capital %d, exploration centre %d", g.secondaryCapitalPlanet,
                                 g.explorationCentre);
-    if (g.difficulty < INVARIANT_DIFFICULTY_FIRST || g.difficulty > INVARIANT_DIFFICULTY_LAST)
-        return stateCheckFailed("difficulty", "%d outside %d..%d", g.difficulty, INVARIANT_DIFFICULTY_FIRST,
-                                INVARIANT_DIFFICULTY_LAST);
+    if (g.difficulty < GAME_DIFFICULTY_FIRST || g.difficulty > GAME_DIFFICULTY_LAST)
+        return stateCheckFailed("difficulty", "%d outside %d..%d", g.difficulty, GAME_DIFFICULTY_FIRST,
+                                GAME_DIFFICULTY_LAST);
     if (!saveTextTerminated(g.customDynasty.houseName, sizeof g.customDynasty.houseName) ||
         !saveTextTerminated(g.customDynasty.rulerName, sizeof g.customDynasty.rulerName))
         return stateCheckFailed("dynasty names", "the dynasty or ruler name without its end");

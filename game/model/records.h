@@ -27,6 +27,13 @@ constexpr int32_t PLANET_HARD_NUM = 1024;
 constexpr int32_t POP_SLOTS = 32;
 /** Largest galaxy size setting; PLANET_NUM = galaxySize x 150 + 250. */
 constexpr int32_t GALAXY_SIZE_MAX = 5;
+/** Lanes a planet can hold (CPlanet::lanes). */
+constexpr int32_t PLANET_LANES_MAX = 8;
+/** The highest noble house a planet's fief may name (CPlanet::fiefHouse; 0 = no fief). */
+constexpr int32_t PLANET_FIEF_HOUSE_LAST = 7;
+/** The difficulty levels of a game (CGame::difficulty). */
+constexpr int32_t GAME_DIFFICULTY_FIRST = 1;
+constexpr int32_t GAME_DIFFICULTY_LAST = 9;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
@@ -780,7 +787,7 @@ struct CPlanet {
     int32_t y;                      // 8
     uint8_t systemKind;             // 12: SYSTEMKIND_
     uint8_t laneCount;              // 13
-    int16_t lanes[8];               // 14: linked planet ids
+    int16_t lanes[PLANET_LANES_MAX]; // 14: linked planet ids
     int16_t laneSlots[8];           // 30
     uint8_t laneEnabled[8];         // 46
     int16_t reserved54;             // 54

@@ -22,10 +22,6 @@ namespace {
 /** The GBONUS default that saves before 1160 lack, and its value. */
 constexpr int32_t SAVE_GBONUS_UPGRADED = GBONUS_MEGALOPOLIS_MAX;
 constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
-/** Highest house number a planet's fief may name. */
-constexpr int32_t SAVE_HOUSE_LAST = 7;
-/** Lanes a planet can hold. */
-constexpr int32_t SAVE_LANES_MAX = 8;
 
 /** Everything the game records' blocks hold, parsed and checked before the game is
  *  touched. One copy serves every load: a parse overwrites whatever it reads, so the
@@ -265,7 +261,7 @@ void recordsLoadCheck(CSaveReader& in)
     const CGame& g = s.game;
     in.checkText(g.customDynasty.houseName, sizeof g.customDynasty.houseName, "the dynasty name", 0);
     in.checkText(g.customDynasty.rulerName, sizeof g.customDynasty.rulerName, "the ruler name", 0);
-    in.checkRange(g.difficulty, 1, 9, "difficulty", 0);
+    in.checkRange(g.difficulty, GAME_DIFFICULTY_FIRST, GAME_DIFFICULTY_LAST, "difficulty", 0);
     in.checkRange(g.capitalPlanet, 0, planetLast, "capital", 0);
     in.checkRange(g.secondaryCapitalPlanet, 0, planetLast, "secondary capital", 0);
     in.checkRange(g.explorationCentre, 0, planetLast, "exploration centre", 0);
@@ -290,12 +286,12 @@ void recordsLoadCheck(CSaveReader& in)
         const CPlanet& p = s.planets[static_cast<size_t>(i)];
         in.checkText(p.name, sizeof p.name, "planet name", i);
         in.checkRange(p.id, i, i, "planet id", i);
-        in.checkRange(p.laneCount, 0, SAVE_LANES_MAX, "lane count", i);
-        for (int32_t l = 0; l < p.laneCount && l < SAVE_LANES_MAX; ++l)
+        in.checkRange(p.laneCount, 0, PLANET_LANES_MAX, "lane count", i);
+        for (int32_t l = 0; l < p.laneCount && l < PLANET_LANES_MAX; ++l)
             in.checkRange(p.lanes[l], 1, planetLast, "lane", i);
         in.checkRange(p.owner, 0, OWNER_SLOTS - 1, "planet owner", i);
         in.checkRange(p.shownOwner, 0, OWNER_SLOTS - 1, "shown owner", i);
-        in.checkRange(p.fiefHouse, 0, SAVE_HOUSE_LAST, "fief house", i);
+        in.checkRange(p.fiefHouse, 0, PLANET_FIEF_HOUSE_LAST, "fief house", i);
     }
     if (!in.ok()) return;
     // Stored file names are used as paths: only files of the data folder are kept.

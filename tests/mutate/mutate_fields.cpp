@@ -236,6 +236,7 @@ bool declConstant(const std::string& name, size_t& value)
         {"FLEET_SECTORS", FLEET_SECTORS},
         {"HOUSE_ATTRIBUTES", HOUSE_ATTRIBUTES},
         {"PERSONEVENT_COUNT", PERSONEVENT_COUNT},
+        {"PLANET_LANES_MAX", PLANET_LANES_MAX},
         {"SCENARIO_EVENTS", SCENARIO_EVENTS},
         {"SHIP_STATS", SHIP_STATS},
         {"SHIP_SYSTEMS", SHIP_SYSTEMS},
