@@ -117,7 +117,7 @@ void economyInvestButtons(int32_t kind)
     const char* refusal = economyInvestRefusal(kind);
     CValueTextLine line;
     line.setTextValues(T(label), economyInvestPrice(kind), 0, 0, INVEST_ADMIN_POINTS);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     const int32_t x = tGetX(), y = tGetY(), w = guiLabelWidth(line) + 24, h = 26;
     if (refusal != nullptr) guiDisableNext();
     const bool clicked = guiButtonValueLine(ID_INVEST + kind, x, y, w, h, line);
@@ -311,7 +311,7 @@ void rareResourcesScreen(int32_t width)
         const int32_t sources = empire.rareResourceSources[r];
         const int32_t other = std::max(0, sources - colonized);
         if (res.kind != previousType) {
-            tSetFontSize(INGAME_FONT_TINY);
+            fontSizeTiny();
             const int32_t t = res.kind >= 1 && res.kind <= 4 ? res.kind : 0;
             tPrintf("%s%s", T(TYPE_NAMES[t]), t != 0 ? ":" : "");
             tNewLine();
@@ -415,7 +415,7 @@ void projectRow(int32_t project, int32_t x, int32_t y, int32_t w)
                                                     : CIngameRgb{50, 56, 70};
     gFill(x, y, w, PROJECT_ROW_H, rgb.r, rgb.g, rgb.b, 160);
     gBlitFileScaled(PROJECT_PICTURE, x + 2, y + 2, PROJECT_ROW_H - 4, PROJECT_ROW_H - 4);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tSetCursor(x + PROJECT_ROW_H + 6, y + 3);
     const CEmpireTip mark = empireTipBegin();
     tPrint(T(projectDefines[project].name.c_str()));

@@ -66,12 +66,12 @@ void empireValueLine(const char* label, const std::string& value, int32_t colour
 /** See empire_ui.h. */
 void empireHeading(const char* text, const char* tooltip)
 {
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrint(textTranslate(text));
     empireTipEnd(mark, [tooltip](CRichText& rt) { richTextAppend(rt, textTranslate(tooltip)); });
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
 }
 
 /** See empire_ui.h. */

@@ -129,7 +129,7 @@ int32_t taxLevelRow(int32_t tax, int32_t current)
     for (const CTaxRow& r : TAX_ROWS)
         if (r.tax == tax) row = &r;
     if (row == nullptr) return current;
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const int32_t left = iWindowCurrent.x, width = iWindowCurrent.w;
     const int32_t titleW = tGetStringLen(T(row->title));
     tSetCursor(left + (width - titleW) / 2, tGetY());
@@ -345,7 +345,7 @@ void financesDrawTaxes()
         });
 
     tNewLine();
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     empireValueLine("Balance", b.balance >= 0 ? plus(b.balance) : formatThousands(b.balance),
                     b.balance >= 0 ? COLID_GREEN : COLID_RED, ICON_MONEY, [&b](CRichText& rt) {
                         richTextPrintf(rt,
@@ -354,7 +354,7 @@ void financesDrawTaxes()
                                        formatThousands(b.netIncome).c_str(), formatThousands(b.expenses).c_str());
                     });
     if (ingameCheatPanel) {
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
         tPrintf("[dev] EcoPts: %d (%d)", owners[OWNER_EMPIRE].economyPoints, b.economyPoints);
         tNewLine();
     }
@@ -465,7 +465,7 @@ void budgetLevelTip(int32_t budget, int32_t L, CRichText& rt)
 /** See empire_screens.h. */
 void budgetRowHeader(const char* caption, const char* title, const char* description)
 {
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     const int32_t w = tGetStringLen(caption);
     tSetCursor(iWindowCurrent.x + (iWindowCurrent.w - w) / 2, tGetY());
     const CEmpireTip mark = empireTipBegin();
@@ -499,14 +499,14 @@ void budgetRowEnd(int32_t row, int32_t clickedLevel)
 {
     if (clickedLevel >= 0) economySetBudgetLevel(row, clickedLevel);
     tSetCursor(iWindowCurrent.x + 8, tGetY() + BUDGET_BUTTON_H + 6);
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
 }
 
 /** See empire_screens.h. */
 void financesDrawBudget()
 {
     innerWindow(iWindowContent.h);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const int32_t available = economyBudgetPointsAvailable(), used = economyBudgetPointsUsed();
     const int32_t exerted = economyBudgetExertedCost();
     CEmpireTip mark = empireTipBegin();
@@ -563,10 +563,10 @@ void financesDrawBudget()
 void financesDrawTrade()
 {
     innerWindow(iWindowContent.h);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint(T("Trade partners:"));
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     int64_t sum = 0;
     for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
         if (!economyIsTradePartner(o)) continue;
@@ -602,7 +602,7 @@ void financesDrawTrade()
 void financesDrawFedIncome()
 {
     innerWindow(iWindowContent.h);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     CEmpireTip mark = empireTipBegin();
     tPrint(T("Shareholders of Feudal Economic Directorate:"));
     empireTipEnd(mark, [](CRichText& rt) {
@@ -610,7 +610,7 @@ void financesDrawFedIncome()
                              "colonies according to the percentage of shares each house controls."));
     });
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const CHouse& house = houses[h];
         const int32_t shares = houseGetAttribute(h, HOUSEATTR_FED_SHARES);

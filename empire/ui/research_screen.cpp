@@ -161,7 +161,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
     tSetFontSize(20);
     tSetPosition(x + 12, y + 6);
     tPrint(rf.name);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetPosition(x + 12, y + 32);
     CEmpireTip mark = empireTipBegin();
     tDrawImageFile(IMAGE_POINTS, 16);
@@ -190,9 +190,9 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
             else tPrint(T(" (no progress)"));
         };
         // A long name takes a smaller font so that the line stays inside the block.
-        fitLineInWidth(line, BLOCK_W - 24, INGAME_FONT_SMALL);
+        fitLineInWidth(line, BLOCK_W - 24, tGetFontSize());
         line();
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
         empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("A technology is being researched.")); });
     } else {
         tSetColorById(9);
@@ -222,7 +222,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
 void pointsBox(int32_t x, int32_t y)
 {
     interfaceImportantTextArea(x, y, 380, 40);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrintf("%s %+d", T("Research per turn:"), game.researchPointsPerTurn);
     iDrawIcon(ICON_RESEARCH);
@@ -258,7 +258,7 @@ void pointsBox(int32_t x, int32_t y)
 void ruinsBox(int32_t x, int32_t y)
 {
     interfaceImportantTextArea(x, y, 300, 40);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const int32_t own = game.researchSource700, treaty = game.researchSource704;
     const CEmpireTip mark = empireTipBegin();
     tPrintf("%s %d ", T("Ruins:"), own + treaty);
@@ -321,7 +321,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
     if (t.queuePosition > 0) {
         const int32_t qx = x + variableGet("research-queue:x"), qy = y + variableGet("research-queue:y");
         gBlitFile(IMAGE_QUEUE, qx, qy);
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
         tSetPosition(qx + 9, qy + 6);
         tPrintf("%d", t.queuePosition);
     }
@@ -330,7 +330,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
     tSetPosition(x + 40, y + 6);
     tPrintf("%d", t.level);
     tSetPosition(x + 70, y + 6);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrint(hidden ? "???" : t.name);
     tSetColorById(COLID_WHITE);
@@ -357,7 +357,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
     });
     // Right side: researched, locked, or the price and the queue button.
     const int32_t rx = x + w - 300;
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tSetPosition(rx, y + 8);
     if (t.researched) {
         const CEmpireTip m = empireTipBegin();
@@ -384,7 +384,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
     int32_t count = 0;
     const CTechEffect* effects = researchTechEffects(tech, count);
     int32_t ex = x + 70;
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     for (int32_t i = 0; i < count; ++i) {
         const CTechEffect& e = effects[i];
         char image[96];
@@ -482,7 +482,7 @@ void researchDrawTechTree()
     CEmpireTip mark = empireTipBegin();
     tPrint(rf.name);
     empireTipEnd(mark, [&rf](CRichText& rt) { richTextAppend(rt, rf.description); });
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint("   ");
     mark = empireTipBegin();
     tDrawImageFile(IMAGE_POINTS, 18);
@@ -547,7 +547,7 @@ void researchDrawBonusesPanel()
         tPrint(T(text));
         empireTipEnd(mark, [tip](CRichText& rt) { richTextAppend(rt, T(tip)); });
         tNewLine();
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
     };
     heading("Warfare", "Bonuses related to military.");
     researchDrawCombatBonuses(OWNER_EMPIRE);

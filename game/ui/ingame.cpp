@@ -27,6 +27,7 @@
 #include "game/ui/screens_table.h"
 #include "game/ui/topbar.h"
 #include "gui/gui.h"
+#include "gui/icon.h"
 #include "gui/modal.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
@@ -66,9 +67,6 @@ int32_t lastWindowRight = 0;
 bool fontToggle = false;
 /** The music pick draws from its own sequence so that the game's dice stay untouched. */
 uint32_t musicDiceState = 12345u;
-
-/** Font sizes of the frame. */
-constexpr int32_t FONT_TEXT = 16;
 
 /** True while a text input has the keyboard (hot keys are ignored then). */
 bool typing() { return guiTextInputActive; }
@@ -299,8 +297,8 @@ void fontHotKey()
     if (!devMode || typing()) return;
     if (engineInput.keyPressed != SDLK_f || (engineInput.modifiers & KMOD_CTRL) == 0) return;
     fontToggle = !fontToggle;
-    tSetFont(fontToggle ? "Orbitron-Medium-Extended.ttf" : "Roboto/Roboto-Medium.ttf", FONT_TEXT);
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFont(fontToggle ? "Orbitron-Medium-Extended.ttf" : "Roboto/Roboto-Medium.ttf", 16);
+    fontSizeSmall();
 }
 
 /** Music: stop on entering, follow the game's music value, keep the playlist going. */
@@ -506,7 +504,7 @@ void interfaceDraw()
     const int32_t W = screenWidth;
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetLineSpacing(3);
     topBarMenuButtons();
     tSetColorById(COLID_WHITE);
@@ -515,7 +513,7 @@ void interfaceDraw()
         reportsCategoryPanel(W - 120, 65, W - 2, screenHeight - 240);
         interfacePlanetInfo();
     }
-    tSetFontSize(FONT_TEXT);
+    tSetFontSize(16);
     iWindowLastWidth = 0;
     CInterface::reset();
 }
@@ -574,7 +572,7 @@ void interfaceMinimapPanel()
 {
     const int32_t W = screenWidth;
     const int32_t H = screenHeight;
-    tSetFontSize(FONT_TEXT);
+    tSetFontSize(16);
     gSetColor(255, 255, 255);
     gBlitFile("data/images/interface/minimap-background.png", W - 256, H - 256);
     interfaceAreaAddPanel(W - 210, H - 210, W, H);
@@ -617,7 +615,7 @@ void interfaceMinimapPanel()
         (void)zoomIn;
 #endif
         if (list || (keys && key == SDLK_p)) ingameToggleScreen(INGAME_SCREEN_PLANET_LIST);
-        tSetFontSize(FONT_TEXT);
+        tSetFontSize(16);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/model/records.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
+#include "gui/icon.h"
 #include "gui/model/richtext.h"
 #include "gui/scroller.h"
 #include "gui/textinput.h"
@@ -146,7 +147,7 @@ void interfaceFrameEnd()
 {
     tooltipDrawActive();
     if (engineInput.keyPressed == SDLK_PRINTSCREEN) interfaceScreenshot(INTERFACE_SCREENSHOT_PREFIX);
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     tSetColorById(COLID_WHITE);
     tSetShadowColorById(COLID_BLACK);
     guiUpdateCursor();
@@ -292,9 +293,9 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
 {
     tEndMeasure();
     const int32_t keepX = tGetX();
-    const IWindowRect& c = iWindowContent;
+    const IWindowRect& c = iWindowCurrent;
     const int32_t middle = c.x + c.w / 2;
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetColorByIdAndShadow(COLID_RED, 1.0f);
     tNewLine();
@@ -310,7 +311,7 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
     tNewLine();
     tSetPosition(c.x + 32, tGetY());
     tBeginMeasure(c.x + 32, c.right - 32);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_YELLOW);
     if (text && *text) tPrint(text);
     if (secondText && *secondText) {
@@ -320,12 +321,12 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
         tPrint(secondText);
     }
     tEndMeasure();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetEffect(TEXT_EFFECT_NONE);
     tSetColorById(COLID_WHITE);
     tNewLine();
     tNewLine();
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     if (devMode && testerMode && !ingameCleanScreen) {
         guiButtonAutoTooltip(1, "[DEV] Show Unfinished", "show ALL unfinished sections");
         if (guiLastClicked()) ingameShowAllUnfinished = 1;
@@ -338,7 +339,7 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
 bool devMiniCheatPanel(bool fullHeight)
 {
     if (!ingameCheatPanel || !testerMode || ingameCleanScreen) return false;
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_WHITE);
     const int32_t x = iWindowContent.x;
     const int32_t y = iWindowContent.bottom + 30;
@@ -348,7 +349,7 @@ bool devMiniCheatPanel(bool fullHeight)
     interfaceAreaAdd(x, y, x + w, y + h, IAREA_KIND_WINDOW);
     tooltipHoverCheck(x, y, x + w, y + h);
     iWindowSmall(0, x, y, w, h);
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     tPrint("DEV [mini cheat panel]\n");
     return true;
 }

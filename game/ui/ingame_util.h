@@ -8,11 +8,6 @@
 #include <functional>
 #include <string>
 
-/** Font sizes of the interface by meaning. */
-constexpr int32_t INGAME_FONT_TEXT = 16;
-constexpr int32_t INGAME_FONT_SMALL = 14;
-constexpr int32_t INGAME_FONT_TINY = 12;
-
 /** Scroller instances per frame. */
 constexpr int32_t INTERFACE_SCROLLERS = 10;
 /** interfaceScroller's reset value: only resets the instance counter. */

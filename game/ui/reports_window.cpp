@@ -17,6 +17,7 @@
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
 #include "gui/gui.h"
+#include "gui/icon.h"
 #include "gui/model/util.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
@@ -96,7 +97,7 @@ void reportsOfficialCard(int32_t person)
     const int32_t y = tGetY() + 30;
     officialCard(person, iWindowContent.x + iWindowContent.w / 2 - 61, y, 0);
     tSetCursor(iWindowContent.x, y + OFFICIAL_CARD_H + 8);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
 }
 }  // namespace
 
@@ -110,7 +111,7 @@ void reportsList()
     const IWindowRect c = iWindowContent;
 
     // Category buttons, three per row.
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFontSize(14);
     int32_t column = 0;
     int32_t y = c.y;
     for (int32_t cat = 0; cat < REPORT_CATEGORY_NAMED; cat++) {
@@ -148,7 +149,7 @@ void reportsList()
     snprintf(counter, sizeof counter, "%d/%d", pos, n);
     tSetPosition(c.x + 250 - tGetStringLen(counter) / 2, y + 20);
     tPrint(counter);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     CRichText tip;
     richTextAppend(tip, "Previous");
     richTextAppendHotkey(tip, "<");
@@ -233,7 +234,7 @@ void reportsList()
     tPrintString(r.text);
     tNewLine();
     tSetColorById(COLID_WHITE);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
 
     // What the report leads to.
     switch (r.kind) {
@@ -296,14 +297,14 @@ void reportsList()
     tEndMeasure();
 
     if (hadPlanet) {
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
         tSetPosition(c.x, c.bottom - 26);
         const bool on = guiCheckbox(ID_AUTOFIND, optionsCustom.on(OPTION_REPORTS_AUTO_FIND));
         guiSetTooltip(ID_AUTOFIND, "When opening a new report the starmap will automatically locate the planet as "
                                    "if you had clicked the 'Find' button.");
         optionsCustom.set(OPTION_REPORTS_AUTO_FIND, on);
         tPrint(" Reports auto find planet");
-        tSetFontSize(INGAME_FONT_TEXT);
+        fontSizeText();
     }
     page.changed = 0;
 }

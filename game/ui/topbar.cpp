@@ -113,7 +113,7 @@ void topBarMenuButtons()
 {
     const int32_t W = screenWidth;
     const int32_t half = W / 2;
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     tSetColorById(COLID_WHITE);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
@@ -153,7 +153,7 @@ void topBarMenuButtons()
     gSetColor(255, 255, 255);
     gBlitFile(TOPBAR_CENTER_EAGLE, half - 70, 0);
 
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     topBarEmpireStatus(half - 68, 3);
     topBarRulerResources(half + 68, 3);
 
@@ -162,7 +162,7 @@ void topBarMenuButtons()
 
     guiButtonColorReset();
     tSetPosition(0, 40);
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
 
     if (!typing() && mouseOverFreeMap && engineInput.keyPressed == SDLK_HOME) mapCenterOnPlanet(game.capitalPlanet);
 }
@@ -307,7 +307,7 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     gFill(x, y, W - x, h, barR, barG, barB, 255);
     barArea(x, y, W - 1, y + h);
 
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     tSetPosition(W - 122, 2);
     const ETopBarTurnButton face = topBarTurnButtonFace();
     const char* label = "End Turn";
@@ -327,7 +327,7 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
 
     tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
     printCentred(label, W - 62, 5);
     tSetFontSize(12);
     char turn[32];
@@ -356,7 +356,7 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     guiButtonColorReset();
     ingameSetButtonColour("GUI-frontbutton");
     tSetPosition(12, 65);
-    tSetFontSize(INGAME_FONT_TEXT);
+    tSetFontSize(16);
 }
 
 /** One audience day with its tooltip. */

@@ -145,16 +145,16 @@ void rulerTab()
     const int32_t py = tGetY();
     const CRulerPreview ruler = dynastyRulerPreview();
     portraitDrawPreview(ruler.sex, ruler.ageGroup, ruler.portraitSeed, ruler.houseScheme, x, py);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     if (guiButton(DYNASTY_BTN_LOOK, x, py + 177, 121, 24, textTranslate("Random look")))
         d.portraitSeed = dynastyRandomSeed();
     int32_t step = 0;
     if (guiButton(DYNASTY_BTN_PREV, x, py + 177 + 28, 30, 24, " < ")) step = -1;
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     tSetColorById(COLID_WHITE);
     tSetPosition(x + 40, py + 177 + 33);
     tPrintf("#%d", d.portraitSeed);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     if (guiButton(DYNASTY_BTN_NEXT, x + 124, py + 177 + 28, 30, 24, " > ")) step = 1;
     if (step != 0) d.portraitSeed = dynastyWrap(d.portraitSeed + step, DYNASTY_SEED_MAX);
     tSetFontSize(16);
@@ -205,7 +205,7 @@ void perksTab()
             tPrintf("  (%d pts)", row.cost);
             tooltipAreaFromOrigin(textTranslate(row.description));
             tNewLine();
-            tSetFontSize(INGAME_FONT_SMALL);
+            tSetFontSize(14);
             tSetColorById(COLID_LIGHTGREY);
             tSetPosition(x, tGetY());
             tooltipMarkOrigin();
@@ -216,7 +216,7 @@ void perksTab()
     }
     tNewLine();
     tSetPosition(x + 10, tGetY());
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFontSize(14);
     tSetColorById(COLID_LIGHTBLUE);
     tPrint(textTranslate("Bonus starting Stability from unused dynasty points "));
     tPrintf("%+d", dynastyPointsLeft > 0 ? dynastyPointsLeft : 0);
@@ -253,16 +253,16 @@ void ethnicPage()
     guiNextLine();
     tNewLine();
     tSetPosition(x, tGetY());
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFontSize(14);
     tPrint(textTranslate("Example courtier names:\n"));
-    tSetFontSize(INGAME_FONT_TINY);
+    tSetFontSize(12);
     const std::vector<std::string>& names = dynastyExampleNames(group);
     const int32_t top = tGetY();
     for (size_t i = 0; i < names.size(); ++i) {
         tSetPosition(x + (i < 15 ? 0 : 260), top + static_cast<int32_t>(i % 15) * tGetLineHeight());
         tPrintf(" %s\n", names[i].c_str());
     }
-    tSetFontSize(INGAME_FONT_TINY);
+    tSetFontSize(12);
     tSetColorById(COLID_YELLOW);
     tSetPosition(x, PANEL_Y + 600 - 30);
     tPrint(textTranslate("Those options are purely cosmetic and do not affect the gameplay."));

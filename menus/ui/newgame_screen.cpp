@@ -13,6 +13,7 @@
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
 #include "gui/gui.h"
+#include "gui/icon.h"
 #include "gui/gui_host.h"
 #include "gui/modal.h"
 #include "gui/tooltip.h"
@@ -458,7 +459,7 @@ void extraRulesPage()
     }
     tNewLine();
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_YELLOW);
     tPrint(textTranslate("Checking any of those will mark your highscore as achieved with 'custom' settings."));
     tSetFontSize(16);

@@ -401,10 +401,10 @@ void aliensDrawDiplomacyTab()
                      richTextAppendNote(rt, textTranslate(NEGOTIATION_NOTE));
                  });
     tSetPosition(x, tGetY());
-    tSetFontSize(INGAME_FONT_TINY);
+    // The heading and its rows in the tiny font.
+    fontSizeTiny();
     tPrint(textTranslate("Treaties"));
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
     tSetPosition(x, tGetY());
     for (int32_t k = 0; k < 6; ++k) {
         const std::string text = treatyText(k);
@@ -415,6 +415,7 @@ void aliensDrawDiplomacyTab()
             aliensDrawTreatyRowFree(TREATY_ROWS[k].treaty, text.c_str());
         tSetPosition(x, tGetY());
     }
+    fontSizeSmall();
     tSetPosition(x, tGetY() + 6);
 
     // Diplomatic influence and its connections.
@@ -520,12 +521,12 @@ void aliensInviteAmbassador()
     const int32_t home = o.homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner != r) {
         tSetPosition(x, tGetY());
-        tSetFontSize(INGAME_FONT_TINY);
+        tSetFontSize(12);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
         militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });
         tNewLine();
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
     }
     tSetPosition(x, tGetY());
 }
@@ -599,7 +600,7 @@ void aliensDrawRelations()
     const int32_t r = race();
     const COwner& sel = owners[r];
     const int32_t x = tGetX();
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint(textTranslate("Relations"));
     tNewLine();
     for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {
@@ -609,7 +610,7 @@ void aliensDrawRelations()
         const int32_t y = tGetY();
         tSetPosition(x, y);
         interfaceDrawOwnerCrest(o, 32);
-        tSetFontSize(INGAME_FONT_SMALL);
+        tSetFontSize(14);
         tSetPosition(x + 38, y + 8);
         const int32_t relations = diplomacyRelations(r, o);
         {

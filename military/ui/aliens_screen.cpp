@@ -159,7 +159,7 @@ void raceRow(int32_t o, int32_t x, int32_t y)
     const int32_t px = cx;
     tSetPosition(cx, my);
     tDrawImageFile(file, 16);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     if (ow.planetCount == 0) tSetColor(150, 150, 150);
     tPrintf(" %d", ow.planetCount);
     tSetColorById(COLID_WHITE);
@@ -183,7 +183,7 @@ void raceRow(int32_t o, int32_t x, int32_t y)
             printWithTip(textTranslate(st.word), st.tooltip);
         }
     }
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFontSize(14);
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
     tPrint(" (");
@@ -263,7 +263,7 @@ void aliensScreenReset()
 void runAliens()
 {
     // The developer's action strip is drawn under the window: the window leaves it room.
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     const bool devStrip = aliensSelectedRace != 0 && ingameCheatPanel && testerMode && !ingameCleanScreen;
     iWindowOpen(0, 3, IWINDOW_SIZE_FULL, devStrip ? screenHeight - 100 - 4 * tGetLineHeight() : IWINDOW_SIZE_FULL);
     iWindowTitle(textTranslate("Aliens"));
@@ -403,7 +403,7 @@ void aliensDrawWindow()
     int32_t tab = inGameSubSubTab;
     if (tab == 0 || (tab == ALIENS_TAB_DIPLOMACY && !civ)) tab = ALIENS_TAB_OVERVIEW;
     const int32_t contentY = r.y + TAB_H + 14;
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_WHITE);
     tSetPosition(r.x + 10, contentY);
     switch (tab) {
@@ -446,7 +446,7 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
     COwner& o = owners[race];
     const int32_t width = iWindowCurrent.right - x - 6;
     tSetPosition(x, y);
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_WHITE);
     // 1. The stance selector (a race with relations, not the Empire).
     if (race != OWNER_EMPIRE && o.civilizedFlag) {
@@ -476,7 +476,7 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
             textPrintCentered(name);
         }
         tSetColorById(COLID_WHITE);
-        tSetFontSize(INGAME_FONT_SMALL);
+        fontSizeSmall();
         y += 30;
     }
     tSetPosition(x, y);
@@ -610,10 +610,10 @@ void aliensDrawMilitaryEconomy()
     const int32_t race = selectedRace();
     const COwner& o = owners[race];
     const int32_t x = tGetX();
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint(textTranslate("Military"));
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetPosition(x, tGetY());
     {
         const CMilitaryTip mark = militaryTipBegin();
@@ -629,18 +629,18 @@ void aliensDrawMilitaryEconomy()
     tSetPosition(x, tGetY());
     squadronSummaryLine(o.productionDesign);
     tSetPosition(x, tGetY() + 8);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint(textTranslate("Technology"));
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetPosition(x, tGetY());
     researchDrawCombatBonuses(race);
     if (!o.civilized || race == OWNER_EMPIRE) return;
     tSetPosition(x, tGetY() + 8);
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tPrint(textTranslate("Economy"));
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     const auto row = [x](const std::string& text, const char* tip) {
         tSetPosition(x, tGetY());
         const CMilitaryTip mark = militaryTipBegin();
@@ -676,12 +676,12 @@ void aliensDrawRaceCard(int32_t planet, int32_t x, int32_t y, int32_t width, int
     if (owner <= 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
     (void)height;
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tSetColorById(COLID_WHITE);
     tSetPosition(x + width / 2, y);
     textPrintCentered(o.name);
     tNewLine();
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     if (owner != OWNER_EMPIRE) {
         const CRaceStatus st = raceStatus(owner);
         tSetColorById(st.colour);
@@ -745,7 +745,7 @@ void aliensDrawDevPanel()
     COwner& o = owners[race];
     const IWindowRect& c = iWindowContent;
     iWindowSmall(0, c.x, c.y, c.w, c.h);
-    tSetFontSize(INGAME_FONT_TINY);
+    tSetFontSize(12);
     tSetColorById(COLID_WHITE);
     tPrintf("IsActive: %d, aiStartTurn: %d\n", o.aiActive, o.aiStartTurn);
     tPrintf("Industry: %d\n", o.industry);

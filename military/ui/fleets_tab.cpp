@@ -183,7 +183,7 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     gRectColor(x, y, w, h, 0, 0, 0, 120);
     const int32_t cx = x + w / 2;
 
-    tSetFontSize(INGAME_FONT_SMALL);
+    tSetFontSize(14);
     char title[32];
     std::snprintf(title, sizeof title, "Fleet #%d", fleet);
     tSetColorById(COLID_WHITE);
@@ -223,14 +223,14 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     }
     yy += 34;
 
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     fleetOfficerStats(x + 10, w - 20, yy, fleet);
     yy += 3 * STAT_ROW_H + 8;
 
     focusButtons(fleet, cx - (3 * FOCUS_SIZE + 8) / 2, yy);
     yy += FOCUS_SIZE + 10;
 
-    tSetFontSize(INGAME_FONT_TINY);
+    fontSizeTiny();
     squadronsLine(fleet, x + 10, yy);
     yy += 2 * tGetLineHeight() + 10;
 
@@ -330,7 +330,7 @@ void fleetsScreen()
         if (!militaryFleetValid(f)) continue;
         fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH);
     }
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetColorById(COLID_WHITE);
 }
 
@@ -482,7 +482,7 @@ void fleetWindow(int32_t fleet)
     tPrint(militaryFleetName(fleet));
     tSetColorById(COLID_WHITE);
     tPrint(")");
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     tSetPosition(tGetX() + 16, w.y + 10);
     if (st.renaming) {
         const int32_t x = tGetX(), y = w.y + 8;
@@ -497,14 +497,14 @@ void fleetWindow(int32_t fleet)
     }
 
     int32_t y = w.y + 56;
-    tSetFontSize(INGAME_FONT_TEXT);
+    fontSizeText();
     tSetPosition(cx, y);
     richTextClear(g_tip);
     richTextAppend(g_tip, textTranslate("Average statistics of all officers in the fleet (weighted, high rank officers' "
                                         "impact is higher)."));
     textPrintCenteredTooltip(textTranslate("Officers"), g_tip);
     y += tGetLineHeight() + 4;
-    tSetFontSize(INGAME_FONT_SMALL);
+    fontSizeSmall();
     fleetOfficerStats(cx - 110, 220, y, fleet);
     y += 3 * STAT_ROW_H + 14;
 

@@ -677,7 +677,7 @@ void shipsModernizationPanel(int32_t ship)
     int32_t listed = 0;
     for (int32_t u = 1; u < rows; ++u)
         if (s.modernizations[u] || checkShipUpgradeAllRequirementsExceptCost(ship, u)) ++listed;
-    if (listed >= MODERNIZATION_SMALL_FONT_FROM) tSetFontSize(INGAME_FONT_TINY);
+    if (listed >= MODERNIZATION_SMALL_FONT_FROM) tSetFontSize(12);
     for (int32_t u = 1; u < rows; ++u) {
         if (!s.modernizations[u] && !checkShipUpgradeAllRequirementsExceptCost(ship, u)) continue;
         const std::string name = textTranslate(shipUpgrades[static_cast<size_t>(u)].name.c_str());

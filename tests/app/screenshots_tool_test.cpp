@@ -154,7 +154,7 @@ protected:
     std::vector<std::pair<std::string, int32_t>> statusItems()
     {
         const auto bar = [] {
-            tSetFontSize(INGAME_FONT_TEXT);
+            tSetFontSize(16);
             topBarEmpireStatus(screenWidth / 2 - 68, 3);
             topBarRulerResources(screenWidth / 2 + 68, 3);
         };

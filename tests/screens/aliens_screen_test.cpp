@@ -10,6 +10,7 @@
 #include "engine/core/dice.h"
 #include "game/flow/endturn.h"
 #include "game/ui/screens_table.h"
+#include "gui/icon.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/richtext.h"
 #include "gui/model/tooltip_model.h"
@@ -96,7 +97,7 @@ protected:
             driver().mouseMove(130, y);
             std::string text;
             const auto frame = [&] {
-                tSetFontSize(INGAME_FONT_SMALL);
+                fontSizeSmall();
                 tSetPosition(100, 100);
                 aliensDrawDiplomacyTab();
                 const CTooltipManager& t = tooltipManager();

@@ -87,7 +87,7 @@ protected:
     /** One frame of the two status groups as the top bar draws them. */
     static void statusBar()
     {
-        tSetFontSize(INGAME_FONT_TEXT);
+        tSetFontSize(16);
         topBarEmpireStatus(screenWidth / 2 - 68, 3);
         topBarRulerResources(screenWidth / 2 + 68, 3);
     }
