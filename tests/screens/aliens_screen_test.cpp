@@ -35,7 +35,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         aliensScreenReset();
         game.audienceDayFlag = 0;
         engineLog.stored.clear();
