@@ -110,7 +110,9 @@ protected:
      *  capture, the window's pixels are read before the swap. */
     void gameFrame(bool capture = false) { screenFrame(appFrameScreens, capture); }
     /** One frame of a screen function: poll, begin, the screen, the frame's elements
-     *  recorded, end of GUI frame, swap (pixels read first with capture). */
+     *  recorded, end of GUI frame, swap (pixels read first with capture). This loop is the
+     *  tests' own: the main loop's frame (appFrame) would end the GUI frame before its
+     *  elements and pixels could be read. */
     void screenFrame(const std::function<void()>& screen, bool capture)
     {
         inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));
