@@ -114,6 +114,13 @@ bool guiPopupBoxClose()
                           cachedImageId(COMMON_IMAGE_CLOSE, closeImage));
 }
 
+/** See common.h. */
+void guiCommonReset()
+{
+    guiTabBar = CGuiTabBar();
+    gPopupX = gPopupY = gPopupW = gPopupH = 0;
+}
+
 // [SECTION] buttons on their own line
 
 /** A button on its own line with a rich tooltip. */
@@ -177,7 +184,7 @@ bool guiActionButton(const char* text, int32_t money, int32_t noble, int32_t foc
     costs.focus = focus;
     costs.admin = admin;
     CActionButtonPlan& plan = planBuffer;
-    guiActionButtonPlanInto(plan, text, costs, tooltip, hasTooltip);
+    guiActionButtonPlanInto(plan, guiContext.disableReason, text, costs, tooltip, hasTooltip);
     if (plan.disabled) guiDisableNext();
     guiButtonValueLine(COMMON_ID_ACTION, x, y, COMMON_ACTION_W, COMMON_ACTION_H, plan.label);
     static int32_t folderImage = 0;
@@ -239,7 +246,7 @@ bool guiActionButtonFolder(const char* text, const char* tooltip)
 void guiActionButtonDisableNext(const char* reason)
 {
     guiDisableNext();
-    guiActionDisableReasonSet(reason);
+    guiActionDisableReasonSet(guiContext.disableReason, reason);
 }
 
 /** The summon-to-audience action of a person. */

@@ -56,6 +56,8 @@ bool guiBackButtonAt(int32_t x, int32_t y);
 void guiPopupBox(int32_t x, int32_t y, int32_t w, int32_t h);
 /** The close button of the last popup box. */
 bool guiPopupBoxClose();
+/** The tab bar and the popup box's rectangle back to their start (part of guiResetAll). */
+void guiCommonReset();
 
 // [SECTION] buttons on their own line
 bool guiLineButtonRich(const char* label, const CRichText& tooltip);

@@ -11,8 +11,16 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
+#include "gui/common.h"
 #include "gui/gui_label.h"
+#include "gui/iarea.h"
 #include "gui/icon.h"
+#include "gui/modal.h"
+#include "gui/model/tooltip_model.h"
+#include "gui/progress.h"
+#include "gui/scroller.h"
+#include "gui/textinput.h"
+#include "gui/window.h"
 
 #include <algorithm>
 #include <functional>
@@ -562,12 +570,15 @@ void guiTextStyleReset()
     fontSizeSmall();
 }
 
-/** Forgets this frame's elements; their memory is kept for the next frame. */
+/** Forgets this frame's elements (their memory is kept for the next frame) and what was
+ *  asked of an element of this frame that none took: the next frame starts on its own. */
 void guiEndFrame()
 {
     guiContext.elementCount = 0;
     guiContext.index.clear();
     guiContext.frameBlock = false;
+    guiContext.disableNext = false;
+    guiActionDisableReasonClear(guiContext.disableReason);
 }
 
 /** See gui.h. */
@@ -576,4 +587,12 @@ void guiResetAll()
     guiContext = CGUIContext();
     guiPanelBgR = guiPanelBgG = guiPanelBgB = 0;
     alignBottomWarned = false;
+    guiCommonReset();
+    iWindowResetAll();
+    guiTextInputReset();
+    guiScrollAreaReset();
+    guiProgressBarReset();
+    modalBoxState = CModalBoxState();
+    tooltipReset();
+    areaEditorReset();
 }

@@ -8,6 +8,7 @@
 // moves and redraws the same element. Elements are found through a hash of ids, so a
 // busy screen costs the same per element as a small one.
 #pragma once
+#include "gui/model/common_model.h"
 #include "gui/model/gui_geom.h"
 #include "gui/model/richtext.h"
 #include "gui/model/value_line.h"
@@ -54,7 +55,8 @@ public:
     int32_t minWidth = 0;             ///< least width of automatic widths; 0 none
     int32_t imageSize = 0;            ///< image buttons draw their image at this square size
     bool disabledLook = false;
-    bool disableNext = false;
+    bool disableNext = false;         ///< for the next element of this frame; guiEndFrame drops it
+    CGuiDisableReason disableReason;  ///< the next action button's tooltip; guiEndFrame drops it
     int32_t lastId = 0;
     std::vector<CGUIElement> elements;  ///< the first elementCount are this frame's
     int32_t elementCount = 0;
@@ -164,7 +166,8 @@ void guiPanelBackground(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 /** Bevelled panel in the panel background colour with a style (0, 1, other). */
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style);
-/** Ends the GUI frame: forgets the elements (keeping memory) and the frame input block. */
+/** Ends the GUI frame: forgets the elements (keeping memory), the frame input block, and
+ *  a disable (guiDisableNext) and disable reason that no element of the frame used. */
 void guiEndFrame();
 
 // [SECTION] Text style
@@ -175,7 +178,12 @@ void guiEndFrame();
  *  screen's colours) never carries into their texts; a text that wants another style
  *  sets it. */
 void guiTextStyleReset();
-/** Puts the whole GUI state back to its start (tests, restarts). */
+/** Puts the whole interface state of the kit back to its start (tests, restarts): the
+ *  context (style values included: guiLoadStyle reads them again), the panel colour, the
+ *  one-time warning, the common widgets' tab bar and popup box, the windows, the text
+ *  input, the scroll area, the progress bar style, the modal box, the active tooltip and
+ *  the area editor. The hooks the game installs (guiHostReset, guiServicesReset) and the
+ *  area store read from its file are not state of a run's screens and stay. */
 void guiResetAll();
 
 // [SECTION] Internal helpers shared by the kit's widget files

@@ -184,8 +184,8 @@ void gameShutdown()
     achievementsShutdown();
 }
 
-/** One frame: dispatch on the application state, then end the GUI frame. */
-void appFrame()
+/** See app.h. */
+void appFrameScreens()
 {
     EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
     devReloadGFX();
@@ -199,6 +199,12 @@ void appFrame()
     case APPSTATE_VICTORY: screenVictory(); break;
     default: break;
     }
+}
+
+/** One frame: the screen of the application state, then the end of the GUI frame. */
+void appFrame()
+{
+    appFrameScreens();
     guiEndFrame();
 }
 

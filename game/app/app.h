@@ -43,8 +43,13 @@ int appMain(int argc, char** argv);
 /** The data files the start-up cannot do without that are not regular files in the
  *  working folder's "data/" (the whole folder when it is missing), in a fixed order. */
 std::vector<std::string> appMissingDataFiles();
-/** One frame of the application: dispatch on appState, then end the GUI frame. */
+/** One frame of the application: appFrameScreens, then the end of the GUI frame. */
 void appFrame();
+/** The frame's work before the GUI frame ends: the graphics mode, the developer reload
+ *  keys, the achievements layer and the screen of appState (nothing for a state the game
+ *  does not know). The screen tests run it between their frame's begin and the recording
+ *  of its elements, so that they run the application's own dispatch. */
+void appFrameScreens();
 /** Sets buildVersion and gameVersionText. */
 void versionBuildString();
 /** The installations of start-up step 4 that need no window: the log's text printer, the

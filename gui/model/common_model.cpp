@@ -1,14 +1,9 @@
-// common_model.cpp: costs, action-button plans, the pending disable reason and the
-// small decisions of the common widgets.
+// common_model.cpp: costs, action-button plans, the pending disable reason's rules and
+// the small decisions of the common widgets.
 #include "gui/model/common_model.h"
 
 #include "gui/model/gui_services.h"
 #include "gui/model/util.h"
-
-namespace {
-bool gReasonPending = false;
-CRichText gReason;
-}  // namespace
 
 /** A zero cost, or one the stock holds. */
 bool guiCostCovered(int64_t cost, int64_t stock) { return cost == 0 || cost <= stock; }
@@ -31,36 +26,40 @@ void guiCostsPayMoneyAdmin(const CGuiCosts& costs)
 }
 
 /** Makes the reason pending (an empty reason leaves the tooltip alone). */
-void guiActionDisableReasonSet(const char* reason)
+void guiActionDisableReasonSet(CGuiDisableReason& pending, const char* reason)
 {
     if (!reason || !*reason) return;
-    richTextSet(gReason, reason);
-    gReasonPending = true;
+    richTextSet(pending.text, reason);
+    pending.pending = true;
 }
 
-/** The pending disable reason, if any. */
-bool guiActionDisableReasonPending() { return gReasonPending; }
+/** Drops a pending reason. */
+void guiActionDisableReasonClear(CGuiDisableReason& pending)
+{
+    if (!pending.pending) return;
+    pending.pending = false;
+    richTextClear(pending.text);
+}
 
 /** Plans an action button. */
-CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, const CRichText& tooltip,
-                                      bool hasTooltip)
+CActionButtonPlan guiActionButtonPlan(CGuiDisableReason& pending, const char* text, const CGuiCosts& costs,
+                                      const CRichText& tooltip, bool hasTooltip)
 {
     CActionButtonPlan plan;
-    guiActionButtonPlanInto(plan, text, costs, tooltip, hasTooltip);
+    guiActionButtonPlanInto(plan, pending, text, costs, tooltip, hasTooltip);
     return plan;
 }
 
 /** Plans an action button over an earlier plan's memory. */
-void guiActionButtonPlanInto(CActionButtonPlan& plan, const char* text, const CGuiCosts& costs,
-                             const CRichText& tooltip, bool hasTooltip)
+void guiActionButtonPlanInto(CActionButtonPlan& plan, CGuiDisableReason& pending, const char* text,
+                             const CGuiCosts& costs, const CRichText& tooltip, bool hasTooltip)
 {
     plan.label.init();
     plan.label.setTextValues(text, costs.money, costs.noble, costs.focus, costs.admin);
     plan.disabled = !guiCostsAffordable(costs);
-    if (gReasonPending) {
-        richTextCopy(plan.tooltip, gReason);
-        gReasonPending = false;
-        richTextClear(gReason);
+    if (pending.pending) {
+        richTextCopy(plan.tooltip, pending.text);
+        guiActionDisableReasonClear(pending);
         plan.attachTooltip = plan.tooltip.hasContent;
     } else {
         richTextCopy(plan.tooltip, tooltip);

@@ -33,17 +33,25 @@ struct CActionButtonPlan {
     CRichText tooltip;
 };
 
+/** The reason the next action button is disabled, shown as its tooltip. The interface
+ *  context keeps the one the widgets use (CGUIContext::disableReason), and the end of the
+ *  frame drops it: a reason no button of its frame used belongs to no later button. */
+struct CGuiDisableReason {
+    bool pending = false;
+    CRichText text;
+};
+
 /** Makes the disable reason pending: the next action button shows it (empty: nothing pending). */
-void guiActionDisableReasonSet(const char* reason);
-/** The pending disable reason, if any. */
-bool guiActionDisableReasonPending();
+void guiActionDisableReasonSet(CGuiDisableReason& pending, const char* reason);
+/** Drops a pending reason (its text keeps its memory). */
+void guiActionDisableReasonClear(CGuiDisableReason& pending);
 /** Plans an action button; a pending disable reason replaces the tooltip and is used up. */
-CActionButtonPlan guiActionButtonPlan(const char* text, const CGuiCosts& costs, const CRichText& tooltip,
-                                      bool hasTooltip);
+CActionButtonPlan guiActionButtonPlan(CGuiDisableReason& pending, const char* text, const CGuiCosts& costs,
+                                      const CRichText& tooltip, bool hasTooltip);
 /** guiActionButtonPlan written over plan, whose texts keep their memory (buttons drawn every
  *  frame plan into one record without allocating). */
-void guiActionButtonPlanInto(CActionButtonPlan& plan, const char* text, const CGuiCosts& costs,
-                             const CRichText& tooltip, bool hasTooltip);
+void guiActionButtonPlanInto(CActionButtonPlan& plan, CGuiDisableReason& pending, const char* text,
+                             const CGuiCosts& costs, const CRichText& tooltip, bool hasTooltip);
 /** Plans a cost button (money as value 1, administration points as value 4). */
 CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin);
 /** guiCostButtonPlan written over plan (its texts keep their memory). */

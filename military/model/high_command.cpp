@@ -45,7 +45,7 @@ constexpr double FOCUS_MINOR_SHARE = 0.3;
 constexpr double FOCUS_BALANCED_SHARE = 0.5;
 
 /** The capacity fraction of the turn and the per-owner priority sums (not saved). */
-int32_t g_prioritySum[OWNER_SLOTS];
+int32_t g_prioritySum[OWNER_SLOTS] = {};
 double g_borderGuardPerPoint = 0.0;
 
 /** Moves a fleet target toward T by a fifth of T per turn (both directions). */
@@ -377,7 +377,8 @@ void militaryHighCommandTurn()
 
 namespace {
 
-/** The turn and report slot of each owner's "Unable to Conquer" report of this turn. */
+/** The turn and report slot of each owner's "Unable to Conquer" report of this turn (not
+ *  saved; a new game, a load and the game-state reset forget them). */
 int32_t g_unableTurn = -1;
 int32_t g_unableSlot[OWNER_SLOTS] = {};
 
@@ -412,6 +413,15 @@ void reportUnableToConquer(int32_t planet, int32_t fleet, int32_t owner, const s
 }
 
 }  // namespace
+
+/** See military_turn.h. */
+void militaryHighCommandForgetTurn()
+{
+    std::fill(std::begin(g_prioritySum), std::end(g_prioritySum), 0);
+    g_borderGuardPerPoint = 0.0;
+    g_unableTurn = -1;
+    std::fill(std::begin(g_unableSlot), std::end(g_unableSlot), 0);
+}
 
 /** A fleet offensive against a planet with a conquest order. */
 bool militaryFleetOffensive(int32_t planet)

@@ -13,6 +13,7 @@
 #include "military/model/ai_plans.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/model/ships.h"
 #include "military/model/ships_save.h"
 #include "military/model/squadrons.h"
@@ -96,6 +97,7 @@ void militaryLoadCommit()
     g_stagedFleets.clear();
     for (size_t f = 0; f < militaryFleets.size(); ++f) militaryFleets[f].index = static_cast<int32_t>(f);
     militaryShipsLoadCommit();
+    militaryHighCommandForgetTurn();
     planetSfMarkAllDirty();
 }
 

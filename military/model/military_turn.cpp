@@ -263,6 +263,7 @@ void militaryNewGame()
     highCommand = CHighCommand{};
     aiPlans.clear();
     for (CMilitaryPlanetTurn& t : militaryPlanetTurn) t = CMilitaryPlanetTurn{};
+    militaryHighCommandForgetTurn();
     militaryHighCommandNewGame();
     militaryFleetNewGame();
     militaryShipNewGame();
@@ -290,5 +291,6 @@ void militaryShipsResetAll()
     militaryFleetsResetAll();
     aiPlans.clear();
     for (CMilitaryPlanetTurn& t : militaryPlanetTurn) t = CMilitaryPlanetTurn{};
+    militaryHighCommandForgetTurn();
     planetSfMarkAllDirty();
 }

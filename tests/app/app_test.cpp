@@ -4,7 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <string>
@@ -15,9 +17,12 @@
 #include "engine/core/log.h"
 #include "engine/gfx/window.h"
 #include "game/app/app.h"
+#include "game/app/app_services.h"
 #include "game/flow/flow_hooks.h"
 #include "game/model/app_values.h"
+#include "game/model/records.h"
 #include "game/ui/ingame.h"
+#include "gui/model/gui_services.h"
 #include "tests/support/core/temp_folders.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -347,6 +352,29 @@ TEST_F(AppTest, AGameStartedBeforeAnyInGameFrameStartsOnThePlainMap)
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
     EXPECT_EQ(inGameWindowId, 0);
     flowHooksSet(CFlowHooks());
+}
+
+TEST_F(AppTest, TheKitReadsAnOwnersNameAndCrestFilesWithinTheirBytes)
+{
+    // Every byte of the name and of both crest files used, no terminating zero: the kit
+    // gets them whole and nothing of the fields after them.
+    const COwner kept = owners[17];
+    std::memset(owners[17].name, 'N', sizeof owners[17].name);
+    std::snprintf(owners[17].portrait, sizeof owners[17].portrait, "%s", "portrait.png");
+    std::memset(owners[17].crest, 'C', sizeof owners[17].crest);
+    owners[17].crestFixedColours = 1;
+    std::memset(owners[17].crestSmall, 'S', sizeof owners[17].crestSmall);
+    appInstallServices();
+    EXPECT_EQ(guiOwnerName(17), std::string(32, 'N'));
+    CGuiOwnerCrest crest;
+    ASSERT_TRUE(guiOwnerCrest(17, crest));
+    EXPECT_EQ(crest.largeFile, std::string(256, 'C'));
+    EXPECT_EQ(crest.smallFile, std::string(256, 'S'));
+    EXPECT_TRUE(crest.fullColor);
+    EXPECT_EQ(guiOwnerName(OWNER_SLOTS), "");
+    guiServicesReset();
+    flowHooksSet(CFlowHooks());
+    owners[17] = kept;
 }
 
 TEST_F(AppTest, SkipToModeOutsideTheStartStatesShowsTheIntro)

@@ -81,13 +81,12 @@ std::string screenshotFolder()
 constexpr int32_t SHOT_W = 1280;
 constexpr int32_t SHOT_H = 768;
 
-/** Starts as the application starts: the version text, then its installations (the kit's
- *  and the flow's hooks with the owners' and houses' names and crests, the front end's),
- *  in the game's own window size. */
+/** Starts as the application starts: the version text (its installations, the kit's and
+ *  the flow's hooks with the owners' and houses' names and crests and the front end's,
+ *  are the fixture's), in the game's own window size. */
 static void screenshotsStartAsTheApp()
 {
     versionBuildString();
-    appInstallHooks();
     ASSERT_TRUE(glFixtureOpenWindow(SHOT_W, SHOT_H));
 }
 

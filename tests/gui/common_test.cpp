@@ -82,7 +82,7 @@ TEST_F(CommonWidgetTest, DisableReasonBecomesTheTooltipOfTheNextActionButton)
     });
     EXPECT_FALSE(clicked);
     EXPECT_EQ(tooltip, "Only once per season");
-    EXPECT_FALSE(guiActionDisableReasonPending());
+    EXPECT_FALSE(guiContext.disableReason.pending);
     clickOn(100, 110, [&] {
         tSetPosition(20, 100);
         clicked = guiActionButtonText("Hold a feast", "A feast for the court");
@@ -91,6 +91,38 @@ TEST_F(CommonWidgetTest, DisableReasonBecomesTheTooltipOfTheNextActionButton)
     });
     EXPECT_TRUE(clicked) << "the reason is used up by one button";
     EXPECT_EQ(tooltip, "A feast for the court");
+}
+
+TEST_F(CommonWidgetTest, AReasonNoButtonUsedIsGoneAfterTheFrameEndOrAReset)
+{
+    // A screen disables the next action button with a reason but draws none (its list was
+    // empty); the next screen's button, with its own tooltip, must not show that reason
+    // nor be disabled by it.
+    const struct {
+        const char* name;
+        bool reset;  // guiResetAll between the two frames; else only the frame's end
+    } cases[] = {{"frame end", false}, {"guiResetAll", true}};
+    for (const auto& c : cases) {
+        if (c.reset) {
+            guiActionButtonDisableNext("Reason left by an earlier screen");
+            guiResetAll();
+            guiLoadStyle();
+        } else {
+            driver().frame([] { guiActionButtonDisableNext("Reason left by an earlier screen"); });
+        }
+        EXPECT_FALSE(guiContext.disableReason.pending) << c.name;
+        EXPECT_FALSE(guiContext.disableNext) << c.name;
+        bool clicked = false;
+        std::string tooltip;
+        clickOn(100, 110, [&] {
+            tSetPosition(20, 100);
+            clicked = guiActionButtonText("Hold a feast", "A feast for the court");
+            const CGUIElement* e = guiFindElement(COMMON_ID_ACTION);
+            tooltip = e ? richTextPlain(e->tooltip) : "";
+        });
+        EXPECT_EQ(tooltip, "A feast for the court") << c.name;
+        EXPECT_TRUE(clicked) << c.name;
+    }
 }
 
 TEST_F(CommonWidgetTest, CostButtonPaysWhenClicked)

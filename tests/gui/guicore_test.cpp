@@ -1,8 +1,11 @@
 // guicore_test.cpp: the widget core in real frames: clicks of both shapes, check boxes,
-// ids placed twice, blocked input, disabled elements and the button shades on screen.
+// ids placed twice, blocked input, disabled elements, the button shades on screen, and
+// what the end of a frame and guiResetAll put back.
 #include "tests/support/gl/gui_driver.h"
 
 #include "engine/core/log.h"
+#include "gui/common.h"
+#include "gui/iarea.h"
 
 class GuiCoreTest : public CGuiDriverTest {};
 
@@ -243,4 +246,73 @@ TEST_F(GuiCoreTest, EveryBevelledElementMovesTheCursorRightOfIt)
         EXPECT_EQ(afterX, c.wantX) << c.name;
         EXPECT_EQ(afterY, 50) << c.name;
     }
+}
+
+TEST_F(GuiCoreTest, ResetAllPutsEveryPieceOfTheInterfaceBackToItsStart)
+{
+    // Every piece of the kit's state changed as screens change it ...
+    guiSetFontSize(22);
+    guiSetMinWidth(140);
+    guiBlockInput(true);
+    guiDisableNext();
+    guiActionButtonDisableNext("Only once per season");
+    guiPanelBgR = 40;
+    guiTabBar.current = 3;
+    iWindowContent.w = 500;
+    iWindowCurrent.x = 70;
+    wideFontMode = true;
+    interfaceFrame.bigWindowOpen = true;
+    guiTextInputState.buffer = "Tarsis";
+    guiTextInputState.focus = true;
+    guiTextInputActive = true;
+    guiScrollAreaState.offset = 90;
+    guiProgressBarStyle.borderWidth = 4;
+    modalBoxState.kind = MODALBOX_NOTIFY;
+    modalBoxState.line1 = "Saved";
+    tooltipManager().active = true;
+    areaEditorState.step = 5;
+    driver().frame([] {
+        guiPopupBox(300, 200, 120, 80);
+        guiTabBarBegin(2, 4, 30);
+    });
+    // ... and all of it at its start after the reset.
+    guiResetAll();
+    const CGUIContext fresh;
+    EXPECT_EQ(guiContext.fontSize, fresh.fontSize);
+    EXPECT_EQ(guiContext.minWidth, fresh.minWidth);
+    EXPECT_FALSE(guiContext.modalBlock);
+    EXPECT_FALSE(guiContext.disableNext);
+    EXPECT_FALSE(guiContext.disableReason.pending);
+    EXPECT_FALSE(guiContext.disableReason.text.hasContent);
+    EXPECT_EQ(guiPanelBgR, 0);
+    EXPECT_EQ(guiTabBar.current, 0);
+    EXPECT_EQ(guiTabBar.width, 0);
+    EXPECT_EQ(iWindowContent.w, 0);
+    EXPECT_EQ(iWindowCurrent.x, 0);
+    EXPECT_FALSE(wideFontMode);
+    EXPECT_FALSE(interfaceFrame.bigWindowOpen);
+    EXPECT_EQ(guiTextInputState.buffer, "");
+    EXPECT_FALSE(guiTextInputState.focus);
+    EXPECT_FALSE(guiTextInputActive);
+    EXPECT_EQ(guiScrollAreaState.offset, 0);
+    EXPECT_EQ(guiProgressBarStyle.borderWidth, CGuiProgressBarStyle().borderWidth);
+    EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
+    EXPECT_EQ(modalBoxState.line1, "");
+    EXPECT_FALSE(tooltipManager().active);
+    EXPECT_EQ(areaEditorState.step, 1);
+    // The popup box's close button sits on the forgotten box: at the start rectangle's corner.
+    guiLoadStyle();
+    driver().frame([] { guiPopupBoxClose(); });
+    ASSERT_NE(driver().element(COMMON_ID_POPUPCLOSE), nullptr);
+    EXPECT_EQ(driver().element(COMMON_ID_POPUPCLOSE)->x, -29);
+    EXPECT_EQ(driver().element(COMMON_ID_POPUPCLOSE)->y, 6);
+}
+
+TEST_F(GuiCoreTest, ADisableNoElementTookEndsWithItsFrame)
+{
+    bool clicked = false;
+    driver().frame([] { guiDisableNext(); });
+    driver().click(120, 110);
+    driver().frame([&] { clicked = guiButton(21, 100, 100, 80, 25, "A"); });
+    EXPECT_TRUE(clicked);
 }

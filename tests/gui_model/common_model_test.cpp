@@ -121,7 +121,8 @@ TEST_F(CommonModelTest, CostsBlockOnlyWhenANonZeroCostExceedsItsStock)
         EXPECT_EQ(guiCostsAffordable(c.costs), c.affordable)
             << c.costs.money << " " << c.costs.noble << " " << c.costs.focus << " " << c.costs.admin;
         CRichText none;
-        EXPECT_EQ(guiActionButtonPlan("Act", c.costs, none, false).disabled, !c.affordable);
+        CGuiDisableReason noReason;
+        EXPECT_EQ(guiActionButtonPlan(noReason, "Act", c.costs, none, false).disabled, !c.affordable);
     }
     installStocks(100, 0, 0, 10);
     CRichText tip;
@@ -144,18 +145,27 @@ TEST_F(CommonModelTest, PendingDisableReasonReplacesTheNextTooltipOnce)
     richTextSet(given, "given");
     const CGuiCosts free;
 
-    guiActionDisableReasonSet("");  // disables without changing the tooltip
-    EXPECT_FALSE(guiActionDisableReasonPending());
-    CActionButtonPlan p = guiActionButtonPlan("A", free, given, true);
+    CGuiDisableReason reason;
+    guiActionDisableReasonSet(reason, "");  // disables without changing the tooltip
+    EXPECT_FALSE(reason.pending);
+    CActionButtonPlan p = guiActionButtonPlan(reason, "A", free, given, true);
     EXPECT_EQ(richTextPlain(p.tooltip), "given");
     EXPECT_TRUE(p.attachTooltip);
 
-    guiActionDisableReasonSet("Too early");
-    p = guiActionButtonPlan("A", free, given, false);
+    guiActionDisableReasonSet(reason, "Too early");
+    EXPECT_TRUE(reason.pending);
+    p = guiActionButtonPlan(reason, "A", free, given, false);
     EXPECT_EQ(richTextPlain(p.tooltip), "Too early");
     EXPECT_TRUE(p.attachTooltip);
-    p = guiActionButtonPlan("A", free, given, false);
+    EXPECT_FALSE(reason.pending);
+    p = guiActionButtonPlan(reason, "A", free, given, false);
     EXPECT_FALSE(p.attachTooltip);  // used up; the given one needs has-tooltip
+
+    // A reason dropped before any button used it leaves the next button its own tooltip.
+    guiActionDisableReasonSet(reason, "Left by an earlier screen");
+    guiActionDisableReasonClear(reason);
+    p = guiActionButtonPlan(reason, "A", free, given, true);
+    EXPECT_EQ(richTextPlain(p.tooltip), "given");
 }
 
 TEST_F(CommonModelTest, SummonButton)

@@ -213,6 +213,7 @@ TEST_F(CourtActionsTest, ChangingHouseApproveDisapproveAndBanish)
     EXPECT_EQ(courtActionFind(list, COURTIERACTION_CHANGE_HOUSE, from)->noble, 0);
     person(c).traits[TRAIT_AFFILIATED] = 1;
     courtierActions(c, COURTIERPAGE_HOUSE, list);
+    ASSERT_FALSE(list.empty());
     for (const CCourtAction& a : list) EXPECT_EQ(a.refusal, COURTREFUSAL_AFFILIATED);
     person(c).traits[TRAIT_AFFILIATED] = 0;
 
@@ -309,6 +310,7 @@ TEST_F(CourtActionsTest, MinisterPagesFiringAndPurge)
     ministerActions(m, MINISTERPAGE_MAIN, list);
     EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->refusal, COURTREFUSAL_IMMOVABLE);
     ministerActions(m, MINISTERPAGE_TRANSFER, list);
+    ASSERT_FALSE(list.empty());
     for (const CCourtAction& a : list) EXPECT_EQ(a.refusal, COURTREFUSAL_IMMOVABLE);
     const int32_t level = game.departments[3].expansionLevel;
     EXPECT_EQ(ministerActionDo(m, MINISTERACTION_EXPAND, MINISTRYCONTRACT_PRIVATE), COURTREFUSAL_NONE);

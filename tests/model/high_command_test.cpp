@@ -2,6 +2,7 @@
 // scaled to the squadrons in service, fleet targets, garrisons of the Empire and of an
 // alien owner, reinforcements, conquest orders and their permission checks, and fleet
 // offensives with their required forces, helpers and the order of attacks.
+#include "military/model/military_save.h"
 #include "military/model/squadrons.h"
 #include "tests/model/military_test_support.h"
 
@@ -303,6 +304,39 @@ TEST_F(HighCommandTest, FailedOffensivesAgainstOneOwnerShareOneReportATurn)
     for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
     EXPECT_FALSE(militaryFleetOffensive(3));
     EXPECT_EQ(reportPage.count, 1);
+}
+
+TEST_F(HighCommandTest, ANewGameOrALoadForgetsTheLastGamesFailedOffensives)
+{
+    // The last game's failed offensive against the race filed report 1 of turn 10. The game
+    // that follows, at the same turn, holds a report 1 of its own about the race's planet 4:
+    // its first failed offensive files a report of its own, it is not added to that one.
+    const struct {
+        const char* name;
+        void (*start)();
+    } cases[] = {{"new game", militaryNewGame}, {"load", militaryLoadCommit}, {"reset", militaryShipsResetAll}};
+    const auto failAgainstTheRace = [] {
+        makeFleets();
+        highCommand.admiralsRequestReinforcements = 0;
+        for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+        conquerable(3, 40);
+        conquerable(4, 40);
+        return militaryFleetOffensive(3);
+    };
+    for (const auto& c : cases) {
+        makeMap(6);
+        reportsClear();
+        EXPECT_FALSE(failAgainstTheRace()) << c.name;
+        ASSERT_EQ(reportPage.count, 1) << c.name;
+        c.start();
+        game.turn = 10;
+        reportsClear();
+        reportAddPlanetValue(REPORTKIND_OFFENSIVE, 4, 2, "Unable to Conquer", "%s", "This game's own report.");
+        EXPECT_FALSE(failAgainstTheRace()) << c.name;
+        EXPECT_EQ(reportPage.count, 2) << c.name;
+        EXPECT_EQ(reportPage.reports[1].text, "This game's own report.") << c.name;
+        EXPECT_EQ(reportPage.reports[2].value, 3) << c.name;
+    }
 }
 
 TEST_F(HighCommandTest, OffensiveWithAnAssistingFleetAndTheReserve)

@@ -206,21 +206,35 @@ TEST_F(PlanetSetupTest, NamedSystemsAndOneToxicCluster)
 TEST_F(PlanetSetupTest, SingularitiesMarkTheirNeighbours)
 {
     newGameWith(1010u, 3, 1);
-    for (int32_t s = 1; s <= lastPlanet; ++s) {
-        const CPlanet& sp = planets[s];
-        if (sp.systemKind != SYSTEMKIND_SPECIAL) continue;
-        for (int32_t i = 1; i <= lastPlanet; ++i) {
-            const CPlanet& p = planets[i];
-            if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+    // A planet is near a pulsar within 150, near a black hole within 90; it is marked
+    // exactly when it is (this galaxy has planets of both kinds).
+    int32_t nearPulsars = 0, nearBlackHoles = 0;
+    for (int32_t i = 1; i <= lastPlanet; ++i) {
+        const CPlanet& p = planets[i];
+        if (p.systemKind != SYSTEMKIND_NORMAL) continue;
+        bool nearPulsar = false, nearBlackHole = false;
+        for (int32_t s = 1; s <= lastPlanet; ++s) {
+            const CPlanet& sp = planets[s];
+            if (sp.systemKind != SYSTEMKIND_SPECIAL) continue;
             const int32_t d = getDistance(sp.x, sp.y, p.x, p.y);
-            if (sp.type == PLANETTYPE_PULSAR && d < 150) { EXPECT_EQ(p.features[1], 1) << i; }
-            if (sp.type == PLANETTYPE_BLACKHOLE && d < 90) { EXPECT_EQ(p.features[2], 1) << i; }
+            nearPulsar = nearPulsar || (sp.type == PLANETTYPE_PULSAR && d < 150);
+            nearBlackHole = nearBlackHole || (sp.type == PLANETTYPE_BLACKHOLE && d < 90);
         }
+        EXPECT_EQ(p.features[1], nearPulsar ? 1 : 0) << i;
+        EXPECT_EQ(p.features[2], nearBlackHole ? 1 : 0) << i;
+        nearPulsars += nearPulsar;
+        nearBlackHoles += nearBlackHole;
     }
+    EXPECT_GT(nearPulsars, 0);
+    EXPECT_GT(nearBlackHoles, 0);
+    int32_t rim = 0;
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         if (planets[i].systemKind != SYSTEMKIND_NORMAL) continue;
-        EXPECT_EQ(planets[i].features[3] != 0, getDistance(planets[i].x, planets[i].y, 0, 0) > 800) << i;
+        const bool far = getDistance(planets[i].x, planets[i].y, 0, 0) > 800;
+        EXPECT_EQ(planets[i].features[3] != 0, far) << i;
+        rim += far;
     }
+    EXPECT_GT(rim, 0);
 }
 
 TEST_F(PlanetSetupTest, DiplomacyStartsWithTheRebelsAndTheBeastsAtWar)
@@ -235,21 +249,53 @@ TEST_F(PlanetSetupTest, DiplomacyStartsWithTheRebelsAndTheBeastsAtWar)
 
 TEST_F(PlanetSetupTest, SetPlanetOwnerTakesTheLowestPlanetOfTheBestBand)
 {
-    newGameWith(1212u, 1, 3);
-    const int32_t home = newgameSetPlanetOwner(OWNER_FACTION_15, 200, 600, 3);
-    ASSERT_GT(home, 0);
-    EXPECT_EQ(planets[home].owner, OWNER_FACTION_15);
-    EXPECT_EQ(planets[home].status, 10);
-    const int32_t d = planetGeometry[home].distance;
-    for (int32_t i = 1; i < home; ++i) {
-        const CPlanet& p = planets[i];
-        if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != 0 || p.jumpsFromPlanet1 < 3) continue;
-        const int32_t di = planetGeometry[i].distance;
-        EXPECT_FALSE(di >= 200 && di < 600) << "planet " << i << " was in the band first";
+    // Planets by distance from the centre and jumps from planet 1; 5 is owned, 6 is a
+    // singularity. A planet scores 1 in [near, far), 0 at far or beyond, -1 below near;
+    // among the planets with enough jumps the lowest id of the best score wins.
+    const struct {
+        int32_t distance, jumps, owner, systemKind;
+    } map[] = {
+        {0, 0, OWNER_EMPIRE, SYSTEMKIND_NORMAL},  // 1, the capital
+        {150, 3, 0, SYSTEMKIND_NORMAL},           // 2
+        {700, 3, 0, SYSTEMKIND_NORMAL},           // 3
+        {450, 2, 0, SYSTEMKIND_NORMAL},           // 4
+        {300, 4, 16, SYSTEMKIND_NORMAL},          // 5
+        {500, 3, 0, SYSTEMKIND_SPECIAL},          // 6
+        {250, 5, 0, SYSTEMKIND_NORMAL},           // 7
+        {350, 3, 0, SYSTEMKIND_NORMAL},           // 8
+    };
+    const struct {
+        const char* name;
+        int32_t nearDistance, farDistance, minJumps, expected;
+    } cases[] = {
+        {"in the band: 7 before 8 (4 too close, 5 owned, 6 no planet)", 200, 600, 3, 7},
+        {"two jumps allowed: 4 is in the band first", 200, 600, 2, 4},
+        {"none in the band: beyond it (3) beats short of it (2)", 600, 650, 3, 3},
+        {"every one short of the band: the lowest, 2", 800, 900, 3, 2},
+        {"only 2 in the band", 100, 200, 3, 2},
+        {"no planet has the jumps", 0, 10, 30000, 0},
+    };
+    for (const auto& c : cases) {
+        gameStateResetAll();
+        PLANET_NUM = 9;
+        lastPlanet = 8;
+        for (int32_t i = 0; i < PLANET_NUM; ++i) planetReset(planets[i], i);
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            planetGeometry[i].distance = map[i - 1].distance;
+            planets[i].jumpsFromPlanet1 = map[i - 1].jumps;
+            planets[i].owner = map[i - 1].owner;
+            planets[i].systemKind = map[i - 1].systemKind;
+        }
+        EXPECT_EQ(newgameSetPlanetOwner(OWNER_FACTION_15, c.nearDistance, c.farDistance, c.minJumps), c.expected)
+            << c.name;
+        for (int32_t i = 1; i <= lastPlanet; ++i) {
+            const bool home = i == c.expected;
+            EXPECT_EQ(planets[i].owner, home ? OWNER_FACTION_15 : map[i - 1].owner) << c.name << ", planet " << i;
+            if (home) { EXPECT_EQ(planets[i].status, 10) << c.name; }
+        }
+        if (c.expected != 0) { EXPECT_EQ(owners[OWNER_FACTION_15].homePlanet, c.expected) << c.name; }
     }
-    if (d >= 200 && d < 600) SUCCEED();
-    // No planet qualifies: nothing is written, 0 is returned and logged.
-    EXPECT_EQ(newgameSetPlanetOwner(OWNER_FACTION_15, 0, 10, 30000), 0);
+    // No planet qualified: nothing was written, 0 was returned and logged.
     EXPECT_TRUE(logged("newGame: set invalid planet (0) owner #15."));
     // The logger writes the level's prefix itself: the text must not carry it again.
     EXPECT_FALSE(logged("[fatal error]"));

@@ -81,6 +81,7 @@ TEST_F(ResearchBonusTest, EmptyRebuildLeavesTheDefaultsAndTheFixedTerms)
     // Technology 0 is researched: its reserved effects are active and apply nothing.
     int32_t count = 0;
     const CTechEffect* reserved = researchTechEffects(0, count);
+    ASSERT_GT(count, 0);
     for (int32_t k = 0; k < count; ++k) EXPECT_EQ(reserved[k].active, 1);
 }
 

@@ -36,7 +36,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         aliensScreenReset();
         game.audienceDayFlag = 0;
         engineLog.stored.clear();

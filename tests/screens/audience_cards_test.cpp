@@ -26,7 +26,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        courtTestInstallStocks();
         audienceTypesDefineAll();
         audienceQueueClear();
         audienceScreenReset();

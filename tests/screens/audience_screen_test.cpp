@@ -21,7 +21,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        courtTestInstallStocks();
         audienceScreenReset();
         game.focusPoints = 10.0f;
         game.adminPoints = 1000;
@@ -174,7 +173,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        courtTestInstallStocks();
         ingameAudienceFirst = 1;
         ingameCouncilFirst = 1;
     }

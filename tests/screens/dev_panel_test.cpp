@@ -339,7 +339,6 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
     ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
     devMode = 1;
     testerMode = 1;
-    ingameTestInstallOwnerServices();
     audienceTestQueueDay();
     engineLog.stored.clear();
     std::vector<uint8_t> start;

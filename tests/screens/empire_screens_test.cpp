@@ -59,7 +59,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         researchSelection = 0;
         engineLog.stored.clear();
     }

@@ -52,7 +52,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         audienceTestQueueDay();
         audienceScreenReset();
         closeEveryView();

@@ -32,7 +32,6 @@ protected:
         const std::string saves = folders().gameFolder() + "save/";
         mkdir(saves.c_str(), 0755);
         std::snprintf(SavePath, sizeof SavePath, "%s", saves.c_str());
-        frontendInstallHooks();
         appState = APPSTATE_TITLE;
         appScreenEntered = 1;
     }
@@ -58,22 +57,7 @@ protected:
         inGameSubTab = inGameSubSubTab = inGameWindowId = 0;
     }
     /** One frame as appFrame runs it (the screen of the application state). */
-    void appFrameOnce(bool capture = false)
-    {
-        screenFrame(
-            [] {
-                switch (appState) {
-                case APPSTATE_INTRO: screenIntro(); break;
-                case APPSTATE_TO_TITLE: screenGotoTitle(); break;
-                case APPSTATE_TITLE: screenTitle(); break;
-                case APPSTATE_INGAME: runGame(); break;
-                case APPSTATE_GAMEOVER: screenGameOver(); break;
-                case APPSTATE_VICTORY: screenVictory(); break;
-                default: break;
-                }
-            },
-            capture);
-    }
+    void appFrameOnce(bool capture = false) { gameFrame(capture); }
     /** n frames. */
     void appFrames(int32_t n)
     {

@@ -1,6 +1,8 @@
 // ingame_test_support.h: a fixture that starts a new game in a temporary game folder and
-// runs real in-game frames (runGame) in the offscreen window, with input injected
-// through SDL's event queue as the main loop polls it.
+// runs real in-game frames in the offscreen window, with input injected through SDL's
+// event queue as the main loop polls it. The application's own wiring is installed
+// (appInstallHooks) and its own per-frame dispatch runs (appFrameScreens), so a hook or
+// an application state the application gains reaches these tests as it is.
 #pragma once
 #include "engine/core/dice.h"
 #include "engine/core/input.h"
@@ -8,7 +10,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
+#include "game/app/app.h"
 #include "game/flow/flow_hooks.h"
+#include "game/flow/save.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"
 #include "game/flow/startup.h"
@@ -44,59 +48,6 @@
 #include <string>
 #include <vector>
 
-/** The kit's stock, house and owner hooks bound to the game records, as the application
- *  binds them (the action buttons check these stocks; cards show the crests). */
-inline void courtTestInstallStocks()
-{
-    CGuiServices s;
-    s.royalHouseMoney = [] { return houseGetWealth(1); };
-    s.focusPoints = [] { return game.focusPoints; };
-    s.setFocusPoints = [](float v) { game.focusPoints = v; };
-    s.adminPoints = [] { return game.adminPoints; };
-    s.setAdminPoints = [](int32_t v) { game.adminPoints = v; };
-    s.treasury = [] { return game.treasury; };
-    s.drawHouseCrest = houseDrawCrestPlain;
-    s.houseName = [](int32_t house) { return std::string(houseGetName(house)); };
-    s.ownerName = [](int32_t owner) { return owner >= 0 && owner < OWNER_SLOTS ? std::string(owners[owner].name) : std::string(); };
-    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-        if (owner < 0 || owner >= OWNER_SLOTS) return false;
-        const COwner& o = owners[owner];
-        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
-        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
-        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
-        out.fullColor = o.crestFixedColours != 0;
-        out.smallFile = o.crestSmall;
-        out.largeFile = o.crest;
-        return true;
-    };
-    guiServicesSet(s);
-}
-
-/** The kit's stocks, and the owners' names and crests as the application binds them. */
-inline void ingameTestInstallOwnerServices()
-{
-    courtTestInstallStocks();
-    CGuiServices s = guiServices();
-    s.treasury = [] { return game.treasury; };
-    s.setTreasury = [](int32_t v) { game.treasury = v; };
-    s.ownerName = [](int32_t owner) {
-        return owner >= 0 && owner < OWNER_SLOTS ? std::string(owners[owner].name, strnlen(owners[owner].name, 32))
-                                                 : std::string();
-    };
-    s.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-        if (owner < 0 || owner >= OWNER_SLOTS) return false;
-        const COwner& o = owners[owner];
-        out.r = static_cast<uint8_t>(o.colour[0][0] & 0xff);
-        out.g = static_cast<uint8_t>(o.colour[0][1] & 0xff);
-        out.b = static_cast<uint8_t>(o.colour[0][2] & 0xff);
-        out.fullColor = o.crestFixedColours != 0;
-        out.smallFile.assign(o.crestSmall, strnlen(o.crestSmall, sizeof o.crestSmall));
-        out.largeFile.assign(o.crest, strnlen(o.crest, sizeof o.crest));
-        return true;
-    };
-    guiServicesSet(s);
-}
-
 /** A day of audiences as the throne room shows it: eleven of the court's and the houses'
  *  people visit (the fourth with the test audience), the queue emptied first. */
 inline void audienceTestQueueDay()
@@ -118,7 +69,9 @@ protected:
     void SetUp() override
     {
         CGuiDriverTest::SetUp();
-        colorBuiltinInstall();  // the colour ids, as the application installs them
+        // The application's installations of its start-up: the colour ids, the kit's,
+        // flow's, in-game and front-end hooks, the options the kit asks for.
+        appInstallHooks();
         folders().writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders().gameFolder() + "tmp");
         gameStateResetAll();
@@ -130,7 +83,6 @@ protected:
         mapResetView();
         appState = APPSTATE_INGAME;
         appScreenEntered = 0;
-        ingameInstallHooks();
         randomSetSeed(4242);
         galaxySize = 1;
         newGame();
@@ -139,7 +91,12 @@ protected:
     void TearDown() override
     {
         layoutGuardRemove();
+        // What appInstallHooks installed, taken away so that the next test of the program
+        // starts without it (the driver's end takes the kit's host hooks away).
         flowHooksSet(CFlowHooks());
+        guiServicesReset();
+        saveSetSoundPlayer(nullptr);
+        logSetPrinter(nullptr);
         reportsSetNavigator(nullptr);
         delaunaySetTempFolder("");
         gameStateResetAll();
@@ -148,11 +105,14 @@ protected:
         CGuiDriverTest::TearDown();
     }
 
-    /** One frame as the main loop runs it: poll, begin, runGame, end of GUI frame, swap.
-     *  With capture, the window's pixels are read before the swap. */
-    void gameFrame(bool capture = false) { screenFrame(runGame, capture); }
+    /** One frame as the main loop runs it: poll, begin, the application's frame (in the
+     *  in-game state runGame), the frame's elements recorded, end of GUI frame, swap. With
+     *  capture, the window's pixels are read before the swap. */
+    void gameFrame(bool capture = false) { screenFrame(appFrameScreens, capture); }
     /** One frame of a screen function: poll, begin, the screen, the frame's elements
-     *  recorded, end of GUI frame, swap (pixels read first with capture). */
+     *  recorded, end of GUI frame, swap (pixels read first with capture). This loop is the
+     *  tests' own: the main loop's frame (appFrame) would end the GUI frame before its
+     *  elements and pixels could be read. */
     void screenFrame(const std::function<void()>& screen, bool capture)
     {
         inputBeginPolling(static_cast<int32_t>(SDL_GetModState()));

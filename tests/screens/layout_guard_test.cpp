@@ -226,7 +226,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
-        ingameTestInstallOwnerServices();
         empireWindowReset();
         screensReset();
         game.audienceNotViewed = 0;
@@ -664,7 +663,6 @@ TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
 
 TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
 {
-    courtTestInstallStocks();
     audienceSpeakersEnsure();
     checkViews({
         {"Empire: audience", [] {
@@ -711,7 +709,6 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
 // and the "Do not auto close" box under them.
 TEST_F(LayoutGuardTest, AudienceDecisionPanel)
 {
-    courtTestInstallStocks();
     audienceSpeakersEnsure();
     audienceTestQueueDay();
     checkViews({

@@ -32,7 +32,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         highCommandTabReset();
         fleetsTabReset();
         game.audienceDayFlag = 0;

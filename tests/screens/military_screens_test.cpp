@@ -39,7 +39,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         shipsTabReset();
         squadronsTabReset();
         battleSimScreenReset();

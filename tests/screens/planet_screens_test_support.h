@@ -13,7 +13,6 @@
 inline bool planetScreensPrepare()
 {
     if (!glFixtureOpenWindow(1600, 900)) return false;  // the standard window is 1270 wide
-    ingameTestInstallOwnerServices();
     planetScreenReset();
     planetListReset();
     game.audienceNotViewed = 0;

@@ -34,7 +34,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         politicsScreensReset();
         game.focusPoints = 20.0f;
         game.adminPoints = 5000;

@@ -76,7 +76,6 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        ingameTestInstallOwnerServices();
         game.audienceNotViewed = 0;
         game.councilScreenPending = 0;
         empireWindowReset();

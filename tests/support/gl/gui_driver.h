@@ -160,13 +160,7 @@ private:
 inline void CGuiDriver::guiDriverResetKit()
 {
     guiResetAll();
-    iWindowResetAll();
-    guiTextInputReset();
-    guiScrollAreaReset();
-    guiProgressBarReset();
-    modalBoxState = CModalBoxState();
     guiHostReset();
-    tooltipReset();
     guiLoadStyle();
 }
 
