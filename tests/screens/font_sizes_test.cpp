@@ -45,7 +45,6 @@ protected:
     {
         CFrontendTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         appState = APPSTATE_INGAME;
         appScreenEntered = 0;
         layoutChecked = true;
