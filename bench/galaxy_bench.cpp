@@ -103,7 +103,7 @@ void BM_TriangulateWithFiles(benchmark::State& state) {
   const std::string in = folder + DELAUNAY_NODE_FILE, out = folder + DELAUNAY_TRIANGLE_FILE;
   for (auto _ : state) {
     std::string text = delaunayFormatNodes(nodes);
-    fileWriteAtomic(in.c_str(), text.data(), text.size());
+    fileWriteScratch(in.c_str(), text.data(), text.size());
     benchmark::DoNotOptimize(delaunayTriangulateFile(in, out, &nodes));
   }
 }

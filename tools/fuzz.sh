@@ -34,6 +34,7 @@ targets=("$@")
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_FUZZ_BUILD:-$root/build-fuzz}"
+. "$root/tools/jobs.sh"
 
 build_targets=()
 for t in "${targets[@]}"; do
@@ -45,7 +46,7 @@ for t in "${targets[@]}"; do
 done
 
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" -j6 --target "${build_targets[@]}"
+cmake --build "$build" -j"$VK_JOBS" --target "${build_targets[@]}"
 
 # A small allocator quarantine keeps ASan's memory and time per input low; leaks are
 # still found.

@@ -34,9 +34,10 @@ if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
 fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_MUTATE_BUILD:-$root/build-mutate}"
+. "$root/tools/jobs.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" \
   -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
-cmake --build "$build" -j6 --target savemutate
+cmake --build "$build" -j"$VK_JOBS" --target savemutate
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # Children end with _exit: no leak report is wanted from them.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:quarantine_size_mb=8"

@@ -5,5 +5,6 @@ set -e
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target vaskaron2
+. ./tools/jobs.sh
+cmake --build build -j"$VK_JOBS" --target vaskaron2
 cd build && exec ./vaskaron2 "$@"

@@ -29,7 +29,8 @@ out=$(cd "$out" && pwd)
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 fi
-cmake --build "$build" -j6 --target screenshots_tool_test >/dev/null
+. "$repo/tools/jobs.sh"
+cmake --build "$build" -j"$VK_JOBS" --target screenshots_tool_test >/dev/null
 test_bin=$(find "$build" -name screenshots_tool_test -type f | head -n 1)
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1 \
 VK_SOURCE_DIR="$repo" VK_SCREENSHOT_DIR="$out" "$test_bin"

@@ -30,8 +30,9 @@ saveload="${4:-1000}"
 jobs="${VK_SOAK_JOBS:-4}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_SOAK_BUILD:-$root/build-soak}"
+. "$root/tools/jobs.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
-cmake --build "$build" -j8 --target wholegame_test soak_test wholegame_saveload_test
+cmake --build "$build" -j"$VK_JOBS" --target wholegame_test soak_test wholegame_saveload_test
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export VK_SOURCE_DIR="$root"

@@ -1,14 +1,19 @@
 #!/bin/sh
-# Installs the dependencies, builds everything with the sanitizers and runs all tests.
+# Installs the dependencies, builds everything with the sanitizers and runs all tests, builds
+# the benchmarks and fuzzes the file readers.
 set -e
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
 # The layers of docs/layers.md (includes only: fails in a second, before the build).
 ./tools/check-layers.sh
-JOBS=$(nproc)
+. ./tools/jobs.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
-cmake --build build-test -j"$JOBS"
-ctest --test-dir build-test --output-on-failure -j"$JOBS" --timeout 600
+cmake --build build-test -j"$VK_JOBS"
+ctest --test-dir build-test --output-on-failure -j"$VK_JOBS" --timeout 600
+# The benchmarks are built (not run) as the README builds them, so that they keep compiling:
+# a Release build of their own (build-bench/) of the benchmarks and what they link.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON
+cmake --build build-bench -j"$VK_JOBS" --target benchmarks
 # The file readers are fuzzed for 2 min 40 s in all (their own clang build): saved games
 # 60 s, saved games played on after the load, the ini store and the name files 20 s each,
 # the interface-area file, options.cfg, highscore.dat and dev.dat 10 s each.

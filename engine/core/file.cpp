@@ -138,6 +138,16 @@ FILE* fileCreateTemp(int dirFd, const std::string& target, std::string& tempPath
     return nullptr;
 }
 
+/** Syncs done so far (see fileSyncCount). */
+int64_t g_syncCount = 0;
+
+/** fsync, counted. */
+int fileSync(int fd)
+{
+    ++g_syncCount;
+    return fsync(fd);
+}
+
 /** Syncs a folder so that a rename in it survives a power loss. File systems that
  *  cannot sync folders are no error. */
 void fileSyncFolder(const std::string& target)
@@ -145,23 +155,24 @@ void fileSyncFolder(const std::string& target)
     const std::string folder = fileFolderOf(target);
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    if (fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+    if (fileSync(fd) != 0 && errno != EINVAL && errno != EROFS)
         logWarning("[CFile] folder sync failed %s %s.\n", folder.c_str(), strerror(errno));
     close(fd);
 }
 
-/** Finishes a temporary file: flush, sync, rename over the target (while still locked),
- *  close, sync the folder. Both names are relative to the folder dirFd (AT_FDCWD for the
- *  working folder). When anything failed (or ok is false on entry) the temporary file is
- *  removed and the target left as it was. Returns whether the target was written. */
+/** Finishes a temporary file: flush, sync (when durable), rename over the target (while
+ *  still locked), close, sync the folder (when durable). Both names are relative to the
+ *  folder dirFd (AT_FDCWD for the working folder). When anything failed (or ok is false on
+ *  entry) the temporary file is removed and the target left as it was. Returns whether the
+ *  target was written. */
 bool fileFinishWrite(int dirFd, FILE* stream, const std::string& tempPath, const std::string& path, bool ok,
-                     std::string& errorText)
+                     std::string& errorText, bool durable = true)
 {
     if (fflush(stream) != 0 && ok) {
         ok = false;
         errorText = strerror(errno);
     }
-    if (ok && fsync(fileno(stream)) != 0) {
+    if (ok && durable && fileSync(fileno(stream)) != 0) {
         ok = false;
         errorText = strerror(errno);
     }
@@ -170,10 +181,11 @@ bool fileFinishWrite(int dirFd, FILE* stream, const std::string& tempPath, const
         errorText = strerror(errno);
     }
     if (!ok) unlinkat(dirFd, tempPath.c_str(), 0);
-    // The bytes are synced: a failing close cannot lose them any more.
+    // The bytes are flushed (and synced when durable): a failing close cannot lose them.
     if (fclose(stream) != 0 && ok) errorText = strerror(errno);
-    if (ok && dirFd == AT_FDCWD) fileSyncFolder(path);
-    else if (ok && fsync(dirFd) != 0 && errno != EINVAL && errno != EROFS)
+    if (!ok || !durable) return ok;
+    if (dirFd == AT_FDCWD) fileSyncFolder(path);
+    else if (fileSync(dirFd) != 0 && errno != EINVAL && errno != EROFS)
         logWarning("[CFile] folder sync failed %s %s.\n", path.c_str(), strerror(errno));
     return ok;
 }
@@ -532,8 +544,10 @@ bool fStat(const char* path, int64_t* size, int64_t* modified)
     return true;
 }
 
-/** Writes bytes durably over path through a unique, locked temporary file. */
-bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
+namespace {
+
+/** Writes bytes over path through a unique, locked temporary file, synced when durable. */
+bool fileWriteReplacing(const char* path, const void* bytes, size_t size, bool durable)
 {
     std::string& lastError = fileLastWriteErrorText();
     if (path == nullptr || path[0] == '\0' || (size > 0 && bytes == nullptr)) {
@@ -551,13 +565,30 @@ bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
     }
     bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
     if (!ok) why = strerror(errno);
-    if (!fileFinishWrite(AT_FDCWD, f, temp, target, ok, why)) {
+    if (!fileFinishWrite(AT_FDCWD, f, temp, target, ok, why, durable)) {
         logError("[CFile] %s %s %s.\n", "file write error", path, why.c_str());
         lastError = why;
         return false;
     }
     return true;
 }
+
+}  // namespace
+
+/** Writes bytes durably over path through a unique, locked temporary file. */
+bool fileWriteAtomic(const char* path, const void* bytes, size_t size)
+{
+    return fileWriteReplacing(path, bytes, size, true);
+}
+
+/** Writes a scratch file over path through a unique, locked temporary file, unsynced. */
+bool fileWriteScratch(const char* path, const void* bytes, size_t size)
+{
+    return fileWriteReplacing(path, bytes, size, false);
+}
+
+/** See file.h. */
+int64_t fileSyncCount() { return g_syncCount; }
 
 /** See file.h. */
 const char* fileLastWriteError() { return fileLastWriteErrorText().c_str(); }

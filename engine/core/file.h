@@ -5,12 +5,15 @@
 // it, reads or writes raw bytes and closes it. Errors are logged with the tag "[CFile]"
 // and reported as false results; a slot stops logging after 2047 errors.
 //
-// Every file the game writes is written durably and atomically: into a temporary file
-// of a unique name in the target's folder ("<target>.XXXXXX.vk-tmp", locked while it is
-// written), flushed and synced, renamed over the target, and the folder synced. A failed,
-// interrupted or killed write never leaves a half-written target, and two writers of one
-// target (two game processes) each replace it whole. Temporary files left by a killed
-// process are removed at the next start (fileRemoveStaleTemps). Reading opens regular
+// Every file the game keeps (saves, configuration, everything the player keeps) is written
+// durably and atomically: into a temporary file of a unique name in the target's folder
+// ("<target>.XXXXXX.vk-tmp", locked while it is written), flushed and synced, renamed over
+// the target, and the folder synced. A failed, interrupted or killed write never leaves a
+// half-written target, and two writers of one target (two game processes) each replace it
+// whole. Scratch files, which the game makes again whenever it needs them (the galaxy
+// generator's node and triangle files), are replaced the same way but not synced
+// (fileWriteScratch): a power loss may lose them, nothing else. Temporary files left by a
+// killed process are removed at the next start (fileRemoveStaleTemps). Reading opens regular
 // files only (a folder, pipe or device named like a data file is refused, never waited on).
 #pragma once
 #include <cstddef>
@@ -117,9 +120,17 @@ bool fStat(const char* path, int64_t* size, int64_t* modified);
  *  (and logged, target untouched) on any failure, a file-size limit included. For files
  *  the game writes outside the slots. */
 bool fileWriteAtomic(const char* path, const void* bytes, size_t size);
-/** Why the last fileWriteAtomic that failed did (the platform's text, such as "No space
- *  left on device"); "" before any failure. */
+/** Writes bytes over path as fileWriteAtomic does (a unique temporary file renamed over
+ *  the target: never half a file) but syncs neither the file nor its folder; false (and
+ *  logged, target untouched) on any failure. Only for scratch files the game makes again
+ *  whenever it needs them, never for what the player keeps. */
+bool fileWriteScratch(const char* path, const void* bytes, size_t size);
+/** Why the last fileWriteAtomic or fileWriteScratch that failed did (the platform's text,
+ *  such as "No space left on device"); "" before any failure. */
 const char* fileLastWriteError();
+/** The syncs (fsync of a file or a folder) the file layer has made since the start: what
+ *  the writes cost the disk (tests). */
+int64_t fileSyncCount();
 /** Reads a whole regular file of at most FILE_READ_MAX bytes into out; false (out empty)
  *  when it cannot be read completely. A missing file is not logged (callers say what
  *  it means); anything else that is refused is. */

@@ -995,7 +995,7 @@ std::string delaunayFormatTriangles(const std::vector<CDelaunayTriangle>& triang
 /** Writes and verifies the triangle file, then links every triangle in order. */
 bool bSaveTriFile_TRI(const std::string& path, const std::vector<CDelaunayTriangle>& triangles) {
   std::string text = delaunayFormatTriangles(triangles);
-  bool ok = fileWriteAtomic(path.c_str(), text.data(), text.size());
+  bool ok = fileWriteScratch(path.c_str(), text.data(), text.size());
   if (ok) {
     std::string back;
     if (!fileReadAll(path.c_str(), back) || back != text) {

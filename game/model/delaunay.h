@@ -4,7 +4,8 @@
 // folder) and calls delaunayTriangulate. The triangulator reads the nodes, builds the
 // star (fan of Delaunay triangles) of every point in a grid-row processing order,
 // writes the triangle file ("DT.out.txt") and hands every triangle, in creation order,
-// to the generator's delaunayLinkTriangle. The triangle order decides which lanes fit
+// to the generator's delaunayLinkTriangle. Both are scratch files, written without a sync
+// (fileWriteScratch). The triangle order decides which lanes fit
 // into a planet's eight link slots, so the construction order is part of the result.
 //
 // Geometric decisions use exact predicates (a floating-point filter with an exact

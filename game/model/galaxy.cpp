@@ -156,7 +156,7 @@ void genStarmap() {
   }
   std::string nodeText = delaunayFormatNodes(nodes);
   std::string nodePath = delaunayTempFolder() + DELAUNAY_NODE_FILE;
-  if (!fileWriteAtomic(nodePath.c_str(), nodeText.data(), nodeText.size())) {
+  if (!fileWriteScratch(nodePath.c_str(), nodeText.data(), nodeText.size())) {
     logError("[genStarmap] cannot write the node file \"%s\"\n", nodePath.c_str());
   }
   delaunayTriangulate(&nodes);

@@ -1,5 +1,5 @@
 // file_test.cpp: the file layer: slots, error cap, atomic and durable writes (killed and
-// overlapping writers, a file-size limit), bounded reads of regular files only, the
+// overlapping writers, a file-size limit), scratch writes without a sync, bounded reads of regular files only, the
 // start-up clean-up of temporary files, copying, listing; files below a trusted folder
 // reached without following a symbolic link.
 #include <gtest/gtest.h>
@@ -111,6 +111,30 @@ TEST_F(FileTest, AtomicWriteHelper)
     EXPECT_TRUE(fileReadAll("cfg.ini", back));
     EXPECT_EQ(back, "a=1\n");
     EXPECT_FALSE(fileReadAll("missing", back));
+}
+
+TEST_F(FileTest, ScratchWriteReplacesWholeWithoutASyncAndKeepsTheTargetOnFailure)
+{
+    // A kept file costs a sync of the file and one of its folder; a scratch file none.
+    const struct {
+        bool (*write)(const char*, const void*, size_t);
+        int64_t syncs;
+    } cases[] = {{fileWriteAtomic, 2}, {fileWriteScratch, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.syncs);
+        folders().writeFile("DT.in.txt", "old");
+        const int64_t before = fileSyncCount();
+        EXPECT_TRUE(c.write("DT.in.txt", "1,2\n3,4\n", 8));
+        EXPECT_EQ(fileSyncCount() - before, c.syncs);
+        EXPECT_EQ(folders().readFile("DT.in.txt"), "1,2\n3,4\n");
+        EXPECT_TRUE(childFilesEndingWith(folders().gameFolder(), FILE_TEMP_SUFFIX).empty());
+    }
+    const int errors = countLines("file write error") + countLines("file open-write error");
+    EXPECT_FALSE(fileWriteScratch("no-such-folder/DT.in.txt", "x", 1));
+    EXPECT_FALSE(fileWriteScratch("", "x", 1));
+    EXPECT_EQ(countLines("file write error") + countLines("file open-write error"), errors + 2);
+    EXPECT_STRNE(fileLastWriteError(), "");
+    EXPECT_EQ(folders().readFile("DT.in.txt"), "1,2\n3,4\n");
 }
 
 TEST_F(FileTest, CopyIncludingAnEmptyFile)

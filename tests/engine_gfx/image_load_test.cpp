@@ -20,10 +20,14 @@ protected:
     /** An RGBA image of width x height where pixel (x, y) = (x * 10, y * 10, 7, alpha). */
     static std::vector<uint8_t> ramp(int32_t w, int32_t h, uint8_t alpha = 255)
     {
-        std::vector<uint8_t> px;
+        std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         for (int32_t y = 0; y < h; y++) {
             for (int32_t x = 0; x < w; x++) {
-                px.insert(px.end(), {static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7, alpha});
+                uint8_t* p = &px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
+                p[0] = static_cast<uint8_t>(x * 10);
+                p[1] = static_cast<uint8_t>(y * 10);
+                p[2] = 7;
+                p[3] = alpha;
             }
         }
         return px;

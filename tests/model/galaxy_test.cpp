@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/dice.h"
+#include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "game/model/delaunay.h"
 #include "game/model/records.h"
@@ -234,6 +235,14 @@ TEST_F(GalaxyTest, NodeFileHoldsEveryPlanetInOrder) {
   std::string expected;
   for (int n = 1; n < PLANET_NUM; n++) expected += std::to_string(planets[n].x) + "," + std::to_string(planets[n].y) + "\n";
   EXPECT_EQ(text, expected);
+}
+
+TEST_F(GalaxyTest, NodeAndTriangleFilesAreScratchWrittenWithoutASync) {
+  const int64_t before = fileSyncCount();
+  generate(99, 5);
+  EXPECT_EQ(fileSyncCount(), before);
+  EXPECT_FALSE(folders->readFile("tmp/DT.in.txt").empty());
+  EXPECT_FALSE(folders->readFile("tmp/DT.out.txt").empty());
 }
 
 TEST_F(GalaxyTest, FileFailuresStillGiveLanes) {

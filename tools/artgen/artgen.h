@@ -94,8 +94,14 @@ void artComposite(ArtCanvas& dst, const ArtCanvas& src, int dx, int dy, float op
 void artMaskAlpha(ArtCanvas& c, const ArtCanvas& mask);
 /** Writes a canvas as PNG (32-bit with alpha) or, for names ending ".bmp", as a 24-bit
  *  BMP for the game's colour key: pixels with alpha below 128 become ART_KEY_MAGENTA and
- *  the others are made opaque over ART_NAVY_DEEP. Creates folders. */
+ *  the others are made opaque over ART_NAVY_DEEP. Creates folders; a file that cannot be
+ *  written is reported through artFailed. */
 bool artSaveImage(const std::string& root, const std::string& rel, const ArtCanvas& canvas);
+/** Counts a failure (a file that could not be written, a font that could not be opened)
+ *  and prints it on the standard error stream; the generator then exits with status 1. */
+void artFailed(const std::string& message);
+/** Failures reported so far. */
+int artFailures();
 
 // [SECTION] shapes and paints
 

@@ -6,14 +6,13 @@
 //    distant low thump;
 //  - music/: short ambient loops (pads over a slow chord progression, a bass note and a few
 //    bell tones); each loop wraps its note tails round to the start so it repeats seamlessly,
-//    plus musicset.ini and playlist.ini naming them.
+//    plus musicset.ini (naming them and the music credit) and playlist.ini.
 // The only "randomness" is a fixed linear congruential generator per track, so the same
 // sources always write the same bytes.
 #include "tools/artgen/artgen.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -35,8 +34,8 @@ std::ofstream audioOpenOutput(const std::string& root, const std::string& rel)
     return std::ofstream(path, std::ios::binary | std::ios::trunc);
 }
 
-/** Writes 16-bit mono PCM samples (-1..1) as a WAV file at root/rel. */
-bool audioWriteWav(const std::string& root, const std::string& rel, const Samples& samples)
+/** Writes 16-bit mono PCM samples (-1..1) as a WAV file at root/rel; false when it could not. */
+bool audioWriteWavFile(const std::string& root, const std::string& rel, const Samples& samples)
 {
     std::ofstream out = audioOpenOutput(root, rel);
     if (!out) return false;
@@ -65,15 +64,23 @@ bool audioWriteWav(const std::string& root, const std::string& rel, const Sample
         const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
         u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
     }
+    out.close();
     return static_cast<bool>(out);
 }
 
-/** Writes a small text file at root/rel. */
-bool audioWriteText(const std::string& root, const std::string& rel, const std::string& text)
+/** Writes a WAV file at root/rel (a failure is reported through artFailed). */
+void audioWriteWav(const std::string& root, const std::string& rel, const Samples& samples)
+{
+    if (!audioWriteWavFile(root, rel, samples)) artFailed("cannot write " + rel);
+}
+
+/** Writes a small text file at root/rel (a failure is reported through artFailed). */
+void audioWriteText(const std::string& root, const std::string& rel, const std::string& text)
 {
     std::ofstream out = audioOpenOutput(root, rel);
     out << text;
-    return static_cast<bool>(out);
+    out.close();
+    if (!out) artFailed("cannot write " + rel);
 }
 
 /** Scales the samples so that the loudest one reaches peak. */
@@ -342,19 +349,21 @@ void artgenAudio(const std::string& root)
         {"sound/click17.wav", soundTock},         {"sound/endturn_2.wav", soundFanfare},
         {"sound/error.wav", soundError},          {"sound/distantbang.wav", soundDistantBang},
     };
-    for (const auto& sound : sounds)
-        if (!audioWriteWav(root, sound.file, sound.make())) std::fprintf(stderr, "artgen: cannot write %s\n", sound.file);
+    for (const auto& sound : sounds) audioWriteWav(root, sound.file, sound.make());
 
     for (const MusicTrack& track : musicTracks()) {
         const std::string rel = std::string("music/") + track.file;
-        if (!audioWriteWav(root, rel, musicRender(track))) std::fprintf(stderr, "artgen: cannot write %s\n", rel.c_str());
+        audioWriteWav(root, rel, musicRender(track));
     }
     audioWriteText(root, "music/musicset.ini",
                    "; Music pieces of the front-end screens (files under data/music/).\n"
                    "[music]\n"
                    "menu = menu.wav\n"
                    "gameover = gameover.wav\n"
-                   "gamewon = gamewon.wav\n");
+                   "gamewon = gamewon.wav\n"
+                   "\n"
+                   "[credits]\n"
+                   "musicians = Music and sounds composed in code by vk_artgen, the game's own generator\n");
     audioWriteText(root, "music/playlist.ini",
                    "; Songs played in turn during a game (files under data/music/).\n"
                    "[playlist]\n"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -158,10 +159,14 @@ void artMaskAlpha(ArtCanvas& c, const ArtCanvas& mask)
     }
 }
 
-/** Writes a canvas as PNG, or as a colour-keyed 24-bit BMP. */
-bool artSaveImage(const std::string& root, const std::string& rel, const ArtCanvas& canvas)
+namespace {
+
+/** Failures reported so far. */
+int g_failures = 0;
+
+/** Writes a canvas as PNG, or as a colour-keyed 24-bit BMP; false when it could not. */
+bool saveImage(const std::filesystem::path& path, const std::string& rel, const ArtCanvas& canvas)
 {
-    const std::filesystem::path path = std::filesystem::path(root) / rel;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const bool bmp = rel.size() > 4 && rel.compare(rel.size() - 4, 4, ".bmp") == 0;
@@ -195,6 +200,26 @@ bool artSaveImage(const std::string& root, const std::string& rel, const ArtCanv
     const int rc = SDL_SaveBMP(s, path.string().c_str());
     SDL_FreeSurface(s);
     return rc == 0;
+}
+
+}  // namespace
+
+/** Counts and prints a failure. */
+void artFailed(const std::string& message)
+{
+    ++g_failures;
+    std::fprintf(stderr, "vk_artgen: %s\n", message.c_str());
+}
+
+/** See artgen.h. */
+int artFailures() { return g_failures; }
+
+/** Writes a canvas as PNG, or as a colour-keyed 24-bit BMP. */
+bool artSaveImage(const std::string& root, const std::string& rel, const ArtCanvas& canvas)
+{
+    const bool ok = saveImage(std::filesystem::path(root) / rel, rel, canvas);
+    if (!ok) artFailed("cannot write " + rel);
+    return ok;
 }
 
 // [SECTION] shapes

@@ -34,7 +34,10 @@ Mask maskMake(int w, int h) { return Mask{w, h, std::vector<float>(static_cast<s
 int maskText(Mask& m, const std::string& root, const std::string& text, int size, int x, int y, int spacing)
 {
     TTF_Font* font = TTF_OpenFont((root + "/fonts/DejaVuSans-Bold.ttf").c_str(), size);
-    if (font == nullptr) return 0;
+    if (font == nullptr) {
+        artFailed("cannot open " + root + "/fonts/DejaVuSans-Bold.ttf");
+        return 0;
+    }
     int pen = x;
     for (char ch : text) {
         const char s[2] = {ch, 0};
@@ -384,7 +387,10 @@ void drawDevBuildMark(const std::string& root)
 
 void artgenFrontend(const std::string& root)
 {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) return;
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        artFailed(std::string("cannot start the font renderer: ") + TTF_GetError());
+        return;
+    }
     drawMenuBackground(root);
     drawGameOverBackground(root);
     drawVictoryBackground(root);

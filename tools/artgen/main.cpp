@@ -1,5 +1,6 @@
 // main.cpp: runs the asset families of the generator: vk_artgen <data folder> [family],
-// every family when none is named.
+// every family when none is named. Exits with status 1 when a file could not be written
+// (or the font the lettered pictures are drawn with could not be opened), 2 on bad arguments.
 #include "tools/artgen/artgen.h"
 
 #include <cstdio>
@@ -34,5 +35,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vk_artgen: no family named %s\n", only);
         return 2;
     }
-    return 0;
+    return artFailures() == 0 ? 0 : 1;
 }

@@ -261,6 +261,8 @@ void writeIni(const std::string& root, bool female)
     key("helmet_a", PORTRAIT_OFFSET_HELMET_A);
     key("helmet_b", PORTRAIT_OFFSET_HELMET_B);
     key("helmet_c", PORTRAIT_OFFSET_HELMET_C);
+    out.close();
+    if (!out) artFailed("cannot write images/portrait/" + sex + "/portrait.ini");
 }
 
 }  // namespace
