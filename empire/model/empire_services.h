@@ -49,6 +49,12 @@ void researchLoadReset();
 void researchResetAll();
 /** Marks every technology up to the level as researched. */
 void researchAllTechsUpToLevel(int32_t maxLevel);
+/** Every level the developer buttons "Research all techs" research. */
+constexpr int32_t RESEARCH_DEV_ALL_LEVELS = 99;
+/** The developer buttons' research (the research screen, the Ships tab, the developer
+ *  panel): every enabled technology up to the level researched, then one research turn,
+ *  whose rebuild gives the bonus tables the new technologies at once. */
+void researchDevResearchUpToLevel(int32_t maxLevel);
 /** Adds points to the accumulated research points of each of the five fields. */
 void researchAddFieldPoints(int32_t points);
 /** Advances the projects in progress. */
