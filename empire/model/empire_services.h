@@ -14,7 +14,8 @@ void empireModelReset();
 /** The planets, economy and research part of the check of the whole game state
  *  (game/flow/state_check.h) on either copy (STATECOPY_, game/model/invariants.h): the
  *  economy's and the rebellion's values (numbers, never negative: corruption,
- *  bureaucracy, investments, the planets' fertility and ore; the rebels hold only
+ *  bureaucracy, investments, the planets' fertility and ore; the happiness and the
+ *  sources it sums as stored never below the lowest play gives; the rebels hold only
  *  imperial planets, never the capital, and only while a rebellion runs or its tribunal
  *  waits) and the research rows (queues, field points). "" or the first broken
  *  invariant. */

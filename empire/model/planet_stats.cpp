@@ -56,12 +56,15 @@ void planetComputeLoyalty(int32_t planet)
     const int32_t gov = p.governor;
     planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
     if (p.owner != OWNER_EMPIRE) return;
-    const int32_t loyalty = std::max(0, planetLoyaltyTerms(planet).total);  // a loyalty below 0 has no meaning
+    // No floor: a starving, overtaxed or decadent Empire has planets below 0, and their
+    // dissidents (100 - loyalty) feed the rebel support beyond 100.
+    const int32_t loyalty = planetLoyaltyTerms(planet).total;
     p.loyalty = loyalty;
-    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
+    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : PLANET_SUPPRESSION_BASE;
     if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
     if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
-    p.rebelSupport = std::max(0, truncateToInt32((100 - u) / 100.0f * (100 - loyalty)));
+    const float dissidents = static_cast<float>(int64_t{100} - loyalty);
+    p.rebelSupport = std::max(0, truncateToInt32((100 - u) / 100.0f * dissidents));
 }
 
 /** Makes a planet a core world; the houses share the fiefs again. */
