@@ -150,7 +150,8 @@ CPlanetLoyaltyTerms planetLoyaltyTerms(int32_t planet)
     if (t.fiefCounts) {
         const int32_t relations = houseRelationsLevel(p.fiefHouse);
         if (relations > RELATIONS_NEUTRAL) t.fief = PLANET_LOYALTY_FIEF;
-        if (relations < RELATIONS_NEUTRAL) t.fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -PLANET_LOYALTY_FIEF;
+        if (relations < RELATIONS_NEUTRAL)
+            t.fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -PLANET_LOYALTY_FIEF;
     }
     if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) t.other = LOYALTY_PROPAGANDA;
     const int64_t sum = static_cast<int64_t>(t.base) + t.happiness + t.commRange + t.governor + t.fief + t.other;

@@ -14,7 +14,8 @@
 /** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
 void endTurnPlanetStats()
 {
-    const int32_t happinessTerm = truncateToInt32(static_cast<float>(int64_t{game.happiness} - 50) * 0.25f);
+    const int32_t happinessTerm =
+        truncateToInt32(static_cast<float>(int64_t{game.happiness} - HAPPINESS_NEUTRAL) * 0.25f);
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         p.citiesOutputBonus = 100;

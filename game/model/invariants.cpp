@@ -180,7 +180,8 @@ std::string gameFloatsBroken(const CGame& g)
          {"legislation from the council", g.legislationFromCouncil, -term, term},
          {"legislation points bonus", g.legislationPointsBonus, -term, term},
          {"average rebel support", g.avgRebelSupport, 0.0f, static_cast<float>(PLANET_REBEL_SUPPORT_MAX)},
-         {"average loyalty", g.avgLoyalty, static_cast<float>(PLANET_LOYALTY_MIN), static_cast<float>(PLANET_LOYALTY_MAX)}});
+         {"average loyalty", g.avgLoyalty, static_cast<float>(PLANET_LOYALTY_MIN),
+          static_cast<float>(PLANET_LOYALTY_MAX)}});
     for (int32_t d = 0; d < static_cast<int32_t>(std::size(g.departments)) && broken.empty(); ++d)
         broken = stateFloatsBroken("game numbers", "ministry", d,
                                    {{"efficiency", g.departments[d].efficiency, 0.0f, INVARIANT_COURT_VALUE_MAX}});
