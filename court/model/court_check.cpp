@@ -13,6 +13,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "game/model/invariants.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/save_stream.h"
 
@@ -27,6 +28,7 @@ constexpr int32_t COURTSTATE_ATTRIBUTE_CLEARED = 0;
  *  +1 civil service; a traitor's Loyalty 0). */
 constexpr int32_t COURTSTATE_EFFECTIVE_MIN = ATTRIBUTE_MIN - (RELATIONS_NEUTRAL - RELATIONS_HOSTILE);
 constexpr int32_t COURTSTATE_EFFECTIVE_MAX = ATTRIBUTE_MAX + PERSONALITY_BONUS + 3 + 2 + 1;
+static_assert(COURTSTATE_EFFECTIVE_MIN == PLANET_PERSON_STAT_MIN, "the planets' loyalty bound counts on it");
 
 /** The court's records a check reads. */
 struct CCourtView {

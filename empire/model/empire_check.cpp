@@ -9,6 +9,7 @@
 #include "empire/model/empire_services.h"
 #include "empire/model/research.h"
 #include "game/model/invariants.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/save_stream.h"
 
@@ -32,8 +33,25 @@ constexpr float ECONOMYCHECK_CORRUPTION_MAX =
     4 * ECONOMYCHECK_PERSONS_LIMIT + ECONOMYCHECK_BASE_MAX + 3 * ECONOMYCHECK_EFFECTS_LIMIT + STATEFLOAT_STOCK_LIMIT;
 /** The recurring cost of the treaties in force (credits a turn; the diplomacy turn sets it to 0). */
 constexpr float ECONOMYCHECK_TREATIES_MAX = 1.0e6f;
-/** The planets' rebel support: at most 100 on each planet. */
-constexpr float ECONOMYCHECK_REBEL_SUPPORT_MAX = 100.0f * PLANET_HARD_NUM;
+/** The planets' rebel support: at most PLANET_REBEL_SUPPORT_MAX on each planet. */
+constexpr float ECONOMYCHECK_REBEL_SUPPORT_MAX = static_cast<float>(PLANET_REBEL_SUPPORT_MAX) * PLANET_HARD_NUM;
+/** The happiness sources the sum reads as they stand (the base, decadence, consumer goods
+ *  and luxuries it works out itself): food, taxes, courtiers, governors, other. */
+constexpr int32_t ECONOMYCHECK_HAPPINESS_STORED[] = {HAPPINESSSOURCE_FOOD, HAPPINESSSOURCE_TAXES,
+                                                      HAPPINESSSOURCE_COURTIERS, HAPPINESSSOURCE_GOVERNORS,
+                                                      HAPPINESSSOURCE_OTHER};
+
+/** The happiness and its stored sources: never below the lowest play gives, which the
+ *  planets' loyalty (and so its check) is worked out from. */
+std::string happinessBroken(const CGame& g)
+{
+    for (const int32_t k : ECONOMYCHECK_HAPPINESS_STORED)
+        if (g.happinessSources[k] < HAPPINESS_SOURCE_MIN[k])
+            return stateCheckFailed("happiness", "source %d at %d below %d", k, g.happinessSources[k],
+                                    HAPPINESS_SOURCE_MIN[k]);
+    if (g.happiness < HAPPINESS_MIN) return stateCheckFailed("happiness", "%d below %d", g.happiness, HAPPINESS_MIN);
+    return "";
+}
 
 /** The economy's and the rebellion's values. */
 std::string economyBroken(const CGameRecordsView& records)
@@ -63,6 +81,8 @@ std::string economyBroken(const CGameRecordsView& records)
          {"rebel points from events", g.turnCounters.rebelEventsThisTurn, -rebels, rebels},
          {"rebel suppression", g.turnCounters.rebelSuppressionThisTurn, -rebels, rebels}});
     if (!numbers.empty()) return numbers;
+    const std::string happiness = happinessBroken(g);
+    if (!happiness.empty()) return happiness;
     if (g.bureaucracyCost < 0) return stateCheckFailed("economy", "bureaucracy %d", g.bureaucracyCost);
     if (g.rebellionActive > 1 || g.tribunalPending > 1)
         return stateCheckFailed("rebellion", "rebellion flag %d, tribunal flag %d", g.rebellionActive, g.tribunalPending);

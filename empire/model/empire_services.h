@@ -14,7 +14,8 @@ void empireModelReset();
 /** The planets, economy and research part of the check of the whole game state
  *  (game/flow/state_check.h) on either copy (STATECOPY_, game/model/invariants.h): the
  *  economy's and the rebellion's values (numbers, never negative: corruption,
- *  bureaucracy, investments, the planets' fertility and ore; the rebels hold only
+ *  bureaucracy, investments, the planets' fertility and ore; the happiness and the
+ *  sources it sums as stored never below the lowest play gives; the rebels hold only
  *  imperial planets, never the capital, and only while a rebellion runs or its tribunal
  *  waits) and the research rows (queues, field points). "" or the first broken
  *  invariant. */
@@ -49,6 +50,12 @@ void researchLoadReset();
 void researchResetAll();
 /** Marks every technology up to the level as researched. */
 void researchAllTechsUpToLevel(int32_t maxLevel);
+/** Every level the developer buttons "Research all techs" research. */
+constexpr int32_t RESEARCH_DEV_ALL_LEVELS = 99;
+/** The developer buttons' research (the research screen, the Ships tab, the developer
+ *  panel): every enabled technology up to the level researched, then one research turn,
+ *  whose rebuild gives the bonus tables the new technologies at once. */
+void researchDevResearchUpToLevel(int32_t maxLevel);
 /** Adds points to the accumulated research points of each of the five fields. */
 void researchAddFieldPoints(int32_t points);
 /** Advances the projects in progress. */

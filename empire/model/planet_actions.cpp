@@ -21,15 +21,12 @@
 
 namespace {
 
-/** Loyalty terms: base, the perfect and good communication ranges, the happiness cap,
- *  the fief house's relations and the Propaganda Center. */
-constexpr int32_t LOYALTY_BASE = 30;
+/** Loyalty terms (the base, the fief's and the top are the base's, planet_rules.h): the
+ *  perfect and good communication ranges, the happiness cap and the Propaganda Center. */
 constexpr int32_t LOYALTY_COMM_PERFECT = 10;
 constexpr int32_t LOYALTY_COMM_GOOD = 3;
 constexpr int32_t LOYALTY_HAPPINESS_MAX = 20;
-constexpr int32_t LOYALTY_FIEF = 10;
 constexpr int32_t LOYALTY_PROPAGANDA = 5;
-constexpr int32_t LOYALTY_MAX = 100;
 /** Communication classes that add loyalty. */
 constexpr uint8_t COMMBAND_PERFECT = 1;
 constexpr uint8_t COMMBAND_GOOD = 2;
@@ -142,21 +139,23 @@ CPlanetLoyaltyTerms planetLoyaltyTerms(int32_t planet)
     CPlanetLoyaltyTerms t;
     if (planet <= 0 || planet >= PLANET_HARD_NUM) return t;
     const CPlanet& p = planets[planet];
-    t.base = LOYALTY_BASE;
+    t.base = PLANET_LOYALTY_BASE;
     t.happiness = truncInt(
-        std::min(static_cast<float>(int64_t{game.happiness} - 50) * 0.5f, static_cast<float>(LOYALTY_HAPPINESS_MAX)));
+        std::min(static_cast<float>(int64_t{game.happiness} - HAPPINESS_NEUTRAL) * 0.5f,
+                 static_cast<float>(LOYALTY_HAPPINESS_MAX)));
     if (p.commBand == COMMBAND_PERFECT) t.commRange = LOYALTY_COMM_PERFECT;
     if (p.commBand == COMMBAND_GOOD) t.commRange = LOYALTY_COMM_GOOD;
     t.governor = planetGovernorLoyaltyBonus(p);
     t.fiefCounts = p.coreWorld != 0;
     if (t.fiefCounts) {
         const int32_t relations = houseRelationsLevel(p.fiefHouse);
-        if (relations > RELATIONS_NEUTRAL) t.fief = LOYALTY_FIEF;
-        if (relations < RELATIONS_NEUTRAL) t.fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -LOYALTY_FIEF;
+        if (relations > RELATIONS_NEUTRAL) t.fief = PLANET_LOYALTY_FIEF;
+        if (relations < RELATIONS_NEUTRAL)
+            t.fief = game.EMPIREPERK[EMPIREPERK_FIEFS_SUPERVISION] ? 0 : -PLANET_LOYALTY_FIEF;
     }
     if (game.projectState[PROJECT_PROPAGANDA_CENTER] == PROJECTSTATE_COMPLETED) t.other = LOYALTY_PROPAGANDA;
     const int64_t sum = static_cast<int64_t>(t.base) + t.happiness + t.commRange + t.governor + t.fief + t.other;
-    t.total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, LOYALTY_MAX));
+    t.total = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, PLANET_LOYALTY_MAX));
     return t;
 }
 

@@ -49,7 +49,7 @@ struct CPlanetLoyaltyTerms {
     int32_t total = 0;       ///< the sum, at most 100
 };
 /** The loyalty terms of a planet as if it were imperial (the loyalty rule stores their
- *  total, kept at least 0). */
+ *  total, which has no floor: PLANET_LOYALTY_MIN is the lowest play gives). */
 CPlanetLoyaltyTerms planetLoyaltyTerms(int32_t planet);
 
 /** The terms of a planet's tactical bonus (percent points). */

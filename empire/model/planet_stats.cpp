@@ -14,7 +14,8 @@
 /** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
 void endTurnPlanetStats()
 {
-    const int32_t happinessTerm = truncateToInt32(static_cast<float>(int64_t{game.happiness} - 50) * 0.25f);
+    const int32_t happinessTerm =
+        truncateToInt32(static_cast<float>(int64_t{game.happiness} - HAPPINESS_NEUTRAL) * 0.25f);
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         p.citiesOutputBonus = 100;
@@ -56,12 +57,15 @@ void planetComputeLoyalty(int32_t planet)
     const int32_t gov = p.governor;
     planetGeometry[planet].governorValue = gov != 0 ? personnelGetCharisma(gov) : 1;
     if (p.owner != OWNER_EMPIRE) return;
-    const int32_t loyalty = std::max(0, planetLoyaltyTerms(planet).total);  // a loyalty below 0 has no meaning
+    // No floor: a starving, overtaxed or decadent Empire has planets below 0, and their
+    // dissidents (100 - loyalty) feed the rebel support beyond 100.
+    const int32_t loyalty = planetLoyaltyTerms(planet).total;
     p.loyalty = loyalty;
-    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : 15;
+    int32_t u = game.EMPIREPERK[EMPIREPERK_SUPPRESSION] ? 30 : PLANET_SUPPRESSION_BASE;
     if (game.EMPIREPERK[EMPIREPERK_SATELLITE_SUPPRESSION]) u += 5 * p.satelliteLevel;
     if (game.projectState[PROJECT_LAW_ENFORCEMENT] == PROJECTSTATE_COMPLETED) u += 10;
-    p.rebelSupport = std::max(0, truncateToInt32((100 - u) / 100.0f * (100 - loyalty)));
+    const float dissidents = static_cast<float>(int64_t{100} - loyalty);
+    p.rebelSupport = std::max(0, truncateToInt32((100 - u) / 100.0f * dissidents));
 }
 
 /** Makes a planet a core world; the houses share the fiefs again. */

@@ -267,6 +267,13 @@ void researchAllTechsUpToLevel(int32_t maxLevel)
     }
 }
 
+/** Every technology up to the level, then a research turn (its rebuild). */
+void researchDevResearchUpToLevel(int32_t maxLevel)
+{
+    researchAllTechsUpToLevel(maxLevel);
+    researchEndTurn();
+}
+
 /** Adds points to the accumulated points of fields 1..5. */
 void researchAddFieldPoints(int32_t points)
 {

@@ -2,7 +2,6 @@
 // planet, Make Core, loyalty and security, the special markers, the core-world or colony
 // label, the constructions present with the construction button, and the outpost and
 // colonization state with "Encourage colonization".
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -167,7 +166,7 @@ void loyaltyTooltip(CRichText& rt, int32_t planet)
     richTextAppendPercent(rt, t.total);
     richTextAppend(rt, textTranslate(" loyal to the Empire"));
     richTextNewLine(rt);
-    richTextAppendPercent(rt, 100 - t.total);
+    richTextAppendPercent(rt, clampToInt32(int64_t{100} - t.total));  // past 100 below 0 loyalty
     richTextAppend(rt, textTranslate(" dissidents"));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Average loyalty (all imperial planets) "));
@@ -226,7 +225,9 @@ void loyaltySecurity(int32_t planet, const CPlanet& p, const CPlanetPanel& panel
     const int32_t x = panel.right() - LOYALTY_X_FROM_RIGHT, y = panel.y + 8;
     const int32_t loyalty = p.loyalty;
     labelledBar(x, y, "Loyalty:", loyalty, "empire", "red", [planet](CRichText& rt) { loyaltyTooltip(rt, planet); });
-    const int32_t security = std::clamp(100 - p.rebelSupport, 0, 100);
+    // Below 0 once the rebel support passes 100 (a planet below 0 loyalty): the bar stays
+    // empty, the tooltip tells the number.
+    const int32_t security = clampToInt32(int64_t{100} - p.rebelSupport);
     labelledBar(x, y + 34, "Security:", security, "yellow", "orange",
                 [security](CRichText& rt) { securityTooltip(rt, security); });
     fontSizeSmall();

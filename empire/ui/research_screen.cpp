@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "empire/model/effect_texts.h"
+#include "empire/model/empire_services.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"
@@ -638,13 +639,9 @@ void researchScreen()
         researchDrawTechTree();
     }
     if (devMiniCheatPanel(false)) {
-        const auto all = [](int32_t level) {
-            researchAllTechsUpToLevel(level);
-            researchEndTurn();
-        };
-        if (guiButtonAuto(ID_DEV, "Research all techs (lvl 1-4)")) all(4);
-        if (guiButtonAuto(ID_DEV + 1, "Research all techs (lvl 1-8)")) all(8);
-        if (guiButtonAuto(ID_DEV + 2, "Research all techs")) all(99);
+        if (guiButtonAuto(ID_DEV, "Research all techs (lvl 1-4)")) researchDevResearchUpToLevel(4);
+        if (guiButtonAuto(ID_DEV + 1, "Research all techs (lvl 1-8)")) researchDevResearchUpToLevel(8);
+        if (guiButtonAuto(ID_DEV + 2, "Research all techs")) researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS);
         if (guiButtonAuto(ID_DEV + 3, "+5,000 research points (each field)")) researchAddFieldPoints(5000);
         if (guiButtonAutoTooltip(ID_DEV + 4, "Randomize Techs",
                                  "Might not work if researchNewGame() was not called (like auto load)."))

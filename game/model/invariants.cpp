@@ -47,8 +47,6 @@ constexpr float INVARIANT_COURT_VALUE_MAX = 1000.0f;
  *  houses, 0.5 from stability, the council's 2 and -0.5, the effect totals of the
  *  definitions (a few points). */
 constexpr float INVARIANT_LEGISLATION_TERM_LIMIT = 1000.0f;
-/** Percent: the averages of the Empire's planets' rebel support and loyalty. */
-constexpr float INVARIANT_PERCENT_MAX = 100.0f;
 /** A planet's development level: its best 100 infrastructure units, each worth at most
  *  3 + 0.25 x 8 (level 9) hundredths. */
 constexpr float INVARIANT_DEVELOPMENT_MAX = 5.0f;
@@ -88,8 +86,12 @@ std::string planetBroken(const CPlanet& p, int32_t i, int32_t planetCount)
     if (p.cities < 0 || p.cities > INVARIANT_CITIES_LIMIT || p.abandonedCities < 0 || p.ruinedCities < 0)
         return stateCheckFailed("cities", "planet %d cities %d, abandoned %d, ruined %d", i, p.cities,
                                 p.abandonedCities, p.ruinedCities);
-    if (p.rebelSupport < 0) return stateCheckFailed("rebel support", "planet %d rebel support %d", i, p.rebelSupport);
-    if (p.loyalty < 0 && p.owner == OWNER_EMPIRE) return stateCheckFailed("loyalty", "planet %d loyalty %d", i, p.loyalty);
+    if (p.rebelSupport < 0 || p.rebelSupport > PLANET_REBEL_SUPPORT_MAX)
+        return stateCheckFailed("rebel support", "planet %d rebel support %d outside 0..%d", i, p.rebelSupport,
+                                PLANET_REBEL_SUPPORT_MAX);
+    if (p.owner == OWNER_EMPIRE && (p.loyalty < PLANET_LOYALTY_MIN || p.loyalty > PLANET_LOYALTY_MAX))
+        return stateCheckFailed("loyalty", "planet %d loyalty %d outside %d..%d", i, p.loyalty, PLANET_LOYALTY_MIN,
+                                PLANET_LOYALTY_MAX);
     if (p.commBand < INVARIANT_COMMBAND_FIRST || p.commBand > INVARIANT_COMMBAND_LAST)
         return stateCheckFailed("communication band", "planet %d band %d", i, p.commBand);
     if (p.systemKind == SYSTEMKIND_NORMAL && (p.type < 1 || p.type > PLANETTYPE_LAST))
@@ -177,8 +179,9 @@ std::string gameFloatsBroken(const CGame& g)
          {"legislation from stability", g.legislationFromStability, -term, term},
          {"legislation from the council", g.legislationFromCouncil, -term, term},
          {"legislation points bonus", g.legislationPointsBonus, -term, term},
-         {"average rebel support", g.avgRebelSupport, 0.0f, INVARIANT_PERCENT_MAX},
-         {"average loyalty", g.avgLoyalty, 0.0f, INVARIANT_PERCENT_MAX}});
+         {"average rebel support", g.avgRebelSupport, 0.0f, static_cast<float>(PLANET_REBEL_SUPPORT_MAX)},
+         {"average loyalty", g.avgLoyalty, static_cast<float>(PLANET_LOYALTY_MIN),
+          static_cast<float>(PLANET_LOYALTY_MAX)}});
     for (int32_t d = 0; d < static_cast<int32_t>(std::size(g.departments)) && broken.empty(); ++d)
         broken = stateFloatsBroken("game numbers", "ministry", d,
                                    {{"efficiency", g.departments[d].efficiency, 0.0f, INVARIANT_COURT_VALUE_MAX}});

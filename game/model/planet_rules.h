@@ -43,6 +43,42 @@ constexpr int32_t RACE_DECLINING_FIRST = 20;
 /** Communication range bands: 1 best .. 5 out of range. */
 constexpr uint8_t COMMBAND_NONE = 5;
 
+// [SECTION] Happiness, loyalty and rebel support: the rule's terms and the ends of its range
+
+/** The lowest value play gives each happiness source (HAPPINESSSOURCE_): the base
+ *  (14 - 9) x 5 at difficulty 9; decadence -50 from turn 500 on; food -100 with nothing to
+ *  eat; consumer goods and luxuries never below 0; taxes 2 x (20 - 5 x 5 - 4 x 5 - 5) with
+ *  every tax at its top level 5; slot 6 unused; the courtiers (0 - 900) x 0.2 for a court
+ *  without Charisma; the governors' average Charisma, at least the lowest a person holds
+ *  (PLANET_PERSON_STAT_MIN); the other sources -73, the event modifiers' happiness effects
+ *  together (technologies, science perks and house perks only add). */
+constexpr int32_t HAPPINESS_SOURCE_MIN[10] = {25, -50, -100, 0, 0, -60, 0, -180, -2, -73};
+/** The lowest happiness: every source at its lowest at once (-440). */
+constexpr int32_t HAPPINESS_MIN = HAPPINESS_SOURCE_MIN[0] + HAPPINESS_SOURCE_MIN[1] + HAPPINESS_SOURCE_MIN[2] +
+                                  HAPPINESS_SOURCE_MIN[3] + HAPPINESS_SOURCE_MIN[4] + HAPPINESS_SOURCE_MIN[5] +
+                                  HAPPINESS_SOURCE_MIN[7] + HAPPINESS_SOURCE_MIN[8] + HAPPINESS_SOURCE_MIN[9];
+/** The happiness at which it adds nothing to a planet's loyalty and output. */
+constexpr int32_t HAPPINESS_NEUTRAL = 50;
+/** The lowest effective Loyalty and Charisma a person holds: base 1, -3 from a house at
+ *  the lowest relations. */
+constexpr int32_t PLANET_PERSON_STAT_MIN = -2;
+/** The loyalty rule's base, the fief house's relations term (+ above neutral, - below)
+ *  and the top of a planet's loyalty. */
+constexpr int32_t PLANET_LOYALTY_BASE = 30;
+constexpr int32_t PLANET_LOYALTY_FIEF = 10;
+constexpr int32_t PLANET_LOYALTY_MAX = 100;
+/** The lowest loyalty of a planet: the rule has no floor of its own, so it is the base
+ *  with every term at its lowest: no communication range, half of (HAPPINESS_MIN - 50)
+ *  from happiness, the governor's lowest Loyalty, a hostile fief house, no Propaganda
+ *  Center: 30 - 245 - 2 - 10 = -227. */
+constexpr int32_t PLANET_LOYALTY_MIN =
+    PLANET_LOYALTY_BASE + (HAPPINESS_MIN - HAPPINESS_NEUTRAL) / 2 + PLANET_PERSON_STAT_MIN - PLANET_LOYALTY_FIEF;
+/** The suppression of rebel support before perks and projects (percent). */
+constexpr int32_t PLANET_SUPPRESSION_BASE = 15;
+/** The highest rebel support of a planet: (100 - 15) / 100 x (100 - PLANET_LOYALTY_MIN),
+ *  truncated (277). */
+constexpr int32_t PLANET_REBEL_SUPPORT_MAX = (100 - PLANET_SUPPRESSION_BASE) * (100 - PLANET_LOYALTY_MIN) / 100;
+
 /** The planet-type table, filled by planetRatingTableInit. */
 extern CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS];
 

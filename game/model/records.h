@@ -861,7 +861,7 @@ struct CPlanet {
     CConstructionSlot construction[32]; // 1340: CONSTRUCTION_
     int32_t population[32];         // 1436: by race id
     int32_t labour;                 // 1564
-    int32_t loyalty;                // 1568: 0..100
+    int32_t loyalty;                // 1568: PLANET_LOYALTY_MIN..100
     int32_t rebelSupport;           // 1572
     int32_t lastOccupationTurn;     // 1576: -99
     uint8_t spaceBattle;            // 1580: a space battle this turn

@@ -26,8 +26,6 @@ constexpr int32_t DEVCHEAT_MONEY = 1000000;
 constexpr int32_t DEVCHEAT_WEAPONS = 10;
 /** Research points per field. */
 constexpr int32_t DEVCHEAT_RESEARCH_POINTS = 5000;
-/** Technology level of "Research all techs". */
-constexpr int32_t DEVCHEAT_RESEARCH_LEVEL = 99;
 /** Rebel power of "Rebel power +" and "-". */
 constexpr int32_t DEVCHEAT_REBEL_POWER = 10000;
 /** Storyline progress of "Progress all storylines". */
@@ -156,8 +154,7 @@ void devCheatAddResearchPoints() { researchAddFieldPoints(DEVCHEAT_RESEARCH_POIN
 /** Every technology. */
 void devCheatResearchAll()
 {
-    researchAllTechsUpToLevel(DEVCHEAT_RESEARCH_LEVEL);
-    researchEndTurn();
+    researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS);
 }
 
 /** The first core-world counter. */

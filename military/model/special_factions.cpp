@@ -73,10 +73,10 @@ bool heldAndShown(int32_t owner, int32_t planet)
 }
 
 /** The Arachnids' power on a planet at homeworld jumps hd that they do not own (their
- *  own planets would count half); 0 out of range (not reached from the nest). */
+ *  own planets would count half). A planet the nest's fill never reached holds -1 and
+ *  counts as the nearest of all (its power above the nest's own, doubled). */
 float arachnidPower(float g, int32_t hd)
 {
-    if (hd < 0) return 0.0f;
     float power = (1.0f - 0.15f * static_cast<float>(hd)) * g;
     if (hd <= 2) power *= 2.0f;
     return power;
@@ -148,8 +148,9 @@ void aiSpreadFromPlanets(CDiceSource& dice, int32_t owner, float power)
 
 // [SECTION] Spreading owners and raiders
 
-/** Owner 8: its zone within four jumps of its homeworld, then the spread while it holds
- *  its home planet. */
+/** Owner 8: its zone within four jumps of its homeworld (a planet its homeworld's fill
+ *  never reached holds -1 and lies in the zone too), then the spread while it holds its
+ *  home planet. */
 void aiRunSpecialOwner8(CDiceSource& dice)
 {
     if (!factionActive(OWNER_SPREADING_B)) return;
@@ -157,7 +158,7 @@ void aiRunSpecialOwner8(CDiceSource& dice)
     for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
         CPlanetOwner& po = planetOwners[i][OWNER_SPREADING_B];
         if (po.standing != 0 && po.standing != 1) continue;
-        po.standing = (po.HWDistance >= 0 && po.HWDistance <= FACTION_ZONE_RADIUS) ? 1 : 0;
+        po.standing = po.HWDistance <= FACTION_ZONE_RADIUS ? 1 : 0;
     }
     const int32_t home = owners[OWNER_SPREADING_B].homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner == OWNER_SPREADING_B)
@@ -363,7 +364,7 @@ void aiRunTheHive(CDiceSource& dice)
         float power = static_cast<float>(dice.range(truncateToInt32(static_cast<double>(0.5f * base)),
                                                     truncateToInt32(static_cast<double>(1.5f * base)))) /
                       100.0f;
-        if (od < 0 || od > HIVE_RANGE) power = 0.0f;
+        if (od > HIVE_RANGE) power = 0.0f;  // -1 (no overmind reaches it) is in range
         aiCreateMilitary(OWNER_HIVE, t, power, SPACEFORCE_OFFENSIVE);
     }
 }

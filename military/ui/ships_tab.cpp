@@ -341,9 +341,9 @@ void shipsDevButtons()
         shipDevUnlockAll(true);
     if (guiButtonId9Auto("Gain Modernization pts")) shipDevGainModernizationPoints();
     guiNextLine();
-    if (guiButtonId9Auto("Research all techs (lvl 1-4)")) researchAllTechsUpToLevel(4);
-    if (guiButtonId9Auto("Research all techs (lvl 1-8)")) researchAllTechsUpToLevel(8);
-    if (guiButtonId9Auto("Research all techs")) researchAllTechsUpToLevel(99);
+    if (guiButtonId9Auto("Research all techs (lvl 1-4)")) researchDevResearchUpToLevel(4);
+    if (guiButtonId9Auto("Research all techs (lvl 1-8)")) researchDevResearchUpToLevel(8);
+    if (guiButtonId9Auto("Research all techs")) researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS);
 }
 
 // [SECTION] The ship window

@@ -121,6 +121,26 @@ TEST_F(PlanetActionsTest, LoyaltyTermsOfTheWorkedExamples)
     EXPECT_EQ(planetLoyaltyTerms(2).fief, 0);
 }
 
+TEST_F(PlanetActionsTest, TheLowestLoyaltyAndHighestRebelSupportAnyGameGives)
+{
+    // Every term at its lowest: happiness -440 gives (-440 - 50) x 0.5 = -245, no range,
+    // a governor of Loyalty -2 (base 1, a house at relations 1), a core world of a fief
+    // house at relations 1 (-10), no Propaganda Center: 30 - 245 - 2 - 10 = -227; rebel
+    // support int(0.85 x (100 + 227)) = 277.
+    colony(2);
+    planets[2].coreWorld = 1;
+    planets[2].fiefHouse = 2;
+    planets[2].commBand = COMMBAND_NONE;
+    houseSetAttribute(2, HOUSEATTR_RELATIONS, 1);
+    governor(2, -2);
+    game.happiness = -440;
+    planetComputeLoyalty(2);
+    EXPECT_EQ(planets[2].loyalty, -227);
+    EXPECT_EQ(planets[2].rebelSupport, 277);
+    EXPECT_EQ(PLANET_LOYALTY_MIN, -227);
+    EXPECT_EQ(PLANET_REBEL_SUPPORT_MAX, 277);
+}
+
 TEST_F(PlanetActionsTest, TacticalTermsExplainTheStoredBonus)
 {
     makeFleets();

@@ -171,6 +171,12 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, nobleVisits)), -1); }},
         {"game", "corruption from events infinite", GAMELOAD_BAD_VALUE, "economy numbers",
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, corruptionFromEvents)), INFINITY); }},
+        {"game", "happiness below the lowest any game gives", GAMELOAD_BAD_VALUE, "happiness",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, happiness)), -441); }},
+        {"game", "happiness from other sources below the event modifiers' together", GAMELOAD_BAD_VALUE, "happiness",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, game_(offsetof(CGame, happinessSources) + 4 * HAPPINESSSOURCE_OTHER), -74);
+         }},
         {"game", "a negative difficulty factor", GAMELOAD_BAD_VALUE, "relative difficulty",
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, relativeDifficulty)), -1.0e9f); }},
         {"game", "negative research from black holes", GAMELOAD_BAD_VALUE, "black holes",
@@ -228,8 +234,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
 
         {"planets", "negative population", GAMELOAD_BAD_VALUE, "population",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, population) + 4), -16777216); }},
-        {"planets", "negative loyalty of an imperial planet", GAMELOAD_BAD_VALUE, "loyalty",
-         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, loyalty)), -1); }},
+        {"planets", "an imperial planet's loyalty below the lowest any game gives", GAMELOAD_BAD_VALUE, "loyalty",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, loyalty)), -228); }},
+        {"planets", "rebel support above the highest any game gives", GAMELOAD_BAD_VALUE, "rebel support",
+         [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, rebelSupport)), 278); }},
         {"planets", "negative ore", GAMELOAD_BAD_VALUE, "planet resources",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, ore)), INT32_MIN); }},
         {"planets", "ground defences beyond any planet's", GAMELOAD_BAD_VALUE, "forces",

@@ -180,18 +180,23 @@ TEST_F(FactionsTest, HiveWakesEveryFifthTurnForTwoTurns)
     EXPECT_EQ(attackers(5, OWNER_HIVE), 45);
 }
 
-TEST_F(FactionsTest, HivePlanetsOutOfRangeOfAnOvermindSendNothing)
+TEST_F(FactionsTest, HivePlanetsBeyondFourJumpsOfAnOvermindSendNothing)
 {
     game.difficulty = 1;
+    game.relativeDifficulty = 1.1f;  // g = 2 x 1.1 = 2.2
     own(6, OWNER_HIVE);
     planetOwners[6][OWNER_HIVE].standing = 10;
     struct Case {
         int32_t jumps;
-        bool sends;
+        int32_t low, high;  ///< the power draw, in hundredths
+        int32_t draw;
+        int32_t squadrons;
     };
-    // Next to the overmind: 2 x 100 drawn 100..300, the highest taken (90 squadrons);
-    // four jumps away still something; five or more, or not reached at all: nothing.
-    for (const Case c : {Case{0, true}, Case{4, true}, Case{5, false}, Case{-1, false}}) {
+    // base = (1 - 0.15 x jumps) x 2.2 x 100, drawn in int(0.5 x base)..int(1.5 x base); the
+    // power is 0 only beyond four jumps. A planet no overmind's fill reached (-1) counts
+    // as at most four jumps: base (1 + 0.15) x 220 = 253.
+    const Case cases[] = {{-1, 126, 379, 200, 60}, {0, 110, 330, 200, 60}, {4, 44, 132, 100, 30}, {5, 27, 82, 50, 0}};
+    for (const Case& c : cases) {
         own(2, OWNER_HIVE);
         planetOwners[2][OWNER_HIVE].HWDistance = c.jumps;
         planetOwners[6][OWNER_HIVE].HWDistance = 0;
@@ -200,13 +205,12 @@ TEST_F(FactionsTest, HivePlanetsOutOfRangeOfAnOvermindSendNothing)
         planetSfSet(3, OWNER_HIVE, SPACEFORCE_OFFENSIVE, 0);
         game.turn = 10;
         CScriptedDice dice(CScriptedDice::HIGHEST);
-        dice.push({34, 1});
+        dice.push({34, 1, c.draw});  // no spawn; the first neighbour (planet 1); the power
         aiRunTheHive(dice);
-        const int32_t sent = attackers(1, OWNER_HIVE) + attackers(3, OWNER_HIVE);
-        EXPECT_EQ(sent > 0, c.sends) << c.jumps;
-        if (c.jumps == 0) {
-            EXPECT_EQ(sent, 90);
-        }
+        ASSERT_EQ(dice.calls.size(), 3u) << c.jumps;
+        EXPECT_EQ(dice.calls[2], std::make_pair(c.low, c.high)) << c.jumps;
+        EXPECT_EQ(attackers(1, OWNER_HIVE), c.squadrons) << c.jumps;
+        EXPECT_EQ(attackers(3, OWNER_HIVE), 0) << c.jumps;
     }
 }
 
@@ -335,11 +339,11 @@ TEST_F(FactionsTest, AwakeArachnidsInfestNeighboursAndAttackFromNearTheNest)
     // (1 - 0.15 x 1) x 6, doubled within two jumps: 10.2 -> 306 squadrons.
     EXPECT_EQ(attackers(5, OWNER_ARACHNIDS), 306);
     EXPECT_EQ(attackers(8, OWNER_ARACHNIDS), 0);
-    // Squadrons already there: none added. A planet the nest's flood never reached: none.
+    // Squadrons already there: none added. Six jumps from the nest: power 0.6, none.
     aiRunArachnids(dice);
     EXPECT_EQ(attackers(5, OWNER_ARACHNIDS), 306);
     planetSfSet(5, OWNER_ARACHNIDS, SPACEFORCE_OFFENSIVE, 0);
-    planetOwners[5][OWNER_ARACHNIDS].HWDistance = -1;
+    planetOwners[5][OWNER_ARACHNIDS].HWDistance = 6;
     aiRunArachnids(dice);
     EXPECT_EQ(attackers(5, OWNER_ARACHNIDS), 0);
     // A neighbour that is Barren infests nothing.
@@ -347,6 +351,32 @@ TEST_F(FactionsTest, AwakeArachnidsInfestNeighboursAndAttackFromNearTheNest)
     planetOwners[5][OWNER_ARACHNIDS].HWDistance = 1;
     aiRunArachnids(dice);
     EXPECT_EQ(attackers(5, OWNER_ARACHNIDS), 0);
+}
+
+TEST_F(FactionsTest, ArachnidPowerFollowsTheJumpsFromTheNest)
+{
+    COwner& a = owners[OWNER_ARACHNIDS];
+    a.homePlanet = 3;
+    a.factionAwake = 1;
+    game.turn = 20;
+    game.relativeDifficulty = 1.1f;  // g = 6 x 1.1 = 6.6
+    own(3, OWNER_ARACHNIDS);
+    own(4, OWNER_ARACHNIDS);
+    own(5, OWNER_EMPIRE);
+    planetOwners[5][OWNER_ARACHNIDS].borderDistance = 1;
+    struct Case {
+        int32_t jumps;
+        int32_t squadrons;
+    };
+    // (1 - 0.15 x jumps) x 6.6, doubled at two jumps or fewer, x 30: a planet the nest's
+    // fill never reached (-1) counts as the nearest, 1.15 x 6.6 x 2 = 15.18.
+    for (const Case& c : {Case{-1, 455}, Case{0, 396}, Case{4, 79}, Case{5, 49}}) {
+        planetSfSet(5, OWNER_ARACHNIDS, SPACEFORCE_OFFENSIVE, 0);
+        planetOwners[5][OWNER_ARACHNIDS].HWDistance = c.jumps;
+        CScriptedDice dice;
+        aiRunArachnids(dice);
+        EXPECT_EQ(attackers(5, OWNER_ARACHNIDS), c.squadrons) << c.jumps;
+    }
 }
 
 TEST_F(FactionsTest, ArachnidsWithoutTheirNestRetreatForGood)
@@ -418,7 +448,7 @@ TEST_F(FactionsTest, OwnerEightKeepsItsZoneAndSpreadsOnlyInIt)
     COwner& e = owners[OWNER_SPREADING_B];
     e.homePlanet = 2;
     own(2, OWNER_SPREADING_B);
-    const int32_t jumps[12] = {0, 1, 0, 1, 2, 3, 4, 5, -1, 3, 3, 3};
+    const int32_t jumps[12] = {0, 1, 0, 1, 2, 3, 4, 5, 6, 3, 3, 3};
     for (int32_t i = 1; i <= lastPlanet; ++i) planetOwners[i][OWNER_SPREADING_B].HWDistance = jumps[i];
     planetOwners[9][OWNER_SPREADING_B].standing = 3;  // higher marks are left alone
     CScriptedDice dice;
@@ -438,6 +468,26 @@ TEST_F(FactionsTest, OwnerEightKeepsItsZoneAndSpreadsOnlyInIt)
     planetSfSet(3, OWNER_SPREADING_B, SPACEFORCE_OFFENSIVE, 0);
     aiRunSpecialOwner8(dice);
     EXPECT_EQ(e.factionCycle, 0);
+}
+
+TEST_F(FactionsTest, OwnerEightsZoneIsEveryPlanetAtMostFourJumpsFromItsHome)
+{
+    owners[OWNER_SPREADING_B].homePlanet = 2;
+    own(2, OWNER_EMPIRE);  // no spread: only the zone is drawn
+    struct Case {
+        int32_t jumps;
+        int8_t zone;
+    };
+    // A planet its homeworld's fill never reached (-1) is at most four jumps too.
+    for (const Case& c : {Case{-1, 1}, Case{0, 1}, Case{4, 1}, Case{5, 0}}) {
+        for (int8_t before : {int8_t{0}, int8_t{1}}) {
+            planetOwners[5][OWNER_SPREADING_B].HWDistance = c.jumps;
+            planetOwners[5][OWNER_SPREADING_B].standing = before;
+            CScriptedDice dice;
+            aiRunSpecialOwner8(dice);
+            EXPECT_EQ(planetOwners[5][OWNER_SPREADING_B].standing, c.zone) << c.jumps << " from " << int{before};
+        }
+    }
 }
 
 TEST_F(FactionsTest, RaidersAttackFarImperialPlanetsOnRaidTurns)

@@ -74,6 +74,29 @@ TEST_F(RulesStartupTest, ASecondCallAndACallAfterAResetGiveTheSameTables)
     for (const CLogMessage& m : engineLog.stored) EXPECT_LT(m.level, LOG_ERROR) << m.text;
 }
 
+TEST_F(RulesStartupTest, OnlyTheEventModifiersTakeHappinessAndTogetherAsMuchAsTheLowestOtherSource)
+{
+    // The lowest happiness (and so the planets' lowest loyalty) counts every definition
+    // that takes happiness: five event modifiers, -10 - 15 - 10 - 30 - 8; technologies,
+    // projects, laws and house perks only add.
+    researchDefineTechnologies();
+    int32_t taken = 0;
+    for (const CModifierDefine& m : modifierTable)
+        for (int32_t e = 0; e < MODIFIER_EFFECTS; ++e)
+            if (m.defined && m.kinds[e] == TECHEFFECT_HAPPINESS && m.values[e] < 0) taken += m.values[e];
+    EXPECT_EQ(taken, -73);
+    EXPECT_EQ(taken, HAPPINESS_SOURCE_MIN[HAPPINESSSOURCE_OTHER]);
+    const auto adds = [](int32_t kind, int32_t value) { return kind != TECHEFFECT_HAPPINESS || value >= 0; };
+    for (const CTechEffect& t : techEffects)
+        for (int32_t e = 0; e < EFFECT_SLOTS; ++e) EXPECT_TRUE(adds(t.kind[e], t.value[e])) << t.name;
+    for (const CProjectDefine& p : projectDefines)
+        for (int32_t e = 0; e < PROJECT_EFFECTS; ++e) EXPECT_TRUE(adds(p.kinds[e], p.values[e])) << p.name;
+    for (const CLawKind& l : lawKinds)
+        for (int32_t e = 0; e < LAW_EFFECTS_MAX; ++e) EXPECT_TRUE(adds(l.kinds[e], l.values[e])) << l.name;
+    for (const CHousePerk& h : housePerks)
+        for (int32_t e = 0; e < HOUSEPERK_EFFECTS; ++e) EXPECT_TRUE(adds(h.kinds[e], h.values[e])) << h.name;
+}
+
 TEST_F(RulesStartupTest, ADriverGameNeedsNoStartUpFromItsCaller)
 {
     // Nothing defined and no balance: the driver alone must bring the game's start-up.

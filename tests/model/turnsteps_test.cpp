@@ -235,10 +235,12 @@ TEST_F(TurnStepsTest, LoyaltyAndRebelSupport)
     EXPECT_EQ(p.loyalty, 30 + 10 + 5 + 1);  // + 1: a planet without a governor counts Loyalty 1
     EXPECT_EQ(p.rebelSupport, static_cast<int32_t>(85 / 100.0f * (100 - 46)));
     EXPECT_EQ(planetGeometry[2].governorValue, 1);
-    game.happiness = -200;  // loyalty never falls below 0
+    // Loyalty has no floor: 30 + 10 + (-200 - 50) x 0.5 + 1 = -84; rebel support
+    // int(0.85 x 184) = 156.
+    game.happiness = -200;
     planetComputeLoyalty(2);
-    EXPECT_EQ(p.loyalty, 0);
-    EXPECT_EQ(p.rebelSupport, 85);
+    EXPECT_EQ(p.loyalty, -84);
+    EXPECT_EQ(p.rebelSupport, 156);
 }
 
 TEST_F(TurnStepsTest, PlanetCountsSkipBadOwnersAndKeepOwnerZero)

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "empire/model/economy.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/planetsetup.h"
 #include "game/flow/turnsteps.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "tests/model/small_map_support.h"
 
@@ -189,6 +191,57 @@ TEST_F(TurnValuesTest, FoodHappinessByCoverage)
         EXPECT_EQ(owners[OWNER_EMPIRE].foodCoverage, c.coverage) << c.fertility;
         EXPECT_EQ(game.happinessSources[2], c.happiness) << c.fertility;
     }
+}
+
+TEST_F(TurnValuesTest, AStarvingOvertaxedEmpireHasPlanetsBelowZeroLoyalty)
+{
+    // Planet 1, a colony out of communication range without a governor: 1000 people need
+    // 24 food and fertility 12 gives 12, a coverage of 50 %: food -50.
+    CPlanet& p = planets[1];
+    p.owner = OWNER_EMPIRE;
+    p.colonized = 1;
+    p.coreWorld = 0;
+    p.commBand = COMMBAND_NONE;
+    p.developmentLevel = 1.0f;
+    p.population[1] = 1000;
+    p.fertility = 12;
+    endTurnOwnerTotals();
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_FOOD], -50);
+    // Every tax at its top level 5: 2 x (20 - 5 x 5 - 4 x 5 - 5) = -60.
+    for (uint8_t& level : game.taxLevels) level = 5;
+    economyApplyBudgetLevels();
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_TAXES], -60);
+    // Difficulty 4, turn 200: base (14 - 4) x 5 = 50, decadence -20; nothing else.
+    game.difficulty = 4;
+    game.turn = 200;
+    stabilityCompute();
+    EXPECT_EQ(game.happiness, 50 - 20 - 50 - 60);
+    // Loyalty 30 + (-80 - 50) x 0.5 + 1 (no governor counts Loyalty 1) = -34; rebel
+    // support int(0.85 x (100 + 34)) = 113, where a floor at 0 gave 85.
+    endTurnDefenceAndLoyalty();
+    EXPECT_EQ(p.loyalty, -34);
+    EXPECT_EQ(p.rebelSupport, 113);
+    EXPECT_FLOAT_EQ(game.avgLoyalty, -34.0f);
+    EXPECT_FLOAT_EQ(game.avgRebelSupport, 113.0f);
+    rebellionPreparationTurn();
+    EXPECT_EQ(game.rebelPrepPlanets, 113) << "the rebels gain from every dissident";
+
+    // Every source at its lowest: difficulty 9, turn 500, nothing to eat, the taxes above, a
+    // court without Charisma (0 - 900) x 0.2, governors of Charisma -2 and the five event
+    // modifiers that cost happiness (-10 - 15 - 10 - 30 - 8): 25 - 50 - 100 - 60 - 180 - 2
+    // - 73 = -440.
+    p.fertility = 0;
+    endTurnOwnerTotals();
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_FOOD], -100);
+    game.difficulty = 9;
+    game.turn = 500;
+    game.happinessSources[HAPPINESSSOURCE_COURTIERS] = -180;
+    game.happinessSources[HAPPINESSSOURCE_GOVERNORS] = -2;
+    game.happinessSources[HAPPINESSSOURCE_OTHER] = -73;
+    stabilityCompute();
+    EXPECT_EQ(game.happiness, -440);
+    EXPECT_EQ(HAPPINESS_MIN, -440);
+    for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
 }
 
 // [SECTION] Cities-output bonus

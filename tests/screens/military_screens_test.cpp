@@ -3,6 +3,7 @@
 // changes nothing of the game (records, dice), clicks act through the model's rules
 // (promotion, purchase, modernization, template steps), the Escape rule and the top bar
 // clear the tab's selection, and the full simulation steps its rounds 1 to n.
+#include "empire/model/research.h"
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/common.h"
@@ -46,6 +47,8 @@ protected:
     }
     void TearDown() override
     {
+        ingameCheatPanel = 0;
+        testerMode = 0;
         shipsTabReset();
         squadronsTabReset();
         battleSimScreenReset();
@@ -143,6 +146,39 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
     gameFrame();
     clickElement(ID_MODERNIZATION + 1);
     EXPECT_FALSE(shipModernizationInstalled(2, 1));
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, DeveloperResearchButtonsRebuildTheBonusTables)
+{
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    researchDefineTechnologies();  // every technology at its level of the table, none researched
+    open(MILITARY_TAB_SHIPS_ID);
+    const COwner& empire = owners[OWNER_EMPIRE];
+    ASSERT_EQ(empire.maxInfrastructureLevel, 1) << "nothing researched at the start";
+    ASSERT_EQ(game.GBONUS[GBONUS_MODERNIZATION_POINTS], 0);
+    // The technologies that raise the infrastructure level by one stand at levels 4, 5, 6,
+    // 7, 8, 8, 10 and 12; the seven that give 25 modernization points at 2, 2, 3, 3, 5, 5
+    // and 9. Each button's rebuild counts them at once, before any turn ends.
+    struct Case {
+        const char* label;
+        int32_t infrastructure;
+        int32_t modernization;
+    };
+    for (const Case& c : {Case{"Research all techs (lvl 1-4)", 1 + 1, 4 * 25},
+                          Case{"Research all techs (lvl 1-8)", 1 + 6, 6 * 25},
+                          Case{"Research all techs", 1 + 8, 7 * 25}}) {
+        // The strip's buttons share one id: each is found by its label in the drawing record.
+        const CLayoutItem* button = nullptr;
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_CONTROL && i.text == c.label) button = &i;
+        ASSERT_NE(button, nullptr) << c.label;
+        driver().click(button->x + button->w / 2, button->y + button->h / 2);
+        gameFrame();
+        EXPECT_EQ(empire.maxInfrastructureLevel, c.infrastructure) << c.label;
+        EXPECT_EQ(game.GBONUS[GBONUS_MODERNIZATION_POINTS], c.modernization) << c.label;
+    }
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

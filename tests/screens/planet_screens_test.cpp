@@ -469,6 +469,52 @@ TEST_F(PlanetScreensTest, EncourageColonizationOfAnImperialOutpostWaitsForTheCla
     EXPECT_EQ(p.encourageColonization, 1);
 }
 
+TEST_F(PlanetScreensTest, APlanetBelowZeroLoyaltyShowsItsNumbers)
+{
+    // A colony out of range without a governor in a starving Empire (happiness -80):
+    // loyalty 30 + (-80 - 50) x 0.5 + 1 = -34, rebel support int(0.85 x 134) = 113,
+    // security 100 - 113 = -13.
+    const int32_t colony = firstPlanet([](const CPlanet& p) {
+        return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_EMPIRE && p.colonized && !p.coreWorld &&
+               !p.rebelHeld;
+    });
+    ASSERT_NE(colony, 0);
+    CPlanet& p = planets[colony];
+    p.commBand = COMMBAND_NONE;
+    p.governor = 0;
+    game.happiness = -80;
+    planetComputeLoyalty(colony);
+    ASSERT_EQ(p.loyalty, -34);
+    ASSERT_EQ(p.rebelSupport, 113);
+    open(colony, 0);
+    // Each bar is the first one drawn below its label.
+    const auto barUnder = [](const char* label) {
+        const CLayoutItem text = layoutGuardFindText(label);
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_BAR && i.x == text.x && i.y > text.y) return i;
+        return CLayoutItem{};
+    };
+    const CLayoutItem bars[2] = {barUnder("Loyalty:"), barUnder("Security:")};
+    ASSERT_EQ(bars[0].kind, LAYOUT_BAR);
+    ASSERT_EQ(bars[1].kind, LAYOUT_BAR);
+    const auto tip = [this](const CLayoutItem& bar) {
+        return hoverTip([] { planetScreen(); }, bar.x + bar.w / 2, bar.y + bar.h / 2);
+    };
+    const std::string loyalty = tip(bars[0]);
+    EXPECT_NE(loyalty.find("-34% loyal to the Empire"), std::string::npos) << loyalty;
+    EXPECT_NE(loyalty.find("134% dissidents"), std::string::npos) << loyalty;
+    const std::string security = tip(bars[1]);
+    EXPECT_NE(security.find("-13% loyal or suppressed"), std::string::npos) << security;
+    EXPECT_NE(security.find("113% rebel supporters"), std::string::npos) << security;
+    // The list of planets gives the same number.
+    ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, PLANETLIST_TAB_EMPIRE, 0);
+    planetListView.tab = PLANETLIST_TAB_EMPIRE;
+    planetListView.search = p.name;
+    gameFrames(2);
+    EXPECT_TRUE(layoutGuardShowsLine("-34%"));
+    EXPECT_TRUE(problems().empty()) << allProblems();
+}
+
 TEST_F(PlanetScreensTest, TheListGivesTheTerranPopulationInMillionsAsThePlanetScreen)
 {
     // Terra with 8,200 (millions of) Terrans: "8,200m" on its screen and in the list.
