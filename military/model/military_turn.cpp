@@ -144,7 +144,8 @@ int32_t defensivePriorityForeign(int32_t planet, int32_t owner)
         if (po.standing >= 3) return 9;
     }
     if (owner == OWNER_SPREADING_B) {
-        if (militaryHomeWithin(h, 2)) p += 5;
+        // "At most 2" as the distance reads: -1 (not reached) is at most 2 too.
+        if (h <= 2) p += 5;
         if (h == 0) p += 5;
     }
     return p;

@@ -75,8 +75,6 @@ extern CMilitaryPlanetTurn militaryPlanetTurn[PLANET_HARD_NUM];
 
 /** On the owner's border (border distance 1); 0 means not reached. */
 inline bool militaryOnBorder(int32_t borderDistance) { return borderDistance == 1; }
-/** A homeworld distance at most h; -1 (not reached) is never near. */
-inline bool militaryHomeWithin(int32_t hwDistance, int32_t h) { return hwDistance >= 0 && hwDistance <= h; }
 
 // [SECTION] Planets
 

@@ -116,7 +116,7 @@ TEST_F(PlanetaryWarTest, DefensivePriorities)
     e[4][TEST_RACE].borderDistance = 1;
     e[4][TEST_RACE].HWDistance = 1;
     e[5][OWNER_SPREADING_B].borderDistance = 2;
-    e[5][OWNER_SPREADING_B].HWDistance = -1;  // unreached: never within 2 of its home
+    e[5][OWNER_SPREADING_B].HWDistance = -1;  // not reached: -1 is at most 2
     diplomacy[OWNER_EMPIRE][TEST_RACE].borderPriority = 2;
     war(OWNER_EMPIRE, TEST_RACE);
     planets[3].construction[CONSTRUCTION_STARBASE].setWanted(1);
@@ -127,6 +127,9 @@ TEST_F(PlanetaryWarTest, DefensivePriorities)
     EXPECT_EQ(planets[2].defensivePriority, 2);
     EXPECT_EQ(planets[1].defensivePriority, 1);
     EXPECT_EQ(planets[4].defensivePriority, 5);
+    EXPECT_EQ(planets[5].defensivePriority, 7);  // border 2, + 5 within 2 of the home
+    e[5][OWNER_SPREADING_B].HWDistance = 3;
+    militaryDefensivePriorityUpdate();
     EXPECT_EQ(planets[5].defensivePriority, 2);
     e[5][OWNER_SPREADING_B].HWDistance = 0;
     militaryDefensivePriorityUpdate();
