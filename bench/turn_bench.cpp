@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/state_check.h"

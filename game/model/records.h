@@ -1510,3 +1510,17 @@ int32_t gameCentralization();
 /** Diplomat slots of the owners (COwner::diplomatSlot): 1 for every civilized owner but
  *  the Empire, 2..4 for the first three major races. Returns the major races given one. */
 int32_t ownersAssignDiplomatSlots();
+
+// [SECTION] Record sizes (the developer's record-size analyser)
+
+/** One kind of record a subsystem holds: its name, its size in bytes and how many the
+ *  game holds. */
+struct CRecordSizeRow {
+    const char* name;
+    size_t bytes;
+    size_t count;
+};
+/** Writes the size and count of the row named record (the subsystems' xRecordSize answer
+ *  from their tables); false, and nothing written, when no row has that name. */
+bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char* record, int32_t* size,
+                         int64_t* count);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

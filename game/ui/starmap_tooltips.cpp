@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/engine.h"

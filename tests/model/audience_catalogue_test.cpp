@@ -20,7 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "court/model/audience_catalogue.h"
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "engine/core/log.h"
 #include "game/flow/endturn.h"
 #include "game/model/deftables.h"

@@ -9,7 +9,11 @@
 #include <vector>
 
 #include "game/model/modifiers.h"
+#include "court/model/audience.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "empire/model/research.h"
 #include "game/model/report.h"
 #include "tests/model/audience_test_support.h"
