@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "court/model/court_services.h"
+#include "court/model/portrait_plan.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/portrait_cache.h"

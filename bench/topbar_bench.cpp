@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/state_check.h"
@@ -163,7 +164,8 @@ void BM_CommRangeBandsLargest(benchmark::State& state)
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CConstructionSlot& slot = planets[i].construction[CONSTRUCTION_COMMTOWER];
         const bool on = i % every == 0;
-        slot.bytes[0] = slot.bytes[2] = on ? 1 : 0;
+        slot.setWanted(on ? 1 : 0);
+        slot.setStartFlag(on ? 1 : 0);
         towers += on ? 1 : 0;
     }
     for (auto _ : state) planetsCommRangeBands();

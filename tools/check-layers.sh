@@ -36,6 +36,12 @@ bad=$(
         for s in court empire military menus; do
             [ -d "$s/model" ] && includes "$s/model" "engine/core/.*|gui/model/.*|game/model/.*|$s/model/.*|$SERVICES"
         done
+        # Services headers declare what other subsystems call, with the records they read;
+        # they include none of their subsystem's own headers (the base and the engine core
+        # only), so that a caller gets the services and nothing more.
+        for s in court empire military menus; do
+            [ -f "$s/model/${s}_services.h" ] && includes "$s/model/${s}_services.h" 'engine/core/.*|game/model/.*'
+        done
         # Screens: anything but the application shell.
         for d in game/ui court/ui empire/ui military/ui menus/ui; do
             [ -d "$d" ] && includes "$d" '(engine|gui|game/model|game/flow|game/ui|court|empire|military|menus)/.*'

@@ -62,6 +62,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "gui/model/richtext.h"
 
 // [SECTION] Limits and fixed numbers
@@ -148,128 +149,6 @@ constexpr int32_t AUDIENCE_OFFICE_ARCHEOLOGIST = 53;
 constexpr int32_t AUDIENCE_OFFICE_JUDGE = 54;
 constexpr int32_t AUDIENCE_OFFICE_EXPLORER = 62;
 constexpr int32_t AUDIENCE_OFFICE_BOUNTY_HUNTER = 65;  ///< + 1..3: the three bounty hunters
-
-// [SECTION] Effect codes
-
-/** The effect codes of audience options (0..82). Codes 12 and 13 do the same. */
-enum EAudienceEffect : int32_t {
-    AE_NONE = 0,
-    AE_OFFICIALS = 1,
-    AE_NOEFFECT = 2,
-    AE_CORONATION_START = 3,
-    AE_CORONATION_STOP = 4,
-    AE_GLORIOUSACHIEVEMENT = 5,
-    AE_MONEY = 6,
-    AE_ROYALMONEY = 7,
-    AE_ADMINPOINTS = 8,
-    AE_FOCUSPOINTS = 9,
-    AE_STABILITY = 10,
-    AE_LEGISLATIONPOINTS = 11,
-    AE_REBELS = 12,
-    AE_REBELS2 = 13,
-    AE_EMPIREPERK = 14,
-    AE_GBONUS = 15,
-    AE_MODIFIER = 16,
-    AE_TRIGGEREVENT = 17,
-    AE_TRIGGEREVENT_CHANCE = 18,
-    AE_RESEARCHPOINTS_RANDOMFIELD = 19,
-    AE_RESEARCHPOINTS_FIELDX = 20,
-    AE_SPECIALWEAPONS = 21,
-    AE_REFORMSUPPORT = 22,
-    AE_BANQUETGRANDNESS = 23,
-    AE_PERSON_EXECUTE = 24,
-    AE_PERSON_IMPRISON = 25,
-    AE_MINISTER_FIRE = 26,
-    AE_GOVERNOR_FIRE = 27,
-    AE_PERSON_REMOVE = 28,
-    AE_PERSON_COMPETENCE = 29,
-    AE_PERSON_LOYALTY = 30,
-    AE_PERSON_CHARISMA = 31,
-    AE_PERSON_AUTHORITY = 32,
-    AE_PERSON_MONARCHISM = 33,
-    AE_COURTIERS_TEST = 34,
-    AE_GOVERNORS_AUDIT = 35,
-    AE_DIPLOMATS_AUDIT = 36,
-    AE_OFFICES_AUDIT = 37,
-    AE_HOUSEX_STAT = 38,
-    AE_HOUSEX_OPINION = 39,
-    AE_HOUSEX_FAVORS = 40,
-    AE_HOUSEX_AUTHORITY = 41,
-    AE_HOUSEX_MONARCHISM = 42,
-    AE_HOUSEX_SUPPORTREFORM = 43,
-    AE_HOUSEX_GRANTFIEF = 44,
-    AE_HOUSEX_REVOKEFIEF = 45,
-    AE_HOUSEX_ISSUESHARES = 46,
-    AE_HOUSEX_FORFEITSHARES = 47,
-    AE_HOUSEX_SHARESTOROYAL = 48,
-    AE_HOUSEX_SHARESFROMROYAL = 49,
-    AE_HOUSEX_MONEYTOROYAL = 50,
-    AE_HOUSEX_MONEYFROMROYAL = 51,
-    AE_HOUSEX_ADDGRUDGE = 52,
-    AE_HOUSEX_REMOVEGRUDGE = 53,
-    AE_HOUSEX_GAINPOLITICALAGENDA = 54,
-    AE_HOUSEX_LOSEPOLITICALAGENDA = 55,
-    AE_POLITICALMARRIAGE = 56,
-    AE_RELATIONS_CHANCE = 57,
-    AE_RELATIONS_MAJOR = 58,
-    AE_RELATIONS_MINOR = 59,
-    AE_RELATIONS_OTHERS_CHANCE = 60,
-    AE_MAKEPEACE = 61,
-    AE_DECLAREWAR = 62,
-    AE_TRUCE = 63,
-    AE_ENDTRUCE = 64,
-    AE_TREATY = 65,
-    AE_DIPLOMATICPERK = 66,
-    AE_DIPLOMATICPROGRESS = 67,
-    AE_DIPLOMATICPROGRESS_MINOR = 68,
-    AE_INFILTRATIONPERK = 69,
-    AE_INFILTRATIONPROGRESS = 70,
-    AE_INFILTRATIONPROGRESS_MINOR = 71,
-    AE_EXPLORATIONTURNS = 72,
-    AE_ARTIFACT_RANDOM = 73,
-    AE_CORRUPTION = 74,
-    AE_OPENRIFTS = 75,
-    AE_MEGASTRUCTURE = 76,
-    AE_BUREAUCRACYDOUBLED = 77,
-    AE_HOUSEX_REPLACELEADERS = 78,
-    AE_DIPLOMATICPOINTS = 79,
-    AE_DIPLOMATICPOINTS_MAJOR = 80,
-    AE_DIPLOMATICPOINTS_MINOR = 81,
-    AE_TEST = 82,
-};
-/** Number of effect codes; larger codes in a record are obsolete (logged, skipped). */
-constexpr int32_t AE_COUNT = 83;
-static_assert(AE_TEST + 1 == AE_COUNT, "every effect code 0..82 has an enumerator");
-
-/** Groups, conditions and actions of the officials system (AE_OFFICIALS). */
-constexpr int32_t AUDIENCE_GROUP_GOVERNORS = 200;
-constexpr int32_t AUDIENCE_GROUP_OFFICERS = 201;       ///< fleet officers but political officers
-constexpr int32_t AUDIENCE_GROUP_ADMIRALS = 202;
-constexpr int32_t AUDIENCE_GROUP_VICE_ADMIRALS = 203;
-constexpr int32_t AUDIENCE_GROUP_COMMODORES = 204;
-constexpr int32_t AUDIENCE_GROUP_MINISTER = 205;       ///< holds ministry p
-constexpr int32_t AUDIENCE_GROUP_HIGH_COURTIERS = 206; ///< courtier with a seat of at most 15
-constexpr int32_t AUDIENCE_GROUP_COURTIERS = 207;
-constexpr int32_t AUDIENCE_COND_CHANCE = 300;          ///< p% chance, drawn per person
-constexpr int32_t AUDIENCE_COND_COMPETENCE_AT_MOST = 301;
-constexpr int32_t AUDIENCE_COND_LOYALTY_AT_MOST = 302;
-constexpr int32_t AUDIENCE_COND_CHARISMA_AT_MOST = 303;
-constexpr int32_t AUDIENCE_COND_COMPETENCE_BELOW = 304;
-constexpr int32_t AUDIENCE_COND_LOYALTY_BELOW = 305;
-constexpr int32_t AUDIENCE_COND_CHARISMA_BELOW = 306;
-constexpr int32_t AUDIENCE_COND_SUPPORTS_HOUSE = 307;
-constexpr int32_t AUDIENCE_COND_HAS_TRAIT = 308;
-constexpr int32_t AUDIENCE_ACTION_FIRE = 100;
-constexpr int32_t AUDIENCE_ACTION_COMPETENCE = 101;
-constexpr int32_t AUDIENCE_ACTION_LOYALTY = 102;
-constexpr int32_t AUDIENCE_ACTION_CHARISMA = 103;
-constexpr int32_t AUDIENCE_ACTION_TITLE_HIGH = 104;    ///< title flag 32 + q
-constexpr int32_t AUDIENCE_ACTION_GAIN_TRAIT = 105;
-constexpr int32_t AUDIENCE_ACTION_LOSE_TRAIT = 106;
-constexpr int32_t AUDIENCE_ACTION_SET_TITLE = 107;
-constexpr int32_t AUDIENCE_ACTION_CLEAR_TITLE = 108;
-constexpr int32_t AUDIENCE_ACTION_CHANGE_HOUSE = 109;
-constexpr int32_t AUDIENCE_ACTION_LEAVE_COURT = 110;
 
 /** Words of an extended effect block. */
 constexpr int32_t AUDIENCE_EX_ACTION = 10;
@@ -361,8 +240,6 @@ int32_t audienceAddEx(int32_t type, int32_t subtype, int32_t value, int32_t iPer
 void audienceReset(CAudience& rec);
 /** Number of queue entries, the blank entry 0 included (0 when empty). */
 int32_t audienceQueueCount();
-/** Whether i names a queued record (1..count-1). */
-bool audienceIdValid(int32_t i);
 /** The next pending audience from SELECTED_AUDIENCE forwards (direction >= 0) or
  *  backwards, wrapping past the ends; 0 when none is pending. */
 int32_t audienceFindNextPending(int32_t direction);
@@ -530,15 +407,6 @@ constexpr int32_t AUDIENCE_RESEARCH_FIELDS = 5;
 void audienceExecuteEffects(const CAudience& rec);
 /** The same with the given dice (the chances and the random field). */
 void audienceExecuteEffects(const CAudience& rec, CDiceSource& dice);
-/** Defines the event modifiers 1..25 (start-up). */
-void modifierDefineEventModifiers();
 
 // [SECTION] Turn
 
-/** The audience day: focus points, the audience number, the day's events, the summons. */
-void audienceDayBegin();
-/** Resolves every queued audience with its chosen (or default) option, then empties the
- *  queue. */
-void audienceResolveAll();
-/** Empties the queue and the selection (new game, tests). */
-void audienceQueueClear();

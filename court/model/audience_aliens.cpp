@@ -3,6 +3,7 @@
 // of a treaty and a new diplomatic influence level. The record's owner is the race; its
 // name fills the texts. What is offered depends on the war and the treaties at the time
 // the audience is composed.
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
 #include "game/model/records.h"

@@ -3,8 +3,10 @@
 // plea for a political marriage, a nephew or niece in debt). How impressed a guest is
 // (argument 1, 1 to 9) decides the texts, what gossip the guest tells about the houses in
 // arguments 3 and 4, and how much the options cost.
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
 #include "game/model/records.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "court/model/audience.h"
+#include "court/model/court_services.h"
 
 // [SECTION] Builders by family
 

@@ -11,9 +11,10 @@
 #include <cstdint>
 
 #include "court/model/audience.h"
-#include "court/model/audience_generate.h"
+#include "court/model/court.h"
 #include "court/model/court_services.h"
-#include "court/model/scenario.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"

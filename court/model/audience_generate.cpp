@@ -9,6 +9,7 @@
 
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/scenario.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
@@ -17,6 +18,9 @@
 #include "military/model/military_services.h"
 
 CAudienceDevSwitches audienceDev;
+
+/** The developer's audience switches back to their program-start state. */
+void audienceDevSwitchesReset() { audienceDev = CAudienceDevSwitches{}; }
 
 namespace {
 

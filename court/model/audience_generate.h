@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 
+
 class CDiceSource;
 
 /** Noble visits in a game: each audience day may bring one while fewer have come. */

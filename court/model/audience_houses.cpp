@@ -6,8 +6,12 @@
 // the game (house incomes, the turn) are computed when the audience is composed.
 #include <cmath>
 
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
+#include "court/model/audience_generate.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"

@@ -4,6 +4,7 @@
 // the record's arguments 1 to 5; an option may exist only with a bit set or clear, which
 // is how one event reads differently from one audience day to another. Everything here is
 // a table: one row per option variant, with the bit that selects it.
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
 

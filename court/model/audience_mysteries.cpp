@@ -4,8 +4,12 @@
 // freighter, the recon probe and the mysterious substance, the two quarrelling houses,
 // the banquet's entertainers, the barons, the F.E.D. directorship, corruption and the
 // dissidents. Events 24, 30 and 33 always concern houses 2 and 3.
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
+#include "court/model/audience_generate.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/rules.h"
 

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
+#include "court/model/audience_generate.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 

@@ -3,8 +3,11 @@
 // centralization of the Empire, the duties of the modern aristocracy, the rampant
 // bureaucracy, the people's wish for reforms, the colonization trend and the reviews of
 // the officials. The title of each is the event's name.
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "game/model/bonus_tables.h"
 
 namespace {

@@ -7,11 +7,12 @@
 // and CAudienceOptionDef tables); builder functions hold only what depends on the record.
 #include <cstdio>
 
+#include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
+#include "court/model/audience_generate.h"
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"
-#include "court/model/scenario.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "military/model/military_services.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "engine/core/shuffle.h"

@@ -31,30 +31,6 @@ constexpr int32_t BILLTYPE_ROUTINE = 1;
 constexpr int32_t BILLTYPE_DESIRABLE = 2;
 constexpr int32_t BILLTYPE_AMENDMENT = 3;
 
-/** The defined bills, by id. */
-constexpr int32_t BILL_AMENDMENT = 1;                 ///< "Amendment to The Great Imperial Charter"
-constexpr int32_t BILL_TAXES_APPROVAL = 2;            ///< "Taxes approval"
-constexpr int32_t BILL_MINISTERS_APPROVAL = 3;        ///< "Ministers approval"
-constexpr int32_t BILL_LEGISLATIVE_STOP = 4;          ///< "Legislative stop"
-constexpr int32_t BILL_IMMOVABLE_MINISTERS = 5;       ///< "Immovable ministers"
-constexpr int32_t BILL_JUDICIAL_PREROGATIVES = 7;     ///< "Judicial prerogatives"
-constexpr int32_t BILL_FAST_REFORMS = 8;              ///< "Fast reforms"
-constexpr int32_t BILL_SLOW_REFORMS = 9;              ///< "Slow reforms"
-constexpr int32_t BILL_IMPERIAL_LEGISLATORS = 12;     ///< "Imperial legislators"
-constexpr int32_t BILL_LOCAL_LEGISLATORS = 13;        ///< "Local legislators"
-constexpr int32_t BILL_IMPERIAL_ADMINISTRATORS = 14;  ///< "Imperial administrators"
-constexpr int32_t BILL_LOCAL_ADMINISTRATORS = 15;     ///< "Local administrators"
-
-/** What the bills do: the constants their effect texts show and their readers apply. */
-constexpr int32_t COUNCIL_TAX_EFFICIENCY_PENALTY = -20;  ///< tax efficiency while "Taxes approval" is NOT in effect
-constexpr int32_t COUNCIL_MINISTRIES_PENALTY = -25;      ///< ministries' efficiency while "Ministers approval" is NOT
-constexpr int32_t COUNCIL_ADMIN_POINTS_IMPERIAL = 30;    ///< administrative points per turn, "Imperial administrators"
-constexpr int32_t COUNCIL_ADMIN_POINTS_LOCAL = -20;      ///< administrative points per turn, "Local administrators"
-constexpr float COUNCIL_LEGISLATION_IMPERIAL = 2.0f;     ///< legislation points per turn, "Imperial legislators"
-constexpr float COUNCIL_LEGISLATION_LOCAL = -0.5f;       ///< legislation points per turn, "Local legislators"
-constexpr int32_t COUNCIL_CORRUPTION = -20;              ///< corruption percent, "Judicial prerogatives"
-constexpr int32_t COUNCIL_AMENDMENT_CENTRALIZATION = 1;  ///< centralization per amendment passed
-
 /** Amendments to the Great Imperial Charter (CGame::amendmentsPassed 1..5). */
 constexpr int32_t COUNCIL_AMENDMENTS = 5;
 
@@ -137,8 +113,6 @@ void councilBillDefineLink(int32_t a, int32_t b);
 
 /** Whether bill is 1..31 and defined. */
 bool councilBillDefined(int32_t bill);
-/** Whether bill 1..31 is in effect (won at the last gathering). */
-bool councilBillInEffect(int32_t bill);
 /** Whether bill 1..31 is on the current agenda. */
 bool councilBillOnAgenda(int32_t bill);
 /** The bill's type (0 for a bill not defined). */
@@ -167,22 +141,14 @@ bool councilBillWinningNow(int32_t bill);
 
 // [SECTION] The council cycle
 
-/** Every bill slot zeroed (the definitions stay: they are start-up tables). */
-void councilResetAll();
-
 /** New game: the 32 bills zeroed, "Taxes approval" and "Ministers approval" in effect.
  *  Without definitions it logs and leaves the state as it was. */
 void councilNewGame();
-/** Draws the agenda (its slots in an order of the shuffle source), rolls every house's
- *  vote on every bill with the game's dice and evaluates the votes. */
-void councilPrepareAgenda();
 /** Recomputes every house's vote chance per bill (the Royal House's bonuses := 200). */
 void councilHouseVoteIntentions();
 /** Turns the chances and the stored rolls into votes; persuaded houses copy the Royal
  *  House. */
 void councilHouseVotes();
-/** Holds the gathering: counts the votes; a gathering not requested starts a season. */
-void councilGathering();
 /** Evaluates the votes, counts them, passes the winning bills, clears the bonuses and
  *  persuasion, charges the speech and records a passed amendment. */
 void councilCountVotes();

@@ -8,20 +8,10 @@
 #pragma once
 #include <cstdint>
 
-#include "court/model/council.h"
+#include "court/model/court_services.h"
 
 /** Seats of the Imperial Court (1..24; 0 = none). */
 constexpr int32_t COURT_SEATS = 24;
-/** Ministries (departments) 1..6. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
-constexpr int32_t DEPARTMENT_TREASURY = 1;
-constexpr int32_t DEPARTMENT_WAR = 2;
-constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
-constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
-constexpr int32_t DEPARTMENT_JUSTICE = 5;
-constexpr int32_t DEPARTMENT_PROTOCOL = 6;
-
 
 /** Balance constants of the ministries. */
 constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;
@@ -36,45 +26,25 @@ constexpr int32_t DEPARTMENT_EVENT_CHANCE_MAX = 90;
 
 // [SECTION] The court
 
-/** The court's turn: leavers go, the court is filled to 24, seats, totals, ministries
- *  and the administrative points of the turn. */
-void courtEndTurn();
 /** Appends courtiers until 24 alive courtiers exist, then assigns the seats. */
 void courtFill();
-/** Seats, totals, the houses' court influence, then every ministry. */
-void courtUpdate();
 /** Administrative points a turn from the Administration budget: (level - 1) x 5. */
 int32_t courtAdminPointsFromBudget();
 /** Gives seats 1..24 by descending influence (ties: the first in vector order). */
 void courtAssignPositions();
-/** The dominant personality, the weighted Competence, Loyalty and Charisma and the
- *  administrative points, rebel points and happiness from them. */
-void courtComputeTotals();
 /** Each house's court influence from its courtiers' seats, and the stability term. */
 void courtComputeHouseInfluence();
 /** Court rank of a seat: 1 for seats 1..7, 2 for 8..15, 3 for 16..24, 0 for none. */
 int32_t courtRankOfSeat(int32_t seat);
 /** "1st Rank Elder Courtier" .. "3rd Rank Junior Courtier" for ranks 1..3, else "???". */
 const char* courtRankGetName(int32_t rank);
-/** Defines the five court groups (their names and descriptions; nothing applies them). */
-void courtGroupsDefine();
 /** Name of court group 1..5 ("???" otherwise). */
 const char* courtGroupGetName(int32_t group);
 
 // [SECTION] The ministries
 
-/** The ministries' turn: every ministry, then extra income := Treasury savings. */
-void departmentEndTurn();
 /** Recomputes one ministry and the ministries' contributions. */
 void departmentUpdate(int32_t id);
-/** departmentUpdate for ministries 1..6. */
-void departmentUpdateAll();
-/** The lowest index of an alive person heading the ministry; 0 when vacant. */
-int32_t departmentGetMinister(int32_t id);
 /** The minister loses the ministry (and 1 Loyalty unless the Administration reform is
  *  in force); the ministry is recomputed. The screen closes its minister window. */
 void departmentFireMinister(int32_t id);
-/** "Treasury" .. "Protocol"; "ERROR" (logged) for another id. */
-const char* departmentGetName(int32_t id);
-/** Palette colour id of the ministry; 1 (logged) for another id. */
-int32_t departmentGetColor(int32_t id);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/personnel.h"
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"

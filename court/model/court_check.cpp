@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
 #include "court/model/council.h"
-#include "court/model/court_save.h"
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
+#include "court/model/court_save.h"
 #include "game/model/invariants.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "court/model/court_save.h"
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/laws.h"
 #include "game/model/namegen.h"
 #include "game/model/records.h"

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+
 /** Honorary title ids 7..11. */
 constexpr int32_t HONORARYTITLE_FIRST = 7;
 constexpr int32_t HONORARYTITLE_LAST = 11;
@@ -17,8 +18,6 @@ constexpr int32_t HERALDIC_STABILITY_DOUBLED = 50;
 /** heraldicBureauTurnsToNext when the bureau makes no progress. */
 constexpr int32_t HERALDIC_NEVER = -1;
 
-/** Fills the title table (names of titles 7..11). */
-void honoraryTitleDefineAll();
 /** The name of title 7..11; "???" (logged) for another id. */
 const char* honoraryTitleGetName(int32_t title);
 /** The stock of title 7..11 (0 for another id). */
@@ -29,10 +28,6 @@ int32_t honoraryTitleStockTotal();
 /** The bureau's progress in a turn now: int((100 + B) x 100 / 100) for the heraldic
  *  budget bonus B, doubled at stability 50 or more. */
 int32_t heraldicBureauProgressPerTurn();
-/** The bureau's turn: progress, and at 5000 an issue of new titles (and its report). */
-void heraldicBureauTurn();
 /** Turns until the next issue (0 when it is due); HERALDIC_NEVER when the bureau makes
  *  no progress. */
 int32_t heraldicBureauTurnsToNext();
-/** The starting stock of a new game (more for an old empire). */
-void heraldicBureauNewGame();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"

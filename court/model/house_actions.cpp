@@ -6,7 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
 #include "engine/core/log.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "court/model/court_actions.h"
+#include "court/model/court_services.h"
 
 // [SECTION] Actions
 

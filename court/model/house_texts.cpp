@@ -2,6 +2,7 @@
 #include "court/model/house_texts.h"
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 

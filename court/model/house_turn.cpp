@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "court/model/court.h"
+#include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "court/model/personnel.h"
+#include "court/model/reforms.h"
 #include "engine/core/dice.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"

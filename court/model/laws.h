@@ -136,12 +136,6 @@ int32_t lawPassRefusal(int32_t slot);
 bool lawPass(int32_t slot);
 /** Recounts the laws passed and their bureaucracy term from the passed flags. */
 void lawRecount();
-/** The effects of the passed laws (inside every bonus rebuild). */
-void lawApplyEffects();
-/** The legislation points and the reforms of the turn. */
-void legislationTurn();
 
 // [SECTION] Edicts
 
-/** An edict's name: "EDICTNAME #n". */
-std::string edictGetName(int32_t edict);

@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "court/model/court.h"
 #include "court/model/court_services.h"
-#include "court/model/house.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"

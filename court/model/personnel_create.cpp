@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "court/model/court.h"
-#include "court/model/house.h"
+#include "court/model/court_services.h"
 #include "court/model/personnel.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"

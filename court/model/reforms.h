@@ -14,26 +14,9 @@
 #include <type_traits>
 #include <vector>
 
+
 // [SECTION] Ids and constants
 
-/** Reform ids 1..7 (0 is an empty placeholder); entries of the state and definitions. */
-constexpr int32_t REFORM_FIRST = 1;
-constexpr int32_t REFORM_LAST = 7;
-constexpr int32_t REFORM_SLOTS = 8;
-constexpr int32_t REFORM_ADMINISTRATION = 1;   ///< "Administration reform"
-constexpr int32_t REFORM_FISCAL = 2;           ///< "Fiscal reform"
-constexpr int32_t REFORM_JUDICIAL = 3;         ///< "Judicial reform"
-constexpr int32_t REFORM_EDUCATION = 4;        ///< "Education reform"
-constexpr int32_t REFORM_SPACE_FORCES = 5;     ///< "Space forces reform"
-constexpr int32_t REFORM_OFFICER_CORPS = 6;    ///< "Officer corps reform"
-constexpr int32_t REFORM_FOCUS_POINTS = 7;     ///< "Imperial protocol reform"
-
-/** What the reforms do: the numbers their effect lines show and their readers apply. */
-constexpr int32_t REFORM_EDUCATION_RESEARCH = 33;          ///< research points % of the Education reform
-constexpr int32_t REFORM_OFFICER_SALARY_FACTOR = 3;        ///< officers' salaries x3
-constexpr int32_t REFORM_OFFICER_SQUADRONS = 25;           ///< max commanded squadrons %
-constexpr int32_t REFORM_PROTOCOL_FOCUS_PER_AUDIENCE = 3;  ///< focus points per audience
-constexpr int32_t REFORM_PROTOCOL_FOCUS_STORED = 6;        ///< focus points that can be stored
 /** Each implemented reform grants this centralization and stability. */
 constexpr int32_t REFORM_CENTRALIZATION = 1;
 constexpr int32_t REFORM_STABILITY = 3;
@@ -99,14 +82,9 @@ static_assert(offsetof(CReform, popularSupport) == 12 && offsetof(CReform, house
 extern std::vector<CReformDefine> reformDefs;
 /** The reform state, index = reform id (one entry per definition after a new game). */
 extern std::vector<CReform> reforms;
-/** The reform-speed factor (10.0 with the developer switch "Fast progress", else 1.0);
- *  the new game sets it. */
-extern float reformSpeedFactor;
 
 // [SECTION] Definitions (start-up)
 
-/** The laws, then the reform definitions 0..7. */
-void reformDefineAll();
 /** Appends a reform definition and makes it the one being defined. */
 void reformDefine(int32_t id, const char* name, const char* description);
 /** Appends an effect line " * text\n" to the reform being defined. */
@@ -116,14 +94,10 @@ void reformDefineAddEffectUnlockProject(int32_t project);
 
 // [SECTION] Queries
 
-/** Whether reform n is implemented (in force). */
-bool isReform(int32_t reform);
 /** Whether house h supports reform n. */
 bool isReformSupportedByHouse(int32_t reform, int32_t house);
 /** House h (0..7) comes to support reform n. */
 void reformSetHouseSupport(int32_t reform, int32_t house);
-/** Reform n gains popular support. */
-void reformSetPopularSupport(int32_t reform);
 /** Whether reform n has popular support. */
 bool reformHasPopularSupport(int32_t reform);
 /** The first reform by list order that is defined, not implemented and not supported
@@ -133,8 +107,6 @@ int32_t reformNextUnsupportedByHouse(int32_t house);
 bool reformIsInProgress();
 /** The reform in progress; 0 when none. */
 int32_t reformInProgress();
-/** The name of reform n; "???" (logged) for another id. */
-const char* reformGetName(int32_t reform);
 /** The reform's effect lines and description ("" for another id). */
 const char* reformGetEffectLines(int32_t reform);
 const char* reformGetDescription(int32_t reform);
@@ -147,11 +119,6 @@ int32_t reformPointsPerTurn(int32_t reform);
 
 // [SECTION] New game and turn
 
-/** Program-start state: no reform state. */
-void reformResetAll();
-/** The law tree, then one reform entry per definition: order j, the Royal House's
- *  support, popular support for at most two. */
-void reformNewGame();
 /** Advances the reform in progress, completes it at 300000 points (a completion rebuilds
  *  the bonus tables at once, as a passed law does); answers whether a reform is still in
  *  progress. */

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "court/model/court_save.h"
+#include "court/model/court_services.h"
 #include "court/model/reforms.h"
 #include "game/model/save_stream.h"
 

@@ -14,12 +14,8 @@
 #include <type_traits>
 #include <vector>
 
-/** Event ids 0..255 (0 holds no event). */
-constexpr int32_t SCENARIO_EVENTS = 256;
-/** Storylines of a game (1 the rift storyline, 2 the larvae storyline). */
-constexpr int32_t STORYLINE_COUNT = 6;
-constexpr int32_t STORYLINE_RIFTS = 1;
-constexpr int32_t STORYLINE_LARVAE = 2;
+#include "court/model/court_services.h"
+
 /** Storyline speed of the game rules. */
 constexpr float STORYLINE_SPEED = 7.0f;
 /** The most progress a storyline may hold. The rules start a storyline at 0 or 500 and
@@ -90,60 +86,17 @@ static_assert(std::is_trivially_copyable<CScenarioState>::value && sizeof(CScena
               "the scenario state is 1536 bytes in the save format");
 extern CScenarioState scenarioState;
 
-/** One storyline (468 bytes, saved raw). */
-struct CStoryline {
-    uint8_t active;
-    uint8_t pad1[3];
-    int32_t stage;          // 4
-    int32_t reserved8;      // 8
-    float progress;         // 12
-    float speed;            // 16: 1.0 when constructed
-    int32_t reserved20[2];  // 20
-    uint8_t reserved28;     // 28
-    uint8_t pad29[3];
-    int32_t reserved32[9];  // 32
-    uint8_t reserved68[400]; // 68
-
-    /** The constructed record: all zero, speed 1.0. */
-    void reset();
-};
-static_assert(std::is_trivially_copyable<CStoryline>::value && sizeof(CStoryline) == 468,
-              "CStoryline is 468 bytes in the save format");
-static_assert(offsetof(CStoryline, stage) == 4 && offsetof(CStoryline, progress) == 12 &&
-                  offsetof(CStoryline, speed) == 16 && offsetof(CStoryline, reserved68) == 68,
-              "CStoryline layout");
-
-/** The storylines of the game, by number (0..5). */
-extern std::vector<CStoryline> storylines;
-
-/** Defines the scenario events (start-up). */
-void scenarioDefineAll();
 /** Queues event id now, once per game: false for an id already triggered or invalid. */
 bool scenarioTriggerEvent(int32_t id);
-/** Schedules event id for the next audience day (audience number + 1). */
-void scenarioTriggerNextAudience(int32_t id);
 /** Schedules the winning stage event for audience number n. */
 void scenarioScheduleStageEvent(int32_t n);
-/** The event's name; "?UNDEFINED EVENT?" when undefined, "ERROR" (logged) for a bad id. */
-const char* scenarioGetEventName(int32_t id);
 /** The subject of an event's audience: the holder of its office, or the chancellor. */
 int32_t scenarioEventSubject(int32_t id);
 /** Queues every event scheduled for the current audience number. */
 void scenarioQueueScheduled();
-/** The scenario state and storylines of a new game; with the new game's verbose log on,
- *  the storylines' speed is logged. */
-void scenarioNewGame(bool verboseLog = false);
-/** Every storyline advances by one turn. */
-void storylineProgressTurn();
-/** Adds to the progress of every storyline, up to STORYLINE_PROGRESS_MAX (developer cheat). */
-void storylineAddProgressAll(float progress);
 /** A storyline's stage, progress and speed per turn for the developer panel; false when
  *  there is no storyline of that number (the panel lists them from 1). */
 bool storylineDevState(int32_t storyline, int32_t* stage, float* progress, float* speed);
-/** Sets a storyline's stage and progress. */
-void storylineSetValues(int32_t storyline, int32_t stage, float progress);
-/** The state and storylines back to program start (empty tables, no storylines). */
-void scenarioResetState();
 /** The developer line of the schedule: "Events scheduled to auto trigger:" and one line
  *  per event scheduled at audience numbers 1..140. */
 std::string scenarioDevScheduleText();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+
 // [SECTION] the card list
 
 /** Cards per page and per row. */
@@ -93,6 +94,3 @@ constexpr int32_t THRONEROOM_OFFICE_FEAST_MASTER = 40;
 
 /** The highest index holding the office (alive or not), 0 when none; never creates. */
 int32_t personnelFindByOffice(int32_t office);
-/** Creates the chancellor and the feast master where nobody holds their office (the rules
- *  make them, so that opening the throne room's dialogs never creates a person). */
-void audienceSpeakersEnsure();

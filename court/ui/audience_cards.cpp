@@ -6,8 +6,8 @@
 // records a choice (audienceChoose). The click that opens a panel never picks an option:
 // the panel is drawn behind a modal input block in that frame.
 #include "court/model/audience.h"
-#include "court/model/card_rules.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/house_texts.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"

@@ -4,6 +4,7 @@
 
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/throne_room.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"

@@ -3,7 +3,9 @@
 // favors; with an agenda open every bill's vote of the moment and the speech. The votes
 // shown are read through councilBillTally and councilVoteNow, which change nothing: the
 // outcome never depends on whether this tab was opened (see politics_screens.h).
+#include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/house_texts.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"

@@ -3,7 +3,6 @@
 // Houses window, and the selections and views the in-game frame reads and clears. The screens'
 // own parts are in court/ui/politics_screens.h.
 #pragma once
-#include "court/model/house_texts.h"
 
 #include <cstdint>
 

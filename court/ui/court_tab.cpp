@@ -1,7 +1,11 @@
 // court_tab.cpp: the Court tab of the Empire window: the 24 seats of the Imperial Court
 // as cards, the summary line of what the court gives the empire, the courtier window
 // with its pages and the tester buttons (see politics_screens.h).
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/personnel.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/official_cards.h"

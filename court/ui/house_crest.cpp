@@ -3,6 +3,7 @@
 // dark colour), with or without a tooltip, and the favors icon in the house's colour.
 #include "court/model/card_rules.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"

@@ -1,7 +1,11 @@
 // house_member_card.cpp: the card of a house member over the house screen: the person,
 // a first-person introduction and the actions the Emperor can take with that person
 // (house_actions.h lists them with their costs and refusals; see politics_screens.h).
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
+#include "court/model/house_actions.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"

@@ -3,6 +3,8 @@
 // page, and the reforms panel that initiates and orders the reforms (laws.h and
 // reforms.h hold the rules and refusals; see politics_screens.h).
 #include "court/model/court_services.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/politics_screens.h"

@@ -1,6 +1,7 @@
 // ministries_tab.cpp: the Ministries tab of the Empire window: six columns with each
 // ministry's minister, efficiency (read, never written), event chance and contribution,
 // the ministries' hall under them, and the minister window (see politics_screens.h).
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"

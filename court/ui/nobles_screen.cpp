@@ -3,6 +3,8 @@
 // wealth, agendas and member row, the rename dialog and the tester buttons; its second
 // tab is the Great Council (council_screen.cpp). See politics_screens.h.
 #include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/house_actions.h"
 #include "court/model/house_texts.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"

@@ -2,6 +2,7 @@
 // (see official_cards.h).
 #include "court/ui/official_cards.h"
 
+#include "court/model/court.h"
 #include "court/model/court_services.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"

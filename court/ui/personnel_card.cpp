@@ -5,8 +5,11 @@
 // Tooltip texts are built only while the mouse is over their box or icon, so a screen of
 // many portraits builds none in most frames.
 #include "court/model/card_rules.h"
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/house_texts.h"
+#include "court/model/personnel.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"

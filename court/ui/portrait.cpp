@@ -5,6 +5,9 @@
 
 #include "court/model/card_rules.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
+#include "court/model/portrait_plan.h"
 #include "court/model/throne_room.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/portrait_cache.h"

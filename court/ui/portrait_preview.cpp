@@ -3,6 +3,7 @@
 // of the look the page describes, drawn from the look alone (no person record).
 #include "court/model/card_rules.h"
 #include "court/model/court_services.h"
+#include "court/model/portrait_plan.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/portrait.h"
 #include "court/ui/portrait_cache.h"

@@ -1,6 +1,7 @@
 // scenario_dev.cpp: the scenario's developer views drawn into the developer panel: a page
 // of fifteen event ids with a "Trigger Event" button each (the event comes to the next
 // audience day), and the schedule of the events that trigger by themselves.
+#include "court/model/court_services.h"
 #include "court/model/scenario.h"
 #include "court/ui/court_screens.h"
 #include "engine/gfx/text.h"

@@ -1,5 +1,5 @@
 // empire_services.h: what the rest of the game calls of the planets, economy and
-// research model. Functions not built yet are stand-ins (empire_standins.cpp).
+// research model.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -163,9 +163,6 @@ bool empireRecordSize(const char* record, int32_t* size, int64_t* count);
 
 // [SECTION] What the audience effects change
 
-/** Rebel points of an audience effect: to the readiness while no rebellion runs, else to
- *  the rebel power (a stand-in until the rebellion exists). */
-void rebellionAddEventPoints(int32_t points);
 /** Adds research points to the accumulated points of field 1..5. */
 void researchAddPointsToField(int32_t field, int32_t points);
 

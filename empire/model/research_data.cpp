@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
@@ -477,19 +478,9 @@ int32_t researchLowestFieldLevel()
 /** See empire_services.h. */
 bool empireRecordSize(const char* record, int32_t* size, int64_t* count)
 {
-    if (record == nullptr) return false;
-    size_t bytes = 0;
-    int64_t length = 0;
-    if (std::strcmp(record, "CResearchField") == 0) {
-        bytes = sizeof(CResearchField);
-        length = RESEARCHFIELD_LAST;
-    } else if (std::strcmp(record, "CResearch") == 0) {
-        bytes = sizeof(CResearch);
-        length = static_cast<int64_t>(researchTechs.size());
-    } else {
-        return false;
-    }
-    if (size != nullptr) *size = static_cast<int32_t>(bytes);
-    if (count != nullptr) *count = length;
-    return true;
+    const CRecordSizeRow rows[] = {
+        {"CResearchField", sizeof(CResearchField), RESEARCHFIELD_LAST},
+        {"CResearch", sizeof(CResearch), researchTechs.size()},
+    };
+    return recordSizeFromTable(rows, std::size(rows), record, size, count);
 }

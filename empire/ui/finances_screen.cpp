@@ -9,6 +9,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "empire/model/economy.h"
 #include "empire/model/projects.h"

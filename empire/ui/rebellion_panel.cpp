@@ -5,6 +5,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "empire/model/rebellion.h"
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"

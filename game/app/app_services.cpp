@@ -7,6 +7,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "engine/core/log.h"
 #include "game/flow/flow_hooks.h"

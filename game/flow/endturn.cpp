@@ -196,7 +196,7 @@ void endTurnDefenceAndLoyalty()
         const bool home = planetOwners[i][o].standing == 10;
         p.maxDefences = home ? ow.maxDefencesHome : ow.maxDefences;
         p.maxTroops = home ? ow.maxTroopsHome : ow.maxTroops;
-        if (o == OWNER_EMPIRE && planetHasConstruction(p, CONSTRUCTION_FORTRESS)) {
+        if (o == OWNER_EMPIRE && planetConstructionStands(p, CONSTRUCTION_FORTRESS)) {
             p.maxDefences = truncateToInt32(p.maxDefences * SETUP_FORTRESS_DEFENCE_FACTOR);
             p.maxTroops = truncateToInt32(p.maxTroops * SETUP_FORTRESS_TROOPS_FACTOR);
         }

@@ -28,7 +28,7 @@ void gameStateResetAll() {
     researchResetAll();
     councilResetAll();
     audienceQueueClear();
-    audienceDev = CAudienceDevSwitches{};
+    audienceDevSwitchesReset();
     scenarioResetState();
     empireModelReset();
     reformResetAll();

@@ -338,8 +338,8 @@ void newgameSetupPlanets(int32_t setupTurn, int32_t enableSpecialRaces, int32_t 
         c.larvae = 0;
         c.alienEggs = 0;
         for (int32_t slot : {CONSTRUCTION_STARBASE, CONSTRUCTION_COMMTOWER}) {
-            c.construction[slot].bytes[0] = 1;
-            c.construction[slot].bytes[2] = 1;
+            c.construction[slot].setWanted(1);
+            c.construction[slot].setStartFlag(1);
         }
         planetComputeHabitability(c);
     }

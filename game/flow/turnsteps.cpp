@@ -336,8 +336,8 @@ void endTurnOwnerTotals()
             continue;
         }
         COwner& ow = owners[o];
-        for (int32_t k = 0; k < 32; ++k)
-            if (planetHasConstruction(p, k)) ++game.pairs[k].count;
+        for (int32_t k = 0; k < CONSTRUCTION_SLOTS; ++k)
+            if (planetConstructionStands(p, k)) ++game.pairs[k].count;
         if (p.colonized) {
             const float dev = p.developmentLevel;
             ow.rawFood = truncateToInt32(ow.rawFood + p.fertility * dev);

@@ -12,7 +12,6 @@
 #pragma once
 #include <cstdint>
 
-#include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "game/model/planet_rules.h"
 #include "game/model/rules.h"

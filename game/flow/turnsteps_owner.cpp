@@ -84,7 +84,7 @@ void endTurnPlanetOwners()
         if (!ownerIdValid(o)) continue;
         int32_t& T = planetOwners[i][o].groundForces;
         const int32_t M = p.maxTroops;
-        const bool fortress = planetHasConstruction(p, CONSTRUCTION_FORTRESS);
+        const bool fortress = planetConstructionStands(p, CONSTRUCTION_FORTRESS);
         int64_t inc;
         if (o == OWNER_EMPIRE) {
             inc = 3LL * v;

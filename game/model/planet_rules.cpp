@@ -42,11 +42,21 @@ bool planetIdValid(int32_t planet) { return planet >= 1 && planet <= lastPlanet 
 /** Whether an owner id is within 0..ownerCount-1. */
 bool ownerIdValid(int32_t owner) { return owner >= 0 && owner < ownerCount && owner < OWNER_SLOTS; }
 
-/** Whether construction slot k holds a built construction (any non-zero value word). */
-bool planetHasConstruction(const CPlanet& p, int32_t slot)
+namespace {
+/** Whether k is one of a planet's construction slots. */
+bool constructionSlotValid(int32_t slot) { return slot >= 0 && slot < CONSTRUCTION_SLOTS; }
+}  // namespace
+
+/** Whether the construction of slot k is wanted: ordered or standing (its wanted flag). */
+bool planetConstructionWanted(const CPlanet& p, int32_t slot)
 {
-    if (slot < 0 || slot >= 32) return false;
-    return p.construction[slot].value() != 0;
+    return constructionSlotValid(slot) && p.construction[slot].wanted() != 0;
+}
+
+/** Whether the construction of slot k stands (its built word). */
+bool planetConstructionStands(const CPlanet& p, int32_t slot)
+{
+    return constructionSlotValid(slot) && p.construction[slot].stands();
 }
 
 /** Whether a lane neighbour of the planet is owned by the owner. */
@@ -134,7 +144,7 @@ void planetsCommRangeBands()
     towers.clear();
     for (int32_t t = 1; t <= lastPlanet; ++t) {
         const CPlanet& tower = planets[t];
-        if (tower.systemKind == 0 || !planetHasConstruction(tower, CONSTRUCTION_COMMTOWER)) continue;
+        if (tower.systemKind == 0 || !planetConstructionStands(tower, CONSTRUCTION_COMMTOWER)) continue;
         towers.push_back({tower.x, tower.y});
     }
     unsigned __int128 limits[4];

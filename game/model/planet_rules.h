@@ -104,8 +104,12 @@ extern CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
 bool planetIdValid(int32_t planet);
 /** Whether an owner id is within 0..ownerCount-1. */
 bool ownerIdValid(int32_t owner);
-/** Whether construction slot k of a planet holds a built construction. */
-bool planetHasConstruction(const CPlanet& p, int32_t slot);
+/** Whether the construction of slot k (CONSTRUCTION_) of a planet is wanted: ordered or
+ *  standing (CConstructionSlot::wanted). False for a slot out of range. */
+bool planetConstructionWanted(const CPlanet& p, int32_t slot);
+/** Whether the construction of slot k of a planet stands (CConstructionSlot::stands). False
+ *  for a slot out of range. */
+bool planetConstructionStands(const CPlanet& p, int32_t slot);
 /** Whether a lane neighbour of a planet is owned by the owner. */
 bool planetHasNeighbourOwnedBy(int32_t planet, int32_t owner);
 /** The race of an owner's people (its race id, its own id when 0), within 0..31. */

@@ -415,6 +415,22 @@ void diplomacyMatrixInit() {
     }
 }
 
+// [SECTION] Record sizes
+
+/** The row of the table with the name. */
+bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char* record, int32_t* size,
+                         int64_t* count)
+{
+    if (rows == nullptr || record == nullptr) return false;
+    for (size_t i = 0; i < rowCount; ++i) {
+        if (std::strcmp(record, rows[i].name) != 0) continue;
+        if (size != nullptr) *size = static_cast<int32_t>(rows[i].bytes);
+        if (count != nullptr) *count = static_cast<int64_t>(rows[i].count);
+        return true;
+    }
+    return false;
+}
+
 // [SECTION] Whole state
 
 /** Puts every record and count back to its program-start state. */

@@ -180,10 +180,12 @@ constexpr uint8_t PLANETTYPE_PULSAR = 101;
 constexpr uint8_t SYSTEMKIND_NORMAL = 1;
 constexpr uint8_t SYSTEMKIND_SPECIAL = 255;
 
-/** Construction slots of CPlanet::construction. */
+/** Construction slots of CPlanet::construction: their count and the kinds of the slots. */
+constexpr int32_t CONSTRUCTION_SLOTS = 32;
 constexpr int32_t CONSTRUCTION_STARBASE = 1;
 constexpr int32_t CONSTRUCTION_FORTRESS = 2;
 constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
+constexpr int32_t CONSTRUCTION_DEPOT = 4;   ///< shown by the star map's tooltips; no rule builds it
 
 /** Game speeds (CGame::gameSpeed, the gameSpeed setting). */
 constexpr int32_t GAMESPEED_QUICK = 1;
@@ -472,7 +474,7 @@ struct CGame {
     int32_t nobleVisits;            // 5960: noble visit audiences so far
     int32_t royalDynastyVisits;     // 5964: royal dynasty visit audiences so far
     int32_t royalMemberVisits;      // 5968: Royal House member visit audiences so far (once a game)
-    CGamePair pairs[32];            // 5972: by construction kind: planets bearing it, free upkeep
+    CGamePair pairs[CONSTRUCTION_SLOTS]; // 5972: by construction kind: planets bearing it, free upkeep
     int32_t ownerTotal6228;         // 6228
     int32_t ownerTotal6232;         // 6232
     CTurnCounters turnCounters;     // 6236: cleared at the start of every end of turn
@@ -752,23 +754,41 @@ inline bool ownerHasRelationsWithEmpire(const COwner& owner) { return owner.civi
 
 // [SECTION] CPlanet
 
-/** One construction slot of a planet: wanted byte, then an int16 whose low byte is built. */
+/** One construction slot of a planet (CPlanet::construction, by CONSTRUCTION_ kind), 3 bytes:
+ *  - byte 0, the wanted flag: set while the construction is ordered or standing (the
+ *    player's Build and Cancel Demolish set it, Cancel Build and Demolish clear it). The
+ *    star map, the planet's status section, the starbase ranges and the defensive
+ *    priorities show or count a construction while it is wanted.
+ *  - byte 1, the built flag: the military turn's first step copies the wanted flag into it
+ *    every end of turn, so it holds whether the construction was wanted at the last end of
+ *    turn: an order stands, a demolition is gone. With the wanted flag it gives the planet
+ *    screen's four construction states.
+ *  - byte 2, the start flag: set by the new game on the capital's starting constructions,
+ *    so that they stand before the first end of turn has set their built flag; nothing else
+ *    sets it.
+ *  Bytes 1 and 2 read as an int16 are the built word: the construction stands (counts in
+ *  the owner totals, the communication bands and the Fortress World limits) while it is not
+ *  0. Every reader and writer goes through these accessors. */
 struct CConstructionSlot {
-    uint8_t bytes[3];
-    /** The wanted byte. */
-    uint8_t wanted() const { return bytes[0]; }
-    /** Sets the wanted byte. */
-    void setWanted(uint8_t v) { bytes[0] = v; }
-    /** The built flag (low byte of the int16). */
-    uint8_t built() const { return bytes[1]; }
+    /** The wanted flag (byte 0). */
+    uint8_t wanted() const { return bytes_[0]; }
+    /** Sets the wanted flag. */
+    void setWanted(uint8_t v) { bytes_[0] = v; }
+    /** The built flag (byte 1, the low byte of the built word). */
+    uint8_t built() const { return bytes_[1]; }
     /** Sets the built flag. */
-    void setBuilt(uint8_t v) { bytes[1] = v; }
-    /** The int16 behind the first byte (built flag in its low byte). */
-    int16_t value() const { return recordGetInt16(bytes + 1); }
-    /** Sets the int16 behind the first byte. */
-    void setValue(int16_t v) { recordSetInt16(bytes + 1, v); }
-    /** Clears the slot. */
-    void clear() { bytes[0] = bytes[1] = bytes[2] = 0; }
+    void setBuilt(uint8_t v) { bytes_[1] = v; }
+    /** The start flag (byte 2, the high byte of the built word). */
+    uint8_t startFlag() const { return bytes_[2]; }
+    /** Sets the start flag. */
+    void setStartFlag(uint8_t v) { bytes_[2] = v; }
+    /** Whether the construction stands: the built word (bytes 1 and 2) is not 0. */
+    bool stands() const { return recordGetInt16(bytes_ + 1) != 0; }
+    /** Clears the slot (all three bytes). */
+    void clear() { bytes_[0] = bytes_[1] = bytes_[2] = 0; }
+
+private:
+    uint8_t bytes_[3];
 };
 
 /** One imperial fleet's counters on a planet. */
@@ -858,7 +878,7 @@ struct CPlanet {
     float developmentLevel;         // 1312: 0.1
     float storedInfrastructure;     // 1316: at most 1000
     int16_t infrastructure[10];     // 1320: levels 0..100 by slot
-    CConstructionSlot construction[32]; // 1340: CONSTRUCTION_
+    CConstructionSlot construction[CONSTRUCTION_SLOTS]; // 1340: CONSTRUCTION_
     int32_t population[32];         // 1436: by race id
     int32_t labour;                 // 1564
     int32_t loyalty;                // 1568: PLANET_LOYALTY_MIN..100
@@ -1490,3 +1510,17 @@ int32_t gameCentralization();
 /** Diplomat slots of the owners (COwner::diplomatSlot): 1 for every civilized owner but
  *  the Empire, 2..4 for the first three major races. Returns the major races given one. */
 int32_t ownersAssignDiplomatSlots();
+
+// [SECTION] Record sizes (the developer's record-size analyser)
+
+/** One kind of record a subsystem holds: its name, its size in bytes and how many the
+ *  game holds. */
+struct CRecordSizeRow {
+    const char* name;
+    size_t bytes;
+    size_t count;
+};
+/** Writes the size and count of the row named record (the subsystems' xRecordSize answer
+ *  from their tables); false, and nothing written, when no row has that name. */
+bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char* record, int32_t* size,
+                         int64_t* count);

@@ -3,7 +3,7 @@
 // panel, map-mode strip, zoom buttons, planet box).
 #include "game/ui/ingame.h"
 
-#include "court/model/court_services.h"
+#include "court/model/audience_generate.h"
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"

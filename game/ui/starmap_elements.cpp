@@ -14,6 +14,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "engine/core/color.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -23,6 +24,7 @@
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/model/galaxy.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/ui/starmap.h"
 #include "gui/tooltip.h"
@@ -46,9 +48,6 @@ CMapRgb ownerColour(int32_t owner, int32_t which)
     c.b = owners[owner].colour[which][2];
     return c;
 }
-
-/** Whether a construction slot's first byte marks it built. */
-bool slotBuilt(const CPlanet& p, int32_t slot) { return p.construction[slot].bytes[0] != 0; }
 
 /** Whether one of the planet's lane neighbours belongs to the Empire. */
 bool nextToEmpire(const CPlanet& p)
@@ -552,11 +551,11 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
     if (mode != 0) return;
 
     gSetColorRGBA(255, 255, 255, 200);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && slotBuilt(p, CONSTRUCTION_STARBASE))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && planetConstructionWanted(p, CONSTRUCTION_STARBASE))
         mapBlitAtMapPoint(mapImage("data/images/militarybase.png"), p.x, p.y, 2.2f);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && slotBuilt(p, CONSTRUCTION_FORTRESS))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && planetConstructionWanted(p, CONSTRUCTION_FORTRESS))
         mapBlitAtMapPoint(mapImage("data/images/fortress.png"), p.x, p.y, 2.2f);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_COMMUNICATION) && slotBuilt(p, CONSTRUCTION_COMMTOWER))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_COMMUNICATION) && planetConstructionWanted(p, CONSTRUCTION_COMMTOWER))
         mapBlitAtMapPoint(mapImage("data/images/commtower.png"), p.x, p.y, 2.2f);
 
     drawPlanetImage(sx, sy, f, s);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/engine.h"
@@ -21,6 +22,7 @@
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/model/deftables.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/ui/ingame_util.h"
 #include "game/ui/starmap.h"
@@ -34,12 +36,6 @@ namespace {
 
 /** z14: the larger of zoom x 14 and 9. */
 float mapZ14() { return std::max(mapView.zoom * 14.0f, 9.0f); }
-
-/** Whether a construction slot's first byte marks it built. */
-bool slotBuilt(const CPlanet& p, int32_t slot) { return p.construction[slot].bytes[0] != 0; }
-
-/** The construction slot of a depot. */
-constexpr int32_t MAP_SLOT_DEPOT = 4;
 
 /** Prints a text centred on x at the current y, leaving the cursor after it. */
 void printCentred(int32_t x, int32_t y, const char* text)
@@ -204,17 +200,17 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         if (engineSettings.lowqualitymode) tSetEffect(TEXT_EFFECT_NONE);
         if (mapMode == MAPMODE_STARBASES) {
             const char* label = nullptr;
-            if (slotBuilt(p, CONSTRUCTION_STARBASE))
+            if (planetConstructionWanted(p, CONSTRUCTION_STARBASE))
                 label = textCacheFind("Base");
-            else if (slotBuilt(p, MAP_SLOT_DEPOT))
+            else if (planetConstructionWanted(p, CONSTRUCTION_DEPOT))
                 label = textCacheFind("Depot");
             if (label) {
                 tSetFontSize(static_cast<int32_t>(z14));
-                tSetColorByIdAndShadow((slotBuilt(p, CONSTRUCTION_STARBASE) && !empire) ? 8 : 6, 1.0f);
+                tSetColorByIdAndShadow((planetConstructionWanted(p, CONSTRUCTION_STARBASE) && !empire) ? 8 : 6, 1.0f);
                 printCentred(sx, cy, label);
             }
         } else if (mapMode == MAPMODE_COMMUNICATION) {
-            if (slotBuilt(p, CONSTRUCTION_COMMTOWER)) {
+            if (planetConstructionWanted(p, CONSTRUCTION_COMMTOWER)) {
                 tSetFontSize(static_cast<int32_t>(z14));
                 tSetColorByIdAndShadow(6, 1.0f);
                 printCentred(sx, cy, textCacheFind("Comm Tower"));
@@ -237,7 +233,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
     int32_t y = tGetY();
     const bool empire = p.owner == OWNER_EMPIRE;
 
-    if (slotBuilt(p, CONSTRUCTION_STARBASE)) {
+    if (planetConstructionWanted(p, CONSTRUCTION_STARBASE)) {
         tSetColorByIdAndShadow(empire ? 6 : 8, 1.0f);
         F = static_cast<int32_t>(z14);
         tSetFontSize(F);

@@ -1,7 +1,8 @@
 // topbar.cpp: the in-game top bar (see topbar.h).
 #include "game/ui/topbar.h"
 
-#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/house_texts.h"
 #include "court/ui/court_screens.h"
 #include "engine/core/input.h"
 #include "engine/gfx/audio.h"

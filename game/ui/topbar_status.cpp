@@ -5,7 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "empire/model/economy.h"
 #include "empire/model/rebellion.h"
 #include "engine/core/input.h"

@@ -3,7 +3,7 @@
 // these; each changes the game at once.
 //
 // Money and stock cheats saturate at the int32 range instead of overflowing. Cheats that
-// act on subsystems not built yet call them through their service headers.
+// act on other subsystems call them through their service headers.
 #pragma once
 #include <cstdint>
 

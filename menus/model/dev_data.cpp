@@ -430,18 +430,16 @@ void CDevDataSizeAnalyser::operator()()
     const int64_t planetsInUse = PLANET_NUM;
     add("CGame", recordBytes<CGame>(), 1);
     add("CRules", recordBytes<CRules>(), 1);
-    add("CHouse", recordBytes<CHouse>(), HOUSE_SLOTS);
+    addFrom("CHouse", courtRecordSize);
     add("CPop", recordBytes<CPop>(), POP_SLOTS);
     add("COwner", recordBytes<COwner>(), ownerCount);
     add("CDiplomacy", recordBytes<CDiplomacy>(), 961);
     add("CPlanet", recordBytes<CPlanet>(), planetsInUse);
     add("CPlanetOwner", recordBytes<CPlanetOwner>(), planetsInUse * ownerCount);
     for (const char* name : {"CResearchField", "CResearch"}) addFrom(name, empireRecordSize);
-    add("CPersonnel", recordBytes<CPersonnel>(), static_cast<int64_t>(personnel.size()));
-    add("CAudience", recordBytes<CAudience>(), static_cast<int64_t>(audienceQueue.size()));
-    add("CCouncilBill", recordBytes<CCouncilBill>(), COUNCIL_BILL_SLOTS);
+    for (const char* name : {"CPersonnel", "CAudience", "CCouncilBill"}) addFrom(name, courtRecordSize);
     for (const char* name : {"CAIplan", "CFleet", "CSquadron", "CShip"}) addFrom(name, militaryRecordSize);
-    add("CStoryline", recordBytes<CStoryline>(), static_cast<int64_t>(storylines.size()));
+    addFrom("CStoryline", courtRecordSize);
     for (const char* name : {"CReform", "CScenario", "Report"}) add(name, -1, 0);
 }
 

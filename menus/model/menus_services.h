@@ -1,5 +1,5 @@
 // menus_services.h: what the rest of the game calls of the menus, options, help and
-// tools. Functions not built yet are stand-ins (menus_standins.cpp).
+// tools.
 #pragma once
 #include <cstdint>
 

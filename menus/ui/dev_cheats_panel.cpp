@@ -4,7 +4,7 @@
 // menus/model/dev_data.h; drawing alone changes nothing.
 #include "menus/ui/dev_panel.h"
 
-#include "court/model/court_services.h"
+#include "court/model/scenario.h"
 #include "court/ui/court_screens.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"

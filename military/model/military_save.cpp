@@ -3,7 +3,7 @@
 // into a staging copy, checked, and committed only when the whole file is sound.
 #include "military/model/military_save.h"
 
-#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -126,20 +126,11 @@ void militaryLoadUpgrade(int32_t step)
 /** See military_services.h. */
 bool militaryRecordSize(const char* record, int32_t* size, int64_t* count)
 {
-    const struct {
-        const char* name;
-        size_t bytes, length;
-    } RECORDS[] = {
+    const CRecordSizeRow rows[] = {
         {"CAIplan", sizeof(CAIplan), aiPlans.size()},
         {"CFleet", sizeof(CFleet), militaryFleets.size()},
         {"CSquadron", sizeof(CSquadron), militarySquadrons.size()},
         {"CShip", sizeof(CShip), militaryShips.size()},
     };
-    for (const auto& r : RECORDS) {
-        if (record == nullptr || std::strcmp(record, r.name) != 0) continue;
-        if (size != nullptr) *size = static_cast<int32_t>(r.bytes);
-        if (count != nullptr) *count = static_cast<int64_t>(r.length);
-        return true;
-    }
-    return false;
+    return recordSizeFromTable(rows, std::size(rows), record, size, count);
 }

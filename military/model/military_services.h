@@ -1,5 +1,5 @@
 // military_services.h: what the rest of the game calls of the military, aliens and
-// diplomacy model (every function here is built).
+// diplomacy model.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -29,12 +29,6 @@ int32_t militaryPlanetSector(int32_t planet)
     return sector >= 0 && sector < FLEET_SECTORS ? sector : 0;
 }
 
-/** Whether construction slot k is present (its first byte). */
-bool militaryConstructionPresent(const CPlanet& p, int32_t slot)
-{
-    return slot >= 0 && slot < static_cast<int32_t>(std::size(p.construction)) && p.construction[slot].wanted() != 0;
-}
-
 /** Tactical bonus of a range class. */
 int32_t militaryStarbaseRangeTactical(int32_t jumps)
 {
@@ -78,7 +72,7 @@ const char* militaryGroundForcesArmyIcon(int32_t owner)
 
 // [SECTION] Starbase ranges and defensive priorities
 
-/** Every construction slot's second byte := its first. */
+/** Every construction slot's built flag := its wanted flag. */
 void militaryConstructionHistory()
 {
     for (int32_t i = 0; i < PLANET_NUM && i < PLANET_HARD_NUM; ++i)
@@ -104,7 +98,7 @@ void militaryStarbaseRangeUpdate()
     const int32_t count = std::min(PLANET_NUM, PLANET_HARD_NUM);
     for (int32_t i = 0; i < count; ++i) {
         CPlanet& p = planets[i];
-        p.scratch = p.systemKind == SYSTEMKIND_NORMAL && militaryConstructionPresent(p, CONSTRUCTION_STARBASE) ? 1 : 0;
+        p.scratch = p.systemKind == SYSTEMKIND_NORMAL && planetConstructionWanted(p, CONSTRUCTION_STARBASE) ? 1 : 0;
     }
     starmapFloodJumps();
     int32_t fleetsInSector[FLEET_SECTORS];
@@ -172,8 +166,8 @@ int32_t defensivePriorityEmpire(int32_t planet)
     }
     p += 2 + m;
     if (war) p += 2;
-    if (militaryConstructionPresent(pl, CONSTRUCTION_STARBASE)) p += 2;
-    if (militaryConstructionPresent(pl, CONSTRUCTION_FORTRESS)) p += 6;
+    if (planetConstructionWanted(pl, CONSTRUCTION_STARBASE)) p += 2;
+    if (planetConstructionWanted(pl, CONSTRUCTION_FORTRESS)) p += 6;
     if (pl.features[PLANETFEATURE_COSMIC_RADIATION]) p = std::max(p, 3);
     if (pl.defendOrder) p = DEFENSIVE_PRIORITY_MAX;
     if (pl.withdrawOrder) p = 0;

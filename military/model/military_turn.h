@@ -80,8 +80,6 @@ inline bool militaryOnBorder(int32_t borderDistance) { return borderDistance == 
 
 /** The planet's sector 0..8 (0 the home system); 0 for a bad planet. */
 int32_t militaryPlanetSector(int32_t planet);
-/** Whether construction slot k of the planet is present (its first byte). */
-bool militaryConstructionPresent(const CPlanet& p, int32_t slot);
 /** Tactical bonus of the range class of a jump count (full, extended, outside). */
 int32_t militaryStarbaseRangeTactical(int32_t jumps);
 /** Invasion troops bonus (percent) of the range class of a jump count. */
@@ -91,7 +89,8 @@ int32_t militaryFleetsInSector(int32_t sector);
 
 // [SECTION] Steps of the military turn
 
-/** Step 1: every construction slot's second byte := its first (planet slots 0..count-1). */
+/** Step 1: every construction slot's built flag := its wanted flag (planet slots
+ *  0..count-1). */
 void militaryConstructionHistory();
 /** The planetary war with the battles' dice (the turn uses the game's dice). */
 void militaryPlanetBattlesWith(CDiceSource& dice);

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "court/model/court_services.h"
 #include "court/ui/court_screens.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

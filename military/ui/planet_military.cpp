@@ -144,7 +144,7 @@ void militaryPlanetDrawStarbaseRange(int32_t planet, int32_t size)
 {
     if (!planetValid(planet) || size <= 0) return;
     const CPlanet& p = planets[planet];
-    const bool here = militaryConstructionPresent(p, CONSTRUCTION_STARBASE);
+    const bool here = planetConstructionWanted(p, CONSTRUCTION_STARBASE);
     const int32_t range = rangeClass(p, here);
     int32_t r = 160, g = 0, b = 0;
     if (range != RANGE_OUTSIDE) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"

@@ -4,10 +4,13 @@
 // the Empire and Tasks windows (victory_*), the developer panel, and of every page of the
 // front end (named frontend_*). It writes files only when VK_SCREENSHOT_DIR names a folder
 // (tools/screenshots.sh sets it); otherwise the test only checks that the frames run.
-#include "court/model/court_services.h"
 #include "court/model/audience.h"
-#include "court/model/scenario.h"
-#include "court/model/throne_room.h"
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"

@@ -27,7 +27,7 @@ class ColorTest : public CTempFoldersTest {
 protected:
     /** No repository data: the tests write their own colour and variable files. */
     bool linkData() const override { return false; }
-    /** Writes the files and installs the stand-in fixed table. */
+    /** Writes the files and installs the test's fixed table. */
     void SetUp() override
     {
         CTempFoldersTest::SetUp();

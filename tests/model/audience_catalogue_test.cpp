@@ -20,7 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "court/model/audience_catalogue.h"
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "engine/core/log.h"
 #include "game/flow/endturn.h"
 #include "game/model/deftables.h"
@@ -794,13 +799,13 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
     const int32_t days = env ? std::max(1, std::atoi(env)) : 500;
     newGameWith(5151u, GALAXY_SIZE_MAX, 1, EMPIREAGE_OLD);
     ASSERT_EQ(courtCheckInvariants(), "");
-    devNoDefeat = true;  // the stand-in economy cannot keep the empire stable for long
+    devNoDefeat = true;  // nobody governs the empire here: it must last to the last audience day
     rules.audienceFrequency = 1;  // every turn an audience day
     std::mt19937 choices(2024);
     std::set<int32_t> typesSeen;
     int32_t audiences = 0;
     for (int32_t day = 0; day < days;) {
-        // Situations the stand-in subsystems do not bring about by themselves.
+        // Situations that turns without a player seldom or never bring about by themselves.
         if (day % 25 == 5) {
             game.banquetOrganized = 1;
             game.banquetGrandness = day % 20;

@@ -1,7 +1,7 @@
 // audience_effects_test.cpp: every effect code 1..82 applied to a small world (a table of
-// cases; the codes that change nothing and those that reach a subsystem not built yet are
-// two allowlists), the chance effects with scripted dice, the officials system's groups,
-// conditions and actions, and the refusal of every bad index without a change.
+// cases; the codes that change nothing are an allowlist), the chance effects with
+// scripted dice, the officials system's groups, conditions and actions, and the refusal
+// of every bad index without a change.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "game/model/modifiers.h"
+#include "court/model/audience.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "empire/model/research.h"
 #include "game/model/report.h"
 #include "tests/model/audience_test_support.h"
@@ -45,9 +50,12 @@ struct CEffectCase {
 
 /** The codes that change nothing by design (a text, a log line or nothing). */
 const std::set<int32_t> NO_EFFECT_CODES = {AE_NOEFFECT, AE_OFFICES_AUDIT, AE_ARTIFACT_RANDOM, AE_TEST};
-/** The codes that reach a subsystem whose rules are stand-ins yet (reform support): they
- *  call it and change nothing here. */
-const std::set<int32_t> STANDIN_CODES = {AE_REFORMSUPPORT, AE_HOUSEX_SUPPORTREFORM};
+/** Every reform idle, in list order, supported by nobody. */
+void reformsUnsupported()
+{
+    reforms.assign(reformDefs.size(), CReform{});
+    for (size_t j = 0; j < reforms.size(); ++j) reforms[j].order = static_cast<int32_t>(j);
+}
 
 CPersonnel& P(int32_t i) { return personnel[static_cast<size_t>(i)]; }
 int32_t rel(int32_t a, int32_t b) { return diplomacy[a][b].relationsBonusFromEvents; }
@@ -237,9 +245,24 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
              EXPECT_EQ(owners[21].treatyPoints, 0);
          }},
         {{AE_DIPLOMATICPOINTS_MINOR, 3}, nullptr, [] {}, [] { EXPECT_EQ(owners[21].treatyPoints, 3); }},
+        {{AE_REFORMSUPPORT, REFORM_FISCAL}, nullptr, [] { reformsUnsupported(); },
+         [] {
+             EXPECT_TRUE(reformHasPopularSupport(REFORM_FISCAL));
+             EXPECT_FALSE(reformHasPopularSupport(REFORM_ADMINISTRATION));
+         }},
+        // House 3 comes to support the first reform in list order it does not support yet.
+        {{AE_HOUSEX_SUPPORTREFORM, 3}, nullptr,
+         [] {
+             reformsUnsupported();
+             reformSetHouseSupport(REFORM_ADMINISTRATION, 3);
+         },
+         [] {
+             EXPECT_TRUE(isReformSupportedByHouse(REFORM_FISCAL, 3));
+             EXPECT_EQ(reformHouseSupporters(REFORM_FISCAL), 1);
+             EXPECT_EQ(reformHouseSupporters(REFORM_JUDICIAL), 0);
+         }},
     };
     std::set<int32_t> covered(NO_EFFECT_CODES);
-    covered.insert(STANDIN_CODES.begin(), STANDIN_CODES.end());
     for (const CEffectCase& c : cases) covered.insert(c.effect.kind);
     for (int32_t code = 1; code < AE_COUNT; ++code) EXPECT_EQ(covered.count(code), 1u) << "code " << code << " untested";
 

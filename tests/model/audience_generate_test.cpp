@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
+#include "court/model/court_services.h"
+#include "court/model/house.h"
+#include "court/model/scenario.h"
 #include "game/flow/gamestate.h"
 #include "tests/model/audience_test_support.h"
 #include "tests/model/save_test_support.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/scripted_dice.h"

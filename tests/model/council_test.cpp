@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "tests/model/turn_test_support.h"

@@ -9,6 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "court/model/council.h"
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
+#include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "tests/model/court_test_support.h"
 
 namespace {

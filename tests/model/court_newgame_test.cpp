@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "tests/model/court_test_support.h"
 
 namespace {

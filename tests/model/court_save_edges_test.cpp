@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "court/model/laws.h"
 #include "court/model/scenario.h"
 #include "game/flow/state_check.h"

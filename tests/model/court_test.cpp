@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+#include "court/model/council.h"
+#include "court/model/court.h"
+#include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "tests/model/court_test_support.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "tests/model/turn_test_support.h"

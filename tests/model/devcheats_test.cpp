@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "court/model/court_services.h"
 #include "game/model/galaxy.h"
 #include "game/model/report.h"
 #include "military/model/military_services.h"

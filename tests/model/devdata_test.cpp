@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "court/model/audience.h"
+#include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"

@@ -60,7 +60,7 @@ protected:
             if (t[i] == name) return static_cast<int>(i);
         return -1;
     }
-    /** Reports of the stand-in page with a title. */
+    /** Reports of the turn with a title. */
     static int reportsTitled(const char* title)
     {
         const std::vector<Report> page = turnReports();

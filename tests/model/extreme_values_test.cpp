@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "court/model/council.h"
-#include "court/model/house.h"
+#include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "empire/model/rebellion.h"
 #include "game/model/bonus_tables.h"

@@ -12,6 +12,7 @@
 #include "court/model/court.h"
 #include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/house_actions.h"
 #include "court/model/laws.h"
 #include "court/model/reforms.h"

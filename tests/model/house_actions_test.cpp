@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "court/model/court_actions.h"
+#include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house_actions.h"
 #include "tests/model/court_test_support.h"
 
 namespace {

@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "court/model/audience_catalogue.h"
+#include "court/model/audience.h"
 #include "court/model/council.h"
 #include "court/model/court_actions.h"
+#include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "court/model/house_actions.h"
 #include "court/model/house_texts.h"

@@ -1,9 +1,10 @@
 // house_texts_test.cpp: the tooltips of the noble houses: what the Royal House's summary
 // leaves out, the stability line of Authority, the relations table stopping at the cap,
 // and which agendas the relations and opinion texts show.
+#include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/house_texts.h"
 
-#include "court/model/court_services.h"
 #include "game/flow/gamestate.h"
 #include "game/model/records.h"
 

@@ -7,7 +7,11 @@
 #include <cstring>
 #include <set>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
 #include "engine/core/dice.h"
 #include "game/model/bonus_tables.h"
 #include "menus/model/achievements.h"

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "game/flow/planetsetup.h"
 #include "game/model/app_values.h"

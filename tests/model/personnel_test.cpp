@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "tests/model/court_test_support.h"
 
 namespace {

@@ -166,7 +166,7 @@ TEST_F(PlanetSetupTest, HomeworldsAreNamedTypedAndGuarded)
     // Every Empire planet is claimed, the capital has its tower and a yellow star.
     for (int32_t i = 1; i <= lastPlanet; ++i)
         if (planets[i].owner == OWNER_EMPIRE) { EXPECT_EQ(planets[i].claimed, 1) << i; }
-    EXPECT_TRUE(planetHasConstruction(planets[1], CONSTRUCTION_COMMTOWER));
+    EXPECT_TRUE(planetConstructionStands(planets[1], CONSTRUCTION_COMMTOWER));
     EXPECT_EQ(planets[1].starColour, STAR_YELLOW);
     EXPECT_EQ(planets[1].commBand, 1);
 }

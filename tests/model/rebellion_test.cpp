@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "court/model/personnel.h"
+#include "court/model/court_services.h"
 #include "court/model/throne_room.h"
 #include "empire/model/rebellion.h"
 #include "engine/core/dice.h"

@@ -1,6 +1,7 @@
 // records_test.cpp: the byte images the record initialisers leave behind, checked
 // byte by byte against the documented defaults, and the derived diplomacy fields.
 #include "game/flow/gamestate.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -276,15 +277,34 @@ TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned) {
     EXPECT_EQ(7, raw[2]);
     EXPECT_EQ(-2, game.victorySlots[5].value());
 
+    // A construction slot: wanted flag, then the built word (built flag, start flag).
     CPlanet& p = planets[3];
-    p.construction[CONSTRUCTION_FORTRESS].setWanted(1);
-    p.construction[CONSTRUCTION_FORTRESS].setBuilt(1);
-    EXPECT_EQ(1, p.construction[CONSTRUCTION_FORTRESS].value());
+    CConstructionSlot& fortress = p.construction[CONSTRUCTION_FORTRESS];
     const uint8_t* slot = reinterpret_cast<const uint8_t*>(&p) + 1340 + 3 * CONSTRUCTION_FORTRESS;
+    fortress.setWanted(1);
     EXPECT_EQ(1, slot[0]);
+    EXPECT_FALSE(fortress.stands()) << "an order stands only once the end of turn builds it";
+    EXPECT_FALSE(planetConstructionStands(p, CONSTRUCTION_FORTRESS));
+    EXPECT_TRUE(planetConstructionWanted(p, CONSTRUCTION_FORTRESS));
+    fortress.setBuilt(1);
     EXPECT_EQ(1, slot[1]);
-    p.construction[CONSTRUCTION_FORTRESS].clear();
-    EXPECT_EQ(0, p.construction[CONSTRUCTION_FORTRESS].wanted());
+    EXPECT_TRUE(fortress.stands());
+    fortress.clear();
+    fortress.setStartFlag(1);
+    EXPECT_EQ(0, slot[0]);
+    EXPECT_EQ(0, slot[1]);
+    EXPECT_EQ(1, slot[2]);
+    EXPECT_EQ(0, fortress.built());
+    EXPECT_TRUE(planetConstructionStands(p, CONSTRUCTION_FORTRESS)) << "the start flag alone stands";
+    EXPECT_FALSE(planetConstructionWanted(p, CONSTRUCTION_FORTRESS));
+    fortress.clear();
+    EXPECT_EQ(0, slot[2]);
+    EXPECT_FALSE(fortress.stands());
+    // Slots out of range are neither wanted nor standing.
+    for (int32_t bad : {-1, CONSTRUCTION_SLOTS}) {
+        EXPECT_FALSE(planetConstructionWanted(p, bad)) << bad;
+        EXPECT_FALSE(planetConstructionStands(p, bad)) << bad;
+    }
 }
 
 TEST_F(RecordsTest, MilitaryCountersAreAddressedFromTheirBaseWithBoundsChecks) {

@@ -10,7 +10,10 @@
 #include <numeric>
 #include <vector>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
 #include "engine/core/dice.h"
 #include "menus/model/achievements.h"
 #include "tests/model/save_test_support.h"

@@ -15,7 +15,11 @@
 #include <vector>
 
 #include "court/model/court_save.h"
+#include "court/model/audience.h"
+#include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "empire/model/empire_save.h"
 #include "game/flow/save.h"
 #include "game/flow/victory.h"

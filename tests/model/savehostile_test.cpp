@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
+#include "court/model/council.h"
+#include "court/model/court_services.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "game/flow/state_check.h"
 #include "tests/model/save_test_support.h"
 

@@ -6,7 +6,14 @@
 
 #include <string>
 
+#include "court/model/council.h"
+#include "court/model/court.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
+#include "court/model/house.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
+#include "court/model/scenario.h"
 #include "empire/model/empire_services.h"
 #include "empire/model/planet_helpers.h"
 #include "empire/model/research.h"

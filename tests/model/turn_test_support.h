@@ -12,7 +12,6 @@
 
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
-#include "court/model/court_services.h"
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/newgame.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "game/flow/gamestate.h"
 #include "game/flow/turnsteps.h"
@@ -32,8 +33,8 @@ protected:
     /** Builds a communication tower on a planet. */
     static void tower(int32_t p)
     {
-        planets[p].construction[CONSTRUCTION_COMMTOWER].bytes[0] = 1;
-        planets[p].construction[CONSTRUCTION_COMMTOWER].bytes[2] = 1;
+        planets[p].construction[CONSTRUCTION_COMMTOWER].setWanted(1);
+        planets[p].construction[CONSTRUCTION_COMMTOWER].setStartFlag(1);
     }
 };
 
@@ -85,7 +86,7 @@ TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
                                                static_cast<float>((game.budgetLevels[5] + 6) * 10));
         int32_t first = 0;
         for (int32_t i = 1; i <= lastPlanet && first == 0; ++i)
-            if (planets[i].systemKind != 0 && planetHasConstruction(planets[i], CONSTRUCTION_COMMTOWER)) first = i;
+            if (planets[i].systemKind != 0 && planetConstructionStands(planets[i], CONSTRUCTION_COMMTOWER)) first = i;
         for (int32_t k = 1; first > 0 && k <= 4 && first + k <= lastPlanet; ++k) {
             planets[first + k].x = planets[first].x + k * r - (k % 2);
             planets[first + k].y = planets[first].y;
@@ -96,7 +97,7 @@ TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
             uint8_t band = COMMBAND_NONE;
             if (p.systemKind == SYSTEMKIND_NORMAL)
                 for (int32_t t = 1; t <= lastPlanet; ++t) {
-                    if (planets[t].systemKind == 0 || !planetHasConstruction(planets[t], CONSTRUCTION_COMMTOWER)) continue;
+                    if (planets[t].systemKind == 0 || !planetConstructionStands(planets[t], CONSTRUCTION_COMMTOWER)) continue;
                     const int64_t d = getDistance(p.x, p.y, planets[t].x, planets[t].y);
                     uint8_t b = 5;
                     for (int32_t k = 4; k >= 1; --k)

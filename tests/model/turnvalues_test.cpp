@@ -31,7 +31,7 @@ protected:
         logResetRun();
     }
     /** Marks a construction slot of a planet built. */
-    static void build(int32_t planet, int32_t slot) { planets[planet].construction[slot].bytes[1] = 1; }
+    static void build(int32_t planet, int32_t slot) { planets[planet].construction[slot].setBuilt(1); }
 };
 
 // [SECTION] Owner totals

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "court/model/audience.h"
+#include "court/model/court_services.h"
 #include "empire/model/research.h"
 #include "game/flow/flow_hooks.h"
 #include "game/flow/victory.h"

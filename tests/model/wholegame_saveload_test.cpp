@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court_services.h"
 #include "court/model/reforms.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/autoplay/autoplay.h"

@@ -11,8 +11,7 @@
 
 #include "court/model/audience.h"
 #include "court/model/council.h"
-#include "court/model/house.h"
-#include "court/model/personnel.h"
+#include "court/model/court_services.h"
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "empire/model/research.h"
@@ -97,7 +96,7 @@ const std::vector<CMutateRecordKind>& mutateRecordKinds()
          }},
         {"rules", "game/model/records.h", "CRules", sizeof(CRules), {}},
         {"houses",
-         "court/model/house.h",
+         "court/model/court_services.h",
          "CHouse",
          sizeof(CHouse),
          {MUTATE_FLOAT(CHouse, legislationTerm), MUTATE_FLOAT(CHouse, courtTerm)}},
@@ -136,7 +135,7 @@ const std::vector<CMutateRecordKind>& mutateRecordKinds()
          {MUTATE_FLOAT(CPlanetOwner, claim)}},
         {"research fields", "empire/model/research.h", "CResearchField", sizeof(CResearchField), {}},
         {"technologies", "empire/model/research.h", "CResearch", sizeof(CResearch), {}},
-        {"personnel", "court/model/personnel.h", "CPersonnel", sizeof(CPersonnel), {}},
+        {"personnel", "court/model/court_services.h", "CPersonnel", sizeof(CPersonnel), {}},
         {"audiences", "court/model/audience.h", "CAudience", sizeof(CAudience), {}},
         {"council bills", "court/model/council.h", "CCouncilBill", sizeof(CCouncilBill), {}},
         {"High Command", "military/model/fleets.h", "CHighCommand", sizeof(CHighCommand), {}},
@@ -155,7 +154,7 @@ const std::vector<CMutateRecordKind>& mutateRecordKinds()
         {"reforms", "court/model/reforms.h", "CReform", sizeof(CReform), {}},
         {"scenario", "court/model/scenario.h", "CScenarioState", sizeof(CScenarioState), {}},
         {"storylines",
-         "court/model/scenario.h",
+         "court/model/court_services.h",
          "CStoryline",
          sizeof(CStoryline),
          {MUTATE_FLOAT(CStoryline, progress), MUTATE_FLOAT(CStoryline, speed)}},
@@ -231,6 +230,7 @@ bool declConstant(const std::string& name, size_t& value)
         {"AUDIENCE_EFFECTS_MAX", AUDIENCE_EFFECTS_MAX},
         {"AUDIENCE_EFFECT_PARAMS", AUDIENCE_EFFECT_PARAMS},
         {"AUDIENCE_EFFECT_EX_WORDS", AUDIENCE_EFFECT_EX_WORDS},
+        {"CONSTRUCTION_SLOTS", CONSTRUCTION_SLOTS},
         {"EXTRARULE_COUNT", EXTRARULE_COUNT},
         {"FLEET_NAME_SIZE", FLEET_NAME_SIZE},
         {"FLEET_SECTORS", FLEET_SECTORS},

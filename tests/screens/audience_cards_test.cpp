@@ -3,7 +3,6 @@
 // audience day played by clicks and resolved at End Turn.
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
-#include "court/model/personnel.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/portrait_cache.h"

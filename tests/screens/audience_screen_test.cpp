@@ -2,6 +2,7 @@
 // banquet bought by clicks, their prices and refusals, and that viewing the dialogs
 // changes nothing of the game (no person made, no field written, no dice drawn).
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "gui/common.h"

@@ -4,7 +4,6 @@
 // stops when the game ends, the saved view with the screens' selections through a load
 // and a new game, the log viewer's empty page, the graphics inspector below id 1, the
 // overlay and the area editor's corner.
-#include "court/model/court_services.h"
 #include "court/model/scenario.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"

@@ -8,7 +8,10 @@
 // decision, the person windows, the member card, the officer window) and keeps the
 // selections.
 #include "court/model/audience.h"
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/laws.h"
 #include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "empire/model/rebellion.h"
 
 namespace {

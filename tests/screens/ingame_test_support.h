@@ -28,6 +28,7 @@
 #include "game/ui/topbar.h"
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "gui/gui.h"
 #include "gui/model/gui_services.h"

@@ -5,7 +5,13 @@
 // clicks with the law buttons' states; a reform under way with its supporters beside its
 // progress line; and a council session played by clicks that ends the same whether or
 // not its tab was open.
+#include "court/model/council.h"
+#include "court/model/court.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/house_actions.h"
+#include "court/model/laws.h"
+#include "court/model/reforms.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"

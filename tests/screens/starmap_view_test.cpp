@@ -204,7 +204,7 @@ TEST_F(StarmapTest, KeyAndWheelInOneFrameAddUp)
 TEST_F(StarmapTest, CtrlShowsSectorNamesOnlyInTheOverviewAndStarbaseModes)
 {
     const int32_t planet = game.capitalPlanet;
-    planets[planet].construction[CONSTRUCTION_COMMTOWER].bytes[0] = 1;
+    planets[planet].construction[CONSTRUCTION_COMMTOWER].setWanted(1);
     mapView.zoom = 1.0f;
     placePlanetAt(planet, screenWidth / 2 - 100, screenHeight / 2);
     struct Case {
@@ -254,7 +254,7 @@ TEST_F(StarmapTest, CtrlShowsSectorNamesOnlyInTheOverviewAndStarbaseModes)
         return out;
     };
     const std::vector<CPixel> withTower = underName();
-    planets[planet].construction[CONSTRUCTION_COMMTOWER].bytes[0] = 0;
+    planets[planet].construction[CONSTRUCTION_COMMTOWER].setWanted(0);
     const std::vector<CPixel> withoutTower = underName();
     size_t differing = 0;
     for (size_t i = 0; i < withTower.size(); i++)
@@ -393,9 +393,9 @@ TEST_F(StarmapTest, EveryMapModeDrawsWithoutErrors)
         if (i % 13 == 0) p.claimed = 1;
         if (i % 17 == 0) p.withdrawOrder = 1;
         if (i % 19 == 0) p.defendOrder = 1;
-        if (i % 3 == 0) p.construction[CONSTRUCTION_STARBASE].bytes[0] = 1;
-        if (i % 4 == 0) p.construction[CONSTRUCTION_FORTRESS].bytes[0] = 1;
-        if (i % 6 == 0) p.construction[CONSTRUCTION_COMMTOWER].bytes[0] = 1;
+        if (i % 3 == 0) p.construction[CONSTRUCTION_STARBASE].setWanted(1);
+        if (i % 4 == 0) p.construction[CONSTRUCTION_FORTRESS].setWanted(1);
+        if (i % 6 == 0) p.construction[CONSTRUCTION_COMMTOWER].setWanted(1);
         if (i % 8 == 0) p.fiefHouse = static_cast<int8_t>(1 + i % 7);
         p.commBand = static_cast<uint8_t>(1 + i % 5);
         p.jumpsToStarbase = static_cast<int16_t>(i % 6);

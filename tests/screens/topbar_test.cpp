@@ -6,6 +6,7 @@
 
 #include "court/model/court.h"
 #include "court/model/court_actions.h"
+#include "court/model/court_services.h"
 #include "empire/ui/empire_screens.h"
 #include "gui/model/tooltip_model.h"
 #include "military/ui/aliens_screen.h"

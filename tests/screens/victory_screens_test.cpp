@@ -3,6 +3,8 @@
 // tooltips show or leave out by their thresholds, the heraldic estimate asked once
 // per change, the Summary tab's sub-tabs and officials (an empty group too), the Victory
 // tab's achievements, and viewing that changes nothing.
+#include "court/model/court_services.h"
+#include "court/model/heraldry.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include "game/flow/victory.h"
