@@ -63,8 +63,6 @@ CIngameAreaStore ingameAreas;
 namespace {
 /** Right edge of the big window's content in the last frame; 0 when none was open. */
 int32_t lastWindowRight = 0;
-/** The font hot key's toggle. */
-bool fontToggle = false;
 /** The music pick draws from its own sequence so that the game's dice stay untouched. */
 uint32_t musicDiceState = 12345u;
 
@@ -291,13 +289,14 @@ int32_t interfaceMouseInRect(int32_t x, int32_t y, int32_t w, int32_t h)
 // [SECTION] Frame steps
 
 namespace {
-/** Ctrl+F with developer access: switches the interface font. */
+/** Ctrl+F with developer access: switches the interface font and, with it, the wide font
+ *  mode (the wide font's smaller standard sizes, gui/icon.h). */
 void fontHotKey()
 {
     if (!devMode || typing()) return;
     if (engineInput.keyPressed != SDLK_f || (engineInput.modifiers & KMOD_CTRL) == 0) return;
-    fontToggle = !fontToggle;
-    tSetFont(fontToggle ? "Orbitron-Medium-Extended.ttf" : "Roboto/Roboto-Medium.ttf", 16);
+    wideFontMode = !wideFontMode;
+    tSetFont(wideFontMode ? "Orbitron-Medium-Extended.ttf" : "Roboto/Roboto-Medium.ttf", 16);
     fontSizeSmall();
 }
 

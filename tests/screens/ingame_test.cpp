@@ -4,6 +4,7 @@
 #include "tests/screens/ingame_test_support.h"
 
 #include "engine/gfx/cursor.h"
+#include "gui/icon.h"
 #include "game/flow/endturn.h"
 #include "military/ui/military_screens.h"
 
@@ -580,4 +581,29 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
     EXPECT_EQ(inGameSubTab, 0);
     EXPECT_EQ(inGameWindowId, 0);
     EXPECT_EQ(inGameSelectedPlanet, 0);
+}
+
+TEST_F(IngameFrameTest, CtrlFSwitchesTheWideFontModeWithDeveloperAccessOnly)
+{
+    gameFrame();
+    const uint8_t keepDev = devMode;
+    const auto ctrlF = [this] {
+        SDL_SetModState(KMOD_LCTRL);
+        driver().key(SDLK_f, KMOD_LCTRL);
+        gameFrame();
+        SDL_SetModState(KMOD_NONE);
+    };
+    devMode = 0;
+    ctrlF();
+    EXPECT_FALSE(wideFontMode);
+    devMode = 1;
+    ctrlF();
+    EXPECT_TRUE(wideFontMode);
+    fontSizeText();
+    EXPECT_EQ(tGetFontSize(), 16);  // the wide font's text size
+    ctrlF();
+    EXPECT_FALSE(wideFontMode);
+    fontSizeText();
+    EXPECT_EQ(tGetFontSize(), 18);
+    devMode = keepDev;
 }
