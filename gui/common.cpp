@@ -99,7 +99,7 @@ void guiPopupBox(int32_t x, int32_t y, int32_t w, int32_t h)
     gFill(x + 1, y + 1, w - 2, h - 2, 0, 0, 0, 200);
     gFill(x + 2, y + 2, w - 4, h - 4, 150, 150, 150, 255);
     gSetColor(255, 255, 255);
-    guiTextStyleReset();
+    guiTextStyleBegin();
     gPopupX = x;
     gPopupY = y;
     gPopupW = w;

@@ -560,15 +560,32 @@ void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)
     guiDrawFills(guiContext.fills, false);
 }
 
+namespace {
+/** The style the kit's windows begin their texts from, as the frame's flow recorded it. */
+CTextStyle textBase;
+bool textBaseRecorded = false;
+}  // namespace
+
 /** See gui.h. */
-void guiTextStyleReset()
+void guiTextStyleBaseSet()
 {
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetShadowColor(0, 0, 0);
-    tSetColor(255, 255, 255);
-    tSetAlpha(255);
-    fontSizeSmall();
+    textBase = tGetStyle();
+    textBaseRecorded = true;
 }
+
+/** See gui.h. */
+void guiTextStyleBaseClear() { textBaseRecorded = false; }
+
+/** See gui.h. */
+void guiTextStyleBegin()
+{
+    const uint64_t serial = tApplyStyle(textBaseRecorded ? textBase : CTextStyle());
+    if (!textBaseRecorded) fontSizeSmall();
+    if (layoutRecording()) layoutRecordStyleBegun(serial);
+}
+
+/** See gui.h. */
+void guiTextStylePlain() { tApplyStyle(CTextStyle()); }
 
 /** Forgets this frame's elements (their memory is kept for the next frame) and what was
  *  asked of an element of this frame that none took: the next frame starts on its own. */
@@ -595,4 +612,5 @@ void guiResetAll()
     modalBoxState = CModalBoxState();
     tooltipReset();
     areaEditorReset();
+    guiTextStyleBaseClear();
 }

@@ -172,17 +172,27 @@ void guiEndFrame();
 
 // [SECTION] Text style
 
-/** The text style every window, small window, popup box, modal box and the quick menu
- *  begin their texts with: no effect, black shadow, opaque white, the small font size
- *  (fontSizeSmall). What was drawn before them (the top bar's outlined texts, another
- *  screen's colours) never carries into their texts; a text that wants another style
- *  sets it. */
-void guiTextStyleReset();
+/** Records the current text style (colours, effect, font size) as the one the kit's windows
+ *  begin their texts from: the flow that owns the frame calls it once it has set its style
+ *  (the in-game frame after its top bar, the title screen at its start). */
+void guiTextStyleBaseSet();
+/** Forgets the recorded style: windows begin from the plain one at the small font size
+ *  (fontSizeSmall) until a flow records one again. */
+void guiTextStyleBaseClear();
+/** Begins the texts of a big window, small window or popup box from the recorded style,
+ *  as a call of the window's own: nothing drawn before the window (another screen, the
+ *  panels beside the map, a planet hovered) carries into its texts, and a text that sets
+ *  no effect, colour or size of its own shows its frame's. Dark text on a light box sets
+ *  the plain style itself (a black outline smears black letters). */
+void guiTextStyleBegin();
+/** The plain style: no effect, black shadow, opaque white; the font size stays (the modal
+ *  boxes, the quick menu and the area editor draw their texts plain). */
+void guiTextStylePlain();
 /** Puts the whole interface state of the kit back to its start (tests, restarts): the
  *  context (style values included: guiLoadStyle reads them again), the panel colour, the
  *  one-time warning, the common widgets' tab bar and popup box, the windows, the text
- *  input, the scroll area, the progress bar style, the modal box, the active tooltip and
- *  the area editor. The hooks the game installs (guiHostReset, guiServicesReset) and the
+ *  input, the scroll area, the progress bar style, the modal box, the active tooltip, the
+ *  area editor and the text style a frame recorded for its windows. The hooks the game installs (guiHostReset, guiServicesReset) and the
  *  area store read from its file are not state of a run's screens and stay. */
 void guiResetAll();
 

@@ -173,7 +173,7 @@ void areaEditor()
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "area editor");
     tooltipHoverCheck(x, y, x + w - 1, y + h - 1);
     tSetPosition(x + 2, y + 2);
-    guiTextStyleReset();
+    guiTextStyleBegin();
     tSetFontSize(12);
     guiSetFontSize(10);
 

@@ -64,7 +64,7 @@ void quickMenu()
 {
     const GuiRect r = quickMenuGeomRect(screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "quick menu");
-    guiTextStyleReset();
+    guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);

@@ -67,7 +67,7 @@ void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
     f.tabRowY = y + 54 + tabsY;
     iWindowContent = iWindowGeomBigContent(x, y, w, h);
     tSetPosition(iWindowContent.x, iWindowContent.y);
-    guiTextStyleReset();
+    guiTextStyleBegin();
 }
 
 /** See window.h. */
@@ -88,7 +88,7 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     iWindowCurrent = s.content;
     tSetPosition(s.textX, s.textY);
     tBeginMeasure(s.content.x, s.content.right);
-    guiTextStyleReset();
+    guiTextStyleBegin();
 }
 
 /** See window.h. */

@@ -290,6 +290,7 @@ void audienceTypeLabel(int32_t x, int32_t y, int32_t index, bool highlighted)
     gFill(x + 2, y + 2, AUDIENCE_CARD_W - 4, AUDIENCE_CARD_BAND_H, r, g, b, a);
     const bool ministry = rec.type >= AUDIENCETYPE_MINISTRY_FIRST && rec.type <= AUDIENCETYPE_MINISTRY_LAST;
     const char* label = ministry ? departmentGetName(rec.type - 21) : audienceTypeLabel(rec.type);
+    tSetEffect(TEXT_EFFECT_NONE);  // black on the band: plain
     tSetColor(0, 0, 0);
     tSetAlpha(a);
     tSetFontSize(rec.done ? 11 : 12);
@@ -382,6 +383,9 @@ void audienceDrawDecision()
     guiPopupBox(X, Y, PANEL_W, H);
     const bool closed = guiPopupBoxClose();
     audienceTypeLabel(X + 10, Y + 10, R, false);
+    // The panel's texts are black on its light box: plain (the GOOD or BAD badge of a
+    // ministry audience and the relations of a house set their own effect).
+    tSetEffect(TEXT_EFFECT_NONE);
 
     tSetPosition(X + 10, Y + 206);
     if (rec.owner != 0 && rec.owner != 1) alienLines(rec);

@@ -289,6 +289,8 @@ bool officialSalaryBox(int32_t iPerson, int32_t mode, const char* title, const c
     guiPopupBox(bx, cy + 43, 800, 520);
     const bool closed = guiPopupBoxClose();
     officialCard(iPerson, bx + 10, cy + 53, mode);
+    // Black on the light box: plain (an outline in black smears the letters).
+    tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);
     fontSizeSmall();
     if (courtPersonValid(iPerson) && personnel[static_cast<size_t>(iPerson)].salary > 0) {

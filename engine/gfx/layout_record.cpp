@@ -41,6 +41,18 @@ int32_t layoutRecordStyleScope(int32_t kind, int32_t x, int32_t y, int32_t w, in
 }
 
 /** See layout_record.h. */
+void layoutRecordStyleBegun(uint64_t serial)
+{
+    if (layoutRecord == nullptr) return;
+    for (size_t k = layoutRecord->items.size(); k-- > 0;) {
+        CLayoutItem& item = layoutRecord->items[k];
+        if (!item.styleScope) continue;
+        item.beginSerial = serial;
+        return;
+    }
+}
+
+/** See layout_record.h. */
 void layoutRecordFree(bool on)
 {
     if (layoutRecord == nullptr) return;
@@ -108,6 +120,9 @@ void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
     item.green = c.green;
     item.blue = c.blue;
     item.alpha = c.alpha;
+    item.shadowRed = c.shadowRed;
+    item.shadowGreen = c.shadowGreen;
+    item.shadowBlue = c.shadowBlue;
     item.size = fontCache.fonts[fontCache.current].size;
     // Where its letters reach, their effect's copies included (the outline one unit up and
     // down, the shadows one down); a text without ink keeps its box.

@@ -9,8 +9,10 @@
 // tooltip), and the screens the pictures that tell something (the houses' crests, a
 // reform's popular support) and the bars that show a value. A text is recorded with its
 // style (effect, colour, font size) and the serials of the calls that set that style
-// (textStyleSerial), every item with the serial it was recorded at: so the checks tell a
-// style a window set itself from one it kept from what was drawn before it. The screen
+// (textStyleSerial), every item with the serial it was recorded at, and a window that
+// began its texts from the style its frame gives with the serial of that beginning: so
+// the checks tell a style a window set itself from one it kept from what was drawn before
+// it, and a text that sets no effect of its own from one that does. The screen
 // tests read the record after a frame and check it (a text, a control or a picture must
 // stay inside its window or panel and must not cover another; no letter lies partly on a
 // bar).
@@ -47,9 +49,14 @@ struct CLayoutItem {
      *  where it begins (every LAYOUT_WINDOW is one). */
     bool styleScope = false;
     uint64_t styleSerial = 0;            ///< textStyleSerial when the item was recorded (where a window began)
+    /** A style scope that began its texts from the style its frame gives (the kit's window,
+     *  small window and popup box): the serial that style was put in force with; 0 for one
+     *  that sets a style of its own (a modal box, a text input). */
+    uint64_t beginSerial = 0;
     // A text's style:
     int32_t effect = 0;                  ///< its effect (TEXT_EFFECT_)
     uint8_t red = 0, green = 0, blue = 0, alpha = 0;  ///< its colour
+    uint8_t shadowRed = 0, shadowGreen = 0, shadowBlue = 0;  ///< the colour of its effect's copies
     int32_t size = 0;                    ///< its font size
     int32_t inkTop = 0;                  ///< the highest row its letters (and their effect) reach
     int32_t inkBottom = 0;               ///< one below the lowest row they reach
@@ -74,6 +81,9 @@ int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h
 /** Adds a window, panel or text input that begins its texts' style itself (see styleScope);
  *  returns its index (-1 when nothing is recorded). */
 int32_t layoutRecordStyleScope(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text);
+/** Notes that the style scope recorded last began its texts from its frame's style, put in
+ *  force with this serial (see beginSerial); nothing when no record is installed. */
+void layoutRecordStyleBegun(uint64_t serial);
 /** Starts (true) or ends (false) a stretch of drawing that lies over itself on purpose
  *  (the developer's text benchmark); its items are left out of the checks. */
 void layoutRecordFree(bool on);

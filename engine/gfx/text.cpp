@@ -380,6 +380,16 @@ void tSetStyle(const CTextStyle& s)
     c.sizeSet = s.sizeSet;
 }
 
+/** The style as a call of its own: one new serial for its effect, colour and size. */
+uint64_t tApplyStyle(const CTextStyle& s)
+{
+    CTextStyle applied = s;
+    if (applied.fontSize <= 0) applied.fontSize = tGetFontSize();
+    applied.effectSet = applied.colorSet = applied.sizeSet = ++textStyleSerial;
+    tSetStyle(applied);
+    return textStyleSerial;
+}
+
 // [SECTION] Printing
 
 /** Formats into the 65536-byte buffer (longer texts are cut) and prints. */

@@ -143,6 +143,11 @@ CTextStyle tGetStyle();
 /** Puts a style taken by tGetStyle back as it was, serials included (the font keeps its
  *  name; only its size changes back). */
 void tSetStyle(const CTextStyle& style);
+/** Puts a style in force as one call of its own: its colours, effect and size (the font
+ *  keeps its name; a size of 0 keeps the current one), the effect, the colour and the size
+ *  all taking one new serial, which it returns (a window beginning its texts from the
+ *  style its frame gives). */
+uint64_t tApplyStyle(const CTextStyle& style);
 
 /** Keeps the text style of a stretch of drawing: whatever the stretch sets (colours,
  *  effect, font size) is put back as it was when the scope ends. */

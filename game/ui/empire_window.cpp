@@ -47,6 +47,9 @@ constexpr int32_t OVERVIEW_RIGHT_DX = 400;
 constexpr int32_t SPREAD_BAR_DX = 250;
 constexpr int32_t SPREAD_BAR_W = 500;
 constexpr int32_t SPREAD_BAR_H = 13;
+/** The percentage printed on its bar, one unit below its line: its letters' outline stays
+ *  on the bar (the bar starts two units below the line). */
+constexpr int32_t SPREAD_VALUE_DY = 1;
 /** Lines of the officials' summaries, and their bars' colours. */
 constexpr int32_t SPREAD_LINE_H = 16;
 constexpr int32_t SPREAD_FONT = 14;
@@ -236,7 +239,7 @@ void spreadPage(int32_t group)
         const int32_t barX = w.x + SPREAD_BAR_DX;
         guiProgressBar(static_cast<float>(percent), barX, y + 2, SPREAD_BAR_W, SPREAD_BAR_H);
         const std::string label = textFormat(" %d%% ", percent);
-        tSetPosition(barX + SPREAD_BAR_W - tGetStringLenString(label), y);
+        tSetPosition(barX + SPREAD_BAR_W - tGetStringLenString(label), y + SPREAD_VALUE_DY);
         tPrintString(label);
     }
     guiProgressBarReset();

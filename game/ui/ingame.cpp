@@ -508,11 +508,16 @@ void interfaceDraw()
     topBarMenuButtons();
     tSetColorById(COLID_WHITE);
     if (lastWindowRight < W - 230) {
+        // The panels beside the map set what they print in; what follows them (the
+        // windows of the frame) does not depend on whether a planet is hovered.
+        const CTextStyleScope panelsStyle;
         interfaceMinimapPanel();
         reportsCategoryPanel(W - 120, 65, W - 2, screenHeight - 240);
         interfacePlanetInfo();
     }
     tSetFontSize(16);
+    // The in-game windows begin their texts from here: outlined in black, white, at 16.
+    guiTextStyleBaseSet();
     iWindowLastWidth = 0;
     CInterface::reset();
 }

@@ -298,6 +298,8 @@ void screenTitle()
     tSetFontSize(16);
     tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);
+    // The title screen's windows (the help) begin their texts from here.
+    guiTextStyleBaseSet();
     modalBoxInputBegin(false);
     switch (titleMenuPage) {
     case TITLEPAGE_NEWGAME: menuNewGameSetup(); break;

@@ -244,6 +244,30 @@ TEST_F(TextTest, AStyleScopePutsTheStyleBackWithTheCallsThatSetIt)
     EXPECT_EQ(textCursor.effectSet, serial + 1) << "the next call goes on from the highest serial";
 }
 
+TEST_F(TextTest, AnAppliedStyleIsOneCallOfItsOwn)
+{
+    // A style put in force as a call of its own (a window beginning from its frame's
+    // style) takes its colours, effect and size, all three under one new serial; a size of
+    // 0 keeps the current one.
+    tSetFontSize(22);
+    CTextStyle style;
+    style.red = 9, style.green = 8, style.blue = 7, style.alpha = 250;
+    style.shadowRed = 1;
+    style.effect = TEXT_EFFECT_OUTLINE;
+    style.fontSize = 14;
+    style.effectSet = style.colorSet = style.sizeSet = 1;  // an old style's serials are not kept
+    const uint64_t before = textStyleSerial;
+    EXPECT_EQ(tApplyStyle(style), before + 1);
+    const CTextStyle now = tGetStyle();
+    EXPECT_EQ(std::vector<int32_t>({now.red, now.green, now.blue, now.alpha, now.shadowRed, now.effect, now.fontSize}),
+              std::vector<int32_t>({9, 8, 7, 250, 1, TEXT_EFFECT_OUTLINE, 14}));
+    EXPECT_EQ(std::vector<uint64_t>({now.effectSet, now.colorSet, now.sizeSet}),
+              std::vector<uint64_t>({before + 1, before + 1, before + 1}));
+    style.fontSize = 0;
+    tApplyStyle(style);
+    EXPECT_EQ(tGetFontSize(), 14);
+}
+
 TEST_F(TextTest, InlineImagesMoveTheCursor)
 {
     tSetPosition(10, 10);

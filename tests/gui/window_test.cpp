@@ -1,6 +1,6 @@
 // window_test.cpp: the window frame in real frames: content rectangles, tabs with their
 // hotkeys (with and without a focused text input), sub-tabs, the close button, and the
-// plain text style every window, box and menu of the kit begins with.
+// text style every window, box and menu of the kit begins with.
 #include "tests/support/gl/gui_driver.h"
 
 #include "engine/core/color.h"
@@ -141,50 +141,71 @@ TEST_F(WindowTest, CloseButtonClosesHelpFirstThenTheScreen)
     EXPECT_EQ(iWindowCurrent.x, 106);
 }
 
-TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInThePlainStyle)
+TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
 {
-    // Drawn after a part of the frame that left a loud style (the top bar leaves its
-    // outline): the first text a window, box or menu prints is plain white at 16, and the
-    // text typed into an input is plain black, the loud style back after the input.
+    // The frame's flow recorded its style (outlined, a colour, a size); then a part of the
+    // frame left a loud style of its own. The first text a big window, small window or
+    // popup box prints has the recorded style; the modal boxes and the quick menu print
+    // plain white at 16; without a recorded style the windows begin plain white at the
+    // small size.
     colorBuiltinInstall();  // the quick menu's title is in colour id 2 (white)
     layoutGuardInstall();
     const auto loud = [] {
-        tSetEffect(TEXT_EFFECT_OUTLINE);
+        tSetEffect(TEXT_EFFECT_SHADOW);
         tSetColor(200, 30, 30);
         tSetAlpha(90);
         tSetFontSize(30);
+    };
+    const auto windowText = [](const char* name) {
+        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+        const auto window = std::find_if(items.begin(), items.end(), [](const CLayoutItem& i) {
+            return i.kind == LAYOUT_WINDOW || (i.kind == LAYOUT_PANEL && i.styleScope);
+        });
+        EXPECT_NE(window, items.end()) << name;
+        const auto first = std::find_if(window, items.end(), [](const CLayoutItem& i) { return i.kind == LAYOUT_TEXT; });
+        EXPECT_NE(first, items.end()) << name;
+        if (first == items.end()) return std::vector<int32_t>();
+        return std::vector<int32_t>({first->effect, first->red, first->green, first->blue, first->alpha, first->size,
+                                     first->shadowRed, first->shadowGreen, first->shadowBlue});
     };
     const struct {
         const char* name;
         std::function<void()> open;  ///< draws the window and prints "First" in it
         int32_t modalKind, quickMenu;
+        bool framesStyle;            ///< begins from the recorded style (else plain white at 16)
     } windows[] = {
-        {"big window", [] { iWindowOpen(0, 0, -1, -1); tPrint("First"); iWindowEnd(); }, 0, 0},
-        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0},
-        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0},
-        {"popup box", [] { guiPopupBox(100, 100, 400, 300); tPrint("First"); }, 0, 0},
-        {"confirmation box", nullptr, MODALBOX_CONFIRM, 0},
-        {"notification box", nullptr, MODALBOX_NOTIFY, 0},
-        {"quick menu", nullptr, 0, QUICKMENU_OPEN},
+        {"big window", [] { iWindowOpen(0, 0, -1, -1); tPrint("First"); iWindowEnd(); }, 0, 0, true},
+        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true},
+        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true},
+        {"popup box", [] { guiPopupBox(100, 100, 400, 300); tPrint("First"); }, 0, 0, true},
+        {"confirmation box", nullptr, MODALBOX_CONFIRM, 0, false},
+        {"notification box", nullptr, MODALBOX_NOTIFY, 0, false},
+        {"quick menu", nullptr, 0, QUICKMENU_OPEN, false},
     };
-    for (const auto& w : windows) {
-        modalBoxState.kind = w.modalKind;
-        quickMenuPage = w.quickMenu;
-        driver().frame([&] {
-            loud();
-            if (w.open) w.open();
-        });
-        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
-        const auto window = std::find_if(items.begin(), items.end(), [](const CLayoutItem& i) {
-            return i.kind == LAYOUT_WINDOW || (i.kind == LAYOUT_PANEL && i.styleScope);
-        });
-        ASSERT_NE(window, items.end()) << w.name;
-        const auto first = std::find_if(window, items.end(), [](const CLayoutItem& i) { return i.kind == LAYOUT_TEXT; });
-        ASSERT_NE(first, items.end()) << w.name;
-        EXPECT_EQ(first->effect, TEXT_EFFECT_NONE) << w.name;
-        EXPECT_EQ(std::vector<int32_t>({first->red, first->green, first->blue, first->alpha, first->size}),
-                  std::vector<int32_t>({255, 255, 255, 255, 16}))
-            << w.name << " " << first->text;
+    const std::vector<int32_t> framesStyle({TEXT_EFFECT_OUTLINE, 250, 240, 10, 255, 18, 0, 0, 0});
+    const std::vector<int32_t> plain16({TEXT_EFFECT_NONE, 255, 255, 255, 255, 16, 0, 0, 0});
+    for (const bool recorded : {true, false}) {
+        for (const auto& w : windows) {
+            modalBoxState.kind = w.modalKind;
+            quickMenuPage = w.quickMenu;
+            driver().frame([&] {
+                if (recorded) {
+                    tSetEffect(TEXT_EFFECT_OUTLINE);
+                    tSetShadowColor(0, 0, 0);
+                    tSetColor(250, 240, 10);
+                    tSetAlpha(255);
+                    tSetFontSize(18);
+                    guiTextStyleBaseSet();
+                } else {
+                    guiTextStyleBaseClear();
+                }
+                loud();
+                if (w.open) w.open();
+            });
+            // The small font size is 16 (wide font mode off).
+            EXPECT_EQ(windowText(w.name), recorded && w.framesStyle ? framesStyle : plain16)
+                << w.name << (recorded ? ", the frame's style recorded" : ", no style recorded");
+        }
     }
     modalBoxState = CModalBoxState();
     quickMenuPage = 0;

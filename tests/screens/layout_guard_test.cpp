@@ -186,6 +186,7 @@ TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
     panel.styleSerial = 40;
     const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet, uint64_t colorSet, uint64_t sizeSet) {
         CLayoutItem t = item(LAYOUT_TEXT, x, y, 40, 16, "Text");
+        t.red = t.green = t.blue = t.alpha = 255;  // white letters, black copies
         t.effect = effect;
         t.effectSet = effectSet;
         t.colorSet = colorSet;
@@ -222,12 +223,102 @@ TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
     }
 }
 
+TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
+{
+    // Serials: the window was recorded at 10 and began from its frame's style at 11; a small
+    // window inside it began at 21; a text input set its own plain style at 31.
+    CLayoutItem window = item(LAYOUT_WINDOW, 100, 100, 400, 300, "window");
+    window.styleScope = true;
+    window.styleSerial = 10;
+    window.beginSerial = 11;
+    CLayoutItem small = item(LAYOUT_PANEL, 110, 150, 200, 100, "small window");
+    small.styleScope = true;
+    small.styleSerial = 20;
+    small.beginSerial = 21;
+    CLayoutItem input = item(LAYOUT_AREA, 320, 150, 150, 22, "text input");
+    input.styleScope = true;
+    input.styleSerial = 30;
+    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet) {
+        CLayoutItem t = item(LAYOUT_TEXT, x, y, 40, 16, "Text");
+        t.red = t.green = t.blue = t.alpha = 255;
+        t.effect = effect;
+        t.effectSet = effectSet;
+        t.colorSet = t.sizeSet = 40;
+        return t;
+    };
+    const struct {
+        const char* name;
+        CLayoutItem text;
+        int32_t baseEffect, faults;
+        const char* says;
+    } cases[] = {
+        {"the window's title, outlined as the frame gives", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_OUTLINE, 0, ""},
+        {"the window's title begun plain in an outlining frame", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_OUTLINE, 1,
+         "keeps the text effect 0 that window \"window\""},
+        {"a row of the small window begun plain", text(120, 160, TEXT_EFFECT_NONE, 21), TEXT_EFFECT_OUTLINE, 1,
+         "that panel \"small window\" (110,150 200x100) began with; its frame gives 1"},
+        {"the window's effect on a row printed after its small window", text(120, 360, TEXT_EFFECT_NONE, 21),
+         TEXT_EFFECT_OUTLINE, 1, "began with"},
+        {"a row that sets its own plain style", text(120, 120, TEXT_EFFECT_NONE, 35), TEXT_EFFECT_OUTLINE, 0, ""},
+        {"the text typed into an input", text(322, 152, TEXT_EFFECT_NONE, 31), TEXT_EFFECT_OUTLINE, 0, ""},
+        {"a plain title on the title screen", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_NONE, 0, ""},
+        {"an outlined title on the title screen", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_NONE, 1,
+         "its frame gives 0"},
+        {"no frame's effect expected", text(120, 120, TEXT_EFFECT_NONE, 11), LAYOUT_BASE_EFFECT_ANY, 0, ""},
+    };
+    for (const auto& c : cases) {
+        CLayoutRecord record;
+        record.items = {window, small, input, c.text};
+        const std::vector<std::string> faults = layoutFaults(record, 800, 600, c.baseEffect);
+        EXPECT_EQ(static_cast<int32_t>(faults.size()), c.faults) << c.name;
+        if (c.faults > 0 && !faults.empty()) {
+            EXPECT_NE(faults[0].find(c.says), std::string::npos) << c.name << ": " << faults[0];
+        }
+    }
+}
+
+TEST(LayoutGuardRulesTest, DarkLettersHaveNoDarkOutline)
+{
+    const CLayoutItem window = item(LAYOUT_WINDOW, 100, 100, 400, 300, "window");
+    const auto text = [](int32_t effect, uint8_t grey, uint8_t shadow) {
+        CLayoutItem t = item(LAYOUT_TEXT, 120, 120, 40, 16, "Text");
+        t.effect = effect;
+        t.red = t.green = t.blue = grey;
+        t.shadowRed = t.shadowGreen = t.shadowBlue = shadow;
+        t.alpha = 255;
+        return t;
+    };
+    const struct {
+        const char* name;
+        CLayoutItem text;
+        int32_t faults;
+    } cases[] = {
+        {"black letters outlined in black", text(TEXT_EFFECT_OUTLINE, 0, 0), 1},
+        {"dark grey letters with a black shadow", text(TEXT_EFFECT_SHADOW, 80, 0), 1},
+        {"black letters in a black block shadow", text(TEXT_EFFECT_BLOCKSHADOW, 0, 20), 1},
+        {"black letters, plain", text(TEXT_EFFECT_NONE, 0, 0), 0},
+        {"grey letters outlined in black", text(TEXT_EFFECT_OUTLINE, 81, 0), 0},
+        {"white letters outlined in black", text(TEXT_EFFECT_OUTLINE, 255, 0), 0},
+        {"black letters outlined in white", text(TEXT_EFFECT_OUTLINE, 0, 255), 0},
+    };
+    for (const auto& c : cases) {
+        CLayoutRecord record;
+        record.items = {window, c.text};
+        const std::vector<std::string> faults = layoutFaults(record, 800, 600);
+        EXPECT_EQ(static_cast<int32_t>(faults.size()), c.faults) << c.name;
+        if (c.faults > 0 && !faults.empty()) {
+            EXPECT_NE(faults[0].find("dark text is drawn plain"), std::string::npos) << c.name << ": " << faults[0];
+        }
+    }
+}
+
 class LayoutGuardTest : public CIngameTest {
 protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
+        layoutGuardExpectBaseEffect(TEXT_EFFECT_OUTLINE);  // the in-game frame outlines its windows' texts
         empireWindowReset();
         screensReset();
         game.audienceNotViewed = 0;
@@ -580,6 +671,79 @@ TEST_F(LayoutGuardTest, EveryOfficeBarLabelFitsItsBar)
     EXPECT_LAYOUT_CLEAN("office bars");
 }
 
+namespace {
+/** The effect of the first printed run that is the text or starts with it (words of a
+ *  wrapped block are runs of their own: a text's first word will do); -1 when none. */
+int32_t printedEffect(const std::string& text)
+{
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == LAYOUT_TEXT && i.text.compare(0, text.size(), text) == 0) return i.effect;
+    return -1;
+}
+}  // namespace
+
+TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPlain)
+{
+    // Titles and rows whose own drawing names no effect show the frame's outline (the top
+    // bar's "text effect 1, black shadow"); black text on a light box is plain.
+    audienceSpeakersEnsure();
+    int32_t holders[COURT_SEATS + 1];
+    courtSeatHolders(holders);
+    const int32_t courtier = holders[5];
+    const struct {
+        const char* view;
+        std::function<void()> open;
+        const char* text;
+        int32_t effect;
+    } cases[] = {
+        {"Finances", [] { openScreen(INGAME_SCREEN_FINANCES, 2); }, "Finances", TEXT_EFFECT_OUTLINE},
+        {"Military", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID); }, "Military",
+         TEXT_EFFECT_OUTLINE},
+        {"Tasks", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); }, "Tasks", TEXT_EFFECT_OUTLINE},
+        {"Tasks: a row of its small window", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); },
+         "Required", TEXT_EFFECT_OUTLINE},
+        {"Empire", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }, "Empire", TEXT_EFFECT_OUTLINE},
+        {"Help", [] {
+             inGameScreenId = INGAME_SCREEN_MAP;
+             inGameWindowId = HELP_WINDOW_INDEX;
+         },
+         "Help - Manual", TEXT_EFFECT_OUTLINE},
+        {"Help: the index box", [] {
+             inGameScreenId = INGAME_SCREEN_MAP;
+             inGameWindowId = HELP_WINDOW_INDEX;
+         },
+         "How to Play", TEXT_EFFECT_OUTLINE},
+        {"Research: a field block", [] {
+             openScreen(INGAME_SCREEN_RESEARCH, 10);
+             researchSelection = 0;
+         },
+         "Nothing queued for research", TEXT_EFFECT_OUTLINE},
+        {"Squadrons: the new design's card", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); },
+         "Enters", TEXT_EFFECT_OUTLINE},
+        {"Squadrons: a design's card", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); }, "Age:",
+         TEXT_EFFECT_OUTLINE},
+        {"Review imperial officials", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
+         },
+         "Ready", TEXT_EFFECT_NONE},
+        {"Banquet", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET); },
+         "Banquet", TEXT_EFFECT_NONE},
+        {"courtier window", [courtier] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
+             politicsScreens.courtSelectedCourtier = courtier;
+         },
+         "Courtier management", TEXT_EFFECT_NONE},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        driver().mouseMove(2, screenHeight - 2);
+        gameFrames(2);
+        EXPECT_EQ(printedEffect(c.text), c.effect) << c.view << ": \"" << c.text << "\"";
+        inGameWindowId = 0;
+        screensReset();
+    }
+}
+
 TEST_F(LayoutGuardTest, ASmallWindowHoldsWhatLiesInsideItsBorderLine)
 {
     // The frame's border line is no room for the window's texts and controls: the panel
@@ -606,6 +770,7 @@ protected:
     {
         CFrontendTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
+        layoutGuardExpectBaseEffect(TEXT_EFFECT_NONE);  // the title screen prints plain
         helpResetAll();
     }
     void TearDown() override
@@ -644,6 +809,14 @@ TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
         appFrames(2);
         EXPECT_LAYOUT_CLEAN(p.name);
     }
+    // The help opened from the title screen begins its texts plain, as the screen prints.
+    appState = APPSTATE_TITLE;
+    titleMenuPage = TITLEPAGE_HELP;
+    inGameWindowId = HELP_WINDOW_INDEX;
+    appFrames(2);
+    const CLayoutItem title = layoutGuardFindText("How to Play");
+    ASSERT_EQ(title.kind, LAYOUT_TEXT);
+    EXPECT_EQ(title.effect, TEXT_EFFECT_NONE);
     testerMode = testerAccess = 1;  // the Tester tab
     for (int32_t tab = 1; tab <= 6; ++tab) {
         titleMenuPage = TITLEPAGE_OPTIONS;
@@ -684,7 +857,7 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
              game.audienceDayFlag = 0;
          }},
         // On an audience day nothing of the room's own drawing sets the text effect before
-        // the boxes: they show whatever the frame's top bar left.
+        // the boxes: they begin from the frame's outline and print their black text plain.
         {"Empire: audience day, Review imperial officials", [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
              game.audienceDayFlag = 1;

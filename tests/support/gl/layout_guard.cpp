@@ -12,6 +12,8 @@ namespace {
 
 /** The guard's record. */
 CLayoutRecord guardRecord;
+/** The effect the frames under test give their windows' texts (layoutGuardExpectBaseEffect). */
+int32_t guardBaseEffect = LAYOUT_BASE_EFFECT_ANY;
 
 /** A rectangle of the checks (x, y, w, h). */
 struct Box {
@@ -98,13 +100,21 @@ bool isContainer(const CLayoutItem& i) { return i.kind == LAYOUT_PANEL || i.kind
 /** A picture that tells something on its own (a crest drawn as a control's label is checked with it). */
 bool standalonePicture(const CLayoutItem& i) { return i.kind == LAYOUT_PICTURE && i.labelOf < 0 && i.w > 0 && i.h > 0; }
 
+/** The brightest channel a colour may have and still read as dark (grey 80 and below). */
+constexpr int32_t DARK_CHANNEL = 80;
+
+bool dark(int32_t r, int32_t g, int32_t b) { return std::max({r, g, b}) <= DARK_CHANNEL; }
+
 }  // namespace
 
 void layoutGuardInstall()
 {
     guardRecord = CLayoutRecord();
+    guardBaseEffect = LAYOUT_BASE_EFFECT_ANY;
     layoutRecord = &guardRecord;
 }
+
+void layoutGuardExpectBaseEffect(int32_t effect) { guardBaseEffect = effect; }
 
 void layoutGuardRemove()
 {
@@ -120,7 +130,7 @@ void layoutGuardClear()
 
 const CLayoutRecord& layoutGuardRecord() { return guardRecord; }
 
-std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH)
+std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH, int32_t baseEffect)
 {
     const std::vector<CLayoutItem>& items = record.items;
     const Box screen{0, 0, screenW, screenH};
@@ -280,6 +290,32 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         if (i.sizeSet < w.styleSerial) fault(k, "keeps a font size" + before);
     }
 
+    // A text that sets no effect of its own keeps the one its window began with: the
+    // frame's (the window that put that effect in force is the one whose beginning carries
+    // the text's effect serial, wherever the text stands).
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& i = items[k];
+        if (i.kind != LAYOUT_TEXT || !checked(k) || baseEffect == LAYOUT_BASE_EFFECT_ANY) continue;
+        for (size_t p = k; p-- > 0;) {
+            const CLayoutItem& w = items[p];
+            if (w.beginSerial == 0 || w.beginSerial != i.effectSet) continue;
+            if (i.effect != baseEffect)
+                fault(k, "keeps the text effect " + std::to_string(i.effect) + " that " + describe(w) +
+                             " began with; its frame gives " + std::to_string(baseEffect));
+            break;
+        }
+    }
+
+    // Dark letters have no dark outline or shadow: it smears them.
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& i = items[k];
+        if (i.kind != LAYOUT_TEXT || !checked(k)) continue;
+        if (i.effect < TEXT_EFFECT_OUTLINE || i.effect > TEXT_EFFECT_BLOCKSHADOW) continue;
+        if (dark(i.red, i.green, i.blue) && dark(i.shadowRed, i.shadowGreen, i.shadowBlue))
+            fault(k, "is dark with a dark copy of its letters around it (text effect " + std::to_string(i.effect) +
+                         "): dark text is drawn plain");
+    }
+
     // A text lies on a bar wholly (a value printed on it) or not at all: its letters'
     // rows (descenders and effect included) and its width against the bar's, in its layer,
     // whichever came first.
@@ -315,7 +351,10 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
     return faults;
 }
 
-std::vector<std::string> layoutGuardFaults() { return layoutFaults(guardRecord, screenWidth, screenHeight); }
+std::vector<std::string> layoutGuardFaults()
+{
+    return layoutFaults(guardRecord, screenWidth, screenHeight, guardBaseEffect);
+}
 
 std::string layoutGuardReport(const char* what)
 {

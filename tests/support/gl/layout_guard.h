@@ -17,9 +17,15 @@
 //    drawn over what was drawn before it in the same layer;
 //  - a text inside a window, small window or text input (the innermost one that holds its
 //    top left corner) has its effect, colour and font size from that window's own drawing:
-//    either from the style the kit sets where the window begins or from a call made after
-//    that. A text that carries an effect, a colour or a size set before its window began
-//    took its style from whatever was drawn earlier (another screen, the top bar).
+//    either from the style the window begins with (its frame's, or its own plain one) or
+//    from a call made after that. A text that carries an effect, a colour or a size set
+//    before its window began took its style from whatever was drawn earlier (another
+//    screen, the panels beside the map);
+//  - a text that sets no effect of its own, keeping the one its window began with, has the
+//    effect its frame gives (layoutGuardExpectBaseEffect: outlined in the in-game frame,
+//    none on the title screen);
+//  - no dark letters are drawn with a dark outline or shadow (dark text on a light box is
+//    plain: a black outline smears black letters).
 // Besides, nothing drawn after a window was ended may lie on that window (tooltips and
 // the status corner excepted).
 //
@@ -42,8 +48,18 @@ void layoutGuardClear();
 /** The record being written (empty when none is installed). */
 const CLayoutRecord& layoutGuardRecord();
 
-/** The faults of a record on a screen of w x h layout units, one readable line each. */
-std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH);
+/** No expectation of the effect the frames' windows begin their texts with. */
+constexpr int32_t LAYOUT_BASE_EFFECT_ANY = -1;
+/** Sets the text effect that the flow of the frames under test gives its windows' texts
+ *  where the windows begin (TEXT_EFFECT_OUTLINE in the in-game frame, TEXT_EFFECT_NONE on the
+ *  title screen); LAYOUT_BASE_EFFECT_ANY (the default, also after layoutGuardInstall) checks
+ *  none. */
+void layoutGuardExpectBaseEffect(int32_t effect);
+
+/** The faults of a record on a screen of w x h layout units, one readable line each; a
+ *  baseEffect other than LAYOUT_BASE_EFFECT_ANY is the effect the frame gives its windows. */
+std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t screenW, int32_t screenH,
+                                      int32_t baseEffect = LAYOUT_BASE_EFFECT_ANY);
 /** The faults of the guard's record on the current layout size. */
 std::vector<std::string> layoutGuardFaults();
 /** All faults as one text for a test failure ("" when there is none). */
