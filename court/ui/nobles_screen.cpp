@@ -405,14 +405,14 @@ void royalHousePanel(int32_t house)
     politicalLine(house, true);
 }
 
-/** Prints the relations level name in its colour with a shadow. */
+/** Prints the relations level name in its colour with a shadow; the text after it goes on
+ *  in the style the line had. */
 void housePrintRelations(int32_t house)
 {
+    const CTextStyleScope keepStyle;
     tSetColorByIdAndShadow(houseGetRelationsColor(house), 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
     tPrint(houseGetRelationsName(house));
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColorById(COLID_WHITE);
 }
 
 /** The screen of one house. */
