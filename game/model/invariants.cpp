@@ -131,6 +131,7 @@ std::string gameHeldValuesBroken(const CGame& g)
          {"empire age", g.empireAge, EMPIREAGE_YOUNG, EMPIREAGE_OLD},
          {"ethnic group", g.ethnicGroup, 0, NAMEGEN_GROUPS - 1},
          {"Empress flag", g.rulerIsEmpress, 0, 1},
+         {"old ruler flag", g.customDynasty.old, 0, 1},
          {"defeated flag", g.defeated, 0, 1},
          {"continue after victory", g.continueAfterVictory, 0, 1},
          {"audience not viewed", g.audienceNotViewed, 0, 1},
@@ -156,6 +157,7 @@ std::string gameHeldValuesBroken(const CGame& g)
         const uint8_t* flags;
         size_t count;
     } TABLES[] = {
+        {"dynasty perks", g.customDynasty.dynastyPerkFlags, sizeof g.customDynasty.dynastyPerkFlags},
         {"science perks", g.sciencePerkUnlocked, sizeof g.sciencePerkUnlocked},
         {"empire perks", g.EMPIREPERK, sizeof g.EMPIREPERK},
         {"personnel unlocks", g.personnelUnlocked, sizeof g.personnelUnlocked},
