@@ -75,14 +75,11 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        ingameTestInstallOwnerServices();
-        devPanelTestInstallCrests();
         testerAccess = 1;
     }
     void TearDown() override
     {
         testerAccess = 0;
-        guiServicesReset();
         CIngameTest::TearDown();
     }
     /** The state of a program just started, as the fixture makes it before its new game. */
