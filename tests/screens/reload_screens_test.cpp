@@ -82,18 +82,6 @@ protected:
         testerAccess = 0;
         CIngameTest::TearDown();
     }
-    /** The state of a program just started, as the fixture makes it before its new game. */
-    static void programStart()
-    {
-        gameStateResetAll();
-        gameRulesStartup();
-        ingameResetAll();
-        interfaceUtilReset();
-        reportsWindowReset();
-        topBarReloadColours();
-        mapResetView();
-        appState = APPSTATE_INGAME;
-    }
     /** Loads the save as the load screen does. */
     static void load(const std::vector<uint8_t>& bytes)
     {
