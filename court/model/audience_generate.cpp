@@ -153,7 +153,7 @@ void generateMinistries(CDiceSource& dice)
 void generateCourtStep(CDiceSource& dice)
 {
     if (r100(dice) > 10 || audienceQueueCount() >= AUDIENCE_QUEUE_BUSY) return;
-    const int32_t kind = drawOther(dice, 1, 4, {game.lastCourtEventKind});
+    const int32_t kind = drawOther(dice, 1, AUDIENCE_COURT_EVENT_KINDS, {game.lastCourtEventKind});
     if (kind == 0) return;
     game.lastCourtEventKind = kind;
     const int32_t value = kind == 2 ? dice.range(1, 5) : 0;

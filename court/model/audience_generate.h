@@ -15,6 +15,8 @@ class CDiceSource;
 constexpr int32_t AUDIENCE_NOBLE_VISITS_MAX = 8;
 /** House-politics audiences in a game: the last one comes as the tenth. */
 constexpr int32_t AUDIENCE_HOUSE_POLITICS_MAX = 10;
+/** Kinds of the court's audience (CGame::lastCourtEventKind): 1..4, 0 before the first. */
+constexpr int32_t AUDIENCE_COURT_EVENT_KINDS = 4;
 
 /** The developer's audience switches (not saved). */
 struct CAudienceDevSwitches {

@@ -1,8 +1,9 @@
 // court_check.cpp: the court's part of the check of the whole game state (see
 // court_services.h): the rules of every record of the court's blocks (the ones their
 // loads run, court_save.h), the persons with their attributes, the court's seats and
-// ministries, the noble houses, the audience queue, the scenario and the audience days'
-// counters, read from the running game or from the staging copies of a load.
+// ministries, the noble houses, the audience queue, the scenario, the audience days'
+// counters and the court's choices in the game record, read from the running game or from
+// the staging copies of a load.
 #include <set>
 #include <string>
 #include <vector>
@@ -200,6 +201,20 @@ std::string audienceCountersBroken(const CGameRecordsView& records)
     return "";
 }
 
+/** The court's choices in the game record: the speech chosen for the coming gathering, the
+ *  kind of the last court audience, the court's dominant personality (the court's update,
+ *  which the new game runs, always finds one of the three) and the Royal House member's
+ *  visit (once a game). */
+std::string courtGameValuesBroken(const CGameRecordsView& records)
+{
+    const CGame& g = *records.game;
+    return stateIntsBroken("court values", nullptr, 0,
+                           {{"council speech", g.councilSpeech, COUNCILSPEECH_NONE, COUNCILSPEECH_SUPERIOR},
+                            {"last court audience", g.lastCourtEventKind, 0, AUDIENCE_COURT_EVENT_KINDS},
+                            {"dominant personality", g.courtDominantPersonality, TRAIT_COURAGEOUS, TRAIT_STUBBORN},
+                            {"Royal House member visits", g.royalMemberVisits, 0, 1}});
+}
+
 /** The houses: active, their living heads, relations and vote bonuses. */
 std::string housesBroken(const CCourtView& court)
 {
@@ -263,5 +278,6 @@ std::string courtStateBroken(int32_t copy)
     if (broken.empty()) broken = audiencesBroken(court);
     if (broken.empty()) broken = scenarioBroken(court);
     if (broken.empty()) broken = audienceCountersBroken(records);
+    if (broken.empty()) broken = courtGameValuesBroken(records);
     return broken;
 }

@@ -209,8 +209,7 @@ void ownerReloadDescriptions()
 /** Reads the game mode, sizes the galaxy, loads the owners and the races. */
 void newgameLoadSetup()
 {
-    const int32_t d = game.difficulty;
-    game.budgetChangesAllowed = d <= 3 ? 9 : (d <= 6 ? 4 : 2);
+    game.budgetChangesAllowed = budgetChangesAllowedAt(game.difficulty);
 
     logNotice("Load gamemode.ini\n");
     PLANET_NUM = newgamePlanetCountFor(galaxySize);
@@ -254,7 +253,7 @@ void newgameLoadSetup()
     if (devSwitchOn(DEVSWITCH_HALF_GALAXY)) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.5);
     if (devSwitchOn(DEVSWITCH_MOST_GALAXY)) pregamePlanets = static_cast<int32_t>(PLANET_NUM * 0.9);
 
-    SetupTurn = devSwitchOn(DEVSWITCH_START_TURN_300) ? 300 : 1;
+    SetupTurn = devSwitchOn(DEVSWITCH_START_TURN_300) ? GAME_FIRST_TURN_LATE : GAME_FIRST_TURN;
     game.turn = SetupTurn;
     game.nextAudienceTurn = SetupTurn + 2;
 

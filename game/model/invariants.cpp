@@ -6,8 +6,10 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "game/model/namegen.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records_save.h"
+#include "game/model/rules.h"
 #include "game/model/save_stream.h"
 
 namespace {
@@ -57,6 +59,8 @@ constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
 constexpr float INVARIANT_SHARE_MAX = 1.0f;
 /** The owners' cultural power (0; the developer's aliens screen adds one a click). */
 constexpr float INVARIANT_CULTURAL_POWER_MAX = 1.0e6f;
+/** The glorious achievements there are (one slot of the game record each). */
+constexpr int32_t INVARIANT_ACHIEVEMENTS = static_cast<int32_t>(sizeof(CGame::victorySlots) / sizeof(CVictorySlot));
 
 /** The first owner text of the record without its end, or null. */
 const char* ownerTextUnterminated(const COwner& ow)
@@ -67,6 +71,124 @@ const char* ownerTextUnterminated(const COwner& ow)
     if (!saveTextTerminated(ow.portrait, sizeof ow.portrait)) return "portrait";
     if (!saveTextTerminated(ow.portraitBackground, sizeof ow.portraitBackground)) return "portrait background";
     return nullptr;
+}
+
+/** The kinds and flags of a planet slot as the galaxy generator and the turns write them:
+ *  a normal or special system (0 in a slot that holds none), a star colour (0 none), and
+ *  the flags the rules count. */
+std::string planetHeldValuesBroken(const CPlanet& p, int32_t i)
+{
+    if (p.systemKind != 0 && p.systemKind != SYSTEMKIND_NORMAL && p.systemKind != SYSTEMKIND_SPECIAL)
+        return stateCheckFailed("system kind", "planet %d kind %d", i, p.systemKind);
+    return stateIntsBroken("planet values", "planet", i,
+                           {{"star colour", p.starColour, 0, STAR_BLUE},
+                            {"moon", p.moon, 0, 1},
+                            {"explored flag", p.explored, 0, 1},
+                            {"recon flag", p.recon, 0, 1},
+                            {"claimed flag", p.claimed, 0, 1},
+                            {"colonized flag", p.colonized, 0, 1},
+                            {"alien fortress", p.alienFortress, 0, 1},
+                            {"core world flag", p.coreWorld, 0, 1},
+                            {"megalopolis flag", p.megalopolis, 0, 1}});
+}
+
+/** The flags of an owner slot as the owner file, the set-up and the turns write them. */
+std::string ownerHeldValuesBroken(const COwner& ow, int32_t o)
+{
+    return stateIntsBroken("owner values", "owner", o,
+                           {{"exists flag", ow.exists, 0, 1},
+                            {"computer turn flag", ow.aiActive, 0, 1},
+                            {"civilized flag", ow.civilized, 0, 1},
+                            {"major race flag", ow.majorRace, 0, 1},
+                            {"minor race flag", ow.minorRace, 0, 1},
+                            {"civilized owner flag", ow.civilizedFlag, 0, 1},
+                            {"survives without planets", ow.keepAlive, 0, 1},
+                            {"owner flag 1108", ow.ownerFlag1108, 0, 1},
+                            {"owner flag 1109", ow.ownerFlag1109, 0, 1},
+                            {"fixed crest colours", ow.crestFixedColours, 0, 1}});
+}
+
+/** The values play holds the game record's set-up, flow and flag fields at between two
+ *  turns: the set-up choices within what the set-up offers, the flag newGame sets while it
+ *  builds the game and plays its set-up turn (cleared before the first turn) at 0, the
+ *  music values at the front end's or 0, the day's and the council's flags, the season's
+ *  budget changes at those of the difficulty, the crews' skills at the record's constants,
+ *  and every entry of the flag tables 0 or 1 (a project's state 0..3). */
+std::string gameHeldValuesBroken(const CGame& g)
+{
+    if (g.startTurn != GAME_FIRST_TURN && g.startTurn != GAME_FIRST_TURN_LATE)
+        return stateCheckFailed("first turn", "%d is neither %d nor %d", g.startTurn, GAME_FIRST_TURN,
+                                GAME_FIRST_TURN_LATE);
+    std::string broken = stateIntsBroken(
+        "game values", nullptr, 0,
+        {{"new-game flag", g.newGameRunning, 0, 0},
+         {"music", g.music, GAME_MUSIC_FRONT_END, 0},
+         {"music seen", g.musicSeen, GAME_MUSIC_FRONT_END, 0},
+         {"extra difficulty", g.extraDifficulty, 0, GAME_EXTRA_DIFFICULTY_LAST},
+         {"game speed", g.gameSpeed, GAMESPEED_QUICK, GAMESPEED_LONG},
+         {"game length", g.gameLength, GAMESPEED_QUICK, GAMESPEED_LONG},
+         {"game mode", g.gameMode, GAMEMODE_ENLIGHTENED, GAMEMODE_SECTION_LAST},
+         {"empire age", g.empireAge, EMPIREAGE_YOUNG, EMPIREAGE_OLD},
+         {"ethnic group", g.ethnicGroup, 0, NAMEGEN_GROUPS - 1},
+         {"Empress flag", g.rulerIsEmpress, 0, 1},
+         {"old ruler flag", g.customDynasty.old, 0, 1},
+         {"defeated flag", g.defeated, 0, 1},
+         {"continue after victory", g.continueAfterVictory, 0, 1},
+         {"audience not viewed", g.audienceNotViewed, 0, 1},
+         {"audience pending", g.audiencePending, 0, 1},
+         {"audience day flag", g.audienceDayFlag, 0, 1},
+         {"council screen pending", g.councilScreenPending, 0, 1},
+         {"gathering pending", g.gatheringPending, 0, 1},
+         {"council agenda open", g.councilAgendaOpen, 0, 1},
+         {"gathering requested", g.gatheringRequested, 0, 1},
+         {"banquet organized", g.banquetOrganized, 0, 1},
+         {"review requested", g.reviewRequested, 0, 1},
+         {"budget changed", g.budgetChanged, 0, 1},
+         {"budget changes allowed", g.budgetChangesAllowed, budgetChangesAllowedAt(g.difficulty),
+          budgetChangesAllowedAt(g.difficulty)},
+         {"rifts sealed", g.riftsSealed, 0, 1},
+         {"elite crew skill", g.crewSkillElite, CREWSKILL_ELITE, CREWSKILL_ELITE},
+         {"veteran crew skill", g.crewSkillVeteran, CREWSKILL_VETERAN, CREWSKILL_VETERAN},
+         {"regular crew skill", g.crewSkillRegular, CREWSKILL_REGULAR, CREWSKILL_REGULAR},
+         {"green crew skill", g.crewSkillGreen, CREWSKILL_GREEN, CREWSKILL_GREEN},
+         {"untrained crew skill", g.crewSkillUntrained, CREWSKILL_UNTRAINED, CREWSKILL_UNTRAINED}});
+    const struct {
+        const char* name;
+        const uint8_t* flags;
+        size_t count;
+    } TABLES[] = {
+        {"dynasty perks", g.customDynasty.dynastyPerkFlags, sizeof g.customDynasty.dynastyPerkFlags},
+        {"science perks", g.sciencePerkUnlocked, sizeof g.sciencePerkUnlocked},
+        {"empire perks", g.EMPIREPERK, sizeof g.EMPIREPERK},
+        {"personnel unlocks", g.personnelUnlocked, sizeof g.personnelUnlocked},
+        {"active modifiers", g.modifierActive, sizeof g.modifierActive},
+        {"project boosts", g.projectBoost, sizeof g.projectBoost},
+        {"law flags", g.lawFlags, sizeof g.lawFlags},
+        {"amendments", g.amendmentsPassed, sizeof g.amendmentsPassed},
+    };
+    for (const auto& t : TABLES)
+        if (broken.empty()) broken = stateFlagsBroken("game values", nullptr, 0, t.name, t.flags, t.count);
+    for (int32_t id = 0; id < static_cast<int32_t>(sizeof g.projectState) && broken.empty(); ++id)
+        if (g.projectState[id] > PROJECTSTATE_COMPLETED)
+            broken = stateCheckFailed("game values", "project %d state %d outside %d..%d", id, g.projectState[id],
+                                      PROJECTSTATE_LOCKED, PROJECTSTATE_COMPLETED);
+    return broken;
+}
+
+/** The rule switches the set-up writes (0 or 1 each), the coronation's length (a constant
+ *  of the record) and the glorious achievements a victory needs (the game-mode file's
+ *  value, taken within the achievements there are). The audience frequency is checked on
+ *  its own. */
+std::string rulesHeldValuesBroken(const CRules& r)
+{
+    std::string broken = stateIntsBroken(
+        "rules", nullptr, 0,
+        {{"customized-game flag", r.customizedGame, 0, 1},
+         {"coronation length", r.coronationLength, RULES_CORONATION_LENGTH, RULES_CORONATION_LENGTH},
+         {"glorious achievements required", r.victoryPointsReq, 0, INVARIANT_ACHIEVEMENTS}});
+    if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "core rules", r.coreRules, sizeof r.coreRules);
+    if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "extra rules", r.extraRules, sizeof r.extraRules);
+    return broken;
 }
 
 /** The invariants of one planet. */
@@ -110,6 +232,8 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
     if (p.x < -INVARIANT_POSITION_LIMIT || p.x > INVARIANT_POSITION_LIMIT || p.y < -INVARIANT_POSITION_LIMIT ||
         p.y > INVARIANT_POSITION_LIMIT)
         return stateCheckFailed("planet position", "planet %d at %d, %d", i, p.x, p.y);
+    const std::string held = planetHeldValuesBroken(p, i);
+    if (!held.empty()) return held;
     const float share = INVARIANT_SHARE_MAX;
     return stateFloatsBroken(
         "planet numbers", "planet", i,
@@ -134,6 +258,8 @@ std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
         return stateCheckFailed("home planet", "owner %d home planet %d", o, ow.homePlanet);
     if (ow.protectorOwner < 0 || ow.protectorOwner >= OWNER_SLOTS)
         return stateCheckFailed("owner protector", "owner %d protector %d", o, ow.protectorOwner);
+    const std::string held = ownerHeldValuesBroken(ow, o);
+    if (!held.empty()) return held;
     return stateFloatsBroken(
         "owner numbers", "owner", o,
         {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
@@ -214,6 +340,30 @@ std::string stateFloatsBroken(const char* check, const char* record, int32_t ind
     return "";
 }
 
+/** The first integer of the list outside its range, as a line. */
+std::string stateIntsBroken(const char* check, const char* record, int32_t index, std::initializer_list<CStateInt> ints)
+{
+    for (const CStateInt& v : ints) {
+        if (v.value >= v.lo && v.value <= v.hi) continue;
+        if (record == nullptr) return stateCheckFailed(check, "%s %d outside %d..%d", v.name, v.value, v.lo, v.hi);
+        return stateCheckFailed(check, "%s %d %s %d outside %d..%d", record, index, v.name, v.value, v.lo, v.hi);
+    }
+    return "";
+}
+
+/** The first entry of a table of flags that is neither 0 nor 1, as a line. */
+std::string stateFlagsBroken(const char* check, const char* record, int32_t index, const char* table,
+                             const uint8_t* flags, size_t count)
+{
+    for (size_t k = 0; k < count; ++k) {
+        if (flags[k] <= 1) continue;
+        const int32_t entry = static_cast<int32_t>(k);
+        if (record == nullptr) return stateCheckFailed(check, "%s %d is %d, not 0 or 1", table, entry, flags[k]);
+        return stateCheckFailed(check, "%s %d %s %d is %d, not 0 or 1", record, index, table, entry, flags[k]);
+    }
+    return "";
+}
+
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive()
 {
@@ -248,10 +398,15 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
         if (broken.empty() && o > 0) broken = ownerBroken(records.owners[o], o, n);
         if (!broken.empty()) return broken;
     }
-    for (int32_t r = 0; r < POP_SLOTS && records.pops != nullptr; ++r)
-        if (!saveTextTerminated(records.pops[r].name, sizeof records.pops[r].name) ||
-            !saveTextTerminated(records.pops[r].namePlural, sizeof records.pops[r].namePlural))
+    for (int32_t r = 0; r < POP_SLOTS && records.pops != nullptr; ++r) {
+        const CPop& pop = records.pops[r];
+        if (!saveTextTerminated(pop.name, sizeof pop.name) || !saveTextTerminated(pop.namePlural, sizeof pop.namePlural))
             return stateCheckFailed("race names", "race %d name without its end", r);
+        std::string broken = stateIntsBroken("race values", "race", r, {{"exists flag", pop.exists, 0, 1}});
+        if (broken.empty())
+            broken = stateFlagsBroken("race values", "race", r, "class flags", pop.classFlags, sizeof pop.classFlags);
+        if (!broken.empty()) return broken;
+    }
     const CGame& g = *records.game;
     if (g.capitalPlanet < 0 || g.capitalPlanet >= n) return stateCheckFailed("capital", "planet %d", g.capitalPlanet);
     if (g.secondaryCapitalPlanet < 0 || g.secondaryCapitalPlanet >= n || g.explorationCentre < 0 ||
@@ -268,6 +423,9 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
         return stateCheckFailed("game seed", "%d outside %d..%d", g.seed, GAMESEED_MIN, GAMESEED_MAX);
     if (g.turn < 0 || g.turn > INVARIANT_TURN_MAX)
         return stateCheckFailed("turn", "%d outside 0..%d", g.turn, INVARIANT_TURN_MAX);
+    std::string held = gameHeldValuesBroken(g);
+    if (held.empty() && records.rules != nullptr) held = rulesHeldValuesBroken(*records.rules);
+    if (!held.empty()) return held;
     for (int32_t k = 0; k < BONUSTABLE_SIZE; ++k)
         if (g.GBONUSDefault[k] < -BONUSTABLE_DEFAULT_LIMIT || g.GBONUSDefault[k] > BONUSTABLE_DEFAULT_LIMIT)
             return stateCheckFailed("bonus tables", "game default %d of %d", k, g.GBONUSDefault[k]);

@@ -1,6 +1,8 @@
 // invariants.h: the invariants the game records keep at any time in a game: no negative
 // populations, cities or stocks, counts consistent with the records, every stored float a
-// number within the range play gives it, every stored id and text as a load accepts it.
+// number within the range play gives it, every stored id and text as a load accepts it,
+// and every flag, set-up choice and constant of the records at the values play holds it
+// at between two turns (the new-game flag, for one, is set only while newGame runs).
 // They are the base's part of the check of the whole game state (the flow's
 // gameStateCheck, game/flow/state_check.h), which the loader runs on a staged file before
 // it replaces the running game and the soak runs after every turn; each subsystem adds
@@ -10,6 +12,7 @@
 // a load in progress (STATECOPY_). Its result is "" or the first broken invariant as one
 // line that starts with the check's name: "population: planet 5 race 3 population -16".
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -66,6 +69,27 @@ struct CStateFloat {
  *  null. */
 std::string stateFloatsBroken(const char* check, const char* record, int32_t index,
                               std::initializer_list<CStateFloat> floats);
+
+// [SECTION] The values play holds a field at
+
+/** A saved integer, its name and the range the game keeps it in (lo == hi for a value
+ *  play never changes). */
+struct CStateInt {
+    const char* name;
+    int32_t value;
+    int32_t lo;
+    int32_t hi;
+};
+
+/** "" when every integer of the list lies in its range, else the line of the first that
+ *  does not, as stateFloatsBroken gives it. */
+std::string stateIntsBroken(const char* check, const char* record, int32_t index,
+                            std::initializer_list<CStateInt> ints);
+/** "" when every byte of a table of flags is 0 or 1, else the line of the first that is
+ *  not: "<check>: <record> <index> <table> <entry> is <value>, not 0 or 1" (the record
+ *  left out when null). */
+std::string stateFlagsBroken(const char* check, const char* record, int32_t index, const char* table,
+                             const uint8_t* flags, size_t count);
 
 /** The view of the running game. */
 CGameRecordsView gameRecordsLive();

@@ -97,11 +97,11 @@ void gameReset() {
     game.taxLevels[2] = 1;
     game.legislation = 3.0f;
     game.centralizationCounters[0] = 1;
-    game.crewSkillElite = 200;
-    game.crewSkillVeteran = 90;
-    game.crewSkillRegular = 50;
-    game.crewSkillGreen = 20;
-    game.crewSkillUntrained = 10;
+    game.crewSkillElite = CREWSKILL_ELITE;
+    game.crewSkillVeteran = CREWSKILL_VETERAN;
+    game.crewSkillRegular = CREWSKILL_REGULAR;
+    game.crewSkillGreen = CREWSKILL_GREEN;
+    game.crewSkillUntrained = CREWSKILL_UNTRAINED;
 }
 
 /** Program-start initialisation: pairs cleared, gameReset, then the set-up defaults. */
@@ -443,7 +443,7 @@ void recordsResetAll() {
     const uint8_t core[8] = {0, 1, 1, 1, 1, 0, 1, 0};
     std::memcpy(rules.coreRules, core, sizeof(core));
     rules.audienceFrequency = AUDIENCEFREQUENCY_STANDARD;
-    rules.coronationLength = 15;
+    rules.coronationLength = RULES_CORONATION_LENGTH;
 
     std::memset(owners, 0, sizeof(owners));
     for (COwner& o : owners) ownerReset(o);
@@ -459,7 +459,7 @@ void recordsResetAll() {
     lastPlanet = 0;
     galaxySize = 3;
     gameSpeed = GAMESPEED_STANDARD;
-    SetupTurn = 1;
+    SetupTurn = GAME_FIRST_TURN;
     eSR = 1;
     cMaR = 3;
     cMiR = 4;

@@ -34,6 +34,11 @@ constexpr int32_t PLANET_FIEF_HOUSE_LAST = 7;
 /** The difficulty levels of a game (CGame::difficulty). */
 constexpr int32_t GAME_DIFFICULTY_FIRST = 1;
 constexpr int32_t GAME_DIFFICULTY_LAST = 9;
+/** Extra difficulty levels (CGame::extraDifficulty, at difficulty 9): 0 none .. 5. */
+constexpr int32_t GAME_EXTRA_DIFFICULTY_LAST = 5;
+/** The music value the front-end screens set (CGame::music): the in-game frame starts the
+ *  game's music when it finds it changed; 0 otherwise. */
+constexpr int32_t GAME_MUSIC_FRONT_END = -1;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
@@ -79,6 +84,12 @@ constexpr int32_t CREWGRADE_REGULAR = 2;
 constexpr int32_t CREWGRADE_GREEN = 3;
 constexpr int32_t CREWGRADE_UNTRAINED = 4;
 constexpr int32_t CREWGRADE_COUNT = 5;
+/** The skill of each crew grade: constants of the game record, set by gameReset. */
+constexpr int32_t CREWSKILL_ELITE = 200;
+constexpr int32_t CREWSKILL_VETERAN = 90;
+constexpr int32_t CREWSKILL_REGULAR = 50;
+constexpr int32_t CREWSKILL_GREEN = 20;
+constexpr int32_t CREWSKILL_UNTRAINED = 10;
 
 /** Per-turn war counters of an owner (COwner::warCounters), cleared by the planetary war. */
 constexpr int32_t WARCOUNTER_EMPIRE_LOST_AGAINST = 0;  // Empire squadrons lost against this owner
@@ -187,6 +198,14 @@ constexpr int32_t CONSTRUCTION_FORTRESS = 2;
 constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
 constexpr int32_t CONSTRUCTION_DEPOT = 4;   ///< shown by the star map's tooltips; no rule builds it
 
+/** The first turn of a game (CGame::startTurn, SetupTurn): 1, or 300 with the developer's
+ *  late start. */
+constexpr int32_t GAME_FIRST_TURN = 1;
+constexpr int32_t GAME_FIRST_TURN_LATE = 300;
+
+/** The coronation's length in turns (CRules::coronationLength): a constant of the rules. */
+constexpr int32_t RULES_CORONATION_LENGTH = 15;
+
 /** Game speeds (CGame::gameSpeed, the gameSpeed setting). */
 constexpr int32_t GAMESPEED_QUICK = 1;
 constexpr int32_t GAMESPEED_STANDARD = 2;
@@ -205,6 +224,9 @@ constexpr int32_t GAMEMODE_ENLIGHTENED = 1;  // "Enlightened Ruler"
 constexpr int32_t GAMEMODE_CONQUEROR = 2;    // "Conqueror of Stars"
 constexpr int32_t GAMEMODE_UNIFIER = 3;      // "Unifier of the Empire"
 constexpr int32_t GAMEMODE_DEFENDER = 4;     // "Defender of the Galaxy"
+/** The highest game mode a game may run: the game-mode file may hold sections up to 9 (the
+ *  shipped one has 1..4), and the mode the options remember is taken within 1..9. */
+constexpr int32_t GAMEMODE_SECTION_LAST = 9;
 
 /** Empire ages (CGame::empireAge). */
 constexpr int32_t EMPIREAGE_YOUNG = 1;

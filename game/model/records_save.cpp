@@ -25,8 +25,10 @@ constexpr int32_t SAVE_GBONUS_UPGRADED_VALUE = 3;
 
 /** Everything the game records' blocks hold, parsed and checked before the game is
  *  touched. One copy serves every load: a parse overwrites whatever it reads, so the
- *  copy is never cleared, and its planet rows only grow (to the largest galaxy loaded),
- *  so that a load neither allocates nor zero-fills what it is about to overwrite. */
+ *  records are never cleared, and its planet rows only grow (to the largest galaxy
+ *  loaded), so that a load neither allocates nor zero-fills what it is about to
+ *  overwrite. The report page is the exception: it holds more than the file gives (its
+ *  category names, the reader's place), so each load parses into a new page. */
 struct CRecordsStaging {
     CGame game;
     CRules rules;
@@ -210,10 +212,14 @@ void planetsLoadCommit()
 
 /** Writes the report page; its result is kept for reportsSaveResult. */
 void reportsSave(CSaveWriter& out) { g_reportsResult = reportPage.save(out); }
-/** Parses the report page (reports it cannot keep are dropped, not a refusal). */
+/** Parses the report page (reports it cannot keep are dropped, not a refusal) into a
+ *  page as the program starts it: the page of an earlier load was moved out by its
+ *  commit (its category names with it) and must leave nothing to this one. */
 bool reportsLoad(CSaveReader& in)
 {
-    g_reportsResult = recordsStaging().reports.load(in);
+    CReportPage& page = recordsStaging().reports;
+    page = CReportPage();
+    g_reportsResult = page.load(in);
     return in.ok();
 }
 /** Replaces the report page. */

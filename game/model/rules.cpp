@@ -89,6 +89,9 @@ bool difficultyIsHard() {
     return game.difficulty >= 6;
 }
 
+/** The budget changes of a season at a difficulty. */
+int32_t budgetChangesAllowedAt(int32_t difficulty) { return difficulty <= 3 ? 9 : (difficulty <= 6 ? 4 : 2); }
+
 /** Applies the first Escape rule that fits and returns its number. */
 int32_t screenGoBackRule(CGoBackState& s) {
     const int32_t S = s.screen;

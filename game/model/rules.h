@@ -71,6 +71,9 @@ int32_t roundToSignificant(int32_t v);
 const char* rulerGetTitle();
 /** True at difficulty 6 or more. */
 bool difficultyIsHard();
+/** The budget changes a season allows at a difficulty: 9 up to 3, 4 up to 6, else 2 (a
+ *  new game sets them; nothing changes them in a game). */
+int32_t budgetChangesAllowedAt(int32_t difficulty);
 
 /** What the Escape rule reads and changes: the in-game navigation (screen S, sub-tab T,
  *  sub-sub-tab U) and the open windows and selections of the screens. */

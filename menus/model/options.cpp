@@ -10,6 +10,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "game/model/app_values.h"
+#include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/save_stream.h"
 #include "menus/model/menus_services.h"
@@ -21,8 +22,6 @@ int32_t autosaveInterval = 5;
 
 namespace {
 
-/** Highest game mode section of "data/gamemode.ini". */
-constexpr int32_t OPTIONS_GAMEMODE_MAX = 9;
 /** Difficulty levels. */
 constexpr int32_t OPTIONS_DIFFICULTY_MIN = 1;
 constexpr int32_t OPTIONS_DIFFICULTY_MAX = 9;
@@ -166,7 +165,7 @@ int32_t optionsConfigDifficulty()
 }
 
 /** The remembered game mode, clamped. */
-int32_t optionsConfigGameMode() { return std::clamp(gameplayInt("gamemode", "1"), 1, OPTIONS_GAMEMODE_MAX); }
+int32_t optionsConfigGameMode() { return std::clamp(gameplayInt("gamemode", "1"), 1, GAMEMODE_SECTION_LAST); }
 
 /** Everything back to the defaults. */
 void optionsResetAll()

@@ -17,6 +17,7 @@
 #include "court/model/audience_generate.h"
 #include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/personnel.h"
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "game/flow/state_check.h"
@@ -385,5 +386,134 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
         EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no refusal logged";
         EXPECT_TRUE(logged(c.reason)) << "the refusal does not name \"" << c.reason << "\"";
         EXPECT_EQ(before, saveTestGameHash()) << "the running game changed";
+    }
+}
+
+TEST_F(SaveHostileTest, ValuesPlayHoldsBetweenTurnsForgedAndSealedAreRefused)
+{
+    // One field forged: where it lies, its size, the forged value, the nearest value play
+    // holds it at (that file loads), and the name the refusal gives.
+    struct CHeldCase {
+        const char* block;
+        size_t head, recordSize, record, field, size;
+        int32_t forged, held;
+        const char* reason;
+    };
+    const auto inGame = [](size_t field, size_t size, int32_t forged, int32_t held, const char* reason) {
+        return CHeldCase{"game", 0, sizeof(CGame), 0, field, size, forged, held, reason};
+    };
+    const auto inRules = [](size_t field, size_t size, int32_t forged, int32_t held, const char* reason) {
+        return CHeldCase{"rules", 0, sizeof(CRules), 0, field, size, forged, held, reason};
+    };
+    const auto inOwner = [](size_t field, int32_t forged, const char* reason) {
+        return CHeldCase{"owners", 4, sizeof(COwner), 3, field, 1, forged, 1, reason};
+    };
+    const auto inPlanet = [](size_t field, int32_t forged, int32_t held, const char* reason) {
+        return CHeldCase{"planets", 4, sizeof(CPlanet), 5, field, 1, forged, held, reason};
+    };
+    const auto inRace = [](size_t field, const char* reason) {
+        return CHeldCase{"races", 0, sizeof(CPop), 4, field, 1, 2, 1, reason};
+    };
+    const std::vector<CHeldCase> cases = {
+        // The new-game flag makes every turn a set-up turn: any value but 0.
+        inGame(offsetof(CGame, newGameRunning), 1, 1, 0, "new-game flag 1 outside 0..0"),
+        inGame(offsetof(CGame, newGameRunning), 1, 255, 0, "new-game flag 255"),
+        inGame(offsetof(CGame, music), 4, 1, GAME_MUSIC_FRONT_END, "music 1 outside -1..0"),
+        inGame(offsetof(CGame, musicSeen), 4, -2, GAME_MUSIC_FRONT_END, "music seen -2"),
+        inGame(offsetof(CGame, extraDifficulty), 4, 6, GAME_EXTRA_DIFFICULTY_LAST, "extra difficulty 6"),
+        inGame(offsetof(CGame, gameLength), 4, 0, GAMESPEED_QUICK, "game length 0"),
+        inGame(offsetof(CGame, startTurn), 4, 2, GAME_FIRST_TURN_LATE, "first turn: 2 is neither 1 nor 300"),
+        inGame(offsetof(CGame, gameSpeed), 4, 0, GAMESPEED_QUICK, "game speed 0"),
+        inGame(offsetof(CGame, gameSpeed), 4, 4, GAMESPEED_LONG, "game speed 4"),
+        inGame(offsetof(CGame, gameMode), 4, 0, GAMEMODE_ENLIGHTENED, "game mode 0"),
+        inGame(offsetof(CGame, gameMode), 4, 10, GAMEMODE_SECTION_LAST, "game mode 10"),
+        inGame(offsetof(CGame, empireAge), 4, 3, EMPIREAGE_OLD, "empire age 3"),
+        inGame(offsetof(CGame, ethnicGroup), 4, -1, 0, "ethnic group -1"),
+        inGame(offsetof(CGame, ethnicGroup), 4, 4, 3, "ethnic group 4"),
+        inGame(offsetof(CGame, rulerIsEmpress), 1, 2, 1, "Empress flag 2"),
+        inGame(offsetof(CGame, customDynasty) + offsetof(CCustomDynasty, old), 1, 2, 1, "old ruler flag 2"),
+        inGame(offsetof(CGame, customDynasty) + offsetof(CCustomDynasty, dynastyPerkFlags) + 12, 1, 2, 1,
+               "dynasty perks 12 is 2"),
+        inGame(offsetof(CGame, defeated), 1, 2, 1, "defeated flag 2"),
+        inGame(offsetof(CGame, continueAfterVictory), 1, 2, 1, "continue after victory 2"),
+        inGame(offsetof(CGame, audienceNotViewed), 1, 2, 1, "audience not viewed 2"),
+        inGame(offsetof(CGame, audiencePending), 1, 2, 1, "audience pending 2"),
+        inGame(offsetof(CGame, audienceDayFlag), 1, 2, 1, "audience day flag 2"),
+        inGame(offsetof(CGame, councilScreenPending), 1, 2, 1, "council screen pending 2"),
+        inGame(offsetof(CGame, gatheringPending), 1, 2, 1, "gathering pending 2"),
+        inGame(offsetof(CGame, councilAgendaOpen), 1, 2, 1, "council agenda open 2"),
+        inGame(offsetof(CGame, gatheringRequested), 1, 2, 1, "gathering requested 2"),
+        inGame(offsetof(CGame, banquetOrganized), 1, 2, 1, "banquet organized 2"),
+        inGame(offsetof(CGame, reviewRequested), 1, 2, 1, "review requested 2"),
+        inGame(offsetof(CGame, budgetChanged), 1, 2, 1, "budget changed 2"),
+        // Difficulty 4 allows 4 changes a season.
+        inGame(offsetof(CGame, budgetChangesAllowed), 4, 9, 4, "budget changes allowed 9 outside 4..4"),
+        inGame(offsetof(CGame, riftsSealed), 1, 2, 1, "rifts sealed 2"),
+        inGame(offsetof(CGame, crewSkillElite), 4, 201, CREWSKILL_ELITE, "elite crew skill 201"),
+        inGame(offsetof(CGame, crewSkillVeteran), 4, 0, CREWSKILL_VETERAN, "veteran crew skill 0"),
+        inGame(offsetof(CGame, crewSkillRegular), 4, -50, CREWSKILL_REGULAR, "regular crew skill -50"),
+        inGame(offsetof(CGame, crewSkillGreen), 4, INT32_MAX, CREWSKILL_GREEN, "green crew skill"),
+        inGame(offsetof(CGame, crewSkillUntrained), 4, 11, CREWSKILL_UNTRAINED, "untrained crew skill 11"),
+        inGame(offsetof(CGame, sciencePerkUnlocked) + 3, 1, 2, 1, "science perks 3 is 2"),
+        inGame(offsetof(CGame, EMPIREPERK) + 10, 1, 255, 1, "empire perks 10 is 255"),
+        inGame(offsetof(CGame, personnelUnlocked) + 1, 1, 2, 1, "personnel unlocks 1 is 2"),
+        inGame(offsetof(CGame, modifierActive) + 5, 1, 2, 1, "active modifiers 5 is 2"),
+        inGame(offsetof(CGame, projectBoost) + 7, 1, 2, 1, "project boosts 7 is 2"),
+        inGame(offsetof(CGame, lawFlags) + 9, 1, 2, 1, "law flags 9 is 2"),
+        inGame(offsetof(CGame, amendmentsPassed) + 2, 1, 2, 1, "amendments 2 is 2"),
+        inGame(offsetof(CGame, projectState) + 4, 1, 4, PROJECTSTATE_COMPLETED, "project 4 state 4"),
+        inGame(offsetof(CGame, councilSpeech), 4, 3, COUNCILSPEECH_SUPERIOR, "council speech 3"),
+        inGame(offsetof(CGame, councilSpeech), 4, -1, COUNCILSPEECH_NONE, "council speech -1"),
+        inGame(offsetof(CGame, lastCourtEventKind), 4, 5, AUDIENCE_COURT_EVENT_KINDS, "last court audience 5"),
+        inGame(offsetof(CGame, courtDominantPersonality), 4, 1, TRAIT_COURAGEOUS, "dominant personality 1"),
+        inGame(offsetof(CGame, courtDominantPersonality), 4, 5, TRAIT_STUBBORN, "dominant personality 5"),
+        inGame(offsetof(CGame, royalMemberVisits), 4, 2, 1, "Royal House member visits 2"),
+        inRules(offsetof(CRules, customizedGame), 1, 2, 1, "customized-game flag 2"),
+        inRules(offsetof(CRules, coreRules) + 6, 1, 2, 1, "core rules 6 is 2"),
+        inRules(offsetof(CRules, extraRules) + 5, 1, 2, 1, "extra rules 5 is 2"),
+        inRules(offsetof(CRules, coronationLength), 4, 0, RULES_CORONATION_LENGTH, "coronation length 0"),
+        inRules(offsetof(CRules, victoryPointsReq), 4, -1, 0, "glorious achievements required -1"),
+        inRules(offsetof(CRules, victoryPointsReq), 4, 101, 100, "glorious achievements required 101"),
+        inOwner(offsetof(COwner, exists), 2, "owner 3 exists flag 2"),
+        inOwner(offsetof(COwner, aiActive), 2, "owner 3 computer turn flag 2"),
+        inOwner(offsetof(COwner, civilized), 2, "owner 3 civilized flag 2"),
+        inOwner(offsetof(COwner, majorRace), 2, "owner 3 major race flag 2"),
+        inOwner(offsetof(COwner, minorRace), 2, "owner 3 minor race flag 2"),
+        inOwner(offsetof(COwner, civilizedFlag), 2, "owner 3 civilized owner flag 2"),
+        inOwner(offsetof(COwner, keepAlive), 2, "owner 3 survives without planets 2"),
+        inOwner(offsetof(COwner, ownerFlag1108), 2, "owner 3 owner flag 1108 2"),
+        inOwner(offsetof(COwner, ownerFlag1109), 2, "owner 3 owner flag 1109 2"),
+        inOwner(offsetof(COwner, crestFixedColours), 2, "owner 3 fixed crest colours 2"),
+        inPlanet(offsetof(CPlanet, systemKind), 2, SYSTEMKIND_SPECIAL, "system kind: planet 5 kind 2"),
+        inPlanet(offsetof(CPlanet, starColour), 7, STAR_BLUE, "planet 5 star colour 7"),
+        inPlanet(offsetof(CPlanet, moon), 2, 1, "planet 5 moon 2"),
+        inPlanet(offsetof(CPlanet, explored), 2, 1, "planet 5 explored flag 2"),
+        inPlanet(offsetof(CPlanet, recon), 2, 1, "planet 5 recon flag 2"),
+        inPlanet(offsetof(CPlanet, claimed), 2, 1, "planet 5 claimed flag 2"),
+        inPlanet(offsetof(CPlanet, colonized), 2, 1, "planet 5 colonized flag 2"),
+        inPlanet(offsetof(CPlanet, alienFortress), 2, 1, "planet 5 alien fortress 2"),
+        inPlanet(offsetof(CPlanet, coreWorld), 2, 1, "planet 5 core world flag 2"),
+        inPlanet(offsetof(CPlanet, megalopolis), 2, 1, "planet 5 megalopolis flag 2"),
+        inRace(offsetof(CPop, exists), "race 4 exists flag 2"),
+        inRace(offsetof(CPop, classFlags) + 1, "race 4 class flags 1 is 2"),
+    };
+    const auto forge = [&](const CHeldCase& c, int32_t value) {
+        std::vector<uint8_t> bytes = good;
+        const size_t where = at(c.block, c.head, c.recordSize, c.record, c.field);
+        if (c.size == 1)
+            bytes[where] = static_cast<uint8_t>(value);
+        else
+            put<int32_t>(bytes, where, value);
+        return saveTestResealed(bytes);
+    };
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(good)));
+    for (const CHeldCase& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + ": " + c.reason);
+        const uint64_t before = saveTestGameHash();
+        logResetRun();
+        EXPECT_EQ(GAMELOAD_BAD_VALUE, loadBytes(forge(c, c.forged)));
+        EXPECT_TRUE(logged(c.reason)) << "the refusal does not name \"" << c.reason << "\"";
+        EXPECT_EQ(before, saveTestGameHash()) << "the running game changed";
+        EXPECT_EQ(GAMELOAD_OK, loadBytes(forge(c, c.held))) << "the value play holds it at: " << c.held;
     }
 }

@@ -322,3 +322,53 @@ TEST_F(SaveLoadTest, HousesAndPersonsSurviveSaveAndLoad)
     endTurn();
     EXPECT_EQ(courtCheckInvariants(), "");
 }
+
+TEST_F(SaveLoadTest, ASecondLoadAndALoadAfterANewGamePlayOnAsASingleLoad)
+{
+    CAutoplaySetup setup;
+    setup.seed = 808u;
+    setup.galaxySize = 2;
+    setup.gameMode = 3;
+    setup.empireAge = EMPIREAGE_OLD;
+    CAutoplay maker(5u);
+    ASSERT_TRUE(maker.newGame(setup));
+    maker.play(12);
+    const std::vector<uint8_t> saved = maker.save();
+    const uint32_t policy = maker.policyState();
+    constexpr int32_t TURNS = 8;
+    constexpr uint32_t DICE = 31u;
+    // The page of a load names every category it files, as a draw would.
+    const auto categoriesUnnamed = [] {
+        reportPage.defineCategories();
+        int32_t unnamed = 0;
+        for (int32_t c = 0; c < REPORT_CATEGORY_NAMED; ++c) unnamed += reportPage.categories[c].name.empty() ? 1 : 0;
+        return unnamed;
+    };
+    // Plays on from the load with the same dice and decisions; the save at the end.
+    const auto playOn = [&] {
+        EXPECT_EQ(categoriesUnnamed(), 0);
+        CAutoplay driver(0u);
+        driver.setPolicyState(policy);
+        randomSetSeed(DICE);
+        driver.play(TURNS);
+        return autoplayComparableSave(driver.save());
+    };
+
+    // A single load, in a state as at the program's start.
+    CAutoplay first(0u);
+    ASSERT_TRUE(first.load(saved));
+    const std::vector<uint8_t> single = playOn();
+    // Loaded again over the game played on from the first load.
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saved));
+    EXPECT_EQ(saveTestDifferences(single, playOn()), "") << "a second load";
+    // Loaded over a new game of another set-up, played a few turns.
+    CAutoplaySetup other;
+    other.seed = 99u;
+    other.galaxySize = 1;
+    other.difficulty = 8;
+    CAutoplay another(3u);
+    ASSERT_TRUE(another.newGame(other));
+    another.play(3);
+    ASSERT_EQ(GAMELOAD_OK, loadBytes(saved));
+    EXPECT_EQ(saveTestDifferences(single, playOn()), "") << "a load after a new game";
+}

@@ -75,6 +75,15 @@ protected:
         appInstallHooks();
         folders().writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders().gameFolder() + "tmp");
+        programStart();
+        randomSetSeed(4242);
+        galaxySize = 1;
+        newGame();
+        layoutGuardInstall();
+    }
+    /** The game and the in-game frame as the program starts them, in the in-game state. */
+    static void programStart()
+    {
         gameStateResetAll();
         gameRulesStartup();
         ingameResetAll();
@@ -84,10 +93,6 @@ protected:
         mapResetView();
         appState = APPSTATE_INGAME;
         appScreenEntered = 0;
-        randomSetSeed(4242);
-        galaxySize = 1;
-        newGame();
-        layoutGuardInstall();
     }
     void TearDown() override
     {
