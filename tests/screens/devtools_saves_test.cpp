@@ -483,16 +483,22 @@ TEST_F(DevToolsSavesTest, CourtAndLaws)
 
 TEST_F(DevToolsSavesTest, HousesAndCouncil)
 {
-    pressEvery({"house", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3, nullptr},
-               {{"Issue honorary titles", DEVSAVES_MANY},
-                adds("Heraldic Bureau end turn x30", heraldicBureauTurn),
-                adds("Add wealth (all houses)",
-                     [] {
-                         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houseAddWealth(h, 100000);
-                     }),
-                {"Add secrets (all houses)", DEVSAVES_MANY},
-                {"Add grudges (all houses)", DEVSAVES_MANY},
-                {"Add pol.agendas (this houses)"}});
+    std::vector<CDevButton> house = {{"Issue honorary titles", DEVSAVES_MANY},
+                                     adds("Heraldic Bureau end turn x30", heraldicBureauTurn),
+                                     adds("Add wealth (all houses)",
+                                          [] {
+                                              for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houseAddWealth(h, 100000);
+                                          }),
+                                     {"Add secrets (all houses)", DEVSAVES_MANY},
+                                     {"Add grudges (all houses)", DEVSAVES_MANY},
+                                     {"Add pol.agendas (this houses)"}};
+    pressEvery({"house", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3, nullptr}, house);
+    // A member's card adds no button of its own: the house's are under it, pressed above.
+    for (CDevButton& b : house) b.presses = 0;
+    const int32_t head = houses[3].head;
+    pressEvery({"house member card", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3,
+                [=] { politicsScreens.houseSelectedMember = head; }},
+               house);
     pressEvery({"council", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0, nullptr},
                {{"Core all (2 jumps)"},
                 {"Core all (3 jumps)"},
@@ -768,4 +774,19 @@ TEST_F(DevToolsSavesTest, TheAudiencesDeveloperOptions)
     audienceDev = CAudienceDevSwitches();
     endTurn();
     expectSaveLoads("the turn after the options");
+}
+
+// [SECTION] The screens without developer buttons (a button added to one needs its case)
+
+TEST_F(DevToolsSavesTest, ScreensWithoutDeveloperButtons)
+{
+    const CDevView views[] = {
+        {"ministries", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, nullptr},
+        {"empire summary", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY, 0, nullptr},
+        {"finances", INGAME_SCREEN_FINANCES, 0, 0, nullptr},
+        {"high command", INGAME_SCREEN_MILITARY, 13, 0, nullptr},
+        {"tasks", INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY, 0, nullptr},
+        {"list of planets", INGAME_SCREEN_PLANET_LIST, 0, 0, nullptr},
+    };
+    for (const CDevView& v : views) pressEvery(v, {});
 }
