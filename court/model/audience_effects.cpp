@@ -61,13 +61,6 @@ CPersonnel* subjectOf(const CAudience& rec, int32_t code)
     return &personnel[static_cast<size_t>(rec.iPerson)];
 }
 
-/** Adds to the relations bonus from events of both records of the pair (a, b). */
-void relationsAdd(int32_t a, int32_t b, int32_t amount)
-{
-    addSat(diplomacy[a][b].relationsBonusFromEvents, amount);
-    addSat(diplomacy[b][a].relationsBonusFromEvents, amount);
-}
-
 /** Every active race of the kind (major or minor) other than the Empire. */
 template <typename F>
 void forRaces(bool major, F f)
@@ -400,20 +393,20 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_POLITICALMARRIAGE: addSat(game.politicalMarriages, 1); return;
     case AE_RELATIONS_CHANCE:
         if (!ownerOk(a, code) || dice.range(1, 100) > b) return;
-        relationsAdd(a, OWNER_EMPIRE, c);
+        diplomacyRelationsBonusAdd(a, OWNER_EMPIRE, c);
         diplomacyRecomputeEmpireRelations();
         logNotice("Audience: #%d relationsBonusFromEvents %+d\n", a, c);
         return;
     case AE_RELATIONS_MAJOR:
     case AE_RELATIONS_MINOR:
-        forRaces(code == AE_RELATIONS_MAJOR, [a](int32_t o) { relationsAdd(o, OWNER_EMPIRE, a); });
+        forRaces(code == AE_RELATIONS_MAJOR, [a](int32_t o) { diplomacyRelationsBonusAdd(o, OWNER_EMPIRE, a); });
         diplomacyRecomputeEmpireRelations();
         return;
     case AE_RELATIONS_OTHERS_CHANCE: {
         if (!ownerOk(a, code) || dice.range(1, 100) > b) return;
         const int32_t last = ownerCount < OWNER_SLOTS ? ownerCount : OWNER_SLOTS;
         for (int32_t o = OWNER_EMPIRE + 1; o < last; ++o)
-            if (o != a && owners[o].civilized) relationsAdd(a, o, c);
+            if (o != a && owners[o].civilized) diplomacyRelationsBonusAdd(a, o, c);
         diplomacyRecomputeEmpireRelations();
         return;
     }

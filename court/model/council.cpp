@@ -508,8 +508,8 @@ bool councilCallOnFavors(int32_t house)
     CHouse& h = houses[house];
     game.focusPoints -= static_cast<float>(councilFavorCost(house));
     h.attributes[HOUSEATTR_FAVORS] -= 1;
-    h.billVoteBonus = addSat(h.billVoteBonus, COUNCIL_FAVOR_BILL_BONUS);
-    h.amendmentVoteBonus = addSat(h.amendmentVoteBonus, COUNCIL_FAVOR_AMENDMENT_BONUS);
+    h.billVoteBonus = addSatWithin(h.billVoteBonus, COUNCIL_FAVOR_BILL_BONUS, COUNCIL_VOTE_BONUS_MAX);
+    h.amendmentVoteBonus = addSatWithin(h.amendmentVoteBonus, COUNCIL_FAVOR_AMENDMENT_BONUS, COUNCIL_VOTE_BONUS_MAX);
     councilPersuadedCopyRoyal();
     return true;
 }

@@ -54,7 +54,8 @@ constexpr int32_t COUNCIL_FAVOR_BILL_BONUS = 40;
 constexpr int32_t COUNCIL_FAVOR_AMENDMENT_BONUS = 20;
 /** Highest vote bonus a house can hold: the bonuses grow only by favors called in (the
  *  bill bonus is spent at every gathering, the amendment bonus when an amendment passes),
- *  far below this in any game. */
+ *  far below this in any game, and by the developer's "Boost Bonus Vote Chance"; both
+ *  stop here. */
 constexpr int32_t COUNCIL_VOTE_BONUS_MAX = 1000000;
 
 /** The agenda's draws: two desirable and two undesirable bills. */

@@ -20,6 +20,7 @@
 #include "game/model/invariants.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "game/model/save_stream.h"
 
 namespace {
@@ -185,11 +186,14 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
 }
 
 /** The audience days' counters: at most one audience day a turn, those of the season
- *  among them; the noble visits and house-politics audiences so far. */
+ *  among them, and ahead of each day at most the numbers the developer's council tools
+ *  skip to the next council day (COUNCIL_DAY_EVERY - 1); the noble visits and
+ *  house-politics audiences so far. */
 std::string audienceCountersBroken(const CGameRecordsView& records)
 {
     const CGame& g = *records.game;
-    if (g.audienceNumber < 0 || g.audienceNumber > g.turn || g.seasonAudience < 0 ||
+    const int64_t numberMax = static_cast<int64_t>(COUNCIL_DAY_EVERY) * g.turn + COUNCIL_DAY_EVERY - 1;
+    if (g.audienceNumber < 0 || g.audienceNumber > numberMax || g.seasonAudience < 0 ||
         g.seasonAudience > g.audienceNumber)
         return stateCheckFailed("audience days", "%d held by turn %d, %d of them this season", g.audienceNumber, g.turn,
                                 g.seasonAudience);

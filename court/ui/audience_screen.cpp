@@ -25,6 +25,7 @@
 #include "gui/progress.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
+#include "menus/model/dev_cheats.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -375,16 +376,10 @@ void audienceDrawDevPanel()
             houseAverageIncomeTimes(1.0f));
     tNewLine();
     char label[64];
-    std::snprintf(label, sizeof(label), "Audience next turn (%d)", game.nextAudienceTurn - game.turn);
-    if (guiButtonId9Auto(label)) game.nextAudienceTurn = game.turn + 1;
-    if (guiButtonId9Auto("Audience each turn (frequency=1)")) {
-        rules.audienceFrequency = 1;
-        game.nextAudienceTurn = game.turn + 1;
-    }
-    if (guiButtonId9Auto("Audience each turn (frequency=3)")) {
-        rules.audienceFrequency = 3;
-        game.nextAudienceTurn = game.turn + 1;
-    }
+    std::snprintf(label, sizeof(label), "Audience next turn (%d)", devTurnsToNextAudience());
+    if (guiButtonId9Auto(label)) devCheatAudienceNextTurn();
+    if (guiButtonId9Auto("Audience each turn (frequency=1)")) devCheatAudienceEvery(AUDIENCEFREQUENCY_EVERY_TURN);
+    if (guiButtonId9Auto("Audience each turn (frequency=3)")) devCheatAudienceEvery(AUDIENCEFREQUENCY_THIRD_TURN);
     if (guiButtonId9Auto("DevPanel (Audience)")) {
         inGameScreenId = 97;
         inGameSubTab = 6;

@@ -15,6 +15,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/ui/ingame_util.h"
@@ -45,6 +46,10 @@ constexpr int32_t ROW_STEP_MIN = 48;
 constexpr int32_t COLUMN_STEP = 120;
 /** Colour of the "Uncontroversial" and the doubled-votes notes. */
 constexpr int32_t COLID_NOTE = 7;
+/** What "Add RoyalPts" adds to the focus points, and "Boost Bonus Vote Chance" to both
+ *  vote bonuses of every house. */
+constexpr float DEV_ROYAL_POINTS = 100.0f;
+constexpr int32_t DEV_VOTE_BONUS = 100;
 
 /** The bill groups: heading, tooltip, and the types they hold. */
 struct CBillGroup {
@@ -281,15 +286,17 @@ void councilDevPanel()
     }
     if (guiButtonId9Auto("Move Audience Number to Council"))
         while (!audienceIsCouncilDay(game.audienceNumber)) game.audienceNumber++;
-    if (guiButtonId9Auto("Add RoyalPts")) game.focusPoints += 100.0f;
+    if (guiButtonId9Auto("Add RoyalPts"))
+        game.focusPoints = floatAddSat(game.focusPoints, DEV_ROYAL_POINTS, STATEFLOAT_STOCK_LIMIT);
     if (guiButtonId9Auto("Add favors"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
             houses[h].attributes[HOUSEATTR_FAVORS] = addSat(houses[h].attributes[HOUSEATTR_FAVORS], randomRange(1, 5));
     guiNextLine();
     if (guiButtonId9Auto("Boost Bonus Vote Chance"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-            houses[h].billVoteBonus = addSat(houses[h].billVoteBonus, 100);
-            houses[h].amendmentVoteBonus = addSat(houses[h].amendmentVoteBonus, 100);
+            houses[h].billVoteBonus = addSatWithin(houses[h].billVoteBonus, DEV_VOTE_BONUS, COUNCIL_VOTE_BONUS_MAX);
+            houses[h].amendmentVoteBonus =
+                addSatWithin(houses[h].amendmentVoteBonus, DEV_VOTE_BONUS, COUNCIL_VOTE_BONUS_MAX);
         }
     if (guiButtonId9Auto("Randomized votes bonus"))
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {

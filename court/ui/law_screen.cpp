@@ -13,6 +13,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/ui/ingame.h"
@@ -54,6 +55,8 @@ constexpr int32_t ID_REFORMS = 30;
 constexpr int32_t ID_INITIATE = 40;
 constexpr int32_t ID_UP = 50;
 constexpr int32_t ID_DOWN = 60;
+/** What "[dev] Legisl. Pts+" adds to the legislation points. */
+constexpr float DEV_LEGISLATION_POINTS = 1000.0f;
 /** Colours: highlights, and the progress of a reform. */
 constexpr int32_t COLID_HIGHLIGHT = 7;
 constexpr int32_t COLID_PROGRESS = 9;
@@ -228,7 +231,8 @@ void lawTree(const IWindowRect& w, int32_t areaW)
     legislationLine(w.x + 10, w.bottom - 22);
     if (!devMiniCheatPanel(false)) return;
     if (guiButtonId9Auto("[dev] Randomize Laws")) lawGenerate();
-    if (guiButtonId9Auto("[dev] Legisl. Pts+")) game.legislation += 1000.0f;
+    if (guiButtonId9Auto("[dev] Legisl. Pts+"))
+        game.legislation = floatAddSat(game.legislation, DEV_LEGISLATION_POINTS, STATEFLOAT_STOCK_LIMIT);
     if (!devSwitchOn(DEVSWITCH_ALL_SEEING_EYE) && guiButtonId9Auto("[dev] See all")) devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE);
 }
 

@@ -57,6 +57,8 @@ constexpr const char* REFINERY_ICON = "data/images/building/mineralsprocessor48.
 constexpr int32_t ID_INVEST = 1500;
 constexpr int32_t ID_PROJECT = 1600;
 constexpr int32_t ID_DEV = 1590;
+/** What "Processors/Refineries tech up" adds to the two limits and their defaults. */
+constexpr int32_t DEV_PROCESSORS_STEP = 10;
 /** Project rows. */
 constexpr int32_t PROJECT_ROW_PITCH = 45;
 constexpr int32_t PROJECT_ROW_H = 42;
@@ -515,8 +517,9 @@ void economyTab()
             if (guiButtonAuto(ID_DEV + 1, "- Minerals")) empire.refinedMinerals = std::max(0, empire.refinedMinerals - 1000);
             if (guiButtonAuto(ID_DEV + 2, "Processors/Refineries tech up")) {
                 for (int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX}) {
-                    empire.OSTAT[s] += 10;
-                    empire.OSTATDefault[s] += 10;
+                    empire.OSTAT[s] = addSat(empire.OSTAT[s], DEV_PROCESSORS_STEP);
+                    empire.OSTATDefault[s] =
+                        addSatWithin(empire.OSTATDefault[s], DEV_PROCESSORS_STEP, BONUSTABLE_DEFAULT_LIMIT);
                 }
             }
         } else {

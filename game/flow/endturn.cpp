@@ -378,7 +378,9 @@ void endTurn()
     endTurnTimes.clear();
     if (endTurnVerbose) logNotice("[endturn] Begin (turn %d)\n", game.turn);
     endTurnStep("reportsClear", [] { reportsClear(); });
-    ++game.turn;
+    // The calendar stops at the last turn a game counts: beyond any game, below every
+    // limit of the counters that count from the turn.
+    if (game.turn < GAME_TURN_MAX) ++game.turn;
     std::memset(&game.turnCounters, 0, sizeof(game.turnCounters));
     if (game.audiencePending) {
         endTurnStep("audienceResolveAll", [] { audienceResolveAll(); });

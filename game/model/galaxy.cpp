@@ -111,15 +111,7 @@ void clearLinks(int32_t count) {
 
 /** Builds every lane list from the enabled link slots, in slot order. */
 void buildLaneLists(int32_t count) {
-  for (int32_t i = 0; i < count; i++) {
-    CPlanet& p = planets[i];
-    int32_t lanes = 0;
-    std::memset(p.lanes, 0, sizeof(p.lanes));
-    for (int32_t s = 0; s < GALAXY_LINK_SLOTS; s++) {
-      if (p.laneSlots[s] != 0 && p.laneEnabled[s] != 0) p.lanes[lanes++] = p.laneSlots[s];
-    }
-    p.laneCount = static_cast<uint8_t>(lanes);
-  }
+  for (int32_t i = 0; i < count; i++) genStarmapBuildLaneList(planets[i]);
 }
 
 }  // namespace

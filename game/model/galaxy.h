@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdint>
 
+struct CPlanet;
+
 // [SECTION] Settings and constants
 
 /** Galaxy centre in map units; read by generation, the lane pruning and everything that
@@ -69,8 +71,12 @@ void genStarmapAddLinks(int32_t minimum);
 void genStarmapConnectOrphaned();
 /** Developer pass: random extra links between near planets. */
 void genStarmapConnectNear();
-/** Developer pass: moves enabled links to the front of the slots and recounts the lanes. */
+/** Developer pass: moves enabled links to the front of the slots and rebuilds the lanes
+ *  from them (genStarmapBuildLaneList), so that the lane count never counts more lanes
+ *  than the list holds. */
 void genStarmapTidy();
+/** The planet's lane list and count rebuilt from its enabled link slots, in slot order. */
+void genStarmapBuildLaneList(CPlanet& p);
 
 // [SECTION] Searches
 

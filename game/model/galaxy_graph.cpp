@@ -255,7 +255,7 @@ void genStarmapConnectNear() {
   }
 }
 
-/** Moves the enabled links to the front of the slots and recounts the lanes. */
+/** Moves the enabled links to the front of the slots and rebuilds the lanes. */
 void genStarmapTidy() {
   for (int32_t i = 1; i < graphPlanetCount(); i++) {
     CPlanet& p = planets[i];
@@ -272,12 +272,18 @@ void genStarmapTidy() {
       std::swap(p.laneSlots[s], p.laneSlots[last]);
       std::swap(p.laneEnabled[s], p.laneEnabled[last]);
     }
-    int32_t lanes = 0;
-    for (int32_t s = 0; s < GALAXY_LINK_SLOTS; s++) {
-      if (p.laneSlots[s] != 0 && p.laneEnabled[s] != 0) lanes++;
-    }
-    p.laneCount = static_cast<uint8_t>(lanes);
+    genStarmapBuildLaneList(p);
   }
+}
+
+/** The lane list from the enabled slots. */
+void genStarmapBuildLaneList(CPlanet& p) {
+  int32_t lanes = 0;
+  std::fill(std::begin(p.lanes), std::end(p.lanes), 0);
+  for (int32_t s = 0; s < GALAXY_LINK_SLOTS; s++) {
+    if (p.laneSlots[s] != 0 && p.laneEnabled[s] != 0) p.lanes[lanes++] = p.laneSlots[s];
+  }
+  p.laneCount = static_cast<uint8_t>(lanes);
 }
 
 // [SECTION] Searches

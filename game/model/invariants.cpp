@@ -17,9 +17,6 @@ namespace {
 /** Communication bands: 1 perfect .. 5 none. */
 constexpr int32_t INVARIANT_COMMBAND_FIRST = 1;
 constexpr int32_t INVARIANT_COMMBAND_LAST = 5;
-/** Beyond the turns of any game (the counters that count from the turn stay far from
- *  their limits below it). */
-constexpr int32_t INVARIANT_TURN_MAX = 1000000;
 /** A planet's position: the galaxy is drawn within 990 map units of its centre at 0, 0;
  *  the star map's sums and products on positions stay far from the int32 limit below this. */
 constexpr int32_t INVARIANT_POSITION_LIMIT = 100000;
@@ -57,8 +54,6 @@ constexpr float INVARIANT_DEVELOPMENT_MAX = 5.0f;
 constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
 /** Culture shares: fractions of a planet's people. */
 constexpr float INVARIANT_SHARE_MAX = 1.0f;
-/** The owners' cultural power (0; the developer's aliens screen adds one a click). */
-constexpr float INVARIANT_CULTURAL_POWER_MAX = 1.0e6f;
 /** The glorious achievements there are (one slot of the game record each). */
 constexpr int32_t INVARIANT_ACHIEVEMENTS = static_cast<int32_t>(sizeof(CGame::victorySlots) / sizeof(CVictorySlot));
 
@@ -264,7 +259,7 @@ std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
         "owner numbers", "owner", o,
         {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
          {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
-         {"cultural power", ow.culturalPower, 0.0f, INVARIANT_CULTURAL_POWER_MAX}});
+         {"cultural power", ow.culturalPower, 0.0f, STATEFLOAT_CULTURAL_POWER_MAX}});
 }
 
 /** The invariants of one owner in play (owners 1..30). */
@@ -421,8 +416,8 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
         return stateCheckFailed("dynasty names", "the dynasty or ruler name without its end");
     if (g.seed < GAMESEED_MIN || g.seed > GAMESEED_MAX)
         return stateCheckFailed("game seed", "%d outside %d..%d", g.seed, GAMESEED_MIN, GAMESEED_MAX);
-    if (g.turn < 0 || g.turn > INVARIANT_TURN_MAX)
-        return stateCheckFailed("turn", "%d outside 0..%d", g.turn, INVARIANT_TURN_MAX);
+    if (g.turn < 0 || g.turn > GAME_TURN_MAX)
+        return stateCheckFailed("turn", "%d outside 0..%d", g.turn, GAME_TURN_MAX);
     std::string held = gameHeldValuesBroken(g);
     if (held.empty() && records.rules != nullptr) held = rulesHeldValuesBroken(*records.rules);
     if (!held.empty()) return held;
@@ -431,9 +426,9 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
             return stateCheckFailed("bonus tables", "game default %d of %d", k, g.GBONUSDefault[k]);
     if (records.rules != nullptr) {
         const int32_t frequency = records.rules->audienceFrequency;
-        if (frequency < AUDIENCEFREQUENCY_QUICK || frequency > AUDIENCEFREQUENCY_LONG)
+        if (frequency < AUDIENCEFREQUENCY_EVERY_TURN || frequency > AUDIENCEFREQUENCY_LONG)
             return stateCheckFailed("audience frequency", "every %d turns outside %d..%d", frequency,
-                                    AUDIENCEFREQUENCY_QUICK, AUDIENCEFREQUENCY_LONG);
+                                    AUDIENCEFREQUENCY_EVERY_TURN, AUDIENCEFREQUENCY_LONG);
     }
     return gameFloatsBroken(g);
 }

@@ -55,6 +55,10 @@ constexpr float STATEFLOAT_STOCK_LIMIT = 1.0e7f;
  *  300 (7.7e9). */
 constexpr float STATEFLOAT_REBEL_POINTS_LIMIT = 1.0e10f;
 
+/** The owners' cultural power: 0 in play; the developer's aliens screen adds one a press
+ *  and stops here. */
+constexpr float STATEFLOAT_CULTURAL_POWER_MAX = 1.0e6f;
+
 /** A saved float, its name and the range the game keeps it in. */
 struct CStateFloat {
     const char* name;

@@ -214,6 +214,14 @@ constexpr int32_t GAMESPEED_LONG = 3;
 constexpr int32_t AUDIENCEFREQUENCY_QUICK = 10;
 constexpr int32_t AUDIENCEFREQUENCY_STANDARD = 12;
 constexpr int32_t AUDIENCEFREQUENCY_LONG = 14;
+/** The developer tools' audience days: every turn, and every third turn (the audience
+ *  room's developer strip). A game's frequency lies within EVERY_TURN..LONG. */
+constexpr int32_t AUDIENCEFREQUENCY_EVERY_TURN = 1;
+constexpr int32_t AUDIENCEFREQUENCY_THIRD_TURN = 3;
+/** The last turn a game counts (CGame::turn), beyond the turns of any game: the
+ *  counters that count from the turn stay far from their limits below it. The end of
+ *  turn and the developer's "+100 turns" stop here. */
+constexpr int32_t GAME_TURN_MAX = 1000000;
 
 /** The game seed a new game draws (CGame::seed). */
 constexpr int32_t GAMESEED_MIN = 1;

@@ -41,9 +41,9 @@ const char* gameModeGetName(int32_t mode) {
     return buffer;
 }
 
-/** True when n modulo 4 (truncated) is 3. */
+/** True when n modulo COUNCIL_DAY_EVERY (truncated) is the period's last day. */
 bool audienceIsCouncilDay(int32_t n) {
-    return n % 4 == 3;
+    return n % COUNCIL_DAY_EVERY == COUNCIL_DAY_EVERY - 1;
 }
 
 /** The smaller of 3 x (10 + centralization) and half the Empire's planets. */

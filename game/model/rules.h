@@ -28,6 +28,14 @@ inline int32_t clampToInt32(int64_t v)
 /** a + b saturated at the int32 range. */
 inline int32_t addSat(int32_t a, int64_t b) { return clampToInt32(static_cast<int64_t>(a) + b); }
 
+/** a + b kept within -limit..limit (limit at least 0): the int counterpart of floatAddSat
+ *  below, for the values a tool adds to and the check of the game state bounds. */
+inline int32_t addSatWithin(int32_t a, int64_t b, int32_t limit)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(sum > limit ? limit : (sum < -static_cast<int64_t>(limit) ? -limit : sum));
+}
+
 /** a x b saturated at the int32 range. */
 inline int32_t mulSat(int32_t a, int32_t b) { return clampToInt32(static_cast<int64_t>(a) * b); }
 
@@ -48,7 +56,9 @@ inline float floatAddSat(float v, double delta, float limit)
 /** Translated name of a game mode 1..4; any other value gives "GameMode:%d" in one
  *  shared buffer that the next such call overwrites. */
 const char* gameModeGetName(int32_t mode);
-/** True when the remainder of n divided by 4 (truncated) is 3. */
+/** Audience days per council day: every fourth audience day is one. */
+constexpr int32_t COUNCIL_DAY_EVERY = 4;
+/** True when the remainder of n divided by COUNCIL_DAY_EVERY (truncated) is 3. */
 bool audienceIsCouncilDay(int32_t n);
 /** Core worlds allowed per point of centralization (and per 10 below it). */
 constexpr int32_t CORE_WORLDS_PER_CENTRALIZATION = 3;

@@ -9,6 +9,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/engine.h"
 #include "engine/core/ini.h"
+#include "engine/core/log.h"
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -28,6 +29,8 @@ constexpr int32_t DEVCHEAT_WEAPONS = 10;
 constexpr int32_t DEVCHEAT_RESEARCH_POINTS = 5000;
 /** Rebel power of "Rebel power +" and "-". */
 constexpr int32_t DEVCHEAT_REBEL_POWER = 10000;
+/** Turns of "+100 turns (counter only)". */
+constexpr int32_t DEVCHEAT_TURNS = 100;
 /** Storyline progress of "Progress all storylines". */
 constexpr float DEVCHEAT_STORYLINE_PROGRESS = 10000.0f;
 /** "Get (own) and colonize ALL planets": forces of kinds 0 and 2, ground forces. */
@@ -127,15 +130,25 @@ void devCheatProgressStorylines() { storylineAddProgressAll(DEVCHEAT_STORYLINE_P
 /** An audience day next turn. */
 void devCheatAudienceNextTurn() { game.nextAudienceTurn = saturatingAdd(game.turn, 1); }
 
-/** An audience day every turn. */
-void devCheatAudienceEachTurn()
+/** Audience days from the next turn on, every frequency turns. */
+void devCheatAudienceEvery(int32_t frequency)
 {
+    if (frequency < AUDIENCEFREQUENCY_EVERY_TURN || frequency > AUDIENCEFREQUENCY_LONG) {
+        logError("devCheatAudienceEvery: frequency %d outside %d..%d\n", frequency, AUDIENCEFREQUENCY_EVERY_TURN,
+                 AUDIENCEFREQUENCY_LONG);
+        return;
+    }
     devCheatAudienceNextTurn();
-    rules.audienceFrequency = 1;
+    rules.audienceFrequency = frequency;
 }
 
 /** Turns until the next audience day. */
 int32_t devTurnsToNextAudience() { return saturatingAdd(game.nextAudienceTurn, -static_cast<int64_t>(game.turn)); }
+
+// [SECTION] Developer window
+
+/** The turn counter forward. */
+void devCheatAddTurns() { game.turn = std::min(saturatingAdd(game.turn, DEVCHEAT_TURNS), GAME_TURN_MAX); }
 
 // [SECTION] Tester tab
 

@@ -49,10 +49,18 @@ void devCheatMakeAllCore();
 void devCheatProgressStorylines();
 /** "Audience next turn (%d)": the next audience day is the next turn. */
 void devCheatAudienceNextTurn();
-/** "Audience each turn (frequency=1)": the same, and an audience day every turn. */
-void devCheatAudienceEachTurn();
+/** "Audience each turn (frequency=1)" (AUDIENCEFREQUENCY_EVERY_TURN) and the audience
+ *  room's "Audience each turn (frequency=3)" (AUDIENCEFREQUENCY_THIRD_TURN): the next
+ *  audience day is the next turn, then one every frequency turns. A frequency outside
+ *  AUDIENCEFREQUENCY_EVERY_TURN..AUDIENCEFREQUENCY_LONG is logged and changes nothing. */
+void devCheatAudienceEvery(int32_t frequency);
 /** Turns until the next audience day (the "%d" of "Audience next turn (%d)"). */
 int32_t devTurnsToNextAudience();
+
+// [SECTION] Developer window, section "Control"
+
+/** "+100 turns (counter only)": the turn number + 100, stopping at GAME_TURN_MAX. */
+void devCheatAddTurns();
 
 // [SECTION] Tester tab
 

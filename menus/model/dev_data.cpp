@@ -229,7 +229,7 @@ void devApplyCheatSwitches()
     const bool audienceOnly = devCheatSwitchOn(CHEATSWITCH_AUDIENCE_ONLY);
     if (audienceOnly) {
         game.nextAudienceTurn = game.turn;
-        rules.audienceFrequency = 1;
+        rules.audienceFrequency = AUDIENCEFREQUENCY_EVERY_TURN;
     }
     devCheatFlags.noAudience = devCheatSwitchOn(CHEATSWITCH_NO_AUDIENCE) ? 1 : 0;
     devCheatFlags.noEvents = devCheatSwitchOn(CHEATSWITCH_NO_EVENTS) ? 1 : 0;

@@ -181,7 +181,7 @@ void tabAudiences()
     char text[64];
     snprintf(text, sizeof text, "Audience next turn (%d)", devTurnsToNextAudience());
     if (devButton(text, nullptr)) devCheatAudienceNextTurn();
-    if (devButton("Audience each turn (frequency=1)", nullptr)) devCheatAudienceEachTurn();
+    if (devButton("Audience each turn (frequency=1)", nullptr)) devCheatAudienceEvery(AUDIENCEFREQUENCY_EVERY_TURN);
     tPrintf("Gamerules.audienceFrequency =%d\n", rules.audienceFrequency);
     scenarioDevPrintSchedule();
     // The events with their trigger buttons take the right half: one column is taller

@@ -252,7 +252,7 @@ void controlRight()
     ingameAutoEndTurn = guiCheckbox(box, ingameAutoEndTurn != 0) ? 1 : 0;
     tPrint(" Auto press EndTurn");
     guiNextLine();
-    if (devButton("+100 turns (counter only)", nullptr)) game.turn = game.turn > INT32_MAX - 100 ? INT32_MAX : game.turn + 100;
+    if (devButton("+100 turns (counter only)", nullptr)) devCheatAddTurns();
     if (devButton("NewGame", nullptr)) newGame();
     const bool over = devButton("GameOver (no HighScore)", nullptr);
     const bool won = devButton("Victory (no HighScore)", nullptr);

@@ -7,7 +7,9 @@
 
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
+#include "game/model/invariants.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/diplomacy.h"
 #include "military/model/high_command_actions.h"
 #include "military/model/military_services.h"
@@ -135,9 +137,15 @@ void aliensDevAddProgress(int32_t race)
 void aliensDevAddRelations(int32_t race)
 {
     if (!raceValid(race)) return;
-    for (CDiplomacy* d : {&diplomacy[OWNER_EMPIRE][race], &diplomacy[race][OWNER_EMPIRE]})
-        d->relationsBonusFromEvents = static_cast<int32_t>(
-            std::clamp<int64_t>(static_cast<int64_t>(d->relationsBonusFromEvents) + 50, INT32_MIN, INT32_MAX));
+    diplomacyRelationsBonusAdd(OWNER_EMPIRE, race, ALIENS_DEV_RELATIONS);
+}
+
+/** See aliens_actions.h. */
+void aliensDevAddCulturalPower(int32_t owner)
+{
+    if (owner < 0 || owner >= OWNER_SLOTS) return;
+    float& power = owners[owner].culturalPower;
+    power = floatAddSat(power, ALIENS_DEV_CULTURAL_POWER, STATEFLOAT_CULTURAL_POWER_MAX);
 }
 
 /** See aliens_actions.h. */

@@ -41,6 +41,11 @@ bool aliensSubsidizeEmbassy(int32_t race);
 
 // [SECTION] Developer actions
 
+/** What "[dev] Relations +50%" adds to the relations bonus from events, and what "Cultural
+ *  Power (+1.0)" adds to a race's cultural power. */
+constexpr int32_t ALIENS_DEV_RELATIONS = 50;
+constexpr float ALIENS_DEV_CULTURAL_POWER = 1.0f;
+
 /** Makes the race the Empire's protectorate: its planets become the Empire's with the
  *  race's autonomy, its troops there the Empire's, half its claims the Empire's. */
 void aliensDevMakeProtectorate(int32_t race);
@@ -48,8 +53,12 @@ void aliensDevMakeProtectorate(int32_t race);
 void aliensDevSetTribute(int32_t race, bool paying);
 /** +100 to the three progress meters of the race. */
 void aliensDevAddProgress(int32_t race);
-/** +50 to the relations bonus from events of both pairs between the Empire and the race. */
+/** +50 to the relations bonus from events of both pairs between the Empire and the race,
+ *  stopping at the relations a load accepts (DIPLOMACY_RELATIONS_LIMIT). */
 void aliensDevAddRelations(int32_t race);
+/** +1.0 to the race's cultural power (owner 0 and the Empire too: the developer panel
+ *  shows any owner), stopping at what a load accepts (STATEFLOAT_CULTURAL_POWER_MAX). */
+void aliensDevAddCulturalPower(int32_t owner);
 /** Signs (paying the treaty points, no checks) or cancels treaty 1..6 with the race, then
  *  the relations recompute. */
 void aliensDevSetTreaty(int32_t race, int32_t treaty, bool active, int32_t treatyPointCost);

@@ -284,6 +284,17 @@ void diplomacyProgressAdd(int32_t owner, int32_t meter, float amount)
     p = std::clamp(p + amount, -DIPLOMACY_PROGRESS_LIMIT, DIPLOMACY_PROGRESS_LIMIT);
 }
 
+/** Both records of the pair. */
+void diplomacyRelationsBonusAdd(int32_t a, int32_t b, int64_t amount)
+{
+    if (a < 0 || a >= OWNER_SLOTS || b < 0 || b >= OWNER_SLOTS) {
+        logError("diplomacyRelationsBonusAdd(%d, %d) - invalid owner - ABORTED\n", a, b);
+        return;
+    }
+    for (CDiplomacy* d : {&diplomacy[a][b], &diplomacy[b][a]})
+        d->relationsBonusFromEvents = addSatWithin(d->relationsBonusFromEvents, amount, DIPLOMACY_RELATIONS_LIMIT);
+}
+
 /** The progress step for every existing race: treaty negotiation, diplomatic influence,
  *  infiltration with its levels and perks, and treaty points while bordering the Empire. */
 void diplomacyRunEspionageWith(CDiceSource& dice)

@@ -44,7 +44,9 @@ constexpr int32_t DIPLOMACY_DESIRE_THRESHOLD = 20;
 constexpr float DIPLOMACY_PROGRESS_RATE = 0.05f;
 constexpr int32_t DIPLOMACY_LEVEL_STEP = 50;
 /** Beyond any relations percentage of a game (base relations, bonus from events): a few
- *  terms of tens, event bonuses that fade every audience day. */
+ *  terms of tens, event bonuses that fade every audience day. Every addition to the bonus
+ *  from events, the developer's "[dev] Relations +50%" included, stops here
+ *  (diplomacyRelationsBonusAdd). */
 constexpr int32_t DIPLOMACY_RELATIONS_LIMIT = 10000;
 /** Beyond what a progress meter reaches in any game: the meters move by a few points a
  *  turn, down as well as up (relations below -100 percent turn the progress back). Every

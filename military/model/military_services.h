@@ -102,6 +102,10 @@ void diplomacyRecomputeAll();
  *  game reaches (DIPLOMACY_PROGRESS_LIMIT either way): a meter a save brings near it can
  *  never leave what a load accepts. A bad owner or meter is logged and ignored. */
 void diplomacyProgressAdd(int32_t owner, int32_t meter, float amount);
+/** Adds to the relations bonus from events of both records of the pair a, b (owners
+ *  0..30), saturated at the relations a load accepts (DIPLOMACY_RELATIONS_LIMIT either
+ *  way). A bad owner is logged and ignored. */
+void diplomacyRelationsBonusAdd(int32_t a, int32_t b, int64_t amount);
 /** One step of the military turn: its name (as the end of turn's trace shows it) and call. */
 struct CMilitaryTurnStep {
     const char* name;

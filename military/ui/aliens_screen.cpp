@@ -33,6 +33,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/alien_ai.h"
+#include "military/model/aliens_actions.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 #include "military/model/squadrons.h"
@@ -774,7 +775,7 @@ void aliensDrawDevPanel()
     tPrintf("isActive: %d (owner)\n", o.aiActive);
     if (guiButtonAuto(ALIENS_ID_DEV_RESISTANCE_NONE, "Cultural Resistance (0%)")) o.culturalResistance = 0;
     if (guiButtonAuto(ALIENS_ID_DEV_RESISTANCE_HIGH, "Cultural Resistance (90%)")) o.culturalResistance = 90;
-    if (guiButtonAuto(ALIENS_ID_DEV_CULTURAL_POWER, "Cultural Power (+1.0)")) o.culturalPower += 1.0f;
+    if (guiButtonAuto(ALIENS_ID_DEV_CULTURAL_POWER, "Cultural Power (+1.0)")) aliensDevAddCulturalPower(race);
     guiNextLine();
     aiPrintBudget(race);
     tNewLine();

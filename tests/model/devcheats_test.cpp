@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "court/model/court_services.h"
+#include "game/flow/state_check.h"
 #include "game/model/galaxy.h"
 #include "game/model/report.h"
 #include "military/model/military_services.h"
@@ -66,6 +67,24 @@ TEST_F(DevCheatsTest, MoneyAndStocksSaturate)
     EXPECT_EQ(game.centralizationCounters[0], 11);
     devCheatCentralization(false);
     EXPECT_EQ(game.centralizationCounters[0], 12);
+}
+
+TEST_F(DevCheatsTest, TheTurnCounterStopsAtTheLastTurnAGameCounts)
+{
+    // "+100 turns" from 150 short of the last turn: 100, then the last turn, then no more;
+    // the turns played from there stay on it, and the game keeps what a load accepts.
+    game.turn = GAME_TURN_MAX - 150;
+    devCheatAddTurns();
+    EXPECT_EQ(game.turn, GAME_TURN_MAX - 50);
+    devCheatAddTurns();
+    EXPECT_EQ(game.turn, GAME_TURN_MAX);
+    devCheatAddTurns();
+    EXPECT_EQ(game.turn, GAME_TURN_MAX);
+    for (int32_t t = 0; t < 2; ++t) {
+        endTurn();
+        EXPECT_EQ(game.turn, GAME_TURN_MAX);
+        EXPECT_EQ(gameStateCheck(), "");
+    }
 }
 
 TEST_F(DevCheatsTest, RiftsActivatedThenDeactivatedAreNotSealed)
@@ -196,8 +215,17 @@ TEST_F(DevCheatsTest, AudienceTargetAndRuleControls)
     devCheatAudienceNextTurn();
     EXPECT_EQ(game.nextAudienceTurn, 41);
     rules.audienceFrequency = 12;
-    devCheatAudienceEachTurn();
+    devCheatAudienceEvery(AUDIENCEFREQUENCY_EVERY_TURN);
     EXPECT_EQ(rules.audienceFrequency, 1);
+    game.nextAudienceTurn = 46;
+    devCheatAudienceEvery(AUDIENCEFREQUENCY_THIRD_TURN);
+    EXPECT_EQ(rules.audienceFrequency, 3);
+    EXPECT_EQ(game.nextAudienceTurn, 41);
+    // A frequency no game holds is refused: nothing changes.
+    game.nextAudienceTurn = 46;
+    for (const int32_t bad : {0, 15, INT32_MIN}) devCheatAudienceEvery(bad);
+    EXPECT_EQ(rules.audienceFrequency, 3);
+    EXPECT_EQ(game.nextAudienceTurn, 46);
 
     devCheatRequireOneAchievement();
     EXPECT_EQ(rules.victoryPointsReq, 1);

@@ -95,6 +95,26 @@ TEST_F(DiplomacyTest, BonusFromEventsDecaysTowardZeroOnEveryAudienceDay)
     EXPECT_EQ(diplomacy[TEST_BUGS][TEST_RACE].relationsBonusFromEvents, -3);
 }
 
+TEST_F(DiplomacyTest, BonusFromEventsStopsAtWhatALoadAccepts)
+{
+    // Both records of the pair move together; from 30 short of either bound an addition
+    // of 50 stops at the bound, and a bad owner changes nothing.
+    const int32_t limit = DIPLOMACY_RELATIONS_LIMIT;
+    toEmpire().relationsBonusFromEvents = fromEmpire().relationsBonusFromEvents = limit - 30;
+    diplomacyRelationsBonusAdd(TEST_RACE, OWNER_EMPIRE, 20);
+    EXPECT_EQ(toEmpire().relationsBonusFromEvents, limit - 10);
+    EXPECT_EQ(fromEmpire().relationsBonusFromEvents, limit - 10);
+    diplomacyRelationsBonusAdd(OWNER_EMPIRE, TEST_RACE, 50);
+    EXPECT_EQ(toEmpire().relationsBonusFromEvents, limit);
+    EXPECT_EQ(fromEmpire().relationsBonusFromEvents, limit);
+    toEmpire().relationsBonusFromEvents = fromEmpire().relationsBonusFromEvents = 30 - limit;
+    diplomacyRelationsBonusAdd(TEST_RACE, OWNER_EMPIRE, INT32_MIN);
+    EXPECT_EQ(toEmpire().relationsBonusFromEvents, -limit);
+    EXPECT_EQ(fromEmpire().relationsBonusFromEvents, -limit);
+    for (const int32_t bad : {-1, OWNER_SLOTS}) diplomacyRelationsBonusAdd(bad, TEST_RACE, 50);
+    EXPECT_EQ(toEmpire().relationsBonusFromEvents, -limit);
+}
+
 // [SECTION] Relations and trade
 
 TEST_F(DiplomacyTest, TradeValueFromTreatiesAndConnectionsAndNoneAtWar)

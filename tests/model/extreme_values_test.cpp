@@ -198,14 +198,18 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
         EXPECT_EQ(councilVoteChanceNow(h, undesirable), r > 0 ? 0 : 100);
     }
 
-    // Calling on a house's favors adds to its vote bonuses: they stay at the top.
+    // Calling on a house's favors adds to its vote bonuses: they stop at the most a house
+    // holds (what a load accepts), from just below it and from the int32 top alike.
     game.councilAgendaOpen = 0;
     game.focusPoints = 1.0e6f;
-    houses[h].attributes[HOUSEATTR_FAVORS] = 1;
-    houses[h].billVoteBonus = houses[h].amendmentVoteBonus = INT32_MAX;
-    ASSERT_TRUE(councilCallOnFavors(h));
-    EXPECT_EQ(houses[h].billVoteBonus, INT32_MAX);
-    EXPECT_EQ(houses[h].amendmentVoteBonus, INT32_MAX);
+    for (const int32_t bonus : {COUNCIL_VOTE_BONUS_MAX - 10, INT32_MAX}) {
+        SCOPED_TRACE(bonus);
+        houses[h].attributes[HOUSEATTR_FAVORS] = 1;
+        houses[h].billVoteBonus = houses[h].amendmentVoteBonus = bonus;
+        ASSERT_TRUE(councilCallOnFavors(h));
+        EXPECT_EQ(houses[h].billVoteBonus, COUNCIL_VOTE_BONUS_MAX);
+        EXPECT_EQ(houses[h].amendmentVoteBonus, COUNCIL_VOTE_BONUS_MAX);
+    }
 
     // A rebellion is prolonged after 3 x the audience frequency + 1 turns: the top of the
     // range stays there, the bottom stays at the bottom.

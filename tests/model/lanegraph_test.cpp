@@ -272,6 +272,9 @@ TEST_F(LaneGraphTest, TidyMovesEnabledLinksToTheFront) {
   EXPECT_EQ(planets[3].laneSlots[0], 7);
   EXPECT_EQ(planets[3].laneEnabled[0], 1);
   EXPECT_EQ(planets[3].laneCount, 1);
+  // The lane list is the slots' (the game walks the list; a count past it walked planet 0).
+  EXPECT_EQ(planets[3].lanes[0], 7);
+  EXPECT_EQ(planets[3].lanes[1], 0);
   genStarmapDisableLink(3, 7);
   genStarmapTidy();
   EXPECT_EQ(planets[3].laneCount, 0);

@@ -21,6 +21,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "game/flow/state_check.h"
+#include "game/model/rules.h"
 #include "tests/model/save_test_support.h"
 
 namespace {
@@ -162,6 +163,11 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, focusPoints)), std::nanf("")); }},
         {"game", "audience days beyond the turns", GAMELOAD_BAD_VALUE, "audience days",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, audienceNumber)), INT32_MAX); }},
+        {"game", "audience days past what the council tools skip to", GAMELOAD_BAD_VALUE, "audience days",
+         [&](std::vector<uint8_t>& b) {
+             const int32_t turn = get<int32_t>(game_(offsetof(CGame, turn)));
+             put<int32_t>(b, game_(offsetof(CGame, audienceNumber)), COUNCIL_DAY_EVERY * turn + COUNCIL_DAY_EVERY);
+         }},
         {"game", "more audience days this season than in the game", GAMELOAD_BAD_VALUE, "audience days",
          [&](std::vector<uint8_t>& b) {
              put<int32_t>(b, game_(offsetof(CGame, seasonAudience)), get<int32_t>(game_(offsetof(CGame, audienceNumber))) + 1);
@@ -195,6 +201,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, rules_(offsetof(CRules, audienceFrequency)), 0); }},
         {"rules", "audience days once in an age", GAMELOAD_BAD_VALUE, "audience frequency",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, rules_(offsetof(CRules, audienceFrequency)), INT32_MAX); }},
+        {"rules", "audience days rarer than the longest game's", GAMELOAD_BAD_VALUE, "audience frequency",
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, rules_(offsetof(CRules, audienceFrequency)), AUDIENCEFREQUENCY_LONG + 1);
+         }},
 
         {"houses", "relations level 0", GAMELOAD_BAD_VALUE, "house relations",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, house(3, offsetof(CHouse, attributes) + 4 * HOUSEATTR_RELATIONS), 0); }},
