@@ -10,8 +10,10 @@
 #include "court/model/audience.h"
 #include "court/model/audience_generate.h"
 #include "court/model/council.h"
+#include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "court/model/heraldry.h"
+#include "court/model/laws.h"
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "court/ui/audience_screen.h"
@@ -132,7 +134,6 @@ protected:
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        ingameTestInstallOwnerServices();
         devDataResetAll();
         devPanelResetAll();
         devCheatsResetAll();
