@@ -5,6 +5,8 @@
 // the focus, screens read guiTextInputActive to ignore their hotkeys. Typed text never
 // holds path separators or control characters, so it is safe to use as a name.
 #pragma once
+#include "gui/model/gui_geom_textedit.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,7 +23,7 @@ constexpr int32_t GUI_TEXTINPUT_H = 22;
 struct CGuiTextInputState {
     std::string buffer;             ///< the text being edited
     bool inUse = false;             ///< the buffer was filled at least once
-    int32_t maxLength = 999;
+    int32_t maxLength = GUI_TEXTINPUT_DEFAULT_MAX;
     bool focus = false;
     bool hovered = false;           ///< the mouse was over a text input in this frame
     bool focusedDrawn = false;      ///< a focused input was drawn in this frame

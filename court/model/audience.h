@@ -243,8 +243,6 @@ int32_t audienceQueueCount();
 /** The next pending audience from SELECTED_AUDIENCE forwards (direction >= 0) or
  *  backwards, wrapping past the ends; 0 when none is pending. */
 int32_t audienceFindNextPending(int32_t direction);
-/** Pending audiences in the queue (active, subject alive or none, not done). */
-int32_t audienceCountPending();
 /** The person holding the office, created when nobody does (the subject of an audience). */
 int32_t audienceFindPersonByOffice(int32_t office);
 /** Records the player's choice for audience i (option 1..12 of the prepared audience):

@@ -118,15 +118,6 @@ int32_t audienceFindNextPending(int32_t direction)
     return 0;
 }
 
-/** Pending audiences in the queue. */
-int32_t audienceCountPending()
-{
-    int32_t n = 0;
-    for (int32_t i = 1; i < audienceQueueCount(); ++i)
-        if (audiencePending(i)) ++n;
-    return n;
-}
-
 /** The person holding the office, created when nobody does. */
 int32_t audienceFindPersonByOffice(int32_t office) { return personnelFindOrCreateByOffice(office); }
 

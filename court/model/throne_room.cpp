@@ -131,12 +131,6 @@ int32_t audienceBanquetKindGrandness(EAudienceBanquet kind, int32_t palaceBonus)
 }
 
 /** See throne_room.h. */
-int32_t audienceBanquetGrandness(EAudienceBanquet kind, int32_t palaceBonus, int32_t nextBonus)
-{
-    return nextBonus + audienceBanquetKindGrandness(kind, palaceBonus);
-}
-
-/** See throne_room.h. */
 bool audienceBanquetTired(float focusPoints)
 {
     return focusPoints < 0.0f;

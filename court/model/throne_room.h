@@ -72,8 +72,6 @@ constexpr int32_t AUDIENCE_BANQUET_FOCUS = 3;
 int32_t audienceBanquetCost(EAudienceBanquet kind, int32_t averageIncomeTimesFive);
 /** The grandness a banquet kind brings with the palace bonus B: B + 1, B + 3, B + 5. */
 int32_t audienceBanquetKindGrandness(EAudienceBanquet kind, int32_t palaceBonus);
-/** The grandness of the organized banquet: the bonus for the next banquet N plus the kind's. */
-int32_t audienceBanquetGrandness(EAudienceBanquet kind, int32_t palaceBonus, int32_t nextBonus);
 /** The Emperor is too tired for a banquet: focus points below 0. */
 bool audienceBanquetTired(float focusPoints);
 /** Whether a banquet button is disabled: tired, focus points below 3, or the Royal House's

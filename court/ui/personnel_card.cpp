@@ -488,12 +488,6 @@ void personnelDrawStatsArea(int32_t iPerson, int32_t x, int32_t y, bool withName
     tSetFontSize(12);
 }
 
-/** See portrait.h. */
-void personnelStatsColoursReload()
-{
-    g_stats.loaded = false;
-}
-
 // [SECTION] traits
 
 /** See portrait.h. */

@@ -29,10 +29,6 @@ public:
     explicit CPortraitLook(int32_t iPerson);
     /** Draws the face 96 x 96 at (x, y) at the alpha of the current drawing colour. */
     void draw(int32_t x, int32_t y) const;
-    /** The subject of the face plan. */
-    const CPortraitSubject& subject() const { return subject_; }
-    /** False for nobody. */
-    bool valid() const { return valid_; }
 
 private:
     CPortraitSubject subject_;
@@ -65,5 +61,3 @@ void personnelTraitsTooltip(int32_t iPerson, int32_t x, int32_t y, int32_t width
 void personnelExDrawTraitIcon(int32_t trait, bool plain, int32_t x, int32_t y);
 /** The trait's name. */
 const char* traitGetName(int32_t trait);
-/** Forgets the stats-box colours (they are read again on next use). */
-void personnelStatsColoursReload();

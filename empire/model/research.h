@@ -184,8 +184,6 @@ void researchResetAll();
 bool researchFieldValid(int32_t field);
 /** Whether the technology id is defined (enabled, with a field). */
 bool researchTechValid(int32_t tech);
-/** Whether the technology is defined and researched (the edicts test theirs). */
-bool researchIsResearched(int32_t tech);
 /** The points a technology costs in its field: trunc(costPercent x cost / 100). */
 int32_t researchTechPrice(int32_t tech);
 /** The technology's effects: the first and how many (0 for an id without effects). */

@@ -403,12 +403,6 @@ bool researchTechValid(int32_t tech)
     return t.enabled != 0 && t.field >= 1 && t.field <= RESEARCHFIELD_LAST;
 }
 
-/** Whether the technology is defined and researched. */
-bool researchIsResearched(int32_t tech)
-{
-    return researchTechValid(tech) && researchTechs[static_cast<size_t>(tech)].researched != 0;
-}
-
 /** trunc(costPercent x cost / 100) of the technology's field; 0 for an invalid id. */
 int32_t researchTechPrice(int32_t tech)
 {

@@ -89,11 +89,6 @@ constexpr const char* IMAGE_RADIATION = "data/images/icon/radiation1.png";
 constexpr const char* IMAGE_HEAVY_RADIATION = "data/images/icon/radiation2.png";
 constexpr const char* IMAGE_BIOHAZARD = "data/images/icon/biohazard.png";
 
-/** A position from "data/variable.ini" relative to the panel. */
-struct CVarPoint {
-    const char* x;
-    const char* y;
-};
 int32_t var(const char* name) { return variableGet(name); }
 
 /** The name of a communication class. */

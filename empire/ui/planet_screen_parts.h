@@ -28,8 +28,6 @@ constexpr int32_t PLANET_MINIHELP_GOVERNOR = 1004;
 
 // [SECTION] GUI ids (unique within the frame of the planet screen)
 
-constexpr int32_t PLANETID_RENAME = 11;
-constexpr int32_t PLANETID_FIND = 12;
 constexpr int32_t PLANETID_DEV_TAB = 13;
 constexpr int32_t PLANETID_DEV_MARKER = 14;
 constexpr int32_t PLANETID_EXPLORE = 20;
@@ -37,11 +35,6 @@ constexpr int32_t PLANETID_MAKECORE = 21;
 constexpr int32_t PLANETID_DIPLOMACY = 22;
 constexpr int32_t PLANETID_CONSTRUCT = 23;
 constexpr int32_t PLANETID_ENCOURAGE = 24;
-constexpr int32_t PLANETID_CLAIM = 30;
-constexpr int32_t PLANETID_PRIORITY = 31;
-constexpr int32_t PLANETID_DEFEND = 32;
-constexpr int32_t PLANETID_WITHDRAW = 33;
-constexpr int32_t PLANETID_STRATEGIC = 34;
 constexpr int32_t PLANETID_MASSORDERS = 35;
 constexpr int32_t PLANETID_MASSORDER_FIRST = 40;  ///< + the mass order
 constexpr int32_t PLANETID_BACK = 60;

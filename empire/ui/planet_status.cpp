@@ -40,7 +40,6 @@
 namespace {
 
 /** Layout of the section (offsets from the panel's corner). */
-constexpr int32_t CARD_W = 120;
 constexpr int32_t SECOND_CARD_DX = 130;  ///< the second card stands beside the first
 constexpr int32_t VACANT_AREA = 96;
 constexpr int32_t ACTION_BUTTON_X = 10;

@@ -46,9 +46,6 @@ int32_t randomRange(int32_t min, int32_t max)
 /** Seeds the generator from the current time in seconds. */
 void randomSeed() { randomSetSeed(static_cast<uint32_t>(std::time(nullptr))); }
 
-/** One draw of the private generator in 0..32767. */
-int32_t CLocalDice::rand() { return diceStep(m_state); }
-
 /** Integer in min..max from the private generator; min > max returns min without drawing. */
 int32_t CLocalDice::range(int32_t min, int32_t max)
 {

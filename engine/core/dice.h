@@ -48,8 +48,6 @@ public:
 class CLocalDice final : public CDiceSource {
 public:
     explicit CLocalDice(uint32_t seed = 1) : m_state(seed) {}
-    /** One draw in 0..RANDOM_MAX. */
-    int32_t rand();
     int32_t range(int32_t min, int32_t max) override;
     /** The current state (the seed before the first draw). */
     uint32_t state() const { return m_state; }

@@ -5,7 +5,6 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +65,6 @@ bool platformEnableUtf8Locale()
 
 /** Nothing to switch on this system: the window requests high-DPI drawing itself. */
 bool platformSetDpiAware() { return false; }
-
-/** The system's text for an error number. */
-std::string platformFormatMessage(int32_t code) { return strerror(code); }
 
 /** The working folder, ending in '/'. */
 std::string platformGetWorkingFolder()

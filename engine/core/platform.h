@@ -34,8 +34,6 @@ bool platformEnableUtf8Locale();
 /** Makes the process aware of high-DPI displays when the system needs a switch for it;
  *  false when there is nothing to switch (the window asks for high-DPI itself). */
 bool platformSetDpiAware();
-/** The system's text for an error number. */
-std::string platformFormatMessage(int32_t code);
 /** The working folder, ending in '/'; empty when unknown. */
 std::string platformGetWorkingFolder();
 /** Whether a message box can be shown: false without a display (no DISPLAY or

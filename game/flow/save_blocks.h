@@ -35,7 +35,7 @@ struct CSaveBlock {
     /** Checks, once every block is parsed, the stored ids that point into other blocks
      *  (they are staged: game/model/records_save.h, the subsystems' counts) and the
      *  values of the block's staged records that the game never holds (negative counts
-     *  or stocks, floats that are no number: CSaveReader::checkValue, checkFinite; the
+     *  or stocks, floats that are no number: CSaveReader::checkFinite, fail; the
      *  invariants of the whole state run after every block's check, state_check.h);
      *  failures go to the reader. May be null. */
     void (*check)(CSaveReader& in);

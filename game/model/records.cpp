@@ -119,17 +119,6 @@ void gameInitDefaults() {
     game.rulerIsEmpress = 0;
 }
 
-/** Byte offset in CGame of counter id, or -1 (logged for the operation) when the counter
- *  would not lie wholly inside the record. */
-static int64_t gameCounterOffset(int32_t id, const char* operation) {
-    const int64_t offset = static_cast<int64_t>(offsetof(CGame, militaryCounterBase)) + 4 * static_cast<int64_t>(id);
-    if (id < 0 || offset + 4 > static_cast<int64_t>(sizeof(CGame))) {
-        logError("[%s] counter id %d out of range - ABORTED\n", operation, id);
-        return -1;
-    }
-    return offset;
-}
-
 /** Sum of the terms, clamped to the int32 range. */
 static int32_t sumClamped(const int32_t* terms, size_t count) {
     int64_t sum = 0;
@@ -137,26 +126,6 @@ static int32_t sumClamped(const int32_t* terms, size_t count) {
     if (sum > INT32_MAX) return INT32_MAX;
     if (sum < INT32_MIN) return INT32_MIN;
     return static_cast<int32_t>(sum);
-}
-
-/** Reads the int32 counter at CGame offset 6364 + 4 x id (0 outside the record). */
-int32_t gameCounterGet(int32_t id) {
-    const int64_t offset = gameCounterOffset(id, "gameCounterGet");
-    if (offset < 0) return 0;
-    int32_t value = 0;
-    std::memcpy(&value, reinterpret_cast<const uint8_t*>(&game) + offset, sizeof(value));
-    return value;
-}
-
-/** Adds to the int32 counter at CGame offset 6364 + 4 x id (wrapping, never outside). */
-void gameCounterAdd(int32_t id, int32_t delta) {
-    const int64_t offset = gameCounterOffset(id, "gameCounterAdd");
-    if (offset < 0) return;
-    int32_t value = 0;
-    uint8_t* p = reinterpret_cast<uint8_t*>(&game) + offset;
-    std::memcpy(&value, p, sizeof(value));
-    value = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(delta));
-    std::memcpy(p, &value, sizeof(value));
 }
 
 /** The skill of a crew grade; 0 (logged) for another grade. */

@@ -508,7 +508,7 @@ struct CGame {
     int32_t ownerTotal6228;         // 6228
     int32_t ownerTotal6232;         // 6232
     CTurnCounters turnCounters;     // 6236: cleared at the start of every end of turn
-    int32_t militaryCounterBase;    // 6364: see gameCounterGet
+    int32_t militaryCounterBase;    // 6364: base of the military counters (counter id n at 6364 + 4 x n)
     int32_t taxLocalBudgetPercent;  // 6368: local planetary budget change of the taxes
     int32_t infrastructureBudgetPercent; // 6372: infrastructure points change of the budget
     int32_t ministriesBudgetModifier; // 6376: ministries' efficiency modifier from the Administration budget
@@ -553,7 +553,7 @@ struct CGame {
     int32_t military6616;           // 6616: unused (the officers' rebellion term is rebelPrepOfficers)
     int32_t averageCrewSkill;       // 6620
     int32_t spaceAcademyLevel;      // 6624: 1 at a new game
-    int32_t militaryCounters[5];    // 6628: the counters 66..70 of gameCounterGet (6364 + 4 x id)
+    int32_t militaryCounters[5];    // 6628: the military counters 66..70 (6364 + 4 x id)
     int32_t designCounter;          // 6648: number of the newest produced squadron design
     int32_t mopdModifier;           // 6652: game-wide Minimum Offensive Power Difference modifier, percent
     // Crew grades: each grade's skill sits at a fixed offset (set by gameReset); shares,
@@ -767,7 +767,7 @@ struct COwner {
     int32_t staffTacticalBonus;     // 6100: the Empire's staff tactical bonus against this owner
     int32_t borderGuardInUse;       // 6104: Border Guard capacity in use
     int32_t strategicReserveInUse;  // 6108: Strategic Reserve capacity in use
-    int32_t warCounters[5];         // 6112: per-turn war counters (WARCOUNTER_)
+    int32_t warCounters[WARCOUNTER_COUNT]; // 6112: per-turn war counters (WARCOUNTER_)
     uint8_t canDecryptDataLinks;    // 6132: may decrypt enemy data links in battle
     uint8_t doubleDecryption;       // 6133: decryption chance doubled
     uint8_t pad6134[2];
@@ -1524,11 +1524,6 @@ void diplomacyMatrixInit();
 void diplomacyRecomputeDerived(CDiplomacy& d);
 /** Puts every record and count back to its program-start state (tests, start-up). */
 void recordsResetAll();
-
-/** Reads the int32 counter at CGame offset 6364 + 4 x id; 0 (logged) outside the record. */
-int32_t gameCounterGet(int32_t id);
-/** Adds to the int32 counter at CGame offset 6364 + 4 x id; ignored (logged) outside. */
-void gameCounterAdd(int32_t id, int32_t delta);
 
 /** The skill of a crew grade (CREWGRADE_); 0 (logged) for another grade. */
 int32_t gameCrewSkill(int32_t grade);

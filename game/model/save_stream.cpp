@@ -87,16 +87,6 @@ bool CSaveReader::getCount(int32_t& count, size_t recordSize, int32_t cap, const
 /** Whether a fixed-size text field holds its terminating zero. */
 bool saveTextTerminated(const char* text, size_t fieldSize) { return std::memchr(text, 0, fieldSize) != nullptr; }
 
-/** A count, then that many records skipped. */
-bool CSaveReader::skipCounted(size_t recordSize, int32_t cap, const char* what, int32_t* counted)
-{
-    int32_t n = 0;
-    if (!getCount(n, recordSize, cap, what)) return false;
-    if (!skip(static_cast<size_t>(n) * recordSize, what)) return false;
-    if (counted != nullptr) *counted = n;
-    return true;
-}
-
 /** A stored id within lo..hi, else a recorded failure. */
 bool CSaveReader::checkRange(int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where)
 {
@@ -109,14 +99,6 @@ bool CSaveReader::checkText(const char* text, size_t fieldSize, const char* what
 {
     if (saveTextTerminated(text, fieldSize)) return true;
     return fail(GAMELOAD_BAD_TEXT, "%s of record %d is not terminated", what, where);
-}
-
-/** Checks a value against its range. */
-bool CSaveReader::checkValue(int64_t value, int64_t lo, int64_t hi, const char* what, int32_t where)
-{
-    if (value >= lo && value <= hi) return true;
-    return fail(GAMELOAD_BAD_VALUE, "%s %lld of record %d outside %lld..%lld", what, static_cast<long long>(value),
-                where, static_cast<long long>(lo), static_cast<long long>(hi));
 }
 
 /** Checks that a float is a number. */

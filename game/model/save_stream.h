@@ -119,18 +119,12 @@ struct CSaveReader {
     /** Reads a record count: refused when negative, above cap, or when that many
      *  records of recordSize bytes cannot be in the bytes left. */
     bool getCount(int32_t& count, size_t recordSize, int32_t cap, const char* what);
-    /** Reads a record count as getCount does and skips that many records; the count
-     *  goes to counted when given. */
-    bool skipCounted(size_t recordSize, int32_t cap, const char* what, int32_t* counted = nullptr);
     /** Checks a stored id of record where against lo..hi; a failure is recorded as
      *  GAMELOAD_BAD_INDEX. */
     bool checkRange(int32_t value, int32_t lo, int32_t hi, const char* what, int32_t where);
     /** Checks that a fixed text field of record where holds its terminating zero; a
      *  failure is recorded as GAMELOAD_BAD_TEXT. */
     bool checkText(const char* text, size_t fieldSize, const char* what, int32_t where);
-    /** Checks a stored value of record where against lo..hi (a count or stock the game
-     *  never lets fall below 0, say); a failure is recorded as GAMELOAD_BAD_VALUE. */
-    bool checkValue(int64_t value, int64_t lo, int64_t hi, const char* what, int32_t where);
     /** Checks that a stored float of record where is a number (not NaN or infinite); a
      *  failure is recorded as GAMELOAD_BAD_VALUE. */
     bool checkFinite(float value, const char* what, int32_t where);

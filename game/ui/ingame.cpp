@@ -25,6 +25,7 @@
 #include "game/ui/ingame_util.h"
 #include "game/ui/reports_window.h"
 #include "game/ui/screens_table.h"
+#include "game/ui/starmap.h"
 #include "game/ui/topbar.h"
 #include "gui/gui.h"
 #include "gui/icon.h"
@@ -35,13 +36,6 @@
 #include "menus/model/dev_data.h"
 #include "menus/model/menus_services.h"
 #include "menus/model/options.h"
-
-#if __has_include("game/ui/starmap.h")
-#include "game/ui/starmap.h"
-#define INGAME_HAVE_STARMAP 1
-#else
-#define INGAME_HAVE_STARMAP 0
-#endif
 
 #include <SDL2/SDL_keycode.h>
 
@@ -96,9 +90,7 @@ namespace {
  *  through the screens' own setters. */
 void closeTurnViews()
 {
-#if INGAME_HAVE_STARMAP
     mapView.lastCentred = 0;
-#endif
     for (size_t i = 0; i < INGAME_ESCAPE_VIEW_COUNT; ++i) {
         const CIngameEscapeView& v = INGAME_ESCAPE_VIEWS[i];
         if (v.closedAtTurnEnd) v.setSelection(0);
@@ -470,10 +462,8 @@ void runGame()
     interfaceAreasUpdate();
     // 7. Star map and interface (each step reads the screen id as it is then).
     const auto withMap = [] { return inGameScreenId < INGAME_SCREEN_NO_MAP; };
-#if INGAME_HAVE_STARMAP
     if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "star map", LAYOUT_LAYER_FREE);
     if (withMap()) mapScreen();
-#endif
     mouseOverMapModeStrip = 0;
     if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "interface", 0);
     if (withMap()) interfaceDraw();
@@ -483,9 +473,7 @@ void runGame()
     else
         screenDispatch();
     // 9. A click on the map opens its planet.
-#if INGAME_HAVE_STARMAP
     if (withMap() && appState == APPSTATE_INGAME) mapHandleClick();
-#endif
     // 10. Modal box and quick menu.
     modalBoxFrame();
     // 11. Overlays, the tooltip, the screenshot key, text state and cursor.
@@ -580,9 +568,7 @@ void interfaceMinimapPanel()
     gSetColor(255, 255, 255);
     gBlitFile("data/images/interface/minimap-background.png", W - 256, H - 256);
     interfaceAreaAddPanel(W - 210, H - 210, W, H);
-#if INGAME_HAVE_STARMAP
     mapDrawMinimap(W - 208, H - 204, 203, 198);
-#endif
     interfaceAreaAddPanel(W - 210, H - 230, W, H - 200);
     if (interfaceMouseInRect(W - 210, H - 230, 210, 30)) mouseOverMapModeStrip = 1;
     tSetPosition(W - 206, H - 228);
@@ -611,13 +597,8 @@ void interfaceMinimapPanel()
         richTextAppend(tip, "List of planets");
         richTextAppendHotkey(tip, "P");
         const bool list = guiButtonRich(84, W - 227, H - 26, 18, 18, "P", tip);
-#if INGAME_HAVE_STARMAP
         if (zoomOut) mapZoomStep(-1);
         if (zoomIn) mapZoomStep(+1);
-#else
-        (void)zoomOut;
-        (void)zoomIn;
-#endif
         if (list || (keys && key == SDLK_p)) ingameToggleScreen(INGAME_SCREEN_PLANET_LIST);
         tSetFontSize(16);
     }
@@ -676,11 +657,7 @@ void planetInfoLines(int32_t planet, int32_t W, int32_t top)
 /** The box naming the planet under the mouse. */
 void interfacePlanetInfo()
 {
-#if INGAME_HAVE_STARMAP
     const int32_t planet = mapView.hovered;
-#else
-    const int32_t planet = 0;
-#endif
     if (planet <= 0 || planet >= PLANET_NUM || !mouseOverFreeMap) return;
     const int32_t W = screenWidth;
     const int32_t H = screenHeight;

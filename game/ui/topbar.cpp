@@ -67,7 +67,6 @@ const CTopBarCategory CATEGORIES[TOPBAR_CATEGORIES] = {
      INGAME_SCREEN_TASKS, false},
     {"[dev] TEST", "", "data/images/interface/topbar/b-test.png", SDLK_F9, INGAME_SCREEN_DEV_TEST, false},
 };
-constexpr int32_t CATEGORY_DEV = 9;
 
 /** True while a text input has the keyboard. */
 bool typing() { return guiTextInputActive; }

@@ -41,15 +41,6 @@ void guiActionDisableReasonClear(CGuiDisableReason& pending)
     richTextClear(pending.text);
 }
 
-/** Plans an action button. */
-CActionButtonPlan guiActionButtonPlan(CGuiDisableReason& pending, const char* text, const CGuiCosts& costs,
-                                      const CRichText& tooltip, bool hasTooltip)
-{
-    CActionButtonPlan plan;
-    guiActionButtonPlanInto(plan, pending, text, costs, tooltip, hasTooltip);
-    return plan;
-}
-
 /** Plans an action button over an earlier plan's memory. */
 void guiActionButtonPlanInto(CActionButtonPlan& plan, CGuiDisableReason& pending, const char* text,
                              const CGuiCosts& costs, const CRichText& tooltip, bool hasTooltip)
@@ -65,14 +56,6 @@ void guiActionButtonPlanInto(CActionButtonPlan& plan, CGuiDisableReason& pending
         richTextCopy(plan.tooltip, tooltip);
         plan.attachTooltip = hasTooltip && tooltip.hasContent;
     }
-}
-
-/** Plans a cost button. */
-CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin)
-{
-    CActionButtonPlan plan;
-    guiCostButtonPlanInto(plan, label, tooltip, money, admin);
-    return plan;
 }
 
 /** Plans a cost button over an earlier plan's memory. */

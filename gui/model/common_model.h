@@ -45,16 +45,13 @@ struct CGuiDisableReason {
 void guiActionDisableReasonSet(CGuiDisableReason& pending, const char* reason);
 /** Drops a pending reason (its text keeps its memory). */
 void guiActionDisableReasonClear(CGuiDisableReason& pending);
-/** Plans an action button; a pending disable reason replaces the tooltip and is used up. */
-CActionButtonPlan guiActionButtonPlan(CGuiDisableReason& pending, const char* text, const CGuiCosts& costs,
-                                      const CRichText& tooltip, bool hasTooltip);
-/** guiActionButtonPlan written over plan, whose texts keep their memory (buttons drawn every
- *  frame plan into one record without allocating). */
+/** Plans an action button into plan, whose texts keep their memory (buttons drawn every
+ *  frame plan into one record without allocating); a pending disable reason replaces the
+ *  tooltip and is used up. */
 void guiActionButtonPlanInto(CActionButtonPlan& plan, CGuiDisableReason& pending, const char* text,
                              const CGuiCosts& costs, const CRichText& tooltip, bool hasTooltip);
-/** Plans a cost button (money as value 1, administration points as value 4). */
-CActionButtonPlan guiCostButtonPlan(const char* label, const CRichText& tooltip, int32_t money, int32_t admin);
-/** guiCostButtonPlan written over plan (its texts keep their memory). */
+/** Plans a cost button into plan, whose texts keep their memory (money as value 1,
+ *  administration points as value 4). */
 void guiCostButtonPlanInto(CActionButtonPlan& plan, const char* label, const CRichText& tooltip, int32_t money,
                            int32_t admin);
 

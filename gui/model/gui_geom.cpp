@@ -150,14 +150,6 @@ void guiGeomBevel(const GuiRect& r, GuiRgb c, bool hovered, bool pressed, std::v
     addFill(out, x + w - 2 * s, y + s, s, h - 2 * s, d9);
 }
 
-/** The body shade a bevelled element ends with. */
-GuiRgb guiGeomBevelBody(GuiRgb c, bool hovered, bool pressed)
-{
-    if (pressed) return guiGeomShadeRgb(c, 1.4f);
-    if (hovered) return guiGeomShadeRgb(c, 1.2f);
-    return c;
-}
-
 /** Five nested fills of a panel; the last one's shade depends on the style. */
 void guiGeomPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style, GuiRgb c, std::vector<GuiFill>* out)
 {

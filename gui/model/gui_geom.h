@@ -120,9 +120,6 @@ struct GuiFill {
  *  light and dark edges). out is cleared first; its capacity is reused. */
 void guiGeomBevel(const GuiRect& r, GuiRgb c, bool hovered, bool pressed, std::vector<GuiFill>* out);
 
-/** The inner body colour a bevelled element shows: c, c x 1.2 hovered, c x 1.4 pressed. */
-GuiRgb guiGeomBevelBody(GuiRgb c, bool hovered, bool pressed);
-
 /** The five fills of `guiPanelDraw` between two corners; style 0, 1 or other. */
 void guiGeomPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style, GuiRgb c, std::vector<GuiFill>* out);
 

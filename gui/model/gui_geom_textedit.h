@@ -14,9 +14,8 @@ constexpr int32_t GUI_TEXTINPUT_TYPE_LIMIT = 1000;
 /** Maximum length before any `guiTextInput` call set one. */
 constexpr int32_t GUI_TEXTINPUT_DEFAULT_MAX = 999;
 
-/** Key codes the edit engine reacts to (the window system's key symbols). */
+/** The key code the edit engine reacts to (the window system's key symbol). */
 constexpr int32_t GUI_KEY_BACKSPACE = 8;
-constexpr int32_t GUI_KEY_ENTER = 13;
 
 /** The character a key gives: keypad digits and codes 32..126; 0 for any other key. */
 char guiTextKeyChar(int32_t key);

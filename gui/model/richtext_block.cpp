@@ -65,12 +65,6 @@ void richTextBlockAppendText(CRichTextBlock& block, const char* text)
 /** Same as richTextBlockAppendText. */
 void richTextBlockAppendTextItem(CRichTextBlock& block, const char* text) { richTextBlockAppendText(block, text); }
 
-/** Appends a string. */
-void richTextBlockAppendString(CRichTextBlock& block, const std::string& text)
-{
-    appendText(block, text.data(), text.size());
-}
-
 /** printf-style, then append; a short text is formatted on the stack (no temporary string). */
 void richTextBlockPrintf(CRichTextBlock& block, const char* format, ...)
 {
@@ -179,12 +173,3 @@ void richTextNumberColorOff(CRichTextBlock& block) { block.numberColor = false; 
 
 /** Numbers of the block are coloured again. */
 void richTextNumberColorOn(CRichTextBlock& block) { block.numberColor = true; }
-
-/** All text items joined. */
-std::string richTextBlockPlain(const CRichTextBlock& block)
-{
-    std::string out;
-    for (const CRichTextBlockItem& item : block.items)
-        if (item.op == RTBLOCK_OP_TEXT) out += item.text;
-    return out;
-}

@@ -48,8 +48,6 @@ void richTextBlockSet(CRichTextBlock& block, const char* text);
 void richTextBlockAppendText(CRichTextBlock& block, const char* text);
 /** Same as richTextBlockAppendText. */
 void richTextBlockAppendTextItem(CRichTextBlock& block, const char* text);
-/** richTextBlockAppendText with a string. */
-void richTextBlockAppendString(CRichTextBlock& block, const std::string& text);
 /** printf-style, then append; a null format appends nothing. */
 void richTextBlockPrintf(CRichTextBlock& block, const char* format, ...) VK_PRINTF(2, 3);
 /** Appends "\n". */
@@ -92,5 +90,3 @@ void richTextBlockTooltipEnd(CRichTextBlock& block, const CRichText& tooltip);
 void richTextNumberColorOff(CRichTextBlock& block);
 /** Numbers of the block are wrapped in colour 3 again. */
 void richTextNumberColorOn(CRichTextBlock& block);
-/** All text items joined; for tests and logs. */
-std::string richTextBlockPlain(const CRichTextBlock& block);

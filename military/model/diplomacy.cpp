@@ -126,13 +126,6 @@ int32_t diplomacyTradeValuePercent(int32_t owner)
 /** Hostile flag and threat of one pair record (the rule lives with the record). */
 void diplomacyRecompute(CDiplomacy& d) { diplomacyRecomputeDerived(d); }
 
-/** Whether the owner is at war with the Empire. */
-bool diplomacyAtWarWithEmpire(int32_t owner)
-{
-    if (owner <= 0 || owner >= OWNER_SLOTS) return false;
-    return diplomacy[owner][OWNER_EMPIRE].war != 0;
-}
-
 /** Whether the race's border planets have lanes to the Empire's planets. */
 bool diplomacyRouteToEmpire(int32_t owner)
 {

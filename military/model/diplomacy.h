@@ -86,8 +86,6 @@ int32_t diplomatEfficiencyBonus(int32_t owner);
 
 /** Hostile flag and threat of one pair record. */
 void diplomacyRecompute(CDiplomacy& d);
-/** Whether the owner is at war with the Empire (the race's record; out of range: false). */
-bool diplomacyAtWarWithEmpire(int32_t owner);
 /** The relations percentage of a pair: base relations + bonus from events. */
 int32_t diplomacyRelations(int32_t a, int32_t b);
 /** The tension step of the alien turn with dice (see the services header). */

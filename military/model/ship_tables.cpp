@@ -656,10 +656,3 @@ int32_t shipAbilityScope(int32_t id)
     if (id < 0 || static_cast<size_t>(id) >= shipAbilities.size()) return 0;
     return shipAbilities[static_cast<size_t>(id)].scope;
 }
-
-/** Hull class of a hull row. */
-int32_t shipKindClass(int32_t row)
-{
-    if (row < 0 || static_cast<size_t>(row) >= shipKinds.size()) return 0;
-    return shipKinds[static_cast<size_t>(row)].hullClass;
-}

@@ -131,7 +131,6 @@ constexpr int32_t SHIPREQ_FLAGS = 64;
 
 /** Hull rows: the named hulls are rows 1..31; the generated ones follow (32..91), or
  *  43..102 when a game of the first release needs the eleven stand-in rows. */
-constexpr int32_t HULLROW_NAMED_LAST = 31;
 constexpr int32_t HULLROW_LAST = 91;
 constexpr int32_t HULLROW_LAST_WITH_PROXIES = 102;
 
@@ -224,5 +223,3 @@ const char* shipBeamKindName(int32_t beamKind);
 const char* shipAbilityName(int32_t id);
 /** The scope of an ability id (0 outside the table). */
 int32_t shipAbilityScope(int32_t id);
-/** The hull class of a hull row (0 for a row outside the table). */
-int32_t shipKindClass(int32_t row);

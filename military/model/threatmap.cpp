@@ -103,9 +103,9 @@ CThreatMapSeeds g_seeds;
 
 void threatmapScorePlanet(int32_t i, int32_t ownerSlots);
 
-/** Fills the seeds of owners 1..ownerSlots-1 (the graph must be built); with scores, each
- *  planet's scores are written in the same pass. */
-void threatmapFindSeeds(int32_t ownerSlots, bool scores)
+/** Fills the seeds of owners 1..ownerSlots-1 (the graph must be built); each planet's
+ *  scores are written in the same pass. */
+void threatmapFindSeeds(int32_t ownerSlots)
 {
     const int32_t n = threatmapLast();
     std::fill(std::begin(g_seeds.homeCount), std::end(g_seeds.homeCount), 0);
@@ -113,7 +113,7 @@ void threatmapFindSeeds(int32_t ownerSlots, bool scores)
     int32_t lastSeen[OWNER_SLOTS];
     std::fill(std::begin(lastSeen), std::end(lastSeen), 0);
     for (int32_t i = 1; i <= n; ++i) {
-        if (scores) threatmapScorePlanet(i, ownerSlots);
+        threatmapScorePlanet(i, ownerSlots);
         if (!g_graph.normal[i]) continue;
         const CPlanetOwner* row = planetOwners[i];
         for (int32_t o = 1; o < ownerSlots; ++o)
@@ -239,40 +239,6 @@ void threatmapJumpsFrom(int32_t planet, int32_t* level)
     threatmapFlood(level, 1);
 }
 
-/** Homeworld jumps and border levels of one owner. */
-void threatmapUpdateOwner(int32_t owner)
-{
-    if (owner <= 0 || owner >= OWNER_SLOTS || owner >= ownerCount) return;
-    threatmapBuildGraph();
-    threatmapFindSeeds(std::min(ownerCount, OWNER_SLOTS), false);
-    threatmapFloodOwner(owner);
-    const int32_t n = threatmapLast();
-    for (int32_t i = 1; i <= n; ++i) {
-        planetOwners[i][owner].HWDistance = g_homeLevel[owner][i] - 1;
-        planetOwners[i][owner].borderDistance = g_borderLevel[owner][i];
-    }
-}
-
-/** Both distances for every owner slot 1..ownerCount-1. */
-void threatmapUpdateDistances()
-{
-    const int32_t ownerSlots = std::min(ownerCount, OWNER_SLOTS);
-    threatmapBuildGraph();
-    threatmapFindSeeds(ownerSlots, false);
-    for (int32_t o = 1; o < ownerSlots; ++o) threatmapFloodOwner(o);
-    const int32_t n = threatmapLast();
-    for (int32_t i = 1; i <= n; ++i) threatmapWriteDistances(i, ownerSlots);
-}
-
-/** Desire, danger and defence of every planet and owner. */
-void threatmapUpdateScores()
-{
-    const int32_t ownerSlots = std::min(ownerCount, OWNER_SLOTS);
-    threatmapBuildGraph();
-    const int32_t n = threatmapLast();
-    for (int32_t i = 1; i <= n; ++i) threatmapScorePlanet(i, ownerSlots);
-}
-
 /** The whole threat map: one pass planet by planet finding the flood seeds and writing
  *  the scores (they do not depend on the distances), the floods, then one pass writing
  *  the distances. */
@@ -280,7 +246,7 @@ void aiUpdateThreatMap()
 {
     const int32_t ownerSlots = std::min(ownerCount, OWNER_SLOTS);
     threatmapBuildGraph();
-    threatmapFindSeeds(ownerSlots, true);
+    threatmapFindSeeds(ownerSlots);
     for (int32_t o = 1; o < ownerSlots; ++o) threatmapFloodOwner(o);
     const int32_t n = threatmapLast();
     for (int32_t i = 1; i <= n; ++i) threatmapWriteDistances(i, ownerSlots);

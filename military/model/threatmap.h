@@ -9,14 +9,6 @@
 #pragma once
 #include <cstdint>
 
-/** Recomputes both distances for every existing owner 1..ownerCount-1; owners that do
- *  not exist get 0 border levels and -1 homeworld jumps. */
-void threatmapUpdateDistances();
-/** Recomputes both distances of one owner. */
-void threatmapUpdateOwner(int32_t owner);
-/** Desire, danger and defence of every planet and owner from the claims, the historical
- *  desire and the lanes (the distances are not read). */
-void threatmapUpdateScores();
 /** Jump levels from one planet along the lanes into level[0..PLANET_HARD_NUM): 1 on the
  *  planet, d + 1 at d jumps, 0 unreached. */
 void threatmapJumpsFrom(int32_t planet, int32_t* level);

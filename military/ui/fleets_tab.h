@@ -23,7 +23,6 @@ constexpr int32_t FLEETS_ID_FOCUS = 1610;     ///< + fleet x 4 + focus
 constexpr int32_t FLEETS_ID_SECTOR = 1650;    ///< + fleet x 10 + sector
 constexpr int32_t FLEETS_ID_WINDOW = 1730;    ///< close, "<", ">", rename, OK
 constexpr int32_t FLEETS_ID_PORTRAIT = 1740;  ///< + officer slot 0..15
-constexpr int32_t FLEETS_ID_DISMISS = 1760;
 constexpr int32_t FLEETS_ID_DEV = 1770;       ///< + developer button 0..7
 
 /** The three officer-average rows of a fleet at (x, y), values right-aligned in width. */

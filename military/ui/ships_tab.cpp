@@ -31,7 +31,6 @@ namespace {
 /** GUI ids of the tab (the scratch id 9 and the action id 999 are used too). */
 constexpr int32_t ID_FILTER = 900;        ///< + filter
 constexpr int32_t ID_CELL = 1000;         ///< + ship model index
-constexpr int32_t ID_RENAME = 20;
 constexpr int32_t ID_FAVORED = 21;
 constexpr int32_t ID_OBSOLETE = 22;
 constexpr int32_t ID_MODERNIZATION = 30;  ///< + modernization id

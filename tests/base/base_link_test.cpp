@@ -43,7 +43,8 @@ TEST(BaseLinkTest, SaveStreamRoundTripsAndRefusesShortData)
     w.putZeros(6);
     CSaveReader r(w.bytes.data(), w.bytes.size());
     int32_t n = 0;
-    EXPECT_TRUE(r.skipCounted(2, 8, "the test records", &n));
+    ASSERT_TRUE(r.getCount(n, 2, 8, "the test records"));
+    EXPECT_TRUE(r.skip(static_cast<size_t>(n) * 2, "the test records"));
     EXPECT_EQ(n, 3);
     EXPECT_EQ(r.left(), 0u);
     CSaveReader shortRead(w.bytes.data(), 2);

@@ -122,11 +122,14 @@ TEST_F(CommonModelTest, CostsBlockOnlyWhenANonZeroCostExceedsItsStock)
             << c.costs.money << " " << c.costs.noble << " " << c.costs.focus << " " << c.costs.admin;
         CRichText none;
         CGuiDisableReason noReason;
-        EXPECT_EQ(guiActionButtonPlan(noReason, "Act", c.costs, none, false).disabled, !c.affordable);
+        CActionButtonPlan plan;
+        guiActionButtonPlanInto(plan, noReason, "Act", c.costs, none, false);
+        EXPECT_EQ(plan.disabled, !c.affordable);
     }
     installStocks(100, 0, 0, 10);
     CRichText tip;
-    const CActionButtonPlan cost = guiCostButtonPlan("Buy", tip, 40, 3);
+    CActionButtonPlan cost;
+    guiCostButtonPlanInto(cost, "Buy", tip, 40, 3);
     EXPECT_FALSE(cost.disabled);
     EXPECT_EQ(valueLineDescribe(cost.label), "Buy   (40[icon 1], 3[icon 15])");
     CGuiCosts paid;
@@ -135,7 +138,8 @@ TEST_F(CommonModelTest, CostsBlockOnlyWhenANonZeroCostExceedsItsStock)
     guiCostsPayMoneyAdmin(paid);
     EXPECT_EQ(gTreasury, 60);
     EXPECT_EQ(gAdmin, 7);
-    EXPECT_TRUE(guiCostButtonPlan("Buy", tip, 61, 0).disabled);
+    guiCostButtonPlanInto(cost, "Buy", tip, 61, 0);
+    EXPECT_TRUE(cost.disabled);
 }
 
 TEST_F(CommonModelTest, PendingDisableReasonReplacesTheNextTooltipOnce)
@@ -148,23 +152,24 @@ TEST_F(CommonModelTest, PendingDisableReasonReplacesTheNextTooltipOnce)
     CGuiDisableReason reason;
     guiActionDisableReasonSet(reason, "");  // disables without changing the tooltip
     EXPECT_FALSE(reason.pending);
-    CActionButtonPlan p = guiActionButtonPlan(reason, "A", free, given, true);
+    CActionButtonPlan p;
+    guiActionButtonPlanInto(p, reason, "A", free, given, true);
     EXPECT_EQ(richTextPlain(p.tooltip), "given");
     EXPECT_TRUE(p.attachTooltip);
 
     guiActionDisableReasonSet(reason, "Too early");
     EXPECT_TRUE(reason.pending);
-    p = guiActionButtonPlan(reason, "A", free, given, false);
+    guiActionButtonPlanInto(p, reason, "A", free, given, false);
     EXPECT_EQ(richTextPlain(p.tooltip), "Too early");
     EXPECT_TRUE(p.attachTooltip);
     EXPECT_FALSE(reason.pending);
-    p = guiActionButtonPlan(reason, "A", free, given, false);
+    guiActionButtonPlanInto(p, reason, "A", free, given, false);
     EXPECT_FALSE(p.attachTooltip);  // used up; the given one needs has-tooltip
 
     // A reason dropped before any button used it leaves the next button its own tooltip.
     guiActionDisableReasonSet(reason, "Left by an earlier screen");
     guiActionDisableReasonClear(reason);
-    p = guiActionButtonPlan(reason, "A", free, given, true);
+    guiActionButtonPlanInto(p, reason, "A", free, given, true);
     EXPECT_EQ(richTextPlain(p.tooltip), "given");
 }
 

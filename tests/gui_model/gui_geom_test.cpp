@@ -159,12 +159,14 @@ TEST(GuiGeomShade, FactorsTruncateAndClamp)
     EXPECT_EQ(guiGeomShade(99, 0.8f), 79);
     EXPECT_EQ(guiGeomShade(200, 1.4f), 255);
     EXPECT_EQ(guiGeomShade(-5, 1.0f), 0);
-    const GuiRgb c{60, 80, 120};
-    const GuiRgb hov = guiGeomBevelBody(c, true, false), pre = guiGeomBevelBody(c, true, true);
-    EXPECT_EQ(hov.r, 72);
-    EXPECT_EQ(hov.b, 144);
-    EXPECT_EQ(pre.g, 112);
-    EXPECT_EQ(pre.b, 168);
+    // A hovered and pressed bevel's body shades: c x 1.2 (fill 3), then c x 1.4 (fill 4).
+    std::vector<GuiFill> fills;
+    guiGeomBevel(GuiRect{0, 0, 40, 20}, GuiRgb{60, 80, 120}, true, true, &fills);
+    ASSERT_EQ(fills.size(), 13u);
+    EXPECT_EQ(fills[3].c.r, 72);
+    EXPECT_EQ(fills[3].c.b, 144);
+    EXPECT_EQ(fills[4].c.g, 112);
+    EXPECT_EQ(fills[4].c.b, 168);
 }
 
 TEST(GuiGeomShade, BevelEndsWithPressShadeAndEdgesInside)

@@ -210,7 +210,6 @@ TEST_F(AudienceQueueTest, NextAndPreviousWrapAndSkipWhatIsNotPending)
         SELECTED_AUDIENCE = c.selected;
         EXPECT_EQ(audienceFindNextPending(c.direction), c.next) << c.selected << " " << c.direction;
     }
-    EXPECT_EQ(audienceCountPending(), 4);
     EXPECT_NE(dead, 0);
     SELECTED_AUDIENCE = 40;
     EXPECT_EQ(audienceFindNextPending(1), 1);

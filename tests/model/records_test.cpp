@@ -307,22 +307,6 @@ TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned) {
     }
 }
 
-TEST_F(RecordsTest, MilitaryCountersAreAddressedFromTheirBaseWithBoundsChecks) {
-    gameCounterAdd(66, 5);
-    int32_t raw;
-    std::memcpy(&raw, reinterpret_cast<const uint8_t*>(&game) + 6364 + 4 * 66, 4);
-    EXPECT_EQ(5, raw);
-    EXPECT_EQ(5, gameCounterGet(66));
-    // Outside the record nothing is read or written.
-    gameCounterAdd(-1, 5);
-    gameCounterAdd(100000, 5);
-    gameCounterAdd(INT32_MAX, 5);
-    EXPECT_EQ(0, gameCounterGet(-1));
-    EXPECT_EQ(0, gameCounterGet(INT32_MIN));
-    EXPECT_EQ(0, gameCounterGet((13584 - 6364) / 4));
-    EXPECT_EQ(0, gameCounterGet((13584 - 6364) / 4 - 1));  // last int32 of the record
-}
-
 TEST_F(RecordsTest, StabilityAndCentralizationAreSumsOfTheirTerms) {
     for (int i = 0; i < 8; i++) game.stabilityTerms[i] = i + 1;
     EXPECT_EQ(36, gameStability());

@@ -103,10 +103,10 @@ TEST(ThroneRoomActionsTest, BanquetCostsAndGrandness)
     EXPECT_EQ(500, audienceBanquetCost(AUDIENCE_BANQUET_MODEST, 500));
     EXPECT_EQ(1000, audienceBanquetCost(AUDIENCE_BANQUET_DECENT, 500));
     EXPECT_EQ(2000, audienceBanquetCost(AUDIENCE_BANQUET_LAVISH, 500));
-    // The palace built (B = 1) and a bonus of 2: a decent banquet gives 6.
-    EXPECT_EQ(6, audienceBanquetGrandness(AUDIENCE_BANQUET_DECENT, 1, 2));
-    EXPECT_EQ(1, audienceBanquetGrandness(AUDIENCE_BANQUET_MODEST, 0, 0));
-    EXPECT_EQ(3, audienceBanquetGrandness(AUDIENCE_BANQUET_LAVISH, 0, -2));
+    // The palace built (B = 1): a decent banquet gives B + 3; without it B + 1 and B + 5.
+    EXPECT_EQ(4, audienceBanquetKindGrandness(AUDIENCE_BANQUET_DECENT, 1));
+    EXPECT_EQ(1, audienceBanquetKindGrandness(AUDIENCE_BANQUET_MODEST, 0));
+    EXPECT_EQ(5, audienceBanquetKindGrandness(AUDIENCE_BANQUET_LAVISH, 0));
     // Focus 2.5 disables all three; below 0 the Emperor is tired.
     for (EAudienceBanquet k : {AUDIENCE_BANQUET_MODEST, AUDIENCE_BANQUET_DECENT, AUDIENCE_BANQUET_LAVISH}) {
         EXPECT_TRUE(audienceBanquetDisabled(k, 100, 2.5f, 1000000));

@@ -94,6 +94,3 @@ inline std::string turnCheckInvariants()
     if (game.capitalPlanet < 1) return "capital";
     return "";
 }
-
-/** Owner counts after ownersPlanetStats agree with the planets (owners 1..30). */
-inline std::string turnCheckOwnerCounts() { return autoplayOwnerCountsBroken(); }

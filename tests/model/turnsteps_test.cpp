@@ -15,7 +15,7 @@
 #include "game/model/galaxy.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
-#include "military/model/threatmap.h"
+#include "military/model/military_services.h"
 #include "tests/model/small_map_support.h"
 
 namespace {
@@ -288,7 +288,7 @@ TEST_F(TurnStepsTest, ThreatMapFloodsHomeworldJumpsAndBorders)
     for (int32_t i = 1; i < 7; ++i) lane(i, i + 1);
     for (int32_t i = 1; i <= 3; ++i) planets[i].owner = OWNER_EMPIRE;
     planetOwners[1][OWNER_EMPIRE].standing = 10;
-    threatmapUpdateDistances();
+    aiUpdateThreatMap();
     EXPECT_EQ(planetOwners[1][OWNER_EMPIRE].HWDistance, 0);
     EXPECT_EQ(planetOwners[4][OWNER_EMPIRE].HWDistance, 3);
     // The border runs between planets 3 and 4: both sides are on it.
