@@ -7,13 +7,14 @@
 // points one by one; the circle searches on a uniform grid give the same stars and take
 // over when that cannot be built (input on one line). Exact predicates (double
 // arithmetic with an error bound, exact expansion arithmetic when the bound is not met)
-// make every decision the same in every star, on every machine.
+// make every decision the same in every star, on every machine. Failures are reported
+// by the results (no triangles, a file not written); the game has no console, so the
+// triangulator prints no progress.
 #include "game/model/delaunay.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -26,22 +27,10 @@
 
 namespace {
 
-// [SECTION] Console output and settings
+// [SECTION] Settings
 
-bool delaunayConsoleOn = false;
 bool delaunayStarSearchOn = false;
 std::string delaunayFolderOverride;
-
-/** Progress and error texts of the console-style triangulator (standard output). */
-void delaunayConsole(const char* format, ...) VK_PRINTF(1, 2);
-void delaunayConsole(const char* format, ...) {
-  if (!delaunayConsoleOn) return;
-  va_list args;
-  va_start(args, format);
-  std::vprintf(format, args);
-  va_end(args);
-  std::fflush(stdout);
-}
 
 // [SECTION] Exact arithmetic
 //
@@ -885,7 +874,7 @@ void appendCoordinate(std::string& out, double v) {
 
 }  // namespace
 
-// [SECTION] Folder and console
+// [SECTION] Folder and star search
 
 /** The folder of the node and triangle files. */
 std::string delaunayTempFolder() {
@@ -898,8 +887,6 @@ void delaunaySetTempFolder(const std::string& folder) {
   delaunayFolderOverride = folder;
   if (!folder.empty() && folder.back() != '/') delaunayFolderOverride += '/';
 }
-
-void delaunaySetConsole(bool on) { delaunayConsoleOn = on; }
 
 /** Switches between the stars read off the whole triangulation and the circle searches. */
 void delaunaySetStarSearch(bool on) { delaunayStarSearchOn = on; }
@@ -1052,13 +1039,11 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   try {
     indexList.resize(static_cast<size_t>(inputCount) + DELAUNAY_FRAME_POINTS);
   } catch (const std::bad_alloc&) {
-    delaunayConsole("\n\aFailed in Memory Allocation.\n");
     return 0;
   }
   for (size_t i = 0; i < indexList.size(); i++) indexList[i] = static_cast<int32_t>(i);
 
   // Duplicates: the first of equal positions stays.
-  delaunayConsole("\rSorting %d Points....", inputCount);
   {
     struct CKey {
       double x, y;
@@ -1086,10 +1071,8 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     for (int32_t f = 0; f < DELAUNAY_FRAME_POINTS; f++) indexList[kept + f] = inputCount + f;
     indexList.resize(kept + DELAUNAY_FRAME_POINTS);
   }
-  delaunayConsole("Done.\n");
   int32_t n = static_cast<int32_t>(points.size());
   if (n < 3) {
-    delaunayConsole("Less than 3 unique points! %d\n ", n);
     return 0;
   }
 
@@ -1098,7 +1081,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   try {
     points.insert(points.end(), frame.begin(), frame.end());
   } catch (const std::bad_alloc&) {
-    delaunayConsole("\n\aFailed in Memory Allocation.\n");
     return 0;
   }
   run.points = &points;
@@ -1113,7 +1095,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     run.created.reserve(static_cast<size_t>(2) * m);
     gridBuild(run);
   } catch (const std::bad_alloc&) {
-    delaunayConsole("Memory allocation Failed!");
     return 0;
   }
 
@@ -1122,7 +1103,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
   try {
     order.resize(n);
   } catch (const std::bad_alloc&) {
-    delaunayConsole("Failed in Memory Allocation.\n");
     return 0;
   }
   {
@@ -1178,7 +1158,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     try {
       meshed = meshBuild(run, mesh, order);
       for (int32_t k = 0; meshed && k < n; k++) {
-        delaunayConsole("\rProcessing Point %d/%d....", k + 1, m);
         meshed = meshStar(run, mesh, order[k]);
       }
     } catch (const std::bad_alloc&) {
@@ -1192,17 +1171,13 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     }
   }
   for (int32_t k = 0; searched && k < n; k++) {
-    delaunayConsole("\rProcessing Point %d/%d....", k + 1, m);
     try {
       delaunayInsertPoint(run, order[k]);
     } catch (const std::bad_alloc&) {
-      delaunayConsole("\a\n");
       break;
     }
   }
-  delaunayConsole("Done.\n");
 
-  delaunayConsole("\rWriting %d Triangles....", static_cast<int32_t>(run.created.size()));
   for (const CDelaunayTriangle& t : run.created) {
     CDelaunayTriangle out;
     out.id = t.id;
@@ -1214,7 +1189,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
     }
     if (real) triangles.push_back(out);
   }
-  delaunayConsole("Done.\n");
   return 1;
 }
 
@@ -1224,7 +1198,6 @@ int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
 bool delaunayTriangulateFile(const std::string& nodePath, const std::string& triPath,
                              const std::vector<CDelaunayNode>* written) {
   bool filesOk = true;
-  delaunayConsole("\rReading Nodes....");
   std::vector<CDelaunayNode> nodes;
   bool read = delaunayReadNodes(nodePath, nodes);
   if (!read) {
@@ -1252,11 +1225,9 @@ bool delaunayTriangulateFile(const std::string& nodePath, const std::string& tri
     p.y = node.y;
     points.push_back(p);
   }
-  delaunayConsole("Done\n");
   std::vector<CDelaunayTriangle> triangles;
   delaunayTriangulatePoints(points, triangles);
   if (!bSaveTriFile_TRI(triPath, triangles)) {
-    delaunayConsole("bSaveTriFile_TRI file error!\n");
     filesOk = false;
   }
   return filesOk;

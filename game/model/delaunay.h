@@ -56,8 +56,6 @@ constexpr const char* DELAUNAY_TRIANGLE_FILE = "DT.out.txt";
 std::string delaunayTempFolder();
 /** Points the triangulator at another folder (tests); an empty text restores TempPath. */
 void delaunaySetTempFolder(const std::string& folder);
-/** Switches the console progress output (standard output) on or off; off by default. */
-void delaunaySetConsole(bool on);
 /** Builds every star by its own circle searches instead of reading it off the whole
  *  triangulation (slower, same result; off by default, for tests that compare the two). */
 void delaunaySetStarSearch(bool on);
