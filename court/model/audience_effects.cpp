@@ -249,7 +249,7 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         return;
     case AE_CORONATION_STOP: game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 0; return;
     case AE_GLORIOUSACHIEVEMENT:
-        if (inRange(a, 0, VICTORYSLOTS - 1, code, "achievement")) game.victorySlots[a].bytes[VICTORYSLOT_ACHIEVED_BYTE] = 1;
+        if (inRange(a, 0, VICTORYSLOTS - 1, code, "achievement")) game.victorySlots[a].setAchieved(1);
         return;
     case AE_MONEY: addSat(game.treasury, a); return;
     case AE_ROYALMONEY: houseAddWealth(HOUSE_ROYAL, a); return;

@@ -82,9 +82,9 @@ void victoryDefine(int32_t id, const std::string& name, const std::string& state
     gloriousAchievements[id].name = name;
     gloriousAchievements[id].state = state;
     CVictorySlot& slot = game.victorySlots[id];
-    slot.bytes[VICTORYSLOT_POINTS_BYTE] = 1;
-    slot.bytes[VICTORYSLOT_LISTED_BYTE] = 1;
-    slot.bytes[VICTORYSLOT_ACHIEVED_BYTE] = achieved ? 1 : 0;
+    slot.setPoints(1);
+    slot.setListed(1);
+    slot.setAchieved(achieved ? 1 : 0);
 }
 
 /** Describes the 21 achievements (ids 1..16 and 22..26) of the state, each judged by its rule. */
@@ -167,13 +167,13 @@ int32_t coronationTurn() { return game.victoryCounters[VICTORYCOUNTER_CORONATION
 /** See victory.h. */
 bool gloriousAchievementAchieved(int32_t id)
 {
-    return id >= 0 && id < VICTORYSLOTS && game.victorySlots[id].bytes[VICTORYSLOT_ACHIEVED_BYTE] != 0;
+    return id >= 0 && id < VICTORYSLOTS && game.victorySlots[id].achieved() != 0;
 }
 
 /** See victory.h. */
 bool gloriousAchievementListed(int32_t id)
 {
-    return id >= 0 && id < VICTORYSLOTS && game.victorySlots[id].bytes[VICTORYSLOT_LISTED_BYTE] != 0;
+    return id >= 0 && id < VICTORYSLOTS && game.victorySlots[id].listed() != 0;
 }
 
 /** See victory.h. */
@@ -204,8 +204,8 @@ bool victoryPointsUpdate()
     // 1. Every slot starts empty; id 0 is never an achievement.
     for (int32_t id = 0; id < VICTORYSLOTS; ++id) {
         gloriousAchievements[id] = CGloriousAchievement();
-        game.victorySlots[id].bytes[VICTORYSLOT_POINTS_BYTE] = 0;
-        game.victorySlots[id].bytes[VICTORYSLOT_LISTED_BYTE] = 0;
+        game.victorySlots[id].setPoints(0);
+        game.victorySlots[id].setListed(0);
     }
     gloriousAchievements[0].name = "NULL";
 
@@ -216,7 +216,7 @@ bool victoryPointsUpdate()
     // 4. The points of the achieved slots; undefined ids marked by an event give none.
     int32_t points = 0;
     for (const CVictorySlot& slot : game.victorySlots)
-        if (slot.bytes[VICTORYSLOT_ACHIEVED_BYTE]) points += slot.bytes[VICTORYSLOT_POINTS_BYTE];
+        if (slot.achieved()) points += slot.points();
     game.victoryCounters[VICTORYCOUNTER_POINTS] = points;
 
     // 5. The coronation.

@@ -70,10 +70,7 @@ void gameReset() {
     game.newGameRunning = 1;
     game.gameSpeed = GAMESPEED_STANDARD;
     game.audienceDayCounter = 1;
-    for (CVictorySlot& slot : game.victorySlots) {
-        slot.setValue(1);
-        slot.setFlag(0);
-    }
+    for (CVictorySlot& slot : game.victorySlots) slot.reset();
     game.commRange = 80;
     game.focusPoints = 9.0f;
     game.adminPoints = 120;

@@ -148,10 +148,7 @@ constexpr int32_t INFILTRATIONPERK_LAST = 6;
 /** A planet's rift value (CPlanet::riftValue) from which its rift is open. */
 constexpr uint8_t RIFT_OPEN = 9;
 
-/** Glorious achievement slots (CGame::victorySlots): the bytes of a slot. */
-constexpr int32_t VICTORYSLOT_POINTS_BYTE = 0;
-constexpr int32_t VICTORYSLOT_ACHIEVED_BYTE = 1;
-constexpr int32_t VICTORYSLOT_LISTED_BYTE = 2;
+/** Glorious achievement slots (CGame::victorySlots). */
 constexpr int32_t VICTORYSLOTS = 100;
 /** Victory counters (CGame::victoryCounters): points, coronation possible, coronation turn. */
 constexpr int32_t VICTORYCOUNTER_POINTS = 0;
@@ -303,18 +300,26 @@ inline void recordSetInt16(uint8_t* p, int16_t v) {
 // [SECTION] CGame sub-records
 
 /** One glorious-achievement slot of CGame, 3 bytes: points, achieved, listed (the
- *  victory rules, game/flow/victory.h). Read as an int16 then a byte, a reset slot holds
- *  1 then 0: one point, not achieved, not listed. */
+ *  victory rules, game/flow/victory.h). */
 struct CVictorySlot {
-    uint8_t bytes[3];
-    /** The int16 of the slot (1 after a reset). */
-    int16_t value() const { return recordGetInt16(bytes); }
-    /** Sets the int16 of the slot. */
-    void setValue(int16_t v) { recordSetInt16(bytes, v); }
-    /** The byte of the slot (0 after a reset). */
-    uint8_t flag() const { return bytes[2]; }
-    /** Sets the byte of the slot. */
-    void setFlag(uint8_t v) { bytes[2] = v; }
+    /** Byte 0: the points the achievement is worth (1 for a defined achievement, else 0). */
+    uint8_t points() const { return bytes_[0]; }
+    void setPoints(uint8_t v) { bytes_[0] = v; }
+    /** Byte 1: achieved (0 or 1). */
+    uint8_t achieved() const { return bytes_[1]; }
+    void setAchieved(uint8_t v) { bytes_[1] = v; }
+    /** Byte 2: listed in the Victory tab (1 for a defined achievement). */
+    uint8_t listed() const { return bytes_[2]; }
+    void setListed(uint8_t v) { bytes_[2] = v; }
+    /** A new game's slot: the int16 1 and the byte 0 (one point, not achieved, not listed). */
+    void reset()
+    {
+        recordSetInt16(bytes_, 1);
+        bytes_[2] = 0;
+    }
+
+private:
+    uint8_t bytes_[3];
 };
 
 /** Dynasty perks with a rule in the bonus tables (CCustomDynasty::dynastyPerkFlags). */

@@ -72,7 +72,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
          [] { EXPECT_EQ(game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN], 1); }},
         {{AE_CORONATION_STOP}, nullptr, [] { game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 5; },
          [] { EXPECT_EQ(game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN], 0); }},
-        {{AE_GLORIOUSACHIEVEMENT, 7}, nullptr, [] {}, [] { EXPECT_EQ(game.victorySlots[7].bytes[1], 1); }},
+        {{AE_GLORIOUSACHIEVEMENT, 7}, nullptr, [] {}, [] { EXPECT_EQ(game.victorySlots[7].achieved(), 1); }},
         {{AE_MONEY, -500}, nullptr, [] {}, [] { EXPECT_EQ(game.treasury, 500); }},
         {{AE_ROYALMONEY, 1000}, nullptr, [] {}, [] { EXPECT_EQ(houses[HOUSE_ROYAL].wealth, 6000); }},
         {{AE_ADMINPOINTS, -80}, nullptr, [] { game.adminPoints = 120; }, [] { EXPECT_EQ(game.adminPoints, 40); }},

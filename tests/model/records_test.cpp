@@ -269,13 +269,23 @@ TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule) {
 }
 
 TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned) {
-    game.victorySlots[5].setValue(-2);
-    game.victorySlots[5].setFlag(7);
+    // A glorious-achievement slot: points, achieved, listed; a new game's slot holds the
+    // int16 1 and the byte 0 (one point, not achieved, not listed).
+    CVictorySlot& achievement = game.victorySlots[5];
     const uint8_t* raw = reinterpret_cast<const uint8_t*>(&game) + 336 + 15;
-    EXPECT_EQ(0xFE, raw[0]);
-    EXPECT_EQ(0xFF, raw[1]);
+    achievement.setPoints(3);
+    achievement.setAchieved(1);
+    achievement.setListed(7);
+    EXPECT_EQ(3, raw[0]);
+    EXPECT_EQ(1, raw[1]);
     EXPECT_EQ(7, raw[2]);
-    EXPECT_EQ(-2, game.victorySlots[5].value());
+    achievement.reset();
+    EXPECT_EQ(1, raw[0]);
+    EXPECT_EQ(0, raw[1]);
+    EXPECT_EQ(0, raw[2]);
+    EXPECT_EQ(1, achievement.points());
+    EXPECT_EQ(0, achievement.achieved());
+    EXPECT_EQ(0, achievement.listed());
 
     // A construction slot: wanted flag, then the built word (built flag, start flag).
     CPlanet& p = planets[3];

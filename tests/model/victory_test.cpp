@@ -241,8 +241,8 @@ TEST_F(VictoryRulesTest, LosingAnAchievementCancelsARunningCeremonyWithOneReport
 
 TEST_F(VictoryRulesTest, EventsMarkingUndefinedIdsGiveNoPoints)
 {
-    for (int32_t id : {17, 18, 19, 20, 21, 30, 99}) game.victorySlots[id].bytes[VICTORYSLOT_ACHIEVED_BYTE] = 1;
-    game.victorySlots[5].bytes[VICTORYSLOT_ACHIEVED_BYTE] = 1;  // a defined id is judged again
+    for (int32_t id : {17, 18, 19, 20, 21, 30, 99}) game.victorySlots[id].setAchieved(1);
+    game.victorySlots[5].setAchieved(1);  // a defined id is judged again
     victoryPointsUpdate();
     EXPECT_EQ(victoryPoints(), 2);  // ids 15 and 16 (no rebellion)
     EXPECT_FALSE(gloriousAchievementAchieved(5));
