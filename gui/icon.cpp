@@ -49,7 +49,7 @@ void iDrawIcon(int32_t id)
     if (info.tint == ICON_TINT_NONE) {
         const int32_t v = static_cast<int32_t>(info.brightness * 255.0f);
         gSetColor(v, v, v);
-        tDrawImageFile(info.file, 16);
+        tDrawImageFile(info.file, ICON_SIZE);
     } else {
         if (info.tint == ICON_TINT_EMPIRE) {
             CGuiOwnerCrest& empire = crestBuffer;
@@ -60,23 +60,23 @@ void iDrawIcon(int32_t id)
         } else {
             gSetColor(255, 255, 255);
         }
-        tDrawImageFileSized(info.file, info.width, 16);
+        tDrawImageFileSized(info.file, info.width, ICON_SIZE);
     }
     gSetColor(255, 255, 255);
     if (raise) tSetCursor(tGetX(), tGetY() + 1);
 }
 
 /** Draws an image file at 16 x 16. */
-void iDrawImageSmall(const char* file) { tDrawImageFile(file ? file : "", 16); }
+void iDrawImageSmall(const char* file) { tDrawImageFile(file ? file : "", ICON_SIZE); }
 
 /** The owner's small crest at 16 x 16. */
 void iDrawOwnerCrest(int32_t owner)
 {
     if (owner < 0 || owner >= GUI_OWNER_SLOTS) {
-        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, 16);
+        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, ICON_SIZE);
         return;
     }
-    drawCrest(owner, 16);
+    drawCrest(owner, ICON_SIZE);
 }
 
 /** The owner's crest at a size. */

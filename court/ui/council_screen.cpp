@@ -91,7 +91,7 @@ void relations(CRichText& rt, int32_t house)
 /** The tooltip of a bill in effect. */
 void passedBillTooltip(CRichText& rt, int32_t bill)
 {
-    richTextAppendIcon(rt, POLITICS_ICON_TICK);
+    richTextAppendIcon(rt, ICON_TICK);
     richTextAppend(rt, councilBillGetName(bill));
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY, "bill in effect, approved during the previous Great Council gathering");
@@ -365,7 +365,7 @@ void councilScreen()
                 const int32_t x = mid - tGetStringLen(name) / 2 - 10;
                 tSetPosition(x, y);
                 tSetColorById(COLID_WHITE);
-                iDrawIcon(POLITICS_ICON_TICK);
+                iDrawIcon(ICON_TICK);
                 tPrint(name);
                 courtTooltipLazy(x, y, tGetX() - x, tGetLineHeight(), [b](CRichText& rt) { passedBillTooltip(rt, b); });
                 y += tGetLineHeight() + 2;

@@ -370,7 +370,7 @@ void courtSummaryPanel()
     // Item 2: rebel power from the court's Loyalty.
     x0 = tGetX();
     tPrintf("%+d%%", game.rebelPrepCourt);
-    iDrawIcon(POLITICS_ICON_REBELS);
+    iDrawIcon(ICON_REBELS);
     courtTooltipSince(x0, y, [](CRichText& rt) {
         basedOn(rt, "Rebel power generation", "Loyalty", COLID_LOYALTY);
         overallLine(rt, "Loyalty", COLID_LOYALTY, game.courtLoyalty);
@@ -383,7 +383,7 @@ void courtSummaryPanel()
     x0 = tGetX();
     const int32_t happiness = game.happinessSources[HAPPINESSSOURCE_COURTIERS];
     tPrintf("%+d", happiness);
-    iDrawIcon(happiness > 0 ? POLITICS_ICON_HAPPY : (happiness == 0 ? POLITICS_ICON_NEUTRAL : POLITICS_ICON_UNHAPPY));
+    iDrawIcon(happiness > 0 ? ICON_HAPPINESS : (happiness == 0 ? ICON_NEUTRAL : ICON_UNHAPPY));
     courtTooltipSince(x0, y, [](CRichText& rt) {
         basedOn(rt, "Bonus to Happiness of the population", "Charisma", COLID_CHARISMA);
         overallLine(rt, "Charisma", COLID_CHARISMA, game.courtCharisma);

@@ -99,7 +99,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
     case MEMBERACTION_ESTATE:
         richTextAppend(rt, "Upgrade of the royal house estate\n\nHouse estate level: ");
         richTextAppendInt(rt, a.value - 1);
-        richTextAppendIcon(rt, POLITICS_ICON_ESTATE);
+        richTextAppendIcon(rt, ICON_ESTATE);
         richTextAppend(rt, "\n\n");
         effectsHead(rt);
         richTextAppend(rt, " Estate increases Authority of the house by ");
@@ -153,7 +153,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectLine(rt, AE_HOUSEX_REMOVEGRUDGE, house);
         richTextAppend(rt, "\n\nThis house grudges: ");
         richTextAppendInt(rt, a.value);
-        richTextAppendIcon(rt, POLITICS_ICON_GRUDGES);
+        richTextAppendIcon(rt, ICON_GRUDGES);
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, "With effort, willing heart and a substantial monetary investment any grudge can be resolved.");
         return "Let's resolve your house grudges";

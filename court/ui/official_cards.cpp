@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/military_services.h"
@@ -33,8 +34,6 @@ constexpr const char* INFLUENCE_FILE = "data/images/portrait/courtinfluence.bmp"
 constexpr int32_t COLID_DIPLOMAT = 34;
 constexpr int32_t COLID_ADVISOR = 28;
 constexpr int32_t COLID_INSPECTOR = 16;
-/** Money icon of the salary line. */
-constexpr int32_t ICON_MONEY = 1;
 
 /** An owner's crest scaled into a square, tinted unless full-colour, at an alpha. */
 void ownerCrestAt(int32_t owner, int32_t x, int32_t y, int32_t size, bool large, int32_t alpha)

@@ -111,7 +111,7 @@ struct CTechEffect {
     char description[512] = {};   ///< at most 511 characters, often empty
     int32_t technology = 0;       ///< the owning technology
     uint8_t active = 0;           ///< 1 while the owning technology is researched
-    int32_t icon = 0;             ///< icon id of the interface kit (0 none)
+    int32_t icon = 0;             ///< picture research-effect%d.png of the research screen (0 none)
     int32_t kind[EFFECT_SLOTS] = {};    ///< TECHEFFECT_; 0 marks an empty slot
     int32_t subtype[EFFECT_SLOTS] = {};
     int32_t value[EFFECT_SLOTS] = {};

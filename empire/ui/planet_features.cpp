@@ -49,7 +49,6 @@ constexpr int32_t OWNER_SIZE = 64;
 constexpr int32_t ORBIT_SIZE = 32;
 constexpr int32_t FEATURE_SIZE = 24;
 constexpr int32_t RESOURCE_SIZE = 20;
-constexpr int32_t INLINE_ICON = 16;
 /** Where the satellite stands when the planet has no moon (from the panel's corner). */
 constexpr int32_t SATELLITE_NO_MOON_X = 180;
 constexpr int32_t SATELLITE_NO_MOON_Y = 32;
@@ -478,9 +477,9 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
 void foodAndOre(const CPlanet& p, int32_t x, int32_t y)
 {
     const int32_t fertility = std::clamp(p.fertility, 0, 12), ore = std::clamp(p.ore, 0, 12);
-    const int32_t w = (fertility + ore) * INLINE_ICON + tGetStringLen("   ");
+    const int32_t w = (fertility + ore) * ICON_SIZE + tGetStringLen("   ");
     const int32_t right = x + var("planet-owner:x") - 8;
-    const int32_t fy = y + PICTURE_H - INLINE_ICON - 4;
+    const int32_t fy = y + PICTURE_H - ICON_SIZE - 4;
     tSetPosition(right - w, fy);
     planetTip(
         [fertility] {

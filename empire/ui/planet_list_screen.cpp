@@ -42,7 +42,6 @@ constexpr int32_t ROW_H = 26;
 constexpr int32_t PICTURE_SIZE = 24;
 constexpr int32_t CREST_SIZE = 18;
 constexpr int32_t FIEF_CREST_SIZE = 22;
-constexpr int32_t ICON_SIZE = 16;
 constexpr int32_t SEARCH_W = 370;
 constexpr int32_t SEARCH_MAX = 31;
 constexpr int32_t SCROLLER_W = 24;

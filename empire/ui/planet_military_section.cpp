@@ -54,7 +54,6 @@ constexpr int32_t FLEET_CREST = 30;
 constexpr int32_t FLEET_CREST_STEP = 36;
 constexpr int32_t MASSORDERS_SIZE = 36;
 constexpr int32_t CREST_INLINE = 18;
-constexpr int32_t ICON_INLINE = 16;
 /** Mass-order buttons fill the panel's width between equal margins, at least 500 wide. */
 constexpr int32_t MASSORDER_BUTTON_MIN_W = 500;
 constexpr int32_t MASSORDER_BUTTON_H = 28;
@@ -394,7 +393,7 @@ void planetDrawDefences(int32_t planet)
         [&p, owner] {
             iDrawOwnerCrestSized(owner, CREST_INLINE);
             tPrintf(" %s", formatThousands(p.defences).c_str());
-            tintedIcon(militaryGroundForcesGunIcon(owner), owner, ICON_INLINE);
+            tintedIcon(militaryGroundForcesGunIcon(owner), owner, ICON_SIZE);
         },
         [&p, owner](CRichText& rt) {
             richTextAppend(rt, textTranslate("Defensive installations"));
@@ -404,7 +403,7 @@ void planetDrawDefences(int32_t planet)
             richTextAppend(rt, textTranslate("Defensive installations "));
             richTextPrintf(rt, "%d/%d", p.defences, p.maxDefences);
             const int32_t* c = owners[owner].colour[0];
-            richTextAppendTintedImage(rt, militaryGroundForcesGunIcon(owner), ICON_INLINE, c[0], c[1], c[2]);
+            richTextAppendTintedImage(rt, militaryGroundForcesGunIcon(owner), ICON_SIZE, c[0], c[1], c[2]);
             planetTipNote(rt, "Each defensive installation provides +1 Fighters and +1 Unguided missiles to all "
                               "squadrons fighting over this planet. Can be destroyed by invading troops and nuclear "
                               "weapons.");
@@ -422,7 +421,7 @@ void planetDrawSpaceForces(int32_t planet)
             [o, n] {
                 iDrawOwnerCrestSized(o, CREST_INLINE);
                 tPrintf(" %s", formatThousands(n).c_str());
-                tintedIcon(SPACEFORCES_IMAGE, o, ICON_INLINE);
+                tintedIcon(SPACEFORCES_IMAGE, o, ICON_SIZE);
                 tPrint("  ");
             },
             [o, planet](CRichText& rt) {
@@ -448,7 +447,7 @@ void planetDrawGroundForces(int32_t planet)
             [o, troops, power] {
                 iDrawOwnerCrestSized(o, CREST_INLINE);
                 tPrintf(" %s", formatThousands(troops).c_str());
-                tintedIcon(militaryGroundForcesArmyIcon(o), o, ICON_INLINE);
+                tintedIcon(militaryGroundForcesArmyIcon(o), o, ICON_SIZE);
                 tPrint(" (");
                 tSetColorById(COLID_GREY);
                 tPrintf("%.2f", power * troops);
@@ -466,7 +465,7 @@ void planetDrawGroundForces(int32_t planet)
                 richTextAppendIcon(rt, ICON_ARMY_POWER);
                 richTextPrintf(rt, " x%d", troops);
                 const int32_t* c = owners[o].colour[0];
-                richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), ICON_INLINE, c[0], c[1], c[2]);
+                richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), ICON_SIZE, c[0], c[1], c[2]);
                 richTextPrintf(rt, " = %.2f", power * troops);
                 richTextAppendIcon(rt, ICON_ARMY_POWER);
                 planetTipNote(rt, "Ground troops defend the planet from enemy invasion troops. If invading troops have "

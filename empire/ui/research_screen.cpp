@@ -27,6 +27,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/window.h"
 #include "military/model/ship_texts.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr int32_t TAB_TECHNOLOGIES = 10, TAB_BONUSES = 11;
 constexpr int32_t MINIHELP_RESEARCH = 1401, MINIHELP_TECHNOLOGIES = 1410, MINIHELP_BONUSES = 1420;
-constexpr int32_t ICON_RESEARCH = 34;
 constexpr const char* IMAGE_POINTS = "data/images/icon/respts.png";
 constexpr const char* IMAGE_LEVEL = "data/images/icon/techlevel.png";
 constexpr const char* IMAGE_LABORATORY = "data/images/interface/research/research-laboratory.png";
@@ -185,7 +185,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
             tPrintf("\"%s\"", techRow(first).name);
             tSetColorById(COLID_WHITE);
             tPrintf(" %d", researchTechPrice(first));
-            iDrawIcon(ICON_RESEARCH);
+            iDrawIcon(ICON_RESEARCH_POINTS);
             if (turns > 0) tPrintf(" (%d turns)", turns);
             else tPrint(T(" (no progress)"));
         };
@@ -210,7 +210,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
     tSetPosition(x + BLOCK_W + 16, y + 32);
     mark = empireTipBegin();
     tPrintf("+%d", rf.pointsPerTurn);
-    iDrawIcon(ICON_RESEARCH);
+    iDrawIcon(ICON_RESEARCH_POINTS);
     tPrint(T(" per turn"));
     empireTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, T("Research points generated for this field of science each turn."));
@@ -225,7 +225,7 @@ void pointsBox(int32_t x, int32_t y)
     fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrintf("%s %+d", T("Research per turn:"), game.researchPointsPerTurn);
-    iDrawIcon(ICON_RESEARCH);
+    iDrawIcon(ICON_RESEARCH_POINTS);
     empireTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, T("Base research points gained per turn."));
         richTextAppend(rt, "\n\n");
@@ -234,7 +234,7 @@ void pointsBox(int32_t x, int32_t y)
             richTextAppend(rt, "\n");
             richTextAppend(rt, T(label));
             richTextAppendFloat(rt, v);
-            richTextAppendIcon(rt, ICON_RESEARCH);
+            richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         };
         line(" From Empire: ", game.empirePoints);
         line(" From Planets: ", game.planetPoints);
@@ -345,7 +345,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
         richTextAppendColored(rt, COLID_YELLOW, rf.name);
         richTextAppend(rt, ")\n");
         richTextAppend(rt, T(" Cost "));
-        richTextAppendIcon(rt, ICON_RESEARCH);
+        richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         richTextAppendInt(rt, researchTechPrice(tech));
         richTextPrintf(rt, "\n\n%s:", T("Effects"));
         int32_t count = 0;
@@ -370,7 +370,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
         });
     } else {
         const CEmpireTip m = empireTipBegin();
-        iDrawIcon(ICON_RESEARCH);
+        iDrawIcon(ICON_RESEARCH_POINTS);
         tPrintf("%d ", researchTechPrice(tech));
         if (locked)
             empireTipEnd(m, [&t](CRichText& rt) {

@@ -18,6 +18,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/modal.h"
+#include "gui/model/icon_table.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/model/util.h"
@@ -47,8 +48,6 @@ constexpr int32_t DYNASTY_TAB_RULER = 2;
 constexpr int32_t DYNASTY_TAB_PERKS = 3;
 constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
 constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
-/** The stability icon. */
-constexpr int32_t DYNASTY_ICON_STABILITY = 20;
 /** Longest name the two fields take. */
 constexpr int32_t DYNASTY_FIELD_MAX = 12;
 
@@ -220,7 +219,7 @@ void perksTab()
     tSetColorById(COLID_LIGHTBLUE);
     tPrint(textTranslate("Bonus starting Stability from unused dynasty points "));
     tPrintf("%+d", dynastyPointsLeft > 0 ? dynastyPointsLeft : 0);
-    iDrawIcon(DYNASTY_ICON_STABILITY);
+    iDrawIcon(ICON_STABILITY);
     tPrint(".");
     tSetFontSize(16);
 }

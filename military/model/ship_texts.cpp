@@ -7,6 +7,7 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "military/model/battle_sim.h"
 #include "military/model/ships.h"
@@ -96,7 +97,7 @@ void shipAppendTypeLine(CRichText& rt, int32_t ship, bool withHullType)
     const CShipKind& hull = shipHull(ship);
     richTextPrintf(rt, "%s: %s", textTranslate("Type"), textTranslate(shipKindClassName(hull.hullClass)));
     richTextPrintf(rt, " (%d", shipKindTonnage(hull.hullClass));
-    richTextAppendIcon(rt, SHIPTEXT_ICON_WEIGHT);
+    richTextAppendIcon(rt, ICON_TONNAGE);
     richTextAppend(rt, ") ");
     if (withHullType && shipGet(ship).owner == OWNER_EMPIRE) {
         richTextAppend(rt, " [");
@@ -151,12 +152,12 @@ void shipDescribe(bool withProduction, CRichText& rt, int32_t ship)
     if (withProduction) {
         shipAppendStatusLine(rt, ship);
         richTextPrintf(rt, "\n * %s: %.3f", textTranslate("Manufacturing cost"), s.stats[SHIPSTAT_COST] / 1000.0);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+        richTextAppendIcon(rt, ICON_MONEY);
         richTextPrintf(rt, "\n * %s: %.3f", textTranslate("Upkeep"), s.stats[SHIPSTAT_UPKEEP] / 1000.0);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+        richTextAppendIcon(rt, ICON_MONEY);
         richTextAppend(rt, "\n * ");
         labelValue(rt, "Required crew", s.stats[SHIPSTAT_CREW]);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_CREW);
+        richTextAppendIcon(rt, ICON_CREW);
         richTextNewLine(rt);
     }
     richTextAppend(rt, "\n * ");
@@ -307,7 +308,7 @@ void militaryCombatHelpText(int32_t topic, int32_t value, CRichText& rt)
     case COMBATHELP_THRUSTERS:
         richTextAppend(rt, textTranslate("Ships are considered heavier by "));
         richTextAppendPercentSigned(rt, value);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_WEIGHT);
+        richTextAppendIcon(rt, ICON_TONNAGE);
         richTextAppend(rt, textTranslate(" for the purpose of resisting tractor beams."));
         break;
     case COMBATHELP_TRACTOR_BEAMS: tractorHelp(rt); break;

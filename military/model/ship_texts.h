@@ -10,13 +10,7 @@
 
 #include "gui/model/richtext.h"
 
-// [SECTION] Icons the texts use
 
-constexpr int32_t SHIPTEXT_ICON_MONEY = 1;   ///< manufacturing cost and upkeep
-constexpr int32_t SHIPTEXT_ICON_CREW = 44;
-constexpr int32_t SHIPTEXT_ICON_CREW_SKILL = 45;
-constexpr int32_t SHIPTEXT_ICON_WEIGHT = 46;
-constexpr int32_t SHIPTEXT_ICON_SQUADRONS = 47;
 /** Colour of crew-event names. */
 constexpr int32_t SHIPTEXT_COLOR_EVENT = 14;
 

@@ -29,6 +29,7 @@
 #include "gui/icon.h"
 #include "gui/model/format.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -54,12 +55,6 @@ constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
 /** The dot of the line widgets. */
 constexpr const char* DOT_IMAGE = "data/images/interface/dot.png";
-/** Icons of the overview's economy lines. */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_FOOD = 4;
-constexpr int32_t ICON_MINERALS = 7;
-constexpr int32_t ICON_ECONOMY_POINTS = 13;
-constexpr int32_t ICON_WEIGHT = 46;
 
 CRichText g_tip;
 
@@ -618,7 +613,7 @@ void aliensDrawMilitaryEconomy()
     {
         const CMilitaryTip mark = militaryTipBegin();
         tPrintf("%s%.2f", textTranslate("Average squadron tonnage: "), static_cast<double>(o.averageSquadronTonnage));
-        iDrawIcon(ICON_WEIGHT);
+        iDrawIcon(ICON_TONNAGE);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("While imperfect, average tonnage can give you a rough estimate of power of "
                                              "the squadrons of that race. Note that high tech races can have much higher "

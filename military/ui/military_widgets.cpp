@@ -13,6 +13,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -203,7 +204,7 @@ void squadronSummaryLine(int32_t design)
     if (d.isTemplate) tPrint(textTranslate("New Design "));
     else tPrintf("%s%d ", textTranslate("Age: "), game.turn - d.productionTurn);
     tPrintf("%s%d", textTranslate("Tonnage: "), d.tonnage);
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     tNewLine();
     const int32_t y = tGetY();
     squadronDrawShipIcons(design);
