@@ -1,6 +1,7 @@
 // icon.cpp: drawing interface icons, owner crests and value lines at the text cursor.
 #include "gui/icon.h"
 
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
@@ -56,7 +57,7 @@ void iDrawIcon(int32_t id)
             guiOwnerCrest(1, empire);
             gSetColor(empire.r, empire.g, empire.b);
         } else if (info.tint == ICON_TINT_RED) {
-            gSetColorById(5);
+            gSetColorById(COLID_RED);
         } else {
             gSetColor(255, 255, 255);
         }
@@ -93,9 +94,9 @@ void iDrawOwnerCrestSized(int32_t owner, int32_t size)
 /** Prints the value with separators in colour 4, then colour 2. */
 void iPrintThousands(int32_t value)
 {
-    tSetColorById(4);
+    tSetColorById(COLID_LIGHTGREY);
     tPrintString(formatThousands(value));
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
 }
 
 /** Font size 18 (16 wide). */

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "court/model/court_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -26,9 +27,9 @@ int32_t housePerkRow = 0;
 constexpr int32_t HOUSE_FIEF_SHARE[5] = {0, 12, 15, 17, 20};
 
 /** Colour ids of the agendas. */
-constexpr int32_t AGENDA_COLOR_FRIENDLY = 26;
-constexpr int32_t AGENDA_COLOR_DESIRE = 25;
-constexpr int32_t AGENDA_COLOR_HOSTILE = 23;
+constexpr int32_t AGENDA_COLOR_FRIENDLY = COLID_PALEGREEN;
+constexpr int32_t AGENDA_COLOR_DESIRE = COLID_PALEYELLOW;
+constexpr int32_t AGENDA_COLOR_HOSTILE = COLID_CORAL;
 
 /** Logs a bad house number for an operation; returns false. */
 bool houseCheck(int32_t house, const char* operation)
@@ -251,14 +252,14 @@ const char* houseRelationLevelName(int32_t level)
 int32_t houseRelationLevelColor(int32_t level)
 {
     switch (level) {
-    case 1: return 5;
+    case 1: return COLID_RED;
     case 2:
-    case 3: return 9;
-    case 4: return 8;
+    case 3: return COLID_ORANGE;
+    case 4: return COLID_YELLOW;
     case 5:
-    case 6: return 6;
-    case 7: return 7;
-    default: return 2;
+    case 6: return COLID_GREEN;
+    case 7: return COLID_LIGHTBLUE;
+    default: return COLID_WHITE;
     }
 }
 

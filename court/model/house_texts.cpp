@@ -2,6 +2,7 @@
 #include "court/model/house_texts.h"
 
 #include "court/model/court_services.h"
+#include "engine/core/color_ids.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/icon_table.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-/** Colours of the texts (palette ids). */
-constexpr int32_t COLID_AUTHORITY = 32;
-constexpr int32_t COLID_MONARCHISM = 33;
 /** The agendas the texts walk, in order (36 and 37 are never set; 38 is shown). */
 constexpr int32_t AGENDAS_SHOWN[] = {28, 29, 30, 31, 32, 33, 34, 35, 38};
 /** Agenda factors (the agenda rules of the house model). */

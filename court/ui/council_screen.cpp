@@ -8,6 +8,7 @@
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -41,8 +42,6 @@ constexpr int32_t ROW_H = 37;
 constexpr int32_t ROW_STEP = 58;
 constexpr int32_t ROW_STEP_MIN = 48;
 constexpr int32_t COLUMN_STEP = 120;
-/** Colour of the "Uncontroversial" and the doubled-votes notes. */
-constexpr int32_t COLID_NOTE = 7;
 
 /** The bill groups: heading, tooltip, and the types they hold. */
 struct CBillGroup {
@@ -107,7 +106,7 @@ void agendaTooltip(CRichText& rt, int32_t bill, int32_t forVotes, int32_t agains
     richTextAppendRich(rt, councilBillGetEffectText(bill));
     richTextAppend(rt, "\n\n");
     if (councilBillGetType(bill) == BILLTYPE_ROUTINE) {
-        richTextAppendColored(rt, COLID_NOTE, "Uncontroversial");
+        richTextAppendColored(rt, COLID_LIGHTBLUE, "Uncontroversial");
         richTextAppend(rt, " (noble houses tend to vote FOR this bill).\n\n");
     }
     richTextAppendIcon(rt, ICON_VOTE_FOR);
@@ -185,7 +184,7 @@ void weightTooltip(CRichText& rt, int32_t house)
     richTextAppend(rt, ".");
     if (house == HOUSE_ROYAL && game.EMPIREPERK[EMPIREPERK_VOTES_COUNTING]) {
         richTextAppend(rt, "\n\n");
-        richTextAppendColored(rt, COLID_NOTE, "Votes counting procedure");
+        richTextAppendColored(rt, COLID_LIGHTBLUE, "Votes counting procedure");
         richTextAppend(rt, " doubled votes for the Royal House");
     }
     richTextAppend(rt, "\n\n");

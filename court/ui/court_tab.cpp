@@ -7,6 +7,7 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
 #include "court/ui/portrait.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
@@ -30,10 +31,6 @@
 
 namespace {
 
-/** Colours of the court's Competence, Loyalty and Charisma. */
-constexpr int32_t COLID_COMPETENCE = 29;
-constexpr int32_t COLID_LOYALTY = 30;
-constexpr int32_t COLID_CHARISMA = 31;
 /** Where each row of seats begins (from the content's left) and its seats. */
 struct CSeatRow {
     int32_t first, last, x, dy;
@@ -259,7 +256,7 @@ void courtierActionTooltip(CRichText& rt, const CCourtAction& a, const CPersonne
         richTextAppend(rt, "Appoint this character as a Minister.");
         if (a.replaces && a.refusal == COURTREFUSAL_NONE) {
             richTextAppend(rt, "\n\n");
-            richTextAppendColored(rt, 9, "This ministry already has a Minister who will be fired (possible loyalty drop "
+            richTextAppendColored(rt, COLID_ORANGE, "This ministry already has a Minister who will be fired (possible loyalty drop "
                                          "and other consequences).");
         }
         break;
@@ -276,7 +273,7 @@ void courtierActionTooltip(CRichText& rt, const CCourtAction& a, const CPersonne
         richTextPrintf(rt, "Appoint this character as a Diplomat to %s.", diplomatGetPositionName(a.target));
         if (a.refusal == COURTREFUSAL_EMBASSY_OCCUPIED) {
             richTextNewLine(rt);
-            richTextAppendColored(rt, 9, "This embassy already has a Diplomat.");
+            richTextAppendColored(rt, COLID_ORANGE, "This embassy already has a Diplomat.");
         }
         break;
     default: break;

@@ -6,6 +6,7 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
 #include "empire/model/effect_texts.h"
+#include "engine/core/color_ids.h"
 #include "gui/common.h"
 #include "gui/model/icon_table.h"
 
@@ -15,10 +16,6 @@
 
 namespace {
 
-/** Colours of the card's notes. */
-constexpr int32_t COLID_PROGRESSIVE = 25;
-constexpr int32_t COLID_EFFORT = 27;
-constexpr int32_t COLID_SEASONAL = 28;
 
 /** "Effects:" and a new line. */
 void effectsHead(CRichText& rt) { richTextAppend(rt, "Effects:\n"); }
@@ -33,7 +30,7 @@ void effectLine(CRichText& rt, int32_t code, int32_t a, int32_t b = 0, int32_t c
 /** The progressive-cost line of the consort's and the spouse's actions. */
 void progressiveLine(CRichText& rt)
 {
-    richTextAppendColored(rt, COLID_PROGRESSIVE, "Progressively expensive action");
+    richTextAppendColored(rt, COLID_PALEYELLOW, "Progressively expensive action");
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY, "the cost of this action increases each time it's used");
     richTextAppend(rt, ")");
@@ -53,7 +50,7 @@ void giftTooltip(CRichText& rt, const CCourtAction& a, int32_t house)
     effectsHead(rt);
     effectLine(rt, AE_HOUSEX_OPINION, house, g.opinion);
     richTextAppend(rt, "\n\n");
-    richTextAppendColored(rt, COLID_SEASONAL, "Seasonal action");
+    richTextAppendColored(rt, COLID_BROWN, "Seasonal action");
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY,
                           "the cost of this action increases each time it's used, at the new season the counter is reset");
@@ -114,7 +111,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectsHead(rt);
         effectLine(rt, AE_FOCUSPOINTS, static_cast<int32_t>(HOUSE_EFFORT_FOCUS));
         richTextAppend(rt, "\n\n");
-        richTextAppendColored(rt, COLID_EFFORT, "Extraordinary effort");
+        richTextAppendColored(rt, COLID_LILAC, "Extraordinary effort");
         richTextAppend(rt, " (");
         std::snprintf(buf, sizeof buf, "only %d such actions can be used per game, can still use %d such actions",
                       HOUSE_EFFORTS_PER_GAME, a.value);

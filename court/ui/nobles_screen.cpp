@@ -8,6 +8,7 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
@@ -32,9 +33,6 @@ namespace {
 constexpr const char* ORNAMENTAL_BAR = "data/images/noblehouse/tradition/ornamentalbar.png";
 constexpr int32_t ORNAMENTAL_BAR_W = 600;
 constexpr int32_t ORNAMENTAL_BAR_H = 24;
-/** Colours of the Authority and the Monarchism. */
-constexpr int32_t COLID_AUTHORITY = 32;
-constexpr int32_t COLID_MONARCHISM = 33;
 /** Mini help pages of the two tabs. */
 constexpr int32_t MINIHELP_HOUSES = 1210;
 constexpr int32_t MINIHELP_COUNCIL = 1220;

@@ -6,6 +6,7 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/layout_record.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr const char* FRAME_FILE = "data/images/portrait/portraitframe.png";
 constexpr const char* HONOR_TITLE_FILE = "data/images/portrait/courthonortitle.bmp";
 constexpr const char* INFLUENCE_FILE = "data/images/portrait/courtinfluence.bmp";
-/** Colours of the positions in the influence tooltip (palette ids). */
-constexpr int32_t COLID_DIPLOMAT = 34;
-constexpr int32_t COLID_ADVISOR = 28;
-constexpr int32_t COLID_INSPECTOR = 16;
 
 /** An owner's crest scaled into a square, tinted unless full-colour, at an alpha. */
 void ownerCrestAt(int32_t owner, int32_t x, int32_t y, int32_t size, bool large, int32_t alpha)
@@ -78,19 +75,19 @@ void influenceTooltip(const CPersonnel& p, CRichText& rt)
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
         richTextAppend(rt, "Diplomat to ");
-        richTextAppendColored(rt, COLID_DIPLOMAT, diplomatGetPositionName(p.diplomatPosition));
+        richTextAppendColored(rt, COLID_CADETBLUE, diplomatGetPositionName(p.diplomatPosition));
         position = true;
     }
     if (p.titles[TITLE_ADVISOR]) {
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
-        richTextAppendColored(rt, COLID_ADVISOR, "Advisor");
+        richTextAppendColored(rt, COLID_BROWN, "Advisor");
         position = true;
     }
     if (p.titles[TITLE_INSPECTOR]) {
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
-        richTextAppendColored(rt, COLID_INSPECTOR, "Inspector");
+        richTextAppendColored(rt, COLID_SALMON, "Inspector");
         position = true;
     }
     if (position) {

@@ -11,6 +11,7 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/engine_color_image.h"
@@ -39,10 +40,6 @@ constexpr int32_t TRAIT_KIND_PERSONALITY = 3;
 /** Projects that raise governors and officers (Civil Service College, War College). */
 constexpr int32_t PROJECT_CIVIL_SERVICE_COLLEGE = 4;
 constexpr int32_t PROJECT_WAR_COLLEGE = 5;
-/** Colours of the modifier amounts by attribute (palette ids). */
-constexpr int32_t COLID_COMPETENCE = 29;
-constexpr int32_t COLID_LOYALTY = 30;
-constexpr int32_t COLID_CHARISMA = 31;
 
 /** The stats-box colours: Competence, Loyalty, Charisma, Authority, Monarchism. */
 struct CStatsColours {

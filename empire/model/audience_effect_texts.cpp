@@ -8,6 +8,7 @@
 #include "court/model/court_services.h"
 #include "empire/model/effect_texts.h"
 #include "empire/model/research.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "game/model/modifiers.h"
 #include "game/model/records.h"
@@ -21,8 +22,6 @@ CTooltipEffectModifyOfficialsSystem tooltipOfficialsSystem;
 
 namespace {
 
-/** The scenario events' colour. */
-constexpr int32_t COLID_EVENT = 12;
 /** Relations level named by the grudge text (never below it). */
 constexpr int32_t GRUDGE_RELATIONS_FLOOR = 2;
 /** Ministries 1..6. */
@@ -61,7 +60,7 @@ void event(CRichText& rt, int32_t e)
         richTextAppendColored(rt, COLID_GREY, "???");
         return;
     }
-    richTextAppendColored(rt, COLID_EVENT, scenarioGetEventName(e));
+    richTextAppendColored(rt, COLID_DARKCYAN, scenarioGetEventName(e));
 }
 
 /** " (" + grey text + ")". */

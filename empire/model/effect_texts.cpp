@@ -7,6 +7,7 @@
 
 #include "court/model/court_services.h"
 #include "empire/model/research.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-/** Further palette entries the texts use. */
-constexpr int32_t COLID_EVENT = 12;
-constexpr int32_t COLID_PROJECT = 22;
-constexpr int32_t COLID_ADVISOR = 28;
-constexpr int32_t COLID_COURTIER = 30;
 /** What a cheaper field of kind 3 costs less (percent). */
 constexpr int32_t RESEARCHFIELD_COST_STEP = -5;
 /** Ministries 1..6. */
@@ -105,7 +101,7 @@ void textGbonus(CRichText& rt, int32_t s, int32_t v)
         return;
     case GBONUS_ADVISORS:
         richTextAppend(rt, T("Additional "));
-        richTextAppendColored(rt, COLID_ADVISOR, T("Advisor"));
+        richTextAppendColored(rt, COLID_BROWN, T("Advisor"));
         richTextAppend(rt, T(" can be appointed"));
         if (v != 1) richTextAppend(rt, T(" (WARNINIG! value other than =1 passed!)"));
         return;
@@ -127,7 +123,7 @@ void textEmpirePerk(CRichText& rt, int32_t v)
 {
     switch (v) {
     case EMPIREPERK_TRITANIUM_DOUBLED:
-        richTextAppendColored(rt, COLID_EVENT, T("Tritanium"));
+        richTextAppendColored(rt, COLID_DARKCYAN, T("Tritanium"));
         richTextAppend(rt, " ");
         richTextAppendParenthesized(rt, T("rare resource"));
         richTextAppend(rt, T(" effect doubled"));
@@ -229,7 +225,7 @@ void textSpecial(CRichText& rt, int32_t v)
         return;
     case SPECIALEFFECT_TRITANIUM_SOURCE:
         richTextAppend(rt, T("Additional source of "));
-        richTextAppendColored(rt, COLID_EVENT, T("Tritanium"));
+        richTextAppendColored(rt, COLID_DARKCYAN, T("Tritanium"));
         richTextAppend(rt, " ");
         richTextAppendParenthesized(rt, T("rare resource"));
         return;
@@ -250,7 +246,7 @@ void textUnlockProject(CRichText& rt, int32_t v, int32_t depth)
 {
     const bool valid = v >= 1 && v < PROJECT_COUNT && projectDefines[v].defined != 0;
     richTextAppend(rt, T("Unlock project \""));
-    nameOrUnknown(rt, valid, COLID_PROJECT, valid ? T(projectDefines[v].name.c_str()) : "");
+    nameOrUnknown(rt, valid, COLID_SAND, valid ? T(projectDefines[v].name.c_str()) : "");
     richTextAppend(rt, "\"");
     if (!valid || depth > 0) return;
     richTextAppend(rt, " (");
@@ -310,15 +306,15 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         }
         richTextAppend(rt, T("All new Courtiers start with "));
         richTextAppend(rt, T("Loyalty "));
-        richTextAppendColored(rt, COLID_COURTIER, "+1");
+        richTextAppendColored(rt, COLID_LOYALTY, "+1");
         richTextAppend(rt, T(" and are guaranteed to start with at least "));
-        richTextAppendColored(rt, COLID_COURTIER, "5");
+        richTextAppendColored(rt, COLID_LOYALTY, "5");
         richTextAppend(rt, T(" Loyalty"));
         return;
     case TECHEFFECT_TRIGGEREVENT: {
         const bool valid = v >= 0 && v < SCENARIO_EVENTS;
         richTextAppend(rt, T("Trigger event \""));
-        nameOrUnknown(rt, valid, COLID_EVENT, valid ? scenarioGetEventName(v) : "");
+        nameOrUnknown(rt, valid, COLID_DARKCYAN, valid ? scenarioGetEventName(v) : "");
         richTextAppend(rt, "\".");
         return;
     }

@@ -11,6 +11,7 @@
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
@@ -52,8 +53,6 @@ constexpr int32_t ID_DEV = 1590;
 constexpr int32_t PROJECT_ROW_PITCH = 45;
 constexpr int32_t PROJECT_ROW_H = 42;
 constexpr const char* PROJECT_PICTURE = "data/images/interface/projects/building1.png";
-/** Orange of the palette. */
-constexpr int32_t COLID_ORANGE = 9;
 
 const char* T(const char* text) { return textTranslate(text); }
 

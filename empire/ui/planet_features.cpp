@@ -15,6 +15,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/file.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
@@ -162,7 +163,7 @@ void mechatronsTooltip(CRichText& rt)
 void rareResourceTooltip(CRichText& rt, int32_t resource)
 {
     const CRareResource& r = rareResources[resource];
-    richTextAppendColored(rt, COLID_RARE_RESOURCE, textTranslate(r.name.c_str()));
+    richTextAppendColored(rt, COLID_DARKCYAN, textTranslate(r.name.c_str()));
     richTextAppend(rt, " (");
     richTextAppend(rt, textTranslate("rare resource"));
     richTextAppend(rt, ")\n\n");

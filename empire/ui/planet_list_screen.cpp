@@ -16,6 +16,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/planet_rules.h"
@@ -155,7 +156,7 @@ void rowStatus(int32_t planet, const CPlanet& p)
     const bool encouraged = p.encourageColonization != 0;
     planetTip(
         [&p, encouraged] {
-            tSetColorById(COLID_COLONIZING);
+            tSetColorById(COLID_ORANGE);
             tPrintf("%d%%", p.colonizationProgress);
             if (encouraged) tPrint("!");
             tPrint(" ");

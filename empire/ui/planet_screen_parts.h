@@ -54,11 +54,6 @@ constexpr int32_t PLANETID_INSPECT_FIRST = 500;   ///< the developer inspector's
 constexpr int32_t PLANETID_INSPECT_MODE = 600;    ///< its inspect switch
 constexpr int32_t PLANETID_INSPECT_TIDY = 601;    ///< its map tidying
 
-// [SECTION] Colours by meaning (palette colour ids)
-
-constexpr int32_t COLID_RARE_RESOURCE = 12;  ///< rare resources' names
-constexpr int32_t COLID_COLONIZING = 9;      ///< colonization progress in the list
-
 // [SECTION] Panels
 
 /** A panel of the overview: its rectangle (right and bottom exclusive). */

@@ -14,6 +14,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
@@ -195,7 +196,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
         fontSizeSmall();
         empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("A technology is being researched.")); });
     } else {
-        tSetColorById(9);
+        tSetColorById(COLID_ORANGE);
         tPrint(T("Nothing queued for research"));
         tSetColorById(COLID_WHITE);
         empireTipEnd(mark, [](CRichText& rt) {

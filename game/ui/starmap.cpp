@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -199,7 +200,7 @@ void mapScreen()
     starmap.draw(0, 0, 0);
     EngineGraphics::setMode(GFX_MODE_SCISSOR, 0);
     tSetFontSize(16);
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
     tSetAlpha(255);
 
     if (testerAccess && testerMode && !ingameCleanScreen) {
@@ -385,7 +386,7 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
     if (!aborted) {
         if (ctrlMode && mode == 0) {
             tSetFontSize(16);
-            tSetColorById(9);
+            tSetColorById(COLID_ORANGE);
             tSetPosition(W / 2, H - 70);
             mapPrintCached("CTRL mode");
         }

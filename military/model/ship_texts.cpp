@@ -411,7 +411,7 @@ void crewEventHelpLine(CRichText& rt, const char* name, int32_t chance)
     richTextAppend(rt, " * ");
     richTextAppendPercent(rt, chance);
     richTextAppend(rt, textTranslate(" chance for "));
-    richTextAppendColored(rt, SHIPTEXT_COLOR_EVENT, textTranslate(name));
+    richTextAppendColored(rt, BATTLECOLOR_EVENT, textTranslate(name));
     richTextAppend(rt, textTranslate(" tactical event during space battle."));
     richTextNewLine(rt);
 }

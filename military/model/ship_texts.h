@@ -10,10 +10,6 @@
 
 #include "gui/model/richtext.h"
 
-
-/** Colour of crew-event names. */
-constexpr int32_t SHIPTEXT_COLOR_EVENT = 14;
-
 // [SECTION] Combat help topics (militaryCombatHelpText)
 
 constexpr int32_t COMBATHELP_GROUND = 1;

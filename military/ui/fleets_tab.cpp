@@ -13,6 +13,7 @@
 #include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -420,7 +421,7 @@ void fleetSectorButton(int32_t fleet, int32_t sector, int32_t selected, const ch
         richTextAppend(g_tip, textTranslate("Select sector of operations for this fleet."));
         if (militaryFleetsInSector(sector) > 2) {
             richTextAppend(g_tip, "\n\n");
-            richTextAppendColored(g_tip, 9,
+            richTextAppendColored(g_tip, COLID_ORANGE,
                                   textTranslate("Warning!\nThis would result in an excessive number of fleets operating "
                                                 "in the sector and would lead to a negative Tactical Bonus due to "
                                                 "coordination problems and inevitable quarrels between admirals."));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
@@ -48,8 +49,6 @@ const struct {
     {CREWGRADE_ELITE, 4, "Elite"},  {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
     {CREWGRADE_GREEN, 1, "Green"},  {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
-/** Colour of "Old. " designs and of a moderate shortage. */
-constexpr int32_t COLID_ORANGE = 9;
 /** Width of the statistics box of the overview and the design view. */
 constexpr int32_t STATS_BOX_W = 620;
 
