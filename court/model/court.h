@@ -9,18 +9,11 @@
 #include <cstdint>
 
 #include "court/model/council.h"
+#include "game/model/records.h"
 
 /** Seats of the Imperial Court (1..24; 0 = none). */
 constexpr int32_t COURT_SEATS = 24;
-/** Ministries (departments) 1..6. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
-constexpr int32_t DEPARTMENT_TREASURY = 1;
-constexpr int32_t DEPARTMENT_WAR = 2;
-constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
-constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
-constexpr int32_t DEPARTMENT_JUSTICE = 5;
-constexpr int32_t DEPARTMENT_PROTOCOL = 6;
+// The ministries' ids DEPARTMENT_ are in records.h, beside their records in CGame.
 
 
 /** Balance constants of the ministries. */

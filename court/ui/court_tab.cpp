@@ -437,7 +437,7 @@ void courtierWindow(bool justClicked)
         // The chosen action is taken after every button is drawn.
         if (chosen >= 0) {
             const CCourtAction a = actions[static_cast<size_t>(chosen)];
-            if (courtierActionDo(person, a.action, a.target) != COURTREFUSAL_NONE) audioPlaySound(POLITICS_SOUND_REFUSED);
+            if (courtierActionDo(person, a.action, a.target) != COURTREFUSAL_NONE) audioPlaySound(SOUND_ERROR);
             if (a.action == COURTIERACTION_APPOINT_MINISTER || a.action == COURTIERACTION_CHANGE_HOUSE ||
                 a.action == COURTIERACTION_APPOINT_DIPLOMAT)
                 s.courtierWindowPage = COURTIERPAGE_MAIN;

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 /** "Effects:" and a new line. */
 void effectsHead(CRichText& rt) { richTextAppend(rt, "Effects:\n"); }
 

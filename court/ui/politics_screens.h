@@ -15,10 +15,6 @@
 #include <cstdint>
 #include <string>
 
-
-/** The sound of an action that could not be paid after all. */
-constexpr int32_t POLITICS_SOUND_REFUSED = 19;
-
 // [SECTION] State (program-wide, not saved)
 
 /** The screens' state: the open windows and their pages. */

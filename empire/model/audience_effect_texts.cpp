@@ -24,8 +24,6 @@ namespace {
 
 /** Relations level named by the grudge text (never below it). */
 constexpr int32_t GRUDGE_RELATIONS_FLOOR = 2;
-/** Ministries 1..6. */
-constexpr int32_t DEPARTMENT_LAST = 6;
 
 const char* T(const char* text) { return textTranslate(text); }
 

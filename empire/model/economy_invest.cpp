@@ -14,7 +14,6 @@
 
 namespace {
 
-
 /** The counter of a kind, or nullptr for a bad kind. */
 int32_t* investCounter(int32_t kind)
 {

@@ -11,18 +11,13 @@
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
+#include "game/model/records.h"
 #include "gui/model/icon_table.h"
 #include "gui/model/richtext.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
 
 namespace {
-
-/** What a cheaper field of kind 3 costs less (percent). */
-constexpr int32_t RESEARCHFIELD_COST_STEP = -5;
-/** Ministries 1..6. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
 
 const char* T(const char* text) { return textTranslate(text); }
 
@@ -283,7 +278,7 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         richTextAppend(rt, T("All "));
         richTextAppendColored(rt, COLID_LIGHTBLUE, fieldName(v));
         richTextAppend(rt, T(" technologies require"));
-        richTextAppendColored(rt, COLID_GREEN, (" " + std::to_string(RESEARCHFIELD_COST_STEP) + "%").c_str());
+        richTextAppendColored(rt, COLID_GREEN, (" " + std::to_string(-RESEARCHFIELD_COST_STEP) + "%").c_str());
         richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         return;
     case TECHEFFECT_UNLOCKSCIENCEPERK:

@@ -25,14 +25,10 @@
 
 // [SECTION] Counts and ids
 
-/** The fields of science (rows 1..5 of researchFields; row 0 is empty). */
-constexpr int32_t RESEARCHFIELD_CONSTRUCTION = 1;
-constexpr int32_t RESEARCHFIELD_ENERGY = 2;
-constexpr int32_t RESEARCHFIELD_ELECTRONICS = 3;
-constexpr int32_t RESEARCHFIELD_BIOCHEMISTRY = 4;
-constexpr int32_t RESEARCHFIELD_SOCIOLOGY = 5;
-constexpr int32_t RESEARCHFIELD_LAST = 5;
-/** Rows of researchFields. */
+/** Percent a field's technologies cost less for each TECHEFFECT_RESEARCHFIELD effect on it. */
+constexpr int32_t RESEARCHFIELD_COST_STEP = 5;
+/** Rows of researchFields (the fields of science RESEARCHFIELD_ of bonus_tables.h; row 0 is
+ *  empty). */
 constexpr int32_t RESEARCHFIELD_ROWS = 6;
 /** Rows of researchTechs, by technology id (0 "Default", empty rows have field 0). */
 constexpr int32_t RESEARCH_TECH_ROWS = 400;

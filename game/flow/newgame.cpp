@@ -254,7 +254,8 @@ bool newGame()
     game.turn = game.startTurn;
 
     for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsApplied[b] = NEWGAME_BUDGET_LEVELS[b];
-    for (int32_t w : {0, 1, 3}) owners[OWNER_EMPIRE].specialWeapons[w] = 2;
+    for (int32_t w : {SPECIALWEAPON_NUCLEAR, SPECIALWEAPON_BIOCHEMICAL, SPECIALWEAPON_MISSILE})
+        owners[OWNER_EMPIRE].specialWeapons[w] = 2;
     game.spaceAcademyLevel = 1;
     game.GBONUSDefault[GBONUS_ADVISORS] = 2;
     game.GBONUSDefault[GBONUS_MEGALOPOLIS_MAX] = 3;

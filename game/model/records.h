@@ -311,6 +311,16 @@ struct CCustomDynasty {
     uint8_t dynastyPerkFlags[100]; // 220: by perk id, 1 = taken
 };
 
+/** Ministries (departments) 1..6: the slots of CGame::departments. */
+constexpr int32_t DEPARTMENT_FIRST = 1;
+constexpr int32_t DEPARTMENT_LAST = 6;
+constexpr int32_t DEPARTMENT_TREASURY = 1;
+constexpr int32_t DEPARTMENT_WAR = 2;
+constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
+constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
+constexpr int32_t DEPARTMENT_JUSTICE = 5;
+constexpr int32_t DEPARTMENT_PROTOCOL = 6;
+
 /** One ministry record inside CGame (48 bytes); owned by the court model. */
 struct CDepartment {
     float efficiency;             // +0: the ministry's effective Competence (16.0 after a reset)

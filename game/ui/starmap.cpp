@@ -232,15 +232,15 @@ void mapHandleClick()
     if (mouseOverFreeMap && engineInput.mouseReleased == INPUT_BUTTON_LEFT && h > 0 && h < PLANET_HARD_NUM &&
         !moved) {
         iWindowClose();
-        if (inGameScreenId != MAP_SCREEN_PLANET) inGameSubTab = 0;
-        inGameScreenId = MAP_SCREEN_PLANET;
+        if (inGameScreenId != INGAME_SCREEN_PLANET) inGameSubTab = 0;
+        inGameScreenId = INGAME_SCREEN_PLANET;
         inGameSelectedPlanet = h;
         if (planets[h].owner == OWNER_EMPIRE)
-            audioPlaySound(MAP_SOUND_EMPIRE);
+            audioPlaySound(SOUND_PLANET_EMPIRE);
         else if (planets[h].explored)
-            audioPlaySound(MAP_SOUND_EXPLORED);
+            audioPlaySound(SOUND_PLANET_EXPLORED);
         else
-            audioPlaySound(MAP_SOUND_UNEXPLORED);
+            audioPlaySound(SOUND_PLANET_UNEXPLORED);
     }
     mapView.previousHovered = mapView.hovered;
 }

@@ -9,6 +9,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/model/report.h"
@@ -298,7 +299,7 @@ int32_t shipModernizationPointsLeft(int32_t index)
 {
     int32_t budget = game.GBONUS[GBONUS_MODERNIZATION_POINTS];
     if (game.sciencePerkUnlocked[SCIENCEPERK_MODERNIZATION])
-        budget += 5 * researchFieldHighestLevel(HULLFIELD_CONSTRUCTION);
+        budget += 5 * researchFieldHighestLevel(RESEARCHFIELD_CONSTRUCTION);
     return budget - shipModernizationPointsSpent(index);
 }
 

@@ -316,9 +316,9 @@ void pageWeapons()
     const struct {
         const char* line;
         int32_t slot;
-    } arsenal[] = {{"Nuclear bombs (%d available)", STRATEGIC_NUCLEAR},
-                   {"Bio-chemical bombs (%d available)", STRATEGIC_BIOCHEMICAL},
-                   {"Interstellar strategic missiles (%d available)", STRATEGIC_MISSILES}};
+    } arsenal[] = {{"Nuclear bombs (%d available)", SPECIALWEAPON_NUCLEAR},
+                   {"Bio-chemical bombs (%d available)", SPECIALWEAPON_BIOCHEMICAL},
+                   {"Interstellar strategic missiles (%d available)", SPECIALWEAPON_MISSILE}};
     for (const auto& a : arsenal) {
         pageLine();
         tDrawImageFile(DOT_IMAGE, tGetFontSize());

@@ -9,6 +9,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
@@ -500,7 +501,7 @@ void shipsStatsPanel(int32_t ship, int32_t level)
     tNewLine();
     mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("HP (hit points)"), formatThousands(s.stats[SHIPSTAT_HP]).c_str());
-    militaryTipEnd(mark, [owner](CRichText& rt) { militaryCombatHelpText(COMBATHELP_HP, 0, rt); });
+    militaryTipEnd(mark, [owner](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_HP, 0, rt); });
     tNewLine();
     mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("Shields"), formatThousands(s.stats[SHIPSTAT_SHIELDS]).c_str());
