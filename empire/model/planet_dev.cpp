@@ -26,8 +26,6 @@ constexpr int32_t FORCE_RESERVE = 2;
 /** The overmind's marks. */
 constexpr int32_t OVERMIND_STATUS = 10;
 constexpr int8_t OVERMIND_IMPORTANCE = 10;
-/** Developer reports (kept only while developer reports are on). */
-constexpr int32_t REPORT_KIND_DEVELOPER = 2;
 
 /** The planet gets a new owner who also holds its orbit; the old owner's forces go. */
 void changeOwner(int32_t planet, int32_t owner)
@@ -65,7 +63,7 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
             return false;
         }
         if (cheat == PLANETDEV_TAKEOVER) {
-            reportAdd(REPORT_KIND_DEVELOPER, "Planet Taken Over", "Dev option has been used.");
+            reportAdd(REPORT_KIND_DEV, "Planet Taken Over", "Dev option has been used.");
             militaryPlanetOwnerChanged(planet, focusOwner);
             return true;
         }

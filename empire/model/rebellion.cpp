@@ -18,11 +18,6 @@ int32_t rebellionThreshold = REBELLION_THRESHOLD;
 
 namespace {
 
-/** Report kinds of the rebellion. */
-constexpr int32_t REPORT_KIND_REBELS_GONE = 25;
-constexpr int32_t REPORT_KIND_PLANET_REBELS = 26;
-constexpr int32_t REPORT_KIND_PLANET_LOYALISTS = 27;
-
 /** The Empire's planet count of this turn. */
 int32_t empirePlanets() { return std::max(0, owners[OWNER_EMPIRE].planetCount); }
 

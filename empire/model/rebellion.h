@@ -40,8 +40,6 @@ constexpr float REBELLION_FLEET_LOYALTY_NEUTRAL = 12.0f;
 constexpr int32_t REBELLION_FLEETS = 7;
 /** Ministries whose ministers weigh on the rebels (1..5; 6, Protocol, weighs nothing). */
 constexpr int32_t REBELLION_MINISTRIES = 5;
-/** Report picture of the rebellion's reports. */
-constexpr int32_t REPORT_PIC_REBELLION = 421;
 
 // [SECTION] State outside the game record
 

@@ -54,9 +54,6 @@ constexpr int32_t EFFECTSOURCE_LAW = 1;         ///< laws and budget levels
 constexpr int32_t EFFECTSOURCE_PROJECT = 2;     ///< great projects
 constexpr int32_t EFFECTSOURCE_MODIFIER = 3;    ///< event modifiers
 
-/** Report of a completed technology: kind, picture. */
-constexpr int32_t RESEARCH_REPORT_KIND = 36;
-constexpr int32_t RESEARCH_REPORT_PICTURE = 100;
 
 // [SECTION] Records
 

@@ -51,9 +51,6 @@ constexpr float AI_BUDGET_MAX = 1.1e6f;
 constexpr float AI_OFFENSIVES_PER_TURN_MAX = AI_BUDGET_MAX * 1.5625f;
 /** The offensives an owner holds after its reset. */
 constexpr float AI_OFFENSIVES_RESET = 3.0f;
-/** Report kinds: reserves, an attack on an imperial planet next turn, a plan (developer). */
-constexpr int32_t REPORTKIND_RESERVES = 24;
-constexpr int32_t REPORTKIND_ATTACK_IMMINENT = 23;
 
 // [SECTION] The turn
 
