@@ -2,6 +2,7 @@
 // of the audience screen (see throne_room.h).
 #include "court/model/throne_room.h"
 
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "engine/core/color_ids.h"
 
@@ -174,6 +175,6 @@ int32_t personnelFindByOffice(int32_t office)
 /** See throne_room.h. */
 void audienceSpeakersEnsure()
 {
-    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_CHANCELLOR);
-    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_FEAST_MASTER);
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
 }

@@ -206,7 +206,7 @@ void raceCardCrest(int32_t owner, int32_t x, int32_t y)
 {
     if (owner < 1 || owner >= OWNER_SLOTS) return;
     const int32_t cx = x + variableGet("officialracecrest:x");
-    const int32_t cy = y + variableGet("officialracecrest:y") - (owner == 1 ? 4 : 0);
+    const int32_t cy = y + variableGet("officialracecrest:y") - (owner == OWNER_EMPIRE ? 4 : 0);
     ownerCrestAt(owner, cx, cy, 30, false, 255);
     if (courtMouseIn(cx, cy, 30, 30)) tooltipArea(cx, cy, 30, 30, owners[owner].name);
 }
@@ -216,7 +216,7 @@ void raceCardLargeCrest(int32_t owner, int32_t x, int32_t y)
 {
     if (owner < 1 || owner >= OWNER_SLOTS) return;
     const int32_t alpha = gGetVariable(GFX_VAR_COLOR_A, 0);
-    if (owner == 1) ownerCrestAt(owner, x + 24, y + variableGet("audiencecrest:y") - 5, 72, true, alpha);
+    if (owner == OWNER_EMPIRE) ownerCrestAt(owner, x + 24, y + variableGet("audiencecrest:y") - 5, 72, true, alpha);
     else ownerCrestAt(owner, x + 38, y + variableGet("audiencecrest:y") + 20, 44, true, alpha);
 }
 

@@ -227,16 +227,17 @@ void portraitDrawFrame(int32_t owner)
 {
     const int32_t x = tGetX(), y = tGetY();
     gBlitFile(FRAME_FILE, x, y);
-    const int32_t code = owner == 1 ? OFFICEBAR_EMPIRE : (owner == 2 ? OFFICEBAR_REBEL : OFFICEBAR_ALIEN);
+    const int32_t code =
+        owner == OWNER_EMPIRE ? OFFICEBAR_EMPIRE : (owner == OWNER_REBELS ? OFFICEBAR_REBEL : OFFICEBAR_ALIEN);
     portraitDrawOfficeBar(code, 0, 0, x + 28, y - 3);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
     if (o.portraitBackground[0]) gBlitFileScaled(o.portraitBackground, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
-    if (owner == 1) {
+    if (owner == OWNER_EMPIRE) {
         CPortraitLook(royalHouseHead()).draw(x + 13, y + 13);
-    } else if (owner == 2) {
+    } else if (owner == OWNER_REBELS) {
         // The rebel leader is made by the rules when a rebellion starts; drawing only finds him.
-        CPortraitLook(personnelFindByOffice(OFFICEBAR_REBEL)).draw(x + 13, y + 13);
+        CPortraitLook(personnelFindByOffice(OFFICE_REBEL_LEADER)).draw(x + 13, y + 13);
     } else if (o.portrait[0]) {
         gBlitFileScaled(o.portrait, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
     }

@@ -207,6 +207,8 @@ constexpr int32_t GAMEMODE_DEFENDER = 4;     // "Defender of the Galaxy"
 /** Empire ages (CGame::empireAge). */
 constexpr int32_t EMPIREAGE_YOUNG = 1;
 constexpr int32_t EMPIREAGE_OLD = 2;
+/** Turns an old empire counts in advance (the economy's and the aliens' turn count). */
+constexpr int32_t EMPIREAGE_OLD_TURNS = 100;
 
 /** Taxes: index into CGame::taxLevels (levels 1 "Very low" .. 5 "Very high"). */
 constexpr int32_t TAX_POPULATION = 0;
@@ -893,6 +895,11 @@ struct CPlanet {
 };
 
 // [SECTION] CPlanetOwner, CDiplomacy, CPop
+
+/** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
+constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
+constexpr int32_t SPACEFORCE_OFFENSIVE = 1;
+constexpr int32_t SPACEFORCE_RESERVE = 2;    ///< Strategic Reserve
 
 /** One planet as seen by one owner (132 bytes). */
 struct CPlanetOwner {

@@ -28,7 +28,7 @@ constexpr float COMBAT_BONUS_WEIGHTS[12] = {0.0f, 7.5f, 11.0f, 15.0f, 8.0f, 2.5f
 /** The current turn as the age rules see it: an old empire counts 100 turns older. */
 int32_t aiAgedTurn()
 {
-    return truncateToInt32(static_cast<double>(game.turn) + (game.empireAge == EMPIREAGE_OLD ? AI_OLD_EMPIRE_TURNS : 0));
+    return truncateToInt32(static_cast<double>(game.turn) + (game.empireAge == EMPIREAGE_OLD ? EMPIREAGE_OLD_TURNS : 0));
 }
 
 /** Reserves mobilize below the threshold and demobilize at one and a half times it. */
