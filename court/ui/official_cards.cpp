@@ -28,7 +28,6 @@ COfficialPicker officialPicker;
 
 namespace {
 
-constexpr const char* FRAME_FILE = "data/images/portrait/portraitframe.png";
 constexpr const char* HONOR_TITLE_FILE = "data/images/portrait/courthonortitle.bmp";
 constexpr const char* INFLUENCE_FILE = "data/images/portrait/courtinfluence.bmp";
 
@@ -154,7 +153,7 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
     if (!courtPersonValid(iPerson)) {
         if (showVacant) {
             // The frame stands where a person's frame would (portraitDraw lowers it by 5).
-            gBlitFile(FRAME_FILE, x, y);
+            gBlitFile(PORTRAIT_FRAME_FILE, x, y);
             tSetFontSize(16);
             tSetColor(230, 230, 230);
             tSetPosition(x + 58 - tGetStringLen("Vacant") / 2, y + 125);

@@ -70,7 +70,6 @@ constexpr int32_t COMM_CLASSES = 5;
 constexpr const char* IMAGE_UNEXPLORED = "data/images/planet/unexplored.png";
 constexpr const char* IMAGE_BLACKHOLE = "data/images/planet/blackhole.png";
 constexpr const char* IMAGE_PULSAR = "data/images/planet/pulsar.png";
-constexpr const char* IMAGE_COMMRANGE = "data/images/interface/commrange.png";
 constexpr const char* IMAGE_COMMSOURCE = "data/images/interface/commrangesource.png";
 constexpr const char* IMAGE_NEAR_PULSAR = "data/images/interface/pulsar.png";
 constexpr const char* IMAGE_NEAR_BLACKHOLE = "data/images/interface/blackhole.png";
@@ -311,7 +310,7 @@ void commRange(const CPlanet& p, int32_t x, int32_t y)
         colorSelectByName(commColourName(p.commBand).c_str());
         gSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
     }
-    iconAt(tower ? IMAGE_COMMSOURCE : IMAGE_COMMRANGE, cx, cy, COMM_SIZE,
+    iconAt(tower ? IMAGE_COMMSOURCE : PLANET_COMMRANGE_IMAGE, cx, cy, COMM_SIZE,
            [&p, tower](CRichText& rt) { commTooltip(rt, p, tower); });
     if (p.features[PLANETFEATURE_NEAR_PULSAR]) {
         cx += COMM_STEP;

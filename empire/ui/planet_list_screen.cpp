@@ -53,7 +53,6 @@ constexpr int32_t ID_TAB_FIRST = 300;
 constexpr int32_t ID_SORT_FIRST = 320;
 constexpr int32_t ID_ROW_FIRST = 400;
 /** Images of the rows. */
-constexpr const char* COMMRANGE_IMAGE = "data/images/interface/commrange.png";
 constexpr const char* CITIZENS_IMAGE = "data/images/icon/popcitizens.png";
 /** Loyalty bands of the row's colour. */
 constexpr int32_t LOYALTY_GOOD = 50;
@@ -205,7 +204,7 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
         [band] {
             colorSelectByName(("commrange" + std::to_string(std::clamp(band, 1, 5))).c_str());
             gSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
-            tDrawImageFile(COMMRANGE_IMAGE, ICON_SIZE);
+            tDrawImageFile(PLANET_COMMRANGE_IMAGE, ICON_SIZE);
             gSetColorById(COLID_WHITE);
             tPrintf("%d ", band);
         },

@@ -61,14 +61,12 @@ constexpr int32_t MASSORDER_MARGIN_MIN = 4;
 /** Images of the section. */
 constexpr const char* BOX_IMAGE = "data/images/interface/planet-military-box.png";
 constexpr const char* MILITARY_ICON = "data/images/icon/military.png";
-constexpr const char* PRIORITY_IMAGE = "data/images/militarypriority.png";
 constexpr const char* CLAIM_IMAGE = "data/images/interface/claim_yes_big.png";
 constexpr const char* PRIORITY_ORDER_IMAGE = "data/images/interface/order_priority.png";
 constexpr const char* DEFEND_IMAGE = "data/images/interface/order_defend.png";
 constexpr const char* WITHDRAW_IMAGE = "data/images/interface/order_withdraw.png";
 constexpr const char* STRATEGIC_IMAGE = "data/images/interface/military-strategic.png";
 constexpr const char* MASSORDERS_IMAGE = "data/images/interface/massorders.png";
-constexpr const char* SPACEFORCES_IMAGE = "data/images/interface/military/spaceforces.png";
 
 CRichText g_tip;
 
@@ -149,7 +147,7 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     const int32_t py = y + PRIORITY_Y;
     const int32_t px = x + (BOX_W - PRIORITY_SIZE) / 2;
     if (p.owner == OWNER_EMPIRE) {
-        gBlitFileScaled(PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
+        gBlitFileScaled(MILITARY_PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
         tSetFontSize(12);
         tSetEffect(TEXT_EFFECT_SHADOW);
         tSetShadowColor(0, 0, 0);
@@ -421,7 +419,7 @@ void planetDrawSpaceForces(int32_t planet)
             [o, n] {
                 iDrawOwnerCrestSized(o, CREST_INLINE);
                 tPrintf(" %s", formatThousands(n).c_str());
-                tintedIcon(SPACEFORCES_IMAGE, o, ICON_SIZE);
+                tintedIcon(MILITARY_SPACEFORCES_IMAGE, o, ICON_SIZE);
                 tPrint("  ");
             },
             [o, planet](CRichText& rt) {

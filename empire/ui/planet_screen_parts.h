@@ -10,6 +10,9 @@
 
 struct CPlanet;
 
+/** The communication range picture of the planet screens and the list of planets. */
+constexpr const char* PLANET_COMMRANGE_IMAGE = "data/images/interface/commrange.png";
+
 // [SECTION] Tabs (the in-game sub-tab of screen 1)
 
 constexpr int32_t PLANETTAB_OVERVIEW = 0;

@@ -46,7 +46,6 @@ constexpr const char* IMAGE_BAR = "data/images/interface/research/research-bar.p
 constexpr const char* IMAGE_QUEUE = "data/images/interface/research/research-queue.png";
 constexpr const char* IMAGE_PERK_BACKGROUND = "data/images/interface/research/scienceperk-background.png";
 constexpr const char* IMAGE_RUINS = "data/images/ruins1.png";
-constexpr const char* IMAGE_DOT = "data/images/interface/dot.png";
 /** Gui ids: field blocks 2001..2005, laboratories 2100 + 10 x field + k, queue buttons
  *  3000 + technology id (one per row). */
 constexpr int32_t ID_FIELD = 2000;
@@ -409,7 +408,7 @@ void bonusLine(const char* label, const std::string& value, const char* explanat
                const std::function<void(CRichText&)>& extra = nullptr)
 {
     const CEmpireTip mark = empireTipBegin();
-    tDrawImageFile(IMAGE_DOT, 0);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 0);
     tPrintf("%s: ", T(label));
     tSetColorById(COLID_LIGHTGREY);
     tPrintString(value);

@@ -53,8 +53,6 @@ constexpr int32_t RACE_BUTTON_W = 220;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
-/** The dot of the line widgets. */
-constexpr const char* DOT_IMAGE = "data/images/interface/dot.png";
 
 CRichText g_tip;
 
@@ -230,7 +228,7 @@ int32_t loreBody(int32_t x, int32_t y, int32_t width, int32_t titleSize, int32_t
 void infoLine(const char* label, const CRichText* tooltip, const char* plain, int32_t icon)
 {
     const CMilitaryTip mark = militaryTipBegin();
-    tDrawImageFile(DOT_IMAGE, 12);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 12);
     tPrint(" ");
     tPrint(label);
     if (icon) iDrawIcon(icon);
@@ -722,7 +720,7 @@ void aliensDrawInfoLineText(const char* label, const char* tooltip, int32_t icon
 void aliensDrawValueLine(const char* label, int32_t value, const CRichText& tooltip, int32_t icon)
 {
     const CMilitaryTip mark = militaryTipBegin();
-    tDrawImageFile(DOT_IMAGE, 12);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 12);
     tPrint(" ");
     tPrint(label);
     tPrintString(formatThousands(value));

@@ -42,8 +42,6 @@ constexpr int32_t PURCHASE_W = 500;
 constexpr int32_t PURCHASE_H = 24;
 constexpr int32_t ORDERS_WIDGET_OFFSET = 200;
 constexpr int32_t ROW_CREST = 16;
-/** The dot before a line of the weapons page. */
-constexpr const char* DOT_IMAGE = "data/images/interface/dot.png";
 /** The crew grades as the crews page lists them (best first) with their badges. */
 const struct {
     int32_t grade;
@@ -321,7 +319,7 @@ void pageWeapons()
                    {"Interstellar strategic missiles (%d available)", SPECIALWEAPON_MISSILE}};
     for (const auto& a : arsenal) {
         pageLine();
-        tDrawImageFile(DOT_IMAGE, tGetFontSize());
+        tDrawImageFile(INTERFACE_DOT_IMAGE, tGetFontSize());
         tPrint(" ");
         tPrintString(withCount(textTranslate(a.line), empire.specialWeapons[a.slot]));
         tNewLine();

@@ -33,9 +33,7 @@
 namespace {
 
 /** Images of the panels. */
-constexpr const char* SPACEFORCES_ICON = "data/images/interface/military/spaceforces.png";
 constexpr const char* SPACEPOWER_ICON = "data/images/interface/military/power.png";
-constexpr const char* PRIORITY_ICON = "data/images/militarypriority.png";
 constexpr const char* RANGE_ICONS[3] = {"data/images/starbaserange0.png", "data/images/starbaserange2.png",
                                         "data/images/starbaserange3.png"};
 /** Starbase range classes. */
@@ -54,7 +52,7 @@ bool ownerValid(int32_t owner) { return owner > 0 && owner < OWNER_SLOTS; }
 void appendSpaceForcesIcon(CRichText& rt, int32_t owner)
 {
     const int32_t* c = owners[owner].colour[0];
-    richTextAppendTintedImage(rt, SPACEFORCES_ICON, ICON_SIZE, c[0], c[1], c[2]);
+    richTextAppendTintedImage(rt, MILITARY_SPACEFORCES_IMAGE, ICON_SIZE, c[0], c[1], c[2]);
 }
 
 /** " (" + trunc(squadrons x the owner's power per squadron) + the power icon + ")". */
@@ -315,7 +313,7 @@ void militaryForcesTooltip(CRichText& rt, int32_t owner, int32_t planet)
     richTextAppend(rt, "): ");
     richTextNewLine(rt);
     if (owns && empire) {
-        richTextAppendImage(rt, PRIORITY_ICON, ICON_SIZE);
+        richTextAppendImage(rt, MILITARY_PRIORITY_IMAGE, ICON_SIZE);
         richTextAppend(rt, textTranslate("Defensive priority "));
         richTextAppendIntColored(rt, p.defensivePriority != 0 ? COLID_GREEN : COLID_GREY, p.defensivePriority);
         richTextNewLine(rt);
