@@ -299,6 +299,11 @@ constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;       // relations with civilized r
 constexpr int32_t DYNASTYPERK_WEALTHY = 7;         // 20,000 credits for the Royal House at the start
 constexpr int32_t DYNASTYPERK_REFORMERS = 10;      // reforms take half the time
 
+/** Colour schemes (rows of the house colour tables, 1..7) and crests (1..14) a house may
+ *  use; the Royal House's are chosen at set-up (CCustomDynasty). */
+constexpr int32_t HOUSE_COLOUR_SCHEMES = 7;
+constexpr int32_t HOUSE_CRESTS = 14;
+
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {
     char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")

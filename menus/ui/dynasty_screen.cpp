@@ -99,14 +99,14 @@ void royalHouseTab()
     houseColour(r, g, b);
     const int32_t y = tGetY();
     const int32_t step = arrowPair(DYNASTY_BTN_PREV, DYNASTY_BTN_NEXT, x, y + 4, 56, 72);
-    newGameMenu.crestId = dynastyWrap(newGameMenu.crestId + step, DYNASTY_CREST_MAX);
+    newGameMenu.crestId = dynastyWrap(newGameMenu.crestId + step, HOUSE_CRESTS);
     d.crestId = newGameMenu.crestId;
     gSetColor(r, g, b);
     gBlitFileScaled(dynastyCrestFile(d.crestId).c_str(), x + 34, y, 64, 64);
     gSetColor(255, 255, 255);
     const int32_t cy = y + 64 + 10;
     const int32_t cstep = arrowPair(DYNASTY_BTN_COLOUR_PREV, DYNASTY_BTN_COLOUR_NEXT, x, cy, 24, 72);
-    newGameMenu.colourIndex = dynastyWrap(newGameMenu.colourIndex + cstep, DYNASTY_COLOUR_MAX);
+    newGameMenu.colourIndex = dynastyWrap(newGameMenu.colourIndex + cstep, HOUSE_COLOUR_SCHEMES);
     d.colourIndex = newGameMenu.colourIndex;
     houseColour(r, g, b);
     gFill(x + 34, cy + 2, 64, 20, r, g, b, 255);

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "court/model/court_services.h"
-#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
