@@ -33,7 +33,6 @@ constexpr int32_t REBELLION_STABILITY_POINTS = -5;
 /** Spec Ops suppression per turn: 250, 200 from difficulty 6. */
 constexpr int32_t REBELLION_SUPPRESSION = 250;
 constexpr int32_t REBELLION_SUPPRESSION_HARD = 200;
-constexpr int32_t REBELLION_SUPPRESSION_HARD_DIFFICULTY = 6;
 /** Fleet loyalty that neither helps nor hinders the suppression. */
 constexpr float REBELLION_FLEET_LOYALTY_NEUTRAL = 12.0f;
 /** Imperial fleets 1..7 whose loyalty counts. */

@@ -34,6 +34,8 @@ constexpr int32_t PLANET_FIEF_HOUSE_LAST = 7;
 /** The difficulty levels of a game (CGame::difficulty). */
 constexpr int32_t GAME_DIFFICULTY_FIRST = 1;
 constexpr int32_t GAME_DIFFICULTY_LAST = 9;
+/** The first hard difficulty level (difficultyIsHard). */
+constexpr int32_t GAME_DIFFICULTY_HARD = 6;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
