@@ -1,6 +1,7 @@
 // common.cpp: the common widgets (see common.h), drawn through the widget core.
 #include "gui/common.h"
 
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -280,7 +281,7 @@ bool guiIconButton(const CRichText& tooltip, int32_t bw, int32_t bh, int32_t iw,
     const int32_t by = e ? e->y : y;
     gSetColorById(tintColorId);
     gBlitScaled(imageId, bx + (bw - iw) / 2, by + (bh - ih) / 2, iw, ih);
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
     guiButtonColorReset();
     if (!guiTextInputActive && pressed(hotkey)) clicked = true;
     return clicked;
@@ -367,7 +368,7 @@ bool guiRenameDialog(const char* title, std::string& name)
     const int32_t x = tGetX();
     const int32_t y = tGetY();
     name = guiTextInput(x, y, 350, name, COMMON_RENAME_MAX);
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
     const bool ok = guiButtonId9(x + 358, y - 2, GUI_AUTO, GUI_AUTO, textTranslate("OK"));
     tNewLine();
     tNewLine();

@@ -1,6 +1,7 @@
 // icon.cpp: drawing interface icons, owner crests and value lines at the text cursor.
 #include "gui/icon.h"
 
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
@@ -49,34 +50,34 @@ void iDrawIcon(int32_t id)
     if (info.tint == ICON_TINT_NONE) {
         const int32_t v = static_cast<int32_t>(info.brightness * 255.0f);
         gSetColor(v, v, v);
-        tDrawImageFile(info.file, 16);
+        tDrawImageFile(info.file, ICON_SIZE);
     } else {
         if (info.tint == ICON_TINT_EMPIRE) {
             CGuiOwnerCrest& empire = crestBuffer;
             guiOwnerCrest(1, empire);
             gSetColor(empire.r, empire.g, empire.b);
         } else if (info.tint == ICON_TINT_RED) {
-            gSetColorById(5);
+            gSetColorById(COLID_RED);
         } else {
             gSetColor(255, 255, 255);
         }
-        tDrawImageFileSized(info.file, info.width, 16);
+        tDrawImageFileSized(info.file, info.width, ICON_SIZE);
     }
     gSetColor(255, 255, 255);
     if (raise) tSetCursor(tGetX(), tGetY() + 1);
 }
 
 /** Draws an image file at 16 x 16. */
-void iDrawImageSmall(const char* file) { tDrawImageFile(file ? file : "", 16); }
+void iDrawImageSmall(const char* file) { tDrawImageFile(file ? file : "", ICON_SIZE); }
 
 /** The owner's small crest at 16 x 16. */
 void iDrawOwnerCrest(int32_t owner)
 {
     if (owner < 0 || owner >= GUI_OWNER_SLOTS) {
-        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, 16);
+        logError("[iDrawOwnerCrest] owner ID out or range #%d  (si=%d)\n", owner, ICON_SIZE);
         return;
     }
-    drawCrest(owner, 16);
+    drawCrest(owner, ICON_SIZE);
 }
 
 /** The owner's crest at a size. */
@@ -93,9 +94,9 @@ void iDrawOwnerCrestSized(int32_t owner, int32_t size)
 /** Prints the value with separators in colour 4, then colour 2. */
 void iPrintThousands(int32_t value)
 {
-    tSetColorById(4);
+    tSetColorById(COLID_LIGHTGREY);
     tPrintString(formatThousands(value));
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
 }
 
 /** Font size 18 (16 wide). */

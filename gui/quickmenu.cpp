@@ -1,6 +1,7 @@
 // quickmenu.cpp: the in-game quick menu (see quickmenu.h).
 #include "gui/quickmenu.h"
 
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
@@ -68,7 +69,7 @@ void quickMenu()
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
     guiPanel(r.x + 5, r.y + 5, r.x + r.w - 5, r.y + r.h - 5);
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
     const char* title = textTranslate("QUICK MENU");
     tSetPosition(r.x + r.w / 2 - tGetStringLen(title) / 2, r.y + 10);
     tPrint(title);
@@ -81,7 +82,7 @@ void quickMenu()
     if (guiHost().versionText) version += guiHost().versionText();
     tPrintString(version);
     tSetFontSize(16);
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
 
     if (quickMenuPage <= QUICKMENU_OPEN) {
         for (const QuickMenuRow& row : QUICKMENU_ROWS) {

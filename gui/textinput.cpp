@@ -2,6 +2,7 @@
 #include "gui/textinput.h"
 
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/core/timing.h"
 #include "engine/gfx/cursor.h"
@@ -36,7 +37,7 @@ std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& tex
     const CTextStyleScope keepStyle;
     if (layoutRecording()) layoutRecordStyleScope(LAYOUT_AREA, x, y, w, GUI_TEXTINPUT_H, "text input");
     gFill(x, y, w, GUI_TEXTINPUT_H, 0, 0, 0, 255);
-    colorSelectById(3);
+    colorSelectById(COLID_GREY);
     gFill(x + 1, y + 1, w - 2, GUI_TEXTINPUT_H - 2, colorCurrentR(), colorCurrentG(), colorCurrentB(), 255);
     tSetEffect(TEXT_EFFECT_NONE);
     tSetColor(0, 0, 0);

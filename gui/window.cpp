@@ -1,6 +1,7 @@
 // window.cpp: the in-game window frame, its close button, tabs and sub-tabs (see window.h).
 #include "gui/window.h"
 
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
@@ -129,7 +130,7 @@ void iWindowDrawSlices(int32_t style, int32_t corner, int32_t x1, int32_t y1, in
         gBlitPart(id, s.dst.x, s.dst.y, s.dst.w, s.dst.h, sx, sy, sx + corner, sy + corner);
     }
     EngineGraphics::setMode(GFX_MODE_LINEARSCALE, mode6);
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
 }
 
 /** Closes the window on a click: a help window alone, otherwise the screen. */

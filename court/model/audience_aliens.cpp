@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t OWNER = AUDIENCE_ROW_OWNER;
 constexpr int32_t SCALED_5000 = AUDIENCE_ROW_AMOUNT_1;
 constexpr int32_t SCALED_10000 = AUDIENCE_ROW_AMOUNT_2;
-constexpr int32_t TREATY_TRADE = 1;
-constexpr int32_t TREATY_CULTURAL = 6;
 
 // [SECTION] Envoys (subtypes 100, 101, 102 and 261)
 

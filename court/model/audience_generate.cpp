@@ -571,7 +571,8 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
     if (pair.war) {
         const int32_t since = game.turn - pair.lastWarAmbassadorTurn;
         if (always || (pair.lastWarAmbassadorTurn != 0 && since >= 30)) {
-            int32_t chance = (mode == 2 ? -25 : (mode == 3 ? 25 : 0)) - (game.difficulty >= 6 ? 10 : 0);
+            int32_t chance = (mode == GAMEMODE_CONQUEROR ? -25 : (mode == GAMEMODE_UNIFIER ? 25 : 0)) -
+                             (game.difficulty >= GAME_DIFFICULTY_HARD ? 10 : 0);
             if (!diplomacyRouteToEmpire(owner)) chance += 50;
             if (since > 30) chance += 10;
             if (since > 50) chance += 10;
@@ -588,9 +589,10 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
     if (diplomacyRouteToEmpire(owner)) {
         const int32_t lastTurn = pair.lastPeaceAmbassadorTurn;
         const int32_t since = game.turn - lastTurn;
-        const int32_t wait = mode == 2 ? 100 : 50;
+        const int32_t wait = mode == GAMEMODE_CONQUEROR ? 100 : 50;
         if (always || lastTurn == 0 || since >= wait) {
-            int32_t chance = (mode == 2 ? 25 : (mode == 3 ? -20 : 0)) + (game.difficulty >= 6 ? 10 : 0);
+            int32_t chance = (mode == GAMEMODE_CONQUEROR ? 25 : (mode == GAMEMODE_UNIFIER ? -20 : 0)) +
+                             (game.difficulty >= GAME_DIFFICULTY_HARD ? 10 : 0);
             if (lastTurn == 0 || since > 50) chance += 20;
             if (smallMinor) chance -= 50;
             chance -= relations;
@@ -656,11 +658,11 @@ void audienceGenerateNobles(CDiceSource& dice)
 /** The house-politics audience of the day (none in game mode 2). */
 void audienceGenerateHousePolitics(CDiceSource& dice)
 {
-    if (game.gameMode == 2) return;
+    if (game.gameMode == GAMEMODE_CONQUEROR) return;
     const int32_t c = game.housePoliticsAudiences + 1;
     const int32_t n = game.audienceNumber;
     int32_t kind = 0;
-    if (game.gameMode != 3 && c <= 1 && n >= 1) kind = 1;
+    if (game.gameMode != GAMEMODE_UNIFIER && c <= 1 && n >= 1) kind = 1;
     else if (!game.EMPIREPERK[EMPIREPERK_REASONABLE_AGENDAS]) {
         struct Step {
             int32_t cFirst, cLast, from, kind;
@@ -673,7 +675,7 @@ void audienceGenerateHousePolitics(CDiceSource& dice)
                 break;
             }
     }
-    if (kind == 0 && game.gameMode != 3 && c <= AUDIENCE_HOUSE_POLITICS_MAX && n >= 40) kind = 1;
+    if (kind == 0 && game.gameMode != GAMEMODE_UNIFIER && c <= AUDIENCE_HOUSE_POLITICS_MAX && n >= 40) kind = 1;
     if (kind == 0) return;
     game.housePoliticsAudiences = c;
     if (kind == 5) {

@@ -7,6 +7,7 @@
 #include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
+#include "game/model/records.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // card_rules.cpp: office bars, crest sizes, rating words and seat numbers (see card_rules.h).
 #include "court/model/card_rules.h"
 
+#include "engine/core/color_ids.h"
+
 /** See card_rules.h. */
 int32_t officeBarCode(const COfficeBarFacts& f)
 {
@@ -45,9 +47,9 @@ COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
     const bool f = sex == 1;
     switch (code) {
     case 1: return plain("GOVERNOR");
-    case 2: return on("COURTIER", OFFICEBAR_IMAGE_GREY, 3);
+    case 2: return on("COURTIER", OFFICEBAR_IMAGE_GREY, COLID_GREY);
     case 3: return plain("DIPLOMAT");
-    case OFFICEBAR_DIPLOMAT_POSITION: return on("DIPLOMAT", OFFICEBAR_IMAGE_GREY, 34);
+    case OFFICEBAR_DIPLOMAT_POSITION: return on("DIPLOMAT", OFFICEBAR_IMAGE_GREY, COLID_CADETBLUE);
     case 4: return plain("XENO EXPERT");
     case 5: return plain("CLERK");
     case 6: return plain("NOBLE");
@@ -77,8 +79,8 @@ COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
         s.tint = OFFICEBAR_TINT_MINISTRY;
         return s;
     }
-    case OFFICEBAR_ADVISOR: return on("ADVISOR", OFFICEBAR_IMAGE_GREY, 28);
-    case OFFICEBAR_INSPECTOR: return on("INSPECTOR", OFFICEBAR_IMAGE_GREY, 16);
+    case OFFICEBAR_ADVISOR: return on("ADVISOR", OFFICEBAR_IMAGE_GREY, COLID_BROWN);
+    case OFFICEBAR_INSPECTOR: return on("INSPECTOR", OFFICEBAR_IMAGE_GREY, COLID_SALMON);
     case OFFICEBAR_TRAITOR: return on("TRAITOR", OFFICEBAR_IMAGE_RED);
     case OFFICEBAR_ON_MISSION: return on("ON MISSION", OFFICEBAR_IMAGE_YELLOW);
     case 37: return plain("E.A.");

@@ -11,6 +11,7 @@
 #include "court/model/court_services.h"
 #include "court/model/personnel.h"
 #include "empire/model/empire_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
@@ -27,7 +28,8 @@ constexpr double COURT_CHARISMA_FACTOR = 1.0;
 /** The ministries' names and palette colours, by id 1..6. */
 const char* const DEPARTMENT_NAMES[7] = {"",           "Treasury", "War",      "Internal Affairs",
                                          "Foreign Affairs", "Justice", "Protocol"};
-constexpr int32_t DEPARTMENT_COLORS[7] = {0, 25, 19, 26, 13, 27, 22};
+constexpr int32_t DEPARTMENT_COLORS[7] = {0,          COLID_PALEYELLOW, COLID_CRIMSON, COLID_PALEGREEN,
+                                         COLID_CYAN, COLID_LILAC,      COLID_SAND};
 
 /** Whether id is a ministry 1..6. */
 bool departmentIdValid(int32_t id) { return id >= DEPARTMENT_FIRST && id <= DEPARTMENT_LAST; }
@@ -321,7 +323,7 @@ int32_t departmentGetColor(int32_t id)
 {
     if (!departmentIdValid(id)) {
         logError("[departmentGetColor] wrong ID %d\n", id);
-        return 1;
+        return COLID_BLACK;
     }
     return DEPARTMENT_COLORS[id];
 }

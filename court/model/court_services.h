@@ -458,15 +458,7 @@ void houseSetAttribute(int32_t house, int32_t attribute, int32_t value);
 
 // [SECTION] Court and ministries (court.h)
 
-/** Ministries (departments) 1..6. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
-constexpr int32_t DEPARTMENT_TREASURY = 1;
-constexpr int32_t DEPARTMENT_WAR = 2;
-constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
-constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
-constexpr int32_t DEPARTMENT_JUSTICE = 5;
-constexpr int32_t DEPARTMENT_PROTOCOL = 6;
+// The ministries' ids DEPARTMENT_ are in game/model/records.h, beside their records in CGame.
 
 /** The court's turn: leavers go, the court is filled to 24, seats, totals, ministries
  *  and the administrative points of the turn. */

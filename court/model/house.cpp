@@ -8,7 +8,9 @@
 
 #include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/util.h"
@@ -27,9 +29,9 @@ int32_t housePerkRow = 0;
 constexpr int32_t HOUSE_FIEF_SHARE[5] = {0, 12, 15, 17, 20};
 
 /** Colour ids of the agendas. */
-constexpr int32_t AGENDA_COLOR_FRIENDLY = 26;
-constexpr int32_t AGENDA_COLOR_DESIRE = 25;
-constexpr int32_t AGENDA_COLOR_HOSTILE = 23;
+constexpr int32_t AGENDA_COLOR_FRIENDLY = COLID_PALEGREEN;
+constexpr int32_t AGENDA_COLOR_DESIRE = COLID_PALEYELLOW;
+constexpr int32_t AGENDA_COLOR_HOSTILE = COLID_CORAL;
 
 /** Logs a bad house number for an operation; returns false. */
 bool houseCheck(int32_t house, const char* operation)
@@ -113,30 +115,30 @@ void housePerkDefineTechEffect()
 {
     for (CHousePerk& p : housePerks) p = CHousePerk();
     housePerkBegin(1, "Propagandists Team", "personnel.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(2, "OA2", "industry.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(3, "Military Instructors", "ministry1.png");
-    housePerkAddEffect(25, 1, 10);
-    housePerkAddEffect(25, 6, 10);
+    housePerkAddEffect(TECHEFFECT_COMBATBONUS, COMBATBONUS_GROUND, 10);
+    housePerkAddEffect(TECHEFFECT_COMBATBONUS, COMBATBONUS_POINT_DEFENSE, 10);
     housePerkBegin(4, "WL2", "sword.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(5, "Factory Supervisors", "klucz.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(6, "Mining Experts", "mine.png");
-    housePerkAddEffect(5, 3, 25);
+    housePerkAddEffect(TECHEFFECT_OSTAT, OSTAT_MINERAL_REFINING, 25);
     housePerkBegin(7, "Anti-Xeno Soldiers", "helmet.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(8, "Long Range Expedition", "star.png");
-    housePerkAddEffect(5, 5, 1);
+    housePerkAddEffect(TECHEFFECT_OSTAT, OSTAT_COLONY_SHIPS, 1);
     housePerkBegin(9, "Expert Administrators", "book.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkBegin(10, "Alien Merchandise Design Team", "pouch.png");
-    housePerkAddEffect(5, 10, 10);
+    housePerkAddEffect(TECHEFFECT_OSTAT, OSTAT_TRADE_EFFICIENCY, 10);
     housePerkBegin(11, "Research Team", "science.png");
-    housePerkAddEffect(3, 0, 5);
+    housePerkAddEffect(TECHEFFECT_RESEARCHFIELD, 0, RESEARCHFIELD_SOCIOLOGY);
     housePerkBegin(12, "Engineers", "engineer.png");
-    housePerkAddEffect(19, 0, 10);
+    housePerkAddEffect(TECHEFFECT_HAPPINESS, 0, 10);
     housePerkRow = 0;
 }
 
@@ -252,14 +254,14 @@ const char* houseRelationLevelName(int32_t level)
 int32_t houseRelationLevelColor(int32_t level)
 {
     switch (level) {
-    case 1: return 5;
+    case 1: return COLID_RED;
     case 2:
-    case 3: return 9;
-    case 4: return 8;
+    case 3: return COLID_ORANGE;
+    case 4: return COLID_YELLOW;
     case 5:
-    case 6: return 6;
-    case 7: return 7;
-    default: return 2;
+    case 6: return COLID_GREEN;
+    case 7: return COLID_LIGHTBLUE;
+    default: return COLID_WHITE;
     }
 }
 

@@ -45,9 +45,8 @@ constexpr int32_t HOUSE_ROYAL_STABILITY_THRESHOLD = 90;
 constexpr int32_t HOUSE_OPINION_PER_MONARCHISM = 3;
 constexpr int32_t HOUSE_OPINION_PER_CENTRALIZATION = -15;
 
-/** Colour schemes (rows of the house colour tables) and crests a house may use. */
-constexpr int32_t HOUSE_COLOUR_SCHEMES = 7;
-constexpr int32_t HOUSE_CRESTS = 14;
+// The colour schemes and crests a house may use (HOUSE_COLOUR_SCHEMES, HOUSE_CRESTS) are
+// in records.h, beside the Royal House's choice at set-up.
 
 // [SECTION] Definitions (start-up)
 

@@ -3,25 +3,16 @@
 
 #include "court/model/court_services.h"
 #include "court/model/house.h"
+#include "engine/core/color_ids.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
+#include "gui/model/icon_table.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-/** Icons of the texts (the interface kit's icon table). */
-constexpr int32_t ICON_NOBLE_MONEY = 2;
-constexpr int32_t ICON_FAVORS = 21;
-constexpr int32_t ICON_SECRETS = 22;
-constexpr int32_t ICON_GRUDGES = 23;
-constexpr int32_t ICON_SHARES = 24;
-constexpr int32_t ICON_VOTE_REGULAR = 28;
-constexpr int32_t ICON_VOTE_SPECIAL = 29;
-/** Colours of the texts (palette ids). */
-constexpr int32_t COLID_AUTHORITY = 32;
-constexpr int32_t COLID_MONARCHISM = 33;
 /** The agendas the texts walk, in order (36 and 37 are never set; 38 is shown). */
 constexpr int32_t AGENDAS_SHOWN[] = {28, 29, 30, 31, 32, 33, 34, 35, 38};
 /** Agenda factors (the agenda rules of the house model). */
@@ -89,12 +80,12 @@ void favorLines(CRichText& rt, int32_t h, bool secrets)
     richTextAppend(rt, "Voting chance");
     label(rt, " (regular bills)");
     greyPercentSigned(rt, houses[h].billVoteBonus);
-    richTextAppendIcon(rt, ICON_VOTE_REGULAR);
+    richTextAppendIcon(rt, ICON_VOTE_CHANCE_REGULAR);
     richTextNewLine(rt);
     richTextAppend(rt, "Voting chance");
     label(rt, " (amendments)");
     greyPercentSigned(rt, houses[h].amendmentVoteBonus);
-    richTextAppendIcon(rt, ICON_VOTE_SPECIAL);
+    richTextAppendIcon(rt, ICON_VOTE_CHANCE_AMENDMENT);
     richTextNewLine(rt);
 }
 
@@ -217,7 +208,7 @@ void houseSummaryTooltip(int32_t h, CRichText& rt)
     richTextNewLine(rt);
     label(rt, "F.E.D. shares");
     richTextAppendInt(rt, attr(h, HOUSEATTR_FED_SHARES));
-    richTextAppendIcon(rt, ICON_SHARES);
+    richTextAppendIcon(rt, ICON_FED_SHARES);
     richTextAppend(rt, " (");
     richTextSetColorId(rt, COLID_GREY);
     richTextAppendFloat(rt, houseFedSharePercent(h));

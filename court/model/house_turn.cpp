@@ -178,7 +178,7 @@ void houseDrawReformSupport()
         int32_t n = randomRange(2, 3);
         if (randomRange(1, 100) <= 50) --n;
         if (randomRange(1, 100) <= 25) ++n;
-        if (game.gameMode == 3) --n;
+        if (game.gameMode == GAMEMODE_UNIFIER) --n;
         n = std::max(n, 1);
         int32_t supported = 0;
         for (int32_t pass = 0; pass < HOUSE_REFORM_PASSES && supported < n; ++pass) {
@@ -308,13 +308,13 @@ void houseNewGame()
     houses[barons[1]].attributes[AGENDA_RIVAL] = 1;
     houses[barons[2]].attributes[HOUSEATTR_OPINION_BASE] = 300;
     houses[barons[2]].attributes[HOUSEATTR_GRUDGES] = 2;
-    if (game.gameMode == 3) houses[barons[2]].attributes[AGENDA_RIVAL] = 1;
+    if (game.gameMode == GAMEMODE_UNIFIER) houses[barons[2]].attributes[AGENDA_RIVAL] = 1;
     houseDrawDesireAgenda(houses[barons[3]]);
     houseDrawDesireAgenda(houses[barons[3]]);
 
-    if (game.gameMode == 2 || game.gameMode == 3)
+    if (game.gameMode == GAMEMODE_CONQUEROR || game.gameMode == GAMEMODE_UNIFIER)
         for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
-            houses[h].attributes[HOUSEATTR_OPINION_BASE] += game.gameMode == 2 ? 200 : -100;
+            houses[h].attributes[HOUSEATTR_OPINION_BASE] += game.gameMode == GAMEMODE_CONQUEROR ? 200 : -100;
 
     houseDrawReformSupport();
     councilHouseVoteIntentions();

@@ -23,8 +23,6 @@ CLawDefiner lawDefiner;
 
 namespace {
 
-/** Report of legislators ready to pass a law. */
-constexpr int32_t LAW_REPORT_KIND = 5;
 /** Laws needed per row of the tree. */
 constexpr int32_t LAW_ROW_NEEDS[LAW_TREE_ROWS] = {0, 1, 3, 5, 7, 9};
 /** The fixed laws and their slots (first in each row). */
@@ -380,7 +378,7 @@ void legislationTurn()
     game.legislationGain = gain;
     game.legislation = floatAddSat(game.legislation, gain, STATEFLOAT_STOCK_LIMIT);
     if (!allPassed && game.legislation >= static_cast<float>(lawPassCost()) && !optionNewLawNoticeDisabled())
-        reportAdd(LAW_REPORT_KIND, "Legislators ready to pass another law",
+        reportAdd(REPORT_KIND_LEGISLATION, "Legislators ready to pass another law",
                   "Imperial legislators accumulated sufficient legislation points and are ready to pass a new law.");
 }
 

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color_ids.h"
+
 /** Longest palette of the portrait configuration. */
 constexpr int32_t PORTRAIT_PALETTE_MAX = 63;
 /** Hair styles the slim-hair cache knows (styles 0..63). */
@@ -27,7 +29,7 @@ constexpr int32_t PORTRAIT_FACE_SIZE = 96;
 /** Alpha of the overlay over the dead. */
 constexpr uint8_t PORTRAIT_DEAD_ALPHA = 150;
 /** Colour id of the rank badge of high ranks (rank 10 and more). */
-constexpr int32_t PORTRAIT_BADGE_COLORID = 8;
+constexpr int32_t PORTRAIT_BADGE_COLORID = COLID_YELLOW;
 /** Rank from which epaulets and badges are gold. */
 constexpr int32_t PORTRAIT_RANK_GOLD = 10;
 /** House colour schemes with a noble uniform (uniform_noble_1..7); others wear scheme 1. */

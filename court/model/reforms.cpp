@@ -23,8 +23,6 @@ float reformSpeedFactor = 1.0f;
 
 namespace {
 
-/** Report of a completed reform. */
-constexpr int32_t REFORM_REPORT_KIND = 5;
 /** Longest name and description of a definition. */
 constexpr size_t REFORM_NAME_MAX = 31;
 constexpr size_t REFORM_DESCRIPTION_MAX = 255;
@@ -348,7 +346,7 @@ bool reformsTurn()
         const int32_t project = n < reformDefs.size() ? reformDefs[n].unlockedProject : 0;
         if (project > 0 && project < PROJECT_COUNT && game.projectState[project] == PROJECTSTATE_LOCKED)
             game.projectState[project] = PROJECTSTATE_AVAILABLE;
-        reportAdd(REFORM_REPORT_KIND, "Reform completed", "Reform %s has been completed.",
+        reportAdd(REPORT_KIND_LEGISLATION, "Reform completed", "Reform %s has been completed.",
                   reformGetName(static_cast<int32_t>(n)));
         completed = true;
     }

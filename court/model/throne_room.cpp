@@ -2,7 +2,9 @@
 // of the audience screen (see throne_room.h).
 #include "court/model/throne_room.h"
 
+#include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "engine/core/color_ids.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,14 +66,14 @@ CAudienceBand audienceBandColor(int32_t type)
     case 33: case 34: return rgb(150, 100, 255);
     case 38: return rgb(250, 200, 0);
     case 49: return rgb(90, 200, 0);
-    case 29: return colorId(30);
-    case 35: case 36: case 37: return colorId(13);
-    case 39: case 46: case 43: return colorId(23);
-    case 40: case 47: return colorId(5);
-    case 41: return colorId(7);
-    case 42: return colorId(8);
-    case 44: case 45: return colorId(28);
-    case 48: return colorId(2);
+    case 29: return colorId(COLID_LOYALTY);
+    case 35: case 36: case 37: return colorId(COLID_CYAN);
+    case 39: case 46: case 43: return colorId(COLID_CORAL);
+    case 40: case 47: return colorId(COLID_RED);
+    case 41: return colorId(COLID_LIGHTBLUE);
+    case 42: return colorId(COLID_YELLOW);
+    case 44: case 45: return colorId(COLID_BROWN);
+    case 48: return colorId(COLID_WHITE);
     default: return rgb(150, 100, 0);  // 1, 2 and anything unknown
     }
 }
@@ -148,10 +150,10 @@ bool audienceBanquetDisabled(EAudienceBanquet kind, int32_t c, float focusPoints
 /** See throne_room.h. */
 int32_t audienceDevBarColor(int32_t n)
 {
-    if (n > 40) return 5;
-    if (n > 24) return 9;
-    if (n > 8) return 8;
-    return 6;
+    if (n > 40) return COLID_RED;
+    if (n > 24) return COLID_ORANGE;
+    if (n > 8) return COLID_YELLOW;
+    return COLID_GREEN;
 }
 
 // [SECTION] the speakers of the throne room
@@ -167,6 +169,6 @@ int32_t personnelFindByOffice(int32_t office)
 /** See throne_room.h. */
 void audienceSpeakersEnsure()
 {
-    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_CHANCELLOR);
-    personnelFindOrCreateByOffice(THRONEROOM_OFFICE_FEAST_MASTER);
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
 }

@@ -86,9 +86,5 @@ int32_t audienceDevBarColor(int32_t audienceNumber);
 
 // [SECTION] the speakers of the throne room
 
-/** Offices of the throne room's speakers. */
-constexpr int32_t THRONEROOM_OFFICE_CHANCELLOR = 39;
-constexpr int32_t THRONEROOM_OFFICE_FEAST_MASTER = 40;
-
 /** The highest index holding the office (alive or not), 0 when none; never creates. */
 int32_t personnelFindByOffice(int32_t office);

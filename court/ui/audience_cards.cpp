@@ -26,6 +26,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "menus/model/options.h"
@@ -44,8 +45,6 @@ constexpr int32_t ID_PANEL_BUTTON = 1;
 constexpr int32_t ID_PREV = 101;
 constexpr int32_t ID_NEXT = 102;
 constexpr int32_t ID_KEEP_OPEN = 103;
-/** Icon of the favors line. */
-constexpr int32_t ICON_FAVORS = 21;
 /** Size of an option button and the step between options. */
 constexpr int32_t OPTION_W = 710;
 constexpr int32_t OPTION_H = 28;

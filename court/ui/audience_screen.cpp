@@ -15,6 +15,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
 #include "game/model/app_values.h"
+#include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/ui/ingame.h"
@@ -41,10 +42,6 @@ constexpr int32_t ROOM_H = 600;
 constexpr int32_t FIGURE_H = 256;
 constexpr const char* ICON_MANAGE = "data/images/big/audience/audiencebutton_manage.png";
 constexpr const char* ICON_FEAST = "data/images/big/audience/audiencebutton_feast.png";
-/** Scenario effect "trigger a scenario event" (the review's tooltip line). */
-constexpr int32_t AE_TRIGGER_SCENARIO_EVENT = 17;
-/** The Imperial Palace Expansion (its completion adds 1 to every banquet's grandness). */
-constexpr int32_t PROJECT_PALACE_EXPANSION = 1;
 /** GUI ids of the screen. */
 constexpr int32_t ID_REVIEW = 1;
 constexpr int32_t ID_BANQUET = 2;
@@ -258,7 +255,7 @@ bool audienceRequestReview(const char* label, int32_t f, int32_t a, int32_t e1, 
     richTextClear(tip);
     richTextAppend(tip, "Imperial officials will be reviewed during the nearest audience.");
     for (int32_t e : {e1, e2, e3})
-        if (e != 0) tooltipAutoAudienceEffectBulleted(tip.hasContent, 0, tip, AE_TRIGGER_SCENARIO_EVENT, e, 0, 0, 0);
+        if (e != 0) tooltipAutoAudienceEffectBulleted(tip.hasContent, 0, tip, AE_TRIGGEREVENT, e, 0, 0, 0);
     if (audienceReviewDisabled(f, a, focusPoints(), game.adminPoints, game.reviewRequested != 0))
         guiActionButtonDisableNext("");
     if (!guiActionButtonCostsRich(label, 0, 0, f, a, tip)) return false;
@@ -273,7 +270,7 @@ bool audienceRequestReview(const char* label, int32_t f, int32_t a, int32_t e1, 
 /** See audience_screen.h. */
 void audienceReviewOfficials()
 {
-    const int32_t chancellor = personnelFindByOffice(THRONEROOM_OFFICE_CHANCELLOR);
+    const int32_t chancellor = personnelFindByOffice(AUDIENCE_OFFICE_CHANCELLOR);
     const bool requested = game.reviewRequested != 0;
     const char* text = requested ? "Review of imperial official is already planned for the next audience. "
                                  : "Ready to shake things up a bit my liege? I guess some officials overstayed their "
@@ -312,7 +309,7 @@ void audienceBanquetTooltip(CRichText& rt, int32_t grandness, int32_t bonus)
 /** See audience_screen.h. */
 void audienceBanquetDialog()
 {
-    const int32_t feastMaster = personnelFindByOffice(THRONEROOM_OFFICE_FEAST_MASTER);
+    const int32_t feastMaster = personnelFindByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
     const bool organized = game.banquetOrganized != 0;
     const bool tired = audienceBanquetTired(focusPoints());
     const char* text = nullptr;

@@ -10,6 +10,7 @@
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -44,8 +45,6 @@ constexpr int32_t ROW_H = 37;
 constexpr int32_t ROW_STEP = 58;
 constexpr int32_t ROW_STEP_MIN = 48;
 constexpr int32_t COLUMN_STEP = 120;
-/** Colour of the "Uncontroversial" and the doubled-votes notes. */
-constexpr int32_t COLID_NOTE = 7;
 /** What "Add RoyalPts" adds to the focus points, and "Boost Bonus Vote Chance" to both
  *  vote bonuses of every house. */
 constexpr float DEV_ROYAL_POINTS = 100.0f;
@@ -98,7 +97,7 @@ void relations(CRichText& rt, int32_t house)
 /** The tooltip of a bill in effect. */
 void passedBillTooltip(CRichText& rt, int32_t bill)
 {
-    richTextAppendIcon(rt, POLITICS_ICON_TICK);
+    richTextAppendIcon(rt, ICON_TICK);
     richTextAppend(rt, councilBillGetName(bill));
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY, "bill in effect, approved during the previous Great Council gathering");
@@ -114,7 +113,7 @@ void agendaTooltip(CRichText& rt, int32_t bill, int32_t forVotes, int32_t agains
     richTextAppendRich(rt, councilBillGetEffectText(bill));
     richTextAppend(rt, "\n\n");
     if (councilBillGetType(bill) == BILLTYPE_ROUTINE) {
-        richTextAppendColored(rt, COLID_NOTE, "Uncontroversial");
+        richTextAppendColored(rt, COLID_LIGHTBLUE, "Uncontroversial");
         richTextAppend(rt, " (noble houses tend to vote FOR this bill).\n\n");
     }
     richTextAppendIcon(rt, ICON_VOTE_FOR);
@@ -192,7 +191,7 @@ void weightTooltip(CRichText& rt, int32_t house)
     richTextAppend(rt, ".");
     if (house == HOUSE_ROYAL && game.EMPIREPERK[EMPIREPERK_VOTES_COUNTING]) {
         richTextAppend(rt, "\n\n");
-        richTextAppendColored(rt, COLID_NOTE, "Votes counting procedure");
+        richTextAppendColored(rt, COLID_LIGHTBLUE, "Votes counting procedure");
         richTextAppend(rt, " doubled votes for the Royal House");
     }
     richTextAppend(rt, "\n\n");
@@ -374,7 +373,7 @@ void councilScreen()
                 const int32_t x = mid - tGetStringLen(name) / 2 - 10;
                 tSetPosition(x, y);
                 tSetColorById(COLID_WHITE);
-                iDrawIcon(POLITICS_ICON_TICK);
+                iDrawIcon(ICON_TICK);
                 tPrint(name);
                 courtTooltipLazy(x, y, tGetX() - x, tGetLineHeight(), [b](CRichText& rt) { passedBillTooltip(rt, b); });
                 y += tGetLineHeight() + 2;

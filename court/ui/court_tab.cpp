@@ -11,6 +11,7 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
 #include "court/ui/portrait.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
@@ -34,10 +35,6 @@
 
 namespace {
 
-/** Colours of the court's Competence, Loyalty and Charisma. */
-constexpr int32_t COLID_COMPETENCE = 29;
-constexpr int32_t COLID_LOYALTY = 30;
-constexpr int32_t COLID_CHARISMA = 31;
 /** Where each row of seats begins (from the content's left) and its seats. */
 struct CSeatRow {
     int32_t first, last, x, dy;
@@ -263,7 +260,7 @@ void courtierActionTooltip(CRichText& rt, const CCourtAction& a, const CPersonne
         richTextAppend(rt, "Appoint this character as a Minister.");
         if (a.replaces && a.refusal == COURTREFUSAL_NONE) {
             richTextAppend(rt, "\n\n");
-            richTextAppendColored(rt, 9, "This ministry already has a Minister who will be fired (possible loyalty drop "
+            richTextAppendColored(rt, COLID_ORANGE, "This ministry already has a Minister who will be fired (possible loyalty drop "
                                          "and other consequences).");
         }
         break;
@@ -280,7 +277,7 @@ void courtierActionTooltip(CRichText& rt, const CCourtAction& a, const CPersonne
         richTextPrintf(rt, "Appoint this character as a Diplomat to %s.", diplomatGetPositionName(a.target));
         if (a.refusal == COURTREFUSAL_EMBASSY_OCCUPIED) {
             richTextNewLine(rt);
-            richTextAppendColored(rt, 9, "This embassy already has a Diplomat.");
+            richTextAppendColored(rt, COLID_ORANGE, "This embassy already has a Diplomat.");
         }
         break;
     default: break;
@@ -374,7 +371,7 @@ void courtSummaryPanel()
     // Item 2: rebel power from the court's Loyalty.
     x0 = tGetX();
     tPrintf("%+d%%", game.rebelPrepCourt);
-    iDrawIcon(POLITICS_ICON_REBELS);
+    iDrawIcon(ICON_REBELS);
     courtTooltipSince(x0, y, [](CRichText& rt) {
         basedOn(rt, "Rebel power generation", "Loyalty", COLID_LOYALTY);
         overallLine(rt, "Loyalty", COLID_LOYALTY, game.courtLoyalty);
@@ -387,7 +384,7 @@ void courtSummaryPanel()
     x0 = tGetX();
     const int32_t happiness = game.happinessSources[HAPPINESSSOURCE_COURTIERS];
     tPrintf("%+d", happiness);
-    iDrawIcon(happiness > 0 ? POLITICS_ICON_HAPPY : (happiness == 0 ? POLITICS_ICON_NEUTRAL : POLITICS_ICON_UNHAPPY));
+    iDrawIcon(happiness > 0 ? ICON_HAPPINESS : (happiness == 0 ? ICON_NEUTRAL : ICON_UNHAPPY));
     courtTooltipSince(x0, y, [](CRichText& rt) {
         basedOn(rt, "Bonus to Happiness of the population", "Charisma", COLID_CHARISMA);
         overallLine(rt, "Charisma", COLID_CHARISMA, game.courtCharisma);
@@ -444,7 +441,7 @@ void courtierWindow(bool justClicked)
         // The chosen action is taken after every button is drawn.
         if (chosen >= 0) {
             const CCourtAction a = actions[static_cast<size_t>(chosen)];
-            if (courtierActionDo(person, a.action, a.target) != COURTREFUSAL_NONE) audioPlaySound(POLITICS_SOUND_REFUSED);
+            if (courtierActionDo(person, a.action, a.target) != COURTREFUSAL_NONE) audioPlaySound(SOUND_ERROR);
             if (a.action == COURTIERACTION_APPOINT_MINISTER || a.action == COURTIERACTION_CHANGE_HOUSE ||
                 a.action == COURTIERACTION_APPOINT_DIPLOMAT)
                 s.courtierWindowPage = COURTIERPAGE_MAIN;

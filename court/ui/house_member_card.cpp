@@ -10,6 +10,7 @@
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
 #include "empire/model/effect_texts.h"
+#include "engine/core/color_ids.h"
 #include "gui/common.h"
 #include "gui/model/icon_table.h"
 
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-/** Colours of the card's notes. */
-constexpr int32_t COLID_PROGRESSIVE = 25;
-constexpr int32_t COLID_EFFORT = 27;
-constexpr int32_t COLID_SEASONAL = 28;
 
 /** "Effects:" and a new line. */
 void effectsHead(CRichText& rt) { richTextAppend(rt, "Effects:\n"); }
@@ -37,7 +33,7 @@ void effectLine(CRichText& rt, int32_t code, int32_t a, int32_t b = 0, int32_t c
 /** The progressive-cost line of the consort's and the spouse's actions. */
 void progressiveLine(CRichText& rt)
 {
-    richTextAppendColored(rt, COLID_PROGRESSIVE, "Progressively expensive action");
+    richTextAppendColored(rt, COLID_PALEYELLOW, "Progressively expensive action");
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY, "the cost of this action increases each time it's used");
     richTextAppend(rt, ")");
@@ -57,7 +53,7 @@ void giftTooltip(CRichText& rt, const CCourtAction& a, int32_t house)
     effectsHead(rt);
     effectLine(rt, AE_HOUSEX_OPINION, house, g.opinion);
     richTextAppend(rt, "\n\n");
-    richTextAppendColored(rt, COLID_SEASONAL, "Seasonal action");
+    richTextAppendColored(rt, COLID_BROWN, "Seasonal action");
     richTextAppend(rt, " (");
     richTextAppendColored(rt, COLID_GREY,
                           "the cost of this action increases each time it's used, at the new season the counter is reset");
@@ -103,7 +99,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
     case MEMBERACTION_ESTATE:
         richTextAppend(rt, "Upgrade of the royal house estate\n\nHouse estate level: ");
         richTextAppendInt(rt, a.value - 1);
-        richTextAppendIcon(rt, POLITICS_ICON_ESTATE);
+        richTextAppendIcon(rt, ICON_ESTATE);
         richTextAppend(rt, "\n\n");
         effectsHead(rt);
         richTextAppend(rt, " Estate increases Authority of the house by ");
@@ -118,7 +114,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectsHead(rt);
         effectLine(rt, AE_FOCUSPOINTS, static_cast<int32_t>(HOUSE_EFFORT_FOCUS));
         richTextAppend(rt, "\n\n");
-        richTextAppendColored(rt, COLID_EFFORT, "Extraordinary effort");
+        richTextAppendColored(rt, COLID_LILAC, "Extraordinary effort");
         richTextAppend(rt, " (");
         std::snprintf(buf, sizeof buf, "only %d such actions can be used per game, can still use %d such actions",
                       HOUSE_EFFORTS_PER_GAME, a.value);
@@ -157,7 +153,7 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectLine(rt, AE_HOUSEX_REMOVEGRUDGE, house);
         richTextAppend(rt, "\n\nThis house grudges: ");
         richTextAppendInt(rt, a.value);
-        richTextAppendIcon(rt, POLITICS_ICON_GRUDGES);
+        richTextAppendIcon(rt, ICON_GRUDGES);
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, "With effort, willing heart and a substantial monetary investment any grudge can be resolved.");
         return "Let's resolve your house grudges";

@@ -8,6 +8,7 @@
 #include "court/ui/court_screens.h"
 #include "court/ui/court_ui_util.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -57,9 +58,6 @@ constexpr int32_t ID_UP = 50;
 constexpr int32_t ID_DOWN = 60;
 /** What "[dev] Legisl. Pts+" adds to the legislation points. */
 constexpr float DEV_LEGISLATION_POINTS = 1000.0f;
-/** Colours: highlights, and the progress of a reform. */
-constexpr int32_t COLID_HIGHLIGHT = 7;
-constexpr int32_t COLID_PROGRESS = 9;
 /** A reform's row: its field's height, the progress line, the bar, and where the
  *  supporters' crests begin (beside the progress line and bar, never over them). */
 constexpr int32_t REFORM_ROW_STEP = 78;
@@ -177,7 +175,7 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
     tSetPosition(x + w / 2 - tGetStringLen(label) / 2, y + REFORM_LABEL_DY);
     tPrint(label);
     tSetColorById(COLID_WHITE);
-    guiProgressBarColorById(COLID_PROGRESS);
+    guiProgressBarColorById(COLID_ORANGE);
     guiProgressBar(percent, x + 8, y + 37 - 10, w - 16, 8);
     if (clicked) inGameSubSubTab = LAWPAGE_REFORMS;
 }
@@ -186,7 +184,7 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
 void legislationLine(int32_t x, int32_t y)
 {
     fontSizeText();
-    tSetColorByIdAndShadow(COLID_HIGHLIGHT, 1.0f);
+    tSetColorByIdAndShadow(COLID_LIGHTBLUE, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
     tSetPosition(x, y);
     tPrintf("Legislation Points %d", truncateToInt32(game.legislation));
@@ -440,7 +438,7 @@ void reformsPanel()
             courtTooltipSince(x + 10, y + REFORM_PROGRESS_Y,
                               [](CRichText& rt) { richTextAppend(rt, "Reform in progress."); });
             const int32_t barW = std::min(REFORM_BAR_MAX_W, rowW - 28);
-            guiProgressBarColorById(COLID_PROGRESS);
+            guiProgressBarColorById(COLID_ORANGE);
             guiProgressBar(percent, x + 14, y + REFORM_BAR_Y, barW, REFORM_BAR_H);
             supportX = std::max(lineEnd, x + 14 + barW) + REFORM_SUPPORT_GAP;
         }

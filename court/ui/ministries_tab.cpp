@@ -105,7 +105,7 @@ void contributionBlock(int32_t d, int32_t x)
     case DEPARTMENT_TREASURY:
         richTextBlockAppendText(block, "Savings ");
         richTextBlockAppendIntSigned(block, game.treasurySavings);
-        richTextBlockAppendIcon(block, POLITICS_ICON_MONEY);
+        richTextBlockAppendIcon(block, ICON_MONEY);
         richTextAppend(tip, " provides additional funds each turn. Especially governments with high bureaucracy costs "
                             "can benefit from those savings.\n\nListed on finances under Extra Income.");
         note = "Each microcredit counts!";
@@ -122,11 +122,11 @@ void contributionBlock(int32_t d, int32_t x)
         if (game.rebellionActive) {
             std::snprintf(buf, sizeof buf, "Spec Ops %+d%%", game.rebelSuppressMinistryPercent);
             richTextBlockAppendText(block, buf);
-            richTextBlockAppendIcon(block, POLITICS_ICON_SPEC_OPS);
+            richTextBlockAppendIcon(block, ICON_SPEC_OPS);
         } else {
             std::snprintf(buf, sizeof buf, "%+d%%", game.rebelPrepMinistryPercent);
             richTextBlockAppendText(block, buf);
-            richTextBlockAppendIcon(block, POLITICS_ICON_REBELS);
+            richTextBlockAppendIcon(block, ICON_REBELS);
         }
         richTextAppend(tip, " tracks and eliminates rebels.");
         note = "There shall be no dissident, rebel or other alien agent who oppose our beloved Emperor!";
@@ -327,7 +327,7 @@ void ministryEfficiencyPanel(int32_t d, int32_t /*minister*/)
         const int32_t w = tGetStringLen(buf) + 16;
         tSetCursor(x - w / 2, y);
         tPrint(buf);
-        iDrawIcon(POLITICS_ICON_REBELS);
+        iDrawIcon(ICON_REBELS);
         const bool traitor = e.traitor;
         courtTooltipLazy(x - w / 2, y, w, tGetLineHeight(), [d, traitor](CRichText& rt) {
             ministryName(rt, d);

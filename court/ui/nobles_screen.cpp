@@ -10,6 +10,7 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/official_cards.h"
 #include "court/ui/politics_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
@@ -34,9 +35,6 @@ namespace {
 constexpr const char* ORNAMENTAL_BAR = "data/images/noblehouse/tradition/ornamentalbar.png";
 constexpr int32_t ORNAMENTAL_BAR_W = 600;
 constexpr int32_t ORNAMENTAL_BAR_H = 24;
-/** Colours of the Authority and the Monarchism. */
-constexpr int32_t COLID_AUTHORITY = 32;
-constexpr int32_t COLID_MONARCHISM = 33;
 /** Mini help pages of the two tabs. */
 constexpr int32_t MINIHELP_HOUSES = 1210;
 constexpr int32_t MINIHELP_COUNCIL = 1220;
@@ -79,7 +77,7 @@ void politicalLine(int32_t house, bool withSecrets)
     if (withSecrets) {
         richTextBlockAppendText(block, " ");
         richTextBlockAppendInt(block, h.attributes[HOUSEATTR_SECRETS]);
-        richTextBlockAppendIcon(block, POLITICS_ICON_SECRETS);
+        richTextBlockAppendIcon(block, ICON_SECRETS);
     }
     richTextBlockAppendText(block, " ");
     richTextBlockAppendPercentSigned(block, h.billVoteBonus);
@@ -118,15 +116,15 @@ void extraLine(int32_t house)
     if (grudges > 0) tSetColorById(COLID_RED);
     tPrintf("%d", grudges);
     tSetColorById(COLID_WHITE);
-    iDrawIcon(POLITICS_ICON_GRUDGES);
+    iDrawIcon(ICON_GRUDGES);
     tPrintf(" %d", secrets);
-    iDrawIcon(POLITICS_ICON_SECRETS);
+    iDrawIcon(ICON_SECRETS);
     courtTooltipSince(x0, y0, [grudges, secrets](CRichText& rt) {
         richTextAppend(rt, "Grudges: ");
         richTextSetSignMode(rt, RICHTEXT_SIGN_GOODMINUS);
         richTextAppendInt(rt, grudges);
         richTextSetSignMode(rt, RICHTEXT_SIGN_NONE);
-        richTextAppendIcon(rt, POLITICS_ICON_GRUDGES);
+        richTextAppendIcon(rt, ICON_GRUDGES);
         if (grudges > 0) {
             const int32_t cap = std::max(2, 7 - grudges);
             richTextAppend(rt, " (relations capped at: ");
@@ -137,7 +135,7 @@ void extraLine(int32_t house)
         richTextSetColorId(rt, COLID_GREY);
         richTextPrintf(rt, "%d", secrets);
         richTextColorReset(rt);
-        richTextAppendIcon(rt, POLITICS_ICON_SECRETS);
+        richTextAppendIcon(rt, ICON_SECRETS);
         richTextNewLine(rt);
         richTextAppendNote(rt, "Grudges are things a house can not forget, unless dealt with by extraordinary means. "
                                "Secrets is the imperial spymaster knowledge of the given house.");
@@ -189,7 +187,7 @@ void squadronsTooltip(CRichText& rt, int32_t house)
     richTextAppendPercentSigned(rt, game.fleetBudgetSquadrons);
     richTextAppend(rt, "\n\n Total ");
     richTextAppendInt(rt, h.attributes[HOUSEATTR_SQUADRONS]);
-    richTextAppendIcon(rt, POLITICS_ICON_SQUADRONS);
+    richTextAppendIcon(rt, ICON_SPACE_FORCES);
     richTextAppend(rt, "\n\n");
     richTextAppendNote(rt, "Nobles excel at commanding military. They provide the much needed command and control of "
                            "squadrons for their fleets. Each house fleet, while nominally owned by the house, is in "
@@ -204,7 +202,7 @@ void incomeTooltip(CRichText& rt, int32_t house)
         richTextAppend(rt, part);
         if (sign) richTextAppendIntSigned(rt, value);
         else richTextAppendInt(rt, value);
-        richTextAppendIcon(rt, POLITICS_ICON_NOBLE_MONEY);
+        richTextAppendIcon(rt, ICON_NOBLE_MONEY);
         richTextNewLine(rt);
     };
     richTextAppend(rt, "Income of the noble house\n\n");
@@ -222,15 +220,15 @@ void wealthTooltip(CRichText& rt, int32_t house)
     const CHouse& h = houses[house];
     richTextAppend(rt, "Wealth of the Noble House\n\nNoble house treasury: ");
     richTextAppendInt(rt, h.wealth);
-    richTextAppendIcon(rt, POLITICS_ICON_NOBLE_MONEY);
+    richTextAppendIcon(rt, ICON_NOBLE_MONEY);
     richTextAppend(rt, "\nShares in Feudal Economic Directorate ");
     richTextAppendInt(rt, h.attributes[HOUSEATTR_FED_SHARES]);
-    richTextAppendIcon(rt, POLITICS_ICON_SHARES);
+    richTextAppendIcon(rt, ICON_FED_SHARES);
     richTextAppend(rt, "  (");
     richTextAppendPercentFloat(rt, houseFedSharePercent(house));
     richTextAppend(rt, ")\nHouse estate level: ");
     richTextAppendInt(rt, h.estateLevel);
-    richTextAppendIcon(rt, POLITICS_ICON_ESTATE);
+    richTextAppendIcon(rt, ICON_ESTATE);
     richTextAppend(rt, "\n\n");
     richTextAppendNote(rt, "The major source of income for Noble Houses the income from shares in the Feudal Economic "
                            "Directorate. Portion of all income from all fiefs and colonies is divided and distributed "
@@ -263,16 +261,16 @@ void valueLines(int32_t house, int32_t x, int32_t y)
         case 2:
             tSetColorById(COLID_LIGHTGREY);
             tPrintf("+%s", formatThousands(h.income).c_str());
-            iDrawIcon(POLITICS_ICON_NOBLE_MONEY);
+            iDrawIcon(ICON_NOBLE_MONEY);
             courtTooltipSince(x0, ly, [house](CRichText& rt) { incomeTooltip(rt, house); });
             break;
         default:
             tPrint(formatThousands(h.wealth).c_str());
-            iDrawIcon(POLITICS_ICON_NOBLE_MONEY);
+            iDrawIcon(ICON_NOBLE_MONEY);
             tPrintf("  %s", formatThousands(h.attributes[HOUSEATTR_FED_SHARES]).c_str());
-            iDrawIcon(POLITICS_ICON_SHARES);
+            iDrawIcon(ICON_FED_SHARES);
             tPrintf("  %s", formatThousands(h.estateLevel).c_str());
-            iDrawIcon(POLITICS_ICON_ESTATE);
+            iDrawIcon(ICON_ESTATE);
             courtTooltipSince(x0, ly, [house](CRichText& rt) { wealthTooltip(rt, house); });
             break;
         }

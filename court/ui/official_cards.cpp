@@ -7,6 +7,7 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/layout_record.h"
@@ -16,6 +17,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/military_services.h"
@@ -27,15 +29,8 @@ COfficialPicker officialPicker;
 
 namespace {
 
-constexpr const char* FRAME_FILE = "data/images/portrait/portraitframe.png";
 constexpr const char* HONOR_TITLE_FILE = "data/images/portrait/courthonortitle.bmp";
 constexpr const char* INFLUENCE_FILE = "data/images/portrait/courtinfluence.bmp";
-/** Colours of the positions in the influence tooltip (palette ids). */
-constexpr int32_t COLID_DIPLOMAT = 34;
-constexpr int32_t COLID_ADVISOR = 28;
-constexpr int32_t COLID_INSPECTOR = 16;
-/** Money icon of the salary line. */
-constexpr int32_t ICON_MONEY = 1;
 
 /** An owner's crest scaled into a square, tinted unless full-colour, at an alpha. */
 void ownerCrestAt(int32_t owner, int32_t x, int32_t y, int32_t size, bool large, int32_t alpha)
@@ -80,19 +75,19 @@ void influenceTooltip(const CPersonnel& p, CRichText& rt)
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
         richTextAppend(rt, "Diplomat to ");
-        richTextAppendColored(rt, COLID_DIPLOMAT, diplomatGetPositionName(p.diplomatPosition));
+        richTextAppendColored(rt, COLID_CADETBLUE, diplomatGetPositionName(p.diplomatPosition));
         position = true;
     }
     if (p.titles[TITLE_ADVISOR]) {
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
-        richTextAppendColored(rt, COLID_ADVISOR, "Advisor");
+        richTextAppendColored(rt, COLID_BROWN, "Advisor");
         position = true;
     }
     if (p.titles[TITLE_INSPECTOR]) {
         richTextNewLine(rt);
         richTextAppend(rt, "Position: ");
-        richTextAppendColored(rt, COLID_INSPECTOR, "Inspector");
+        richTextAppendColored(rt, COLID_SALMON, "Inspector");
         position = true;
     }
     if (position) {
@@ -159,7 +154,7 @@ void officialCard(int32_t iPerson, int32_t x, int32_t y, int32_t mode, bool high
     if (!courtPersonValid(iPerson)) {
         if (showVacant) {
             // The frame stands where a person's frame would (portraitDraw lowers it by 5).
-            gBlitFile(FRAME_FILE, x, y);
+            gBlitFile(PORTRAIT_FRAME_FILE, x, y);
             tSetFontSize(16);
             tSetColor(230, 230, 230);
             tSetPosition(x + 58 - tGetStringLen("Vacant") / 2, y + 125);
@@ -211,7 +206,7 @@ void raceCardCrest(int32_t owner, int32_t x, int32_t y)
 {
     if (owner < 1 || owner >= OWNER_SLOTS) return;
     const int32_t cx = x + variableGet("officialracecrest:x");
-    const int32_t cy = y + variableGet("officialracecrest:y") - (owner == 1 ? 4 : 0);
+    const int32_t cy = y + variableGet("officialracecrest:y") - (owner == OWNER_EMPIRE ? 4 : 0);
     ownerCrestAt(owner, cx, cy, 30, false, 255);
     if (courtMouseIn(cx, cy, 30, 30)) tooltipArea(cx, cy, 30, 30, owners[owner].name);
 }
@@ -221,7 +216,7 @@ void raceCardLargeCrest(int32_t owner, int32_t x, int32_t y)
 {
     if (owner < 1 || owner >= OWNER_SLOTS) return;
     const int32_t alpha = gGetVariable(GFX_VAR_COLOR_A, 0);
-    if (owner == 1) ownerCrestAt(owner, x + 24, y + variableGet("audiencecrest:y") - 5, 72, true, alpha);
+    if (owner == OWNER_EMPIRE) ownerCrestAt(owner, x + 24, y + variableGet("audiencecrest:y") - 5, 72, true, alpha);
     else ownerCrestAt(owner, x + 38, y + variableGet("audiencecrest:y") + 20, 44, true, alpha);
 }
 

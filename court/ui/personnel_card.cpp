@@ -14,10 +14,12 @@
 #include "court/ui/court_ui_util.h"
 #include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/engine_color_image.h"
 #include "engine/gfx/text.h"
+#include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/common.h"
@@ -39,13 +41,6 @@ constexpr const char* HEXAGON_BG = "data/images/portrait/traits/trait_background
 constexpr int32_t TRAIT_ICON_LAST = 31;
 /** Trait kinds: personality traits are hidden for some offices. */
 constexpr int32_t TRAIT_KIND_PERSONALITY = 3;
-/** Projects that raise governors and officers (Civil Service College, War College). */
-constexpr int32_t PROJECT_CIVIL_SERVICE_COLLEGE = 4;
-constexpr int32_t PROJECT_WAR_COLLEGE = 5;
-/** Colours of the modifier amounts by attribute (palette ids). */
-constexpr int32_t COLID_COMPETENCE = 29;
-constexpr int32_t COLID_LOYALTY = 30;
-constexpr int32_t COLID_CHARISMA = 31;
 
 /** The stats-box colours: Competence, Loyalty, Charisma, Authority, Monarchism. */
 struct CStatsColours {
@@ -180,7 +175,7 @@ void competenceTooltip(const CPersonnel& p, CRichText& rt)
     if (p.getPersonality()) modifierLine(rt, a, "Dominant personality", PERSONALITY_BONUS);
     if (p.hasTrait(TRAIT_EDUCATED) && p.titles[TITLE_ADVISOR]) modifierLineRole(rt, a, "Educated", "Advisor", 2);
     if (p.hasTrait(TRAIT_EDUCATED) && p.ministry) modifierLineRole(rt, a, "Educated", "Minister", 1);
-    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE_COLLEGE))
+    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE))
         modifierLineRole(rt, a, "Civil Service College", "Governor", 1);
     if (p.officer && projectCompleted(PROJECT_WAR_COLLEGE)) modifierLineRole(rt, a, "War College", "Officer", 2);
     courtLines(rt, p, a, p.competence);
@@ -209,7 +204,7 @@ void loyaltyTooltip(const CPersonnel& p, CRichText& rt)
 {
     const CAttr& a = ATTRS[1];
     personnelStatRatingWord(rt, a.name, a.icon, p.baseLoyalty, p.loyalty);
-    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE_COLLEGE))
+    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE))
         modifierLineRole(rt, a, "Civil Service College", "Governor", 1);
     if (p.house >= 1 && p.house <= HOUSE_LAST) {
         const int32_t level = houseRelationsLevel(p.house);
@@ -259,7 +254,7 @@ void charismaTooltip(const CPersonnel& p, CRichText& rt)
         else if (p.office == OFFICE_ADMIRAL || p.office == OFFICE_VICE_ADMIRAL || p.office == OFFICE_GENERAL)
             modifierLineRole(rt, a, "Natural Born Leader", p.militaryOfficeName(), 2);
     }
-    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE_COLLEGE))
+    if (p.office == OFFICE_GOVERNOR && projectCompleted(PROJECT_CIVIL_SERVICE))
         modifierLineRole(rt, a, "Civil Service College", "Governor", 1);
     courtLines(rt, p, a, p.charisma);
     fleetLine(rt, p, a);

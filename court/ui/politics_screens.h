@@ -15,24 +15,6 @@
 #include <cstdint>
 #include <string>
 
-// [SECTION] Icons these screens name (besides gui/model/icon_table.h)
-
-constexpr int32_t POLITICS_ICON_MONEY = 1;
-constexpr int32_t POLITICS_ICON_NOBLE_MONEY = 2;
-constexpr int32_t POLITICS_ICON_SECRETS = 22;
-constexpr int32_t POLITICS_ICON_GRUDGES = 23;
-constexpr int32_t POLITICS_ICON_SHARES = 24;
-constexpr int32_t POLITICS_ICON_ESTATE = 25;
-constexpr int32_t POLITICS_ICON_TICK = 32;
-constexpr int32_t POLITICS_ICON_REBELS = 39;
-constexpr int32_t POLITICS_ICON_SPEC_OPS = 40;
-constexpr int32_t POLITICS_ICON_HAPPY = 41;
-constexpr int32_t POLITICS_ICON_NEUTRAL = 42;
-constexpr int32_t POLITICS_ICON_UNHAPPY = 43;
-constexpr int32_t POLITICS_ICON_SQUADRONS = 47;
-/** The sound of an action that could not be paid after all. */
-constexpr int32_t POLITICS_SOUND_REFUSED = 19;
-
 // [SECTION] State (program-wide, not saved)
 
 /** The screens' state: the open windows and their pages. */

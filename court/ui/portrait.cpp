@@ -25,12 +25,8 @@
 
 namespace {
 
-constexpr const char* FRAME_FILE = "data/images/portrait/portraitframe.png";
-constexpr const char* BG_EMPIRE = "data/images/portrait/alien/alien-empire-bg.png";
 constexpr const char* BG_REBEL = "data/images/portrait/alien/alien-empire-rebel-bg.png";
 constexpr const char* FIRE_FILE = "data/images/portrait/fire.png";
-/** Offices of the ruler (the Emperor as head of the Royal House, and as a character). */
-constexpr int32_t OFFICE_RULER_CHARACTER = 36;
 /** The honorary-title markers by count. */
 const char* const TITLE_MARKERS[4] = {"", "data/images/portrait/honorarytitle_x1.png",
                                       "data/images/portrait/honorarytitle_x2.png",
@@ -190,7 +186,7 @@ void portraitDrawOfficeBar(int32_t code, int32_t ministry, int32_t sex, int32_t 
 void portraitDraw(int32_t iPerson)
 {
     const int32_t x = tGetX(), y = tGetY();
-    gBlitFile(FRAME_FILE, x, y + 5);
+    gBlitFile(PORTRAIT_FRAME_FILE, x, y + 5);
     if (!courtPersonValid(iPerson)) {
         tSetPosition(x, y);
         return;
@@ -198,11 +194,11 @@ void portraitDraw(int32_t iPerson)
     const CPersonnel& p = personnel[static_cast<size_t>(iPerson)];
     portraitDrawOfficeBar(personnelOfficeBarCode(iPerson), p.ministry, p.sex, x + 28, y + 2);
     gSetColor(255, 255, 255);
-    gBlitFile(p.traitor ? BG_REBEL : BG_EMPIRE, x + 13, y + 18);
+    gBlitFile(p.traitor ? BG_REBEL : PORTRAIT_BG_EMPIRE, x + 13, y + 18);
     CPortraitLook(iPerson).draw(x + 13, y + 18);
     if (p.leaving) gBlitFile(FIRE_FILE, x + 13, y + 18);
 
-    const bool ruler = p.office == OFFICE_EMPEROR || p.office == OFFICE_RULER_CHARACTER;
+    const bool ruler = p.office == OFFICE_EMPEROR || p.office == OFFICE_RULER;
     if (p.house >= 1 && p.house <= HOUSE_LAST && !ruler) {
         static CRichText tip;
         const bool hover = courtMouseIn(x + 13, y + 20, 24, 24);
@@ -229,17 +225,18 @@ void portraitDraw(int32_t iPerson)
 void portraitDrawFrame(int32_t owner)
 {
     const int32_t x = tGetX(), y = tGetY();
-    gBlitFile(FRAME_FILE, x, y);
-    const int32_t code = owner == 1 ? OFFICEBAR_EMPIRE : (owner == 2 ? OFFICEBAR_REBEL : OFFICEBAR_ALIEN);
+    gBlitFile(PORTRAIT_FRAME_FILE, x, y);
+    const int32_t code =
+        owner == OWNER_EMPIRE ? OFFICEBAR_EMPIRE : (owner == OWNER_REBELS ? OFFICEBAR_REBEL : OFFICEBAR_ALIEN);
     portraitDrawOfficeBar(code, 0, 0, x + 28, y - 3);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
     if (o.portraitBackground[0]) gBlitFileScaled(o.portraitBackground, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
-    if (owner == 1) {
+    if (owner == OWNER_EMPIRE) {
         CPortraitLook(royalHouseHead()).draw(x + 13, y + 13);
-    } else if (owner == 2) {
+    } else if (owner == OWNER_REBELS) {
         // The rebel leader is made by the rules when a rebellion starts; drawing only finds him.
-        CPortraitLook(personnelFindByOffice(OFFICEBAR_REBEL)).draw(x + 13, y + 13);
+        CPortraitLook(personnelFindByOffice(OFFICE_REBEL_LEADER)).draw(x + 13, y + 13);
     } else if (o.portrait[0]) {
         gBlitFileScaled(o.portrait, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
     }

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+/** The portrait frame and the Empire's background behind a face. */
+constexpr const char* PORTRAIT_FRAME_FILE = "data/images/portrait/portraitframe.png";
+constexpr const char* PORTRAIT_BG_EMPIRE = "data/images/portrait/alien/alien-empire-bg.png";
 /** Size of the portrait frame. */
 constexpr int32_t PORTRAIT_FRAME_W = 122;
 constexpr int32_t PORTRAIT_FRAME_H = 166;

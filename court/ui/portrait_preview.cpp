@@ -9,21 +9,16 @@
 #include "court/ui/portrait_cache.h"
 #include "engine/gfx/draw.h"
 
-namespace {
-constexpr const char* PREVIEW_FRAME_FILE = "data/images/portrait/portraitframe.png";
-constexpr const char* PREVIEW_BG_FILE = "data/images/portrait/alien/alien-empire-bg.png";
-}  // namespace
-
 /** See court_screens.h. */
 void portraitDrawPreview(int32_t sex, int32_t ageClass, int32_t portraitSeed, int32_t houseScheme, int32_t x, int32_t y)
 {
     gSetColor(255, 255, 255);
-    gBlitFile(PREVIEW_FRAME_FILE, x, y + 5);
+    gBlitFile(PORTRAIT_FRAME_FILE, x, y + 5);
     COfficeBarFacts facts;
     facts.office = OFFICE_EMPEROR;
     portraitDrawOfficeBar(officeBarCode(facts), 0, sex, x + 28, y + 2);
     gSetColor(255, 255, 255);
-    gBlitFile(PREVIEW_BG_FILE, x + 13, y + 18);
+    gBlitFile(PORTRAIT_BG_EMPIRE, x + 13, y + 18);
     CPortraitSubject s;
     s.seed = static_cast<uint32_t>(portraitSeed);
     s.sex = sex == 1 ? 1 : 0;

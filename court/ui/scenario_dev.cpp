@@ -4,6 +4,7 @@
 #include "court/model/court_services.h"
 #include "court/model/scenario.h"
 #include "court/ui/court_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/text.h"
 #include "game/model/records.h"
 #include "gui/gui.h"
@@ -21,9 +22,6 @@ constexpr int32_t ID_TRIGGER = 5810;
 constexpr int32_t PAGE_SIZE = 15;
 /** The last event id the panel lists (no event is defined beyond it). */
 constexpr int32_t LAST_LISTED = 60;
-/** Name colours: stage events and other triggered events. */
-constexpr int32_t COLID_STAGE_EVENT = 7;
-constexpr int32_t COLID_OTHER_EVENT = 8;
 
 /** First event id of the page (not saved; at least 1). */
 int32_t g_firstId = 1;
@@ -51,8 +49,8 @@ void eventLine(int32_t id, int32_t line)
         tPrint(scenarioGetEventName(e.parent));
         tPrint(" > ");
     }
-    if (e.kind == SCENARIOKIND_STAGE) tSetColorById(COLID_STAGE_EVENT);
-    if (e.kind == SCENARIOKIND_OTHER) tSetColorById(COLID_OTHER_EVENT);
+    if (e.kind == SCENARIOKIND_STAGE) tSetColorById(COLID_LIGHTBLUE);
+    if (e.kind == SCENARIOKIND_OTHER) tSetColorById(COLID_YELLOW);
     tPrint(e.name.c_str());
     tSetColorById(COLID_WHITE);
     const int32_t children = childCount(id);

@@ -8,10 +8,12 @@
 #include "court/model/court_services.h"
 #include "empire/model/effect_texts.h"
 #include "empire/model/research.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "game/model/modifiers.h"
 #include "game/model/records.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/richtext.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
@@ -20,22 +22,8 @@ CTooltipEffectModifyOfficialsSystem tooltipOfficialsSystem;
 
 namespace {
 
-/** Icons of the texts (the interface kit's icon table). */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_ROYAL_MONEY = 2;
-constexpr int32_t ICON_FOCUS = 14;
-constexpr int32_t ICON_ADMIN = 15;
-constexpr int32_t ICON_LEGISLATION = 16;
-constexpr int32_t ICON_STABILITY = 20;
-constexpr int32_t ICON_SHARES = 24;
-constexpr int32_t ICON_RESEARCH = 34;
-constexpr int32_t ICON_REBELS = 39;
-/** The scenario events' colour. */
-constexpr int32_t COLID_EVENT = 12;
 /** Relations level named by the grudge text (never below it). */
 constexpr int32_t GRUDGE_RELATIONS_FLOOR = 2;
-/** Ministries 1..6. */
-constexpr int32_t DEPARTMENT_LAST = 6;
 
 const char* T(const char* text) { return textTranslate(text); }
 
@@ -70,7 +58,7 @@ void event(CRichText& rt, int32_t e)
         richTextAppendColored(rt, COLID_GREY, "???");
         return;
     }
-    richTextAppendColored(rt, COLID_EVENT, scenarioGetEventName(e));
+    richTextAppendColored(rt, COLID_DARKCYAN, scenarioGetEventName(e));
 }
 
 /** " (" + grey text + ")". */
@@ -217,13 +205,13 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         return true;
     case AE_NOEFFECT: richTextAppend(rt, T("No effect.")); return true;
     case AE_MONEY: gainOrLose(rt, p1, T("Cost "), ICON_MONEY); return true;
-    case AE_ROYALMONEY: gainOrLose(rt, p1, T("Cost "), ICON_ROYAL_MONEY); return true;
-    case AE_ADMINPOINTS: gainOrLose(rt, p1, T("Cost "), ICON_ADMIN); return true;
-    case AE_FOCUSPOINTS: gainOrLose(rt, p1, T("Cost "), ICON_FOCUS); return true;
+    case AE_ROYALMONEY: gainOrLose(rt, p1, T("Cost "), ICON_NOBLE_MONEY); return true;
+    case AE_ADMINPOINTS: gainOrLose(rt, p1, T("Cost "), ICON_ADMIN_POINTS); return true;
+    case AE_FOCUSPOINTS: gainOrLose(rt, p1, T("Cost "), ICON_FOCUS_POINTS); return true;
     case AE_STABILITY: gainOrLose(rt, p1, T("Lose "), ICON_STABILITY); return true;
     case AE_LEGISLATIONPOINTS:
         richTextPrintf(rt, "%+.2f", static_cast<double>(p1));
-        richTextAppendIcon(rt, ICON_LEGISLATION);
+        richTextAppendIcon(rt, ICON_LEGISLATION_POINTS);
         return true;
     case AE_REBELS:
     case AE_REBELS2:
@@ -253,7 +241,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         return true;
     case AE_RESEARCHPOINTS_RANDOMFIELD:
         richTextPrintf(rt, "%+d", p1);
-        richTextAppendIcon(rt, ICON_RESEARCH);
+        richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         richTextAppend(rt, T(" in a random field of science"));
         return true;
     case AE_RESEARCHPOINTS_FIELDX:
@@ -262,7 +250,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
             return false;
         }
         richTextPrintf(rt, "%+d", p2);
-        richTextAppendIcon(rt, ICON_RESEARCH);
+        richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         richTextAppend(rt, T(" in "));
         // A field without its row yet (before the research is set up) reads "???".
         richTextAppendColored(rt, COLID_LIGHTBLUE,
@@ -374,7 +362,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
     case AE_HOUSEX_ISSUESHARES:
         richTextAppend(rt, T("Issue "));
         richTextAppendIntSigned(rt, p2);
-        richTextAppendIcon(rt, ICON_SHARES);
+        richTextAppendIcon(rt, ICON_FED_SHARES);
         richTextAppend(rt, T(" F.E.D. shares in the name of "));
         house(rt, p1);
         richTextAppend(rt, ".");
@@ -383,7 +371,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         house(rt, p1);
         richTextAppend(rt, T(" forfeits "));
         richTextAppendInt(rt, p2);
-        richTextAppendIcon(rt, ICON_SHARES);
+        richTextAppendIcon(rt, ICON_FED_SHARES);
         richTextAppend(rt, T(" F.E.D. shares, those shares are null and void."));
         return true;
     case AE_HOUSEX_SHARESTOROYAL:
@@ -392,7 +380,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         house(rt, toRoyal ? p1 : HOUSE_ROYAL);
         richTextAppend(rt, T(" transfers "));
         richTextAppendInt(rt, p2);
-        richTextAppendIcon(rt, ICON_SHARES);
+        richTextAppendIcon(rt, ICON_FED_SHARES);
         richTextAppend(rt, T(" F.E.D. shares to "));
         house(rt, toRoyal ? HOUSE_ROYAL : p1);
         richTextAppend(rt, ".");
@@ -404,7 +392,7 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         const bool toRoyal = code == AE_HOUSEX_MONEYTOROYAL;
         richTextAppend(rt, T("Transfers "));
         richTextAppendString(rt, formatThousands(p2));
-        richTextAppendIcon(rt, ICON_ROYAL_MONEY);
+        richTextAppendIcon(rt, ICON_NOBLE_MONEY);
         richTextAppend(rt, T(" from "));
         house(rt, toRoyal ? p1 : HOUSE_ROYAL);
         richTextAppend(rt, T(" to "));

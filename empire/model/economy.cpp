@@ -26,8 +26,6 @@ constexpr int32_t BUREAUCRACY_PLANETS_MAX = 500;
 constexpr int32_t BUREAUCRACY_CITIES_MAX = 2000;
 /** Turns after which the empire's age adds no more bureaucracy and corruption. */
 constexpr int32_t ECONOMY_AGE_TURNS_MAX = 500;
-/** Turns an old empire counts in advance. */
-constexpr int32_t ECONOMY_OLD_EMPIRE_TURNS = 100;
 /** Rampant bureaucracy doublings that count; more is out of range. */
 constexpr int32_t RAMPANT_BUREAUCRACY_MAX = 3;
 /** Budget levels of each budget (index 0 holds none). */
@@ -44,7 +42,7 @@ constexpr int32_t SCIENCE_BUDGET_PERCENT[4] = {-30, 0, 10, 20};
 int32_t economyAgeTurns()
 {
     int64_t t = game.turn;
-    if (game.empireAge == EMPIREAGE_OLD) t += ECONOMY_OLD_EMPIRE_TURNS;
+    if (game.empireAge == EMPIREAGE_OLD) t += EMPIREAGE_OLD_TURNS;
     return static_cast<int32_t>(std::clamp<int64_t>(t, INT32_MIN, ECONOMY_AGE_TURNS_MAX));
 }
 

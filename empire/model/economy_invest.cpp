@@ -6,15 +6,13 @@
 
 #include "empire/model/economy.h"
 #include "empire/model/research.h"
+#include "engine/core/color_ids.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/richtext.h"
 
 namespace {
-
-/** Orange of the palette (the "Low" availability). */
-constexpr int32_t COLID_ORANGE = 9;
 
 /** The counter of a kind, or nullptr for a bad kind. */
 int32_t* investCounter(int32_t kind)

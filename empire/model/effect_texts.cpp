@@ -7,33 +7,17 @@
 
 #include "court/model/court_services.h"
 #include "empire/model/research.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
+#include "game/model/records.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/richtext.h"
 #include "gui/model/util.h"
 #include "military/model/military_services.h"
 
 namespace {
-
-/** Icons of the texts (the interface kit's icon table). */
-constexpr int32_t ICON_SHIP_COST = 9;
-constexpr int32_t ICON_CITIES_OUTPUT = 13;
-constexpr int32_t ICON_RESEARCH = 34;
-constexpr int32_t ICON_SPECOPS = 40;
-constexpr int32_t ICON_HAPPINESS = 41;
-constexpr int32_t ICON_CREW = 44;
-constexpr int32_t ICON_TONNAGE = 46;
-/** Further palette entries the texts use. */
-constexpr int32_t COLID_EVENT = 12;
-constexpr int32_t COLID_PROJECT = 22;
-constexpr int32_t COLID_ADVISOR = 28;
-constexpr int32_t COLID_COURTIER = 30;
-/** What a cheaper field of kind 3 costs less (percent). */
-constexpr int32_t RESEARCHFIELD_COST_STEP = -5;
-/** Ministries 1..6. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
 
 const char* T(const char* text) { return textTranslate(text); }
 
@@ -64,7 +48,7 @@ void textOstat(CRichText& rt, int32_t s, int32_t v)
     switch (s) {
     case OSTAT_CITIES_OUTPUT:
         tooltipEffectLineNumber(rt, EFFECTTEXT_MODE_HIGHER, T("Base cities output"), v);
-        richTextAppendIcon(rt, ICON_CITIES_OUTPUT);
+        richTextAppendIcon(rt, ICON_ECONOMY_POINTS);
         return;
     case OSTAT_FOOD_PROCESSING: tooltipEffectLinePercent(rt, 1, T("Food processing efficiency"), v); return;
     case OSTAT_MINERAL_REFINING: tooltipEffectLinePercent(rt, 1, T("Minerals refining efficiency"), v); return;
@@ -112,13 +96,13 @@ void textGbonus(CRichText& rt, int32_t s, int32_t v)
         return;
     case GBONUS_ADVISORS:
         richTextAppend(rt, T("Additional "));
-        richTextAppendColored(rt, COLID_ADVISOR, T("Advisor"));
+        richTextAppendColored(rt, COLID_BROWN, T("Advisor"));
         richTextAppend(rt, T(" can be appointed"));
         if (v != 1) richTextAppend(rt, T(" (WARNINIG! value other than =1 passed!)"));
         return;
     case GBONUS_SHIP_COST:
         tooltipEffectLinePercent(rt, EFFECTTEXT_MODE_LOWER, T("Manufacturing cost of ships"), v);
-        richTextAppendIcon(rt, ICON_SHIP_COST);
+        richTextAppendIcon(rt, ICON_MANUFACTURING);
         return;
     case GBONUS_CREW:
         tooltipEffectLinePercent(rt, EFFECTTEXT_MODE_LOWER, T("Crew required"), v);
@@ -134,7 +118,7 @@ void textEmpirePerk(CRichText& rt, int32_t v)
 {
     switch (v) {
     case EMPIREPERK_TRITANIUM_DOUBLED:
-        richTextAppendColored(rt, COLID_EVENT, T("Tritanium"));
+        richTextAppendColored(rt, COLID_DARKCYAN, T("Tritanium"));
         richTextAppend(rt, " ");
         richTextAppendParenthesized(rt, T("rare resource"));
         richTextAppend(rt, T(" effect doubled"));
@@ -236,7 +220,7 @@ void textSpecial(CRichText& rt, int32_t v)
         return;
     case SPECIALEFFECT_TRITANIUM_SOURCE:
         richTextAppend(rt, T("Additional source of "));
-        richTextAppendColored(rt, COLID_EVENT, T("Tritanium"));
+        richTextAppendColored(rt, COLID_DARKCYAN, T("Tritanium"));
         richTextAppend(rt, " ");
         richTextAppendParenthesized(rt, T("rare resource"));
         return;
@@ -257,7 +241,7 @@ void textUnlockProject(CRichText& rt, int32_t v, int32_t depth)
 {
     const bool valid = v >= 1 && v < PROJECT_COUNT && projectDefines[v].defined != 0;
     richTextAppend(rt, T("Unlock project \""));
-    nameOrUnknown(rt, valid, COLID_PROJECT, valid ? T(projectDefines[v].name.c_str()) : "");
+    nameOrUnknown(rt, valid, COLID_SAND, valid ? T(projectDefines[v].name.c_str()) : "");
     richTextAppend(rt, "\"");
     if (!valid || depth > 0) return;
     richTextAppend(rt, " (");
@@ -294,8 +278,8 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         richTextAppend(rt, T("All "));
         richTextAppendColored(rt, COLID_LIGHTBLUE, fieldName(v));
         richTextAppend(rt, T(" technologies require"));
-        richTextAppendColored(rt, COLID_GREEN, (" " + std::to_string(RESEARCHFIELD_COST_STEP) + "%").c_str());
-        richTextAppendIcon(rt, ICON_RESEARCH);
+        richTextAppendColored(rt, COLID_GREEN, (" " + std::to_string(-RESEARCHFIELD_COST_STEP) + "%").c_str());
+        richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         return;
     case TECHEFFECT_UNLOCKSCIENCEPERK:
         richTextAppend(rt, T("Unlock science perk "));
@@ -317,15 +301,15 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         }
         richTextAppend(rt, T("All new Courtiers start with "));
         richTextAppend(rt, T("Loyalty "));
-        richTextAppendColored(rt, COLID_COURTIER, "+1");
+        richTextAppendColored(rt, COLID_LOYALTY, "+1");
         richTextAppend(rt, T(" and are guaranteed to start with at least "));
-        richTextAppendColored(rt, COLID_COURTIER, "5");
+        richTextAppendColored(rt, COLID_LOYALTY, "5");
         richTextAppend(rt, T(" Loyalty"));
         return;
     case TECHEFFECT_TRIGGEREVENT: {
         const bool valid = v >= 0 && v < SCENARIO_EVENTS;
         richTextAppend(rt, T("Trigger event \""));
-        nameOrUnknown(rt, valid, COLID_EVENT, valid ? scenarioGetEventName(v) : "");
+        nameOrUnknown(rt, valid, COLID_DARKCYAN, valid ? scenarioGetEventName(v) : "");
         richTextAppend(rt, "\".");
         return;
     }
@@ -356,7 +340,7 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         return;
     case TECHEFFECT_SPECOPS:
         tooltipEffectLinePercent(rt, 1, T("Spec Ops"), v);
-        richTextAppendIcon(rt, ICON_SPECOPS);
+        richTextAppendIcon(rt, ICON_SPEC_OPS);
         richTextAppend(rt, " (");
         richTextAppendColored(rt, COLID_GREY, T("rebel suppression efficiency during rebellion"));
         richTextAppend(rt, ")");
@@ -555,8 +539,8 @@ struct CRareResourceText {
 
 const CRareResourceText RARE_TEXTS[] = {
     {&RAREBONUS_TRITANIUM, 0, true, "", " to HP (Hit Points) of ships.", 0},
-    {&RAREBONUS_COPPERIUM, EFFECTTEXT_MODE_LOWER, true, "Manufacturing cost of ships", "", ICON_SHIP_COST},
-    {&RAREBONUS_BRAXIUM, EFFECTTEXT_MODE_HIGHER, true, "Bonus to cities output", "", ICON_CITIES_OUTPUT},
+    {&RAREBONUS_COPPERIUM, EFFECTTEXT_MODE_LOWER, true, "Manufacturing cost of ships", "", ICON_MANUFACTURING},
+    {&RAREBONUS_BRAXIUM, EFFECTTEXT_MODE_HIGHER, true, "Bonus to cities output", "", ICON_ECONOMY_POINTS},
     {&RAREBONUS_DITHRIUM, 0, true, "", " to Beam weapons damage.", 0},
     {&RAREBONUS_THRAX, 0, true, "", " to Shields.", 0},
 };
@@ -613,7 +597,7 @@ void tooltipSciencePerkEffect(CRichText& rt, int32_t perk)
     switch (perk) {
     case SCIENCEPERK_MODERNIZATION: tooltipPerkLineNumber(rt, f, d, 1, T("Ship modernization points"), 5, 0); return;
     case SCIENCEPERK_ASSEMBLY_LINE:
-        tooltipPerkLineNumber(rt, f, d, 1, T("Base cities output"), 1, ICON_CITIES_OUTPUT);
+        tooltipPerkLineNumber(rt, f, d, 1, T("Base cities output"), 1, ICON_ECONOMY_POINTS);
         return;
     case SCIENCEPERK_FOCUSED_BEAMS:
         tooltipPerkLinePercent(rt, f, d, 1, T("Beam weapons damage"), 5, 0);

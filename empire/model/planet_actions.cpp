@@ -405,7 +405,7 @@ int32_t planetStrikeBlockers(int32_t planet, int32_t delivery)
 /** The bombs of the weapon; for a missile the smaller of them and the missiles. */
 int32_t planetStrikeAvailable(int32_t weapon, int32_t delivery)
 {
-    if (weapon != STRIKE_NUCLEAR && weapon != STRIKE_BIOCHEMICAL) return 0;
+    if (weapon != SPECIALWEAPON_NUCLEAR && weapon != SPECIALWEAPON_BIOCHEMICAL) return 0;
     const COwner& empire = owners[OWNER_EMPIRE];
     const int32_t bombs = std::max(0, empire.specialWeapons[weapon]);
     if (delivery == STRIKEDELIVERY_BOMBS) return bombs;

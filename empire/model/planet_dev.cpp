@@ -19,15 +19,9 @@ namespace {
 constexpr int32_t DEV_SQUADRONS = 100;
 constexpr int32_t DEV_EMPIRE_PEOPLE = 10;
 constexpr int32_t DEV_PLAYER_RESERVE = 50;
-/** Space-force kinds (military_services.h order). */
-constexpr int32_t FORCE_DEFENSIVE = 0;
-constexpr int32_t FORCE_OFFENSIVE = 1;
-constexpr int32_t FORCE_RESERVE = 2;
 /** The overmind's marks. */
 constexpr int32_t OVERMIND_STATUS = 10;
 constexpr int8_t OVERMIND_IMPORTANCE = 10;
-/** Developer reports (kept only while developer reports are on). */
-constexpr int32_t REPORT_KIND_DEVELOPER = 2;
 
 /** The planet gets a new owner who also holds its orbit; the old owner's forces go. */
 void changeOwner(int32_t planet, int32_t owner)
@@ -65,18 +59,18 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
             return false;
         }
         if (cheat == PLANETDEV_TAKEOVER) {
-            reportAdd(REPORT_KIND_DEVELOPER, "Planet Taken Over", "Dev option has been used.");
+            reportAdd(REPORT_KIND_DEV, "Planet Taken Over", "Dev option has been used.");
             militaryPlanetOwnerChanged(planet, focusOwner);
             return true;
         }
         changeOwner(planet, focusOwner);
-        planetSfAdd(planet, focusOwner, FORCE_DEFENSIVE, DEV_SQUADRONS);
+        planetSfAdd(planet, focusOwner, SPACEFORCE_DEFENSIVE, DEV_SQUADRONS);
         return true;
     case PLANETDEV_OWNER_EMPTY: changeOwner(planet, OWNER_NONE); return true;
     case PLANETDEV_OWNER_EMPIRE:
         changeOwner(planet, OWNER_EMPIRE);
         p.population[1] = addSat(p.population[1], DEV_EMPIRE_PEOPLE);
-        planetSfAdd(planet, OWNER_EMPIRE, FORCE_DEFENSIVE, DEV_SQUADRONS);
+        planetSfAdd(planet, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, DEV_SQUADRONS);
         return true;
     case PLANETDEV_DECOLONIZE: p.colonized = 0; return true;
     case PLANETDEV_COLONIZE: p.colonized = 1; return true;
@@ -103,10 +97,10 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
         p.status = OVERMIND_STATUS;
         planetOwners[planet][OWNER_HIVE].standing = OVERMIND_IMPORTANCE;
         return true;
-    case PLANETDEV_SPAWN_HIVE_FORCES: planetSfAdd(planet, OWNER_HIVE, FORCE_OFFENSIVE, randomRange(30, 100)); return true;
+    case PLANETDEV_SPAWN_HIVE_FORCES: planetSfAdd(planet, OWNER_HIVE, SPACEFORCE_OFFENSIVE, randomRange(30, 100)); return true;
     case PLANETDEV_PLAYER_MILITARY:
-        planetSfAdd(planet, OWNER_EMPIRE, FORCE_RESERVE, DEV_PLAYER_RESERVE);
-        planetSfAdd(planet, OWNER_EMPIRE, FORCE_DEFENSIVE, DEV_SQUADRONS);
+        planetSfAdd(planet, OWNER_EMPIRE, SPACEFORCE_RESERVE, DEV_PLAYER_RESERVE);
+        planetSfAdd(planet, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, DEV_SQUADRONS);
         return true;
     case PLANETDEV_REMOVE_MILITARY:
         if (p.owner > 0 && p.owner < OWNER_SLOTS) planetSfClear(planet, p.owner);

@@ -169,20 +169,20 @@ int32_t planetMakeCoreCost(int32_t planet)
 // [SECTION] Strategic strike
 
 const CStrikeEffect strikeEffects[STRIKE_EFFECT_COUNT] = {
-    {STRIKE_NUCLEAR, STRIKEEFFECT_HEAVY_RADIATION, 10,
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_HEAVY_RADIATION, 10,
      "Heavy radiation for %d turns (reduced habitability, reinforcements of defender's ground troops and defensive "
      "installations impossible)",
      false},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_RADIATION, 100, "Radiation for %d turns (reduced habitability)", false},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_OVERMIND, 0, "Any local Hive Overmind is killed (if present on the planet)", false},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", true},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_DEFENCES, 50, "%d%% of defensive installations destroyed", false},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
-    {STRIKE_NUCLEAR, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
-    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_BIOHAZARD, 10, "Biohazard for %d turns (reduced habitability)", false},
-    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", false},
-    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
-    {STRIKE_BIOCHEMICAL, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_RADIATION, 100, "Radiation for %d turns (reduced habitability)", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_OVERMIND, 0, "Any local Hive Overmind is killed (if present on the planet)", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", true},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_DEFENCES, 50, "%d%% of defensive installations destroyed", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
+    {SPECIALWEAPON_BIOCHEMICAL, STRIKEEFFECT_BIOHAZARD, 10, "Biohazard for %d turns (reduced habitability)", false},
+    {SPECIALWEAPON_BIOCHEMICAL, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", false},
+    {SPECIALWEAPON_BIOCHEMICAL, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
+    {SPECIALWEAPON_BIOCHEMICAL, STRIKEEFFECT_POPULATION, 25, "%d%% of population annihilated", false},
 };
 
 /** The weapon's value for the kind (0 when it has no such effect). */
@@ -210,7 +210,7 @@ void planetDescribeStrikeEffects(int32_t weapon, CRichText& rt)
  *  development level (after the infrastructure) and the habitability recomputed. */
 void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker)
 {
-    if (planet < 1 || planet >= PLANET_HARD_NUM || (weapon != STRIKE_NUCLEAR && weapon != STRIKE_BIOCHEMICAL)) {
+    if (planet < 1 || planet >= PLANET_HARD_NUM || (weapon != SPECIALWEAPON_NUCLEAR && weapon != SPECIALWEAPON_BIOCHEMICAL)) {
         logError("planetApplyStrategicStrike: bad planet (%d) or weapon (%d) - ABORTED\n", planet, weapon);
         return;
     }

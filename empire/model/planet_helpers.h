@@ -30,10 +30,6 @@ constexpr int32_t HABITABILITY_MAX = 18;
 /** Administrative points per lane jump from the homeworld that Make Core costs. */
 constexpr int32_t MAKECORE_COST_PER_JUMP = 20;
 
-/** Strategic weapons of planetApplyStrategicStrike. */
-constexpr int32_t STRIKE_NUCLEAR = 0;
-constexpr int32_t STRIKE_BIOCHEMICAL = 1;
-
 /** What one line of a strike does (CStrikeEffect::kind). */
 constexpr int32_t STRIKEEFFECT_HEAVY_RADIATION = 1;  ///< heavy-radiation turns at least value
 constexpr int32_t STRIKEEFFECT_RADIATION = 2;        ///< radiation turns at least value
@@ -46,7 +42,7 @@ constexpr int32_t STRIKEEFFECT_POPULATION = 8;       ///< value percent of every
 
 /** One effect of a strategic weapon: a step of the strike and a line of its description. */
 struct CStrikeEffect {
-    int32_t weapon;     ///< STRIKE_NUCLEAR or STRIKE_BIOCHEMICAL
+    int32_t weapon;     ///< SPECIALWEAPON_NUCLEAR or SPECIALWEAPON_BIOCHEMICAL
     int32_t kind;       ///< STRIKEEFFECT_
     int32_t value;      ///< turns or percent
     const char* text;   ///< the line, "%d" filled with the value

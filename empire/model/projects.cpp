@@ -12,10 +12,6 @@
 
 namespace {
 
-/** Report kinds of the projects. */
-constexpr int32_t REPORT_KIND_PROJECTS_PAUSED = 31;
-constexpr int32_t REPORT_KIND_PROJECT_COMPLETED = 43;
-
 /** Whether the id lies in the project table. */
 bool projectIdOk(int32_t project) { return project >= 0 && project < PROJECT_COUNT; }
 
@@ -111,7 +107,7 @@ void projectsTurn()
     }
     if (completed) personnelUpdateStatsAll();
     if (paused)
-        reportAdd(REPORT_KIND_PROJECTS_PAUSED, "All projects paused",
+        reportAdd(REPORT_KIND_INDUSTRY, "All projects paused",
                   "Due to negative imperial treasury all projects have been paused.");
 }
 

@@ -18,11 +18,6 @@ int32_t rebellionThreshold = REBELLION_THRESHOLD;
 
 namespace {
 
-/** Report kinds of the rebellion. */
-constexpr int32_t REPORT_KIND_REBELS_GONE = 25;
-constexpr int32_t REPORT_KIND_PLANET_REBELS = 26;
-constexpr int32_t REPORT_KIND_PLANET_LOYALISTS = 27;
-
 /** The Empire's planet count of this turn. */
 int32_t empirePlanets() { return std::max(0, owners[OWNER_EMPIRE].planetCount); }
 
@@ -135,7 +130,7 @@ int32_t rebellionSuppressionPercent()
  *  new game); CGame::gameLength is a field no choice writes. */
 int32_t rebellionBaseSuppression()
 {
-    double base = game.difficulty >= REBELLION_SUPPRESSION_HARD_DIFFICULTY ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
+    double base = game.difficulty >= GAME_DIFFICULTY_HARD ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
     if (game.gameSpeed == GAMESPEED_QUICK) base *= 1.2;
     if (game.gameSpeed == GAMESPEED_LONG) base *= 0.8;
     return truncateToInt32(base);

@@ -33,15 +33,12 @@ constexpr int32_t REBELLION_STABILITY_POINTS = -5;
 /** Spec Ops suppression per turn: 250, 200 from difficulty 6. */
 constexpr int32_t REBELLION_SUPPRESSION = 250;
 constexpr int32_t REBELLION_SUPPRESSION_HARD = 200;
-constexpr int32_t REBELLION_SUPPRESSION_HARD_DIFFICULTY = 6;
 /** Fleet loyalty that neither helps nor hinders the suppression. */
 constexpr float REBELLION_FLEET_LOYALTY_NEUTRAL = 12.0f;
 /** Imperial fleets 1..7 whose loyalty counts. */
 constexpr int32_t REBELLION_FLEETS = 7;
 /** Ministries whose ministers weigh on the rebels (1..5; 6, Protocol, weighs nothing). */
 constexpr int32_t REBELLION_MINISTRIES = 5;
-/** Report picture of the rebellion's reports. */
-constexpr int32_t REPORT_PIC_REBELLION = 421;
 
 // [SECTION] State outside the game record
 

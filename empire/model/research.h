@@ -25,14 +25,10 @@
 
 // [SECTION] Counts and ids
 
-/** The fields of science (rows 1..5 of researchFields; row 0 is empty). */
-constexpr int32_t RESEARCHFIELD_CONSTRUCTION = 1;
-constexpr int32_t RESEARCHFIELD_ENERGY = 2;
-constexpr int32_t RESEARCHFIELD_ELECTRONICS = 3;
-constexpr int32_t RESEARCHFIELD_BIOCHEMISTRY = 4;
-constexpr int32_t RESEARCHFIELD_SOCIOLOGY = 5;
-constexpr int32_t RESEARCHFIELD_LAST = 5;
-/** Rows of researchFields. */
+/** Percent a field's technologies cost less for each TECHEFFECT_RESEARCHFIELD effect on it. */
+constexpr int32_t RESEARCHFIELD_COST_STEP = 5;
+/** Rows of researchFields (the fields of science RESEARCHFIELD_ of bonus_tables.h; row 0 is
+ *  empty). */
 constexpr int32_t RESEARCHFIELD_ROWS = 6;
 /** Rows of researchTechs, by technology id (0 "Default", empty rows have field 0). */
 constexpr int32_t RESEARCH_TECH_ROWS = 400;
@@ -58,9 +54,6 @@ constexpr int32_t EFFECTSOURCE_LAW = 1;         ///< laws and budget levels
 constexpr int32_t EFFECTSOURCE_PROJECT = 2;     ///< great projects
 constexpr int32_t EFFECTSOURCE_MODIFIER = 3;    ///< event modifiers
 
-/** Report of a completed technology: kind, picture. */
-constexpr int32_t RESEARCH_REPORT_KIND = 36;
-constexpr int32_t RESEARCH_REPORT_PICTURE = 100;
 
 // [SECTION] Records
 
@@ -111,7 +104,7 @@ struct CTechEffect {
     char description[512] = {};   ///< at most 511 characters, often empty
     int32_t technology = 0;       ///< the owning technology
     uint8_t active = 0;           ///< 1 while the owning technology is researched
-    int32_t icon = 0;             ///< icon id of the interface kit (0 none)
+    int32_t icon = 0;             ///< picture research-effect%d.png of the research screen (0 none)
     int32_t kind[EFFECT_SLOTS] = {};    ///< TECHEFFECT_; 0 marks an empty slot
     int32_t subtype[EFFECT_SLOTS] = {};
     int32_t value[EFFECT_SLOTS] = {};

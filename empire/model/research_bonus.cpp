@@ -44,11 +44,6 @@ constexpr int32_t DYNASTY_GENERALS_GROUND = 10;
 constexpr int32_t BUDGET_ADMINISTRATION_TAX = 5;
 constexpr int32_t BUDGET_ADMINISTRATION_BUREAUCRACY = -5;
 constexpr int32_t BUDGET_PALACE_GUARDS = 2;
-/** Ministries whose expansion cost the effects change. */
-constexpr int32_t MINISTRY_FIRST = 1;
-constexpr int32_t MINISTRY_LAST = 6;
-/** Cost step of TECHEFFECT_RESEARCHFIELD, percent. */
-constexpr int32_t RESEARCHFIELD_COST_STEP = 5;
 /** Highest grade a ship component byte can hold. */
 constexpr int32_t SHIPCOMPONENT_GRADE_MAX = 127;
 
@@ -86,7 +81,7 @@ void researchResetTables(CGame& g, COwner& empire)
 {
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f)
         researchFields[static_cast<size_t>(f)].costPercent = 100;
-    for (int32_t d = MINISTRY_FIRST; d <= MINISTRY_LAST; ++d) g.departments[d].expansionCostPercent = 0;
+    for (int32_t d = DEPARTMENT_FIRST; d <= DEPARTMENT_LAST; ++d) g.departments[d].expansionCostPercent = 0;
     std::memcpy(g.GBONUS, g.GBONUSDefault, sizeof g.GBONUS);
     std::memcpy(empire.OSTAT, empire.OSTATDefault, sizeof empire.OSTAT);
     std::memset(empire.COMBATPERK, 0, sizeof empire.COMBATPERK);
@@ -295,7 +290,7 @@ void researchApplyTechEffect(bool first, int32_t kind, int32_t subtype, int32_t 
         if (first) scenarioTriggerNextAudience(value);
         break;
     case TECHEFFECT_DEPARTMENTUPGRADECOST:
-        if (subtype < MINISTRY_FIRST || subtype > MINISTRY_LAST) {
+        if (subtype < DEPARTMENT_FIRST || subtype > DEPARTMENT_LAST) {
             logFatalError("Research: TECHEFFFCT_DEPARTMENTUPGRADECOST invalid department (%d) - ABORTED, CTD PROTECT\n",
                           subtype);
             break;

@@ -41,19 +41,19 @@ std::vector<CTechEffectIndex> g_effectIndex;
 constexpr int32_t LABORATORIES_FIRST = 5;
 constexpr int32_t LABORATORIES_SECOND = 3;
 
-/** Icons of the interface kit that the effects use. */
-constexpr int32_t ICON_NONE = 0;
-constexpr int32_t ICON_IMPERIAL = 1;
-constexpr int32_t ICON_MILITARY = 2;
-constexpr int32_t ICON_SHIP_COMPONENT = 4;
-constexpr int32_t ICON_GROUND_COMBAT = 5;
-constexpr int32_t ICON_PERSONNEL = 9;
-constexpr int32_t ICON_ECONOMY = 11;
-constexpr int32_t ICON_HAPPINESS = 12;
-constexpr int32_t ICON_INFRASTRUCTURE = 14;
-constexpr int32_t ICON_SCIENCE = 20;
-constexpr int32_t ICON_SMALL_HULLS = 30;
-constexpr int32_t ICON_LARGE_HULLS = 31;
+/** Pictures of the effects (research-effect%d.png of the research screen) by what they show. */
+constexpr int32_t TECHICON_NONE = 0;
+constexpr int32_t TECHICON_IMPERIAL = 1;
+constexpr int32_t TECHICON_MILITARY = 2;
+constexpr int32_t TECHICON_SHIP_COMPONENT = 4;
+constexpr int32_t TECHICON_GROUND_COMBAT = 5;
+constexpr int32_t TECHICON_PERSONNEL = 9;
+constexpr int32_t TECHICON_ECONOMY = 11;
+constexpr int32_t TECHICON_HAPPINESS = 12;
+constexpr int32_t TECHICON_INFRASTRUCTURE = 14;
+constexpr int32_t TECHICON_SCIENCE = 20;
+constexpr int32_t TECHICON_SMALL_HULLS = 30;
+constexpr int32_t TECHICON_LARGE_HULLS = 31;
 
 /** The five fields: name and description. */
 struct CFieldDefinition {
@@ -108,7 +108,7 @@ void researchCopyText(char (&field)[N], const char* text)
     if (text != nullptr) std::strncpy(field, text, N - 1);
 }
 
-/** The icon for an effect's first slot, or ICON_NONE (logged) when none fits. */
+/** The icon for an effect's first slot, or TECHICON_NONE (logged) when none fits. */
 int32_t researchIconForSlot(const CTechEffect& e)
 {
     const int32_t kind = e.kind[0];
@@ -117,68 +117,68 @@ int32_t researchIconForSlot(const CTechEffect& e)
     case TECHEFFECT_RESEARCHPOINTS:
     case TECHEFFECT_RESEARCHFIELD:
     case TECHEFFECT_UNLOCKSCIENCEPERK:
-    case TECHEFFECT_ARCHAEOLOGY: return ICON_SCIENCE;
+    case TECHEFFECT_ARCHAEOLOGY: return TECHICON_SCIENCE;
     case TECHEFFECT_OSTAT:
         switch (subtype) {
         case OSTAT_CITIES_OUTPUT:
         case OSTAT_4:
         case OSTAT_COLONY_SHIPS:
         case OSTAT_COLONY_SPEED:
-        case OSTAT_OUTPOST_SPEED: return ICON_IMPERIAL;
-        case OSTAT_MAX_SQUADRON_TONNAGE: return ICON_MILITARY;
+        case OSTAT_OUTPOST_SPEED: return TECHICON_IMPERIAL;
+        case OSTAT_MAX_SQUADRON_TONNAGE: return TECHICON_MILITARY;
         case OSTAT_FOOD_PROCESSING:
         case OSTAT_MINERAL_REFINING:
         case OSTAT_TAX_EFFICIENCY:
         case OSTAT_TRADE_EFFICIENCY:
         case OSTAT_FOOD_PROCESSORS_MAX:
-        case OSTAT_MINERAL_REFINERIES_MAX: return ICON_ECONOMY;
+        case OSTAT_MINERAL_REFINERIES_MAX: return TECHICON_ECONOMY;
         default:
             logError("[autoApplyTechEffectIconsAll] '%s' TECHEFFECT_OSTAT subType #%d is not defined!\n", e.name,
                      subtype);
-            return ICON_NONE;
+            return TECHICON_NONE;
         }
     case TECHEFFECT_GBONUS:
         switch (subtype) {
-        case GBONUS_ARCHAEOLOGY: return ICON_SCIENCE;
+        case GBONUS_ARCHAEOLOGY: return TECHICON_SCIENCE;
         case GBONUS_PALACE_GUARDS:
-        case GBONUS_FOOD_TESTERS: return ICON_IMPERIAL;
-        case GBONUS_SHIP_COST: return ICON_ECONOMY;
-        case GBONUS_CREW: return ICON_MILITARY;
+        case GBONUS_FOOD_TESTERS: return TECHICON_IMPERIAL;
+        case GBONUS_SHIP_COST: return TECHICON_ECONOMY;
+        case GBONUS_CREW: return TECHICON_MILITARY;
         default:
             logError("[autoApplyTechEffectIconsAll] '%s' TECHEFFECT_GBONUS subType #%d is not defined!\n", e.name,
                      subtype);
-            return ICON_NONE;
+            return TECHICON_NONE;
         }
     case TECHEFFECT_PERSONNEL:
-    case TECHEFFECT_DIPLOMATS: return ICON_PERSONNEL;
+    case TECHEFFECT_DIPLOMATS: return TECHICON_PERSONNEL;
     case TECHEFFECT_TRIGGEREVENT:
     case TECHEFFECT_PROTOTYPE:
     case TECHEFFECT_MODERNIZATION:
-    case TECHEFFECT_ROBOTSPERCITY: return ICON_IMPERIAL;
+    case TECHEFFECT_ROBOTSPERCITY: return TECHICON_IMPERIAL;
     case TECHEFFECT_CORRUPTION:
-    case TECHEFFECT_BUREAUCRACY: return ICON_ECONOMY;
+    case TECHEFFECT_BUREAUCRACY: return TECHICON_ECONOMY;
     case TECHEFFECT_HAPPINESS:
-    case TECHEFFECT_HAPPINESSTEXT: return ICON_HAPPINESS;
-    case TECHEFFECT_INFRASTRUCTURE: return ICON_INFRASTRUCTURE;
-    case TECHEFFECT_COMBATBONUS: return subtype == COMBATBONUS_GROUND ? ICON_GROUND_COMBAT : ICON_MILITARY;
+    case TECHEFFECT_HAPPINESSTEXT: return TECHICON_HAPPINESS;
+    case TECHEFFECT_INFRASTRUCTURE: return TECHICON_INFRASTRUCTURE;
+    case TECHEFFECT_COMBATBONUS: return subtype == COMBATBONUS_GROUND ? TECHICON_GROUND_COMBAT : TECHICON_MILITARY;
     case TECHEFFECT_COMBATPERK:
     case TECHEFFECT_DAMAGEVSHULL:
-    case TECHEFFECT_RESISTANCEVSWEAPON: return ICON_MILITARY;
-    case TECHEFFECT_SHIPCOMPONENT: return ICON_SHIP_COMPONENT;
+    case TECHEFFECT_RESISTANCEVSWEAPON: return TECHICON_MILITARY;
+    case TECHEFFECT_SHIPCOMPONENT: return TECHICON_SHIP_COMPONENT;
     case TECHEFFECT_SMALLHULLS2:
-    case TECHEFFECT_SMALLHULLS3: return ICON_SMALL_HULLS;
-    case TECHEFFECT_LARGEHULLS2: return ICON_LARGE_HULLS;
+    case TECHEFFECT_SMALLHULLS3: return TECHICON_SMALL_HULLS;
+    case TECHEFFECT_LARGEHULLS2: return TECHICON_LARGE_HULLS;
     case TECHEFFECT_EMPIREPERK:
     case TECHEFFECT_UNLOCKPROJECT:
         logError("[autoApplyTechEffectIconsAll] ! '%s' TECHEFFECT_ #%d unable to auto assign tech effect icon! This "
                  "type has to be selected manually!\n",
                  e.name, kind);
-        return ICON_NONE;
+        return TECHICON_NONE;
     default:
         logError("[autoApplyTechEffectIconsAll] ! '%s' TECHEFFECT_ #%d undefined type, do not know how to proceed "
                  "(unable to auto assign tech effect icon)!\n",
                  e.name, kind);
-        return ICON_NONE;
+        return TECHICON_NONE;
     }
 }
 
@@ -307,7 +307,7 @@ void autoApplyTechEffectIconsAll()
 {
     for (size_t i = 1; i < techEffects.size(); ++i) {
         CTechEffect& e = techEffects[i];
-        if (e.icon != ICON_NONE || e.kind[0] == TECHEFFECT_NONE) continue;
+        if (e.icon != TECHICON_NONE || e.kind[0] == TECHEFFECT_NONE) continue;
         e.icon = researchIconForSlot(e);
     }
 }
@@ -342,7 +342,7 @@ void researchDefineTechnologies()
     defineTechnology(0, 0, 0, "Default");
     researchTechs[0].researched = 1;
     for (int32_t k = 0; k < 6; ++k) {
-        defineTechEffect(ICON_NONE, "Reserved", "...");
+        defineTechEffect(TECHICON_NONE, "Reserved", "...");
         defineTechEffectSlot(TECHEFFECT_NONE, 0, 0);
     }
 

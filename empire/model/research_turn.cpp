@@ -110,7 +110,7 @@ void researchFieldTurn(int32_t f, bool& queued, bool& open)
         researchMarkResearched(static_cast<int32_t>(id));
         researchRecalcEmpireBonuses(true);
         researchComputePoints();
-        reportAddPictureValues(RESEARCH_REPORT_KIND, RESEARCH_REPORT_PICTURE, f, static_cast<int32_t>(id), "Research",
+        reportAddPictureValues(REPORT_KIND_RESEARCH, REPORT_PIC_RESEARCH, f, static_cast<int32_t>(id), "Research",
                                "New technology '%s' from the %s field has been researched.", t.name, field.name);
         break;
     }
@@ -235,7 +235,7 @@ void researchEndTurn()
         }
         text += ".\n\nYou can disable this notice in options.";
         if (text.size() > NO_QUEUE_TEXT_MAX) reportCutText(text, NO_QUEUE_TEXT_MAX);
-        reportAdd(RESEARCH_REPORT_KIND, "No research queued", "%s", text.c_str());
+        reportAdd(REPORT_KIND_RESEARCH, "No research queued", "%s", text.c_str());
     }
 
     researchRecalcEmpireBonuses(true);

@@ -11,6 +11,7 @@
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
@@ -23,6 +24,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/model/value_line.h"
 #include "gui/progress.h"
@@ -35,16 +37,6 @@ constexpr int32_t INDUSTRY_W = 930;
 constexpr int32_t TAB_W = 630;
 constexpr int32_t TAB_ECONOMY = 1, TAB_RARE = 2, TAB_PROJECTS = 3;
 constexpr int32_t MINIHELP_ECONOMY = 1510, MINIHELP_RARE = 1520, MINIHELP_PROJECTS = 1530;
-/** Icons of the interface kit. */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_FOOD = 4;
-constexpr int32_t ICON_FOOD_PROCESSED = 5;
-constexpr int32_t ICON_MINERALS = 7;
-constexpr int32_t ICON_MINERALS_REFINED = 8;
-constexpr int32_t ICON_MANUFACTURING = 9;
-constexpr int32_t ICON_MANUFACTURING_MAX = 10;
-constexpr int32_t ICON_CITY = 12;
-constexpr int32_t ICON_ECONOMY_POINTS = 13;
 /** Minerals mined from the asteroids every turn (the planets step adds them). */
 constexpr int32_t ASTEROID_MINERALS = 50;
 /** Building icons: at most 12 a row, 48 pixels, 51 apart. */
@@ -63,8 +55,6 @@ constexpr int32_t DEV_PROCESSORS_STEP = 10;
 constexpr int32_t PROJECT_ROW_PITCH = 45;
 constexpr int32_t PROJECT_ROW_H = 42;
 constexpr const char* PROJECT_PICTURE = "data/images/interface/projects/building1.png";
-/** Orange of the palette. */
-constexpr int32_t COLID_ORANGE = 9;
 
 const char* T(const char* text) { return textTranslate(text); }
 

@@ -27,6 +27,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/window.h"
 #include "military/model/military_services.h"
@@ -38,12 +39,6 @@ constexpr int32_t FINANCES_W = 858;
 constexpr int32_t INNER_W = 560;
 constexpr int32_t TAB_TAXES = 1, TAB_BUDGET = 2, TAB_TRADE = 3, TAB_FED = 4;
 constexpr int32_t MINIHELP_TAXES = 1310, MINIHELP_BUDGET = 1320, MINIHELP_TRADE = 1330, MINIHELP_FED = 1340;
-/** Icons of the interface kit. */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_WEALTH = 2;
-constexpr int32_t ICON_ADMIN = 15;
-constexpr int32_t ICON_SHARES = 24;
-constexpr int32_t ICON_HAPPINESS = 41;
 /** Tax level buttons: ids 1001..1005, 34 high, at least 107 wide, one unit apart (the row
  *  of five fits inside the inner window's border line). */
 constexpr int32_t TAX_BUTTON_ID = 1000;
@@ -435,7 +430,7 @@ void budgetLevelTip(int32_t budget, int32_t L, CRichText& rt)
         percentLine(rt, (L - 1) * 8, " to All Ministries Efficiency");
         richTextAppend(rt, "\n");
         richTextAppendIntSigned(rt, (L - 1) * 5);
-        richTextAppendIcon(rt, ICON_ADMIN);
+        richTextAppendIcon(rt, ICON_ADMIN_POINTS);
         richTextAppend(rt, T(" per turn"));
         return;
     case BUDGET_SCIENCE:
@@ -625,19 +620,19 @@ void financesDrawFedIncome()
         tSetColorById(COLID_GREY);
         tPrintString(" " + formatThousands(shares));
         tSetColorById(COLID_WHITE);
-        iDrawIcon(ICON_SHARES);
+        iDrawIcon(ICON_FED_SHARES);
         tPrintf("  %s:", T("Wealth"));
         tSetColorById(COLID_GREY);
         tPrintString(" " + formatThousands(wealth));
         tSetColorById(COLID_WHITE);
-        iDrawIcon(ICON_WEALTH);
+        iDrawIcon(ICON_NOBLE_MONEY);
         empireTipEnd(mark, [h, shares, wealth, &house](CRichText& rt) {
             richTextAppend(rt, T("Treasury of noble house "));
             richTextAppendHouseCrestName(rt, h);
             richTextAppend(rt, "\n\n");
             richTextAppend(rt, T("Shares in Feudal Economic Directorate "));
             richTextAppendInt(rt, shares);
-            richTextAppendIcon(rt, ICON_SHARES);
+            richTextAppendIcon(rt, ICON_FED_SHARES);
             richTextAppend(rt, "  (");
             richTextAppendPercentFloat(rt, houseFedSharePercent(h));
             richTextAppend(rt, ")\n\n");
@@ -653,7 +648,7 @@ void financesDrawFedIncome()
             richTextAppend(rt, "\n\n");
             richTextAppend(rt, T("Wealth "));
             richTextAppendInt(rt, wealth);
-            richTextAppendIcon(rt, ICON_WEALTH);
+            richTextAppendIcon(rt, ICON_NOBLE_MONEY);
             richTextAppend(rt, "\n\n");
             richTextAppendNote(rt, T("Income from all imperial fiefs and colonies is transfered to Feudal Economic "
                                      "Directorate and then redistributed back to noble houses according to percentage "

@@ -15,6 +15,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/file.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
@@ -49,7 +50,6 @@ constexpr int32_t OWNER_SIZE = 64;
 constexpr int32_t ORBIT_SIZE = 32;
 constexpr int32_t FEATURE_SIZE = 24;
 constexpr int32_t RESOURCE_SIZE = 20;
-constexpr int32_t INLINE_ICON = 16;
 /** Where the satellite stands when the planet has no moon (from the panel's corner). */
 constexpr int32_t SATELLITE_NO_MOON_X = 180;
 constexpr int32_t SATELLITE_NO_MOON_Y = 32;
@@ -70,7 +70,6 @@ constexpr int32_t COMM_CLASSES = 5;
 constexpr const char* IMAGE_UNEXPLORED = "data/images/planet/unexplored.png";
 constexpr const char* IMAGE_BLACKHOLE = "data/images/planet/blackhole.png";
 constexpr const char* IMAGE_PULSAR = "data/images/planet/pulsar.png";
-constexpr const char* IMAGE_COMMRANGE = "data/images/interface/commrange.png";
 constexpr const char* IMAGE_COMMSOURCE = "data/images/interface/commrangesource.png";
 constexpr const char* IMAGE_NEAR_PULSAR = "data/images/interface/pulsar.png";
 constexpr const char* IMAGE_NEAR_BLACKHOLE = "data/images/interface/blackhole.png";
@@ -158,7 +157,7 @@ void mechatronsTooltip(CRichText& rt)
 void rareResourceTooltip(CRichText& rt, int32_t resource)
 {
     const CRareResource& r = rareResources[resource];
-    richTextAppendColored(rt, COLID_RARE_RESOURCE, textTranslate(r.name.c_str()));
+    richTextAppendColored(rt, COLID_DARKCYAN, textTranslate(r.name.c_str()));
     richTextAppend(rt, " (");
     richTextAppend(rt, textTranslate("rare resource"));
     richTextAppend(rt, ")\n\n");
@@ -306,7 +305,7 @@ void commRange(const CPlanet& p, int32_t x, int32_t y)
         colorSelectByName(commColourName(p.commBand).c_str());
         gSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
     }
-    iconAt(tower ? IMAGE_COMMSOURCE : IMAGE_COMMRANGE, cx, cy, COMM_SIZE,
+    iconAt(tower ? IMAGE_COMMSOURCE : PLANET_COMMRANGE_IMAGE, cx, cy, COMM_SIZE,
            [&p, tower](CRichText& rt) { commTooltip(rt, p, tower); });
     if (p.features[PLANETFEATURE_NEAR_PULSAR]) {
         cx += COMM_STEP;
@@ -473,9 +472,9 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
 void foodAndOre(const CPlanet& p, int32_t x, int32_t y)
 {
     const int32_t fertility = std::clamp(p.fertility, 0, 12), ore = std::clamp(p.ore, 0, 12);
-    const int32_t w = (fertility + ore) * INLINE_ICON + tGetStringLen("   ");
+    const int32_t w = (fertility + ore) * ICON_SIZE + tGetStringLen("   ");
     const int32_t right = x + var("planet-owner:x") - 8;
-    const int32_t fy = y + PICTURE_H - INLINE_ICON - 4;
+    const int32_t fy = y + PICTURE_H - ICON_SIZE - 4;
     tSetPosition(right - w, fy);
     planetTip(
         [fertility] {

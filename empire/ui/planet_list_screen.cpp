@@ -16,6 +16,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/planet_rules.h"
@@ -42,7 +43,6 @@ constexpr int32_t ROW_H = 26;
 constexpr int32_t PICTURE_SIZE = 24;
 constexpr int32_t CREST_SIZE = 18;
 constexpr int32_t FIEF_CREST_SIZE = 22;
-constexpr int32_t ICON_SIZE = 16;
 constexpr int32_t SEARCH_W = 370;
 constexpr int32_t SEARCH_MAX = 31;
 constexpr int32_t SCROLLER_W = 24;
@@ -53,7 +53,6 @@ constexpr int32_t ID_TAB_FIRST = 300;
 constexpr int32_t ID_SORT_FIRST = 320;
 constexpr int32_t ID_ROW_FIRST = 400;
 /** Images of the rows. */
-constexpr const char* COMMRANGE_IMAGE = "data/images/interface/commrange.png";
 constexpr const char* CITIZENS_IMAGE = "data/images/icon/popcitizens.png";
 /** Loyalty bands of the row's colour. */
 constexpr int32_t LOYALTY_GOOD = 50;
@@ -156,7 +155,7 @@ void rowStatus(int32_t planet, const CPlanet& p)
     const bool encouraged = p.encourageColonization != 0;
     planetTip(
         [&p, encouraged] {
-            tSetColorById(COLID_COLONIZING);
+            tSetColorById(COLID_ORANGE);
             tPrintf("%d%%", p.colonizationProgress);
             if (encouraged) tPrint("!");
             tPrint(" ");
@@ -205,7 +204,7 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
         [band] {
             colorSelectByName(("commrange" + std::to_string(std::clamp(band, 1, 5))).c_str());
             gSetColor(colorCurrentR(), colorCurrentG(), colorCurrentB());
-            tDrawImageFile(COMMRANGE_IMAGE, ICON_SIZE);
+            tDrawImageFile(PLANET_COMMRANGE_IMAGE, ICON_SIZE);
             gSetColorById(COLID_WHITE);
             tPrintf("%d ", band);
         },

@@ -54,7 +54,6 @@ constexpr int32_t FLEET_CREST = 30;
 constexpr int32_t FLEET_CREST_STEP = 36;
 constexpr int32_t MASSORDERS_SIZE = 36;
 constexpr int32_t CREST_INLINE = 18;
-constexpr int32_t ICON_INLINE = 16;
 /** Mass-order buttons fill the panel's width between equal margins, at least 500 wide. */
 constexpr int32_t MASSORDER_BUTTON_MIN_W = 500;
 constexpr int32_t MASSORDER_BUTTON_H = 28;
@@ -62,14 +61,12 @@ constexpr int32_t MASSORDER_MARGIN_MIN = 4;
 /** Images of the section. */
 constexpr const char* BOX_IMAGE = "data/images/interface/planet-military-box.png";
 constexpr const char* MILITARY_ICON = "data/images/icon/military.png";
-constexpr const char* PRIORITY_IMAGE = "data/images/militarypriority.png";
 constexpr const char* CLAIM_IMAGE = "data/images/interface/claim_yes_big.png";
 constexpr const char* PRIORITY_ORDER_IMAGE = "data/images/interface/order_priority.png";
 constexpr const char* DEFEND_IMAGE = "data/images/interface/order_defend.png";
 constexpr const char* WITHDRAW_IMAGE = "data/images/interface/order_withdraw.png";
 constexpr const char* STRATEGIC_IMAGE = "data/images/interface/military-strategic.png";
 constexpr const char* MASSORDERS_IMAGE = "data/images/interface/massorders.png";
-constexpr const char* SPACEFORCES_IMAGE = "data/images/interface/military/spaceforces.png";
 
 CRichText g_tip;
 
@@ -150,7 +147,7 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     const int32_t py = y + PRIORITY_Y;
     const int32_t px = x + (BOX_W - PRIORITY_SIZE) / 2;
     if (p.owner == OWNER_EMPIRE) {
-        gBlitFileScaled(PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
+        gBlitFileScaled(MILITARY_PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
         tSetFontSize(12);
         tSetEffect(TEXT_EFFECT_SHADOW);
         tSetShadowColor(0, 0, 0);
@@ -394,7 +391,7 @@ void planetDrawDefences(int32_t planet)
         [&p, owner] {
             iDrawOwnerCrestSized(owner, CREST_INLINE);
             tPrintf(" %s", formatThousands(p.defences).c_str());
-            tintedIcon(militaryGroundForcesGunIcon(owner), owner, ICON_INLINE);
+            tintedIcon(militaryGroundForcesGunIcon(owner), owner, ICON_SIZE);
         },
         [&p, owner](CRichText& rt) {
             richTextAppend(rt, textTranslate("Defensive installations"));
@@ -404,7 +401,7 @@ void planetDrawDefences(int32_t planet)
             richTextAppend(rt, textTranslate("Defensive installations "));
             richTextPrintf(rt, "%d/%d", p.defences, p.maxDefences);
             const int32_t* c = owners[owner].colour[0];
-            richTextAppendTintedImage(rt, militaryGroundForcesGunIcon(owner), ICON_INLINE, c[0], c[1], c[2]);
+            richTextAppendTintedImage(rt, militaryGroundForcesGunIcon(owner), ICON_SIZE, c[0], c[1], c[2]);
             planetTipNote(rt, "Each defensive installation provides +1 Fighters and +1 Unguided missiles to all "
                               "squadrons fighting over this planet. Can be destroyed by invading troops and nuclear "
                               "weapons.");
@@ -422,7 +419,7 @@ void planetDrawSpaceForces(int32_t planet)
             [o, n] {
                 iDrawOwnerCrestSized(o, CREST_INLINE);
                 tPrintf(" %s", formatThousands(n).c_str());
-                tintedIcon(SPACEFORCES_IMAGE, o, ICON_INLINE);
+                tintedIcon(MILITARY_SPACEFORCES_IMAGE, o, ICON_SIZE);
                 tPrint("  ");
             },
             [o, planet](CRichText& rt) {
@@ -448,7 +445,7 @@ void planetDrawGroundForces(int32_t planet)
             [o, troops, power] {
                 iDrawOwnerCrestSized(o, CREST_INLINE);
                 tPrintf(" %s", formatThousands(troops).c_str());
-                tintedIcon(militaryGroundForcesArmyIcon(o), o, ICON_INLINE);
+                tintedIcon(militaryGroundForcesArmyIcon(o), o, ICON_SIZE);
                 tPrint(" (");
                 tSetColorById(COLID_GREY);
                 tPrintf("%.2f", power * troops);
@@ -466,7 +463,7 @@ void planetDrawGroundForces(int32_t planet)
                 richTextAppendIcon(rt, ICON_ARMY_POWER);
                 richTextPrintf(rt, " x%d", troops);
                 const int32_t* c = owners[o].colour[0];
-                richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), ICON_INLINE, c[0], c[1], c[2]);
+                richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), ICON_SIZE, c[0], c[1], c[2]);
                 richTextPrintf(rt, " = %.2f", power * troops);
                 richTextAppendIcon(rt, ICON_ARMY_POWER);
                 planetTipNote(rt, "Ground troops defend the planet from enemy invasion troops. If invading troops have "

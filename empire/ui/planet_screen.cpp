@@ -57,8 +57,6 @@ constexpr int32_t ORDERS_WINDOW_H = 450;
 constexpr int32_t OVERVIEW_LINE_SPACING = 3;
 /** The right-aligned groups end this far inside the panel. */
 constexpr int32_t RIGHT_GROUP_MARGIN = 6;
-/** Size of the inline icons. */
-constexpr int32_t INLINE_ICON = 16;
 /** Images of the overview. */
 constexpr const char* DEV_LEVEL_IMAGE = "data/images/interface/planet-dev-level.png";
 constexpr const char* LABOUR_IMAGE = "data/images/icon/labour.png";
@@ -94,7 +92,7 @@ int32_t populationOf(const CPlanet& p, int32_t first, int32_t last, int32_t exce
 /** The width of a right-aligned group of texts and inline icons. */
 int32_t groupWidth(std::initializer_list<const char*> texts, int32_t icons)
 {
-    int32_t w = icons * INLINE_ICON;
+    int32_t w = icons * ICON_SIZE;
     for (const char* t : texts) w += tGetStringLen(t);
     return w;
 }
@@ -401,7 +399,7 @@ void panelPeople(const CPlanet& p, const CPlanetPanel& panel)
         tSetCursor(panel.right() - RIGHT_GROUP_MARGIN - w, tGetY());
         planetTip(
             [&labour] {
-                tDrawImageFile(LABOUR_IMAGE, INLINE_ICON);
+                tDrawImageFile(LABOUR_IMAGE, ICON_SIZE);
                 tPrintString(labour);
             },
             [](CRichText& rt) { labourTooltip(rt); });
@@ -423,7 +421,7 @@ void panelPeople(const CPlanet& p, const CPlanetPanel& panel)
     const int32_t race = ownerRaceOf(owner);
     planetTip(
         [&p, race] {
-            tDrawImageFile(HOSTILE_POP_IMAGE, INLINE_ICON);
+            tDrawImageFile(HOSTILE_POP_IMAGE, ICON_SIZE);
             tPrintString(thousands(p.population[race], "m"));
         },
         [](CRichText& rt) { richTextAppend(rt, textTranslate("Population - Aliens")); });

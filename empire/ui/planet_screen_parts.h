@@ -10,6 +10,9 @@
 
 struct CPlanet;
 
+/** The communication range picture of the planet screens and the list of planets. */
+constexpr const char* PLANET_COMMRANGE_IMAGE = "data/images/interface/commrange.png";
+
 // [SECTION] Tabs (the in-game sub-tab of screen 1)
 
 constexpr int32_t PLANETTAB_OVERVIEW = 0;
@@ -46,11 +49,6 @@ constexpr int32_t PLANETID_DEV_CHEAT_FIRST = 80;  ///< the overview's developer 
 constexpr int32_t PLANETID_INSPECT_FIRST = 500;   ///< the developer inspector's cheat buttons
 constexpr int32_t PLANETID_INSPECT_MODE = 600;    ///< its inspect switch
 constexpr int32_t PLANETID_INSPECT_TIDY = 601;    ///< its map tidying
-
-// [SECTION] Colours by meaning (palette colour ids)
-
-constexpr int32_t COLID_RARE_RESOURCE = 12;  ///< rare resources' names
-constexpr int32_t COLID_COLONIZING = 9;      ///< colonization progress in the list
 
 // [SECTION] Panels
 

@@ -285,9 +285,9 @@ void planetDrawStrategicTab(int32_t planet)
         return;
     }
     tSetCursor(iWindowCurrent.x, tGetY());
-    planetDrawStrategicWeapons(planet, STRIKE_NUCLEAR, STRIKEDELIVERY_BOMBS, "Nuclear bombs", nullptr);
-    planetDrawStrategicWeapons(planet, STRIKE_BIOCHEMICAL, STRIKEDELIVERY_BOMBS, "Bio-chemical bombs", nullptr);
-    planetDrawStrategicWeapons(planet, STRIKE_NUCLEAR, STRIKEDELIVERY_MISSILE, "Nuclear I.S.M.", "Nuclear bomb");
-    planetDrawStrategicWeapons(planet, STRIKE_BIOCHEMICAL, STRIKEDELIVERY_MISSILE, "Bio-chemical I.S.M.",
+    planetDrawStrategicWeapons(planet, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS, "Nuclear bombs", nullptr);
+    planetDrawStrategicWeapons(planet, SPECIALWEAPON_BIOCHEMICAL, STRIKEDELIVERY_BOMBS, "Bio-chemical bombs", nullptr);
+    planetDrawStrategicWeapons(planet, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_MISSILE, "Nuclear I.S.M.", "Nuclear bomb");
+    planetDrawStrategicWeapons(planet, SPECIALWEAPON_BIOCHEMICAL, STRIKEDELIVERY_MISSILE, "Bio-chemical I.S.M.",
                                "Bio-chemical bomb");
 }

@@ -13,13 +13,12 @@
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 
 namespace {
 
 constexpr const char* IMAGE_REBELS = "data/images/icon/rebels.png";
-constexpr int32_t ICON_REBELS = 39;
-constexpr int32_t ICON_SPECOPS = 40;
 
 const char* T(const char* text) { return textTranslate(text); }
 
@@ -118,10 +117,11 @@ void rebellionTip(CRichText& rt)
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, T("Spec Ops rebel suppression efficiency: "));
     richTextAppendPercent(rt, rebellionSuppressionPercent());
-    termLine(rt, " Modified by Ministry of Internal Affairs ", g.rebelSuppressMinistryPercent, ICON_SPECOPS, true, false);
-    termLine(rt, " Modified by Laws ", g.specOpsFromLaws, ICON_SPECOPS, true, false);
-    termLine(rt, " Modified by Technologies ", g.specOpsFromOther, ICON_SPECOPS, true, false);
-    termLine(rt, " Modified by Fleets' loyalty ", rebellionFleetsSuppressionPercent(), ICON_SPECOPS, true, false);
+    termLine(rt, " Modified by Ministry of Internal Affairs ", g.rebelSuppressMinistryPercent, ICON_SPEC_OPS, true,
+             false);
+    termLine(rt, " Modified by Laws ", g.specOpsFromLaws, ICON_SPEC_OPS, true, false);
+    termLine(rt, " Modified by Technologies ", g.specOpsFromOther, ICON_SPEC_OPS, true, false);
+    termLine(rt, " Modified by Fleets' loyalty ", rebellionFleetsSuppressionPercent(), ICON_SPEC_OPS, true, false);
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, T("Last turn: "));
     termLine(rt, " From Spec Ops rebel suppression ", truncateToInt32(g.turnCounters.rebelSuppressionThisTurn),

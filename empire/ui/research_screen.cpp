@@ -15,6 +15,7 @@
 #include "empire/ui/empire_screens.h"
 #include "empire/ui/empire_ui.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
@@ -28,6 +29,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/window.h"
 #include "military/model/ship_texts.h"
@@ -38,7 +40,6 @@ namespace {
 
 constexpr int32_t TAB_TECHNOLOGIES = 10, TAB_BONUSES = 11;
 constexpr int32_t MINIHELP_RESEARCH = 1401, MINIHELP_TECHNOLOGIES = 1410, MINIHELP_BONUSES = 1420;
-constexpr int32_t ICON_RESEARCH = 34;
 constexpr const char* IMAGE_POINTS = "data/images/icon/respts.png";
 constexpr const char* IMAGE_LEVEL = "data/images/icon/techlevel.png";
 constexpr const char* IMAGE_LABORATORY = "data/images/interface/research/research-laboratory.png";
@@ -46,7 +47,6 @@ constexpr const char* IMAGE_BAR = "data/images/interface/research/research-bar.p
 constexpr const char* IMAGE_QUEUE = "data/images/interface/research/research-queue.png";
 constexpr const char* IMAGE_PERK_BACKGROUND = "data/images/interface/research/scienceperk-background.png";
 constexpr const char* IMAGE_RUINS = "data/images/ruins1.png";
-constexpr const char* IMAGE_DOT = "data/images/interface/dot.png";
 /** Gui ids: field blocks 2001..2005, laboratories 2100 + 10 x field + k, queue buttons
  *  3000 + technology id (one per row). */
 constexpr int32_t ID_FIELD = 2000;
@@ -186,7 +186,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
             tPrintf("\"%s\"", techRow(first).name);
             tSetColorById(COLID_WHITE);
             tPrintf(" %d", researchTechPrice(first));
-            iDrawIcon(ICON_RESEARCH);
+            iDrawIcon(ICON_RESEARCH_POINTS);
             if (turns > 0) tPrintf(" (%d turns)", turns);
             else tPrint(T(" (no progress)"));
         };
@@ -196,7 +196,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
         fontSizeSmall();
         empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("A technology is being researched.")); });
     } else {
-        tSetColorById(9);
+        tSetColorById(COLID_ORANGE);
         tPrint(T("Nothing queued for research"));
         tSetColorById(COLID_WHITE);
         empireTipEnd(mark, [](CRichText& rt) {
@@ -211,7 +211,7 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
     tSetPosition(x + BLOCK_W + 16, y + 32);
     mark = empireTipBegin();
     tPrintf("+%d", rf.pointsPerTurn);
-    iDrawIcon(ICON_RESEARCH);
+    iDrawIcon(ICON_RESEARCH_POINTS);
     tPrint(T(" per turn"));
     empireTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, T("Research points generated for this field of science each turn."));
@@ -226,7 +226,7 @@ void pointsBox(int32_t x, int32_t y)
     fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrintf("%s %+d", T("Research per turn:"), game.researchPointsPerTurn);
-    iDrawIcon(ICON_RESEARCH);
+    iDrawIcon(ICON_RESEARCH_POINTS);
     empireTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, T("Base research points gained per turn."));
         richTextAppend(rt, "\n\n");
@@ -235,7 +235,7 @@ void pointsBox(int32_t x, int32_t y)
             richTextAppend(rt, "\n");
             richTextAppend(rt, T(label));
             richTextAppendFloat(rt, v);
-            richTextAppendIcon(rt, ICON_RESEARCH);
+            richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         };
         line(" From Empire: ", game.empirePoints);
         line(" From Planets: ", game.planetPoints);
@@ -346,7 +346,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
         richTextAppendColored(rt, COLID_YELLOW, rf.name);
         richTextAppend(rt, ")\n");
         richTextAppend(rt, T(" Cost "));
-        richTextAppendIcon(rt, ICON_RESEARCH);
+        richTextAppendIcon(rt, ICON_RESEARCH_POINTS);
         richTextAppendInt(rt, researchTechPrice(tech));
         richTextPrintf(rt, "\n\n%s:", T("Effects"));
         int32_t count = 0;
@@ -371,7 +371,7 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
         });
     } else {
         const CEmpireTip m = empireTipBegin();
-        iDrawIcon(ICON_RESEARCH);
+        iDrawIcon(ICON_RESEARCH_POINTS);
         tPrintf("%d ", researchTechPrice(tech));
         if (locked)
             empireTipEnd(m, [&t](CRichText& rt) {
@@ -409,7 +409,7 @@ void bonusLine(const char* label, const std::string& value, const char* explanat
                const std::function<void(CRichText&)>& extra = nullptr)
 {
     const CEmpireTip mark = empireTipBegin();
-    tDrawImageFile(IMAGE_DOT, 0);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 0);
     tPrintf("%s: ", T(label));
     tSetColorById(COLID_LIGHTGREY);
     tPrintString(value);

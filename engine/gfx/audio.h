@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/sound_ids.h"
+
 /** Mixing channels. */
 constexpr int32_t AUDIO_CHANNELS = 32;
 /** Sound slots (ids 1 to 255; 0 means no sound). */
@@ -32,19 +34,6 @@ constexpr const char* AUDIO_PLAYLIST_FILE = "data/music/playlist.ini";
 constexpr int32_t AUDIO_SLOT_NONE = 0;
 constexpr int32_t AUDIO_SLOT_DEFINED = 1;
 constexpr int32_t AUDIO_SLOT_LOADED = 2;
-
-/** The game's sound slots (filled by soundLoadList). */
-constexpr int32_t SOUND_SCREEN_BANG = 2;        ///< distant bang (game-over / victory screens)
-constexpr int32_t SOUND_PLANET_EXPLORED = 8;    ///< click on an explored foreign planet
-constexpr int32_t SOUND_PLANET_EMPIRE = 9;      ///< click on an Empire planet
-constexpr int32_t SOUND_PLANET_UNEXPLORED = 10; ///< click on an unexplored planet
-constexpr int32_t SOUND_CLICK_LIGHT = 11;       ///< light tick
-constexpr int32_t SOUND_ENDTURN = 12;           ///< end of turn fanfare
-constexpr int32_t SOUND_CLICK = 13;             ///< the interface click
-constexpr int32_t SOUND_CLICK_COPY = 14;        ///< the interface click, own copy
-constexpr int32_t SOUND_PLANET_UNEXPLORED_COPY = 15; ///< the unexplored-planet click, own copy
-constexpr int32_t SOUND_BANG = 16;              ///< distant bang
-constexpr int32_t SOUND_ERROR = 19;             ///< refused action
 
 /** Music kinds of music(). */
 constexpr int32_t MUSIC_MENU = 2;

@@ -81,7 +81,7 @@ void appReportMissingData(const std::vector<std::string>& missing)
     for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
     const std::string text = "The game's data folder is missing or incomplete.\n\nLooked in: " + folder +
                              "\nMissing: " + list + "\n\nInstall the game again, or start it from its own folder.";
-    fprintf(stderr, "%s: %s\n", APP_PROGRAM_TITLE, text.c_str());
+    fprintf(stderr, "%s: %s\n", ENGINE_PROGRAM_TITLE, text.c_str());
     engineMessageBox("Error (Initialization)", text.c_str());
 }
 
@@ -242,7 +242,7 @@ int appMain(int argc, char** argv)
         appReportMissingData(missing);
         return APP_EXIT_NO_DATA;
     }
-    engineInit(argc, argv, APP_PROGRAM_TITLE, true);
+    engineInit(argc, argv, ENGINE_PROGRAM_TITLE, true);
     snprintf(appConfigFile, sizeof(appConfigFile), "%s", ConfigFilePath);
     engineSetFrameFunction(appFrame);
     appInstallHooks();
@@ -272,7 +272,7 @@ int appMain(int argc, char** argv)
     }
 
     // 7-8. Window, one cleared frame, fonts and cursors (these need the GL context).
-    windowProgramTitle = APP_PROGRAM_TITLE;
+    windowProgramTitle = ENGINE_PROGRAM_TITLE;
     windowVersionText = gameVersionText;
     const bool windowOpen = appSteps.gInit(s.width, s.height, s.fullscreen, true);
     if (!windowOpen) {

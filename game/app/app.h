@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-/** The program title. */
-constexpr const char* APP_PROGRAM_TITLE = "Vaskaron 2";
 /** Window size in safe mode. */
 constexpr int32_t APP_SAFE_MODE_WIDTH = 1280;
 constexpr int32_t APP_SAFE_MODE_HEIGHT = 768;

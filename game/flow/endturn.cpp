@@ -39,8 +39,6 @@ using EndTurnClock = std::chrono::steady_clock;
 constexpr int32_t ENDTURN_COUNTER_CAP = 40;
 /** Stability below which the negative-treasury loss warns of defeat. */
 constexpr int32_t ENDTURN_STABILITY_WARNING = 10;
-/** Difficulty from which a victory unlocks achievement 2. */
-constexpr int32_t ENDTURN_HARD_DIFFICULTY = 6;
 
 /** The step times of the turn in progress or the last one. */
 std::vector<CEndTurnStepTime> endTurnTimes;
@@ -343,9 +341,10 @@ void endTurnCheckVictory()
         bool won = false;
         endTurnStep("victoryPointsUpdate", [&won] { won = victoryPointsUpdate(); });
         if (won) {
-            achievementUnlock(1);
-            if (game.difficulty >= ENDTURN_HARD_DIFFICULTY) achievementUnlock(2);
-            if (game.gameMode >= 1 && game.gameMode <= 3) achievementUnlock(2 + game.gameMode);
+            achievementUnlock(ACHIEVEMENT_VICTORY);
+            if (game.difficulty >= GAME_DIFFICULTY_HARD) achievementUnlock(ACHIEVEMENT_VICTORY_HARD);
+            if (game.gameMode >= GAMEMODE_ENLIGHTENED && game.gameMode <= GAMEMODE_UNIFIER)
+                achievementUnlock(ACHIEVEMENT_VICTORY_SCENARIO_1 + game.gameMode - GAMEMODE_ENLIGHTENED);
             reportAdd(REPORT_KIND_EVENT, "CONGRATULATIONS", "%s",
                       game.rulerIsEmpress ? "You have achieved victory! Long live the Empress!"
                                           : "You have achieved victory! Long live the Emperor!");

@@ -254,14 +254,15 @@ bool newGame()
     game.turn = game.startTurn;
 
     for (int32_t b = 0; b < 7; ++b) game.budgetLevels[b] = game.budgetLevelsApplied[b] = NEWGAME_BUDGET_LEVELS[b];
-    for (int32_t w : {0, 1, 3}) owners[OWNER_EMPIRE].specialWeapons[w] = 2;
+    for (int32_t w : {SPECIALWEAPON_NUCLEAR, SPECIALWEAPON_BIOCHEMICAL, SPECIALWEAPON_MISSILE})
+        owners[OWNER_EMPIRE].specialWeapons[w] = 2;
     game.spaceAcademyLevel = 1;
     game.GBONUSDefault[GBONUS_ADVISORS] = 2;
     game.GBONUSDefault[GBONUS_MEGALOPOLIS_MAX] = 3;
 
     game.rebellionReadiness =
         static_cast<int32_t>(rebellionThreshold * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
-    game.stabilityTerms[0] = game.gameMode == 2 ? 30 : 10;
+    game.stabilityTerms[0] = game.gameMode == GAMEMODE_CONQUEROR ? 30 : 10;
 
     personnelClearAll();
     audienceQueueClear();
@@ -292,7 +293,7 @@ bool newGame()
         game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] = 1;
         storylineSetValues(NEWGAME_LARVAE_STORYLINE, 5, 500.0f);
     }
-    if (game.empireAge == EMPIREAGE_OLD && game.gameMode != 2)
+    if (game.empireAge == EMPIREAGE_OLD && game.gameMode != GAMEMODE_CONQUEROR)
         for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o)
             if (owners[o].civilized && owners[o].civilizedFlag) owners[o].treaty[TREATY_TRADE] = 1;
     for (int32_t id = 0; id < PROJECT_COUNT; ++id)

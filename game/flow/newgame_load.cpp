@@ -224,7 +224,8 @@ void newgameLoadSetup()
     std::snprintf(section, sizeof(section), "%d", game.gameMode);
     game.rebellionReadiness = iniGetInt(gm, section, "rebelSetupReadiness", "0");
     annihilatorsStartTurn = truncateToInt32(iniGetFloat(gm, section, "annihilatorsstartturn", "500"));
-    if (annihilatorsStartTurn != 0 && game.difficulty >= 7) annihilatorsStartTurn = game.gameMode == 4 ? 450 : 300;
+    if (annihilatorsStartTurn != 0 && game.difficulty >= 7)
+        annihilatorsStartTurn = game.gameMode == GAMEMODE_DEFENDER ? 450 : 300;
     eSR = iniGetInt(gm, section, "enableSpecialRaces", "1");
     cMaR = 3;
     cMiR = 4;

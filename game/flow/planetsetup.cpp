@@ -360,7 +360,7 @@ void newgameResetDiplomacy()
     for (int32_t i = 1; i < ownerCount && i < OWNER_SLOTS; ++i) {
         if (!owners[i].exists) continue;
         if (owners[i].civilized) {
-            if (game.gameMode == 2) {
+            if (game.gameMode == GAMEMODE_CONQUEROR) {
                 diplomacy[i][OWNER_EMPIRE].war = 1;
                 diplomacy[OWNER_EMPIRE][i].war = 1;
             }

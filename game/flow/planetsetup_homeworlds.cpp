@@ -245,7 +245,7 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         setupActivate(OWNER_RAIDERS);
         owners[OWNER_MECHATRONS].exists = 1;
         owners[OWNER_MECHATRONS].aiActive = 0;
-        if (game.gameMode == 3) {
+        if (game.gameMode == GAMEMODE_UNIFIER) {
             owners[OWNER_ARACHNIDS].exists = 0;
         } else {
             setupActivate(OWNER_ARACHNIDS);

@@ -7,6 +7,7 @@
 
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/core/sound_ids.h"
 #include "engine/core/timing.h"
 #include "game/model/app_values.h"
 #include "game/flow/save_blocks.h"
@@ -67,7 +68,7 @@ void saveSetSoundPlayer(SaveSoundFn player) { g_soundPlayer = player; }
 /** Plays the error sound of a refused load (when a player is installed). */
 void saveLoadErrorSound()
 {
-    if (g_soundPlayer != nullptr) g_soundPlayer(SAVE_SOUND_ERROR);
+    if (g_soundPlayer != nullptr) g_soundPlayer(SOUND_ERROR);
 }
 
 // [SECTION] Saving

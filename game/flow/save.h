@@ -25,8 +25,6 @@ constexpr int32_t SAVE_HEADER_SIZE = 208;
 constexpr const char* SAVE_MAGIC = "VK2SAV";
 /** Largest file the loader reads (far above the largest game). */
 constexpr size_t SAVE_FILE_MAX = 256u * 1024u * 1024u;
-/** The error sound of a refused load. */
-constexpr int32_t SAVE_SOUND_ERROR = 19;
 
 /** Results of gameSave. */
 constexpr int32_t GAMESAVE_OK = 0;
@@ -103,5 +101,5 @@ int32_t gameLoadFromMemory(const uint8_t* data, size_t size, const char* name);
  *  refused load is silent. */
 using SaveSoundFn = void (*)(int32_t soundId);
 void saveSetSoundPlayer(SaveSoundFn player);
-/** Plays SAVE_SOUND_ERROR through the installed player (a refused load). */
+/** Plays SOUND_ERROR through the installed player (a refused load). */
 void saveLoadErrorSound();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
@@ -111,8 +112,8 @@ const CSaveListEntry* saveListSelected()
 int32_t saveListProbeColour(int32_t probe)
 {
     if (probe == SAVEPROBE_OK) return 0;
-    if (probe == SAVEPROBE_DEV_MISMATCH) return 9;
-    return 5;
+    if (probe == SAVEPROBE_DEV_MISMATCH) return COLID_ORANGE;
+    return COLID_RED;
 }
 
 /** The Load list's error tooltip. */

@@ -84,6 +84,15 @@ constexpr int32_t SPECIALEFFECT_TRITANIUM_SOURCE = 11;   ///< an additional Trit
 constexpr int32_t SPECIALEFFECT_SECURITY = 12;           ///< security rating on all planets +10
 constexpr int32_t SPECIALEFFECT_ROBOTS_DOUBLED = 13;     ///< doubled robots per city
 
+// [SECTION] Fields of science (the value of TECHEFFECT_RESEARCHFIELD, a hull's field)
+
+constexpr int32_t RESEARCHFIELD_CONSTRUCTION = 1;
+constexpr int32_t RESEARCHFIELD_ENERGY = 2;
+constexpr int32_t RESEARCHFIELD_ELECTRONICS = 3;
+constexpr int32_t RESEARCHFIELD_BIOCHEMISTRY = 4;
+constexpr int32_t RESEARCHFIELD_SOCIOLOGY = 5;
+constexpr int32_t RESEARCHFIELD_LAST = 5;
+
 // [SECTION] OSTAT: the owner statistics (COwner::OSTAT, defaults in COwner::OSTATDefault)
 
 constexpr int32_t OSTAT_CITIES_OUTPUT = 1;        ///< base cities output, points (30)

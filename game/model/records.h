@@ -39,6 +39,8 @@ constexpr int32_t GAME_EXTRA_DIFFICULTY_LAST = 5;
 /** The music value the front-end screens set (CGame::music): the in-game frame starts the
  *  game's music when it finds it changed; 0 otherwise. */
 constexpr int32_t GAME_MUSIC_FRONT_END = -1;
+/** The first hard difficulty level (difficultyIsHard). */
+constexpr int32_t GAME_DIFFICULTY_HARD = 6;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
@@ -236,6 +238,8 @@ constexpr int32_t GAMEMODE_SECTION_LAST = 9;
 /** Empire ages (CGame::empireAge). */
 constexpr int32_t EMPIREAGE_YOUNG = 1;
 constexpr int32_t EMPIREAGE_OLD = 2;
+/** Turns an old empire counts in advance (the economy's and the aliens' turn count). */
+constexpr int32_t EMPIREAGE_OLD_TURNS = 100;
 
 /** Taxes: index into CGame::taxLevels (levels 1 "Very low" .. 5 "Very high"). */
 constexpr int32_t TAX_POPULATION = 0;
@@ -334,6 +338,11 @@ constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;       // relations with civilized r
 constexpr int32_t DYNASTYPERK_WEALTHY = 7;         // 20,000 credits for the Royal House at the start
 constexpr int32_t DYNASTYPERK_REFORMERS = 10;      // reforms take half the time
 
+/** Colour schemes (rows of the house colour tables, 1..7) and crests (1..14) a house may
+ *  use; the Royal House's are chosen at set-up (CCustomDynasty). */
+constexpr int32_t HOUSE_COLOUR_SCHEMES = 7;
+constexpr int32_t HOUSE_CRESTS = 14;
+
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {
     char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")
@@ -347,6 +356,16 @@ struct CCustomDynasty {
     int32_t reserved188[8];      // 188..219
     uint8_t dynastyPerkFlags[100]; // 220: by perk id, 1 = taken
 };
+
+/** Ministries (departments) 1..6: the slots of CGame::departments. */
+constexpr int32_t DEPARTMENT_FIRST = 1;
+constexpr int32_t DEPARTMENT_LAST = 6;
+constexpr int32_t DEPARTMENT_TREASURY = 1;
+constexpr int32_t DEPARTMENT_WAR = 2;
+constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
+constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
+constexpr int32_t DEPARTMENT_JUSTICE = 5;
+constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 
 /** One ministry record inside CGame (48 bytes); owned by the court model. */
 struct CDepartment {
@@ -938,6 +957,11 @@ struct CPlanet {
 };
 
 // [SECTION] CPlanetOwner, CDiplomacy, CPop
+
+/** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
+constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
+constexpr int32_t SPACEFORCE_OFFENSIVE = 1;
+constexpr int32_t SPACEFORCE_RESERVE = 2;    ///< Strategic Reserve
 
 /** One planet as seen by one owner (132 bytes). */
 struct CPlanetOwner {

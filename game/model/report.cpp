@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/color_ids.h"
 #include "game/model/save_stream.h"
 
 CReportPage reportPage;
@@ -21,13 +22,16 @@ struct CReportCategoryDef {
     int32_t colour;
 };
 const CReportCategoryDef REPORT_CATEGORY_DEFS[REPORT_CATEGORY_NAMED] = {
-    {"All", 2},           {"Summary", 2},      {"Events", 14},        {"Council", 7},      {"Audience", 7},
-    {"Legislation", 12},  {"Misc", 2},         {"Colonization", 9},   {"Terraform", 9},    {"Satellite", 9},
-    {"Exploration", 9},   {"Movement", 5},     {"War", 5},            {"Battle", 5},       {"Admiral", 5},
-    {"Reinforcements", 5}, {"High Command", 5}, {"Planet Lost", 5},   {"Planet Won", 5},   {"Pirates", 9},
-    {"Rebels", 9},        {"Intelligence", 8}, {"Archaeology", 12},   {"Personnel", 27},   {"Stability", 12},
-    {"Industry", 26},     {"Disaster", 26},    {"Research", 4},       {"Science", 4},      {"Ship Design", 26},
-    {"Outpost", 9},       {"Orders", 5},
+    {"All", COLID_WHITE}, {"Summary", COLID_WHITE}, {"Events", COLID_JADE}, {"Council", COLID_LIGHTBLUE},
+    {"Audience", COLID_LIGHTBLUE}, {"Legislation", COLID_DARKCYAN}, {"Misc", COLID_WHITE},
+    {"Colonization", COLID_ORANGE}, {"Terraform", COLID_ORANGE}, {"Satellite", COLID_ORANGE},
+    {"Exploration", COLID_ORANGE}, {"Movement", COLID_RED}, {"War", COLID_RED}, {"Battle", COLID_RED},
+    {"Admiral", COLID_RED}, {"Reinforcements", COLID_RED}, {"High Command", COLID_RED}, {"Planet Lost", COLID_RED},
+    {"Planet Won", COLID_RED}, {"Pirates", COLID_ORANGE}, {"Rebels", COLID_ORANGE}, {"Intelligence", COLID_YELLOW},
+    {"Archaeology", COLID_DARKCYAN}, {"Personnel", COLID_LILAC}, {"Stability", COLID_DARKCYAN},
+    {"Industry", COLID_PALEGREEN}, {"Disaster", COLID_PALEGREEN}, {"Research", COLID_LIGHTGREY},
+    {"Science", COLID_LIGHTGREY}, {"Ship Design", COLID_PALEGREEN}, {"Outpost", COLID_ORANGE},
+    {"Orders", COLID_RED},
 };
 
 /** Category of each kind 0..44. */

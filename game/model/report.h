@@ -34,14 +34,34 @@ constexpr int32_t REPORT_KIND_MISC = 0;
 constexpr int32_t REPORT_KIND_DEV = 2;  // developer report, dropped unless switched on
 constexpr int32_t REPORT_KIND_EVENT = 3;
 constexpr int32_t REPORT_KIND_EVENT_ALERT = 4;
+constexpr int32_t REPORT_KIND_LEGISLATION = 5;
 constexpr int32_t REPORT_KIND_EXPLORATION = 6;
 constexpr int32_t REPORT_KIND_COLONIZING = 7;
 constexpr int32_t REPORT_KIND_COLONIZED = 8;
 constexpr int32_t REPORT_KIND_OUTPOST = 10;
+constexpr int32_t REPORT_KIND_WAR = 11;
+constexpr int32_t REPORT_KIND_BATTLE = 12;
+constexpr int32_t REPORT_KIND_SPACE_BATTLE = 13;
+constexpr int32_t REPORT_KIND_INVASION = 14;
+constexpr int32_t REPORT_KIND_PLANET_LOST = 15;
+constexpr int32_t REPORT_KIND_PLANET_WON = 16;
+constexpr int32_t REPORT_KIND_REINFORCEMENTS = 19;
+constexpr int32_t REPORT_KIND_ADMIRAL = 20;
+constexpr int32_t REPORT_KIND_ATTACK_IMMINENT = 23;
+constexpr int32_t REPORT_KIND_INTELLIGENCE = 24;
+constexpr int32_t REPORT_KIND_REBELS_GONE = 25;
+constexpr int32_t REPORT_KIND_PLANET_REBELS = 26;
+constexpr int32_t REPORT_KIND_PLANET_LOYALISTS = 27;
 constexpr int32_t REPORT_KIND_COUNCIL = 28;
 constexpr int32_t REPORT_KIND_AUDIENCE = 29;
 constexpr int32_t REPORT_KIND_STABILITY = 30;  // files into "Misc": no kind maps to "Stability"
+constexpr int32_t REPORT_KIND_INDUSTRY = 31;
+constexpr int32_t REPORT_KIND_RESEARCH = 36;
 constexpr int32_t REPORT_KIND_SCIENCE = 37;
+constexpr int32_t REPORT_KIND_SHIP_DESIGN = 38;
+constexpr int32_t REPORT_KIND_INFILTRATION = 42;
+constexpr int32_t REPORT_KIND_PROJECT_COMPLETED = 43;
+constexpr int32_t REPORT_KIND_ORDERS = 44;
 constexpr int32_t REPORT_KIND_LAST = 44;
 
 /** Categories used by name in code. */
@@ -51,10 +71,16 @@ constexpr int32_t REPORT_CAT_MISC = 6;
 
 /** Picture ids used by name (reportPictureFile gives their files). */
 constexpr int32_t REPORT_PIC_NEWS = 4;
+constexpr int32_t REPORT_PIC_RESEARCH = 100;
 constexpr int32_t REPORT_PIC_STABILITY_LOSS = 103;
 constexpr int32_t REPORT_PIC_STABILITY_GAIN = 104;
+constexpr int32_t REPORT_PIC_DESIGN = 200;
 constexpr int32_t REPORT_PIC_AUDIENCE = 301;
 constexpr int32_t REPORT_PIC_COUNCIL = 302;
+constexpr int32_t REPORT_PIC_ARACHNIDS = 400;
+constexpr int32_t REPORT_PIC_HIVE = 410;
+constexpr int32_t REPORT_PIC_REBELLION = 421;
+constexpr int32_t REPORT_PIC_INVASION = 431;
 constexpr int32_t REPORT_PIC_RIFTS = 432;  // the Annihilators' picture
 
 // [SECTION] Records

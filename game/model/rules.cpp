@@ -86,7 +86,7 @@ const char* rulerGetTitle() {
 
 /** True at difficulty 6 or more. */
 bool difficultyIsHard() {
-    return game.difficulty >= 6;
+    return game.difficulty >= GAME_DIFFICULTY_HARD;
 }
 
 /** The budget changes of a season at a difficulty. */

@@ -57,8 +57,6 @@ constexpr int32_t SPREAD_BAR_RGB[3] = {36, 187, 214};
 constexpr int32_t SPREAD_TRACK_RGB[3] = {11, 40, 52};
 /** Ids of the attribute buttons. */
 constexpr int32_t ID_ATTRIBUTE_FIRST = 20;
-/** The bullet of the Overview's lines. */
-constexpr const char* OVERVIEW_DOT = "data/images/interface/dot.png";
 /** Dynasty perk ids below this are perks (CCustomDynasty::dynastyPerkFlags). */
 constexpr int32_t DYNASTY_PERK_IDS = 100;
 
@@ -93,7 +91,7 @@ int32_t attributeOf(const CPersonnel& p, int32_t attribute)
 void overviewLine(const char* label, const std::string& value, const std::string& tooltip)
 {
     tooltipMarkOrigin();
-    iDrawImageSmall(OVERVIEW_DOT);
+    iDrawImageSmall(INTERFACE_DOT_IMAGE);
     tSetColorById(COLID_WHITE);
     tPrint(label);
     tPrint(":");

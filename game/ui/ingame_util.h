@@ -18,6 +18,8 @@ constexpr int32_t INTERFACE_WRAP_LINE_MAX = 1023;
 constexpr int32_t INTERFACE_SCREENSHOTS_MAX = 100;
 /** Product prefix of screenshot names. */
 constexpr const char* INTERFACE_SCREENSHOT_PREFIX = "vaskaron2";
+/** The bullet dot of the screens' lists and lines. */
+constexpr const char* INTERFACE_DOT_IMAGE = "data/images/interface/dot.png";
 /** The big mouse cursor and the window width from which it replaces the arrow. */
 constexpr const char* INTERFACE_BIG_CURSOR_FILE = "data/images/system/mouse-big.png";
 constexpr int32_t INTERFACE_BIG_CURSOR_ID = 10;

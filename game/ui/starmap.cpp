@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -199,7 +200,7 @@ void mapScreen()
     starmap.draw(0, 0, 0);
     EngineGraphics::setMode(GFX_MODE_SCISSOR, 0);
     tSetFontSize(16);
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
     tSetAlpha(255);
 
     if (testerAccess && testerMode && !ingameCleanScreen) {
@@ -231,15 +232,15 @@ void mapHandleClick()
     if (mouseOverFreeMap && engineInput.mouseReleased == INPUT_BUTTON_LEFT && h > 0 && h < PLANET_HARD_NUM &&
         !moved) {
         iWindowClose();
-        if (inGameScreenId != MAP_SCREEN_PLANET) inGameSubTab = 0;
-        inGameScreenId = MAP_SCREEN_PLANET;
+        if (inGameScreenId != INGAME_SCREEN_PLANET) inGameSubTab = 0;
+        inGameScreenId = INGAME_SCREEN_PLANET;
         inGameSelectedPlanet = h;
         if (planets[h].owner == OWNER_EMPIRE)
-            audioPlaySound(MAP_SOUND_EMPIRE);
+            audioPlaySound(SOUND_PLANET_EMPIRE);
         else if (planets[h].explored)
-            audioPlaySound(MAP_SOUND_EXPLORED);
+            audioPlaySound(SOUND_PLANET_EXPLORED);
         else
-            audioPlaySound(MAP_SOUND_UNEXPLORED);
+            audioPlaySound(SOUND_PLANET_UNEXPLORED);
     }
     mapView.previousHovered = mapView.hovered;
 }
@@ -385,7 +386,7 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
     if (!aborted) {
         if (ctrlMode && mode == 0) {
             tSetFontSize(16);
-            tSetColorById(9);
+            tSetColorById(COLID_ORANGE);
             tSetPosition(W / 2, H - 70);
             mapPrintCached("CTRL mode");
         }

@@ -46,12 +46,6 @@ constexpr int32_t MAP_NEBULA_BRIGHTNESS = 2;
 /** Starbase ranges (jumps) of the Starbases mode: full within 2, extended within 4. */
 constexpr int32_t MAP_STARBASE_RANGE_FULL = 2;
 constexpr int32_t MAP_STARBASE_RANGE_EXTENDED = 4;
-/** Sounds of a planet click: Empire planet, other explored planet, unexplored planet. */
-constexpr int32_t MAP_SOUND_EMPIRE = 9;
-constexpr int32_t MAP_SOUND_EXPLORED = 8;
-constexpr int32_t MAP_SOUND_UNEXPLORED = 10;
-/** The planet screen's in-game screen id. */
-constexpr int32_t MAP_SCREEN_PLANET = 1;
 
 /** Images the view looks up once. */
 constexpr const char* MAP_IMAGE_CIRCLE = "data/images/circle.png";

@@ -16,6 +16,7 @@
 #include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
@@ -732,22 +733,22 @@ void CStarmap::drawPlanetMarkers()
     gSetColorRGBA(255, 255, 255, 255);
     const float ls = static_cast<float>(labelSize);
     if (p.explorationPriority && !p.explored) {
-        gSetColorById(4);
+        gSetColorById(COLID_LIGHTGREY);
         mapBlitFixedAtMapPoint(mapImage("data/images/outline_planet_expansion1.png"), p.x, p.y, ls);
     }
     const bool nearEmpire = nextToEmpire(p);
     if (p.expansionTarget && p.owner == 0 && !p.claimed) {
-        gSetColorById(7);
+        gSetColorById(COLID_LIGHTBLUE);
         if (!nearEmpire) gSetColorBrightness(0.6f);
         mapBlitFixedAtMapPoint(mapImage("data/images/outline_planet_expansion2.png"), p.x, p.y, ls);
     }
     if (p.claimed && p.owner == 0) {
-        gSetColorById(7);
+        gSetColorById(COLID_LIGHTBLUE);
         gSetColorBrightness(0.9f);
         if (!nearEmpire) gSetColorBrightness(0.6f);
         mapBlitFixedAtMapPoint(mapImage("data/images/outline_planet_2.png"), p.x, p.y, ls * 0.8f);
     }
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
     if (mapMode != MAPMODE_OVERVIEW && mapMode != MAPMODE_STARBASES) return;
     const bool claimedForeign = p.claimed && p.owner != OWNER_EMPIRE && !p.withdrawOrder;
     if (!p.withdrawOrder && !p.defendOrder && !claimedForeign) return;
@@ -759,18 +760,18 @@ void CStarmap::drawPlanetMarkers()
     const char* colourName = "yellow";
     bool warning = false;
     if (p.claimed && p.owner != OWNER_EMPIRE && p.owner != 0 && !p.withdrawOrder) {
-        gSetColorById(9);
+        gSetColorById(COLID_ORANGE);
         if (!conquest) gSetColorRGBA(100, 100, 100, 150);
-        if (battle && empireForces) gSetColorById(7);
+        if (battle && empireForces) gSetColorById(COLID_LIGHTBLUE);
         inner = imageWarning;
         warning = true;
     }
     if (p.withdrawOrder) {
         colourName = "white";
-        gSetColorById(2);
+        gSetColorById(COLID_WHITE);
     }
     if (p.defendOrder) {
-        gSetColorById(7);
+        gSetColorById(COLID_LIGHTBLUE);
         colourName = "green";
         inner = mapImage("data/images/outline_planet_2.png");
     }
@@ -784,10 +785,10 @@ void CStarmap::drawPlanetMarkers()
         gSetColorByName(colourName);
     mapBlitAtMapPointOffset(inner, p.x, p.y, ls, k * 2.6f, 0, 0);
     if (conquest && owners[OWNER_EMPIRE].crest[0]) {
-        gSetColorById(7);
+        gSetColorById(COLID_LIGHTBLUE);
         mapBlitAtMapPointOffset(mapImage(owners[OWNER_EMPIRE].crest), p.x, p.y, ls, k * 2.0f, 0, -25);
     }
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
 }
 
 /** Pass 3: the no-recon marker of a planet the Empire does not see. */
@@ -834,7 +835,7 @@ void CStarmap::drawHouseCrest(int32_t planet)
     std::snprintf(textBuffer, sizeof(textBuffer), "data/images/noblehouse/noble-crest%d-%d.png",
                   houseGetCrestNumber(house), n);
     mapBlitAtMapPoint(mapImage(textBuffer), p.x, p.y - 7, f);
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
 }
 
 // [SECTION] Star field and nebulae
@@ -1045,7 +1046,7 @@ void mapDrawBackground()
         // camera keeps moving (the first still frame after the move captures it).
         if (renderer.rendering && changedFrames < 2) mapBackgroundCapture(key);
     }
-    gSetColorById(2);
+    gSetColorById(COLID_WHITE);
     EngineGraphics::setMode(GFX_MODE_LINEARSCALE, 1);
 }
 

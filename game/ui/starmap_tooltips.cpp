@@ -15,6 +15,7 @@
 #include "court/model/house.h"
 #include "court/ui/court_screens.h"
 #include "empire/model/empire_services.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/engine.h"
 #include "engine/core/textcache.h"
 #include "engine/gfx/draw.h"
@@ -84,7 +85,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
             const CRareResource& rr = rareResources[p.rareResource];
             gSetColorRGBA(rr.red, rr.green, rr.blue, 255);
             blitCentredAt(mapImage(rr.image.c_str()), p.x, p.y + 12, static_cast<int32_t>(std::max(z * 24.0f, 15.0f)));
-            gSetColorById(2);
+            gSetColorById(COLID_WHITE);
         }
         const bool mech = mechatronsPresent(planet);
         if (p.ruins || p.alienEggs || mech) {
@@ -132,7 +133,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
                     if (rank == 1) badge = "data/images/planet-rank-baron.png";
                 }
                 richTextAppend(t, "Homeworld (");
-                richTextAppendColored(t, 3, "primary fief");
+                richTextAppendColored(t, COLID_GREY, "primary fief");
                 richTextAppend(t, ") of house ");
                 richTextAppendHouseCrest(t, h);
                 richTextAppendString(t, houseGetName(h));
@@ -187,13 +188,13 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
     if (ctrlMode && p.systemKind == SYSTEMKIND_NORMAL &&
         (mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES)) {
         tSetFontSize(static_cast<int32_t>(z14 + 3.0f));
-        tSetColorByIdAndShadow(2, 1.0f);
+        tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
         const std::string sector = planetGetSectorName(planetGetSector(planet));
         const int32_t w = tGetStringLen(sector.c_str());
         printCentred(sx, cy, sector.c_str());
         CRichText t;
         richTextSet(t, "Sector (relative position to Terra): ");
-        richTextSetColorId(t, 8);
+        richTextSetColorId(t, COLID_YELLOW);
         richTextAppendString(t, sector);
         tooltipAreaRich(sx - w / 2, cy, w, tGetFontSize(), t);
     } else if (p.explored && p.systemKind == SYSTEMKIND_NORMAL) {
@@ -212,7 +213,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         } else if (mapMode == MAPMODE_COMMUNICATION) {
             if (planetConstructionWanted(p, CONSTRUCTION_COMMTOWER)) {
                 tSetFontSize(static_cast<int32_t>(z14));
-                tSetColorByIdAndShadow(6, 1.0f);
+                tSetColorByIdAndShadow(COLID_GREEN, 1.0f);
                 printCentred(sx, cy, textCacheFind("Comm Tower"));
             }
         } else if (mapMode == MAPMODE_OVERVIEW) {
@@ -234,7 +235,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
     const bool empire = p.owner == OWNER_EMPIRE;
 
     if (planetConstructionWanted(p, CONSTRUCTION_STARBASE)) {
-        tSetColorByIdAndShadow(empire ? 6 : 8, 1.0f);
+        tSetColorByIdAndShadow(empire ? COLID_GREEN : COLID_YELLOW, 1.0f);
         F = static_cast<int32_t>(z14);
         tSetFontSize(F);
         const char* label = textCacheFind("Base");
@@ -243,7 +244,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
         CRichText t;
         richTextSet(t, "Imperial Starbase");
         richTextAppend(t, " (");
-        richTextAppendColored(t, 7, p.name);
+        richTextAppendColored(t, COLID_LIGHTBLUE, p.name);
         richTextAppend(t, ")");
         richTextNewLine(t);
         richTextNewLine(t);
@@ -274,7 +275,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
             tooltipAreaRich(x0, y, x - x0, size, t);
         }
     }
-    tSetColorById(2);
+    tSetColorById(COLID_WHITE);
     y += F;
     tSetPosition(sx, y);
 
@@ -287,7 +288,7 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
         tSetColorAndShadow(owners[o].colour[0][0], owners[o].colour[0][1], owners[o].colour[0][2], 1.0f);
         if (o == p.owner) {
             if (empire) {
-                tSetColorByIdAndShadow(2, 1.0f);
+                tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
                 if (p.borderGuardTarget == 0 && planetSfTotal(planet, OWNER_EMPIRE) == 0)
                     tSetColorAndShadow(100, 100, 100, 1.0f);
             } else if (p.borderGuardTarget == 0) {
@@ -349,9 +350,9 @@ void mapPlanetTypeTooltip()
     char line[160];
 
     if (mapMode == MAPMODE_RESOURCES) {
-        tSetColorById(9);
+        tSetColorById(COLID_ORANGE);
         if (!p.explored) {
-            tSetColorById(5);
+            tSetColorById(COLID_RED);
             printCentred(sx, sy + 8, "Unexplored");
             return;
         }
@@ -374,7 +375,7 @@ void mapPlanetTypeTooltip()
     if (mapMode == MAPMODE_ASTRONOMY) {
         int32_t y = sy + 12;
         if (p.explored) {
-            tSetColorById(2);
+            tSetColorById(COLID_WHITE);
             if (p.systemKind == SYSTEMKIND_SPECIAL) {
                 printCentred(sx, y, "Singularity");
             } else {
@@ -384,7 +385,7 @@ void mapPlanetTypeTooltip()
             }
             y = sy + 30;
         }
-        tSetColorById(3);
+        tSetColorById(COLID_GREY);
         if (p.starColour == STAR_BLUE) {
             const float research = game.EMPIREPERK[13] ? 0.4f : 0.2f;
             std::snprintf(line, sizeof(line), "+%.2f research points per turn generated.",

@@ -4,6 +4,7 @@
 #include "court/model/house.h"
 #include "court/model/house_texts.h"
 #include "court/ui/court_screens.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
@@ -233,7 +234,7 @@ void topBarHouseButtons(int32_t x, int32_t y)
         CRichText tip;
         houseSummaryTooltip(house, tip);
         barArea(bx - 1, y - 1, bx + 32, y + 32);
-        if (houseJoinedRebellion(house)) guiSetButtonColorById(TOPBAR_COLID_REBEL);
+        if (houseJoinedRebellion(house)) guiSetButtonColorById(COLID_CORAL);
         const bool clicked = guiButton(1, bx, y, 30, 30, "");
         setTooltip(1, tip);
         houseDrawCrestPlain(house, bx + 2, y + 2, 25);

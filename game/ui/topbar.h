@@ -27,8 +27,6 @@ constexpr int32_t TOPBAR_CATEGORIES = 9;
 
 /** Houses with a crest button. */
 constexpr int32_t TOPBAR_HOUSES = 7;
-/** Button colour of a house that joined the rebellion. */
-constexpr int32_t TOPBAR_COLID_REBEL = 23;
 
 /** The face of the End Turn button. */
 enum class ETopBarTurnButton { EndTurn, Council, Audience };

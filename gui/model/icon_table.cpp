@@ -73,11 +73,11 @@ CIconInfo iconInfo(int32_t id)
     if (id < 1 || id > ICON_LAST) return info;
     info.file = ICON_FILES[id];
     switch (id) {
-    case 10: info.brightness = 0.7f; break;
-    case 20: info.width = 24; info.tint = ICON_TINT_SIZED; break;
-    case 24: info.width = 18; info.tint = ICON_TINT_SIZED; break;
-    case 47: info.tint = ICON_TINT_EMPIRE; break;
-    case 48: info.tint = ICON_TINT_RED; break;
+    case ICON_MANUFACTURING_MAX: info.brightness = 0.7f; break;
+    case ICON_STABILITY: info.width = 24; info.tint = ICON_TINT_SIZED; break;
+    case ICON_FED_SHARES: info.width = 18; info.tint = ICON_TINT_SIZED; break;
+    case ICON_SPACE_FORCES: info.tint = ICON_TINT_EMPIRE; break;
+    case ICON_SPACE_FORCES_RED: info.tint = ICON_TINT_RED; break;
     default: break;
     }
     return info;

@@ -5,6 +5,7 @@
 // thousands separators or two decimals and coloured by their sign according to the
 // object's sign mode.
 #pragma once
+#include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 
 #include <cstddef>
@@ -28,16 +29,6 @@ constexpr int32_t RICHTEXT_SIGN_NONE = 0;         // numbers in colour 3 (when n
 constexpr int32_t RICHTEXT_SIGN_WARNING = 1;      // all numbers in colour 8
 constexpr int32_t RICHTEXT_SIGN_GOODPLUS = 2;     // positive green, negative red
 constexpr int32_t RICHTEXT_SIGN_GOODMINUS = 3;    // positive red, negative green
-
-// Colour ids the texts use by meaning.
-constexpr int32_t COLID_BLACK = 1;
-constexpr int32_t COLID_WHITE = 2;
-constexpr int32_t COLID_GREY = 3;        // numbers and notes
-constexpr int32_t COLID_LIGHTGREY = 4;
-constexpr int32_t COLID_RED = 5;         // bad
-constexpr int32_t COLID_GREEN = 6;       // good
-constexpr int32_t COLID_LIGHTBLUE = 7;   // highlights
-constexpr int32_t COLID_YELLOW = 8;      // warnings
 
 /** One run of a rich text. */
 struct CRichTextRun {

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "gui/model/icon_table.h"
+
 /** Number of amounts of a value line. */
 constexpr int32_t VALUELINE_COUNT = 6;
-/** Icon of each amount: money, noble money, economy points, administration points, favours, diplomatic points. */
-constexpr int32_t VALUELINE_ICONS[VALUELINE_COUNT] = {1, 2, 14, 15, 21, 18};
+/** Icon of each amount: money, noble money, focus points, administration points, favours, diplomatic points. */
+constexpr int32_t VALUELINE_ICONS[VALUELINE_COUNT] = {ICON_MONEY, ICON_NOBLE_MONEY, ICON_FOCUS_POINTS,
+                                                    ICON_ADMIN_POINTS, ICON_FAVORS, ICON_DIPLOMATIC_POINTS};
 
 // Styles: how the amounts are framed.
 constexpr int32_t VALUELINE_STYLE_SPACED = 0;   // "text   (a, b)"

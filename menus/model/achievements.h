@@ -29,10 +29,7 @@ constexpr const char* ACHIEVEMENTS_CONFIG_FOLDER = ".";
 /** The key of an id that is not registered. */
 constexpr const char* ACHIEVEMENT_UNDEFINED_KEY = "__UNDEFINED_ACHIEVEMENT";
 
-/** Achievement ids the rules unlock. */
-constexpr int32_t ACHIEVEMENT_VICTORY = 1;
-constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;
-constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;  ///< scenario 2 and 3 follow (ids 4, 5)
+/** Registered achievement ids (the ids the rules unlock are in menus_services.h). */
 constexpr int32_t ACHIEVEMENT_COUNT = 18;
 
 /** The registered achievements and the ids unlocked in this run. */

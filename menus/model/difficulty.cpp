@@ -1,6 +1,8 @@
 // difficulty.cpp: the difficulty bands (see difficulty.h).
 #include "menus/model/difficulty.h"
 
+#include "engine/core/color_ids.h"
+
 namespace {
 
 /** One band: the highest level it holds, its word and its colour. */
@@ -11,10 +13,10 @@ struct CDifficultyBand {
 };
 
 constexpr CDifficultyBand DIFFICULTY_BANDS[] = {
-    {2, "Easy", 7},
-    {5, "Normal", 6},
-    {7, "Hard", 8},
-    {9, "Insane", 5},
+    {2, "Easy", COLID_LIGHTBLUE},
+    {5, "Normal", COLID_GREEN},
+    {7, "Hard", COLID_YELLOW},
+    {9, "Insane", COLID_RED},
 };
 
 /** The band of a level, or nullptr outside 1..9. */
@@ -39,5 +41,5 @@ const char* difficultyWord(int32_t level)
 int32_t difficultyColour(int32_t level)
 {
     const CDifficultyBand* b = difficultyBand(level);
-    return b != nullptr ? b->colour : 3;
+    return b != nullptr ? b->colour : COLID_GREY;
 }

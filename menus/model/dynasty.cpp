@@ -228,7 +228,7 @@ int32_t dynastyWrap(int32_t value, int32_t max)
 std::string dynastyCrestFile(int32_t crestId)
 {
     char path[80];
-    std::snprintf(path, sizeof path, "data/images/noblehouse/noble-crest%d-128.png", dynastyWrap(crestId, DYNASTY_CREST_MAX));
+    std::snprintf(path, sizeof path, "data/images/noblehouse/noble-crest%d-128.png", dynastyWrap(crestId, HOUSE_CRESTS));
     return path;
 }
 
@@ -239,7 +239,7 @@ CRulerPreview dynastyRulerPreview()
     p.sex = game.rulerIsEmpress ? 1 : 0;
     p.ageGroup = game.customDynasty.old ? 2 : 1;
     p.portraitSeed = game.customDynasty.portraitSeed;
-    p.houseScheme = dynastyWrap(game.customDynasty.colourIndex, DYNASTY_COLOUR_MAX);
+    p.houseScheme = dynastyWrap(game.customDynasty.colourIndex, HOUSE_COLOUR_SCHEMES);
     return p;
 }
 

@@ -76,9 +76,6 @@ void dynastySetName(char (&field)[32], const std::string& name);
 
 // [SECTION] Choosers
 
-/** Crest ids 1..14 and colour indexes 1..7 of the Royal House. */
-constexpr int32_t DYNASTY_CREST_MAX = 14;
-constexpr int32_t DYNASTY_COLOUR_MAX = 7;
 /** Portrait seeds 1..65535 of the ruler. */
 constexpr int32_t DYNASTY_SEED_MAX = 65535;
 /** value wrapped into 1..max (0 becomes max, max + 1 becomes 1). */

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color_ids.h"
+
 // [SECTION] Files and limits
 
 /** The game's manual: contents file and chapter prefix of manual 1. */
@@ -47,9 +49,9 @@ constexpr int32_t HELP_LINE_MAX = 1023;
 
 // [SECTION] Colours of the mark-up (palette colour ids)
 
-constexpr int32_t HELP_COLOUR_NORMAL = 2;
-constexpr int32_t HELP_COLOUR_HEADING = 6;
-constexpr int32_t HELP_COLOUR_BOLD = 26;
+constexpr int32_t HELP_COLOUR_NORMAL = COLID_WHITE;
+constexpr int32_t HELP_COLOUR_HEADING = COLID_GREEN;
+constexpr int32_t HELP_COLOUR_BOLD = COLID_PALEGREEN;
 
 // [SECTION] Marked-up text
 

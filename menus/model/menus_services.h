@@ -8,6 +8,10 @@ void highScoreAdd();
 /** Hands an achievement to the storefront once per run; false for an unregistered id or
  *  one already handed over in this run (achievements.h). */
 bool achievementUnlock(int32_t id);
+/** Achievement ids the rules unlock. */
+constexpr int32_t ACHIEVEMENT_VICTORY = 1;
+constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;
+constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;  ///< scenario 2 and 3 follow (ids 4, 5)
 /** Restores the developer's saved view, then applies the cheat switches (new game,
  *  after a load; dev_data.h). */
 void devRestoreViewState();

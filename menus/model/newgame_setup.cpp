@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "game/model/app_values.h"
@@ -168,9 +169,9 @@ const char* extraRuleKindWord(int32_t kind)
 /** See newgame_setup.h. */
 int32_t extraRuleKindColour(int32_t kind)
 {
-    if (kind == EXTRARULE_KIND_HARDER) return 5;
-    if (kind == EXTRARULE_KIND_EASIER) return 6;
-    return 8;
+    if (kind == EXTRARULE_KIND_HARDER) return COLID_RED;
+    if (kind == EXTRARULE_KIND_EASIER) return COLID_GREEN;
+    return COLID_YELLOW;
 }
 
 /** Rules 1..63. */

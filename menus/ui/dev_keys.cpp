@@ -36,7 +36,7 @@ CDevPanelState devPanel;
 void devReloadAllGraphics()
 {
     logNotice("devReloadGFX() - Reload all GFX.\n");
-    audioPlaySound(DEVPANEL_RELOAD_SOUND);
+    audioPlaySound(SOUND_BANG);
     gDevUnload();
     topBarReloadColours();
     devPanel.gfxReloaded = 1;

@@ -41,8 +41,6 @@ constexpr const char* DEVPANEL_VERSION = "2023.11.03";
 constexpr int32_t DEVPANEL_ID_CLOSE = 5099;  ///< 99 is the frame's "D" button
 constexpr int32_t DEVPANEL_ID_SECTION = 5000;  ///< + 1..4
 constexpr int32_t DEVPANEL_ID_TAB = 5010;      ///< + 1..6
-/** The sound of the graphics reload. */
-constexpr int32_t DEVPANEL_RELOAD_SOUND = 16;
 /** Fast-forward targets and steps of the Control section. */
 constexpr int32_t DEVPANEL_TURN_LOOP_MAX = 1000;
 

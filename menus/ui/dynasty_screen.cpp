@@ -18,6 +18,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/modal.h"
+#include "gui/model/icon_table.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/model/util.h"
@@ -47,8 +48,6 @@ constexpr int32_t DYNASTY_TAB_RULER = 2;
 constexpr int32_t DYNASTY_TAB_PERKS = 3;
 constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
 constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
-/** The stability icon. */
-constexpr int32_t DYNASTY_ICON_STABILITY = 20;
 /** Longest name the two fields take. */
 constexpr int32_t DYNASTY_FIELD_MAX = 12;
 
@@ -100,14 +99,14 @@ void royalHouseTab()
     houseColour(r, g, b);
     const int32_t y = tGetY();
     const int32_t step = arrowPair(DYNASTY_BTN_PREV, DYNASTY_BTN_NEXT, x, y + 4, 56, 72);
-    newGameMenu.crestId = dynastyWrap(newGameMenu.crestId + step, DYNASTY_CREST_MAX);
+    newGameMenu.crestId = dynastyWrap(newGameMenu.crestId + step, HOUSE_CRESTS);
     d.crestId = newGameMenu.crestId;
     gSetColor(r, g, b);
     gBlitFileScaled(dynastyCrestFile(d.crestId).c_str(), x + 34, y, 64, 64);
     gSetColor(255, 255, 255);
     const int32_t cy = y + 64 + 10;
     const int32_t cstep = arrowPair(DYNASTY_BTN_COLOUR_PREV, DYNASTY_BTN_COLOUR_NEXT, x, cy, 24, 72);
-    newGameMenu.colourIndex = dynastyWrap(newGameMenu.colourIndex + cstep, DYNASTY_COLOUR_MAX);
+    newGameMenu.colourIndex = dynastyWrap(newGameMenu.colourIndex + cstep, HOUSE_COLOUR_SCHEMES);
     d.colourIndex = newGameMenu.colourIndex;
     houseColour(r, g, b);
     gFill(x + 34, cy + 2, 64, 20, r, g, b, 255);
@@ -220,7 +219,7 @@ void perksTab()
     tSetColorById(COLID_LIGHTBLUE);
     tPrint(textTranslate("Bonus starting Stability from unused dynasty points "));
     tPrintf("%+d", dynastyPointsLeft > 0 ? dynastyPointsLeft : 0);
-    iDrawIcon(DYNASTY_ICON_STABILITY);
+    iDrawIcon(ICON_STABILITY);
     tPrint(".");
     tSetFontSize(16);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/color_ids.h"
 #include "engine/gfx/text.h"
 #include "game/ui/ingame_util.h"
 #include "gui/model/format.h"
@@ -50,14 +51,14 @@ void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x)
     printWithTip(COLID_YELLOW, text, textTranslate("Score.\nAffected by the difficulty level."));
     std::snprintf(text, sizeof text, "%s ", e.gameModeName);
     printWithTip(COLID_LIGHTBLUE, text, textTranslate("Scenario"));
-    tSetColorById(14);
+    tSetColorById(COLID_JADE);
     tPrintf(" %s %s", e.rulerFirstName, e.rulerSurname);
     tNewLine();
     tSetPosition(x, tGetY());
     std::snprintf(text, sizeof text, " %d-%d-%d ", e.year, e.month, e.day);
     char tip[96];
     std::snprintf(tip, sizeof tip, "Date of the highscore.\nGame Version %d.%d.%d", e.version[0], e.version[1], e.version[2]);
-    printWithTip(9, text, tip);
+    printWithTip(COLID_ORANGE, text, tip);
     std::snprintf(text, sizeof text, "  Difficulty %d (%s) ", e.difficulty, textTranslate(listDifficultyWord(e.difficulty)));
     printWithTip(COLID_GREEN, text, textTranslate("Difficulty level"));
     if (e.customized) {

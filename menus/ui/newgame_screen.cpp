@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
@@ -269,7 +270,7 @@ int32_t rulesSection(int32_t x, int32_t y)
     }
     newgameApplyRulesMode(newGameMenu.rulesMode);
     tSetPosition(x + 10, by + rh + 3);
-    guiSetButtonColorById(9);
+    guiSetButtonColorById(COLID_ORANGE);
     char caption[64];
     std::snprintf(caption, sizeof caption, "> %s", textTranslate("Extra Rules"));
     const int32_t w = guiButtonWidthForText(caption);

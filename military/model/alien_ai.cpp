@@ -28,7 +28,7 @@ constexpr float COMBAT_BONUS_WEIGHTS[12] = {0.0f, 7.5f, 11.0f, 15.0f, 8.0f, 2.5f
 /** The current turn as the age rules see it: an old empire counts 100 turns older. */
 int32_t aiAgedTurn()
 {
-    return truncateToInt32(static_cast<double>(game.turn) + (game.empireAge == EMPIREAGE_OLD ? AI_OLD_EMPIRE_TURNS : 0));
+    return truncateToInt32(static_cast<double>(game.turn) + (game.empireAge == EMPIREAGE_OLD ? EMPIREAGE_OLD_TURNS : 0));
 }
 
 /** Reserves mobilize below the threshold and demobilize at one and a half times it. */
@@ -39,13 +39,13 @@ void aiReservesCheck(int32_t o)
     const std::string name = ownerNameOf(o);
     if (!ow.emergencyReserves && ow.planetCount < t) {
         ow.emergencyReserves = 1;
-        reportAdd(REPORTKIND_RESERVES, (name + " reserves mobilized").c_str(),
+        reportAdd(REPORT_KIND_INTELLIGENCE, (name + " reserves mobilized").c_str(),
                   "Government of %s concluded the situation is grim and authorized use of emergency offense reserves.",
                   name.c_str());
         logNotice("[ai] %s Reserves mobilized (%d/%d planets).\n", name.c_str(), ow.planetCount, t);
     } else if (ow.emergencyReserves && static_cast<double>(ow.planetCount) >= 1.5 * t) {
         ow.emergencyReserves = 0;
-        reportAdd(REPORTKIND_RESERVES, (name + " reserves demobilized").c_str(),
+        reportAdd(REPORT_KIND_INTELLIGENCE, (name + " reserves demobilized").c_str(),
                   "Government of %s announced the situation is stable and emergency offense reserves are to be "
                   "recalled. Also future offensives will be temporarily slowed down in order to restore emergency "
                   "forces.",
@@ -277,7 +277,7 @@ void aiExecutePlans()
             plan.warned = 1;
             const int32_t victim = planets[plan.target].owner;
             if (victim == OWNER_EMPIRE || victim == OWNER_REBELS)
-                reportAddPlanet(REPORTKIND_ATTACK_IMMINENT, plan.target, "Attack imminent!",
+                reportAddPlanet(REPORT_KIND_ATTACK_IMMINENT, plan.target, "Attack imminent!",
                                 "Enemy forces (%s) are going to attack planet %s in the next turn! Estimated power %d.",
                                 ownerNameOf(plan.owner).c_str(), planetNameOf(plan.target).c_str(),
                                 truncateToInt32(static_cast<double>(plan.power)));

@@ -27,11 +27,10 @@ constexpr int32_t AI_EMERGENCY_CAP_OTHER = 6;
 /** Planning chance per turn since the last offensive, percent. */
 constexpr int32_t AI_PLAN_CHANCE_PER_TURN = 20;
 /** Turns from which the budget grows (x1.25 each) and major races plan more; an old
- *  empire counts as 100 turns older. */
+ *  empire counts EMPIREAGE_OLD_TURNS older. */
 constexpr int32_t AI_LATE_TURN = 100;
 constexpr int32_t AI_LATER_TURN = 300;
 constexpr int32_t AI_BIG_OFFENSIVE_TURN = 200;
-constexpr int32_t AI_OLD_EMPIRE_TURNS = 100;
 /** Target choice: chance of no target owner, the bonus of a planet next to the race's own. */
 constexpr int32_t AI_ANY_OWNER_CHANCE = 25;
 constexpr int32_t AI_ADJACENT_BONUS = 9999;
@@ -51,9 +50,6 @@ constexpr float AI_BUDGET_MAX = 1.1e6f;
 constexpr float AI_OFFENSIVES_PER_TURN_MAX = AI_BUDGET_MAX * 1.5625f;
 /** The offensives an owner holds after its reset. */
 constexpr float AI_OFFENSIVES_RESET = 3.0f;
-/** Report kinds: reserves, an attack on an imperial planet next turn, a plan (developer). */
-constexpr int32_t REPORTKIND_RESERVES = 24;
-constexpr int32_t REPORTKIND_ATTACK_IMMINENT = 23;
 
 // [SECTION] The turn
 

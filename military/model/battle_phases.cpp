@@ -5,6 +5,7 @@
 
 #include "game/model/records.h"
 #include "game/model/rules.h"
+#include "gui/model/icon_table.h"
 #include "military/model/battle_sim.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-/** Icon of the tractor-beam power. */
-constexpr int32_t ICON_TRACTOR_BEAMS = 46;
 /** Tactical bonus of decrypted enemy communications. */
 constexpr int32_t DECRYPTION_TACTICAL_BONUS = 50;
 
@@ -212,11 +211,11 @@ void CBattleSim::tractorBeams(int32_t s, int32_t o)
     if (!logging) return;
     richTextAppendOwnerCrestName(e.text, sides[s].owner);
     richTextPrintf(e.text, " is using tractor beams of total power %d", power);
-    richTextAppendIcon(e.text, ICON_TRACTOR_BEAMS);
+    richTextAppendIcon(e.text, ICON_TONNAGE);
     richTextAppend(e.text, " to immobilize enemy ships. ");
     richTextAppendOwnerCrestName(e.text, sides[o].owner);
     richTextPrintf(e.text, " countered using reverse tractor beams of total power %d", counter);
-    richTextAppendIcon(e.text, ICON_TRACTOR_BEAMS);
+    richTextAppendIcon(e.text, ICON_TONNAGE);
     richTextAppend(e.text, ". ");
     if (!any) {
         richTextAppend(e.text, "All enemy ships resisted the immobilization effect.");

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "gui/model/richtext.h"
 #include "military/model/ship_tables.h"
@@ -39,12 +40,12 @@ constexpr int32_t BATTLESIM_EVENT_KINDS = 6;
 /** Tractor beams overheat by a tenth of their power each round after the first. */
 constexpr int32_t BATTLESIM_TRACTOR_TENTHS = 10;
 /** Colour ids of the battle log. */
-constexpr int32_t BATTLECOLOR_NUMBER = 3;
-constexpr int32_t BATTLECOLOR_HULL = 5;
-constexpr int32_t BATTLECOLOR_SHIELDS = 7;
-constexpr int32_t BATTLECOLOR_IMMOBILIZED = 8;
-constexpr int32_t BATTLECOLOR_EVENT = 14;
-constexpr int32_t BATTLECOLOR_CHECK = 22;
+constexpr int32_t BATTLECOLOR_NUMBER = COLID_GREY;
+constexpr int32_t BATTLECOLOR_HULL = COLID_RED;
+constexpr int32_t BATTLECOLOR_SHIELDS = COLID_LIGHTBLUE;
+constexpr int32_t BATTLECOLOR_IMMOBILIZED = COLID_YELLOW;
+constexpr int32_t BATTLECOLOR_EVENT = COLID_JADE;    ///< tactical and crew events
+constexpr int32_t BATTLECOLOR_CHECK = COLID_SAND;
 /** Kinds of the standard log lines. */
 constexpr int32_t BATTLELOG_ROUND_START = 1;
 constexpr int32_t BATTLELOG_ROUND_END = 2;

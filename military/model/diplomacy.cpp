@@ -332,7 +332,7 @@ void diplomacyRunEspionageWith(CDiceSource& dice)
                 if (perk != 0) {
                     race.infiltrationPerks[perk] = 1;
                     diplomacyRecomputeEmpireRelations();
-                    reportAdd(REPORTKIND_INFILTRATION, "Infiltration level",
+                    reportAdd(REPORT_KIND_INFILTRATION, "Infiltration level",
                               "Reached next infiltration level towards %s. Activated \"%s\".", ownerNameOf(k).c_str(),
                               diplomacyInfiltrationPerkName(perk));
                 }
@@ -450,12 +450,12 @@ void diplomacyDemolishConstructions(int32_t owner, bool byGovernment)
     if (!any) return;
     const std::string name = ownerNameOf(owner);
     if (byGovernment)
-        reportAdd(REPORTKIND_DIPLOMACY, "Constructions demolished by alien government",
+        reportAdd(REPORT_KIND_INTELLIGENCE, "Constructions demolished by alien government",
                   "After war declaration all starbases, broadcasts towers, etc which were constructed on that race (%s) "
                   "planets were demolished by the alien government.",
                   name.c_str());
     else
-        reportAdd(REPORTKIND_DIPLOMACY, "Constructions demolished by aliens",
+        reportAdd(REPORT_KIND_INTELLIGENCE, "Constructions demolished by aliens",
                   "All starbases, broadcasts towers, etc which were constructed on that race (%s) planets were "
                   "demolished by the aliens.",
                   name.c_str());

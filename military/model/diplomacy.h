@@ -55,9 +55,6 @@ constexpr float DIPLOMACY_PROGRESS_LIMIT = 1000000.0f;
 /** Treaty points a turn while bordering the Empire (a minor race with perk 11: 4). */
 constexpr int32_t DIPLOMACY_TREATY_POINTS = 2;
 constexpr int32_t DIPLOMACY_TREATY_POINTS_MINOR = 4;
-/** Report kinds: demolished constructions, a reached infiltration level. */
-constexpr int32_t REPORTKIND_DIPLOMACY = 24;
-constexpr int32_t REPORTKIND_INFILTRATION = 42;
 
 // [SECTION] Owners and diplomats
 

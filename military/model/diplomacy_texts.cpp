@@ -7,14 +7,13 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/richtext.h"
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 
 namespace {
 
-/** The money icon of the trade tooltip. */
-constexpr int32_t DIPLOMACY_ICON_MONEY = 1;
 /** The bullet of the stance tooltip's lines. */
 constexpr const char* DIPLOMACY_BULLET = " * ";
 
@@ -170,7 +169,7 @@ int32_t diplomacyTradeTooltip(COwner& owner, CRichText& rt)
     const int32_t income = diplomacyTradeIncome(owner);
     richTextAppend(rt, "Maximum trade value ");
     richTextAppendInt(rt, truncateToInt32(static_cast<double>(maximum)));
-    richTextAppendIcon(rt, DIPLOMACY_ICON_MONEY);
+    richTextAppendIcon(rt, ICON_MONEY);
     richTextNewLine(rt);
     richTextAppend(rt, " Trade value base ");
     richTextAppendPercentSigned(rt, DIPLOMACY_TRADE_BASE);
@@ -190,12 +189,12 @@ int32_t diplomacyTradeTooltip(COwner& owner, CRichText& rt)
     richTextNewLine(rt);
     richTextAppend(rt, "Current trade value ");
     richTextAppendInt(rt, truncateToInt32(static_cast<double>(current)));
-    richTextAppendIcon(rt, DIPLOMACY_ICON_MONEY);
+    richTextAppendIcon(rt, ICON_MONEY);
     richTextNewLine(rt);
     richTextNewLine(rt);
     richTextAppend(rt, "Trade income ");
     richTextAppendIntSigned(rt, income);
-    richTextAppendIcon(rt, DIPLOMACY_ICON_MONEY);
+    richTextAppendIcon(rt, ICON_MONEY);
     richTextAppend(rt, " (trade efficiency ");
     richTextAppendPercent(rt, efficiency);
     richTextAppend(rt, ")");

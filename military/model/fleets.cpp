@@ -207,7 +207,7 @@ void militaryFleetMissionsTurn()
     for (int32_t f = 1; f < fleets; ++f) {
         CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
         if (!fleet.inUse || fleet.mission == 0 || fleet.missionReturnTurn > game.turn) continue;
-        reportAdd(REPORTKIND_FLEET_MISSION, "Mission", "Fleet has returned from a mission.");
+        reportAdd(REPORT_KIND_EVENT, "Mission", "Fleet has returned from a mission.");
         fleet.mission = 0;
         fleet.missionReturnTurn = 0;
     }

@@ -41,9 +41,6 @@ constexpr int32_t FLEET_MORALE_MAX = 100;
  *  and one Political Officer. */
 constexpr int32_t FLEET_COMMODORES = 3;
 
-/** Report kinds of the fleets. */
-constexpr int32_t REPORTKIND_FLEET_MISSION = 3;
-
 // [SECTION] The records
 
 /** One fleet (1412 bytes; the byte image is the save format). */

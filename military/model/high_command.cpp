@@ -175,7 +175,7 @@ void highCommandOrders(int32_t i, int32_t o)
         const std::string name(p.name, strnlen(p.name, sizeof p.name));
         char title[96];
         std::snprintf(title, sizeof title, "Conquest of %s ordered", name.c_str());
-        reportAddPlanet(REPORTKIND_CONQUEST_ORDER, i, title,
+        reportAddPlanet(REPORT_KIND_ORDERS, i, title,
                         "Imperial High Command ordered conquest of %s since this planet is claimed by the Empire.",
                         name.c_str());
     }
@@ -204,7 +204,7 @@ void highCommandReinforcements()
         const std::string name(planets[i].name, strnlen(planets[i].name, sizeof planets[i].name));
         char title[96];
         std::snprintf(title, sizeof title, "Reinforcements for %s", name.c_str());
-        reportAddPlanet(REPORTKIND_REINFORCEMENTS, i, title,
+        reportAddPlanet(REPORT_KIND_REINFORCEMENTS, i, title,
                         "The Imperial High Command decided to send %d squadrons from the strategic reserve to reinforce "
                         "%s.",
                         n, name.c_str());
@@ -408,7 +408,7 @@ void reportUnableToConquer(int32_t planet, int32_t fleet, int32_t owner, const s
         return;
     }
     const int32_t before = reportPage.count;
-    reportAddPlanetValue(REPORTKIND_OFFENSIVE, planet, fleet, "Unable to Conquer", "%s", text);
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, fleet, "Unable to Conquer", "%s", text);
     g_unableSlot[owner] = reportPage.count > before ? reportPage.count : 0;
 }
 
@@ -496,7 +496,7 @@ bool militaryFleetOffensive(int32_t planet)
                           helper, assist);
             text += part;
         }
-        reportAddPlanetValue(REPORTKIND_OFFENSIVE, planet, f, "Conquest ordered", "%s", text.c_str());
+        reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, f, "Conquest ordered", "%s", text.c_str());
         return true;
     }
     return false;

@@ -74,9 +74,9 @@ bool militaryAcademyEnlarge()
 // [SECTION] Strategic weapons
 
 const CStrategicWeapon STRATEGIC_WEAPONS[STRATEGIC_KINDS] = {
-    {STRATEGIC_NUCLEAR, 6000, 2},
-    {STRATEGIC_BIOCHEMICAL, 5000, 3},
-    {STRATEGIC_MISSILES, 12000, 5},
+    {SPECIALWEAPON_NUCLEAR, 6000, 2},
+    {SPECIALWEAPON_BIOCHEMICAL, 5000, 3},
+    {SPECIALWEAPON_MISSILE, 12000, 5},
 };
 
 /** See high_command_actions.h. */

@@ -34,10 +34,7 @@ bool militaryAcademyEnlarge();
 
 // [SECTION] Strategic weapons
 
-/** The three weapons the war laboratories produce (indexes of COwner::specialWeapons). */
-constexpr int32_t STRATEGIC_NUCLEAR = 0;
-constexpr int32_t STRATEGIC_BIOCHEMICAL = 1;
-constexpr int32_t STRATEGIC_MISSILES = 3;
+// The war laboratories produce the three weapons SPECIALWEAPON_ of records.h.
 
 /** One producible weapon: its arsenal slot, base price of a batch and weapons per batch. */
 struct CStrategicWeapon {

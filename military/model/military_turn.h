@@ -43,16 +43,6 @@ constexpr int32_t DROPSHIPS_QUARTER_SUPERIORITY = 2;
 /** The Hive's special-unit byte of an overmind, and the home value of a homeworld. */
 constexpr int8_t SPECIALUNIT_OVERMIND = 10;
 
-/** Report kinds of the military turn. */
-constexpr int32_t REPORTKIND_WAR = 11;
-constexpr int32_t REPORTKIND_SPACE_BATTLE = 13;
-constexpr int32_t REPORTKIND_INVASION = 14;
-constexpr int32_t REPORTKIND_PLANET_LOST = 15;
-constexpr int32_t REPORTKIND_PLANET_LIBERATED = 16;
-constexpr int32_t REPORTKIND_REINFORCEMENTS = 19;
-constexpr int32_t REPORTKIND_OFFENSIVE = 20;
-constexpr int32_t REPORTKIND_CONQUEST_ORDER = 44;
-
 /** War counters 3 and 4 of an owner (the first three are space_battle.h's). */
 constexpr int32_t WARCOUNTER_ATTACKED_BY_EMPIRE = 3;  ///< this owner's orbits the Empire attacked
 constexpr int32_t WARCOUNTER_ATTACKS_ON_EMPIRE = 4;   ///< imperial orbits this owner attacked

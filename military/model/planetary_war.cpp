@@ -120,20 +120,20 @@ void warReport(int32_t planet, const CMilitaryPlanetTurn& ts)
     const bool wasImperial = ts.ownerAtStart == OWNER_EMPIRE;
     if (ts.reportControlChanged) {
         if (wasImperial)
-            reportAddPlanet(REPORTKIND_PLANET_LOST, planet, ("Lost " + name).c_str(), "We lost control of the planet.");
+            reportAddPlanet(REPORT_KIND_PLANET_LOST, planet, ("Lost " + name).c_str(), "We lost control of the planet.");
         else
-            reportAddPlanet(REPORTKIND_PLANET_LIBERATED, planet, ("Liberated " + name).c_str(),
+            reportAddPlanet(REPORT_KIND_PLANET_WON, planet, ("Liberated " + name).c_str(),
                             "Imperial ground forces took full control of the planet.");
     } else if (ts.reportSpaceBattle) {
-        reportAddPlanet(REPORTKIND_SPACE_BATTLE, planet, ("Space Battle on " + name).c_str(), "%s",
+        reportAddPlanet(REPORT_KIND_SPACE_BATTLE, planet, ("Space Battle on " + name).c_str(), "%s",
                         wasImperial ? "Enemy forces are trying to take over orbit control."
                                     : "Imperial forces attacked the planet and are fighting over orbit control.");
     } else if (ts.reportDropships) {
         if (wasImperial)
-            reportAddPlanet(REPORTKIND_INVASION, planet, ("Enemy invasion on " + name).c_str(),
+            reportAddPlanet(REPORT_KIND_INVASION, planet, ("Enemy invasion on " + name).c_str(),
                             "Enemy dropships delivered additional ground forces.");
         else
-            reportAddPlanet(REPORTKIND_INVASION, planet, ("Imperial invasion on " + name).c_str(),
+            reportAddPlanet(REPORT_KIND_INVASION, planet, ("Imperial invasion on " + name).c_str(),
                             "Imperial dropships delivered additional ground forces. Victory is inevitable as long as "
                             "our space forces can maintain control of the planet orbit.");
     }
@@ -195,7 +195,7 @@ void militaryPlanetBattlesWith(CDiceSource& dice)
     for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
         const int32_t* w = owners[o].warCounters;
         if (w[WARCOUNTER_EMPIRE_LOST_AGAINST] != 0 || w[WARCOUNTER_LOST_AGAINST_EMPIRE] != 0)
-            reportAddValues(REPORTKIND_WAR, o, 0, "", "%s", "");
+            reportAddValues(REPORT_KIND_WAR, o, 0, "", "%s", "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/app_values.h"
+#include "game/model/bonus_tables.h"
 #include "gui/model/util.h"
 
 std::vector<CShipAbility> shipAbilities;
@@ -154,27 +155,27 @@ void shipUpgradesDefineAll()
     shipUpgrades.resize(SHIPUPGRADE_ROWS);
     for (size_t k = 0; k < shipUpgrades.size(); ++k) shipUpgrades[k].id = static_cast<int32_t>(k);
 
-    shipUpgradeDefine(1, "Improved structural integrity", "Increased HP (Hit Points)").compatibleField[HULLFIELD_CONSTRUCTION] = 1;
-    shipUpgradeDefine(2, "Improved shields", "Increased Shields").compatibleField[HULLFIELD_ENERGY] = 1;
+    shipUpgradeDefine(1, "Improved structural integrity", "Increased HP (Hit Points)").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(2, "Improved shields", "Increased Shields").compatibleField[RESEARCHFIELD_ENERGY] = 1;
     shipUpgradeDefine(4, "Bigger guns", "Increased beam weapons damage");
-    shipUpgradeDefine(8, "Crew reduction", "Reduced required crew").compatibleField[HULLFIELD_ELECTRONICS] = 1;
-    shipUpgradeDefine(9, "Economic construction", "Reduced manufacturing cost and upkeep").compatibleField[HULLFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(8, "Crew reduction", "Reduced required crew").compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
+    shipUpgradeDefine(9, "Economic construction", "Reduced manufacturing cost and upkeep").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
     {
         CShipUpgrade& u = shipUpgradeDefineAbility(5, SHIPABILITY_DATALINK);
         shipUpgradeParamGrantAbility(u, SHIPABILITY_DATALINK);
-        u.compatibleField[HULLFIELD_ELECTRONICS] = 1;
+        u.compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
     }
     {
         CShipUpgrade& u = shipUpgradeDefineAbility(6, SHIPABILITY_ENCRYPTED_DATALINK);
         u.requiredAbility = SHIPABILITY_DATALINK;
         shipUpgradeParamGrantAbility(u, SHIPABILITY_ENCRYPTED_DATALINK);
-        u.compatibleField[HULLFIELD_ELECTRONICS] = 1;
+        u.compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
     }
     {
         CShipUpgrade& u = shipUpgradeDefineAbility(7, SHIPABILITY_TACTICAL_NET);
         u.requiredAbility = SHIPABILITY_DATALINK;
         shipUpgradeParamGrantAbility(u, SHIPABILITY_TACTICAL_NET);
-        u.compatibleField[HULLFIELD_ELECTRONICS] = 1;
+        u.compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
         u.compatibleRole[HULLROLE_COMMAND] = 1;
     }
     shipUpgradeParamGrantSS(shipUpgradeDefine(64, "Additional Fighters", "+2 Fighters", SHIPREQ_SMALL, SHIPREQ_FIGHTERS), SHIPSYS_FIGHTERS, 2);
@@ -189,7 +190,7 @@ void shipUpgradesDefineAll()
     };
     static const AbilityRow rows[] = {
         {69, SHIPABILITY_DECOYS, 0, 0, 0, 0},
-        {70, SHIPABILITY_EXTRA_POINT_DEFENSE, 0, 0, 0, HULLFIELD_CONSTRUCTION},
+        {70, SHIPABILITY_EXTRA_POINT_DEFENSE, 0, 0, 0, RESEARCHFIELD_CONSTRUCTION},
         {71, SHIPABILITY_HARDENED_ARMOR, 0, 0, HULLROLE_ASSAULT, 0},
         {72, SHIPABILITY_ARMOR_PIERCING, 0, 0, HULLROLE_ASSAULT, 0},
         {73, SHIPABILITY_HARDENED_SHIELDS, 0, 0, HULLROLE_ASSAULT, 0},
@@ -211,12 +212,12 @@ void shipUpgradesDefineAll()
     {
         CShipUpgrade& u = shipUpgradeDefine(80, "Tractor Beams", "+2 Tractor Beams", SHIPREQ_SMALL);
         shipUpgradeParamGrantSS(u, SHIPSYS_TRACTOR_BEAMS, 2);
-        u.compatibleField[HULLFIELD_ENERGY] = 1;
+        u.compatibleField[RESEARCHFIELD_ENERGY] = 1;
     }
     {
         CShipUpgrade& u = shipUpgradeDefine(81, "Tractor Beams", "+4 Tractor Beams", SHIPREQ_LARGE);
         shipUpgradeParamGrantSS(u, SHIPSYS_TRACTOR_BEAMS, 4);
-        u.compatibleField[HULLFIELD_ENERGY] = 1;
+        u.compatibleField[RESEARCHFIELD_ENERGY] = 1;
     }
 }
 
@@ -296,13 +297,13 @@ void shipKindDefineNamed(int32_t hullClass, const char* name, const char* descri
     int32_t* st = row.stats;
     int32_t* sy = row.systems;
     const float t = static_cast<float>(shipKindTonnage(hullClass));
-    if (row.field == HULLFIELD_CONSTRUCTION) {
+    if (row.field == RESEARCHFIELD_CONSTRUCTION) {
         st[SHIPSTAT_HP] = trunc32(st[SHIPSTAT_HP] * 1.1f);
-    } else if (row.field == HULLFIELD_ELECTRONICS) {
+    } else if (row.field == RESEARCHFIELD_ELECTRONICS) {
         sy[SHIPABILITY_DATALINK] = 1;
         sy[SHIPSYS_SCANNERS] = trunc32(sy[SHIPSYS_SCANNERS] * 1.25f);
         st[SHIPSTAT_CREW] = trunc32(st[SHIPSTAT_CREW] * 0.8f);
-    } else if (row.field == HULLFIELD_ENERGY) {
+    } else if (row.field == RESEARCHFIELD_ENERGY) {
         st[SHIPSTAT_SHIELDS] = trunc32(st[SHIPSTAT_SHIELDS] * 1.5f);
         st[SHIPSTAT_DAMAGE] = trunc32(st[SHIPSTAT_DAMAGE] + t * 0.5f);
     }
@@ -330,7 +331,7 @@ void shipKindDefineNamed(int32_t hullClass, const char* name, const char* descri
         break;
     default: break;
     }
-    if (hullClass == HULLCLASS_CRUISER && row.field == HULLFIELD_ELECTRONICS) sy[SHIPSYS_COMMAND_BRIDGE] = 1;
+    if (hullClass == HULLCLASS_CRUISER && row.field == RESEARCHFIELD_ELECTRONICS) sy[SHIPSYS_COMMAND_BRIDGE] = 1;
     if (row.role == HULLROLE_COMMAND) sy[SHIPSYS_COMMAND_BRIDGE] = 2;
     if (hullClass == HULLCLASS_BATTLESHIP) sy[SHIPSYS_COMMAND_BRIDGE] = 2;
     if (hullClass == HULLCLASS_BATTLESHIP && row.role == HULLROLE_COMMAND) sy[SHIPSYS_COMMAND_BRIDGE] = 3;

@@ -83,10 +83,7 @@ constexpr int32_t HULLCLASS_CRUISER = 4;
 constexpr int32_t HULLCLASS_BATTLESHIP = 5;
 constexpr int32_t HULLCLASS_COUNT = 5;
 
-/** Hull fields of science and roles. */
-constexpr int32_t HULLFIELD_CONSTRUCTION = 1;
-constexpr int32_t HULLFIELD_ENERGY = 2;
-constexpr int32_t HULLFIELD_ELECTRONICS = 3;
+/** Hull roles (a hull's field of science is a RESEARCHFIELD_ of bonus_tables.h). */
 constexpr int32_t HULLROLE_COMMAND = 1;
 constexpr int32_t HULLROLE_ASSAULT = 2;
 constexpr int32_t HULLROLE_SUPPORT = 3;
@@ -159,7 +156,7 @@ struct CShipUpgrade {
     int32_t prerequisite = 0;      ///< modernization that must be installed, 0 none
     int32_t requirement[SHIPREQ_FLAGS] = {};  ///< by SHIPREQ_ flag, 1 set
     uint8_t compatibleRole[5] = {};   ///< by HULLROLE_: the role pays the reduced cost
-    uint8_t compatibleField[4] = {};  ///< by HULLFIELD_
+    uint8_t compatibleField[4] = {};  ///< by RESEARCHFIELD_
     int32_t grantSystem = 0;       ///< system id that grows by grantAmount, 0 none
     int32_t grantAmount = 0;
     int32_t grantAbility = 0;      ///< ability id set to 1, 0 none
@@ -174,7 +171,7 @@ struct CShipKind {
     int32_t groupId = 0;       ///< ship style of a generated group, 0 named
     uint8_t hullClass = 0;     ///< HULLCLASS_
     int32_t stage = 0;         ///< HULLSTAGE_, 0 generated
-    int32_t field = 0;         ///< HULLFIELD_, 0 generated
+    int32_t field = 0;         ///< RESEARCHFIELD_, 0 generated
     int32_t role = 0;          ///< HULLROLE_
     int32_t blueprint = 0;     ///< id research unlocks, 0 none
     int32_t workBlueprint = 0; ///< blueprint handed to the new game's ship (0 after the new game)

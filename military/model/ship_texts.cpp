@@ -7,6 +7,7 @@
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "military/model/battle_sim.h"
 #include "military/model/ships.h"
@@ -96,7 +97,7 @@ void shipAppendTypeLine(CRichText& rt, int32_t ship, bool withHullType)
     const CShipKind& hull = shipHull(ship);
     richTextPrintf(rt, "%s: %s", textTranslate("Type"), textTranslate(shipKindClassName(hull.hullClass)));
     richTextPrintf(rt, " (%d", shipKindTonnage(hull.hullClass));
-    richTextAppendIcon(rt, SHIPTEXT_ICON_WEIGHT);
+    richTextAppendIcon(rt, ICON_TONNAGE);
     richTextAppend(rt, ") ");
     if (withHullType && shipGet(ship).owner == OWNER_EMPIRE) {
         richTextAppend(rt, " [");
@@ -151,12 +152,12 @@ void shipDescribe(bool withProduction, CRichText& rt, int32_t ship)
     if (withProduction) {
         shipAppendStatusLine(rt, ship);
         richTextPrintf(rt, "\n * %s: %.3f", textTranslate("Manufacturing cost"), s.stats[SHIPSTAT_COST] / 1000.0);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+        richTextAppendIcon(rt, ICON_MONEY);
         richTextPrintf(rt, "\n * %s: %.3f", textTranslate("Upkeep"), s.stats[SHIPSTAT_UPKEEP] / 1000.0);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+        richTextAppendIcon(rt, ICON_MONEY);
         richTextAppend(rt, "\n * ");
         labelValue(rt, "Required crew", s.stats[SHIPSTAT_CREW]);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_CREW);
+        richTextAppendIcon(rt, ICON_CREW);
         richTextNewLine(rt);
     }
     richTextAppend(rt, "\n * ");
@@ -289,33 +290,33 @@ void shipAbilityTooltip(CRichText& rt, int32_t ability, bool squadronForm)
 void militaryCombatHelpText(int32_t topic, int32_t value, CRichText& rt)
 {
     switch (topic) {
-    case COMBATHELP_GROUND: richTextAppend(rt, textTranslate("Combat power of ground troops.")); break;
-    case COMBATHELP_HP: hpHelp(rt); break;
-    case COMBATHELP_SHIELDS: shieldsHelp(rt); break;
-    case COMBATHELP_BEAM_DAMAGE:
+    case COMBATBONUS_GROUND: richTextAppend(rt, textTranslate("Combat power of ground troops.")); break;
+    case COMBATBONUS_HP: hpHelp(rt); break;
+    case COMBATBONUS_SHIELDS: shieldsHelp(rt); break;
+    case COMBATBONUS_BEAM_DAMAGE:
         richTextAppend(rt, textTranslate("Damage a ships' beam weapons can deal to a target ship. "));
         beamSplitHelp(rt);
         break;
-    case COMBATHELP_ACCURACY:
+    case COMBATBONUS_BEAM_ACCURACY:
         richTextAppend(rt, textTranslate("Accuracy of beam weapons determines the chance of enemy ship being hit."));
         break;
-    case COMBATHELP_POINT_DEFENSE:
+    case COMBATBONUS_POINT_DEFENSE:
         richTextAppend(rt, textTranslate("Point Defense fire is used by ships to fend off approaching fighters on bomb run "
                                          "missions and to shoot down incoming missiles."));
         break;
-    case COMBATHELP_SCANNERS: scannersHelp(rt); break;
-    case COMBATHELP_THRUSTERS:
+    case COMBATBONUS_SCANNERS: scannersHelp(rt); break;
+    case COMBATBONUS_THRUSTERS:
         richTextAppend(rt, textTranslate("Ships are considered heavier by "));
         richTextAppendPercentSigned(rt, value);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_WEIGHT);
+        richTextAppendIcon(rt, ICON_TONNAGE);
         richTextAppend(rt, textTranslate(" for the purpose of resisting tractor beams."));
         break;
-    case COMBATHELP_TRACTOR_BEAMS: tractorHelp(rt); break;
-    case COMBATHELP_BOMBS:
+    case COMBATBONUS_TRACTOR_BEAMS: tractorHelp(rt); break;
+    case COMBATBONUS_BOMB_DAMAGE:
         richTextAppend(rt, textTranslate("Fighters and Heavy Fighters make bomb runs vs ships that have their shields "
                                          "down. Ships with Hardened Armor receive halved damage from bombs."));
         break;
-    case COMBATHELP_FIGHTER_AGILITY:
+    case COMBATBONUS_FIGHTER_AGILITY:
         richTextAppend(rt, textTranslate("Fighters and Heavy Fighters resistance to PD (Point Defense) fire."));
         break;
     default: richTextAppend(rt, "??? no tooltip yet ???"); break;
@@ -410,7 +411,7 @@ void crewEventHelpLine(CRichText& rt, const char* name, int32_t chance)
     richTextAppend(rt, " * ");
     richTextAppendPercent(rt, chance);
     richTextAppend(rt, textTranslate(" chance for "));
-    richTextAppendColored(rt, SHIPTEXT_COLOR_EVENT, textTranslate(name));
+    richTextAppendColored(rt, BATTLECOLOR_EVENT, textTranslate(name));
     richTextAppend(rt, textTranslate(" tactical event during space battle."));
     richTextNewLine(rt);
 }

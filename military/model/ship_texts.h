@@ -10,30 +10,6 @@
 
 #include "gui/model/richtext.h"
 
-// [SECTION] Icons the texts use
-
-constexpr int32_t SHIPTEXT_ICON_MONEY = 1;   ///< manufacturing cost and upkeep
-constexpr int32_t SHIPTEXT_ICON_CREW = 44;
-constexpr int32_t SHIPTEXT_ICON_CREW_SKILL = 45;
-constexpr int32_t SHIPTEXT_ICON_WEIGHT = 46;
-constexpr int32_t SHIPTEXT_ICON_SQUADRONS = 47;
-/** Colour of crew-event names. */
-constexpr int32_t SHIPTEXT_COLOR_EVENT = 14;
-
-// [SECTION] Combat help topics (militaryCombatHelpText)
-
-constexpr int32_t COMBATHELP_GROUND = 1;
-constexpr int32_t COMBATHELP_HP = 2;
-constexpr int32_t COMBATHELP_SHIELDS = 3;
-constexpr int32_t COMBATHELP_BEAM_DAMAGE = 4;
-constexpr int32_t COMBATHELP_ACCURACY = 5;
-constexpr int32_t COMBATHELP_POINT_DEFENSE = 6;
-constexpr int32_t COMBATHELP_SCANNERS = 7;
-constexpr int32_t COMBATHELP_THRUSTERS = 8;
-constexpr int32_t COMBATHELP_TRACTOR_BEAMS = 9;
-constexpr int32_t COMBATHELP_BOMBS = 10;
-constexpr int32_t COMBATHELP_FIGHTER_AGILITY = 11;
-
 // [SECTION] Ships
 
 /** Appends "%s: %s" of "Type" and the class name, the tonnage with its icon and, for
@@ -68,8 +44,8 @@ void shipAbilityTooltip(CRichText& rt, int32_t ability, bool squadronForm);
 
 // [SECTION] Combat help
 
-/** Appends the help of a combat topic (COMBATHELP_); value is the thrusters percent of
- *  topic 8. */
+/** Appends the help of a combat bonus (the topic is a COMBATBONUS_ id); value is the
+ *  thrusters percent of COMBATBONUS_THRUSTERS. */
 void militaryCombatHelpText(int32_t topic, int32_t value, CRichText& rt);
 /** Appends the help of a ship system (1..8) with the owner's bonuses where they apply. */
 void shipSystemHelpText(int32_t owner, int32_t system, CRichText& rt);

@@ -9,6 +9,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/model/report.h"
@@ -189,7 +190,7 @@ void shipUnlockHulls(int32_t blueprintId, int32_t /*heavy*/, int32_t /*role*/, i
         CShip& s = militaryShips[i];
         if (s.blueprintId != blueprintId || s.blueprintAvailable) continue;
         s.blueprintAvailable = 1;
-        reportAdd(REPORTKIND_RESEARCH, "New ship hull blueprint available",
+        reportAdd(REPORT_KIND_RESEARCH, "New ship hull blueprint available",
                   "A new ship hull '%s' has been researched and added to ships' blueprints.",
                   shipName(static_cast<int32_t>(i)).c_str());
     }
@@ -298,7 +299,7 @@ int32_t shipModernizationPointsLeft(int32_t index)
 {
     int32_t budget = game.GBONUS[GBONUS_MODERNIZATION_POINTS];
     if (game.sciencePerkUnlocked[SCIENCEPERK_MODERNIZATION])
-        budget += 5 * researchFieldHighestLevel(HULLFIELD_CONSTRUCTION);
+        budget += 5 * researchFieldHighestLevel(RESEARCHFIELD_CONSTRUCTION);
     return budget - shipModernizationPointsSpent(index);
 }
 
@@ -348,7 +349,7 @@ void militaryShipDesignBureauTurn()
         s.testProgress = static_cast<int16_t>(std::min<int32_t>(s.testProgress + SHIP_TEST_PROGRESS_PER_TURN, 1000));
         if (s.testProgress > 99) {
             s.ready = 1;
-            reportAdd(REPORTKIND_MILITARY_DESIGN, "Prototype ready",
+            reportAdd(REPORT_KIND_SHIP_DESIGN, "Prototype ready",
                       "%s (%s) ship hull's prototype tests were concluded. The new ship hull is ready for production.",
                       shipName(i).c_str(), shipKindClassName(shipHull(i).hullClass));
         }
@@ -361,7 +362,7 @@ void militaryShipDesignBureauTurn()
                 const int32_t m = shipChooseModernization(i);
                 if (m == 0 || shipModernizationCost(m, i) > shipModernizationPointsLeft(i)) break;
                 shipInstallModernization(i, m);
-                reportAdd(REPORTKIND_MILITARY_DESIGN, "Ship hull modernization",
+                reportAdd(REPORT_KIND_SHIP_DESIGN, "Ship hull modernization",
                           "Imperial Ship Design Bureau decided to modernize %s (%s) by installing '%s'.",
                           shipName(i).c_str(), shipKindClassName(shipHull(i).hullClass),
                           textTranslate(shipUpgrades[static_cast<size_t>(m)].name.c_str()));

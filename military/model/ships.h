@@ -44,10 +44,6 @@ static_assert(offsetof(CShip, ownIndex) == 1476 && offsetof(CShip, reserved1480)
 /** The ship models in creation order; row 0 is the placeholder. */
 extern std::vector<CShip> militaryShips;
 
-/** Report kind of the Design Bureau's and the shipyards' reports. */
-constexpr int32_t REPORTKIND_MILITARY_DESIGN = 38;
-/** Report kind of a researched hull blueprint. */
-constexpr int32_t REPORTKIND_RESEARCH = 36;
 /** Test progress a prototype gains per turn (tests take 20 turns). */
 constexpr int32_t SHIP_TEST_PROGRESS_PER_TURN = 5;
 

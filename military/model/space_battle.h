@@ -15,10 +15,7 @@ constexpr int32_t BATTLE_FLEETS = 7;
 constexpr int32_t BATTLE_RATIO_CAP = 3;
 constexpr int32_t BATTLE_RATIO_BONUS_PER_STEP = 30;
 
-/** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
-constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
-constexpr int32_t SPACEFORCE_OFFENSIVE = 1;
-constexpr int32_t SPACEFORCE_RESERVE = 2;    ///< Strategic Reserve
+// The space-force kinds SPACEFORCE_ of an owner on a planet are in records.h.
 /** Counters of an imperial fleet on a planet. */
 constexpr int32_t FLEETFORCE_DEFENSIVE = 0;
 constexpr int32_t FLEETFORCE_PATROL = 1;

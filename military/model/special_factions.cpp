@@ -222,7 +222,7 @@ void aiRunArachnids(CDiceSource& dice)
         game.turn == game.startTurn + ARACHNIDS_FIRST_WAKE) {
         ow.factionAwake = 1;
         ow.factionCycle = 0;
-        reportAddPicture(REPORTKIND_FACTION_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up",
+        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up",
                          "%s have awoken from their hibernation and they are hungry. They are a cyclic race, most of the "
                          "time they hibernate on their homeplanet but once in a while they wake up and go on a breeding "
                          "spree infesting nearby planets. Then they go back to their nest.",
@@ -231,7 +231,7 @@ void aiRunArachnids(CDiceSource& dice)
     if (ow.factionCycle >= ARACHNIDS_AWAKE_TURNS && ow.factionAwake) {
         ow.factionAwake = 0;
         ow.factionCycle = 0;
-        reportAddPicture(REPORTKIND_FACTION_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians hibernated",
+        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians hibernated",
                          "%s have gone into hibernation again.", name.c_str());
     }
     if (!nest || !ow.factionAwake) {
@@ -309,7 +309,7 @@ int32_t aliensSpawnOvermindAt()
         p.shownOwner = OWNER_HIVE;
         planetOwners[best][OWNER_HIVE].standing = FACTION_OVERMIND_STANDING;
         p.status = 10;
-        reportAddPicture(REPORTKIND_FACTION_ALERT, REPORT_PIC_HIVE, "Young overmind spawned",
+        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_HIVE, "Young overmind spawned",
                          "Your scientists determined, using sophisticated long range bio scanners, that a new overmind "
                          "(The Hive) has been spawned somewhere in the galaxy.");
     }
@@ -327,7 +327,7 @@ void aliensOvermindKilled(int32_t planet, int32_t killer)
         logError("aliensOvermindKilled(%d, %d) - invalid arguments - ABORTED\n", planet, killer);
         return;
     }
-    reportAddPlanet(REPORTKIND_FACTION_ALERT, planet, "Overmind killed", "%s have eradicated the overmind on planet %s.",
+    reportAddPlanet(REPORT_KIND_EVENT_ALERT, planet, "Overmind killed", "%s have eradicated the overmind on planet %s.",
                     ownerNameOf(killer).c_str(), planetNameOf(planet).c_str());
     planetOwners[planet][OWNER_HIVE].standing = 0;
     aiUpdateThreatMap();
@@ -394,28 +394,28 @@ void aiRunMechatrons(CDiceSource& dice)
         const int64_t d = static_cast<int64_t>(wake) - game.turn;
         if (ow.factionWarningStage == 0 && d <= 100 && (dice.range(1, 100) <= 2 || d <= 50)) {
             ow.factionWarningStage = 1;
-            reportAdd(REPORTKIND_FACTION_EVENT, "Mechatrons about to activate?",
+            reportAdd(REPORT_KIND_EVENT, "Mechatrons about to activate?",
                       "Our scientists detected suspicious signals on the planets with ancient Mechatrons structures. "
                       "It's is speculated those might be about to wake up. Yet the signal is faint and might be an "
                       "error. There is a disagreement about it in the scientific community.");
         }
         if (ow.factionWarningStage == 1 && d <= 30 && (dice.range(1, 100) <= 20 || d < 10)) {
             ow.factionWarningStage = 2;
-            reportAdd(REPORTKIND_FACTION_EVENT, "Mechatrons are almost ready to activate!",
+            reportAdd(REPORT_KIND_EVENT, "Mechatrons are almost ready to activate!",
                       "The signal from the ancient Mechatrons structures became stronger. There is no doubt, "
                       "Mechatrons are about to wake up soon, surely bringing chaos and destruction. There is an "
                       "agreement about it in the scientific community.");
         }
         if (game.turn < wake) return;
         ow.aiActive = 1;
-        reportAdd(REPORTKIND_FACTION_EVENT, "Mechatrons wake up!",
+        reportAdd(REPORT_KIND_EVENT, "Mechatrons wake up!",
                   "An ancient race of mechanic constructs have woken up. There are reports all over the galaxy of "
                   "those mechatrons coming up from deep below and attacking cities.");
         for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
             if (planetOwners[i][OWNER_MECHATRONS].standing < FACTION_BURROW_STANDING) continue;
             aiCreateMilitary(OWNER_MECHATRONS, i, 3.0f * p, SPACEFORCE_OFFENSIVE);
             if (planets[i].owner == OWNER_EMPIRE)
-                reportAddPlanet(REPORTKIND_FACTION_PLANET, i, "Mechatrons!",
+                reportAddPlanet(REPORT_KIND_BATTLE, i, "Mechatrons!",
                                 "Mechatrons emerged on %s. They were burred there for eons it seems!",
                                 planetNameOf(i).c_str());
         }
@@ -424,7 +424,7 @@ void aiRunMechatrons(CDiceSource& dice)
     const float power = (1.0f - 0.1f * static_cast<float>(ow.factionWarningStage)) * p;
     if (ow.factionWarningStage < 3) {
         ow.factionWarningStage = 3;
-        reportAdd(REPORTKIND_FACTION_EVENT, "Mechatrons are preparing to invade nearby planets!",
+        reportAdd(REPORT_KIND_EVENT, "Mechatrons are preparing to invade nearby planets!",
                   "Mechatrons are about to launched an invasion from the planets they originated from. While it is a "
                   "significant threat, out scientists assure that due to their poor logistical capabilities they will "
                   "be able to invade only planets neighboring the planets they unburrow from. So, the invasion will be "
@@ -443,7 +443,7 @@ void aiRunMechatrons(CDiceSource& dice)
  *  state for the rift storyline. */
 void aliensOpenRifts()
 {
-    reportAddPicture(REPORTKIND_FACTION_ALERT, REPORT_PIC_INVASION, "Transdimensional invasion started!",
+    reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_INVASION, "Transdimensional invasion started!",
                      "Rifts to another dimension have opened. We detect a large fleet of 'Annihilators' entering our "
                      "galaxy. Our intelligence estimates their goal to be a total cleansing of all life, not conquest. "
                      "They must be stopped at all cost.");
@@ -460,7 +460,7 @@ void aliensOpenRifts()
 /** Every rift sealed: report, the rift storyline ends, stability +10, the achievement flag. */
 void aliensSealRifts()
 {
-    reportAddPicture(REPORTKIND_FACTION_ALERT, REPORT_PIC_STABILITY_GAIN, "All Transdimensional rifts sealed!",
+    reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_STABILITY_GAIN, "All Transdimensional rifts sealed!",
                      "We have saved the galaxy! Gained +10 stability and 'Defender of the Galaxy' glorious achievement.");
     if (storylines.size() > static_cast<size_t>(STORYLINE_RIFTS)) storylines[STORYLINE_RIFTS].active = 0;
     game.stabilityTerms[STABILITYTERM_BASE] =

@@ -35,15 +35,8 @@ constexpr int32_t MECHATRONS_FIRST_INVASION = 5;
 constexpr int32_t MECHATRONS_LAST_FIRST_WAVE = 8;
 constexpr int32_t MECHATRONS_PERIOD = 50;
 constexpr int32_t MECHATRONS_PERIOD_FAST = 8;
-/** The rift invasion's squadron limit and the picture ids of the factions' reports. */
+/** The rift invasion's squadron limit. */
 constexpr int32_t RIFTS_SQUADRON_LIMIT = 120;
-constexpr int32_t REPORT_PIC_ARACHNIDS = 400;
-constexpr int32_t REPORT_PIC_HIVE = 410;
-constexpr int32_t REPORT_PIC_INVASION = 431;
-/** Report kinds of the factions: an event, an alert, an imperial planet attacked. */
-constexpr int32_t REPORTKIND_FACTION_EVENT = 3;
-constexpr int32_t REPORTKIND_FACTION_ALERT = 4;
-constexpr int32_t REPORTKIND_FACTION_PLANET = 12;
 
 /** The target record of the spreading routines: whose forces, the chance of double
  *  strength and its multiplier. */

@@ -420,7 +420,7 @@ void militarySquadronTurn()
     if (game.audienceDayFlag) {
         game.designCounter += 1;
         militarySquadronBuildDesign(OWNER_EMPIRE);
-        reportAddPicture(REPORTKIND_MILITARY_DESIGN, REPORTPICTURE_SQUADRON_DESIGN, "New squadron design enters production",
+        reportAddPicture(REPORT_KIND_SHIP_DESIGN, REPORT_PIC_DESIGN, "New squadron design enters production",
                          "Imperial designers proudly presents a new squadron design using the newest ship models and "
                          "technological improvements. The new design entered the mass production replacing the old "
                          "design.");

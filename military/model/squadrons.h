@@ -23,8 +23,6 @@ constexpr int32_t SQUADRON_AI_SLOTS = 7;
 /** Age in turns from which a design is decommissioned ("Old. "), and faster ("Very Old. "). */
 constexpr int32_t SQUADRON_AGE_OLD = 45;
 constexpr int32_t SQUADRON_AGE_VERY_OLD = 70;
-/** Report picture of a new squadron design. */
-constexpr int32_t REPORTPICTURE_SQUADRON_DESIGN = 200;
 
 /** One ship slot of a design: the hull class byte and the ship model (0 empty). */
 struct CSquadronSlot {

@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/progress.h"
 #include "gui/tooltip.h"
@@ -33,9 +34,6 @@ namespace {
 constexpr int32_t BAR_W = 300;
 constexpr int32_t BAR_H = 12;
 constexpr int32_t TREATY_PANEL_W = 400;
-/** Icons of the treaty costs. */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_TREATY_POINTS = 18;
 /** The note of the treaty negotiation and of the treaty rows. */
 constexpr const char* NEGOTIATION_NOTE =
     "Imperial diplomats negotiate treaties as dictated by the overall direction given by the Emperor. Once the treaty "
@@ -576,7 +574,7 @@ void aliensDrawTreaty(int32_t treaty, const char* name, const char* tooltip, int
         richTextNewLine(g_tip);
         richTextAppend(g_tip, textTranslate("Cost "));
         richTextAppendInt(g_tip, treatyPointCost);
-        richTextAppendIcon(g_tip, ICON_TREATY_POINTS);
+        richTextAppendIcon(g_tip, ICON_DIPLOMATIC_POINTS);
         if (costPerTurn != 0) {
             richTextNewLine(g_tip);
             richTextAppend(g_tip, textTranslate("Cost "));

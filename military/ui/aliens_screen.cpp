@@ -29,6 +29,7 @@
 #include "gui/icon.h"
 #include "gui/model/format.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -53,14 +54,6 @@ constexpr int32_t RACE_BUTTON_W = 220;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
-/** The dot of the line widgets. */
-constexpr const char* DOT_IMAGE = "data/images/interface/dot.png";
-/** Icons of the overview's economy lines. */
-constexpr int32_t ICON_MONEY = 1;
-constexpr int32_t ICON_FOOD = 4;
-constexpr int32_t ICON_MINERALS = 7;
-constexpr int32_t ICON_ECONOMY_POINTS = 13;
-constexpr int32_t ICON_WEIGHT = 46;
 
 CRichText g_tip;
 
@@ -236,7 +229,7 @@ int32_t loreBody(int32_t x, int32_t y, int32_t width, int32_t titleSize, int32_t
 void infoLine(const char* label, const CRichText* tooltip, const char* plain, int32_t icon)
 {
     const CMilitaryTip mark = militaryTipBegin();
-    tDrawImageFile(DOT_IMAGE, 12);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 12);
     tPrint(" ");
     tPrint(label);
     if (icon) iDrawIcon(icon);
@@ -619,7 +612,7 @@ void aliensDrawMilitaryEconomy()
     {
         const CMilitaryTip mark = militaryTipBegin();
         tPrintf("%s%.2f", textTranslate("Average squadron tonnage: "), static_cast<double>(o.averageSquadronTonnage));
-        iDrawIcon(ICON_WEIGHT);
+        iDrawIcon(ICON_TONNAGE);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("While imperfect, average tonnage can give you a rough estimate of power of "
                                              "the squadrons of that race. Note that high tech races can have much higher "
@@ -728,7 +721,7 @@ void aliensDrawInfoLineText(const char* label, const char* tooltip, int32_t icon
 void aliensDrawValueLine(const char* label, int32_t value, const CRichText& tooltip, int32_t icon)
 {
     const CMilitaryTip mark = militaryTipBegin();
-    tDrawImageFile(DOT_IMAGE, 12);
+    tDrawImageFile(INTERFACE_DOT_IMAGE, 12);
     tPrint(" ");
     tPrint(label);
     tPrintString(formatThousands(value));

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/core/color_ids.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
@@ -47,9 +48,6 @@ constexpr int32_t ID_ROUND = 110;    ///< + round
 constexpr int32_t ID_NEXT = 120;
 /** The owner the simulator opens against (when it exists). */
 constexpr int32_t DEFAULT_ENEMY = 5;
-/** Colours of the officers' averages in the fleet tooltip. */
-constexpr int32_t COLID_COMPETENCE = 29;
-constexpr int32_t COLID_CHARISMA = 31;
 /** Sizes of the snapshot rows. */
 constexpr int32_t SNAPSHOT_PICTURE = 24;
 constexpr int32_t HP_BAR_W = 90;

@@ -13,6 +13,7 @@
 #include "court/ui/portrait.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/color.h"
+#include "engine/core/color_ids.h"
 #include "engine/core/dice.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -23,6 +24,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
@@ -138,7 +140,7 @@ void squadronsLine(int32_t fleet, int32_t x, int32_t y)
     tSetColorById(COLID_GREY);
     tPrintString(formatThousands(f.size));
     tSetColorById(COLID_WHITE);
-    iDrawIcon(SHIPTEXT_ICON_SQUADRONS);
+    iDrawIcon(ICON_SPACE_FORCES);
     militaryTipEnd(mark, [fleet](CRichText& rt) {
         const CFleet& fl = militaryFleetGet(fleet);
         richTextAppend(rt, textTranslate("House's maximum commanded squadrons: "));
@@ -155,16 +157,16 @@ void squadronsLine(int32_t fleet, int32_t x, int32_t y)
         richTextAppend(rt, "):\n");
         richTextAppend(rt, textTranslate(" Defend (on imperial planets): "));
         richTextAppendInt(rt, fl.targets[FLEETFORCE_DEFENSIVE]);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+        richTextAppendIcon(rt, ICON_SPACE_FORCES);
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(" Attack (ready or commencing Conquest order): "));
         richTextAppendInt(rt, fl.targets[FLEETFORCE_OFFENSIVE]);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+        richTextAppendIcon(rt, ICON_SPACE_FORCES);
         if (fl.squadronsOnMission != 0) {
             richTextNewLine(rt);
             richTextAppend(rt, textTranslate(" On mission: "));
             richTextAppendInt(rt, fl.squadronsOnMission);
-            richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+            richTextAppendIcon(rt, ICON_SPACE_FORCES);
         }
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, textTranslate("The numbers might differ from the operational maximum due to transits, "
@@ -419,7 +421,7 @@ void fleetSectorButton(int32_t fleet, int32_t sector, int32_t selected, const ch
         richTextAppend(g_tip, textTranslate("Select sector of operations for this fleet."));
         if (militaryFleetsInSector(sector) > 2) {
             richTextAppend(g_tip, "\n\n");
-            richTextAppendColored(g_tip, 9,
+            richTextAppendColored(g_tip, COLID_ORANGE,
                                   textTranslate("Warning!\nThis would result in an excessive number of fleets operating "
                                                 "in the sector and would lead to a negative Tactical Bonus due to "
                                                 "coordination problems and inevitable quarrels between admirals."));

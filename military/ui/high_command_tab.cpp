@@ -16,6 +16,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/model/value_line.h"
 #include "gui/tooltip.h"
@@ -40,8 +41,6 @@ constexpr int32_t PURCHASE_W = 500;
 constexpr int32_t PURCHASE_H = 24;
 constexpr int32_t ORDERS_WIDGET_OFFSET = 200;
 constexpr int32_t ROW_CREST = 16;
-/** The dot before a line of the weapons page. */
-constexpr const char* DOT_IMAGE = "data/images/interface/dot.png";
 /** The crew grades as the crews page lists them (best first) with their badges. */
 const struct {
     int32_t grade;
@@ -93,7 +92,7 @@ void squadronLine(const char* label, const std::string& value, const std::functi
     tSetColorById(COLID_GREY);
     tPrintString(value);
     tSetColorById(COLID_WHITE);
-    iDrawIcon(SHIPTEXT_ICON_SQUADRONS);
+    iDrawIcon(ICON_SPACE_FORCES);
     militaryTipEnd(mark, tip);
     tNewLine();
 }
@@ -135,13 +134,13 @@ void pageAllocation()
         tSetColorById(COLID_GREY);
         tPrintf(" +%s", formatThousands(highCommand.producedLastTurn).c_str());
         tSetColorById(COLID_WHITE);
-        iDrawIcon(SHIPTEXT_ICON_SQUADRONS);
+        iDrawIcon(ICON_SPACE_FORCES);
         tPrint(textTranslate(" per turn"));
         militaryTipEnd(mark, [](CRichText& rt) {
             const auto line = [&rt](const char* label, int32_t value, bool last) {
                 richTextAppend(rt, textTranslate(label));
                 richTextAppendInt(rt, value);
-                richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+                richTextAppendIcon(rt, ICON_SPACE_FORCES);
                 if (!last) richTextNewLine(rt);
             };
             line(" Manufactured last turn ", highCommand.producedLastTurn, false);
@@ -244,7 +243,7 @@ void pageCrews()
         tSetColorById(COLID_GREY);
         tPrintString(formatThousands(game.crewRequired));
         tSetColorById(COLID_WHITE);
-        iDrawIcon(SHIPTEXT_ICON_CREW);
+        iDrawIcon(ICON_CREW);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Total crew needed to man all ships in all active squadrons."));
             richTextAppend(rt, "\n\n");
@@ -261,7 +260,7 @@ void pageCrews()
         tSetColorById(COLID_GREY);
         tPrintString(formatThousands(game.averageCrewSkill));
         tSetColorById(COLID_WHITE);
-        iDrawIcon(SHIPTEXT_ICON_CREW_SKILL);
+        iDrawIcon(ICON_CREW_SKILL);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Average skill of crew put on active duty on imperial ships."));
             richTextAppend(rt, "\n\n");
@@ -314,12 +313,12 @@ void pageWeapons()
     const struct {
         const char* line;
         int32_t slot;
-    } arsenal[] = {{"Nuclear bombs (%d available)", STRATEGIC_NUCLEAR},
-                   {"Bio-chemical bombs (%d available)", STRATEGIC_BIOCHEMICAL},
-                   {"Interstellar strategic missiles (%d available)", STRATEGIC_MISSILES}};
+    } arsenal[] = {{"Nuclear bombs (%d available)", SPECIALWEAPON_NUCLEAR},
+                   {"Bio-chemical bombs (%d available)", SPECIALWEAPON_BIOCHEMICAL},
+                   {"Interstellar strategic missiles (%d available)", SPECIALWEAPON_MISSILE}};
     for (const auto& a : arsenal) {
         pageLine();
-        tDrawImageFile(DOT_IMAGE, tGetFontSize());
+        tDrawImageFile(INTERFACE_DOT_IMAGE, tGetFontSize());
         tPrint(" ");
         tPrintString(withCount(textTranslate(a.line), empire.specialWeapons[a.slot]));
         tNewLine();
@@ -485,7 +484,7 @@ void militaryForceRow(const char* title, int32_t kind, int32_t fleet, int32_t sq
     tSetColorById(COLID_GREY);
     tPrintString(number);
     tSetColorById(COLID_WHITE);
-    iDrawIcon(SHIPTEXT_ICON_SQUADRONS);
+    iDrawIcon(ICON_SPACE_FORCES);
     tPrintf(" %s ", title);
     const int32_t house = fleet > 0 ? militaryFleetGet(fleet).sponsorHouse : 0;
     if (fleet > 0) {
@@ -505,7 +504,7 @@ void militaryForceRow(const char* title, int32_t kind, int32_t fleet, int32_t sq
         richTextAppend(rt, textTranslate(tooltip));
         richTextAppend(rt, "\n\n");
         richTextAppendInt(rt, squadrons);
-        richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+        richTextAppendIcon(rt, ICON_SPACE_FORCES);
         richTextAppend(rt, textTranslate(" squadrons commanded by "));
         if (fleet > 0)
             richTextAppendHouseCrestName(rt, house);
@@ -514,7 +513,7 @@ void militaryForceRow(const char* title, int32_t kind, int32_t fleet, int32_t sq
         if (deployed >= 0) {
             richTextNewLine(rt);
             richTextAppendInt(rt, deployed);
-            richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+            richTextAppendIcon(rt, ICON_SPACE_FORCES);
             richTextAppend(rt, textTranslate(" squadrons deployed to strengthen fleet operations"));
         }
         richTextAppend(rt, "\n\n");

@@ -7,6 +7,10 @@
 #pragma once
 #include <cstdint>
 
+/** Pictures of the planets' military panels (the military's and the planet screen's). */
+constexpr const char* MILITARY_SPACEFORCES_IMAGE = "data/images/interface/military/spaceforces.png";
+constexpr const char* MILITARY_PRIORITY_IMAGE = "data/images/militarypriority.png";
+
 /** The military screen's tabs (the in-game sub-tab; 0 shows High Command). */
 constexpr int32_t MILITARY_TAB_HIGH_COMMAND_ID = 13;
 constexpr int32_t MILITARY_TAB_FLEETS_ID = 14;

@@ -13,6 +13,7 @@
 #include "gui/gui.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -33,8 +34,8 @@ int32_t g_shipImages[SHIP_FAMILY_COUNT][2][HULLCLASS_COUNT + 1][2] = {};
 /** The family folder of an owner's ships. */
 int32_t shipFamily(int32_t owner)
 {
-    if (owner == 1 || owner == 2) return 0;
-    if (owner == 8 || owner == 9) return 1;
+    if (owner == OWNER_EMPIRE || owner == OWNER_REBELS) return 0;
+    if (owner == OWNER_SPREADING_B || owner == OWNER_MECHATRONS) return 1;
     if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized) return 2;
     return 3;
 }
@@ -203,7 +204,7 @@ void squadronSummaryLine(int32_t design)
     if (d.isTemplate) tPrint(textTranslate("New Design "));
     else tPrintf("%s%d ", textTranslate("Age: "), game.turn - d.productionTurn);
     tPrintf("%s%d", textTranslate("Tonnage: "), d.tonnage);
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     tNewLine();
     const int32_t y = tGetY();
     squadronDrawShipIcons(design);

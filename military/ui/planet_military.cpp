@@ -18,6 +18,7 @@
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "gui/gui.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -32,15 +33,9 @@
 namespace {
 
 /** Images of the panels. */
-constexpr const char* SPACEFORCES_ICON = "data/images/interface/military/spaceforces.png";
 constexpr const char* SPACEPOWER_ICON = "data/images/interface/military/power.png";
-constexpr const char* PRIORITY_ICON = "data/images/militarypriority.png";
 constexpr const char* RANGE_ICONS[3] = {"data/images/starbaserange0.png", "data/images/starbaserange2.png",
                                         "data/images/starbaserange3.png"};
-/** The army power icon (icon table). */
-constexpr int32_t ICON_GROUND_POWER = 49;
-/** Size of the inline icons. */
-constexpr int32_t INLINE_ICON = 16;
 /** Starbase range classes. */
 constexpr int32_t RANGE_OUTSIDE = 0;
 constexpr int32_t RANGE_EXTENDED = 1;
@@ -57,7 +52,7 @@ bool ownerValid(int32_t owner) { return owner > 0 && owner < OWNER_SLOTS; }
 void appendSpaceForcesIcon(CRichText& rt, int32_t owner)
 {
     const int32_t* c = owners[owner].colour[0];
-    richTextAppendTintedImage(rt, SPACEFORCES_ICON, INLINE_ICON, c[0], c[1], c[2]);
+    richTextAppendTintedImage(rt, MILITARY_SPACEFORCES_IMAGE, ICON_SIZE, c[0], c[1], c[2]);
 }
 
 /** " (" + trunc(squadrons x the owner's power per squadron) + the power icon + ")". */
@@ -66,7 +61,7 @@ void appendSpacePower(CRichText& rt, int32_t owner, int32_t squadrons)
     const double power = std::trunc(static_cast<double>(squadrons) * owners[owner].averageSquadronTonnage);
     richTextAppend(rt, " (");
     richTextAppendInt(rt, truncateToInt32(power));
-    richTextAppendImage(rt, SPACEPOWER_ICON, INLINE_ICON);
+    richTextAppendImage(rt, SPACEPOWER_ICON, ICON_SIZE);
     richTextAppend(rt, ")");
 }
 
@@ -176,7 +171,7 @@ void militaryPlanetDrawStarbaseRange(int32_t planet, int32_t size)
         richTextAppend(rt, textTranslate(" jumps"));
     }
     richTextAppend(rt, "): ");
-    richTextAppendTintedImage(rt, RANGE_ICONS[range], INLINE_ICON, r, g, b);
+    richTextAppendTintedImage(rt, RANGE_ICONS[range], ICON_SIZE, r, g, b);
     const auto bonusLine = [&rt](const char* label, int32_t value, int32_t colour) {
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(label));
@@ -269,11 +264,11 @@ void militaryPlanetBattleTooltip(CRichText& rt, int32_t planet)
         richTextAppend(rt, ": ");
         richTextAppendInt(rt, troops);
         const int32_t* c = owners[o].colour[0];
-        richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), INLINE_ICON, c[0], c[1], c[2]);
+        richTextAppendTintedImage(rt, militaryGroundForcesArmyIcon(o), ICON_SIZE, c[0], c[1], c[2]);
         const double power = (owners[o].COMBATBONUS[COMBATBONUS_GROUND] + 100.0) / 100.0 * troops;
         richTextAppend(rt, " (");
         richTextAppendFloat(rt, static_cast<float>(power));
-        richTextAppendIcon(rt, ICON_GROUND_POWER);
+        richTextAppendIcon(rt, ICON_ARMY_POWER);
         richTextAppend(rt, ")");
     }
 }
@@ -318,7 +313,7 @@ void militaryForcesTooltip(CRichText& rt, int32_t owner, int32_t planet)
     richTextAppend(rt, "): ");
     richTextNewLine(rt);
     if (owns && empire) {
-        richTextAppendImage(rt, PRIORITY_ICON, INLINE_ICON);
+        richTextAppendImage(rt, MILITARY_PRIORITY_IMAGE, ICON_SIZE);
         richTextAppend(rt, textTranslate("Defensive priority "));
         richTextAppendIntColored(rt, p.defensivePriority != 0 ? COLID_GREEN : COLID_GREY, p.defensivePriority);
         richTextNewLine(rt);

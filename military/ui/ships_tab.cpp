@@ -9,6 +9,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
+#include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/ui/ingame_util.h"
 #include "gui/common.h"
@@ -16,6 +17,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -112,7 +114,7 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     const int32_t tx = x + CELL_W - 28 - tGetStringLen(tons);
     tSetCursor(tx, y + 9);
     tPrint(tons);
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     char weight[32];
     std::snprintf(weight, sizeof weight, "Weight %dKt", shipKindTonnage(cls));
     if (militaryMouseIn(tx, y + 9, tGetX() - tx, 18)) tooltipArea(tx, y + 9, tGetX() - tx, 18, weight);
@@ -404,10 +406,10 @@ void shipsScreen()
     tSetPosition(x0 + 72, y0 + 28);
     mark = militaryTipBegin();
     tPrintf("%d", shipKindTonnage(cls));
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     militaryTipEnd(mark, [cls](CRichText& rt) {
         richTextPrintf(rt, "Weight %d", shipKindTonnage(cls));
-        richTextAppendIcon(rt, SHIPTEXT_ICON_WEIGHT);
+        richTextAppendIcon(rt, ICON_TONNAGE);
     });
     if (!s.ready) {
         tPrint("   ");
@@ -455,7 +457,7 @@ void shipsStatsPanel(int32_t ship, int32_t level)
     CMilitaryTip mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("Type"), textTranslate(shipKindClassName(cls)));
     tPrintf(" (%d", shipKindTonnage(cls));
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     tPrint(") ");
     tPrint(" [");
     tSetColorById(COLID_GREY);
@@ -489,16 +491,16 @@ void shipsStatsPanel(int32_t ship, int32_t level)
         militaryTipEnd(m, [owner, slot](CRichText& rt) { shipStatHelpText(owner, slot, rt); });
         tNewLine();
     };
-    statLine(s.stats[SHIPSTAT_COST] / 1000.0, SHIPTEXT_ICON_MONEY, SHIPSTAT_COST);
-    statLine(s.stats[SHIPSTAT_UPKEEP] / 1000.0, SHIPTEXT_ICON_MONEY, SHIPSTAT_UPKEEP);
+    statLine(s.stats[SHIPSTAT_COST] / 1000.0, ICON_MONEY, SHIPSTAT_COST);
+    statLine(s.stats[SHIPSTAT_UPKEEP] / 1000.0, ICON_MONEY, SHIPSTAT_UPKEEP);
     mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("Required crew"), formatThousands(s.stats[SHIPSTAT_CREW]).c_str());
-    iDrawIcon(SHIPTEXT_ICON_CREW);
+    iDrawIcon(ICON_CREW);
     militaryTipEnd(mark, [owner](CRichText& rt) { shipStatHelpText(owner, SHIPSTAT_CREW, rt); });
     tNewLine();
     mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("HP (hit points)"), formatThousands(s.stats[SHIPSTAT_HP]).c_str());
-    militaryTipEnd(mark, [owner](CRichText& rt) { militaryCombatHelpText(COMBATHELP_HP, 0, rt); });
+    militaryTipEnd(mark, [owner](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_HP, 0, rt); });
     tNewLine();
     mark = militaryTipBegin();
     tPrintf("%s: %s", textTranslate("Shields"), formatThousands(s.stats[SHIPSTAT_SHIELDS]).c_str());

@@ -17,6 +17,7 @@
 #include "gui/gui_host.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
@@ -48,8 +49,6 @@ const struct {
     {CREWGRADE_ELITE, 4, "Elite"},  {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
     {CREWGRADE_GREEN, 1, "Green"},  {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
-/** Colour of "Old. " designs and of a moderate shortage. */
-constexpr int32_t COLID_ORANGE = 9;
 /** Width of the statistics box of the overview and the design view. */
 constexpr int32_t STATS_BOX_W = 620;
 
@@ -123,7 +122,7 @@ void overviewLines()
     const int32_t capacity = std::max(0, game.commandCapacityTotal);
     overviewLine("Active squadrons",
                  formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity), COLID_GREY,
-                 SHIPTEXT_ICON_SQUADRONS, [=](CRichText& rt) { activeTooltip(rt, available, capacity); });
+                 ICON_SPACE_FORCES, [=](CRichText& rt) { activeTooltip(rt, available, capacity); });
     if (available < capacity && capacity > 0) {
         const float ratio = static_cast<float>(available) / static_cast<float>(capacity);
         const int32_t colour = ratio < 0.5f ? COLID_RED : (ratio < 0.8f ? COLID_ORANGE : COLID_YELLOW);
@@ -140,7 +139,7 @@ void overviewLines()
     }
     tNewLine();
     overviewLine("Squadrons in storage", formatThousands(std::max(0, available - capacity)), COLID_GREY,
-                 SHIPTEXT_ICON_SQUADRONS, [](CRichText& rt) {
+                 ICON_SPACE_FORCES, [](CRichText& rt) {
                      richTextAppend(rt, textTranslate("Squadrons stored in reserve. Those will enter the service when "
                                                       "Command & Control limits increase or to replace combat loses."));
                  });
@@ -152,7 +151,7 @@ void overviewLines()
         tSetColorById(COLID_GREY);
         tPrintf(" +%s", formatThousands(produced).c_str());
         tSetColorById(COLID_WHITE);
-        iDrawIcon(SHIPTEXT_ICON_SQUADRONS);
+        iDrawIcon(ICON_SPACE_FORCES);
         tPrint(textTranslate(" per turn"));
         militaryTipEnd(mark, [produced](CRichText& rt) {
             richTextAppend(rt, textTranslate("Shipyards production"));
@@ -160,11 +159,11 @@ void overviewLines()
             const int32_t m = owners[OWNER_EMPIRE].manufacturingOutput;
             richTextAppend(rt, textTranslate("Manufacturing Output "));
             richTextAppendInt(rt, game.rebellionActive ? static_cast<int32_t>(m * 0.25) : m);
-            richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+            richTextAppendIcon(rt, ICON_MONEY);
             richTextAppend(rt, "\n");
             richTextAppend(rt, textTranslate("Effective Manufacturing Output "));
             richTextAppendInt(rt, militaryShipyardsOutput());
-            richTextAppendIcon(rt, SHIPTEXT_ICON_MONEY);
+            richTextAppendIcon(rt, ICON_MONEY);
             if (game.rebellionActive) {
                 richTextAppend(rt, "\n");
                 richTextAppendColored(rt, COLID_RED, textTranslate("Rebellion in progress, shipyards operate at 1/4 of "
@@ -189,13 +188,13 @@ void overviewLines()
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("Squadrons upkeep:"));
         tPrintf(" %s", formatThousands(game.activeSquadronsUpkeep).c_str());
-        iDrawIcon(SHIPTEXT_ICON_MONEY);
+        iDrawIcon(ICON_MONEY);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Upkeep (per turn) for all active squadrons."));
         });
         tNewLine();
     }
-    overviewLine("Crew required", formatThousands(game.crewRequired), COLID_WHITE, SHIPTEXT_ICON_CREW,
+    overviewLine("Crew required", formatThousands(game.crewRequired), COLID_WHITE, ICON_CREW,
                  [](CRichText& rt) {
                      const int32_t n = game.squadronsActiveTotal;
                      richTextAppend(rt, textTranslate("Crew required to man all active squadrons "));
@@ -219,7 +218,7 @@ void overviewLines()
         tSetColorById(COLID_GREY);
         tPrintf("%d", game.averageCrewSkill);
         tSetColorById(COLID_WHITE);
-        iDrawIcon(SHIPTEXT_ICON_CREW_SKILL);
+        iDrawIcon(ICON_CREW_SKILL);
         militaryTipEnd(mark, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Average crew skill "));
             richTextAppendInt(rt, game.averageCrewSkill);
@@ -265,11 +264,11 @@ void cardCountsTooltip(CRichText& rt, const CSquadron& d)
 {
     richTextAppend(rt, textTranslate(" Total squadrons of this design available "));
     richTextAppendInt(rt, d.available);
-    richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+    richTextAppendIcon(rt, ICON_SPACE_FORCES);
     richTextAppend(rt, "\n");
     richTextAppend(rt, textTranslate(" Squadrons of this design in active duty "));
     richTextAppendInt(rt, d.active);
-    richTextAppendIcon(rt, SHIPTEXT_ICON_SQUADRONS);
+    richTextAppendIcon(rt, ICON_SPACE_FORCES);
     richTextAppend(rt, "\n");
     richTextAppend(rt, textTranslate(" Percentage of this squadron design in active duty "));
     richTextAppendPercentFloat(rt, d.activeShare);
@@ -362,7 +361,7 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
         richTextClear(g_tip);
         if (cls >= 1 && cls <= HULLCLASS_COUNT) {
             richTextPrintf(g_tip, "%s (%d", textTranslate(shipKindClassName(cls)), shipKindTonnage(cls));
-            richTextAppendIcon(g_tip, SHIPTEXT_ICON_WEIGHT);
+            richTextAppendIcon(g_tip, ICON_TONNAGE);
             richTextAppend(g_tip, ")\n");
             richTextPrintf(g_tip, "There are %d ships of this type available.", squadronReadyModelsOfClass(cls));
         }
@@ -550,7 +549,7 @@ bool squadronDesignCard(int32_t design)
     const int32_t tx = x + SQUADRON_CARD_W - 28 - tGetStringLen(tons);
     tSetPosition(tx, y + 26);
     tPrint(tons);
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     if (militaryMouseIn(tx, y + 26, tGetX() - tx, 18))
         tooltipArea(tx, y + 26, tGetX() - tx, 18, textTranslate("Tonnage of all ships in a squadron of this design."));
     tSetPosition(x, y + SQUADRON_CARD_H + 3);
@@ -609,24 +608,24 @@ void squadronDesignScreen()
     tSetColorById(e.tonnage > maxTonnage ? COLID_RED : COLID_WHITE);
     tPrintf("%d/%d", e.tonnage, maxTonnage);
     tSetColorById(COLID_WHITE);
-    iDrawIcon(SHIPTEXT_ICON_WEIGHT);
+    iDrawIcon(ICON_TONNAGE);
     militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Total tonnage of all ships of the squadron.")); });
     tPrint("   ");
     mark = militaryTipBegin();
     tPrintf("%s: %d", textTranslate("Crew"), e.crew);
-    iDrawIcon(SHIPTEXT_ICON_CREW);
+    iDrawIcon(ICON_CREW);
     militaryTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, textTranslate("Total crew required to man all ships in the squadron."));
     });
     tNewLine();
     mark = militaryTipBegin();
     tPrintf("%s: %.2f", textTranslate("Manufacturing cost"), static_cast<double>(e.cost));
-    iDrawIcon(SHIPTEXT_ICON_MONEY);
+    iDrawIcon(ICON_MONEY);
     militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Manufacturing cost of the squadron.")); });
     tPrint("   ");
     mark = militaryTipBegin();
     tPrintf("%s: %.2f", textTranslate("Upkeep"), static_cast<double>(e.upkeep));
-    iDrawIcon(SHIPTEXT_ICON_MONEY);
+    iDrawIcon(ICON_MONEY);
     militaryTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, textTranslate("Upkeep (per turn) of the squadron (paid only for active squadrons)."));
     });
@@ -705,7 +704,7 @@ void squadronStatsPanel(int32_t design, bool compact)
         tPrint(textTranslate("(command bonus: "));
         tPrintf("%+d%%", d.commandBonus);
         tPrint(")");
-        iDrawIcon(SHIPTEXT_ICON_CREW_SKILL);
+        iDrawIcon(ICON_CREW_SKILL);
         militaryTipEnd(mark, [owner](CRichText& rt) {
             richTextAppend(rt, textTranslate("Grade of the best Command Bridge present."));
             richTextAppend(rt, "\n\n");

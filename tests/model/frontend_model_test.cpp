@@ -116,9 +116,9 @@ TEST_F(FrontendModelTest, ChoosersWrapAround)
 {
     const struct {
         int32_t value, max, wrapped;
-    } CASES[] = {{0, DYNASTY_CREST_MAX, 14},       {15, DYNASTY_CREST_MAX, 1},      {7, DYNASTY_CREST_MAX, 7},
-                 {8, DYNASTY_COLOUR_MAX, 1},       {0, DYNASTY_COLOUR_MAX, 7},      {0, DYNASTY_SEED_MAX, 65535},
-                 {65536, DYNASTY_SEED_MAX, 1},     {-5, DYNASTY_COLOUR_MAX, 7}};
+    } CASES[] = {{0, HOUSE_CRESTS, 14},          {15, HOUSE_CRESTS, 1},         {7, HOUSE_CRESTS, 7},
+                 {8, HOUSE_COLOUR_SCHEMES, 1},  {0, HOUSE_COLOUR_SCHEMES, 7},  {0, DYNASTY_SEED_MAX, 65535},
+                 {65536, DYNASTY_SEED_MAX, 1},  {-5, HOUSE_COLOUR_SCHEMES, 7}};
     for (const auto& c : CASES) EXPECT_EQ(dynastyWrap(c.value, c.max), c.wrapped) << c.value << "/" << c.max;
 }
 

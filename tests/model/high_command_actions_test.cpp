@@ -91,7 +91,7 @@ TEST_F(HighCommandActionsTest, ZeroCostsNeverBlockAgainstNegativeStocks)
     EXPECT_TRUE(aliensAmbassadorInvite(TEST_RACE)) << "10 points, no money";
     game.treasury = 6000;
     game.adminPoints = -500;
-    EXPECT_TRUE(militaryStrategicProduce(STRATEGIC_NUCLEAR)) << "money, no points";
+    EXPECT_TRUE(militaryStrategicProduce(SPECIALWEAPON_NUCLEAR)) << "money, no points";
     EXPECT_EQ(game.treasury, 0);
     EXPECT_EQ(game.adminPoints, -500);
     game.spaceAcademyLevel = 0;  // a damaged save: the academy costs nothing
@@ -130,19 +130,19 @@ TEST_F(HighCommandActionsTest, StrategicSurchargeAndBatchPrices)
 TEST_F(HighCommandActionsTest, ProducingABatchPaysAddsWeaponsAndRaisesTheSurcharge)
 {
     game.treasury = 20000;
-    owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR] = 2;
+    owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR] = 2;
     ASSERT_TRUE(militaryStrategicProduce(0));
     EXPECT_EQ(game.treasury, 14000);
-    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR], 4);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 4);
     EXPECT_EQ(game.strategicWeaponBatches, 1);
     // The second batch of the season costs 25 % more: missiles 15000.
     EXPECT_EQ(militaryStrategicPrice(2), 15000);
     EXPECT_FALSE(militaryStrategicProduce(2));  // 14000 is short
     EXPECT_EQ(game.strategicWeaponBatches, 1);
-    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_MISSILES], 0);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_MISSILE], 0);
     ASSERT_TRUE(militaryStrategicProduce(1));  // bio-chemical 6250
     EXPECT_EQ(game.treasury, 7750);
-    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_BIOCHEMICAL], 3);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_BIOCHEMICAL], 3);
     EXPECT_FALSE(militaryStrategicProduce(3));  // no such kind
 }
 

@@ -3,6 +3,7 @@
 // alien owner, reinforcements, conquest orders and their permission checks, and fleet
 // offensives with their required forces, helpers and the order of attacks.
 #include "military/model/military_save.h"
+#include "game/model/report.h"
 #include "military/model/squadrons.h"
 #include "tests/model/military_test_support.h"
 
@@ -178,10 +179,10 @@ TEST_F(HighCommandTest, ReinforcementsFromTheStrategicReserve)
         EXPECT_EQ(planetSfGet(1, OWNER_EMPIRE, SPACEFORCE_RESERVE), c.sent) << c.imperial << "/" << c.enemy;
         EXPECT_EQ(highCommand.reserveDeployed, c.sent);
         if (c.sent == 0) {
-            EXPECT_EQ(reportOfKind(REPORTKIND_REINFORCEMENTS).title, "");
+            EXPECT_EQ(reportOfKind(REPORT_KIND_REINFORCEMENTS).title, "");
             continue;
         }
-        const Report r = reportOfKind(REPORTKIND_REINFORCEMENTS);
+        const Report r = reportOfKind(REPORT_KIND_REINFORCEMENTS);
         EXPECT_EQ(r.title, "Reinforcements for P1");
         EXPECT_EQ(r.text,
                   "The Imperial High Command decided to send 20 squadrons from the strategic reserve to reinforce P1.");
@@ -210,7 +211,7 @@ TEST_F(HighCommandTest, ConquestPermissionsAndOrders)
     war(OWNER_EMPIRE, TEST_RACE);
     militaryHighCommandTurn();
     EXPECT_EQ(planets[3].conquestOrder, 1);
-    const Report r = reportOfKind(REPORTKIND_CONQUEST_ORDER);
+    const Report r = reportOfKind(REPORT_KIND_ORDERS);
     EXPECT_EQ(r.title, "Conquest of P3 ordered");
     EXPECT_EQ(r.text, "Imperial High Command ordered conquest of P3 since this planet is claimed by the Empire.");
     war(OWNER_EMPIRE, TEST_RACE, true);
@@ -255,7 +256,7 @@ TEST_F(HighCommandTest, OffensiveRequiresTheMinimumOffensivePowerDifference)
         EXPECT_EQ(planets[3].fleets[2].offensive, c.sent);
         EXPECT_EQ(militaryFleets[2].offensiveDeployed, c.sent);
         EXPECT_EQ(militaryFleets[2].offensiveLaunched, 1);
-        const Report r = reportOfKind(REPORTKIND_OFFENSIVE);
+        const Report r = reportOfKind(REPORT_KIND_ADMIRAL);
         EXPECT_EQ(r.title, c.title);
         EXPECT_EQ(r.value2, 2);
     }
@@ -331,7 +332,7 @@ TEST_F(HighCommandTest, ANewGameOrALoadForgetsTheLastGamesFailedOffensives)
         c.start();
         game.turn = 10;
         reportsClear();
-        reportAddPlanetValue(REPORTKIND_OFFENSIVE, 4, 2, "Unable to Conquer", "%s", "This game's own report.");
+        reportAddPlanetValue(REPORT_KIND_ADMIRAL, 4, 2, "Unable to Conquer", "%s", "This game's own report.");
         EXPECT_FALSE(failAgainstTheRace()) << c.name;
         EXPECT_EQ(reportPage.count, 2) << c.name;
         EXPECT_EQ(reportPage.reports[1].text, "This game's own report.") << c.name;
@@ -356,7 +357,7 @@ TEST_F(HighCommandTest, OffensiveWithAnAssistingFleetAndTheReserve)
     EXPECT_EQ(planetSfGet(3, OWNER_EMPIRE, SPACEFORCE_RESERVE), 5);
     EXPECT_EQ(highCommand.reserveDeployed, 5);
     EXPECT_EQ(planetSfTotal(3, OWNER_EMPIRE), 120);
-    EXPECT_EQ(reportOfKind(REPORTKIND_OFFENSIVE).text,
+    EXPECT_EQ(reportOfKind(REPORT_KIND_ADMIRAL).text,
               "Fleet #2 commenced an attack on P3, currently held by Owner16, as instructed by the imperial order.\n\n"
               "Enemy presence (40 squadrons). We have sent (100 squadrons). Since the fleet offensive forces were "
               "insufficient for this offensive, imperial strategic reserves were requested to assist (+5 squadrons). "
@@ -388,12 +389,12 @@ TEST_F(HighCommandTest, OffensivesGoByScoreInRounds)
     EXPECT_EQ(militaryPlanetTurn[5].offensiveScore, 100195);
     std::vector<int32_t> order;
     for (int32_t n = 1; n <= reportPage.count; ++n)
-        if (reportPage.reports[n].kind == REPORTKIND_OFFENSIVE) order.push_back(reportPage.reports[n].value);
+        if (reportPage.reports[n].kind == REPORT_KIND_ADMIRAL) order.push_back(reportPage.reports[n].value);
     EXPECT_EQ(order, (std::vector<int32_t>{5, 3}));
     EXPECT_EQ(planets[5].fleets[2].offensive, 30);
     // Fleet 2 had launched already; fleet 4 leads the second attack with fleet 2's help.
     EXPECT_EQ(planets[3].fleets[2].offensive, 30);
-    EXPECT_EQ(reportOfKind(REPORTKIND_OFFENSIVE).value2, 2);
+    EXPECT_EQ(reportOfKind(REPORT_KIND_ADMIRAL).value2, 2);
 }
 
 TEST_F(HighCommandTest, AnUnreachedHomeworldDistanceScoresLowest)

@@ -386,8 +386,8 @@ TEST_F(PlanetActionsTest, StrikeAvailabilityByDeliveryAndRange)
         planetSfClear(3, OWNER_EMPIRE);
         if (c.squadrons) planetSfAdd(3, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, c.squadrons);
         planets[3].jumpsToStarbase = c.jumps;
-        EXPECT_EQ(planetStrikeUsable(3, STRIKE_NUCLEAR, STRIKEDELIVERY_BOMBS), c.bombs) << c.squadrons << " " << c.jumps;
-        EXPECT_EQ(planetStrikeUsable(3, STRIKE_NUCLEAR, STRIKEDELIVERY_MISSILE), c.missile)
+        EXPECT_EQ(planetStrikeUsable(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS), c.bombs) << c.squadrons << " " << c.jumps;
+        EXPECT_EQ(planetStrikeUsable(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_MISSILE), c.missile)
             << c.squadrons << " " << c.jumps;
     }
     // Reasons that block both deliveries.
@@ -404,26 +404,26 @@ TEST_F(PlanetActionsTest, StrikeAvailabilityByDeliveryAndRange)
     EXPECT_EQ(planetStrikeBlockers(1, STRIKEDELIVERY_MISSILE) & STRIKEBLOCK_IMPERIAL, STRIKEBLOCK_IMPERIAL);  // unowned
 
     // Missiles: the smaller of the bombs and the missiles; none of the bio-chemical bombs.
-    EXPECT_EQ(planetStrikeAvailable(STRIKE_NUCLEAR, STRIKEDELIVERY_MISSILE), 2);
-    EXPECT_EQ(planetStrikeAvailable(STRIKE_BIOCHEMICAL, STRIKEDELIVERY_MISSILE), 0);
+    EXPECT_EQ(planetStrikeAvailable(SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_MISSILE), 2);
+    EXPECT_EQ(planetStrikeAvailable(SPECIALWEAPON_BIOCHEMICAL, STRIKEDELIVERY_MISSILE), 0);
     EXPECT_EQ(planetStrikeAvailable(7, STRIKEDELIVERY_BOMBS), 0);
 
     // Dropping one of two nuclear bombs leaves one and the radiation at once.
     planetSfAdd(3, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, 10);
-    EXPECT_TRUE(planetStrategicStrike(3, STRIKE_NUCLEAR, STRIKEDELIVERY_BOMBS));
+    EXPECT_TRUE(planetStrategicStrike(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS));
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 1);
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_MISSILE], 5);
     EXPECT_EQ(planets[3].radiationTurns, 100);
-    EXPECT_TRUE(planetStrategicStrike(3, STRIKE_NUCLEAR, STRIKEDELIVERY_MISSILE));  // one of each
+    EXPECT_TRUE(planetStrategicStrike(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_MISSILE));  // one of each
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 0);
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_MISSILE], 4);
-    EXPECT_FALSE(planetStrategicStrike(3, STRIKE_NUCLEAR, STRIKEDELIVERY_BOMBS));  // none left
+    EXPECT_FALSE(planetStrategicStrike(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS));  // none left
 }
 
 TEST_F(PlanetActionsTest, TheStrikeDoesWhatItsDescriptionSays)
 {
     // Each weapon's list names exactly the effects the strike applies, with their values.
-    for (int32_t weapon : {STRIKE_NUCLEAR, STRIKE_BIOCHEMICAL}) {
+    for (int32_t weapon : {SPECIALWEAPON_NUCLEAR, SPECIALWEAPON_BIOCHEMICAL}) {
         own(2, TEST_BUGS);
         planets[2].defences = 100;
         planets[2].infrastructure[5] = 10;
@@ -447,8 +447,8 @@ TEST_F(PlanetActionsTest, TheStrikeDoesWhatItsDescriptionSays)
         EXPECT_NE(text.find("30% of ground troops killed"), std::string::npos) << text;
         EXPECT_NE(text.find("25% of population annihilated"), std::string::npos) << text;
     }
-    EXPECT_EQ(strikeEffectValue(STRIKE_NUCLEAR, STRIKEEFFECT_DEFENCES), 50);
-    EXPECT_EQ(strikeEffectValue(STRIKE_BIOCHEMICAL, STRIKEEFFECT_DEFENCES), 0);
+    EXPECT_EQ(strikeEffectValue(SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_DEFENCES), 50);
+    EXPECT_EQ(strikeEffectValue(SPECIALWEAPON_BIOCHEMICAL, STRIKEEFFECT_DEFENCES), 0);
 }
 
 // [SECTION] Orders and mass orders

@@ -167,7 +167,7 @@ TEST_F(PlanetHelpersTest, NuclearStrike)
     p().population[17] = 3;
     planetOwners[2][OWNER_EMPIRE].groundForces = 100;
     planetOwners[2][16].groundForces = 7;
-    planetApplyStrategicStrike(2, STRIKE_NUCLEAR, OWNER_EMPIRE);
+    planetApplyStrategicStrike(2, SPECIALWEAPON_NUCLEAR, OWNER_EMPIRE);
     EXPECT_EQ(p().radiationTurns, 150);     // already above 100
     EXPECT_EQ(p().heavyRadiationTurns, 10);
     EXPECT_EQ(p().defences, 10);            // halved, truncated
@@ -185,8 +185,8 @@ TEST_F(PlanetHelpersTest, BioChemicalStrikesAddBiohazardAndSpareTheInstallations
 {
     p().defences = 20;
     p().infrastructure[2] = 10;
-    planetApplyStrategicStrike(2, STRIKE_BIOCHEMICAL, OWNER_EMPIRE);
-    planetApplyStrategicStrike(2, STRIKE_BIOCHEMICAL, OWNER_EMPIRE);
+    planetApplyStrategicStrike(2, SPECIALWEAPON_BIOCHEMICAL, OWNER_EMPIRE);
+    planetApplyStrategicStrike(2, SPECIALWEAPON_BIOCHEMICAL, OWNER_EMPIRE);
     EXPECT_EQ(p().biohazardTurns, 20);
     EXPECT_EQ(p().radiationTurns, 0);
     EXPECT_EQ(p().defences, 20);
@@ -197,7 +197,7 @@ TEST_F(PlanetHelpersTest, BioChemicalStrikesAddBiohazardAndSpareTheInstallations
 TEST_F(PlanetHelpersTest, ANuclearStrikeKillsAnOvermind)
 {
     planetOwners[2][OWNER_HIVE].standing = 10;
-    planetApplyStrategicStrike(2, STRIKE_NUCLEAR, OWNER_EMPIRE);
+    planetApplyStrategicStrike(2, SPECIALWEAPON_NUCLEAR, OWNER_EMPIRE);
     EXPECT_EQ(planetOwners[2][OWNER_HIVE].standing, 0);
     planetApplyStrategicStrike(2, 5, OWNER_EMPIRE);  // no such weapon
     EXPECT_TRUE(logged("planetApplyStrategicStrike"));

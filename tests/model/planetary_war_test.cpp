@@ -2,6 +2,7 @@
 // ranges and tactical bonuses, defensive priorities, and the planetary war on small
 // hand-made galaxies: forces an owner may not keep, the space battle for the orbit,
 // dropships, attrition, installations, a capture with its owner change and reports.
+#include "game/model/report.h"
 #include "military/model/ai_plans.h"
 #include "military/model/squadrons.h"
 #include "tests/model/battle_test_support.h"
@@ -206,15 +207,15 @@ TEST_F(PlanetaryWarTest, DropshipsAtAQuarterNeedTwiceTheDefenders)
         EXPECT_EQ(ground(1, TEST_RACE), c.landed) << c.attackers;  // int(30 x 0.25)
         EXPECT_EQ(planets[1].spaceBattle, 1);
         // One report: the space battle comes before the dropships.
-        EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).title, "Space Battle on P1");
-        EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).text, "Enemy forces are trying to take over orbit control.");
-        EXPECT_EQ(reportOfKind(REPORTKIND_INVASION).title, "");
+        EXPECT_EQ(reportOfKind(REPORT_KIND_SPACE_BATTLE).title, "Space Battle on P1");
+        EXPECT_EQ(reportOfKind(REPORT_KIND_SPACE_BATTLE).text, "Enemy forces are trying to take over orbit control.");
+        EXPECT_EQ(reportOfKind(REPORT_KIND_INVASION).title, "");
         // War counters and the war report of the turn.
         EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_ATTACKS_ON_EMPIRE], 1);
         EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST], 27);
         EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE], 27);
         EXPECT_EQ(owners[OWNER_EMPIRE].squadronsLostLastTurn, 27);
-        const Report warReport = reportOfKind(REPORTKIND_WAR);
+        const Report warReport = reportOfKind(REPORT_KIND_WAR);
         EXPECT_EQ(warReport.value, TEST_RACE);
     }
 }
@@ -260,13 +261,13 @@ TEST_F(PlanetaryWarTest, CaptureOfAnUndefendedOrbitChangesTheOwnerWithItsReport)
     EXPECT_EQ(planets[3].spaceBattle, 0);
     EXPECT_EQ(planets[3].groundBattle, 0);
     EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_ATTACKED_BY_EMPIRE], 1);
-    const Report r = reportOfKind(REPORTKIND_PLANET_LIBERATED);
+    const Report r = reportOfKind(REPORT_KIND_PLANET_WON);
     EXPECT_EQ(r.title, "Liberated P3");
     EXPECT_EQ(r.text, "Imperial ground forces took full control of the planet.");
     EXPECT_EQ(r.value, 3);
     // The planet's one report is the capture; the war report counts the battle.
     EXPECT_EQ(reportTitles().size(), 2u);
-    EXPECT_EQ(reportOfKind(REPORTKIND_WAR).value, TEST_RACE);
+    EXPECT_EQ(reportOfKind(REPORT_KIND_WAR).value, TEST_RACE);
 }
 
 TEST_F(PlanetaryWarTest, AnOrbitHolderWithoutSquadronsIsFoughtAsOneSquadron)
@@ -287,10 +288,10 @@ TEST_F(PlanetaryWarTest, AnOrbitHolderWithoutSquadronsIsFoughtAsOneSquadron)
     EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST], 1);
     EXPECT_EQ(owners[TEST_RACE].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE], 1);
     EXPECT_EQ(owners[OWNER_EMPIRE].squadronsLostLastTurn, 1);
-    const Report battle = reportOfKind(REPORTKIND_SPACE_BATTLE);
+    const Report battle = reportOfKind(REPORT_KIND_SPACE_BATTLE);
     EXPECT_EQ(battle.title, "Space Battle on P2");
     EXPECT_EQ(battle.text, "Enemy forces are trying to take over orbit control.");
-    EXPECT_EQ(reportOfKind(REPORTKIND_WAR).value, TEST_RACE);
+    EXPECT_EQ(reportOfKind(REPORT_KIND_WAR).value, TEST_RACE);
 }
 
 TEST_F(PlanetaryWarTest, APlanetFallsOnlyToTheOrbitHolderWithEnoughPowerBeforeAttrition)
@@ -314,13 +315,13 @@ TEST_F(PlanetaryWarTest, APlanetFallsOnlyToTheOrbitHolderWithEnoughPowerBeforeAt
     EXPECT_EQ(ground(3, OWNER_EMPIRE), 60);
     EXPECT_EQ(ground(3, TEST_BUGS), 70);
     EXPECT_EQ(planets[3].shownOwner, OWNER_EMPIRE);
-    EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).title, "Space Battle on P3");
-    EXPECT_EQ(reportOfKind(REPORTKIND_SPACE_BATTLE).text,
+    EXPECT_EQ(reportOfKind(REPORT_KIND_SPACE_BATTLE).title, "Space Battle on P3");
+    EXPECT_EQ(reportOfKind(REPORT_KIND_SPACE_BATTLE).text,
               "Imperial forces attacked the planet and are fighting over orbit control.");
     // Holding the orbit, the next turn has no battle: the dropships make the report; 90
     // troops are still one short.
     runWar();
-    EXPECT_EQ(reportOfKind(REPORTKIND_INVASION).title, "Imperial invasion on P3");
+    EXPECT_EQ(reportOfKind(REPORT_KIND_INVASION).title, "Imperial invasion on P3");
     EXPECT_EQ(planets[3].owner, TEST_RACE);
     EXPECT_EQ(ground(3, OWNER_EMPIRE), 90);
     // 120 troops: the planet falls; the defenders' 91 troops are cut to 30, which then lose
@@ -329,7 +330,7 @@ TEST_F(PlanetaryWarTest, APlanetFallsOnlyToTheOrbitHolderWithEnoughPowerBeforeAt
     EXPECT_EQ(planets[3].owner, OWNER_EMPIRE);
     EXPECT_EQ(ground(3, TEST_RACE), 17);
     EXPECT_EQ(ground(3, TEST_BUGS), 30);
-    EXPECT_EQ(reportOfKind(REPORTKIND_PLANET_LIBERATED).title, "Liberated P3");
+    EXPECT_EQ(reportOfKind(REPORT_KIND_PLANET_WON).title, "Liberated P3");
 }
 
 TEST_F(PlanetaryWarTest, TheEmpireLosesAPlanetWithItsReport)
@@ -343,7 +344,7 @@ TEST_F(PlanetaryWarTest, TheEmpireLosesAPlanetWithItsReport)
     runWar();
     EXPECT_EQ(planets[2].owner, TEST_RACE);
     EXPECT_EQ(ground(2, OWNER_EMPIRE), 3);
-    const Report r = reportOfKind(REPORTKIND_PLANET_LOST);
+    const Report r = reportOfKind(REPORT_KIND_PLANET_LOST);
     EXPECT_EQ(r.title, "Lost P2");
     EXPECT_EQ(r.text, "We lost control of the planet.");
 }
@@ -356,7 +357,7 @@ TEST_F(PlanetaryWarTest, PlanetNamesWithoutTerminatorReachTheReportsBounded)
     planetSfAdd(2, TEST_RACE, SPACEFORCE_OFFENSIVE, 40);
     ground(2, TEST_RACE) = 200;
     runWar();
-    EXPECT_EQ(reportOfKind(REPORTKIND_PLANET_LOST).title, "Lost " + std::string(32, 'N'));
+    EXPECT_EQ(reportOfKind(REPORT_KIND_PLANET_LOST).title, "Lost " + std::string(32, 'N'));
 }
 
 TEST_F(PlanetaryWarTest, ConstructionsOfRacesAtWarAreDemolishedEveryTurn)

@@ -153,8 +153,8 @@ TEST_F(ResearchTurnTest, OneCompletionPerFieldPerTurnWithTheRestCarriedOver)
     EXPECT_EQ(field(1).highestLevel, 1);
     const std::vector<Report> done = reportsTitled("Research");
     ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0].kind, RESEARCH_REPORT_KIND);
-    EXPECT_EQ(done[0].picture, RESEARCH_REPORT_PICTURE);
+    EXPECT_EQ(done[0].kind, REPORT_KIND_RESEARCH);
+    EXPECT_EQ(done[0].picture, REPORT_PIC_RESEARCH);
     EXPECT_EQ(done[0].value, RESEARCHFIELD_CONSTRUCTION);
     EXPECT_EQ(done[0].value2, 4);
     EXPECT_EQ(done[0].text, "New technology 'Assault ships' from the Construction field has been researched.");
@@ -182,7 +182,7 @@ TEST_F(ResearchTurnTest, AutoQueuePicksTheDeepestReachableTechnology)
         researchEndTurn();
         const std::vector<Report> warn = reportsTitled("No research queued");
         ASSERT_EQ(warn.size(), 1u);
-        EXPECT_EQ(warn[0].kind, RESEARCH_REPORT_KIND);
+        EXPECT_EQ(warn[0].kind, REPORT_KIND_RESEARCH);
         EXPECT_EQ(warn[0].text, "No research queued in fields:  Energy.\n\nYou can disable this notice in options.");
     }
     for (const CResearch& t : researchTechs) EXPECT_EQ(t.queuePosition, 0);

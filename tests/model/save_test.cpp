@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/file.h"
+#include "engine/core/sound_ids.h"
 #include "game/model/app_values.h"
 #include "tests/model/save_test_support.h"
 #include "tests/support/core/child_process.h"
@@ -218,5 +219,5 @@ TEST_F(SaveFileTest, RefusedLoadPlaysTheErrorSound)
     EXPECT_EQ(GAMELOAD_NOT_SAVE, loadBytes(foreign));
     EXPECT_EQ(GAMELOAD_OK, loadBytes(saveBytes()));
     saveSetSoundPlayer(nullptr);
-    EXPECT_EQ(played, (std::vector<int32_t>{SAVE_SOUND_ERROR, SAVE_SOUND_ERROR}));
+    EXPECT_EQ(played, (std::vector<int32_t>{SOUND_ERROR, SOUND_ERROR}));
 }

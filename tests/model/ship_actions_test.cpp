@@ -311,15 +311,15 @@ TEST_F(ShipActionsTest, CombatHelpSaysWhatTheBattleRulesDo)
     };
     // Beam damage against raised shields is split in halves, never thirds.
     for (const std::string& t :
-         {text([](CRichText& rt) { militaryCombatHelpText(COMBATHELP_SHIELDS, 0, rt); }),
-          text([](CRichText& rt) { militaryCombatHelpText(COMBATHELP_BEAM_DAMAGE, 0, rt); }),
+         {text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_SHIELDS, 0, rt); }),
+          text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_BEAM_DAMAGE, 0, rt); }),
           text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_SHIELDS, rt); }),
           text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_DAMAGE, rt); })}) {
         EXPECT_EQ(t.find("1/3"), std::string::npos) << t;
         EXPECT_NE(t.find("half"), std::string::npos) << t;
     }
     // Any hull damage halves the beams, not only damage below half of the hit points.
-    for (const std::string& t : {text([](CRichText& rt) { militaryCombatHelpText(COMBATHELP_HP, 0, rt); }),
+    for (const std::string& t : {text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_HP, 0, rt); }),
                                  text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_HP, rt); })}) {
         EXPECT_EQ(t.find("50%"), std::string::npos) << t;
         EXPECT_NE(t.find("damaged"), std::string::npos) << t;

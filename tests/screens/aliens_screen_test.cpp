@@ -9,6 +9,7 @@
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/dice.h"
 #include "game/flow/endturn.h"
+#include "game/model/report.h"
 #include "game/ui/screens_table.h"
 #include "gui/icon.h"
 #include "gui/model/gui_services.h"
@@ -124,7 +125,7 @@ protected:
         const std::string name = ownerNameOf(owner);
         for (int32_t i = 1; i <= reportPage.count && i < REPORT_SLOTS; ++i) {
             const Report& r = reportPage.reports[i];
-            if ((r.kind == REPORTKIND_WAR && r.value == owner) || std::string(r.text).find(name) != std::string::npos ||
+            if ((r.kind == REPORT_KIND_WAR && r.value == owner) || std::string(r.text).find(name) != std::string::npos ||
                 std::string(r.title).find(name) != std::string::npos)
                 ++n;
         }

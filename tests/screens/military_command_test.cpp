@@ -169,11 +169,11 @@ TEST_F(MilitaryCommandTest, HighCommandClicksActThroughTheRules)
     game.adminPoints = -40;
     game.season = 0;
     game.strategicWeaponBatches = 0;
-    const int32_t nukes = owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR];
+    const int32_t nukes = owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR];
     gameFrame();
     clickElement(HIGHCOMMAND_ID_WEAPON + 0);
     EXPECT_EQ(game.treasury, 4000);
-    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[STRATEGIC_NUCLEAR], nukes + 2);
+    EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], nukes + 2);
     EXPECT_EQ(game.strategicWeaponBatches, 1);
     EXPECT_EQ(game.adminPoints, -40);
     clickElement(HIGHCOMMAND_ID_WEAPON + 0);  // 7500 now: refused

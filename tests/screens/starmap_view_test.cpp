@@ -13,6 +13,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/timing.h"
 #include "engine/gfx/image.h"
+#include "game/ui/ingame.h"
 #include "game/ui/starmap.h"
 #include "gui/model/format.h"
 #include "gui/model/tooltip_model.h"
@@ -326,7 +327,7 @@ TEST_F(StarmapTest, HoverAndClickOpenThePlanetScreen)
 
     driver().click(403, 382);
     gameFrame();
-    EXPECT_EQ(inGameScreenId, MAP_SCREEN_PLANET);
+    EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
     EXPECT_EQ(inGameSelectedPlanet, planet);
     EXPECT_EQ(inGameSubTab, 0);
 }
@@ -363,7 +364,7 @@ TEST_F(StarmapTest, APanelOverAPlanetKeepsTheMouseFromIt)
     EXPECT_EQ(mapView.hovered, 0);
     driver().click(x, y);
     gameFrame();
-    EXPECT_NE(inGameScreenId, MAP_SCREEN_PLANET);
+    EXPECT_NE(inGameScreenId, INGAME_SCREEN_PLANET);
 }
 
 TEST_F(StarmapTest, AnEqualDistanceTieGoesToTheLowerPlanet)
