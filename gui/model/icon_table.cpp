@@ -2,7 +2,7 @@
 #include "gui/model/icon_table.h"
 
 namespace {
-/** Files of ids 1..58 (plain icons live in ICON_FOLDER; id 47 and 48 share the military picture). */
+/** Files of ids 1..58 (id 47 and 48 share the military picture). */
 const char* const ICON_FILES[ICON_LAST + 1] = {
     "",
     "data/images/icon/money.png",               // 1

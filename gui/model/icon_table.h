@@ -62,8 +62,6 @@ constexpr int32_t ICON_LOYALTY = 55;
 constexpr int32_t ICON_CHARISMA = 56;
 constexpr int32_t ICON_CORRUPTION = 57;
 constexpr int32_t ICON_BUREAUCRACY = 58;
-/** Folder of the plain icons. */
-constexpr const char* ICON_FOLDER = "data/images/icon/";
 /** Crest drawn for owner 0 (no owner). */
 constexpr const char* ICON_EMPTY_CREST = "data/images/crest/empty.png";
 
