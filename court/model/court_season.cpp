@@ -3,12 +3,13 @@
 #include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 
 /** A new season: counters cleared, the houses' seasonal gifts reset, relations recomputed. */
 void seasonStart()
 {
-    ++game.season;
+    game.season = addSat(game.season, 1);
     game.seasonAudience = 0;
     game.seasonal5888 = 0;
     game.budgetChangesUsed = 0;

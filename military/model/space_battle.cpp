@@ -6,6 +6,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/rules.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/squadrons.h"
@@ -195,8 +196,8 @@ void militarySquadronApplyAllCasualtiesPlayer(int32_t losses)
             CSquadron& d = militarySquadrons[static_cast<size_t>(i)];
             if (d.isTemplate || d.owner != OWNER_EMPIRE || d.active <= 0) continue;
             const int32_t k = std::min(d.active, take);
-            d.lossesTotal += k;
-            d.lossesLastTurn += k;
+            d.lossesTotal = addSat(d.lossesTotal, k);  // lifetime counters of a design
+            d.lossesLastTurn = addSat(d.lossesLastTurn, k);
             d.available -= k;
             d.active -= k;
             left -= k;

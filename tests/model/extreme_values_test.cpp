@@ -19,6 +19,8 @@
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
+#include "military/model/space_battle.h"
+#include "military/model/squadrons.h"
 #include "tests/model/turn_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
@@ -239,6 +241,25 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
 
     // The ship tables' generators are seeded from the game's seed + 10 x the row.
     shipKindSeedPreferences(INT32_MAX);
+
+    // Open-ended counters stay at the top of the range: the season number and a design's
+    // combat losses, lifetime and last turn.
+    game.season = INT32_MAX;
+    seasonStart();
+    EXPECT_EQ(game.season, INT32_MAX);
+    int32_t designs = 0;
+    for (CSquadron& d : militarySquadrons)
+        if (!d.isTemplate && d.owner == OWNER_EMPIRE && d.active > 0) {
+            d.lossesTotal = d.lossesLastTurn = INT32_MAX;
+            ++designs;
+        }
+    ASSERT_GT(designs, 0);
+    militarySquadronApplyAllCasualtiesPlayer(30);
+    for (const CSquadron& d : militarySquadrons)
+        if (!d.isTemplate && d.owner == OWNER_EMPIRE && d.lossesTotal != 0) {
+            EXPECT_EQ(d.lossesTotal, INT32_MAX);
+            EXPECT_EQ(d.lossesLastTurn, INT32_MAX);
+        }
 }
 
 }  // namespace
