@@ -641,7 +641,7 @@ void audienceGenerateNobles(CDiceSource& dice)
     generateNobleVisit(dice, banquet, rebellion);
     if (!rebellion) generateSpymaster(dice);
     if (!banquet && royalDynastyVisitDue(dice)) {
-        ++game.royalDynastyVisits;
+        game.royalDynastyVisits = addSat(game.royalDynastyVisits, 1);
         audienceAdd(AUDIENCETYPE_FAMILY, 1, 1, royalSpouse());
     }
     const int32_t royalRoll = !banquet && game.royalMemberVisits == 0 ? r100(dice) : 0;

@@ -71,7 +71,7 @@ void heraldicBureauTurn()
     const int64_t progress = int64_t{game.heraldicProgress} + heraldicBureauProgressPerTurn();
     game.heraldicProgress = clampToInt32(progress);
     if (game.heraldicProgress < HERALDIC_THRESHOLD) return;
-    ++game.heraldicIssues;
+    game.heraldicIssues = addSat(game.heraldicIssues, 1);
     game.heraldicProgress -= HERALDIC_THRESHOLD;
     int32_t issued[HONORARYTITLE_KINDS] = {};  // titles 7..11
     const int32_t r1 = randomRange(1, 100);
@@ -86,8 +86,8 @@ void heraldicBureauTurn()
     }
     issued[7 - HONORARYTITLE_FIRST] = 2;
     for (int32_t k = 0; k < HONORARYTITLE_KINDS; ++k) {
-        game.honoraryTitleStock[k] += issued[k];
-        game.honoraryTitlesIssued += issued[k];
+        game.honoraryTitleStock[k] = addSat(game.honoraryTitleStock[k], issued[k]);
+        game.honoraryTitlesIssued = addSat(game.honoraryTitlesIssued, issued[k]);
     }
     reportAdd(REPORT_KIND_MISC, "Heraldic bureau",
               "Heraldic bureau issued new honorary titles which are now ready to be granted to worthy nobles.");

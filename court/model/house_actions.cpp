@@ -247,7 +247,7 @@ int32_t houseMemberActionDo(int32_t person, int32_t action, int32_t target)
         break;
     case MEMBERACTION_EFFORT:
         game.focusPoints = floatAddSat(game.focusPoints, HOUSE_EFFORT_FOCUS, STATEFLOAT_STOCK_LIMIT);
-        game.extraordinaryEfforts++;
+        game.extraordinaryEfforts = addSat(game.extraordinaryEfforts, 1);
         break;
     case MEMBERACTION_REST:
         game.focusPoints = floatAddSat(game.focusPoints, HOUSE_RELIEF_FOCUS, STATEFLOAT_STOCK_LIMIT);

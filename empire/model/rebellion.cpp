@@ -217,7 +217,7 @@ void rebellionCrushed()
         return;
     }
     if (game.rebelPower > 0) return;
-    ++game.rebellionsCrushed;
+    game.rebellionsCrushed = addSat(game.rebellionsCrushed, 1);
     game.rebellionActive = 0;
     game.tribunalPending = 1;
     game.rebellionTurns = 0;

@@ -13,6 +13,7 @@
 
 #include "court/model/council.h"
 #include "court/model/court_services.h"
+#include "court/model/heraldry.h"
 #include "empire/model/empire_services.h"
 #include "empire/model/rebellion.h"
 #include "game/model/bonus_tables.h"
@@ -242,8 +243,8 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
     // The ship tables' generators are seeded from the game's seed + 10 x the row.
     shipKindSeedPreferences(INT32_MAX);
 
-    // Open-ended counters stay at the top of the range: the season number and a design's
-    // combat losses, lifetime and last turn.
+    // Open-ended counters stay at the top of the range: the season number, a design's
+    // combat losses (lifetime and last turn) and the heraldic bureau's issues and titles.
     game.season = INT32_MAX;
     seasonStart();
     EXPECT_EQ(game.season, INT32_MAX);
@@ -255,6 +256,13 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
         }
     ASSERT_GT(designs, 0);
     militarySquadronApplyAllCasualtiesPlayer(30);
+    game.heraldicProgress = HERALDIC_THRESHOLD;
+    game.heraldicIssues = game.honoraryTitlesIssued = INT32_MAX;
+    for (int32_t& stock : game.honoraryTitleStock) stock = INT32_MAX;
+    heraldicBureauTurn();
+    EXPECT_EQ(game.heraldicIssues, INT32_MAX);
+    EXPECT_EQ(game.honoraryTitlesIssued, INT32_MAX);
+    for (const int32_t stock : game.honoraryTitleStock) EXPECT_EQ(stock, INT32_MAX);
     for (const CSquadron& d : militarySquadrons)
         if (!d.isTemplate && d.owner == OWNER_EMPIRE && d.lossesTotal != 0) {
             EXPECT_EQ(d.lossesTotal, INT32_MAX);
