@@ -1,6 +1,7 @@
 // audience.h: the throne room's audiences: the queue record CAudience (its bytes are the
-// save format), the queue, the current audience that every builder composes, the effect
-// codes (AE_) and their executor, the audience day and the resolution at end of turn.
+// save format), the queue, the current audience that every builder composes and the
+// executor of the effect codes. The codes (AE_), the audience day and the resolution at
+// end of turn are in court_services.h.
 //
 // An audience's content is never stored. A queue record only says what kind of audience it
 // is (type, subtype, value, subject, owner, seven arguments); audiencePrepare rebuilds the

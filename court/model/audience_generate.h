@@ -8,7 +8,6 @@
 #pragma once
 #include <cstdint>
 
-
 class CDiceSource;
 
 /** Noble visits in a game: each audience day may bring one while fewer have come. */

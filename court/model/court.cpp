@@ -9,6 +9,7 @@
 #include "court/model/card_rules.h"
 #include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "court/model/personnel.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/color_ids.h"

@@ -13,7 +13,6 @@
 
 /** Seats of the Imperial Court (1..24; 0 = none). */
 constexpr int32_t COURT_SEATS = 24;
-// The ministries' ids DEPARTMENT_ are in records.h, beside their records in CGame.
 
 /** Balance constants of the ministries. */
 constexpr int32_t DEPARTMENT_MODIFIER_LIMIT = 70;

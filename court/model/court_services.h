@@ -3,8 +3,8 @@
 // noble houses (CHouse) with their numbers, the ministries, the council bills in effect,
 // the reforms and laws, the heraldic bureau, the scenario events and storylines, the
 // audience day and the officials system's vocabulary, the turn steps, the new game and
-// the check of the whole game state. The court's own headers build on this one and
-// declare the rest; screens include them where they need more.
+// the check of the whole game state. The court's own headers declare the rest beside it;
+// screens include them where they need more.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -52,21 +52,19 @@ constexpr int32_t TRAIT_COURAGEOUS = 2;       ///< personality "Courageous & Rec
 constexpr int32_t TRAIT_EASYGOING = 3;        ///< personality "Easygoing & Cheerful"
 constexpr int32_t TRAIT_STUBBORN = 4;         ///< personality "Stubborn & Hardworking"
 constexpr int32_t TRAIT_CORRUPTED = 10;
-constexpr int32_t TRAIT_EASY_TO_BRIBE = 11;
 constexpr int32_t TRAIT_RICH_FAMILY = 12;
 constexpr int32_t TRAIT_NATURAL_LEADER = 13;
 constexpr int32_t TRAIT_EDUCATED = 14;
 constexpr int32_t TRAIT_BUREAUCRAT = 15;
-constexpr int32_t TRAIT_ACCOUNTANT = 16;
-constexpr int32_t TRAIT_SCIENTIST = 17;
-constexpr int32_t TRAIT_INTRIGUER = 19;
 
 /** Title flags (CPersonnel::titles): Advisor, Inspector and the honorary titles 7..11. */
 constexpr int32_t TITLE_COUNT = 32;
 constexpr int32_t TITLE_ADVISOR = 1;
 constexpr int32_t TITLE_INSPECTOR = 2;
-constexpr int32_t TITLE_HONORARY_FIRST = 7;
-constexpr int32_t TITLE_HONORARY_LAST = 11;
+/** Honorary title ids 7..11 (heraldry.h: the titles and the heraldic bureau). */
+constexpr int32_t HONORARYTITLE_FIRST = 7;
+constexpr int32_t HONORARYTITLE_LAST = 11;
+constexpr int32_t HONORARYTITLE_KINDS = 5;
 
 /** Event flags (CPersonnel::eventFlags) with a meaning of their own: a house servant
  *  bribed, recruited as a spy, or under investigation. */
@@ -261,6 +259,8 @@ int32_t personnelCreateByOffice(int32_t office);
 /** Creates the governor of a planet, makes it the planet's governor and recomputes the
  *  planet's loyalty; 0 for a planet outside the galaxy. */
 int32_t personnelCreateGovernor(int32_t planet);
+/** The highest index holding the office (alive or not), 0 when none; never creates. */
+int32_t personnelFindByOffice(int32_t office);
 /** The highest index holding the office (alive or not); creates one when none does. */
 int32_t personnelFindOrCreateByOffice(int32_t office);
 /** Empties the vector (new game, tests). */
@@ -358,8 +358,11 @@ constexpr int32_t HOUSEATTR_JOINED_REBELS = 66;
 constexpr int32_t HOUSEATTR_USURPER = 67;
 constexpr int32_t HOUSEATTR_AFTER_REBELLION = 68;
 
-/** Opinion of the Emperor per grudge a house holds. */
+/** Opinion of the Emperor per grudge a house holds, per point of its Monarchism and per
+ *  point of the Empire's centralization. */
 constexpr int32_t HOUSE_OPINION_PER_GRUDGE = -30;
+constexpr int32_t HOUSE_OPINION_PER_MONARCHISM = 3;
+constexpr int32_t HOUSE_OPINION_PER_CENTRALIZATION = -15;
 
 /** One house (1236 bytes, saved raw as a block of eight). */
 struct CHouse {
@@ -417,8 +420,6 @@ static_assert(offsetof(CHouse, fedDividend) == 336 && offsetof(CHouse, attribute
 /** The eight house records, by house number. */
 extern CHouse houses[HOUSE_SLOTS];
 
-/** Whether house is 1..7. */
-bool houseIdValid(int32_t house);
 /** Every record back to its program-start defaults (colours zero). */
 void houseResetAll();
 
@@ -458,7 +459,7 @@ void houseSetAttribute(int32_t house, int32_t attribute, int32_t value);
 
 // [SECTION] Court and ministries (court.h)
 
-// The ministries' ids DEPARTMENT_ are in game/model/records.h, beside their records in CGame.
+// The ministries' ids DEPARTMENT_ are in game/model/record_ids.h.
 
 /** The court's turn: leavers go, the court is filled to 24, seats, totals, ministries
  *  and the administrative points of the turn. */

@@ -5,11 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "court/model/court_services.h"
 
-/** Honorary title ids 7..11. */
-constexpr int32_t HONORARYTITLE_FIRST = 7;
-constexpr int32_t HONORARYTITLE_LAST = 11;
-constexpr int32_t HONORARYTITLE_KINDS = 5;
 /** The bureau's rate per turn, the progress of one issue, and the stability from which
  *  its output is doubled. */
 constexpr int32_t HERALDIC_RATE = 100;

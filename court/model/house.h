@@ -8,10 +8,10 @@
 // Derived values are recomputed from scratch (houseUpdateAll), so calling it again
 // changes nothing. Every house number read from a record is range-checked.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
+/** Whether house is 1..7. */
+bool houseIdValid(int32_t house);
 
 // [SECTION] Agendas, perks and balance
 
@@ -42,11 +42,9 @@ constexpr float HOUSE_AUTHORITY_PER_ESTATE = 2.0f;
 constexpr float HOUSE_AUTHORITY_PER_INFLUENCE = 0.5f;
 constexpr int32_t HOUSE_ROYAL_STABILITY_AUTHORITY = 9;
 constexpr int32_t HOUSE_ROYAL_STABILITY_THRESHOLD = 90;
-constexpr int32_t HOUSE_OPINION_PER_MONARCHISM = 3;
-constexpr int32_t HOUSE_OPINION_PER_CENTRALIZATION = -15;
 
 // The colour schemes and crests a house may use (HOUSE_COLOUR_SCHEMES, HOUSE_CRESTS) are
-// in records.h, beside the Royal House's choice at set-up.
+// in game/model/record_ids.h.
 
 // [SECTION] Definitions (start-up)
 

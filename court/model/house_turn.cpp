@@ -348,7 +348,7 @@ void houseUpdateAll()
         if (p.houseMember && p.memberRole != MEMBERROLE_HEAD) {
             authority[p.house] += p.authority;
             monarchism[p.house] += p.monarchism;
-            for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; ++t)
+            for (int32_t t = HONORARYTITLE_FIRST; t <= HONORARYTITLE_LAST; ++t)
                 if (p.titles[t]) ++houses[p.house].honoraryTitles;
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "court/model/court_services.h"
+#include "court/model/house.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"

@@ -10,12 +10,7 @@
 // the whole game. The vector grows while persons are created inside other calls: hold
 // indexes, never references or iterators, across any call that may create a person.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <type_traits>
-#include <vector>
-
-#include "game/model/records.h"
 
 // [SECTION] Constants of the creation and the court
 

@@ -294,12 +294,19 @@ int32_t personnelCreateHouseAffiliate(int32_t house, int32_t sex, int32_t office
     return id;
 }
 
-/** The highest index holding the office; creates one when none does. */
-int32_t personnelFindOrCreateByOffice(int32_t office)
+/** The highest index holding the office, 0 when none. */
+int32_t personnelFindByOffice(int32_t office)
 {
     for (size_t i = personnel.size(); i-- > 1;)
         if (personnel[i].office == office) return static_cast<int32_t>(i);
-    return personnelCreateByOffice(office);
+    return 0;
+}
+
+/** The highest index holding the office; creates one when none does. */
+int32_t personnelFindOrCreateByOffice(int32_t office)
+{
+    const int32_t found = personnelFindByOffice(office);
+    return found != 0 ? found : personnelCreateByOffice(office);
 }
 
 // [SECTION] New game

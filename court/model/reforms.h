@@ -14,7 +14,6 @@
 #include <type_traits>
 #include <vector>
 
-
 // [SECTION] Ids and constants
 
 /** Each implemented reform grants this centralization and stability. */

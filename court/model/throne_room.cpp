@@ -159,14 +159,6 @@ int32_t audienceDevBarColor(int32_t n)
 // [SECTION] the speakers of the throne room
 
 /** See throne_room.h. */
-int32_t personnelFindByOffice(int32_t office)
-{
-    for (int32_t i = static_cast<int32_t>(personnel.size()) - 1; i > 0; i--)
-        if (personnel[static_cast<size_t>(i)].office == office) return i;
-    return 0;
-}
-
-/** See throne_room.h. */
 void audienceSpeakersEnsure()
 {
     personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);

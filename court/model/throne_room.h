@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-
 // [SECTION] the card list
 
 /** Cards per page and per row. */
@@ -86,5 +85,3 @@ int32_t audienceDevBarColor(int32_t audienceNumber);
 
 // [SECTION] the speakers of the throne room
 
-/** The highest index holding the office (alive or not), 0 when none; never creates. */
-int32_t personnelFindByOffice(int32_t office);

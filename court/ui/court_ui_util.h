@@ -46,7 +46,7 @@ inline bool courtPersonValid(int32_t iPerson)
 inline int32_t courtHonoraryTitlesHeld(const CPersonnel& p)
 {
     int32_t n = 0;
-    for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) n += p.titles[t] != 0;
+    for (int32_t t = HONORARYTITLE_FIRST; t <= HONORARYTITLE_LAST; t++) n += p.titles[t] != 0;
     return n;
 }
 

@@ -8,7 +8,6 @@
 #include "court/model/heraldry.h"
 #include "court/model/house.h"
 #include "court/model/portrait_plan.h"
-#include "court/model/throne_room.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/portrait_cache.h"
 #include "engine/core/color.h"
@@ -72,7 +71,7 @@ void honoraryTitlesTooltip(const CPersonnel& p, int32_t count, CRichText& rt)
     richTextAppend(rt, " holds ");
     richTextAppendInt(rt, count);
     richTextAppend(rt, " honorary titles.");
-    for (int32_t t = TITLE_HONORARY_FIRST; t <= TITLE_HONORARY_LAST; t++) {
+    for (int32_t t = HONORARYTITLE_FIRST; t <= HONORARYTITLE_LAST; t++) {
         if (!p.titles[t]) continue;
         richTextAppend(rt, "\n * ");
         richTextAppend(rt, honoraryTitleGetName(t));

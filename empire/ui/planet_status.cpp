@@ -6,7 +6,6 @@
 #include <string>
 
 #include "court/model/court_services.h"
-#include "court/model/throne_room.h"
 #include "court/ui/official_cards.h"
 #include "empire/model/planet_actions.h"
 #include "empire/model/planet_helpers.h"

@@ -55,23 +55,6 @@ private:
     uint8_t bytes_[3];
 };
 
-/** Dynasty perks with a rule in the bonus tables (CCustomDynasty::dynastyPerkFlags). */
-constexpr int32_t DYNASTYPERK_RESEARCHERS = 3;     // research points +5 %
-constexpr int32_t DYNASTYPERK_SOCIOLOGISTS = 4;    // Sociology researched up to level 3
-constexpr int32_t DYNASTYPERK_TAX_COLLECTORS = 5;  // tax efficiency +10 %
-constexpr int32_t DYNASTYPERK_TRADERS = 6;         // trade efficiency +20 %
-constexpr int32_t DYNASTYPERK_GENERALS = 8;        // ground combat +10 %
-/** The other perks of the table (menus/model/dynasty.h defines the table; the court names
- *  Propagandists 1 and Hard working 11 where it reads them). */
-constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;       // relations with civilized races +20 %
-constexpr int32_t DYNASTYPERK_WEALTHY = 7;         // 20,000 credits for the Royal House at the start
-constexpr int32_t DYNASTYPERK_REFORMERS = 10;      // reforms take half the time
-
-/** Colour schemes (rows of the house colour tables, 1..7) and crests (1..14) a house may
- *  use; the Royal House's are chosen at set-up (CCustomDynasty). */
-constexpr int32_t HOUSE_COLOUR_SCHEMES = 7;
-constexpr int32_t HOUSE_CRESTS = 14;
-
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {
     char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")
@@ -85,16 +68,6 @@ struct CCustomDynasty {
     int32_t reserved188[8];      // 188..219
     uint8_t dynastyPerkFlags[100]; // 220: by perk id, 1 = taken
 };
-
-/** Ministries (departments) 1..6: the slots of CGame::departments. */
-constexpr int32_t DEPARTMENT_FIRST = 1;
-constexpr int32_t DEPARTMENT_LAST = 6;
-constexpr int32_t DEPARTMENT_TREASURY = 1;
-constexpr int32_t DEPARTMENT_WAR = 2;
-constexpr int32_t DEPARTMENT_INTERNAL_AFFAIRS = 3;
-constexpr int32_t DEPARTMENT_FOREIGN_AFFAIRS = 4;
-constexpr int32_t DEPARTMENT_JUSTICE = 5;
-constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 
 /** One ministry record inside CGame (48 bytes); owned by the court model. */
 struct CDepartment {
@@ -686,11 +659,6 @@ struct CPlanet {
 };
 
 // [SECTION] CPlanetOwner, CDiplomacy, CPop
-
-/** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
-constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
-constexpr int32_t SPACEFORCE_OFFENSIVE = 1;
-constexpr int32_t SPACEFORCE_RESERVE = 2;    ///< Strategic Reserve
 
 /** One planet as seen by one owner (132 bytes). */
 struct CPlanetOwner {

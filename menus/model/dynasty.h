@@ -17,7 +17,7 @@
 
 // [SECTION] Perks
 
-/** Perk ids (CCustomDynasty::dynastyPerkFlags is indexed by them): game/model/records.h
+/** Perk ids (CCustomDynasty::dynastyPerkFlags is indexed by them): game/model/record_ids.h
  *  names them, but Propagandists (1) and Hard working (11), which the court names. */
 constexpr int32_t DYNASTYPERK_HARD_WORKING = DYNASTYPERK_FOCUS_POINT;
 /** Perk ids a record can hold (0..99). */

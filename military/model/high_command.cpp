@@ -44,10 +44,6 @@ constexpr double FOCUS_MAJOR_SHARE = 0.7;
 constexpr double FOCUS_MINOR_SHARE = 0.3;
 constexpr double FOCUS_BALANCED_SHARE = 0.5;
 
-/** The capacity fraction of the turn and the per-owner priority sums (not saved). */
-int32_t g_prioritySum[OWNER_SLOTS] = {};
-double g_borderGuardPerPoint = 0.0;
-
 /** Moves a fleet target toward T by a fifth of T per turn (both directions). */
 int32_t moveTargetToward(int32_t current, double T)
 {
@@ -224,9 +220,8 @@ void highCommandOffensives()
             continue;
         int32_t imperial = 0, other = 0;
         countNeighbours(p, imperial, other);
-        // An unreached homeworld distance (-1) scores like the farthest planet, not 101.
         const int32_t hw = planetOwners[i][OWNER_EMPIRE].HWDistance;
-        int64_t score = (hw >= 0 ? OFFENSIVE_SCORE_BASE - static_cast<int64_t>(hw) : 0) + 3 * imperial - other;
+        int64_t score = OFFENSIVE_SCORE_BASE - static_cast<int64_t>(hw) + 3 * imperial - other;
         if (other == 1) score += OFFENSIVE_SCORE_ONE_FOREIGN;
         if (other == 0) score += OFFENSIVE_SCORE_ENCLOSED;
         if (p.operationalPriority == 1) score += OFFENSIVE_SCORE_HIGH_PRIORITY;
@@ -313,13 +308,12 @@ void militaryHighCommandAllocateForces()
 void militaryHighCommandPrepareTurn()
 {
     militaryDefensivePriorityUpdate();
-    std::memset(g_prioritySum, 0, sizeof g_prioritySum);
-    for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) {
-        const int32_t o = planets[i].owner;
-        if (o >= 0 && o < OWNER_SLOTS) g_prioritySum[o] += planets[i].defensivePriority;
-    }
-    g_prioritySum[OWNER_EMPIRE] = std::max(1, g_prioritySum[OWNER_EMPIRE]);
-    g_borderGuardPerPoint = static_cast<double>(owners[OWNER_EMPIRE].borderGuardInUse) / g_prioritySum[OWNER_EMPIRE];
+    // The Border Guard's capacity shared out by the Empire's defensive priorities.
+    int32_t prioritySum = 0;
+    for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i)
+        if (planets[i].owner == OWNER_EMPIRE) prioritySum += planets[i].defensivePriority;
+    const double borderGuardPerPoint =
+        static_cast<double>(owners[OWNER_EMPIRE].borderGuardInUse) / std::max(1, prioritySum);
     for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
         if (!militaryFleetValid(f)) continue;
         CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
@@ -335,7 +329,7 @@ void militaryHighCommandPrepareTurn()
         const int32_t o = p.owner;
         if (o == OWNER_EMPIRE) {
             p.borderGuardTarget =
-                std::min(BORDERGUARD_TARGET_MAX, truncateToInt32(p.defensivePriority * g_borderGuardPerPoint));
+                std::min(BORDERGUARD_TARGET_MAX, truncateToInt32(p.defensivePriority * borderGuardPerPoint));
             const int32_t sector = militaryPlanetSector(i);
             for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
                 if (!militaryFleetValid(f) || !militaryFleets[static_cast<size_t>(f)].operatesIn(sector)) continue;
@@ -417,8 +411,6 @@ void reportUnableToConquer(int32_t planet, int32_t fleet, int32_t owner, const s
 /** See military_turn.h. */
 void militaryHighCommandForgetTurn()
 {
-    std::fill(std::begin(g_prioritySum), std::end(g_prioritySum), 0);
-    g_borderGuardPerPoint = 0.0;
     g_unableTurn = -1;
     std::fill(std::begin(g_unableSlot), std::end(g_unableSlot), 0);
 }

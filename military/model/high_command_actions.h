@@ -34,7 +34,7 @@ bool militaryAcademyEnlarge();
 
 // [SECTION] Strategic weapons
 
-// The war laboratories produce the three weapons SPECIALWEAPON_ of records.h.
+// The war laboratories produce the three weapons SPECIALWEAPON_ of game/model/record_ids.h.
 
 /** One producible weapon: its arsenal slot, base price of a batch and weapons per batch. */
 struct CStrategicWeapon {

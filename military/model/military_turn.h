@@ -89,7 +89,6 @@ void militaryHighCommandAllocateForces();
 void militaryHighCommandPrepareTurn();
 /** Launches a fleet offensive against the planet; true when an attack went. */
 bool militaryFleetOffensive(int32_t planet);
-/** Forgets what the High Command keeps within a turn (the priority sums, and which report
- *  of the turn each owner's failed offensives go into): a new game, a load and the
- *  game-state reset start without the last game's. */
+/** Forgets which report of the turn each owner's failed offensives go into: a new game, a
+ *  load and the game-state reset start without the last game's. */
 void militaryHighCommandForgetTurn();

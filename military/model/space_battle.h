@@ -15,7 +15,7 @@ constexpr int32_t BATTLE_FLEETS = 7;
 constexpr int32_t BATTLE_RATIO_CAP = 3;
 constexpr int32_t BATTLE_RATIO_BONUS_PER_STEP = 30;
 
-// The space-force kinds SPACEFORCE_ of an owner on a planet are in records.h.
+// The space-force kinds SPACEFORCE_ of an owner on a planet are in game/model/record_ids.h.
 /** Counters of an imperial fleet on a planet. */
 constexpr int32_t FLEETFORCE_DEFENSIVE = 0;
 constexpr int32_t FLEETFORCE_PATROL = 1;

@@ -397,7 +397,7 @@ TEST_F(HighCommandTest, OffensivesGoByScoreInRounds)
     EXPECT_EQ(reportOfKind(REPORT_KIND_ADMIRAL).value2, 2);
 }
 
-TEST_F(HighCommandTest, AnUnreachedHomeworldDistanceScoresLowest)
+TEST_F(HighCommandTest, AnUnreachedHomeworldDistanceScoresAsItReads)
 {
     setSquadrons(0, 0);
     own(2, OWNER_EMPIRE);
@@ -405,8 +405,8 @@ TEST_F(HighCommandTest, AnUnreachedHomeworldDistanceScoresLowest)
     own(4, TEST_RACE);
     planetOwners[3][OWNER_EMPIRE].HWDistance = -1;
     militaryHighCommandTurn();
-    // 0 (not 100 - -1 = 101) + 3 - 1 + 100.
-    EXPECT_EQ(militaryPlanetTurn[3].offensiveScore, 102);
+    // 100 - (-1) + 3 x 1 imperial neighbour - 1 foreign neighbour + 100 for exactly one.
+    EXPECT_EQ(militaryPlanetTurn[3].offensiveScore, 203);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "court/model/court_services.h"
-#include "court/model/throne_room.h"
 #include "empire/model/rebellion.h"
 #include "engine/core/dice.h"
 #include "game/flow/gamestate.h"

@@ -3,7 +3,6 @@
 // changes nothing of the game (no person made, no field written, no dice drawn).
 #include "court/model/court_services.h"
 #include "court/model/house.h"
-#include "court/model/throne_room.h"
 #include "court/ui/audience_screen.h"
 #include "gui/common.h"
 #include "gui/gui_host.h"
