@@ -179,14 +179,14 @@ void guiTextStyleBaseSet();
 /** Forgets the recorded style: windows begin from the plain one at the small font size
  *  (fontSizeSmall) until a flow records one again. */
 void guiTextStyleBaseClear();
-/** Begins the texts of a big window, small window or popup box from the recorded style,
- *  as a call of the window's own: nothing drawn before the window (another screen, the
- *  panels beside the map, a planet hovered) carries into its texts, and a text that sets
- *  no effect, colour or size of its own shows its frame's. Dark text on a light box sets
+/** Begins the texts of a big window, small window, popup box or the area editor from the
+ *  recorded style, as a call of the window's own: nothing drawn before the window (another
+ *  screen, the panels beside the map, a planet hovered) carries into its texts, and a text
+ *  that sets no effect, colour or size of its own shows its frame's. Dark text on a light box sets
  *  the plain style itself (a black outline smears black letters). */
 void guiTextStyleBegin();
 /** The plain style: no effect, black shadow, opaque white; the font size stays (the modal
- *  boxes, the quick menu and the area editor draw their texts plain). */
+ *  boxes and the quick menu draw their texts plain). */
 void guiTextStylePlain();
 /** Puts the whole interface state of the kit back to its start (tests, restarts): the
  *  context (style values included: guiLoadStyle reads them again), the panel colour, the

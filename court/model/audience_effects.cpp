@@ -28,9 +28,6 @@
 
 namespace {
 
-/** v += delta, held within int32. */
-void addSat(int32_t& v, int64_t delta) { v = truncateToInt32(static_cast<double>(v) + static_cast<double>(delta)); }
-
 /** Whether a number lies in lo..hi; logs the effect, the parameter and the value if not. */
 bool inRange(int32_t value, int32_t lo, int32_t hi, int32_t code, const char* what)
 {
@@ -225,7 +222,7 @@ void personChance(const CAudience& rec, int32_t code, int32_t chance, int32_t am
 /** One house attribute += amount. */
 void houseAttrAdd(int32_t house, int32_t attribute, int32_t amount)
 {
-    addSat(houses[house].attributes[attribute], amount);
+    houses[house].attributes[attribute] = addSat(houses[house].attributes[attribute], amount);
 }
 
 /** Applies one effect slot. */
@@ -252,13 +249,13 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_GLORIOUSACHIEVEMENT:
         if (inRange(a, 0, VICTORYSLOTS - 1, code, "achievement")) game.victorySlots[a].setAchieved(1);
         return;
-    case AE_MONEY: addSat(game.treasury, a); return;
+    case AE_MONEY: game.treasury = addSat(game.treasury, a); return;
     case AE_ROYALMONEY: houseAddWealth(HOUSE_ROYAL, a); return;
-    case AE_ADMINPOINTS: addSat(game.adminPoints, a); return;
+    case AE_ADMINPOINTS: game.adminPoints = addSat(game.adminPoints, a); return;
     case AE_FOCUSPOINTS:
         game.focusPoints = floatAddSat(game.focusPoints, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         return;
-    case AE_STABILITY: addSat(game.stabilityTerms[STABILITYTERM_EVENTS], a); return;
+    case AE_STABILITY: game.stabilityTerms[STABILITYTERM_EVENTS] = addSat(game.stabilityTerms[STABILITYTERM_EVENTS], a); return;
     case AE_LEGISLATIONPOINTS:
         game.legislation = floatAddSat(game.legislation, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         game.legislationGain = floatAddSat(game.legislationGain, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
@@ -274,7 +271,7 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         houseUpdateAll();
         return;
     case AE_GBONUS:
-        if (inRange(a, 0, 255, code, "bonus")) addSat(game.GBONUSDefault[a], b);
+        if (inRange(a, 0, 255, code, "bonus")) game.GBONUSDefault[a] = addSat(game.GBONUSDefault[a], b);
         return;
     case AE_MODIFIER:
         if (inRange(a, 1, MODIFIER_COUNT - 1, code, "modifier")) modifierActivate(a);
@@ -294,10 +291,10 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (inRange(a, 1, AUDIENCE_RESEARCH_FIELDS, code, "field")) researchAddPointsToField(a, b);
         return;
     case AE_SPECIALWEAPONS:
-        if (inRange(a, 0, 4, code, "special weapon")) addSat(owners[OWNER_EMPIRE].specialWeapons[a], b);
+        if (inRange(a, 0, 4, code, "special weapon")) owners[OWNER_EMPIRE].specialWeapons[a] = addSat(owners[OWNER_EMPIRE].specialWeapons[a], b);
         return;
     case AE_REFORMSUPPORT: reformSetPopularSupport(a); return;
-    case AE_BANQUETGRANDNESS: addSat(game.banquetBonusNext, a); return;
+    case AE_BANQUETGRANDNESS: game.banquetBonusNext = addSat(game.banquetBonusNext, a); return;
     case AE_PERSON_EXECUTE:
     case AE_PERSON_IMPRISON:
     case AE_GOVERNOR_FIRE:
@@ -360,12 +357,12 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (c != 0) warnExcess(rec, "AE_HOUSEX_", c);
         if (!houseOk(a, code)) return;
         if (code == AE_HOUSEX_ISSUESHARES) houseAttrAdd(a, HOUSEATTR_FED_SHARES, b);
-        if (code == AE_HOUSEX_FORFEITSHARES) addSat(houses[a].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
+        if (code == AE_HOUSEX_FORFEITSHARES) houses[a].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[a].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
         if (code == AE_HOUSEX_SHARESTOROYAL || code == AE_HOUSEX_SHARESFROMROYAL) {
             const int32_t to = code == AE_HOUSEX_SHARESTOROYAL ? HOUSE_ROYAL : a;
             const int32_t from = code == AE_HOUSEX_SHARESTOROYAL ? a : HOUSE_ROYAL;
-            addSat(houses[from].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
-            addSat(houses[to].attributes[HOUSEATTR_FED_SHARES], b);
+            houses[from].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[from].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
+            houses[to].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[to].attributes[HOUSEATTR_FED_SHARES], b);
         }
         return;
     case AE_HOUSEX_MONEYTOROYAL:
@@ -391,7 +388,7 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (houseOk(a, code) && inRange(b, 0, HOUSE_ATTRIBUTES - 1, code, "agenda")) houses[a].attributes[b] = gain ? 1 : 0;
         return;
     }
-    case AE_POLITICALMARRIAGE: addSat(game.politicalMarriages, 1); return;
+    case AE_POLITICALMARRIAGE: game.politicalMarriages = addSat(game.politicalMarriages, 1); return;
     case AE_RELATIONS_CHANCE:
         if (!ownerOk(a, code) || dice.range(1, 100) > b) return;
         diplomacyRelationsBonusAdd(a, OWNER_EMPIRE, c);
@@ -451,7 +448,7 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_INFILTRATIONPROGRESS_MINOR:
         forRaces(false, [a](int32_t o) { progressAdd(o, DIPLOPROGRESS_INFILTRATION, a); });
         return;
-    case AE_EXPLORATIONTURNS: addSat(game.extraExplorationTurns, a); return;
+    case AE_EXPLORATIONTURNS: game.extraExplorationTurns = addSat(game.extraExplorationTurns, a); return;
     case AE_ARTIFACT_RANDOM: logWarning("AE_ARTIFACT_RANDOM not implemented\n"); return;
     case AE_CORRUPTION:
         game.corruptionFromEvents = floatAddSat(game.corruptionFromEvents, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
@@ -464,7 +461,7 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         game.megastructureChosen = a;
         game.megastructureProgress = 0;
         return;
-    case AE_BUREAUCRACYDOUBLED: addSat(game.rampantBureaucracyCount, 1); return;
+    case AE_BUREAUCRACYDOUBLED: game.rampantBureaucracyCount = addSat(game.rampantBureaucracyCount, 1); return;
     case AE_HOUSEX_REPLACELEADERS:
         if (b != 0 || c != 0)
             logWarning("AE_HOUSEX_ has excess parameter/s (=%d,=%d)! Audience (%d/%d/%d).\n", b, c, rec.type,
@@ -472,11 +469,11 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (houseOk(a, code)) houseReplaceLeaders(a);
         return;
     case AE_DIPLOMATICPOINTS:
-        if (ownerOk(a, code)) addSat(owners[a].treatyPoints, b);
+        if (ownerOk(a, code)) owners[a].treatyPoints = addSat(owners[a].treatyPoints, b);
         return;
     case AE_DIPLOMATICPOINTS_MAJOR:
     case AE_DIPLOMATICPOINTS_MINOR:
-        forRaces(code == AE_DIPLOMATICPOINTS_MAJOR, [a](int32_t o) { addSat(owners[o].treatyPoints, a); });
+        forRaces(code == AE_DIPLOMATICPOINTS_MAJOR, [a](int32_t o) { owners[o].treatyPoints = addSat(owners[o].treatyPoints, a); });
         return;
     case AE_TEST: logNotice("[audience] test effect %d %d\n", a, b); return;
     }

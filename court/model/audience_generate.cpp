@@ -572,7 +572,7 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
         const int32_t since = game.turn - pair.lastWarAmbassadorTurn;
         if (always || (pair.lastWarAmbassadorTurn != 0 && since >= 30)) {
             int32_t chance = (mode == GAMEMODE_CONQUEROR ? -25 : (mode == GAMEMODE_UNIFIER ? 25 : 0)) -
-                             (game.difficulty >= GAME_DIFFICULTY_HARD ? 10 : 0);
+                             (difficultyIsHard() ? 10 : 0);
             if (!diplomacyRouteToEmpire(owner)) chance += 50;
             if (since > 30) chance += 10;
             if (since > 50) chance += 10;
@@ -592,7 +592,7 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
         const int32_t wait = mode == GAMEMODE_CONQUEROR ? 100 : 50;
         if (always || lastTurn == 0 || since >= wait) {
             int32_t chance = (mode == GAMEMODE_CONQUEROR ? 25 : (mode == GAMEMODE_UNIFIER ? -20 : 0)) +
-                             (game.difficulty >= GAME_DIFFICULTY_HARD ? 10 : 0);
+                             (difficultyIsHard() ? 10 : 0);
             if (lastTurn == 0 || since > 50) chance += 20;
             if (smallMinor) chance -= 50;
             chance -= relations;

@@ -215,7 +215,7 @@ int32_t CPersonnel::courtierTest(int32_t value)
     else if (v > roll)
         change += 1;
     if (static_cast<double>(v) > 1.5 * roll) change += 3;
-    influence = truncateToInt32(static_cast<double>(influence) + static_cast<double>(change));
+    influence = addSat(influence, change);
     return roll;
 }
 

@@ -130,7 +130,7 @@ int32_t rebellionSuppressionPercent()
  *  new game); CGame::gameLength is a field no choice writes. */
 int32_t rebellionBaseSuppression()
 {
-    double base = game.difficulty >= GAME_DIFFICULTY_HARD ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
+    double base = difficultyIsHard() ? REBELLION_SUPPRESSION_HARD : REBELLION_SUPPRESSION;
     if (game.gameSpeed == GAMESPEED_QUICK) base *= 1.2;
     if (game.gameSpeed == GAMESPEED_LONG) base *= 0.8;
     return truncateToInt32(base);

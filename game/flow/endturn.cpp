@@ -222,11 +222,11 @@ void endTurnEmpireAverages()
     if (count > 0) {
         game.avgRebelSupport = static_cast<float>(rebels / count);
         game.avgLoyalty = static_cast<float>(loyalty / count);
-        game.happinessSources[8] = truncateToInt32(governors / count * 1.0);
+        game.happinessSources[HAPPINESSSOURCE_GOVERNORS] = truncateToInt32(governors / count * 1.0);
     } else {
         game.avgRebelSupport = 0.0f;
         game.avgLoyalty = 0.0f;
-        game.happinessSources[8] = 0;
+        game.happinessSources[HAPPINESSSOURCE_GOVERNORS] = 0;
     }
 }
 
@@ -342,7 +342,7 @@ void endTurnCheckVictory()
         endTurnStep("victoryPointsUpdate", [&won] { won = victoryPointsUpdate(); });
         if (won) {
             achievementUnlock(ACHIEVEMENT_VICTORY);
-            if (game.difficulty >= GAME_DIFFICULTY_HARD) achievementUnlock(ACHIEVEMENT_VICTORY_HARD);
+            if (difficultyIsHard()) achievementUnlock(ACHIEVEMENT_VICTORY_HARD);
             if (game.gameMode >= GAMEMODE_ENLIGHTENED && game.gameMode <= GAMEMODE_UNIFIER)
                 achievementUnlock(ACHIEVEMENT_VICTORY_SCENARIO_1 + game.gameMode - GAMEMODE_ENLIGHTENED);
             reportAdd(REPORT_KIND_EVENT, "CONGRATULATIONS", "%s",

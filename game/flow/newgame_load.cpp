@@ -235,8 +235,7 @@ void newgameLoadSetup()
     // Each free exploration explores one more system: never more than the galaxy's planets.
     setupFreeExploration = newgameBoundedInt(gm, section, "setupFreeExploration", "20", 0, PLANET_HARD_NUM - 1);
     rules.victoryConditionType = iniGetInt(gm, section, "victoryConditionType", "1");
-    const int32_t achievements = static_cast<int32_t>(std::size(game.victorySlots));
-    rules.victoryPointsReq = newgameBoundedInt(gm, section, "victoryPointsReq", "15", 0, achievements);
+    rules.victoryPointsReq = newgameBoundedInt(gm, section, "victoryPointsReq", "15", 0, VICTORYSLOTS);
     researchlevel = iniGetInt(gm, section, "researchlevel", "0");
     researchpoints = newgameBoundedInt(gm, section, "researchpoints", "0", 0, INT32_MAX);
 

@@ -54,8 +54,6 @@ constexpr float INVARIANT_DEVELOPMENT_MAX = 5.0f;
 constexpr float INVARIANT_STORED_INFRASTRUCTURE_MAX = 1000.0f;
 /** Culture shares: fractions of a planet's people. */
 constexpr float INVARIANT_SHARE_MAX = 1.0f;
-/** The glorious achievements there are (one slot of the game record each). */
-constexpr int32_t INVARIANT_ACHIEVEMENTS = static_cast<int32_t>(sizeof(CGame::victorySlots) / sizeof(CVictorySlot));
 
 /** The first owner text of the record without its end, or null. */
 const char* ownerTextUnterminated(const COwner& ow)
@@ -180,7 +178,7 @@ std::string rulesHeldValuesBroken(const CRules& r)
         "rules", nullptr, 0,
         {{"customized-game flag", r.customizedGame, 0, 1},
          {"coronation length", r.coronationLength, RULES_CORONATION_LENGTH, RULES_CORONATION_LENGTH},
-         {"glorious achievements required", r.victoryPointsReq, 0, INVARIANT_ACHIEVEMENTS}});
+         {"glorious achievements required", r.victoryPointsReq, 0, VICTORYSLOTS}});
     if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "core rules", r.coreRules, sizeof r.coreRules);
     if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "extra rules", r.extraRules, sizeof r.extraRules);
     return broken;

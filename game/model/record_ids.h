@@ -22,8 +22,9 @@ constexpr int32_t GAME_DIFFICULTY_FIRST = 1;
 constexpr int32_t GAME_DIFFICULTY_LAST = 9;
 /** Extra difficulty levels (CGame::extraDifficulty, at difficulty 9): 0 none .. 5. */
 constexpr int32_t GAME_EXTRA_DIFFICULTY_LAST = 5;
-/** The music value the front-end screens set (CGame::music): the in-game frame starts the
- *  game's music when it finds it changed; 0 otherwise. */
+/** The music value that stands for the front end's music (CGame::music; 0 otherwise): a
+ *  load admits it, and the in-game frame starts the game's music when it finds it changed.
+ *  The front end itself never writes it: viewing a screen changes no saved field. */
 constexpr int32_t GAME_MUSIC_FRONT_END = -1;
 /** The first hard difficulty level (difficultyIsHard). */
 constexpr int32_t GAME_DIFFICULTY_HARD = 6;

@@ -127,7 +127,7 @@ struct CGame {
     uint8_t rulerIsEmpress;         // 320
     uint8_t pad321[3];
     int32_t victoryCounters[3];     // 324: victory-point and coronation counters
-    CVictorySlot victorySlots[100]; // 336: by glorious achievement id
+    CVictorySlot victorySlots[VICTORYSLOTS]; // 336: by glorious achievement id
     int32_t capitalPlanet;          // 636
     int32_t secondaryCapitalPlanet; // 640
     int32_t explorationCentre;      // 644: planet the exploration scores from

@@ -724,7 +724,7 @@ void CStarmap::drawPlanetMarkers()
         if (p.owner == OWNER_EMPIRE)
             gSetColorRGBA(255, 0, 0, 255);
         else
-            gSetColorById(empireForces ? 9 : 8);
+            gSetColorById(empireForces ? COLID_ORANGE : COLID_YELLOW);
         mapBlitAtMapPoint(imageWarning, p.x, p.y, labelScale * 2.0f);
         CRichText rt;
         militaryPlanetBattleTooltip(rt, current);

@@ -207,7 +207,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
                 label = textCacheFind("Depot");
             if (label) {
                 tSetFontSize(static_cast<int32_t>(z14));
-                tSetColorByIdAndShadow((planetConstructionWanted(p, CONSTRUCTION_STARBASE) && !empire) ? 8 : 6, 1.0f);
+                tSetColorByIdAndShadow((planetConstructionWanted(p, CONSTRUCTION_STARBASE) && !empire) ? COLID_YELLOW : COLID_GREEN, 1.0f);
                 printCentred(sx, cy, label);
             }
         } else if (mapMode == MAPMODE_COMMUNICATION) {

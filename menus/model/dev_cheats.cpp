@@ -41,9 +41,6 @@ constexpr int32_t DEVCHEAT_WAR_CHANCE = 5;
 constexpr int32_t DEVCHEAT_WAR_FORCES_MIN = 10;
 constexpr int32_t DEVCHEAT_WAR_FORCES_MAX = 200;
 
-/** a + b kept within the int32 range. */
-int32_t saturatingAdd(int32_t a, int64_t b) { return truncateToInt32(static_cast<double>(a) + static_cast<double>(b)); }
-
 /** Whether a planet id is a normal planet of the running galaxy. */
 bool normalPlanet(int32_t i) { return i >= 1 && i <= lastPlanet && planets[i].systemKind == SYSTEMKIND_NORMAL; }
 
@@ -55,7 +52,7 @@ bool devFastAIOn() { return devFastAI != 0; }
 /** The target within 0..ownerCount. */
 void devTesterTargetStep(int32_t step)
 {
-    devTesterTarget = std::clamp(saturatingAdd(devTesterTarget, step), 0, ownerCount);
+    devTesterTarget = std::clamp(addSat(devTesterTarget, step), 0, ownerCount);
 }
 
 // [SECTION] Cheats panel
@@ -128,7 +125,7 @@ void devCheatMakeAllCore()
 void devCheatProgressStorylines() { storylineAddProgressAll(DEVCHEAT_STORYLINE_PROGRESS); }
 
 /** An audience day next turn. */
-void devCheatAudienceNextTurn() { game.nextAudienceTurn = saturatingAdd(game.turn, 1); }
+void devCheatAudienceNextTurn() { game.nextAudienceTurn = addSat(game.turn, 1); }
 
 /** Audience days from the next turn on, every frequency turns. */
 void devCheatAudienceEvery(int32_t frequency)
@@ -143,22 +140,22 @@ void devCheatAudienceEvery(int32_t frequency)
 }
 
 /** Turns until the next audience day. */
-int32_t devTurnsToNextAudience() { return saturatingAdd(game.nextAudienceTurn, -static_cast<int64_t>(game.turn)); }
+int32_t devTurnsToNextAudience() { return addSat(game.nextAudienceTurn, -static_cast<int64_t>(game.turn)); }
 
 // [SECTION] Developer window
 
 /** The turn counter forward. */
-void devCheatAddTurns() { game.turn = std::min(saturatingAdd(game.turn, DEVCHEAT_TURNS), GAME_TURN_MAX); }
+void devCheatAddTurns() { game.turn = std::min(addSat(game.turn, DEVCHEAT_TURNS), GAME_TURN_MAX); }
 
 // [SECTION] Tester tab
 
 /** Money. */
-void devCheatAddMoney() { game.treasury = saturatingAdd(game.treasury, DEVCHEAT_MONEY); }
+void devCheatAddMoney() { game.treasury = addSat(game.treasury, DEVCHEAT_MONEY); }
 
 /** Strategic weapons. */
 void devCheatAddStrategicWeapons()
 {
-    for (int32_t& stock : owners[OWNER_EMPIRE].specialWeapons) stock = saturatingAdd(stock, DEVCHEAT_WEAPONS);
+    for (int32_t& stock : owners[OWNER_EMPIRE].specialWeapons) stock = addSat(stock, DEVCHEAT_WEAPONS);
 }
 
 /** Research points. */
@@ -174,7 +171,7 @@ void devCheatResearchAll()
 void devCheatCentralization(bool setTo11)
 {
     int32_t& counter = game.centralizationCounters[0];
-    counter = setTo11 ? 11 : saturatingAdd(counter, 1);
+    counter = setTo11 ? 11 : addSat(counter, 1);
 }
 
 /** Technologies shuffled. */
@@ -205,14 +202,14 @@ void devCheatOwnAllPlanets()
         planetSfAdd(i, OWNER_EMPIRE, 0, DEVCHEAT_OWN_SPACE_FORCES);
         planetSfAdd(i, OWNER_EMPIRE, 2, DEVCHEAT_OWN_SPACE_FORCES);
         CPlanetOwner& po = planetOwners[i][OWNER_EMPIRE];
-        po.groundForces = saturatingAdd(po.groundForces, DEVCHEAT_OWN_GROUND_FORCES);
+        po.groundForces = addSat(po.groundForces, DEVCHEAT_OWN_GROUND_FORCES);
     }
 }
 
 /** Every owner wakes next turn. */
 void devCheatActivateDelayedRaces()
 {
-    for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) owners[o].aiStartTurn = saturatingAdd(game.turn, 1);
+    for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) owners[o].aiStartTurn = addSat(game.turn, 1);
 }
 
 /** The target is a live computer owner. */

@@ -87,7 +87,7 @@ void warDropships(int32_t planet, CMilitaryPlanetTurn& ts, int32_t defenders)
                 : owners[i].invasionTroopsPerTurn;
         p.groundBattle = 1;
         int32_t& ground = planetOwners[planet][i].groundForces;
-        ground = truncateToInt32(static_cast<double>(ground) + static_cast<double>(static_cast<int64_t>(troops * factor)));
+        ground = addSat(ground, static_cast<int64_t>(troops * factor));
         if (p.owner == OWNER_EMPIRE || i == OWNER_EMPIRE) ts.reportDropships = 1;
     }
 }

@@ -243,6 +243,7 @@ bool declConstant(const std::string& name, size_t& value)
         {"SQUADRON_SLOTS", SQUADRON_SLOTS},
         {"TITLE_COUNT", TITLE_COUNT},
         {"TRAIT_COUNT", TRAIT_COUNT},
+        {"VICTORYSLOTS", VICTORYSLOTS},
         {"WARCOUNTER_COUNT", WARCOUNTER_COUNT},
     };
     const auto it = constants.find(name);
