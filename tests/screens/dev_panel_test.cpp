@@ -53,55 +53,14 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        devDataResetAll();
-        devPanelResetAll();
-        scenarioDevPanelReset();
-        engineStarted = 1;
-        devPanelTestInstallCrests();
-        game.audienceNotViewed = 0;
-        game.councilScreenPending = 0;
+        devPanelTestBegin();
     }
     void TearDown() override
     {
         SDL_SetModState(KMOD_NONE);
         endTurnAiRunner = aiRunTurn;
-        guiServicesReset();
-        devDataResetAll();
-        devPanelResetAll();
+        devPanelTestEnd();
         CIngameTest::TearDown();
-    }
-    /** One frame as the application runs it in game: the developer keys, then runGame. */
-    void appGameFrame(bool capture = false)
-    {
-        screenFrame(
-            [] {
-                devReloadGFX();
-                runGame();
-            },
-            capture);
-    }
-    /** A key with modifiers, then one frame. */
-    void keyFrame(int32_t keycode, uint16_t mods)
-    {
-        SDL_SetModState(static_cast<SDL_Keymod>(mods));
-        driver().key(keycode, mods);
-        appGameFrame();
-        SDL_SetModState(KMOD_NONE);
-    }
-    /** The placed element with that label in the last frame, or null. */
-    const CGUIElement* labelled(const std::string& label) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.label.text == label) return &e;
-        return nullptr;
-    }
-    /** Clicks the element with that label, then runs a frame. */
-    void clickLabel(const std::string& label)
-    {
-        const CGUIElement* e = labelled(label);
-        ASSERT_NE(e, nullptr) << label;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        appGameFrame();
     }
     /** Opens the window on a section for two frames. */
     void openPanel(int32_t section, int32_t page = 0)
@@ -109,8 +68,8 @@ protected:
         inGameScreenId = INGAME_SCREEN_DEV_PANEL;
         inGameSubTab = section;
         inGameSubSubTab = page;
-        appGameFrame();
-        appGameFrame();
+        gameFrame();
+        gameFrame();
     }
 };
 
@@ -141,7 +100,7 @@ TEST_F(DevPanelTest, KeysActOnlyInDeveloperMode)
             engineInput.quitRequest = 0;
             devMode = mode;
             testerMode = mode;
-            appGameFrame();
+            gameFrame();
             keyFrame(c.key, c.mods);
             EXPECT_EQ(c.acted(), mode == 1) << c.name << " developer mode " << int(mode);
             engineInput.quitRequest = 0;
@@ -176,8 +135,8 @@ TEST_F(DevPanelTest, EverySectionAndTabDrawsWithoutErrors)
     EXPECT_EQ(errorCount(), before);
     // The interface test page.
     inGameScreenId = INGAME_SCREEN_DEV_TEST;
-    appGameFrame();
-    appGameFrame();
+    gameFrame();
+    gameFrame();
     EXPECT_EQ(errorCount(), before);
     ASSERT_TRUE(glFixtureOpenWindow());
 }
@@ -227,7 +186,7 @@ TEST_F(DevPanelTest, SectionKeysAndRememberedSection)
     EXPECT_EQ(inGameSubTab, DEVPANEL_CHEAT_TABS);
     keyFrame(SDLK_3, KMOD_NONE);
     EXPECT_EQ(inGameSubTab, DEVCHEATS_MORE);
-    appGameFrame();
+    gameFrame();
     EXPECT_EQ(devData.lastTab, DEVCHEATS_MORE);
     // A bad stored section opens Control.
     devData.lastTab = 42;
@@ -245,7 +204,7 @@ TEST_F(DevPanelTest, SilentAudienceAndCouncilButton)
     clickLabel("Silent audience & council (-OFF)");
     EXPECT_EQ(ingameAudienceFirst, 0);
     EXPECT_EQ(ingameCouncilFirst, 0);
-    appGameFrame();
+    gameFrame();
     clickLabel("Silent audience & council (+ON)");
     EXPECT_EQ(ingameAudienceFirst, 1);
     EXPECT_EQ(ingameCouncilFirst, 1);
@@ -273,7 +232,7 @@ TEST_F(DevPanelTest, ScenarioEventsPageStepsAndTriggersForTheNextAudience)
         if (e.label.text == "Trigger Event" && ++seen == 2) second = &e;
     ASSERT_NE(second, nullptr);
     driver().click(second->x + second->w / 2, second->y + second->h / 2);
-    appGameFrame();
+    gameFrame();
     EXPECT_NE(before, game.audienceNumber + 1);
     EXPECT_EQ(scenarioState.scheduledAudience[2], game.audienceNumber + 1);
     EXPECT_EQ(scenarioState.triggeredTurn[2], 0);  // scheduled, not triggered now
@@ -284,12 +243,12 @@ TEST_F(DevPanelTest, ScenarioEventsPageStepsAndTriggersForTheNextAudience)
     } steps[] = {{" >> ", 14}, {" >>> ", 0}, {" <<< ", 14}, {" <<< ", 15}, {" < ", 15}, {" > ", 15}};
     for (const auto& st : steps) {
         clickLabel(st.button);
-        appGameFrame();
+        gameFrame();
         EXPECT_EQ(triggers(), st.listed) << st.button;
     }
     for (int32_t i = 0; i < 4; ++i) {
         clickLabel(" >>> ");
-        appGameFrame();
+        gameFrame();
     }
     EXPECT_EQ(triggers(), 0);  // 241..255: nothing defined, and no page beyond
 }
@@ -317,7 +276,7 @@ TEST_F(DevPanelTest, SavedViewReturnsAfterNewGame)
 {
     devMode = 1;
     testerMode = 1;
-    appGameFrame();  // the frame installs its hooks (the view is read through them)
+    gameFrame();  // the frame installs its hooks (the view is read through them)
     inGameScreenId = INGAME_SCREEN_PLANET;
     inGameSelectedPlanet = 5;
     keyFrame(SDLK_s, KMOD_LCTRL);
@@ -368,8 +327,8 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
         ASSERT_NE(view, nullptr);
         ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
         view->setSelection(c.id);
-        appGameFrame();
-        appGameFrame();
+        gameFrame();
+        gameFrame();
         ASSERT_TRUE(placed(c.shown));
         keyFrame(SDLK_s, KMOD_LCTRL);
         ASSERT_EQ(devData.savedView[c.value], c.id);
@@ -380,8 +339,8 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
             EXPECT_EQ(inGameSubTab, c.subTab);
             EXPECT_EQ(inGameSubSubTab, c.subSubTab);
             EXPECT_EQ(view->selection(), open ? c.id : 0);
-            appGameFrame();
-            appGameFrame();
+            gameFrame();
+            gameFrame();
             EXPECT_EQ(placed(c.shown), open);
             EXPECT_EQ(view->selection(), open ? c.id : 0);
         };
@@ -408,7 +367,7 @@ TEST_F(DevPanelTest, EmptyLogPageAndInspectorBelowFirstImage)
     testerMode = 1;
     openPanel(DEVPANEL_LOGS);
     logResetRun();
-    appGameFrame();
+    gameFrame();
     EXPECT_EQ(devPanel.logPage, 1);
     EXPECT_EQ(devPanel.logPageCount, 1);
 
@@ -419,7 +378,7 @@ TEST_F(DevPanelTest, EmptyLogPageAndInspectorBelowFirstImage)
     EXPECT_NE(devPanel.inspectText.find("imageId out or range!"), std::string::npos);
     // A step from a real image lands on the next one.
     devPanel.inspectId = 1;
-    appGameFrame();
+    gameFrame();
     clickLabel(" > ");
     EXPECT_GE(devPanel.inspectId, 2);
 }
@@ -430,7 +389,7 @@ TEST_F(DevPanelTest, OverlayAndAreaEditor)
     devMode = 1;
     testerMode = 1;
     devData.showOverlay = 1;
-    appGameFrame(true);
+    gameFrame(true);
     const CPixel strip = pixel(screenWidth - 3, 3);
     EXPECT_GT(strip.r, 90);
     EXPECT_EQ(strip.r, strip.g);
@@ -440,11 +399,11 @@ TEST_F(DevPanelTest, OverlayAndAreaEditor)
     EXPECT_EQ(devData.showAreaEditor, 1);
     devData.showOverlay = 0;  // the editor's top-left corner is free
     devSaveNeeded = 0;
-    appGameFrame();
+    gameFrame();
     tSetFontSize(12);
     const int32_t relocateX = 2 + tGetStringLen("Area Editor ") + 12;
     driver().click(relocateX, 2 + 7);
-    appGameFrame();
+    gameFrame();
     EXPECT_EQ(devData.areaEditorCorner, 1);
     EXPECT_EQ(devSaveNeeded, 1);
     // While it is shown the editor takes the keys it acts on from the screens.
@@ -462,11 +421,11 @@ TEST_F(DevPanelTest, GraphicsReloadKeepsDrawing)
 {
     devMode = 1;
     testerMode = 1;
-    appGameFrame(true);
+    gameFrame(true);
     const CPixel before = pixel(screenWidth / 2, 30);
     keyFrame(SDLK_F10, KMOD_NONE);
     EXPECT_EQ(devPanel.gfxReloaded, 1);
-    appGameFrame(true);
+    gameFrame(true);
     EXPECT_EQ(devPanel.gfxReloaded, 0);
     const CPixel after = pixel(screenWidth / 2, 30);
     EXPECT_EQ(before.r, after.r);

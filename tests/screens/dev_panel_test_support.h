@@ -1,9 +1,12 @@
 // dev_panel_test_support.h: what the developer panel's tests and screenshots share: the
-// window's pages with a button of each, and the owners' crests bound as the application
-// binds them.
+// window's pages with a button of each, and the developer tools' state at a test's start
+// and end.
 #pragma once
+#include "court/ui/court_screens.h"
+#include "game/model/app_values.h"
 #include "game/model/records.h"
-#include "gui/model/gui_services.h"
+#include "menus/model/dev_cheats.h"
+#include "menus/model/dev_data.h"
 #include "menus/ui/dev_panel.h"
 
 /** One page of the developer window: section, Tools page, a button it shows, a name. */
@@ -27,16 +30,24 @@ inline const CDevPanelPage DEV_PANEL_PAGES[] = {
     {DEVCHEATS_AUDIENCES, 0, "Audience each turn (frequency=1)", "dev_12_tab_audiences"},
 };
 
-/** The owners' crests for the kit, as the application binds them. */
-inline void devPanelTestInstallCrests()
+/** The developer tools as the program starts them, in a started engine, with no audience
+ *  or council waiting to be shown (a test's start, after the game's). */
+inline void devPanelTestBegin()
 {
-    CGuiServices services = guiServices();
-    services.ownerCrest = [](int32_t owner, CGuiOwnerCrest& out) {
-        if (owner < 1 || owner >= ownerCount) return false;
-        out.largeFile = owners[owner].crest;
-        out.smallFile = owners[owner].crestSmall;
-        out.fullColor = owners[owner].crestFixedColours != 0;
-        return true;
-    };
-    guiServicesSet(services);
+    devDataResetAll();
+    devPanelResetAll();
+    devCheatsResetAll();
+    scenarioDevPanelReset();
+    engineStarted = 1;
+    game.audienceNotViewed = 0;
+    game.councilScreenPending = 0;
+}
+
+/** The developer tools back to their program start (a test's end, before the game's). */
+inline void devPanelTestEnd()
+{
+    devDataResetAll();
+    devPanelResetAll();
+    devCheatsResetAll();
+    scenarioDevPanelReset();
 }

@@ -120,38 +120,19 @@ int32_t ninthCourtier()
     return holders[9];
 }
 
-/** The first race with an ambassador (its race window has the Diplomacy tab). */
-int32_t civilizedRace()
-{
-    for (int32_t o = OWNER_EMPIRE + 1; o < OWNER_SLOTS; ++o)
-        if (aliensHasAmbassador(o)) return o;
-    return 0;
-}
-
 class DevToolsSavesTest : public CIngameTest {
 protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
         ASSERT_TRUE(glFixtureOpenWindow(1600, 900));
-        devDataResetAll();
-        devPanelResetAll();
-        devCheatsResetAll();
-        scenarioDevPanelReset();
-        engineStarted = 1;
-        game.audienceNotViewed = 0;
-        game.councilScreenPending = 0;
+        devPanelTestBegin();
     }
     void TearDown() override
     {
-        developerTools(false);
-        devDataResetAll();
-        devPanelResetAll();
-        devCheatsResetAll();
-        scenarioDevPanelReset();
+        devPanelTestEnd();
         aliensScreenReset();
         politicsScreensReset();
-        guiServicesReset();
         glFixtureOpenWindow();
         CIngameTest::TearDown();
     }
@@ -165,9 +146,8 @@ protected:
     /** The view's screen alone (the star map: the whole in-game frame). */
     static std::function<void()> screenOf(const CDevView& v)
     {
-        for (size_t i = 0; i < INGAME_SCREEN_COUNT; ++i)
-            if (v.screen != INGAME_SCREEN_MAP && INGAME_SCREENS[i].id == v.screen) return INGAME_SCREENS[i].run;
-        return runGame;
+        const CIngameScreen* screen = v.screen == INGAME_SCREEN_MAP ? nullptr : ingameScreenFind(v.screen);
+        return screen ? screen->run : runGame;
     }
     /** One frame of the view's screen. */
     void frame(const CDevView& v) { screenFrame(screenOf(v), false); }
@@ -285,7 +265,7 @@ protected:
             if (b.presses == 0) continue;  // shown here, pressed in another view
             show(v);
             if (b.seed) {
-                b.seed();
+                ASSERT_NO_FATAL_FAILURE(b.seed());  // a seed that could not set its value up
                 frame(v);
             }
             EXPECT_GT(press(v, b), 0) << v.name << ": no button " << b.label;
@@ -547,36 +527,38 @@ TEST_F(DevToolsSavesTest, PlanetScreenAndInspector)
     };
     for (const int32_t planet : {game.capitalPlanet, other}) {
         const auto cheat = [=](int32_t kind) { return [=] { planetDevCheat(planet, kind, devOwnerFocus); }; };
-        pressEvery({"inspector", INGAME_SCREEN_PLANET, 10, 0, [=] { inGameSelectedPlanet = planet; }},
-                   {{"D", 1},
-                    {"DevMarker (*"},
-                    {"Back", 1},
-                    {"Inspect Mode (*"},
-                    {"Tidy map (starmap)", DEVSAVES_FEW, [=] { inspectMode(planet); }},
-                    {"Calculate route"},
-                    {" < "},
-                    {" > "},
-                    {"ChangeOwner-Aliens(OWNERFOCUS)"},
-                    {"ChangeOwner-Empty"},
-                    adds("ChangeOwner-Empire (and add some pop and defences)", cheat(PLANETDEV_OWNER_EMPIRE)),
-                    {"Decolonize"},
-                    {"Colonize"},
-                    {"Make 'Barren'"},
-                    {"Make 'Terran'"},
-                    adds("Radiate (+X)", cheat(PLANETDEV_RADIATE)),
-                    {"Add all features (moon,ruins,etc)"},
-                    {"DevelopmentLevel(random)"},
-                    {"Genocide"},
-                    adds("Spawn random pops", cheat(PLANETDEV_SPAWN_POPS)),
-                    {"Spawn overmind (The Hive)"},
-                    adds("Spawn The Hive (space forces)", cheat(PLANETDEV_SPAWN_HIVE_FORCES)),
-                    adds("military (PLAYER +X)", cheat(PLANETDEV_PLAYER_MILITARY)),
-                    {"Remove all military (owner)"},
-                    adds("Add random claims", cheat(PLANETDEV_RANDOM_CLAIMS)),
-                    {"SwitchFocusMode"},
-                    {"[dev]TakeoverPlanet (for current FOCUSOWNER)", 1, [=] { focusOnAnother(planet); }},
-                    {"Set OwnerFocus(THIS) & Set FocusMode"},
-                    {"Intelligence", 1}});
+        const std::vector<CDevButton> buttons = {
+            {"D", 1},
+            {"DevMarker (*"},
+            {"Back", 1},
+            {"Inspect Mode (*"},
+            {"Tidy map (starmap)", DEVSAVES_FEW, [=] { inspectMode(planet); }},
+            {"Calculate route"},
+            {" < "},
+            {" > "},
+            {"ChangeOwner-Aliens(OWNERFOCUS)"},
+            {"ChangeOwner-Empty"},
+            adds("ChangeOwner-Empire (and add some pop and defences)", cheat(PLANETDEV_OWNER_EMPIRE)),
+            {"Decolonize"},
+            {"Colonize"},
+            {"Make 'Barren'"},
+            {"Make 'Terran'"},
+            adds("Radiate (+X)", cheat(PLANETDEV_RADIATE)),
+            {"Add all features (moon,ruins,etc)"},
+            {"DevelopmentLevel(random)"},
+            {"Genocide"},
+            adds("Spawn random pops", cheat(PLANETDEV_SPAWN_POPS)),
+            {"Spawn overmind (The Hive)"},
+            adds("Spawn The Hive (space forces)", cheat(PLANETDEV_SPAWN_HIVE_FORCES)),
+            adds("military (PLAYER +X)", cheat(PLANETDEV_PLAYER_MILITARY)),
+            {"Remove all military (owner)"},
+            adds("Add random claims", cheat(PLANETDEV_RANDOM_CLAIMS)),
+            {"SwitchFocusMode"},
+            {"[dev]TakeoverPlanet (for current FOCUSOWNER)", 1, [=] { focusOnAnother(planet); }},
+            {"Set OwnerFocus(THIS) & Set FocusMode"},
+            {"Intelligence", 1}};
+        ASSERT_NO_FATAL_FAILURE(
+            pressEvery({"inspector", INGAME_SCREEN_PLANET, 10, 0, [=] { inGameSelectedPlanet = planet; }}, buttons));
     }
 }
 
@@ -629,7 +611,7 @@ TEST_F(DevToolsSavesTest, MilitaryTabs)
 
 TEST_F(DevToolsSavesTest, AliensScreen)
 {
-    const int32_t r = civilizedRace();
+    const int32_t r = firstCivilizedRace();
     ASSERT_NE(r, 0);
     const auto race = [=](uint8_t ownerPanel, uint8_t treatyPanels) {
         return [=] {
@@ -730,14 +712,8 @@ TEST_F(DevToolsSavesTest, ALostGamePlayedOnByTheTestersCheat)
     developerTools(true);
     devCheatKill();
     appState = APPSTATE_GAMEOVER;
-    screenFrame(screenGameOver, false);
-    const std::vector<CLayoutItem> shown = controls();
-    const auto cheat = std::find_if(shown.begin(), shown.end(), [](const CLayoutItem& c) {
-        return c.text == "[Cheat] no, it's no GameOver (disable GameOver)";
-    });
-    ASSERT_NE(cheat, shown.end());
-    driver().click(cheat->x + cheat->w / 2, cheat->y + cheat->h / 2);
-    screenFrame(screenGameOver, false);
+    gameFrame();
+    ASSERT_NO_FATAL_FAILURE(clickLabel("[Cheat] no, it's no GameOver (disable GameOver)"));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     for (int32_t t = 0; t < DEVSAVES_FEW; ++t) {
         endTurn();
@@ -748,7 +724,8 @@ TEST_F(DevToolsSavesTest, ALostGamePlayedOnByTheTestersCheat)
 TEST_F(DevToolsSavesTest, TheAudiencesDeveloperOptions)
 {
     developerTools(true);
-    audienceDev.developerView = true;
+    gameFrame();  // the in-game frame puts the audiences under the developer view
+    ASSERT_TRUE(audienceDev.developerView);
     audienceTypesDefineAll();
     const struct {
         int32_t type, subtype, value;
@@ -772,7 +749,7 @@ TEST_F(DevToolsSavesTest, TheAudiencesDeveloperOptions)
             expectSaveLoads(c.option);
             if (round == 0) devCheatRebellionBegin();  // and then against a rebellion
         }
-    audienceDev = CAudienceDevSwitches();
+    audienceDevSwitchesReset();
     endTurn();
     expectSaveLoads("the turn after the options");
 }

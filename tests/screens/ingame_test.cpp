@@ -586,13 +586,7 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
 TEST_F(IngameFrameTest, CtrlFSwitchesTheWideFontModeWithDeveloperAccessOnly)
 {
     gameFrame();
-    const uint8_t keepDev = devMode;
-    const auto ctrlF = [this] {
-        SDL_SetModState(KMOD_LCTRL);
-        driver().key(SDLK_f, KMOD_LCTRL);
-        gameFrame();
-        SDL_SetModState(KMOD_NONE);
-    };
+    const auto ctrlF = [this] { keyFrame(SDLK_f, KMOD_LCTRL); };
     devMode = 0;
     ctrlF();
     EXPECT_FALSE(wideFontMode);
@@ -605,5 +599,4 @@ TEST_F(IngameFrameTest, CtrlFSwitchesTheWideFontModeWithDeveloperAccessOnly)
     EXPECT_FALSE(wideFontMode);
     fontSizeText();
     EXPECT_EQ(tGetFontSize(), 18);
-    devMode = keepDev;
 }

@@ -26,6 +26,7 @@
 #include "game/ui/reports_window.h"
 #include "game/ui/starmap.h"
 #include "game/ui/topbar.h"
+#include "military/model/aliens_actions.h"
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
 #include "court/model/house.h"
@@ -105,8 +106,10 @@ protected:
         logSetPrinter(nullptr);
         reportsSetNavigator(nullptr);
         delaunaySetTempFolder("");
+        // What programStart set, back to its start.
         gameStateResetAll();
         ingameResetAll();
+        interfaceUtilReset();
         appValuesReset();
         CGuiDriverTest::TearDown();
     }
@@ -192,6 +195,41 @@ protected:
         ASSERT_NE(e, nullptr) << "no element " << id;
         driver().click(e->x + e->w / 2, e->y + e->h / 2);
         gameFrame();
+    }
+    /** The first control drawn last frame with that label, or null. It is looked up in
+     *  the drawing record, which holds every control, also those that share an id (of
+     *  those the kit keeps only the last element). */
+    static const CLayoutItem* labelled(const std::string& label)
+    {
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_CONTROL && item.text == label) return &item;
+        return nullptr;
+    }
+    /** Clicks the middle of the control drawn last frame with that label, then runs a
+     *  frame. */
+    void clickLabel(const std::string& label)
+    {
+        const CLayoutItem* e = labelled(label);
+        ASSERT_NE(e, nullptr) << "no control labelled \"" << label << "\"";
+        driver().click(e->x + e->w / 2, e->y + e->h / 2);
+        gameFrame();
+    }
+    /** A key pressed with the modifiers held, then one frame; the modifiers are let go
+     *  after it. */
+    void keyFrame(int32_t keycode, uint16_t mods)
+    {
+        SDL_SetModState(static_cast<SDL_Keymod>(mods));
+        driver().key(keycode, mods);
+        gameFrame();
+        SDL_SetModState(KMOD_NONE);
+    }
+    /** The first race after the Empire that is in play, run by its AI and has an
+     *  ambassador (its race window shows every tab); 0 when none has. */
+    static int32_t firstCivilizedRace()
+    {
+        for (int32_t o = OWNER_EMPIRE + 1; o < ownerCount; ++o)
+            if (aliensHasAmbassador(o) && owners[o].aiActive) return o;
+        return 0;
     }
     /** Warnings and errors logged since the test began; the fixture loads no mouse cursors,
      *  so the cursor's complaints are left out. */

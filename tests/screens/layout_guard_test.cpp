@@ -331,7 +331,6 @@ protected:
     {
         screensReset();
         inGameWindowId = 0;
-        guiServicesReset();
         glFixtureOpenWindow();
         CIngameTest::TearDown();
     }
@@ -632,7 +631,6 @@ TEST_F(LayoutGuardTest, DeveloperWindowsOverlayAndAreaEditor)
     testerAccess = 1;
     devDataResetAll();
     devPanelResetAll();
-    devPanelTestInstallCrests();
     std::vector<CLayoutView> views;
     for (const CDevPanelPage& p : DEV_PANEL_PAGES)
         views.push_back({p.shot, [p] {

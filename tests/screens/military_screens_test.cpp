@@ -47,12 +47,9 @@ protected:
     }
     void TearDown() override
     {
-        ingameCheatPanel = 0;
-        testerMode = 0;
         shipsTabReset();
         squadronsTabReset();
         battleSimScreenReset();
-        guiServicesReset();
         glFixtureOpenWindow();
         CIngameTest::TearDown();
     }
@@ -169,13 +166,7 @@ TEST_F(MilitaryScreensTest, DeveloperResearchButtonsRebuildTheBonusTables)
     for (const Case& c : {Case{"Research all techs (lvl 1-4)", 1 + 1, 4 * 25},
                           Case{"Research all techs (lvl 1-8)", 1 + 6, 6 * 25},
                           Case{"Research all techs", 1 + 8, 7 * 25}}) {
-        // The strip's buttons share one id: each is found by its label in the drawing record.
-        const CLayoutItem* button = nullptr;
-        for (const CLayoutItem& i : layoutGuardRecord().items)
-            if (i.kind == LAYOUT_CONTROL && i.text == c.label) button = &i;
-        ASSERT_NE(button, nullptr) << c.label;
-        driver().click(button->x + button->w / 2, button->y + button->h / 2);
-        gameFrame();
+        ASSERT_NO_FATAL_FAILURE(clickLabel(c.label));  // the strip's buttons share one id
         EXPECT_EQ(empire.maxInfrastructureLevel, c.infrastructure) << c.label;
         EXPECT_EQ(game.GBONUS[GBONUS_MODERNIZATION_POINTS], c.modernization) << c.label;
     }

@@ -50,11 +50,8 @@ protected:
     }
     void TearDown() override
     {
-        ingameCheatPanel = 0;
-        testerMode = 0;
         devSwitches[DEVSWITCH_ALL_SEEING_EYE] = 0;
         politicsScreensReset();
-        guiServicesReset();
         glFixtureOpenWindow();
         CIngameTest::TearDown();
     }
@@ -423,22 +420,15 @@ TEST_F(PoliticsScreensTest, SeeAllIsTheAllSeeingEyeSwitch)
     EXPECT_FALSE(lawButtonState(8).hiddenName);
     ASSERT_TRUE(devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE));
     EXPECT_TRUE(lawButtonState(8).hiddenName);
-    const auto seeAllButton = [this]() -> const CGUIElement* {
-        for (const CGUIElement& e : placedElements)
-            if (e.label.text == "[dev] See all") return &e;
-        return nullptr;
-    };
     ingameCheatPanel = 1;
     testerMode = 1;
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     gameFrame();
-    const CGUIElement* button = seeAllButton();
-    ASSERT_NE(button, nullptr);
-    clickAt(button->x + button->w / 2, button->y + button->h / 2);
+    ASSERT_NO_FATAL_FAILURE(clickLabel("[dev] See all"));
     EXPECT_TRUE(devSwitchOn(DEVSWITCH_ALL_SEEING_EYE));
     EXPECT_FALSE(lawButtonState(8).hiddenName);
     gameFrame();
-    EXPECT_EQ(seeAllButton(), nullptr);
+    EXPECT_EQ(labelled("[dev] See all"), nullptr);
     ingameCheatPanel = 0;
     testerMode = 0;
     devSwitches[DEVSWITCH_ALL_SEEING_EYE] = 0;

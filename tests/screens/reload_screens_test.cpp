@@ -72,16 +72,6 @@ const CReloadView RELOAD_VIEWS[] = {
 
 class ReloadScreensTest : public CIngameTest {
 protected:
-    void SetUp() override
-    {
-        CIngameTest::SetUp();
-        testerAccess = 1;
-    }
-    void TearDown() override
-    {
-        testerAccess = 0;
-        CIngameTest::TearDown();
-    }
     /** Loads the save as the load screen does. */
     static void load(const std::vector<uint8_t>& bytes)
     {
@@ -89,12 +79,11 @@ protected:
         appState = APPSTATE_INGAME;
     }
     /** The texts every view shows, each line after its view's name. The views are
-     *  opened on the capital and on the first race in play. */
+     *  opened on the capital and on the first race in play with an ambassador. */
     std::vector<std::string> views()
     {
-        int32_t race = 0;
-        for (int32_t o = 2; o < ownerCount && race == 0; ++o)
-            if (owners[o].exists && owners[o].civilized && owners[o].aiActive) race = o;
+        const int32_t race = firstCivilizedRace();
+        EXPECT_NE(race, 0) << "no race in play for the race window";
         std::vector<std::string> lines;
         driver().mouseMove(2, 760);
         // The camera is the player's (no load moves it): every pass starts from one.
@@ -135,27 +124,28 @@ std::string reloadFirstDifference(const std::vector<std::string>& a, const std::
 
 TEST_F(ReloadScreensTest, ASecondLoadAndALoadAfterANewGameShowWhatASingleLoadShows)
 {
+    testerAccess = 1;  // the developer window's pages are among the views
     for (int32_t t = 0; t < 3; ++t) endTurn();
     ASSERT_GT(reportPage.count, 0);
     std::vector<uint8_t> saved;
     ASSERT_EQ(GAMESAVE_OK, gameSaveToMemory(saved));
 
     programStart();
-    load(saved);
+    ASSERT_NO_FATAL_FAILURE(load(saved));
     const std::vector<std::string> single = views();
     // The report categories a load files are named in the panel.
     bool named = false;
     for (const std::string& line : single) named = named || line.rfind("star map: All", 0) == 0;
     EXPECT_TRUE(named) << "the category panel shows no \"All\"";
 
-    load(saved);
+    ASSERT_NO_FATAL_FAILURE(load(saved));
     EXPECT_EQ(reloadFirstDifference(single, views()), "") << "a second load";
 
     galaxySize = 2;
     randomSetSeed(77);
     ASSERT_TRUE(newGame());
     endTurn();
-    load(saved);
+    ASSERT_NO_FATAL_FAILURE(load(saved));
     EXPECT_EQ(reloadFirstDifference(single, views()), "") << "a load after a new game";
 }
 

@@ -27,7 +27,6 @@ protected:
     void SetUp() override
     {
         CIngameTest::SetUp();
-        colorBuiltinInstall();
         engineLog.stored.clear();
         // Away from every panel, in the middle of the map.
         driver().mouseMove(screenWidth / 2 - 100, screenHeight / 2);

@@ -341,13 +341,11 @@ TEST_F(VictoryScreensTest, EveryTabOfTheEmpireWindowRendersAndTheSummarySubTabsS
     openEmpire(0);
     gameFrame();
     EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_EMPIRE_AUDIENCE);
-    // The Summary's sub-tabs by click. The sub-tab buttons share one id, so the frame
-    // keeps the last (Bonuses): the others are in the column above it.
+    // The Summary's sub-tabs by click: the others are in the column above the last
+    // (Bonuses).
     openEmpire(INGAME_SUBTAB_EMPIRE_SUMMARY);
     gameFrame();
-    const CGUIElement* bonuses = nullptr;
-    for (const CGUIElement& e : placedElements)
-        if (e.label.text == "Bonuses") bonuses = &e;
+    const CLayoutItem* bonuses = labelled("Bonuses");
     ASSERT_NE(bonuses, nullptr);
     const int32_t top = iWindowContent.y;
     const int32_t step = (bonuses->y - top) / (SUMMARY_SUBTABS - 1);
@@ -362,9 +360,7 @@ TEST_F(VictoryScreensTest, EveryTabOfTheEmpireWindowRendersAndTheSummarySubTabsS
     // The attribute buttons of an officials' page.
     empireSummarySubTab = SUMMARY_COURTIERS;
     gameFrame();
-    const CGUIElement* loyalty = nullptr;
-    for (const CGUIElement& e : placedElements)
-        if (e.label.text == " Loyalty ") loyalty = &e;
+    const CLayoutItem* loyalty = labelled(" Loyalty ");
     ASSERT_NE(loyalty, nullptr);
     driver().click(loyalty->x + 5, loyalty->y + 5);
     gameFrame();

@@ -292,17 +292,20 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
 
     // A text that sets no effect of its own keeps the one its window began with: the
     // frame's (the window that put that effect in force is the one whose beginning carries
-    // the text's effect serial, wherever the text stands).
-    for (size_t k = 0; k < items.size(); k++) {
-        const CLayoutItem& i = items[k];
-        if (i.kind != LAYOUT_TEXT || !checked(k) || baseEffect == LAYOUT_BASE_EFFECT_ANY) continue;
-        for (size_t p = k; p-- > 0;) {
-            const CLayoutItem& w = items[p];
-            if (w.beginSerial == 0 || w.beginSerial != i.effectSet) continue;
-            if (i.effect != baseEffect)
-                fault(k, "keeps the text effect " + std::to_string(i.effect) + " that " + describe(w) +
-                             " began with; its frame gives " + std::to_string(baseEffect));
-            break;
+    // the text's effect serial, wherever the text stands). A frame that gives no one
+    // effect is not checked.
+    if (baseEffect != LAYOUT_BASE_EFFECT_ANY) {
+        for (size_t k = 0; k < items.size(); k++) {
+            const CLayoutItem& i = items[k];
+            if (i.kind != LAYOUT_TEXT || !checked(k)) continue;
+            for (size_t p = k; p-- > 0;) {
+                const CLayoutItem& w = items[p];
+                if (w.beginSerial == 0 || w.beginSerial != i.effectSet) continue;
+                if (i.effect != baseEffect)
+                    fault(k, "keeps the text effect " + std::to_string(i.effect) + " that " + describe(w) +
+                                 " began with; its frame gives " + std::to_string(baseEffect));
+                break;
+            }
         }
     }
 
