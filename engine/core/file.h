@@ -129,7 +129,7 @@ bool fileWriteScratch(const char* path, const void* bytes, size_t size);
  *  such as "No space left on device"); "" before any failure. */
 const char* fileLastWriteError();
 /** The syncs (fsync of a file or a folder) the file layer has made since the start: what
- *  the writes cost the disk (tests). */
+ *  the writes cost the disk. Only tests read it, to check how many syncs a write makes. */
 int64_t fileSyncCount();
 /** Reads a whole regular file of at most FILE_READ_MAX bytes into out; false (out empty)
  *  when it cannot be read completely. A missing file is not logged (callers say what

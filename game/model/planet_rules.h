@@ -49,9 +49,10 @@ constexpr uint8_t COMMBAND_NONE = 5;
  *  (14 - 9) x 5 at difficulty 9; decadence -50 from turn 500 on; food -100 with nothing to
  *  eat; consumer goods and luxuries never below 0; taxes 2 x (20 - 5 x 5 - 4 x 5 - 5) with
  *  every tax at its top level 5; slot 6 unused; the courtiers (0 - 900) x 0.2 for a court
- *  without Charisma; the governors' average Charisma, at least the lowest a person holds
- *  (PLANET_PERSON_STAT_MIN); the other sources -73, the event modifiers' happiness effects
- *  together (technologies, science perks and house perks only add). */
+ *  without Charisma; the governors' average Charisma, which play keeps at 1 or more, bounded
+ *  here by the lowest Loyalty (PLANET_PERSON_STAT_MIN); the other sources -73, the event
+ *  modifiers' happiness effects together (technologies, science perks and house perks only
+ *  add). */
 constexpr int32_t HAPPINESS_SOURCE_MIN[10] = {25, -50, -100, 0, 0, -60, 0, -180, -2, -73};
 /** The lowest happiness: every source at its lowest at once (-440). */
 constexpr int32_t HAPPINESS_MIN = HAPPINESS_SOURCE_MIN[0] + HAPPINESS_SOURCE_MIN[1] + HAPPINESS_SOURCE_MIN[2] +
@@ -59,8 +60,10 @@ constexpr int32_t HAPPINESS_MIN = HAPPINESS_SOURCE_MIN[0] + HAPPINESS_SOURCE_MIN
                                   HAPPINESS_SOURCE_MIN[7] + HAPPINESS_SOURCE_MIN[8] + HAPPINESS_SOURCE_MIN[9];
 /** The happiness at which it adds nothing to a planet's loyalty and output. */
 constexpr int32_t HAPPINESS_NEUTRAL = 50;
-/** The lowest effective Loyalty and Charisma a person holds: base 1, -3 from a house at
- *  the lowest relations. */
+/** The lowest effective Loyalty a person holds: base 1 (ATTRIBUTE_MIN), -3 from a house at
+ *  the lowest relations play gives (1 against neutral 4). Nothing lowers Charisma, so it
+ *  stays at 1 or more: the governors' happiness source is bounded by this value too, with
+ *  room to spare. */
 constexpr int32_t PLANET_PERSON_STAT_MIN = -2;
 /** The loyalty rule's base, the fief house's relations term (+ above neutral, - below)
  *  and the top of a planet's loyalty. */

@@ -356,9 +356,18 @@ TEST_F(AppTest, AGameStartedBeforeAnyInGameFrameStartsOnThePlainMap)
 
 TEST_F(AppTest, TheKitReadsAnOwnersNameAndCrestFilesWithinTheirBytes)
 {
+    // The record, the kit's services and the hooks are put back however the test ends.
+    struct CRestore {
+        COwner kept = owners[17];
+        ~CRestore()
+        {
+            guiServicesReset();
+            flowHooksSet(CFlowHooks());
+            owners[17] = kept;
+        }
+    } restore;
     // Every byte of the name and of both crest files used, no terminating zero: the kit
     // gets them whole and nothing of the fields after them.
-    const COwner kept = owners[17];
     std::memset(owners[17].name, 'N', sizeof owners[17].name);
     std::snprintf(owners[17].portrait, sizeof owners[17].portrait, "%s", "portrait.png");
     std::memset(owners[17].crest, 'C', sizeof owners[17].crest);
@@ -372,9 +381,6 @@ TEST_F(AppTest, TheKitReadsAnOwnersNameAndCrestFilesWithinTheirBytes)
     EXPECT_EQ(crest.smallFile, std::string(256, 'S'));
     EXPECT_TRUE(crest.fullColor);
     EXPECT_EQ(guiOwnerName(OWNER_SLOTS), "");
-    guiServicesReset();
-    flowHooksSet(CFlowHooks());
-    owners[17] = kept;
 }
 
 TEST_F(AppTest, SkipToModeOutsideTheStartStatesShowsTheIntro)

@@ -4,8 +4,14 @@
 #include "tests/support/gl/gui_driver.h"
 
 #include "engine/core/log.h"
+#include "engine/gfx/layout_record.h"
+#include "engine/gfx/text.h"
+#include "engine/gfx/window.h"
 #include "gui/common.h"
 #include "gui/iarea.h"
+#include "tests/gui/window_text_support.h"
+
+#include <vector>
 
 class GuiCoreTest : public CGuiDriverTest {};
 
@@ -272,6 +278,11 @@ TEST_F(GuiCoreTest, ResetAllPutsEveryPieceOfTheInterfaceBackToItsStart)
     tooltipManager().active = true;
     areaEditorState.step = 5;
     driver().frame([] {
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetColor(200, 30, 30);
+        tSetAlpha(90);
+        tSetFontSize(30);
+        guiTextStyleBaseSet();
         guiPopupBox(300, 200, 120, 80);
         guiTabBarBegin(2, 4, 30);
     });
@@ -306,6 +317,21 @@ TEST_F(GuiCoreTest, ResetAllPutsEveryPieceOfTheInterfaceBackToItsStart)
     ASSERT_NE(driver().element(COMMON_ID_POPUPCLOSE), nullptr);
     EXPECT_EQ(driver().element(COMMON_ID_POPUPCLOSE)->x, -29);
     EXPECT_EQ(driver().element(COMMON_ID_POPUPCLOSE)->y, 6);
+    // The recorded text style is forgotten: a window begins its texts plain white at the
+    // small size (16), not in the loud style recorded before, whatever the frame left.
+    layoutGuardInstall();
+    driver().frame([] {
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetColor(200, 30, 30);
+        tSetAlpha(90);
+        tSetFontSize(30);
+        iWindowOpen(0, 0, -1, -1);
+        tPrint("First");
+        iWindowEnd();
+    });
+    EXPECT_EQ(windowFirstTextStyle("big window"),
+              std::vector<int32_t>({TEXT_EFFECT_NONE, 255, 255, 255, 255, 16, 0, 0, 0}));
+    layoutGuardRemove();
 }
 
 TEST_F(GuiCoreTest, ADisableNoElementTookEndsWithItsFrame)

@@ -8,6 +8,7 @@
 #include "engine/gfx/window.h"
 #include "gui/common.h"
 #include "gui/model/util.h"
+#include "tests/gui/window_text_support.h"
 
 #include <algorithm>
 
@@ -156,18 +157,6 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
         tSetAlpha(90);
         tSetFontSize(30);
     };
-    const auto windowText = [](const char* name) {
-        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
-        const auto window = std::find_if(items.begin(), items.end(), [](const CLayoutItem& i) {
-            return i.kind == LAYOUT_WINDOW || (i.kind == LAYOUT_PANEL && i.styleScope);
-        });
-        EXPECT_NE(window, items.end()) << name;
-        const auto first = std::find_if(window, items.end(), [](const CLayoutItem& i) { return i.kind == LAYOUT_TEXT; });
-        EXPECT_NE(first, items.end()) << name;
-        if (first == items.end()) return std::vector<int32_t>();
-        return std::vector<int32_t>({first->effect, first->red, first->green, first->blue, first->alpha, first->size,
-                                     first->shadowRed, first->shadowGreen, first->shadowBlue});
-    };
     const struct {
         const char* name;
         std::function<void()> open;  ///< draws the window and prints "First" in it
@@ -203,7 +192,7 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
                 if (w.open) w.open();
             });
             // The small font size is 16 (wide font mode off).
-            EXPECT_EQ(windowText(w.name), recorded && w.framesStyle ? framesStyle : plain16)
+            EXPECT_EQ(windowFirstTextStyle(w.name), recorded && w.framesStyle ? framesStyle : plain16)
                 << w.name << (recorded ? ", the frame's style recorded" : ", no style recorded");
         }
     }

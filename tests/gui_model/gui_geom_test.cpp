@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <unordered_map>
+#include <vector>
 
 // [SECTION] Layout flow and automatic sizes
 
@@ -159,24 +160,19 @@ TEST(GuiGeomShade, FactorsTruncateAndClamp)
     EXPECT_EQ(guiGeomShade(99, 0.8f), 79);
     EXPECT_EQ(guiGeomShade(200, 1.4f), 255);
     EXPECT_EQ(guiGeomShade(-5, 1.0f), 0);
-    // A hovered and pressed bevel's body shades: c x 1.2 (fill 3), then c x 1.4 (fill 4).
-    std::vector<GuiFill> fills;
-    guiGeomBevel(GuiRect{0, 0, 40, 20}, GuiRgb{60, 80, 120}, true, true, &fills);
-    ASSERT_EQ(fills.size(), 13u);
-    EXPECT_EQ(fills[3].c.r, 72);
-    EXPECT_EQ(fills[3].c.b, 144);
-    EXPECT_EQ(fills[4].c.g, 112);
-    EXPECT_EQ(fills[4].c.b, 168);
 }
 
 TEST(GuiGeomShade, BevelEndsWithPressShadeAndEdgesInside)
 {
     std::vector<GuiFill> fills;
     const GuiRect r{10, 10, 60, 23};
-    guiGeomBevel(r, GuiRgb{50, 50, 50}, true, true, &fills);
+    guiGeomBevel(r, GuiRgb{60, 80, 120}, true, true, &fills);
     // The base, the shadow, three body fills, six light strokes and two dark edges.
     ASSERT_EQ(fills.size(), 13u);
-    EXPECT_EQ(fills[4].c.r, 70);
+    // A hovered and pressed body shades c x 1.2 (fill 3), then c x 1.4 (fill 4), each
+    // channel on its own: 72, 96, 144, then 84, 112, 168.
+    EXPECT_EQ(std::vector<int32_t>({fills[3].c.r, fills[3].c.g, fills[3].c.b}), std::vector<int32_t>({72, 96, 144}));
+    EXPECT_EQ(std::vector<int32_t>({fills[4].c.r, fills[4].c.g, fills[4].c.b}), std::vector<int32_t>({84, 112, 168}));
     EXPECT_EQ(fills[1].a, 100);
     // Apart from the soft shadow, nothing leaves the element's rectangle.
     for (size_t i = 0; i < fills.size(); i++) {

@@ -213,11 +213,8 @@ protected:
     {
         AudienceTest::SetUp();
         // The reforms in their list order; the people support the first, house 2 every one.
-        reforms.assign(reformDefs.size(), CReform{});
-        for (size_t n = 0; n < reforms.size(); ++n) {
-            reforms[n].order = static_cast<int32_t>(n);
-            reforms[n].houseSupport[2] = 1;
-        }
+        audienceTestReformsIdle();
+        for (CReform& r : reforms) r.houseSupport[2] = 1;
         reforms[REFORM_ADMINISTRATION].popularSupport = 1;
         game.focusPoints = 10.0f;
         game.treasury = 100000;

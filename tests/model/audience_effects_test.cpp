@@ -50,13 +50,6 @@ struct CEffectCase {
 
 /** The codes that change nothing by design (a text, a log line or nothing). */
 const std::set<int32_t> NO_EFFECT_CODES = {AE_NOEFFECT, AE_OFFICES_AUDIT, AE_ARTIFACT_RANDOM, AE_TEST};
-/** Every reform idle, in list order, supported by nobody. */
-void reformsUnsupported()
-{
-    reforms.assign(reformDefs.size(), CReform{});
-    for (size_t j = 0; j < reforms.size(); ++j) reforms[j].order = static_cast<int32_t>(j);
-}
-
 CPersonnel& P(int32_t i) { return personnel[static_cast<size_t>(i)]; }
 int32_t rel(int32_t a, int32_t b) { return diplomacy[a][b].relationsBonusFromEvents; }
 
@@ -245,7 +238,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
              EXPECT_EQ(owners[21].treatyPoints, 0);
          }},
         {{AE_DIPLOMATICPOINTS_MINOR, 3}, nullptr, [] {}, [] { EXPECT_EQ(owners[21].treatyPoints, 3); }},
-        {{AE_REFORMSUPPORT, REFORM_FISCAL}, nullptr, [] { reformsUnsupported(); },
+        {{AE_REFORMSUPPORT, REFORM_FISCAL}, nullptr, [] { audienceTestReformsIdle(); },
          [] {
              EXPECT_TRUE(reformHasPopularSupport(REFORM_FISCAL));
              EXPECT_FALSE(reformHasPopularSupport(REFORM_ADMINISTRATION));
@@ -253,7 +246,7 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         // House 3 comes to support the first reform in list order it does not support yet.
         {{AE_HOUSEX_SUPPORTREFORM, 3}, nullptr,
          [] {
-             reformsUnsupported();
+             audienceTestReformsIdle();
              reformSetHouseSupport(REFORM_ADMINISTRATION, 3);
          },
          [] {

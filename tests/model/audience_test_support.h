@@ -10,6 +10,7 @@
 
 #include "court/model/audience.h"
 #include "court/model/court_services.h"
+#include "court/model/reforms.h"
 #include "tests/model/court_test_support.h"
 #include "tests/model/scripted_dice.h"
 
@@ -34,6 +35,13 @@ inline CAudience audienceTestRecord(int32_t type, int32_t subtype, int32_t value
     for (int32_t a : args)
         if (k < AUDIENCE_ARGS) rec.args[k++] = a;
     return rec;
+}
+
+/** Every reform idle, in list order, supported by nobody. */
+inline void audienceTestReformsIdle()
+{
+    reforms.assign(reformDefs.size(), CReform{});
+    for (size_t n = 0; n < reforms.size(); ++n) reforms[n].order = static_cast<int32_t>(n);
 }
 
 class AudienceTest : public TurnTest {

@@ -11,17 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "court/model/audience.h"
+#include "court/model/audience_generate.h"
 #include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "court/model/heraldry.h"
+#include "court/model/house_actions.h"
 #include "empire/model/empire_services.h"
 #include "empire/model/rebellion.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/invariants.h"
+#include "military/model/aliens_actions.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
 #include "military/model/space_battle.h"
 #include "military/model/squadrons.h"
+#include "tests/model/scripted_dice.h"
 #include "tests/model/turn_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
@@ -244,7 +250,8 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
     shipKindSeedPreferences(INT32_MAX);
 
     // Open-ended counters stay at the top of the range: the season number, a design's
-    // combat losses (lifetime and last turn) and the heraldic bureau's issues and titles.
+    // combat losses (lifetime and last turn), the heraldic bureau's issues and titles, the
+    // ruler's extraordinary efforts and the royal dynasty's visits.
     game.season = INT32_MAX;
     seasonStart();
     EXPECT_EQ(game.season, INT32_MAX);
@@ -267,6 +274,53 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
         if (!d.isTemplate && d.owner == OWNER_EMPIRE && d.lossesTotal != 0) {
             EXPECT_EQ(d.lossesTotal, INT32_MAX);
             EXPECT_EQ(d.lossesLastTurn, INT32_MAX);
+        }
+
+    // The ruler's extraordinary efforts: the last one of a game is taken and counted; from
+    // the top of the range none is left to take and the count stays there.
+    int32_t ruler = 0;
+    for (int32_t n = 1; n < personnelCount() && ruler == 0; ++n)
+        if (houseMemberIsRuler(n)) ruler = n;
+    ASSERT_NE(ruler, 0);
+    struct {
+        int32_t before, after, refusal;
+    } const efforts[] = {{HOUSE_EFFORTS_PER_GAME - 1, HOUSE_EFFORTS_PER_GAME, COURTREFUSAL_NONE},
+                         {INT32_MAX, INT32_MAX, COURTREFUSAL_NO_EFFORTS}};
+    for (const auto& e : efforts) {
+        SCOPED_TRACE(e.before);
+        game.extraordinaryEfforts = e.before;
+        EXPECT_EQ(houseMemberActionDo(ruler, MEMBERACTION_EFFORT, 0), e.refusal);
+        EXPECT_EQ(game.extraordinaryEfforts, e.after);
+    }
+
+    // The royal dynasty's visits: with every roll at its lowest the fifth comes from
+    // audience 45 on; past the fifth none is due, and a count at the top stays there.
+    game.banquetOrganized = 0;
+    game.audienceNumber = 45;
+    struct {
+        int32_t before, after;
+        size_t visits;
+    } const dynasty[] = {{4, 5, 1}, {INT32_MAX, INT32_MAX, 0}};
+    for (const auto& v : dynasty) {
+        SCOPED_TRACE(v.before);
+        audienceQueueClear();
+        game.royalDynastyVisits = v.before;
+        CScriptedDice lowest(CScriptedDice::LOWEST);
+        audienceGenerateNobles(lowest);
+        EXPECT_EQ(game.royalDynastyVisits, v.after);
+        size_t queued = 0;
+        for (const CAudience& a : audienceQueue) queued += a.type == AUDIENCETYPE_FAMILY && a.subtype == 1;
+        EXPECT_EQ(queued, v.visits);
+    }
+
+    // The developer's cultural power (+1.0 a press) stops at what a load accepts, from just
+    // below it and from the bound itself.
+    for (const int32_t owner : {OWNER_EMPIRE, OWNER_ARACHNIDS})
+        for (const float power : {STATEFLOAT_CULTURAL_POWER_MAX - 0.5f, STATEFLOAT_CULTURAL_POWER_MAX}) {
+            SCOPED_TRACE(testing::Message() << owner << " " << power);
+            owners[owner].culturalPower = power;
+            aliensDevAddCulturalPower(owner);
+            EXPECT_EQ(owners[owner].culturalPower, STATEFLOAT_CULTURAL_POWER_MAX);
         }
 }
 

@@ -2,7 +2,7 @@
 // block and its integrity trailer made again over the forgery (a file anyone can edit
 // passes the checksum). Every block of the file has its cases; each file is refused with
 // its reason in the log (the failing check's name) and the running game stays exactly as
-// it was.
+// it was. A field play holds within a range loads again at the nearest value it holds.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,13 +27,15 @@
 namespace {
 
 /** One forged file: the block forged, what was forged, the load's result and what the
- *  refusal's log line names. */
+ *  refusal's log line names; for a value play holds within a range, the same field at the
+ *  nearest value play holds it at, a file that loads. */
 struct CHostileCase {
     const char* block;
     const char* what;
     int32_t code;
     const char* reason;
     std::function<void(std::vector<uint8_t>&)> forge;
+    std::function<void(std::vector<uint8_t>&)> allowed;
 };
 
 class SaveHostileTest : public SaveTest {
@@ -150,6 +152,36 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
     ASSERT_FALSE(storylines.empty());
     const size_t planets_ = static_cast<size_t>(PLANET_NUM);
 
+    // Values play holds between turns: one field forged (where it lies, its size) to a value
+    // play never gives it, and to the nearest value play holds it at (that file loads).
+    const auto held = [&](const char* block, size_t headBytes, size_t recordSize, size_t record, size_t field, size_t size,
+                          int32_t forged, int32_t allowed, const char* reason) {
+        const size_t where = at(block, headBytes, recordSize, record, field);
+        const auto poke = [where, size](int32_t value) {
+            return [where, size, value](std::vector<uint8_t>& b) {
+                if (size == 1)
+                    b[where] = static_cast<uint8_t>(value);
+                else
+                    put<int32_t>(b, where, value);
+            };
+        };
+        return CHostileCase{block, reason, GAMELOAD_BAD_VALUE, reason, poke(forged), poke(allowed)};
+    };
+    const auto inGame = [&](size_t field, size_t size, int32_t forged, int32_t allowed, const char* reason) {
+        return held("game", 0, sizeof(CGame), 0, field, size, forged, allowed, reason);
+    };
+    const auto inRules = [&](size_t field, size_t size, int32_t forged, int32_t allowed, const char* reason) {
+        return held("rules", 0, sizeof(CRules), 0, field, size, forged, allowed, reason);
+    };
+    const auto inOwner = [&](size_t field, int32_t forged, const char* reason) {
+        return held("owners", 4, sizeof(COwner), 3, field, 1, forged, 1, reason);
+    };
+    const auto inPlanet = [&](size_t field, int32_t forged, int32_t allowed, const char* reason) {
+        return held("planets", 4, sizeof(CPlanet), 5, field, 1, forged, allowed, reason);
+    };
+    const auto inRace = [&](size_t field, const char* reason) {
+        return held("races", 0, sizeof(CPop), 4, field, 1, 2, 1, reason);
+    };
     const std::vector<CHostileCase> cases = {
         {"header", "save version 1171", GAMELOAD_VERSION, "save version 1171",
          [](std::vector<uint8_t>& b) { put<int32_t>(b, 20, 1171); }},
@@ -376,55 +408,7 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
 
         {"reports", "category 300", GAMELOAD_BAD_INDEX, "category 300",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, saveTestBlock(good, "reports").start + 4, 300); }},
-    };
 
-    // Every block of the file has its forgeries.
-    std::set<std::string> forged;
-    for (const CHostileCase& c : cases) forged.insert(c.block);
-    for (const CSaveTestBlock& b : saveTestLayout(good))
-        EXPECT_TRUE(b.name == "trailer" || forged.count(b.name) != 0) << "no forged " << b.name;
-
-    EXPECT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(good)));
-    const uint64_t before = saveTestGameHash();
-    for (const CHostileCase& c : cases) {
-        SCOPED_TRACE(std::string(c.block) + ": " + c.what);
-        std::vector<uint8_t> bytes = good;
-        c.forge(bytes);
-        ASSERT_NE(bytes, good);
-        logResetRun();
-        EXPECT_EQ(c.code, loadBytes(saveTestResealed(bytes)));
-        EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no refusal logged";
-        EXPECT_TRUE(logged(c.reason)) << "the refusal does not name \"" << c.reason << "\"";
-        EXPECT_EQ(before, saveTestGameHash()) << "the running game changed";
-    }
-}
-
-TEST_F(SaveHostileTest, ValuesPlayHoldsBetweenTurnsForgedAndSealedAreRefused)
-{
-    // One field forged: where it lies, its size, the forged value, the nearest value play
-    // holds it at (that file loads), and the name the refusal gives.
-    struct CHeldCase {
-        const char* block;
-        size_t head, recordSize, record, field, size;
-        int32_t forged, held;
-        const char* reason;
-    };
-    const auto inGame = [](size_t field, size_t size, int32_t forged, int32_t held, const char* reason) {
-        return CHeldCase{"game", 0, sizeof(CGame), 0, field, size, forged, held, reason};
-    };
-    const auto inRules = [](size_t field, size_t size, int32_t forged, int32_t held, const char* reason) {
-        return CHeldCase{"rules", 0, sizeof(CRules), 0, field, size, forged, held, reason};
-    };
-    const auto inOwner = [](size_t field, int32_t forged, const char* reason) {
-        return CHeldCase{"owners", 4, sizeof(COwner), 3, field, 1, forged, 1, reason};
-    };
-    const auto inPlanet = [](size_t field, int32_t forged, int32_t held, const char* reason) {
-        return CHeldCase{"planets", 4, sizeof(CPlanet), 5, field, 1, forged, held, reason};
-    };
-    const auto inRace = [](size_t field, const char* reason) {
-        return CHeldCase{"races", 0, sizeof(CPop), 4, field, 1, 2, 1, reason};
-    };
-    const std::vector<CHeldCase> cases = {
         // The new-game flag makes every turn a set-up turn: any value but 0.
         inGame(offsetof(CGame, newGameRunning), 1, 1, 0, "new-game flag 1 outside 0..0"),
         inGame(offsetof(CGame, newGameRunning), 1, 255, 0, "new-game flag 255"),
@@ -507,23 +491,29 @@ TEST_F(SaveHostileTest, ValuesPlayHoldsBetweenTurnsForgedAndSealedAreRefused)
         inRace(offsetof(CPop, exists), "race 4 exists flag 2"),
         inRace(offsetof(CPop, classFlags) + 1, "race 4 class flags 1 is 2"),
     };
-    const auto forge = [&](const CHeldCase& c, int32_t value) {
-        std::vector<uint8_t> bytes = good;
-        const size_t where = at(c.block, c.head, c.recordSize, c.record, c.field);
-        if (c.size == 1)
-            bytes[where] = static_cast<uint8_t>(value);
-        else
-            put<int32_t>(bytes, where, value);
-        return saveTestResealed(bytes);
-    };
+
+    // Every block of the file has its forgeries.
+    std::set<std::string> forged;
+    for (const CHostileCase& c : cases) forged.insert(c.block);
+    for (const CSaveTestBlock& b : saveTestLayout(good))
+        EXPECT_TRUE(b.name == "trailer" || forged.count(b.name) != 0) << "no forged " << b.name;
+
     ASSERT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(good)));
-    for (const CHeldCase& c : cases) {
-        SCOPED_TRACE(std::string(c.block) + ": " + c.reason);
+    for (const CHostileCase& c : cases) {
+        SCOPED_TRACE(std::string(c.block) + ": " + c.what);
+        std::vector<uint8_t> bytes = good;
+        c.forge(bytes);
+        ASSERT_NE(bytes, good);
         const uint64_t before = saveTestGameHash();
         logResetRun();
-        EXPECT_EQ(GAMELOAD_BAD_VALUE, loadBytes(forge(c, c.forged)));
+        EXPECT_EQ(c.code, loadBytes(saveTestResealed(bytes)));
+        EXPECT_TRUE(logged("[gameLoad] \"test\" refused")) << "no refusal logged";
         EXPECT_TRUE(logged(c.reason)) << "the refusal does not name \"" << c.reason << "\"";
         EXPECT_EQ(before, saveTestGameHash()) << "the running game changed";
-        EXPECT_EQ(GAMELOAD_OK, loadBytes(forge(c, c.held))) << "the value play holds it at: " << c.held;
+        if (c.allowed) {
+            std::vector<uint8_t> nearest = good;
+            c.allowed(nearest);
+            EXPECT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(nearest))) << "the value play holds it at";
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/court.h"
 #include "empire/model/economy.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
@@ -18,6 +19,7 @@
 #include "game/flow/turnsteps.h"
 #include "game/model/planet_rules.h"
 #include "game/model/records.h"
+#include "tests/model/court_test_support.h"
 #include "tests/model/small_map_support.h"
 
 namespace {
@@ -226,22 +228,66 @@ TEST_F(TurnValuesTest, AStarvingOvertaxedEmpireHasPlanetsBelowZeroLoyalty)
     rebellionPreparationTurn();
     EXPECT_EQ(game.rebelPrepPlanets, 113) << "the rebels gain from every dissident";
 
-    // Every source at its lowest: difficulty 9, turn 500, nothing to eat, the taxes above, a
-    // court without Charisma (0 - 900) x 0.2, governors of Charisma -2 and the five event
-    // modifiers that cost happiness (-10 - 15 - 10 - 30 - 8): 25 - 50 - 100 - 60 - 180 - 2
-    // - 73 = -440.
+    // Every source at its lowest that play reaches: difficulty 9, turn 500, nothing to eat
+    // and the taxes above give the base (14 - 9) x 5 = 25, decadence -50, food -100 and
+    // taxes -60; consumer goods and luxuries give nothing.
     p.fertility = 0;
     endTurnOwnerTotals();
     EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_FOOD], -100);
     game.difficulty = 9;
     game.turn = 500;
-    game.happinessSources[HAPPINESSSOURCE_COURTIERS] = -180;
-    game.happinessSources[HAPPINESSSOURCE_GOVERNORS] = -2;
+    // A full court of the lowest Charisma, 1: seats 1..7 weigh 4, 8..15 2, 16..24 1, 53
+    // in all: (53 - 900) x 0.2 = -169.4, cut to -169.
+    for (int32_t k = 0; k < 24; ++k) {
+        CPersonnel c = courtPlainPerson(OFFICE_COURTIER, 10, 10, ATTRIBUTE_MIN);
+        c.courtier = 1;
+        c.influence = 100 - k;
+        courtAppend(c);
+    }
+    courtAssignPositions();
+    courtComputeTotals();
+    EXPECT_EQ(game.courtCharisma, 53);
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_COURTIERS], -169);
+    // A court without anybody in it has no Charisma at all: (0 - 900) x 0.2 = -180.
+    for (CPersonnel& c : personnel) c.courtier = 0;
+    courtComputeTotals();
+    EXPECT_EQ(game.courtCharisma, 0);
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_COURTIERS], -180);
+    // A governor of base Loyalty and Charisma 1 from a house at the lowest relations play
+    // gives (1, neutral 4): Loyalty 1 + 1 - 4 = -2, but Charisma is never lowered and stays
+    // 1, so the governors' average is 1 (their bound, -2, is the lowest Loyalty's).
+    houses[2].attributes[HOUSEATTR_RELATIONS] = 1;
+    CPersonnel g = courtPlainPerson(OFFICE_GOVERNOR, 10, ATTRIBUTE_MIN, ATTRIBUTE_MIN);
+    g.house = 2;
+    g.planet = 1;
+    p.governor = courtAppend(g);
+    CPersonnel& governor = personnel[static_cast<size_t>(p.governor)];
+    governor.updateStats();
+    EXPECT_EQ(governor.loyalty, PLANET_PERSON_STAT_MIN);
+    EXPECT_EQ(governor.charisma, ATTRIBUTE_MIN);
+    endTurnDefenceAndLoyalty();
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_GOVERNORS], 1);
+    // The other sources: the five event modifiers that cost happiness, -10 - 15 - 10 - 30
+    // - 8 = -73, all at once (the start-up test sums them from their definitions).
     game.happinessSources[HAPPINESSSOURCE_OTHER] = -73;
     stabilityCompute();
-    EXPECT_EQ(game.happiness, -440);
-    EXPECT_EQ(HAPPINESS_MIN, -440);
-    for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
+    // 25 - 50 - 100 - 60 - 180 + 1 - 73 = -437: within the bound, 3 above it.
+    EXPECT_EQ(game.happiness, -437);
+    EXPECT_GE(game.happiness, HAPPINESS_MIN);
+    for (int32_t k = 0; k < 10; ++k) {
+        if (k != HAPPINESSSOURCE_OTHER) {
+            EXPECT_GE(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
+        }
+    }
+    for (int32_t k : {0, 1, 2, 3, 4, 5, 6, HAPPINESSSOURCE_COURTIERS})
+        EXPECT_EQ(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
+    // The planet at that happiness: 30 + trunc((-437 - 50) x 0.5) - 2 = 30 - 243 - 2 = -215;
+    // rebel support int(0.85 x (100 + 215)) = 267. Both within the bounds a load accepts.
+    endTurnDefenceAndLoyalty();
+    EXPECT_EQ(p.loyalty, -215);
+    EXPECT_EQ(p.rebelSupport, 267);
+    EXPECT_GE(p.loyalty, PLANET_LOYALTY_MIN);
+    EXPECT_LE(p.rebelSupport, PLANET_REBEL_SUPPORT_MAX);
 }
 
 // [SECTION] Cities-output bonus
