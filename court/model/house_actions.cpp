@@ -80,7 +80,7 @@ void royalActions(std::vector<CCourtAction>& out, bool ruler)
         estate.value = addSat(level, 1);
         out.push_back(estate);
         CCourtAction effort = memberAction(MEMBERACTION_EFFORT, 0, 0, 0, 0);
-        effort.value = HOUSE_EFFORTS_PER_GAME - game.extraordinaryEfforts;
+        effort.value = addSat(HOUSE_EFFORTS_PER_GAME, -static_cast<int64_t>(game.extraordinaryEfforts));
         if (effort.value < 1) effort.refusal = COURTREFUSAL_NO_EFFORTS;
         out.push_back(effort);
         return;

@@ -285,7 +285,9 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
     struct {
         int32_t before, after, refusal;
     } const efforts[] = {{HOUSE_EFFORTS_PER_GAME - 1, HOUSE_EFFORTS_PER_GAME, COURTREFUSAL_NONE},
-                         {INT32_MAX, INT32_MAX, COURTREFUSAL_NO_EFFORTS}};
+                         {INT32_MAX, INT32_MAX, COURTREFUSAL_NO_EFFORTS},
+                         // The efforts left (3 minus those used) stay within range too.
+                         {INT32_MIN, INT32_MIN + 1, COURTREFUSAL_NONE}};
     for (const auto& e : efforts) {
         SCOPED_TRACE(e.before);
         game.extraordinaryEfforts = e.before;
