@@ -97,9 +97,19 @@ constexpr int32_t AUDIENCETYPE_SUMMONED = 2;
 constexpr int32_t AUDIENCETYPE_CORONATION = 3;
 constexpr int32_t AUDIENCETYPE_TEST = 4;
 constexpr int32_t AUDIENCETYPE_TIP = 5;
-constexpr int32_t AUDIENCETYPE_SCENARIO_FIRST = 6;
-constexpr int32_t AUDIENCETYPE_SPECIAL = 8;          ///< scenario group "Special" (event 42)
-constexpr int32_t AUDIENCETYPE_SCENARIO_LAST = 14;
+/** The scenario group 6..14 (value: the scenario event), named by their queue labels;
+ *  SCENARIO_ marks a label that a later type has too. */
+constexpr int32_t AUDIENCETYPE_REFORM = 6;
+constexpr int32_t AUDIENCETYPE_EVENT = 7;
+constexpr int32_t AUDIENCETYPE_SPECIAL = 8;          ///< "Special" (also event 42, queued directly)
+constexpr int32_t AUDIENCETYPE_EVENT_B = 9;          ///< "Event" as well; no event is of this type
+constexpr int32_t AUDIENCETYPE_SCENARIO_ASSASSIN = 10;
+constexpr int32_t AUDIENCETYPE_SCENARIO_SABOTAGE = 11;
+constexpr int32_t AUDIENCETYPE_DEBATE = 12;
+constexpr int32_t AUDIENCETYPE_REPORTER = 13;
+constexpr int32_t AUDIENCETYPE_SCENARIO_MANAGEMENT = 14;
+constexpr int32_t AUDIENCETYPE_SCENARIO_FIRST = AUDIENCETYPE_REFORM;
+constexpr int32_t AUDIENCETYPE_SCENARIO_LAST = AUDIENCETYPE_SCENARIO_MANAGEMENT;
 constexpr int32_t AUDIENCETYPE_EXPLORER = 15;
 constexpr int32_t AUDIENCETYPE_ASSASSIN = 16;
 constexpr int32_t AUDIENCETYPE_SABOTAGE = 17;
@@ -132,24 +142,6 @@ constexpr int32_t AUDIENCETYPE_REBELLION_LATE = 46;
 constexpr int32_t AUDIENCETYPE_AMBASSADOR_PEACE = 47;
 constexpr int32_t AUDIENCETYPE_AMBASSADOR_WAR = 48;
 constexpr int32_t AUDIENCETYPE_SHIP_DESIGNER = 49;
-
-/** Offices of the audiences' subjects (special characters). */
-constexpr int32_t AUDIENCE_OFFICE_CHANCELLOR = 39;
-constexpr int32_t AUDIENCE_OFFICE_FEAST_MASTER = 40;
-constexpr int32_t AUDIENCE_OFFICE_PALACE_GUARD = 41;
-constexpr int32_t AUDIENCE_OFFICE_SPYMASTER = 42;
-constexpr int32_t AUDIENCE_OFFICE_INSPECTOR = 43;   ///< inspector of planetary governance
-constexpr int32_t AUDIENCE_OFFICE_SPACE_MARSHAL = 45;
-constexpr int32_t AUDIENCE_OFFICE_SPECOPS_A = 46;
-constexpr int32_t AUDIENCE_OFFICE_SPECOPS_B = 47;
-constexpr int32_t AUDIENCE_OFFICE_INTELLIGENCE = 48;
-constexpr int32_t AUDIENCE_OFFICE_POLITICAL = 49;
-constexpr int32_t AUDIENCE_OFFICE_SHIP_DESIGNER = 51;
-constexpr int32_t AUDIENCE_OFFICE_SCIENTIST = 52;
-constexpr int32_t AUDIENCE_OFFICE_ARCHEOLOGIST = 53;
-constexpr int32_t AUDIENCE_OFFICE_JUDGE = 54;
-constexpr int32_t AUDIENCE_OFFICE_EXPLORER = 62;
-constexpr int32_t AUDIENCE_OFFICE_BOUNTY_HUNTER = 65;  ///< + 1..3: the three bounty hunters
 
 /** Words of an extended effect block. */
 constexpr int32_t AUDIENCE_EX_ACTION = 10;

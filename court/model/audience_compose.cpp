@@ -10,6 +10,7 @@
 #include "court/model/court_services.h"
 #include "empire/model/empire_services.h"
 #include "engine/core/log.h"
+#include "game/model/record_ids.h"
 #include "game/model/rules.h"
 
 CAudienceComposition audienceCurrent;
@@ -333,18 +334,49 @@ void audienceTypeDefine(int32_t type, AudienceBuilder builder)
 /** The queue label of an audience type. */
 const char* audienceTypeLabel(int32_t type)
 {
-    static const char* const LABELS[AUDIENCE_TYPE_LAST + 1] = {
-        "???",         "Visiting",     "Summoned",      "Victory",         "Tip of the Day", "Tip of the Day",
-        "Reform",      "Event",        "Special",       "Event",           "Assassin",       "Sabotage",
-        "Debate",      "Reporter",     "Management",    "Adventurer",      "Assassin",       "Sabotage",
-        "Diplomacy",   "Espionage",    "Ambassador",    "Management",      "Treasury",       "War",
-        "Internal Affairs", "Foreign Affairs", "Justice", "Court",          "Archaeology",    "Grand Politics",
-        "Noble House", "Noble",        "Spy",           "Family",          "Servant",        "Banquet",
-        "Tournament",  "Celebration",  "Action",        "Rebellion",       "Rebel",          "Loyalist",
-        "Bounty Hunter", "Tribunal",   "Noble House",   "Prisoner",        "Rebellion",      "Ambassador",
-        "Ambassador",  "Ship Designer"};
     if (type < 1 || type > AUDIENCE_TYPE_LAST) return "???";
-    return LABELS[type];
+    // A ministry's audiences carry the ministry's name.
+    if (type >= AUDIENCETYPE_MINISTRY_FIRST && type <= AUDIENCETYPE_MINISTRY_LAST)
+        return departmentGetName(type - AUDIENCETYPE_MINISTRY_FIRST + DEPARTMENT_FIRST);
+    switch (type) {
+    case AUDIENCETYPE_VISIT: return "Visiting";
+    case AUDIENCETYPE_SUMMONED: return "Summoned";
+    case AUDIENCETYPE_CORONATION: return "Victory";
+    case AUDIENCETYPE_TEST: case AUDIENCETYPE_TIP: return "Tip of the Day";
+    case AUDIENCETYPE_REFORM: return "Reform";
+    case AUDIENCETYPE_EVENT: case AUDIENCETYPE_EVENT_B: return "Event";
+    case AUDIENCETYPE_SPECIAL: return "Special";
+    case AUDIENCETYPE_SCENARIO_ASSASSIN: case AUDIENCETYPE_ASSASSIN: return "Assassin";
+    case AUDIENCETYPE_SCENARIO_SABOTAGE: case AUDIENCETYPE_SABOTAGE: return "Sabotage";
+    case AUDIENCETYPE_DEBATE: return "Debate";
+    case AUDIENCETYPE_REPORTER: return "Reporter";
+    case AUDIENCETYPE_SCENARIO_MANAGEMENT: case AUDIENCETYPE_MANAGEMENT: return "Management";
+    case AUDIENCETYPE_EXPLORER: return "Adventurer";
+    case AUDIENCETYPE_DIPLOMACY: return "Diplomacy";
+    case AUDIENCETYPE_ESPIONAGE: return "Espionage";
+    case AUDIENCETYPE_AMBASSADOR: case AUDIENCETYPE_AMBASSADOR_PEACE: case AUDIENCETYPE_AMBASSADOR_WAR:
+        return "Ambassador";
+    case AUDIENCETYPE_COURT: return "Court";
+    case AUDIENCETYPE_ARCHAEOLOGY: return "Archaeology";
+    case AUDIENCETYPE_GRAND_POLITICS: return "Grand Politics";
+    case AUDIENCETYPE_HOUSE_FAVOR: case AUDIENCETYPE_TRIBUNAL_HOUSE: return "Noble House";
+    case AUDIENCETYPE_NOBLE: return "Noble";
+    case AUDIENCETYPE_SPY: return "Spy";
+    case AUDIENCETYPE_FAMILY: return "Family";
+    case AUDIENCETYPE_SERVANT: return "Servant";
+    case AUDIENCETYPE_BANQUET: return "Banquet";
+    case AUDIENCETYPE_TOURNAMENT: return "Tournament";
+    case AUDIENCETYPE_CELEBRATION: return "Celebration";
+    case AUDIENCETYPE_ACTION: return "Action";
+    case AUDIENCETYPE_REBELLION: case AUDIENCETYPE_REBELLION_LATE: return "Rebellion";
+    case AUDIENCETYPE_REBEL: return "Rebel";
+    case AUDIENCETYPE_LOYALIST: return "Loyalist";
+    case AUDIENCETYPE_BOUNTY_HUNTER: return "Bounty Hunter";
+    case AUDIENCETYPE_TRIBUNAL: return "Tribunal";
+    case AUDIENCETYPE_PRISONER: return "Prisoner";
+    case AUDIENCETYPE_SHIP_DESIGNER: return "Ship Designer";
+    default: return "Event";
+    }
 }
 
 /** Builds a record into the current audience; writes nothing but the composition area. */

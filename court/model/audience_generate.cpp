@@ -94,7 +94,7 @@ void generateArchaeology(CDiceSource& dice)
     const int32_t d1 = dice.range(1, 4);
     const int32_t d2 = drawOther(dice, 1, 4, {d1});
     const int32_t a1 = dice.range(1, 10);
-    audienceAddEx(AUDIENCETYPE_ARCHAEOLOGY, 0, value, audienceFindPersonByOffice(AUDIENCE_OFFICE_ARCHEOLOGIST), a1, d1,
+    audienceAddEx(AUDIENCETYPE_ARCHAEOLOGY, 0, value, audienceFindPersonByOffice(OFFICE_ARCHEOLOGIST), a1, d1,
                   d2);
 }
 
@@ -108,7 +108,7 @@ void generateExplorer(CDiceSource& dice)
     if (T < 100) s -= 5;
     if (E < P - 20 && r100(dice) <= s) {
         const int32_t a1 = dice.range(1, 10);
-        audienceAddEx(AUDIENCETYPE_EXPLORER, 0, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_EXPLORER), a1);
+        audienceAddEx(AUDIENCETYPE_EXPLORER, 0, 1, audienceFindPersonByOffice(OFFICE_EXPLORER), a1);
     }
 }
 
@@ -117,10 +117,10 @@ void generateAssassins(CDiceSource& dice)
 {
     if (r100(dice) <= 10) {
         const int32_t v = r100(dice) <= game.GBONUS[GBONUS_FOOD_TESTERS] ? 0 : 1;
-        audienceAdd(AUDIENCETYPE_ASSASSIN, 1, v, audienceFindPersonByOffice(AUDIENCE_OFFICE_PALACE_GUARD));
+        audienceAdd(AUDIENCETYPE_ASSASSIN, 1, v, audienceFindPersonByOffice(OFFICE_PALACE_GUARD));
     } else if (r100(dice) <= 10) {
         const int32_t v = r100(dice) <= game.GBONUS[GBONUS_PALACE_GUARDS] ? 0 : 1;
-        audienceAdd(AUDIENCETYPE_SABOTAGE, 2, v, audienceFindPersonByOffice(AUDIENCE_OFFICE_PALACE_GUARD));
+        audienceAdd(AUDIENCETYPE_SABOTAGE, 2, v, audienceFindPersonByOffice(OFFICE_PALACE_GUARD));
     }
 }
 
@@ -140,7 +140,7 @@ void generateMinistries(CDiceSource& dice)
         }
         const bool good = r100(dice) <= game.departments[d].eventChance;
         int32_t subject = departmentGetMinister(d);
-        if (subject == 0) subject = audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+        if (subject == 0) subject = audienceFindPersonByOffice(OFFICE_CHANCELLOR);
         const int32_t subtype = good ? dice.range(101, 102) : dice.range(201, 202);
         int32_t bits[5];
         for (int32_t& b : bits) b = bit(dice);
@@ -157,7 +157,7 @@ void generateCourtStep(CDiceSource& dice)
     if (kind == 0) return;
     game.lastCourtEventKind = kind;
     const int32_t value = kind == 2 ? dice.range(1, 5) : 0;
-    audienceAdd(AUDIENCETYPE_COURT, 99 + kind, value, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+    audienceAdd(AUDIENCETYPE_COURT, 99 + kind, value, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
 }
 
 /** The inspectorate's audience (step 12). */
@@ -165,7 +165,7 @@ void generateManagementStep(CDiceSource& dice)
 {
     if (r100(dice) > 10 || audienceQueueCount() >= AUDIENCE_QUEUE_BUSY) return;
     const int32_t subtype = dice.range(101, 106);
-    audienceAdd(AUDIENCETYPE_MANAGEMENT, subtype, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_INSPECTOR));
+    audienceAdd(AUDIENCETYPE_MANAGEMENT, subtype, 0, audienceFindPersonByOffice(OFFICE_IOPG));
 }
 
 /** A house head asks a favor (nobles step 3), with houses and value other than given. */
@@ -261,7 +261,7 @@ void generateSpymaster(CDiceSource& dice)
     const int32_t r = r100(dice);
     const int32_t kind = r <= 50 ? 1 : (r > 70 ? 3 : 2);
     const int32_t a4 = dice.range(50, 200);
-    audienceAddEx(AUDIENCETYPE_SPY, 0, kind, audienceFindPersonByOffice(AUDIENCE_OFFICE_SPYMASTER), d, e, 0, a4);
+    audienceAddEx(AUDIENCETYPE_SPY, 0, kind, audienceFindPersonByOffice(OFFICE_SPECIAL_SPYMASTER), d, e, 0, a4);
 }
 
 /** Whether the royal dynasty visits today (nobles step 6): any stage from m onwards. */
@@ -348,16 +348,16 @@ void audienceGenerateEvents(CDiceSource& dice)
         int32_t bits[5];
         for (int32_t& b : bits) b = bit(dice);
         audienceAddEx(audienceDev.forcedType, audienceDev.forcedSubtype, 0,
-                      audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), bits[0], bits[1], bits[2], bits[3],
+                      audienceFindPersonByOffice(OFFICE_CHANCELLOR), bits[0], bits[1], bits[2], bits[3],
                       bits[4]);
     }
     if (game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] && game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] == 0)
-        audienceAdd(AUDIENCETYPE_CORONATION, 1, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+        audienceAdd(AUDIENCETYPE_CORONATION, 1, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
     audienceGenerateScenario(dice);
     generateArchaeology(dice);
     generateExplorer(dice);
     if (game.EMPIREPERK[EMPIREPERK_RIFT_SCIENTISTS] && !aliensRiftsOpen() && !aliensRiftsSealed())
-        audienceAdd(AUDIENCETYPE_ACTION, 1, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_SCIENTIST));
+        audienceAdd(AUDIENCETYPE_ACTION, 1, 0, audienceFindPersonByOffice(OFFICE_SCIENTIST));
     generateAssassins(dice);
     audienceGenerateRebellion(dice);
     generateMinistries(dice);
@@ -365,7 +365,7 @@ void audienceGenerateEvents(CDiceSource& dice)
     audienceGenerateCourt(dice);
     audienceGenerateManagement(dice);
     if (audienceDev.tipOfTheDay && r100(dice) <= 20)
-        audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_SHIP_DESIGNER));
+        audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, audienceFindPersonByOffice(OFFICE_SHIP_DESIGNER));
     audienceGenerateNobles(dice);
 }
 
@@ -385,7 +385,7 @@ void audienceGenerateScenario(CDiceSource& dice)
         const int32_t h3 = drawOther(dice, HOUSE_FIRST_GREAT, HOUSE_LAST, {h1, h2});
         const int32_t ceremony = dice.range(1, 3);
         audienceAddEx(AUDIENCETYPE_SPECIAL, 0, SCENARIO_ARISTOCRACY_DUTIES,
-                      audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), ceremony, h1, h2, h3);
+                      audienceFindPersonByOffice(OFFICE_CHANCELLOR), ceremony, h1, h2, h3);
     }
 
     struct ReformEvent {
@@ -403,8 +403,8 @@ void audienceGenerateScenario(CDiceSource& dice)
 void audienceGenerateRebellion(CDiceSource& dice)
 {
     if (game.tribunalPending) {
-        audienceAdd(AUDIENCETYPE_REBELLION, 0, 2, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR));
-        audienceAdd(AUDIENCETYPE_TRIBUNAL, 20, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_JUDGE));
+        audienceAdd(AUDIENCETYPE_REBELLION, 0, 2, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
+        audienceAdd(AUDIENCETYPE_TRIBUNAL, 20, 1, audienceFindPersonByOffice(OFFICE_JUDGE));
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
             if (houses[h].attributes[HOUSEATTR_JOINED_REBELS])
                 audienceAddEx(AUDIENCETYPE_TRIBUNAL_HOUSE, 20, 100, houseHead(h), h);
@@ -418,18 +418,18 @@ void audienceGenerateRebellion(CDiceSource& dice)
     if (game.rebellionAudienceFlag < 255) ++game.rebellionAudienceFlag;
     const int32_t count = game.rebellionAudienceFlag;
     if (count == 1) {
-        audienceAdd(AUDIENCETYPE_REBELLION, 0, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+        audienceAdd(AUDIENCETYPE_REBELLION, 0, 1, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
         audienceGenerateRebellionHouses(dice);
-        audienceAdd(AUDIENCETYPE_REBELLION, 0, 3, audienceFindPersonByOffice(AUDIENCE_OFFICE_SPACE_MARSHAL));
+        audienceAdd(AUDIENCETYPE_REBELLION, 0, 3, audienceFindPersonByOffice(OFFICE_SPACE_MARSHAL));
     }
-    audienceAdd(AUDIENCETYPE_REBELLION, 0, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_SPECOPS_B));
-    audienceAdd(AUDIENCETYPE_REBELLION, 1, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_SPECOPS_A));
-    audienceAdd(AUDIENCETYPE_REBELLION, 2, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_POLITICAL));
-    audienceAdd(AUDIENCETYPE_REBELLION, 3, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_INTELLIGENCE));
-    if (count == 1) audienceAdd(AUDIENCETYPE_REBELLION, 5, 1, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+    audienceAdd(AUDIENCETYPE_REBELLION, 0, 0, audienceFindPersonByOffice(OFFICE_SPECOPS_B));
+    audienceAdd(AUDIENCETYPE_REBELLION, 1, 0, audienceFindPersonByOffice(OFFICE_SPECOPS_A));
+    audienceAdd(AUDIENCETYPE_REBELLION, 2, 0, audienceFindPersonByOffice(OFFICE_SPECIAL_POLITICAL_OFFICER));
+    audienceAdd(AUDIENCETYPE_REBELLION, 3, 0, audienceFindPersonByOffice(OFFICE_INTELLIGENCE_OFFICER));
+    if (count == 1) audienceAdd(AUDIENCETYPE_REBELLION, 5, 1, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
     if (r100(dice) <= (count == 1 ? 90 : 50)) {
         const int32_t c = dice.range(1, 3);
-        audienceAdd(AUDIENCETYPE_BOUNTY_HUNTER, 10, c, audienceFindPersonByOffice(AUDIENCE_OFFICE_BOUNTY_HUNTER + c));
+        audienceAdd(AUDIENCETYPE_BOUNTY_HUNTER, 10, c, audienceFindPersonByOffice(OFFICE_BOUNTY_HUNTER_FIRST - 1 + c));
     }
 }
 
@@ -508,7 +508,7 @@ void audienceGenerateAliens(CDiceSource& dice)
         if (ow.ambassadorInvited) {
             ow.ambassadorInvited = 0;
             audienceAddToQueue(AUDIENCETYPE_AMBASSADOR, dice.range(251, 253), 0,
-                               audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), o, 1);
+                               audienceFindPersonByOffice(OFFICE_CHANCELLOR), o, 1);
         }
         float& treaty = owners[o].diplomacyProgress[DIPLOPROGRESS_TREATY];
         if (!audienceAmbassadorCheck(o, dice) && !diplomacy[o][OWNER_EMPIRE].war && treaty >= 100.0f) {
@@ -537,7 +537,7 @@ void audienceGenerateAliens(CDiceSource& dice)
                 }
             }
             if (chosen)
-                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 300, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR),
+                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 300, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR),
                                    o, 1, chosen);
         }
         float& influence = owners[o].diplomacyProgress[DIPLOPROGRESS_INFLUENCE];
@@ -551,7 +551,7 @@ void audienceGenerateAliens(CDiceSource& dice)
                 if (!owners[o].connections[p]) perks.push_back(p);
             const std::vector<int32_t> drawn = drawDistinct(perks, 3, dice);
             if (level + 1 <= 3)
-                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 400, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR),
+                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 400, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR),
                                    o, 1, drawn[0], drawn[1], drawn[2]);
         }
     }
@@ -600,7 +600,7 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
             if (r100(dice) <= 50 && r100(dice) <= chance) {
                 const int32_t a1 = r100(dice);
                 audienceAddToQueue(AUDIENCETYPE_AMBASSADOR_PEACE, 101, 0,
-                                   audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), owner, 1, a1);
+                                   audienceFindPersonByOffice(OFFICE_CHANCELLOR), owner, 1, a1);
                 return true;
             }
         }
@@ -620,7 +620,7 @@ void audienceQueueAmbassador(int32_t owner, int32_t kind, int32_t variant, CDice
     const int32_t type = kind == 0 ? AUDIENCETYPE_AMBASSADOR_WAR : AUDIENCETYPE_AMBASSADOR_PEACE;
     const int32_t subtype = kind == 0 ? 100 : (variant == 1 ? 102 : 101);
     const int32_t a1 = r100(dice);
-    audienceAddToQueue(type, subtype, 0, audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR), owner, 1, a1);
+    audienceAddToQueue(type, subtype, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR), owner, 1, a1);
 }
 
 /** The nobles' audiences: politics, the banquet, favors, visits, the spymaster, family. */
@@ -700,7 +700,7 @@ void audienceGenerateBanquet(CDiceSource& dice)
     if (!game.banquetOrganized) return;
     if (rebellionOrTribunal()) {
         audienceAdd(AUDIENCETYPE_BANQUET, 0, game.tribunalPending ? 1 : 0,
-                    audienceFindPersonByOffice(AUDIENCE_OFFICE_FEAST_MASTER));
+                    audienceFindPersonByOffice(OFFICE_FEAST_MASTER));
         return;
     }
     game.banquetOrganized = 0;

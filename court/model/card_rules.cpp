@@ -1,6 +1,7 @@
 // card_rules.cpp: office bars, crest sizes, rating words and seat numbers (see card_rules.h).
 #include "court/model/card_rules.h"
 
+#include "court/model/court_services.h"
 #include "engine/core/color_ids.h"
 
 /** See card_rules.h. */
@@ -45,35 +46,36 @@ COfficeBarStyle on(const char* label, EOfficeBarImage image, int32_t colorId = 0
 COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
 {
     const bool f = sex == 1;
+    if (code >= OFFICE_STAFF_FIRST && code <= OFFICE_STAFF_LAST) return plain("STAFF");
+    if (code >= OFFICE_BOUNTY_HUNTER_FIRST && code <= OFFICE_BOUNTY_HUNTER_LAST) return plain("BOUNTY HUNTER");
     switch (code) {
-    case 1: return plain("GOVERNOR");
-    case 2: return on("COURTIER", OFFICEBAR_IMAGE_GREY, COLID_GREY);
-    case 3: return plain("DIPLOMAT");
+    case OFFICE_GOVERNOR: return plain("GOVERNOR");
+    case OFFICE_COURTIER: return on("COURTIER", OFFICEBAR_IMAGE_GREY, COLID_GREY);
+    case OFFICE_DIPLOMAT: return plain("DIPLOMAT");
     case OFFICEBAR_DIPLOMAT_POSITION: return on("DIPLOMAT", OFFICEBAR_IMAGE_GREY, COLID_CADETBLUE);
-    case 4: return plain("XENO EXPERT");
-    case 5: return plain("CLERK");
-    case 6: return plain("NOBLE");
-    case 7: return plain(f ? "LADY" : "LORD");
-    case 8: return plain(f ? "BARONESS" : "BARON");
-    case 9: return plain(f ? "COUNTESS" : "COUNT");
-    case 10: return plain(f ? "DUCHESS" : "DUKE");
-    case 11: case 36: return plain(f ? "EMPRESS" : "EMPEROR");
-    case 12: return plain("ADMIRAL");
-    case 13: return plain("VICE ADMIRAL");
-    case 14: return plain("COMMODORE");
-    case 15: return plain("GENERAL");
-    case 16: return plain("COLONEL");
-    case 17: case 49: return plain("POL. OFFICER");
-    case 18: case 19: case 20: return plain("STAFF");
-    case 21: return plain("CHAMBERLAIN");
-    case 22: case 42: return plain("SPYMASTER");
-    case 23: return plain("SWORDMASTER");
-    case 24: return plain("CAPTAIN");
-    case 25: return plain("SERVANT");
-    case OFFICEBAR_ALIEN: return on("ALIEN", OFFICEBAR_IMAGE_RED);
-    case 28: return on("ALIEN GOVERNOR", OFFICEBAR_IMAGE_RED);
-    case OFFICEBAR_REBEL: return on("REBEL", OFFICEBAR_IMAGE_RED);
-    case OFFICEBAR_EMPIRE: return plain("EMPIRE");
+    case OFFICE_XENO_EXPERT: return plain("XENO EXPERT");
+    case OFFICE_CLERK: return plain("CLERK");
+    case OFFICE_NOBLE: return plain("NOBLE");
+    case OFFICE_NOBLE_LORD: return plain(f ? "LADY" : "LORD");
+    case OFFICE_NOBLE_BARON: return plain(f ? "BARONESS" : "BARON");
+    case OFFICE_NOBLE_COUNT: return plain(f ? "COUNTESS" : "COUNT");
+    case OFFICE_NOBLE_DUKE: return plain(f ? "DUCHESS" : "DUKE");
+    case OFFICE_EMPEROR: case OFFICE_RULER: return plain(f ? "EMPRESS" : "EMPEROR");
+    case OFFICE_ADMIRAL: return plain("ADMIRAL");
+    case OFFICE_VICE_ADMIRAL: return plain("VICE ADMIRAL");
+    case OFFICE_COMMODORE: return plain("COMMODORE");
+    case OFFICE_GENERAL: return plain("GENERAL");
+    case OFFICE_COLONEL: return plain("COLONEL");
+    case OFFICE_POLITICAL_OFFICER: case OFFICE_SPECIAL_POLITICAL_OFFICER: return plain("POL. OFFICER");
+    case OFFICE_CHAMBERLAIN: return plain("CHAMBERLAIN");
+    case OFFICE_SPYMASTER: case OFFICE_SPECIAL_SPYMASTER: return plain("SPYMASTER");
+    case OFFICE_SWORDMASTER: return plain("SWORDMASTER");
+    case OFFICE_CAPTAIN: return plain("CAPTAIN");
+    case OFFICE_SERVANT: return plain("SERVANT");
+    case OFFICE_ALIEN: return on("ALIEN", OFFICEBAR_IMAGE_RED);
+    case OFFICE_ALIEN_GOVERNOR: return on("ALIEN GOVERNOR", OFFICEBAR_IMAGE_RED);
+    case OFFICE_REBEL_LEADER: return on("REBEL", OFFICEBAR_IMAGE_RED);
+    case OFFICE_EMPIRE: return plain("EMPIRE");
     case OFFICEBAR_MINISTER: {
         COfficeBarStyle s = on("MINISTER", OFFICEBAR_IMAGE_GREY);
         s.tint = OFFICEBAR_TINT_MINISTRY;
@@ -83,33 +85,32 @@ COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
     case OFFICEBAR_INSPECTOR: return on("INSPECTOR", OFFICEBAR_IMAGE_GREY, COLID_SALMON);
     case OFFICEBAR_TRAITOR: return on("TRAITOR", OFFICEBAR_IMAGE_RED);
     case OFFICEBAR_ON_MISSION: return on("ON MISSION", OFFICEBAR_IMAGE_YELLOW);
-    case 37: return plain("E.A.");
-    case 38: return plain("MENTOR");
-    case 39: return plain("CHANCELLOR");
-    case 40: return plain("FEAST MASTER");
-    case 41: return plain("PALACE GUARD");
-    case 43: return plain("IoPG");
-    case 44: return plain("CoDC");
-    case 45: return plain("SPACE MARSHAL");
-    case 46: case 47: return plain("SPEC OPS");
-    case 48: return plain("INTEL. OFFICER");
-    case 50: return plain("DESIGNER");
-    case 51: return plain("SHIP DESIGNER");
-    case 52: return plain("SCIENTIST");
-    case 53: return plain("ARCHEOLOGIST");
-    case 54: return plain("JUDGE");
-    case 55: return plain("PROSECUTOR");
-    case 56: return plain("F.E.D.");
-    case 57: return plain("REPORTER");
-    case 58: return plain("INVESTIGATOR");
-    case 59: return plain("ENGINEER");
-    case 60: return plain("BANKER");
-    case 61: return plain("ADVENTURER");
-    case 62: return plain("EXPLORER");
-    case 63: return plain("MUSICIAN");
-    case 64: return plain("COOK");
-    case 65: return plain("POET");
-    case 66: case 67: case 68: return plain("BOUNTY HUNTER");
+    case OFFICE_EA: return plain("E.A.");
+    case OFFICE_MENTOR: return plain("MENTOR");
+    case OFFICE_CHANCELLOR: return plain("CHANCELLOR");
+    case OFFICE_FEAST_MASTER: return plain("FEAST MASTER");
+    case OFFICE_PALACE_GUARD: return plain("PALACE GUARD");
+    case OFFICE_IOPG: return plain("IoPG");
+    case OFFICE_CODC: return plain("CoDC");
+    case OFFICE_SPACE_MARSHAL: return plain("SPACE MARSHAL");
+    case OFFICE_SPECOPS_A: case OFFICE_SPECOPS_B: return plain("SPEC OPS");
+    case OFFICE_INTELLIGENCE_OFFICER: return plain("INTEL. OFFICER");
+    case OFFICE_DESIGNER: return plain("DESIGNER");
+    case OFFICE_SHIP_DESIGNER: return plain("SHIP DESIGNER");
+    case OFFICE_SCIENTIST: return plain("SCIENTIST");
+    case OFFICE_ARCHEOLOGIST: return plain("ARCHEOLOGIST");
+    case OFFICE_JUDGE: return plain("JUDGE");
+    case OFFICE_PROSECUTOR: return plain("PROSECUTOR");
+    case OFFICE_FED: return plain("F.E.D.");
+    case OFFICE_REPORTER: return plain("REPORTER");
+    case OFFICE_INVESTIGATOR: return plain("INVESTIGATOR");
+    case OFFICE_ENGINEER: return plain("ENGINEER");
+    case OFFICE_BANKER: return plain("BANKER");
+    case OFFICE_ADVENTURER: return plain("ADVENTURER");
+    case OFFICE_EXPLORER: return plain("EXPLORER");
+    case OFFICE_MUSICIAN: return plain("MUSICIAN");
+    case OFFICE_COOK: return plain("COOK");
+    case OFFICE_POET: return plain("POET");
     default: return plain("");
     }
 }

@@ -6,17 +6,14 @@
 
 // [SECTION] office bar
 
-/** Office bar codes beyond the offices themselves. */
+/** Office bar codes beyond the offices themselves (an office is its own bar code, OFFICE_;
+ *  the owner frames show OFFICE_EMPIRE, OFFICE_REBEL_LEADER and OFFICE_ALIEN). */
 constexpr int32_t OFFICEBAR_MINISTER = 31;
 constexpr int32_t OFFICEBAR_ADVISOR = 32;
 constexpr int32_t OFFICEBAR_INSPECTOR = 33;
 constexpr int32_t OFFICEBAR_TRAITOR = 34;
 constexpr int32_t OFFICEBAR_ON_MISSION = 35;
 constexpr int32_t OFFICEBAR_DIPLOMAT_POSITION = 69;
-/** Codes of the owner frames (`portraitDrawFrame`). */
-constexpr int32_t OFFICEBAR_ALIEN = 27;
-constexpr int32_t OFFICEBAR_REBEL = 29;
-constexpr int32_t OFFICEBAR_EMPIRE = 30;
 
 /** What a person's bar depends on. */
 struct COfficeBarFacts {

@@ -26,11 +26,28 @@ constexpr int32_t COURT_INFLUENCE_UNSEATABLE = -9999999;
 constexpr double COURT_LOYALTY_FACTOR = 2.0;
 constexpr double COURT_CHARISMA_FACTOR = 1.0;
 
-/** The ministries' names and palette colours, by id 1..6. */
-const char* const DEPARTMENT_NAMES[7] = {"",           "Treasury", "War",      "Internal Affairs",
-                                         "Foreign Affairs", "Justice", "Protocol"};
-constexpr int32_t DEPARTMENT_COLORS[7] = {0,          COLID_PALEYELLOW, COLID_CRIMSON, COLID_PALEGREEN,
-                                         COLID_CYAN, COLID_LILAC,      COLID_SAND};
+/** The ministries' names and palette colours. */
+struct CDepartmentRow {
+    int32_t id;
+    const char* name;
+    int32_t colorId;
+};
+constexpr CDepartmentRow DEPARTMENT_ROWS[] = {
+    {DEPARTMENT_TREASURY, "Treasury", COLID_PALEYELLOW},
+    {DEPARTMENT_WAR, "War", COLID_CRIMSON},
+    {DEPARTMENT_INTERNAL_AFFAIRS, "Internal Affairs", COLID_PALEGREEN},
+    {DEPARTMENT_FOREIGN_AFFAIRS, "Foreign Affairs", COLID_CYAN},
+    {DEPARTMENT_JUSTICE, "Justice", COLID_LILAC},
+    {DEPARTMENT_PROTOCOL, "Protocol", COLID_SAND},
+};
+
+/** The row of a ministry 1..6 (nullptr for other ids). */
+const CDepartmentRow* departmentRow(int32_t id)
+{
+    for (const CDepartmentRow& r : DEPARTMENT_ROWS)
+        if (r.id == id) return &r;
+    return nullptr;
+}
 
 /** Whether id is a ministry 1..6. */
 bool departmentIdValid(int32_t id) { return id >= DEPARTMENT_FIRST && id <= DEPARTMENT_LAST; }
@@ -312,19 +329,21 @@ void departmentFireMinister(int32_t id)
 /** Name of a ministry. */
 const char* departmentGetName(int32_t id)
 {
-    if (!departmentIdValid(id)) {
+    const CDepartmentRow* row = departmentIdValid(id) ? departmentRow(id) : nullptr;
+    if (row == nullptr) {
         logError("[departmentGetName] wrong ID %d\n", id);
         return "ERROR";
     }
-    return DEPARTMENT_NAMES[id];
+    return row->name;
 }
 
 /** Palette colour id of a ministry. */
 int32_t departmentGetColor(int32_t id)
 {
-    if (!departmentIdValid(id)) {
+    const CDepartmentRow* row = departmentIdValid(id) ? departmentRow(id) : nullptr;
+    if (row == nullptr) {
         logError("[departmentGetColor] wrong ID %d\n", id);
         return COLID_BLACK;
     }
-    return DEPARTMENT_COLORS[id];
+    return row->colorId;
 }

@@ -33,8 +33,11 @@ constexpr int32_t OFFICE_COMMODORE = 14;
 constexpr int32_t OFFICE_GENERAL = 15;
 constexpr int32_t OFFICE_COLONEL = 16;
 constexpr int32_t OFFICE_POLITICAL_OFFICER = 17;
-constexpr int32_t OFFICE_STAFF_FIRST = 18;  ///< High Command staff 18..20
-constexpr int32_t OFFICE_STAFF_LAST = 20;
+constexpr int32_t OFFICE_STAFF_1 = 18;      ///< the three High Command staff offices
+constexpr int32_t OFFICE_STAFF_2 = 19;
+constexpr int32_t OFFICE_STAFF_3 = 20;
+constexpr int32_t OFFICE_STAFF_FIRST = OFFICE_STAFF_1;
+constexpr int32_t OFFICE_STAFF_LAST = OFFICE_STAFF_3;
 constexpr int32_t OFFICE_CHAMBERLAIN = 21;
 constexpr int32_t OFFICE_SPYMASTER = 22;
 constexpr int32_t OFFICE_SWORDMASTER = 23;
@@ -42,8 +45,43 @@ constexpr int32_t OFFICE_CAPTAIN = 24;
 constexpr int32_t OFFICE_SERVANT = 25;
 constexpr int32_t OFFICE_SPECIAL_FIRST = 26;  ///< special characters of audiences 26..70
 constexpr int32_t OFFICE_SPECIAL_LAST = 70;
+/** The special characters with an office of their own (the rest of 26..70 is unused). */
+constexpr int32_t OFFICE_ALIEN = 27;
+constexpr int32_t OFFICE_ALIEN_GOVERNOR = 28;
 constexpr int32_t OFFICE_REBEL_LEADER = 29;   ///< the rebels' leader (created when a rebellion starts)
+constexpr int32_t OFFICE_EMPIRE = 30;
 constexpr int32_t OFFICE_RULER = 36;          ///< the ruler as a special character (dynasty page)
+constexpr int32_t OFFICE_EA = 37;             ///< "E.A."
+constexpr int32_t OFFICE_MENTOR = 38;
+constexpr int32_t OFFICE_CHANCELLOR = 39;
+constexpr int32_t OFFICE_FEAST_MASTER = 40;
+constexpr int32_t OFFICE_PALACE_GUARD = 41;
+constexpr int32_t OFFICE_SPECIAL_SPYMASTER = 42;  ///< the Imperial Spymaster of the audiences (not a house's, 22)
+constexpr int32_t OFFICE_IOPG = 43;           ///< the Inspectorate of Planetary Governance
+constexpr int32_t OFFICE_CODC = 44;           ///< the Chamber of Diplomatic Corps
+constexpr int32_t OFFICE_SPACE_MARSHAL = 45;
+constexpr int32_t OFFICE_SPECOPS_A = 46;      ///< the two special operations officers
+constexpr int32_t OFFICE_SPECOPS_B = 47;
+constexpr int32_t OFFICE_INTELLIGENCE_OFFICER = 48;
+constexpr int32_t OFFICE_SPECIAL_POLITICAL_OFFICER = 49;  ///< of the audiences (not a fleet's, 17)
+constexpr int32_t OFFICE_DESIGNER = 50;
+constexpr int32_t OFFICE_SHIP_DESIGNER = 51;
+constexpr int32_t OFFICE_SCIENTIST = 52;
+constexpr int32_t OFFICE_ARCHEOLOGIST = 53;
+constexpr int32_t OFFICE_JUDGE = 54;
+constexpr int32_t OFFICE_PROSECUTOR = 55;
+constexpr int32_t OFFICE_FED = 56;            ///< "F.E.D."
+constexpr int32_t OFFICE_REPORTER = 57;
+constexpr int32_t OFFICE_INVESTIGATOR = 58;
+constexpr int32_t OFFICE_ENGINEER = 59;
+constexpr int32_t OFFICE_BANKER = 60;
+constexpr int32_t OFFICE_ADVENTURER = 61;
+constexpr int32_t OFFICE_EXPLORER = 62;
+constexpr int32_t OFFICE_MUSICIAN = 63;
+constexpr int32_t OFFICE_COOK = 64;
+constexpr int32_t OFFICE_POET = 65;
+constexpr int32_t OFFICE_BOUNTY_HUNTER_FIRST = 66;  ///< the three bounty hunters 66..68
+constexpr int32_t OFFICE_BOUNTY_HUNTER_LAST = 68;
 
 /** Trait ids (CPersonnel::traits; 1..63, byte 0 never set). */
 constexpr int32_t TRAIT_COUNT = 64;
@@ -51,11 +89,27 @@ constexpr int32_t TRAIT_AFFILIATED = 1;       ///< "Closely affiliated with the 
 constexpr int32_t TRAIT_COURAGEOUS = 2;       ///< personality "Courageous & Reckless"
 constexpr int32_t TRAIT_EASYGOING = 3;        ///< personality "Easygoing & Cheerful"
 constexpr int32_t TRAIT_STUBBORN = 4;         ///< personality "Stubborn & Hardworking"
+constexpr int32_t TRAIT_SECURITY_MASTER = 5;  ///< governor speciality
+constexpr int32_t TRAIT_CIVIL_DEFENSE = 6;    ///< governor speciality "Civil defense specialist"
+constexpr int32_t TRAIT_INDUSTRIALIST = 7;    ///< governor speciality
+constexpr int32_t TRAIT_FARMER = 8;           ///< governor speciality
+constexpr int32_t TRAIT_MINER = 9;            ///< governor speciality
 constexpr int32_t TRAIT_CORRUPTED = 10;
-constexpr int32_t TRAIT_RICH_FAMILY = 12;
-constexpr int32_t TRAIT_NATURAL_LEADER = 13;
+constexpr int32_t TRAIT_EASY_TO_BRIBE = 11;
+constexpr int32_t TRAIT_RICH_FAMILY = 12;     ///< "From a rich family"
+constexpr int32_t TRAIT_NATURAL_LEADER = 13;  ///< "Natural Born Leader"
 constexpr int32_t TRAIT_EDUCATED = 14;
-constexpr int32_t TRAIT_BUREAUCRAT = 15;
+constexpr int32_t TRAIT_BUREAUCRAT = 15;      ///< "Professional Bureaucrat"
+constexpr int32_t TRAIT_ACCOUNTANT = 16;
+constexpr int32_t TRAIT_SCIENTIST = 17;
+constexpr int32_t TRAIT_INTRIGUER = 19;
+
+/** Trait kinds (CTraitDefine::kind); each has its coloured background. */
+constexpr int32_t TRAIT_KIND_NEUTRAL = 0;
+constexpr int32_t TRAIT_KIND_GOOD = 1;
+constexpr int32_t TRAIT_KIND_BAD = 2;
+constexpr int32_t TRAIT_KIND_PERSONALITY = 3;
+constexpr int32_t TRAIT_KIND_GOVERNOR = 4;    ///< governor speciality
 
 /** Title flags (CPersonnel::titles): Advisor, Inspector and the honorary titles 7..11. */
 constexpr int32_t TITLE_COUNT = 32;
@@ -244,7 +298,7 @@ int32_t personnelCount();
 struct CTraitDefine {
     const char* name = "";
     const char* description = "";
-    int32_t kind = 0;    ///< 0 neutral, 1 good, 2 bad, 3 personality, 4 governor speciality
+    int32_t kind = 0;    ///< TRAIT_KIND_
     int32_t group = 0;   ///< 0, 1 or 3 (nothing reads it)
     const char* background = "";      ///< coloured background image
     const char* backgroundWhite = ""; ///< white background image

@@ -290,40 +290,49 @@ struct CTraitTable {
                                 const char* background, int32_t icon) {
             rows[id] = CTraitDefine{name, description, kind, group, background, TRAIT_BG_WHITE, icon};
         };
-        def(1, "Closely affiliated with the noble house",
-            "Will never change the house affiliation (including events).", 0, 0, TRAIT_BG_YELLOW, 10);
-        def(2, "Personality: Courageous & Reckless", TRAIT_PERSONALITY_TEXT, 3, 0, TRAIT_BG_ORANGE, 15);
-        def(3, "Personality: Easygoing & Cheerful", TRAIT_PERSONALITY_TEXT, 3, 0, TRAIT_BG_ORANGE, 13);
-        def(4, "Personality: Stubborn & Hardworking", TRAIT_PERSONALITY_TEXT, 3, 0, TRAIT_BG_ORANGE, 12);
-        def(5, "Security master", "Planetary security increased by +10", 4, 3, TRAIT_BG_BLUE, 5);
-        def(6, "Civil defense specialist", "... (not implemented yet)", 4, 3, TRAIT_BG_BLUE, 1);
-        def(7, "Industrialist", "... (not implemented yet)", 4, 3, TRAIT_BG_BLUE, 30);
-        def(8, "Farmer", "+2 raw food (only if the planet can provide food)...\n (not implemented yet)", 4, 3,
-            TRAIT_BG_BLUE, 34);
-        def(9, "Miner", "+2 raw minerals (only if the planet has ore deposits)...\n (not implemented yet)", 4, 3,
-            TRAIT_BG_BLUE, 35);
-        def(10, "Corrupted",
+        // id, name, description, kind, group, coloured background, icon number
+        def(TRAIT_AFFILIATED, "Closely affiliated with the noble house",
+            "Will never change the house affiliation (including events).", TRAIT_KIND_NEUTRAL, 0, TRAIT_BG_YELLOW, 10);
+        def(TRAIT_COURAGEOUS, "Personality: Courageous & Reckless", TRAIT_PERSONALITY_TEXT, TRAIT_KIND_PERSONALITY, 0,
+            TRAIT_BG_ORANGE, 15);
+        def(TRAIT_EASYGOING, "Personality: Easygoing & Cheerful", TRAIT_PERSONALITY_TEXT, TRAIT_KIND_PERSONALITY, 0,
+            TRAIT_BG_ORANGE, 13);
+        def(TRAIT_STUBBORN, "Personality: Stubborn & Hardworking", TRAIT_PERSONALITY_TEXT, TRAIT_KIND_PERSONALITY, 0,
+            TRAIT_BG_ORANGE, 12);
+        def(TRAIT_SECURITY_MASTER, "Security master", "Planetary security increased by +10", TRAIT_KIND_GOVERNOR, 3,
+            TRAIT_BG_BLUE, 5);
+        def(TRAIT_CIVIL_DEFENSE, "Civil defense specialist", "... (not implemented yet)", TRAIT_KIND_GOVERNOR, 3,
+            TRAIT_BG_BLUE, 1);
+        def(TRAIT_INDUSTRIALIST, "Industrialist", "... (not implemented yet)", TRAIT_KIND_GOVERNOR, 3, TRAIT_BG_BLUE,
+            30);
+        def(TRAIT_FARMER, "Farmer", "+2 raw food (only if the planet can provide food)...\n (not implemented yet)",
+            TRAIT_KIND_GOVERNOR, 3, TRAIT_BG_BLUE, 34);
+        def(TRAIT_MINER, "Miner", "+2 raw minerals (only if the planet has ore deposits)...\n (not implemented yet)",
+            TRAIT_KIND_GOVERNOR, 3, TRAIT_BG_BLUE, 35);
+        def(TRAIT_CORRUPTED, "Corrupted",
             "Increases Corruption empire wide depending on rank (the higher position held the bigger corruption "
             "increase).",
-            2, 0, TRAIT_BG_RED, 2);
-        def(11, "Easy to bribe", "This character is easy to bribe, by you or other noble houses.", 0, 0,
-            TRAIT_BG_YELLOW, 18);
-        def(12, "From a rich family", "This character requires only 1/3 of the usual salary.", 1, 0, TRAIT_BG_GREEN,
-            20);
-        def(13, "Natural Born Leader", "+2 Charisma if Minister, Admiral, Vice Admiral or General.", 1, 0,
-            TRAIT_BG_GREEN, 11);
-        def(14, "Educated",
-            "Gets +3 to all Official Tests rolls.\n+1 Competence if Minister.\n+2 Competence if Advisor.", 1, 1,
-            TRAIT_BG_GREEN, 4);
-        def(15, "Professional Bureaucrat",
-            "Reduces bureaucracy upkeep depending on rank (the higher position held the bigger effect).", 1, 1,
-            TRAIT_BG_GREEN, 19);
-        def(16, "Accountant",
-            "Extra income to the imperial treasury (the higher position held the biggest bonus).", 1, 1,
+            TRAIT_KIND_BAD, 0, TRAIT_BG_RED, 2);
+        def(TRAIT_EASY_TO_BRIBE, "Easy to bribe", "This character is easy to bribe, by you or other noble houses.",
+            TRAIT_KIND_NEUTRAL, 0, TRAIT_BG_YELLOW, 18);
+        def(TRAIT_RICH_FAMILY, "From a rich family", "This character requires only 1/3 of the usual salary.",
+            TRAIT_KIND_GOOD, 0, TRAIT_BG_GREEN, 20);
+        def(TRAIT_NATURAL_LEADER, "Natural Born Leader", "+2 Charisma if Minister, Admiral, Vice Admiral or General.",
+            TRAIT_KIND_GOOD, 0, TRAIT_BG_GREEN, 11);
+        def(TRAIT_EDUCATED, "Educated",
+            "Gets +3 to all Official Tests rolls.\n+1 Competence if Minister.\n+2 Competence if Advisor.",
+            TRAIT_KIND_GOOD, 1, TRAIT_BG_GREEN, 4);
+        def(TRAIT_BUREAUCRAT, "Professional Bureaucrat",
+            "Reduces bureaucracy upkeep depending on rank (the higher position held the bigger effect).",
+            TRAIT_KIND_GOOD, 1, TRAIT_BG_GREEN, 19);
+        def(TRAIT_ACCOUNTANT, "Accountant",
+            "Extra income to the imperial treasury (the higher position held the biggest bonus).", TRAIT_KIND_GOOD, 1,
             TRAIT_BG_GREEN, 36);
-        def(17, "Scientist", "Extra research points each turn (the higher position held the biggest bonus).", 1, 1,
+        def(TRAIT_SCIENTIST, "Scientist",
+            "Extra research points each turn (the higher position held the biggest bonus).", TRAIT_KIND_GOOD, 1,
             TRAIT_BG_GREEN, 42);
-        def(19, "Intriguer", "Slightly increases the chance for a bad court event.", 2, 1, TRAIT_BG_RED, 7);
+        def(TRAIT_INTRIGUER, "Intriguer", "Slightly increases the chance for a bad court event.", TRAIT_KIND_BAD, 1,
+            TRAIT_BG_RED, 7);
     }
 };
 

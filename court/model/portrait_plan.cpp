@@ -1,6 +1,7 @@
 // portrait_plan.cpp: the layer plan of a face (see portrait_plan.h).
 #include "court/model/portrait_plan.h"
 
+#include "court/model/court_services.h"
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
@@ -176,23 +177,27 @@ struct CUniformRule {
 
 CUniformRule uniformRule(int32_t office)
 {
+    if (office >= OFFICE_BOUNTY_HUNTER_FIRST && office <= OFFICE_BOUNTY_HUNTER_LAST)
+        return {"uniform_spacepilot.png", PORTRAIT_ROW_NONE, 0};
     switch (office) {
-    case 12: case 13: case 14: case 18: case 41: return {"fleet", PORTRAIT_ROW_FLEET, -1};
-    case 45: return {"fleet", PORTRAIT_ROW_FLEET, 14};
-    case 4: case 15: case 16: case 19: return {"military/uniform_army_4.png", PORTRAIT_ROW_ARMY, -1};
-    case 17: case 20: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, -1};
-    case 42: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 9};
-    case 48: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 2};
-    case 49: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 14};
-    case 24: return {"military/uniform_guard_2.png", PORTRAIT_ROW_GUARDCAP, 1};
-    case 46: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 9};
-    case 47: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 13};
-    case 21: return {"uniform_courtier_red.png", PORTRAIT_ROW_NONE, 0};
-    case 22: case 23: return {"military/uniform_guard.png", PORTRAIT_ROW_NONE, 0};
-    case 38: case 39: case 40: return {"uniform_imperial_chancellor.png", PORTRAIT_ROW_NONE, 0};
-    case 51: return {"uniform_scientist_2.png", PORTRAIT_ROW_NONE, 0};
-    case 52: return {"uniform_scientist.png", PORTRAIT_ROW_NONE, 0};
-    case 66: case 67: case 68: return {"uniform_spacepilot.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_ADMIRAL: case OFFICE_VICE_ADMIRAL: case OFFICE_COMMODORE: case OFFICE_STAFF_1: case OFFICE_PALACE_GUARD:
+        return {"fleet", PORTRAIT_ROW_FLEET, -1};
+    case OFFICE_SPACE_MARSHAL: return {"fleet", PORTRAIT_ROW_FLEET, 14};
+    case OFFICE_XENO_EXPERT: case OFFICE_GENERAL: case OFFICE_COLONEL: case OFFICE_STAFF_2:
+        return {"military/uniform_army_4.png", PORTRAIT_ROW_ARMY, -1};
+    case OFFICE_POLITICAL_OFFICER: case OFFICE_STAFF_3: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, -1};
+    case OFFICE_SPECIAL_SPYMASTER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 9};
+    case OFFICE_INTELLIGENCE_OFFICER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 2};
+    case OFFICE_SPECIAL_POLITICAL_OFFICER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 14};
+    case OFFICE_CAPTAIN: return {"military/uniform_guard_2.png", PORTRAIT_ROW_GUARDCAP, 1};
+    case OFFICE_SPECOPS_A: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 9};
+    case OFFICE_SPECOPS_B: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 13};
+    case OFFICE_CHAMBERLAIN: return {"uniform_courtier_red.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_SPYMASTER: case OFFICE_SWORDMASTER: return {"military/uniform_guard.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_MENTOR: case OFFICE_CHANCELLOR: case OFFICE_FEAST_MASTER:
+        return {"uniform_imperial_chancellor.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_SHIP_DESIGNER: return {"uniform_scientist_2.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_SCIENTIST: return {"uniform_scientist.png", PORTRAIT_ROW_NONE, 0};
     default: return {"", PORTRAIT_ROW_NONE, 0};
     }
 }
@@ -287,9 +292,9 @@ const char* hatBadge(int32_t rank)
 const char* crownOfRank(int32_t houseRank)
 {
     switch (houseRank) {
-    case 1: return "data/images/portrait/uniforms/crown_baron.png";
-    case 2: return "data/images/portrait/uniforms/crown_count.png";
-    case 3: return "data/images/portrait/uniforms/crown_duke.png";
+    case HOUSERANK_BARON: return "data/images/portrait/uniforms/crown_baron.png";
+    case HOUSERANK_COUNT: return "data/images/portrait/uniforms/crown_count.png";
+    case HOUSERANK_DUKE: return "data/images/portrait/uniforms/crown_duke.png";
     default: return "data/images/portrait/uniforms/crown_emperor.png";
     }
 }
@@ -341,7 +346,7 @@ void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPo
         uniform += rule.file;
     } else {
         int32_t civil = rnd.range(1, cf.uniformCivil);
-        if (s.office == 1) civil = rnd.range(1, cf.uniformCivil);  // a governor rolls twice
+        if (s.office == OFFICE_GOVERNOR) civil = rnd.range(1, cf.uniformCivil);  // a governor rolls twice
         uniform += "uniform_civil" + std::to_string(civil) + ".png";
     }
     if (rule.row == PORTRAIT_ROW_NONE && s.houseMember) {
@@ -399,10 +404,10 @@ void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPo
     }
 
     // Crowns of the nobility and the ruler, the minister's hat, the dead.
-    if (s.houseMember && s.memberRole == 2)
+    if (s.houseMember && s.memberRole == MEMBERROLE_SPOUSE)
         addFile(out, female ? "data/images/portrait/uniforms/crown_lady.png" : "data/images/portrait/uniforms/crown_lord.png");
-    else if (s.office == 36) addFile(out, crownOfRank(4));
-    else if (s.houseMember && s.memberRole == 3) addFile(out, crownOfRank(s.houseRank));
+    else if (s.office == OFFICE_RULER) addFile(out, crownOfRank(HOUSERANK_EMPEROR));
+    else if (s.houseMember && s.memberRole == MEMBERROLE_HEAD) addFile(out, crownOfRank(s.houseRank));
     if (s.ministry > 0) {
         tint(addFile(out, "data/images/portrait/uniforms/hat_minister_bw.png"), s.ministryColor);
         addFile(out, "data/images/portrait/uniforms/hat_minister_gold.png");

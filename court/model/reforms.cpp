@@ -114,7 +114,7 @@ void reformDefineAll()
     reformDefineAddEffect("Bureaucracy is calculated as if Empire was half the size (number of planets and number of "
                           "cities).");
     reformDefineAddEffect("Characters removed from the ministerial positions will no longer have their Loyalty reduced.");
-    reformDefineAddEffectUnlockProject(4);
+    reformDefineAddEffectUnlockProject(PROJECT_CIVIL_SERVICE);
     reformDefine(REFORM_FISCAL, "Fiscal reform",
                  "Automated accounting computrons advancements allows more sophisticated income and expenditure "
                  "tracking with heuristic based exempts and subsidies. The laws need to be adjusted to allow taking the "
@@ -122,30 +122,30 @@ void reformDefineAll()
     reformDefineAddEffect("Removed cap on tax collection efficiency (able to reach 100%).");
     reformDefineAddEffect("Triggers Galactic Exchange event.");
     reformDefineAddEffect("Triggers Galactic Bank event.");
-    reformDefineAddEffectUnlockProject(6);
+    reformDefineAddEffectUnlockProject(PROJECT_BUDGET_ACCOUNTING);
     reformDefine(REFORM_JUDICIAL, "Judicial reform",
                  "The obsolete system of fiefs population being judged by nobles which hold the fief should be abolished "
                  "and replaced with a unified centralized judicial system with imperial tests and appointments for "
                  "judges.");
     reformDefineAddEffect("Base corruption halved.");
-    reformDefineAddEffectUnlockProject(8);
+    reformDefineAddEffectUnlockProject(PROJECT_LEGISLATORS_BUREAU);
     reformDefine(REFORM_EDUCATION, "Education reform",
                  "Deep brain scans allows splitting students into the most effective classes taking into account inborn "
                  "talents and potential mental capabilities.");
     reformDefineAddEffect(lineWith("Cities generate %d%% more research points.", REFORM_EDUCATION_RESEARCH).c_str());
-    reformDefineAddEffectUnlockProject(7);
+    reformDefineAddEffectUnlockProject(PROJECT_IMPERIAL_UNIVERSITY);
     reformDefine(REFORM_SPACE_FORCES, "Space forces reform",
                  "Old doctrines from the pre-warp era are to be abandoned and replaced with modern ones.");
     reformDefineAddEffect("Triggers Advanced Military Doctrines event.");
     reformDefineAddEffect("Triggers Military Drills event.");
-    reformDefineAddEffectUnlockProject(9);
+    reformDefineAddEffectUnlockProject(PROJECT_MODERNIZATION_CENTER);
     reformDefine(REFORM_OFFICER_CORPS, "Officer corps reform",
                  "Centralizing control of the officers is the key for assuring officers' loyalty.");
     reformDefineAddEffect(lineWith("Officers salaries increased by x%d.", REFORM_OFFICER_SALARY_FACTOR).c_str());
     reformDefineAddEffect("Can fire, promote and rearrange officers in all fleets similarly to the way it's done in the "
                           "royal house fleet (but the cost is higher).");
     reformDefineAddEffect(lineWith("%+d%% max commanded squadrons.", REFORM_OFFICER_SQUADRONS).c_str());
-    reformDefineAddEffectUnlockProject(5);
+    reformDefineAddEffectUnlockProject(PROJECT_WAR_COLLEGE);
     reformDefine(REFORM_FOCUS_POINTS, "Imperial protocol reform",
                  "The imperial protocol needs to be adjusted to modern times in order to free Emperor's time to attend "
                  "more important duties. Less important ceremonies can be held by holovision presence of the Emperor or "
@@ -155,7 +155,7 @@ void reformDefineAll()
                               .c_str());
     reformDefineAddEffect(lineWith("Able to store additional %d Emperor's Focus Points.", REFORM_PROTOCOL_FOCUS_STORED)
                               .c_str());
-    reformDefineAddEffectUnlockProject(10);
+    reformDefineAddEffectUnlockProject(PROJECT_CHAMBER_OF_ADVISORS);
     g_reformDefining = -1;
 }
 

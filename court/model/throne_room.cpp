@@ -47,34 +47,36 @@ CAudienceBand colorId(int32_t id) { return CAudienceBand{0, 0, 0, id}; }
 /** See throne_room.h. */
 CAudienceBand audienceBandColor(int32_t type)
 {
+    if (type >= AUDIENCETYPE_MINISTRY_FIRST && type <= AUDIENCETYPE_MINISTRY_LAST) return rgb(250, 100, 0);
     switch (type) {
-    case 3: return rgb(200, 0, 0);
-    case 4: case 5: return rgb(150, 100, 80);
-    case 6: case 8: return rgb(150, 170, 0);
-    case 7: case 9: return rgb(150, 200, 0);
-    case 10: case 16: case 11: case 17: return rgb(200, 50, 50);
-    case 12: case 13: return rgb(180, 200, 0);
-    case 14: case 21: return rgb(50, 100, 100);
-    case 15: case 28: return rgb(50, 200, 200);
-    case 18: case 20: return rgb(50, 100, 200);
-    case 19: return rgb(250, 100, 100);
-    case 22: case 23: case 24: case 25: case 26: return rgb(250, 100, 0);
-    case 27: return rgb(50, 200, 0);
-    case 30: return rgb(75, 150, 150);
-    case 31: return rgb(90, 180, 180);
-    case 32: return rgb(255, 75, 75);
-    case 33: case 34: return rgb(150, 100, 255);
-    case 38: return rgb(250, 200, 0);
-    case 49: return rgb(90, 200, 0);
-    case 29: return colorId(COLID_LOYALTY);
-    case 35: case 36: case 37: return colorId(COLID_CYAN);
-    case 39: case 46: case 43: return colorId(COLID_CORAL);
-    case 40: case 47: return colorId(COLID_RED);
-    case 41: return colorId(COLID_LIGHTBLUE);
-    case 42: return colorId(COLID_YELLOW);
-    case 44: case 45: return colorId(COLID_BROWN);
-    case 48: return colorId(COLID_WHITE);
-    default: return rgb(150, 100, 0);  // 1, 2 and anything unknown
+    case AUDIENCETYPE_CORONATION: return rgb(200, 0, 0);
+    case AUDIENCETYPE_TEST: case AUDIENCETYPE_TIP: return rgb(150, 100, 80);
+    case AUDIENCETYPE_REFORM: case AUDIENCETYPE_SPECIAL: return rgb(150, 170, 0);
+    case AUDIENCETYPE_EVENT: case AUDIENCETYPE_EVENT_B: return rgb(150, 200, 0);
+    case AUDIENCETYPE_SCENARIO_ASSASSIN: case AUDIENCETYPE_ASSASSIN:
+    case AUDIENCETYPE_SCENARIO_SABOTAGE: case AUDIENCETYPE_SABOTAGE: return rgb(200, 50, 50);
+    case AUDIENCETYPE_DEBATE: case AUDIENCETYPE_REPORTER: return rgb(180, 200, 0);
+    case AUDIENCETYPE_SCENARIO_MANAGEMENT: case AUDIENCETYPE_MANAGEMENT: return rgb(50, 100, 100);
+    case AUDIENCETYPE_EXPLORER: case AUDIENCETYPE_ARCHAEOLOGY: return rgb(50, 200, 200);
+    case AUDIENCETYPE_DIPLOMACY: case AUDIENCETYPE_AMBASSADOR: return rgb(50, 100, 200);
+    case AUDIENCETYPE_ESPIONAGE: return rgb(250, 100, 100);
+    case AUDIENCETYPE_COURT: return rgb(50, 200, 0);
+    case AUDIENCETYPE_HOUSE_FAVOR: return rgb(75, 150, 150);
+    case AUDIENCETYPE_NOBLE: return rgb(90, 180, 180);
+    case AUDIENCETYPE_SPY: return rgb(255, 75, 75);
+    case AUDIENCETYPE_FAMILY: case AUDIENCETYPE_SERVANT: return rgb(150, 100, 255);
+    case AUDIENCETYPE_ACTION: return rgb(250, 200, 0);
+    case AUDIENCETYPE_SHIP_DESIGNER: return rgb(90, 200, 0);
+    case AUDIENCETYPE_GRAND_POLITICS: return colorId(COLID_LOYALTY);
+    case AUDIENCETYPE_BANQUET: case AUDIENCETYPE_TOURNAMENT: case AUDIENCETYPE_CELEBRATION: return colorId(COLID_CYAN);
+    case AUDIENCETYPE_REBELLION: case AUDIENCETYPE_REBELLION_LATE: case AUDIENCETYPE_TRIBUNAL:
+        return colorId(COLID_CORAL);
+    case AUDIENCETYPE_REBEL: case AUDIENCETYPE_AMBASSADOR_PEACE: return colorId(COLID_RED);
+    case AUDIENCETYPE_LOYALIST: return colorId(COLID_LIGHTBLUE);
+    case AUDIENCETYPE_BOUNTY_HUNTER: return colorId(COLID_YELLOW);
+    case AUDIENCETYPE_TRIBUNAL_HOUSE: case AUDIENCETYPE_PRISONER: return colorId(COLID_BROWN);
+    case AUDIENCETYPE_AMBASSADOR_WAR: return colorId(COLID_WHITE);
+    default: return rgb(150, 100, 0);  // visiting, summoned and anything unknown
     }
 }
 
@@ -161,6 +163,6 @@ int32_t audienceDevBarColor(int32_t n)
 /** See throne_room.h. */
 void audienceSpeakersEnsure()
 {
-    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR);
-    personnelFindOrCreateByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
+    personnelFindOrCreateByOffice(OFFICE_CHANCELLOR);
+    personnelFindOrCreateByOffice(OFFICE_FEAST_MASTER);
 }

@@ -270,7 +270,7 @@ bool audienceRequestReview(const char* label, int32_t f, int32_t a, int32_t e1, 
 /** See audience_screen.h. */
 void audienceReviewOfficials()
 {
-    const int32_t chancellor = personnelFindByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    const int32_t chancellor = personnelFindByOffice(OFFICE_CHANCELLOR);
     const bool requested = game.reviewRequested != 0;
     const char* text = requested ? "Review of imperial official is already planned for the next audience. "
                                  : "Ready to shake things up a bit my liege? I guess some officials overstayed their "
@@ -309,7 +309,7 @@ void audienceBanquetTooltip(CRichText& rt, int32_t grandness, int32_t bonus)
 /** See audience_screen.h. */
 void audienceBanquetDialog()
 {
-    const int32_t feastMaster = personnelFindByOffice(AUDIENCE_OFFICE_FEAST_MASTER);
+    const int32_t feastMaster = personnelFindByOffice(OFFICE_FEAST_MASTER);
     const bool organized = game.banquetOrganized != 0;
     const bool tired = audienceBanquetTired(focusPoints());
     const char* text = nullptr;

@@ -39,8 +39,6 @@ constexpr const char* GOVERNOR_IMPORTANT = "data/images/portrait/governor_import
 constexpr const char* HEXAGON_BG = "data/images/portrait/traits/trait_background_white_hexagon.png";
 /** Trait ids the icons know (personnelExDrawTraitIcon refuses others). */
 constexpr int32_t TRAIT_ICON_LAST = 31;
-/** Trait kinds: personality traits are hidden for some offices. */
-constexpr int32_t TRAIT_KIND_PERSONALITY = 3;
 
 /** The stats-box colours: Competence, Loyalty, Charisma, Authority, Monarchism. */
 struct CStatsColours {

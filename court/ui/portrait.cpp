@@ -226,7 +226,7 @@ void portraitDrawFrame(int32_t owner)
     const int32_t x = tGetX(), y = tGetY();
     gBlitFile(PORTRAIT_FRAME_FILE, x, y);
     const int32_t code =
-        owner == OWNER_EMPIRE ? OFFICEBAR_EMPIRE : (owner == OWNER_REBELS ? OFFICEBAR_REBEL : OFFICEBAR_ALIEN);
+        owner == OWNER_EMPIRE ? OFFICE_EMPIRE : (owner == OWNER_REBELS ? OFFICE_REBEL_LEADER : OFFICE_ALIEN);
     portraitDrawOfficeBar(code, 0, 0, x + 28, y - 3);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];

@@ -13,6 +13,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/deftables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "military/model/military_services.h"

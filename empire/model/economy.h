@@ -33,8 +33,8 @@ constexpr int32_t ECONOMY_UPKEEP_COMMTOWER = 15;
 // Great Council bills the economy reads: BILL_TAXES_APPROVAL, BILL_JUDICIAL_PREROGATIVES
 // (with their COUNCIL_ constants), and the reforms REFORM_ADMINISTRATION, REFORM_FISCAL
 // and REFORM_JUDICIAL: the court's, through its services.
-/** The project that halves the cost of exerting the budget. */
-constexpr int32_t PROJECT_BUDGET_ACCOUNTING = 6;
+// The project that halves the cost of exerting the budget: PROJECT_BUDGET_ACCOUNTING
+// (game/model/deftables.h).
 /** Budget points available, and with the free-budget-point perk. */
 constexpr int32_t ECONOMY_BUDGET_POINTS = 12;
 /** Manufacturing capacity per economy output point. */

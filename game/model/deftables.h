@@ -21,11 +21,17 @@ constexpr int32_t RARERESOURCEKIND_CRYSTAL = 3;
 /** Rare resource ids with a rule of their own. */
 constexpr int32_t RARERESOURCE_TRITANIUM = 10;
 
-/** Projects with a rule of their own. */
+/** The projects. */
 constexpr int32_t PROJECT_PALACE_EXPANSION = 1;
 constexpr int32_t PROJECT_PROPAGANDA_CENTER = 2;
+constexpr int32_t PROJECT_INDUSTRIAL_COMPLEX = 3;
 constexpr int32_t PROJECT_CIVIL_SERVICE = 4;
 constexpr int32_t PROJECT_WAR_COLLEGE = 5;
+constexpr int32_t PROJECT_BUDGET_ACCOUNTING = 6;     ///< halves the cost of exerting the budget
+constexpr int32_t PROJECT_IMPERIAL_UNIVERSITY = 7;
+constexpr int32_t PROJECT_LEGISLATORS_BUREAU = 8;    ///< "Independent Legislators Bureau"
+constexpr int32_t PROJECT_MODERNIZATION_CENTER = 9;  ///< "Ships Modernization Center"
+constexpr int32_t PROJECT_CHAMBER_OF_ADVISORS = 10;
 constexpr int32_t PROJECT_SYNTHETIC_TRITANIUM = 11;
 constexpr int32_t PROJECT_LAW_ENFORCEMENT = 12;
 constexpr int32_t PROJECT_ROBOTS_FACTORY = 13;

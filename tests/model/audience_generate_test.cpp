@@ -380,7 +380,7 @@ TEST_F(AudienceGenerateTest, ScenarioEventsTriggerOnceAndCentralizationMovesOn)
     ASSERT_EQ(audienceQueueCount(), 2);
     EXPECT_EQ(audienceQueue[1].type, 7);
     EXPECT_EQ(audienceQueue[1].value, 23);
-    EXPECT_EQ(person(audienceQueue[1].iPerson).office, AUDIENCE_OFFICE_PALACE_GUARD);
+    EXPECT_EQ(person(audienceQueue[1].iPerson).office, OFFICE_PALACE_GUARD);
     EXPECT_STREQ(scenarioGetEventName(22), "Debate regarding the alien threat");
     EXPECT_EQ(scenarioDefines.events[22].parent, 19);
     EXPECT_EQ(scenarioDefines.events[22].type, 12);

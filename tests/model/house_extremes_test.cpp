@@ -89,7 +89,7 @@ void housesSetAll(int32_t v)
 std::vector<CAudience> houseRecords()
 {
     std::vector<CAudience> out;
-    const int32_t chancellor = audienceFindPersonByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    const int32_t chancellor = audienceFindPersonByOffice(OFFICE_CHANCELLOR);
     for (int32_t id = 1; id < SCENARIO_EVENTS && id <= 64; ++id) {
         const CScenario& e = scenarioDefines.events[id];
         if (e.defined) out.push_back(audienceTestRecord(e.type, 0, id, chancellor));

@@ -258,7 +258,7 @@ TEST_F(AudienceCardsTest, TheCardAndThePanelLookTheSameWhateverTextEffectWasLeft
     // A court audience brought by the chancellor (no house, no race: nothing on the left
     // column resets the text effect); drawn after a screen that left the outline on, and
     // after one that left no effect.
-    audienceAdd(AUDIENCETYPE_COURT, 0, 1, personnelFindOrCreateByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+    audienceAdd(AUDIENCETYPE_COURT, 0, 1, personnelFindOrCreateByOffice(OFFICE_CHANCELLOR));
     SELECTED_AUDIENCE = 1;
     const auto room = [](int32_t effectBefore) {
         return [effectBefore] {

@@ -64,7 +64,7 @@ protected:
 TEST_F(AudienceScreenTest, ViewingTheDialogsChangesNothing)
 {
     const size_t persons = personnel.size();
-    const int32_t chancellor = personnelFindByOffice(AUDIENCE_OFFICE_CHANCELLOR);
+    const int32_t chancellor = personnelFindByOffice(OFFICE_CHANCELLOR);
     CGame before;
     std::memcpy(&before, &game, sizeof(CGame));
     const uint32_t dice = randomGetState();
@@ -73,7 +73,7 @@ TEST_F(AudienceScreenTest, ViewingTheDialogsChangesNothing)
         for (int32_t i = 0; i < 3; i++) roomFrame();
     }
     EXPECT_EQ(persons, personnel.size());  // no chancellor or feast master is made by looking
-    EXPECT_EQ(chancellor, personnelFindByOffice(AUDIENCE_OFFICE_CHANCELLOR));
+    EXPECT_EQ(chancellor, personnelFindByOffice(OFFICE_CHANCELLOR));
     EXPECT_EQ(0, std::memcmp(&before, &game, sizeof(CGame)));
     EXPECT_EQ(dice, randomGetState());
     // The list tab clears only the "not viewed" flag.
