@@ -274,7 +274,7 @@ int32_t houseMemberActionDo(int32_t person, int32_t action, int32_t target)
         houseUpdateAll();
         break;
     case MEMBERACTION_MARRIAGE:
-        achievementUnlock(HOUSE_MARRIAGE_ACHIEVEMENT);
+        achievementUnlock(ACHIEVEMENT_POLITICAL_MARRIAGE);
         game.politicalMarriages--;
         houses[h].attributes[HOUSEATTR_GRUDGES] = 0;
         addAttribute(h, HOUSEATTR_OPINION_BASE, HOUSE_MARRIAGE_OPINION);

@@ -57,7 +57,6 @@ constexpr int32_t HOUSE_GRUDGE_FOCUS_MAX = 5;
 constexpr int32_t HOUSE_MARRIAGE_OPINION = 50;
 constexpr int32_t HOUSE_MARRIAGE_AUTHORITY = 3;
 constexpr int32_t HOUSE_MARRIAGE_MONARCHISM = 5;
-constexpr int32_t HOUSE_MARRIAGE_ACHIEVEMENT = 13;
 constexpr int32_t HOUSE_SCANDAL_COST = 5000;
 constexpr int32_t HOUSE_TITLES_PER_NOBLE = 3;
 

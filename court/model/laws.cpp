@@ -354,7 +354,7 @@ void legislationTurn()
     const bool allPassed = game.lawsPassed >= LAW_TREE_LAST;
     game.centralizationCounters[CENTRALIZATIONTERM_AMENDMENTS] =
         councilAmendmentsPassedCount() * COUNCIL_AMENDMENT_CENTRALIZATION;
-    if (allPassed) achievementUnlock(LAW_ACHIEVEMENT);
+    if (allPassed) achievementUnlock(ACHIEVEMENT_ALL_LAWS);
     const bool inProgress = reformsTurn();
 
     game.legislationBase = LEGISLATION_BASE;

@@ -50,8 +50,6 @@ constexpr int32_t LAW_BUREAUCRACY = 2;
 /** Diplomats' efficiency of the Diplomats Academy Act, and with the Education reform. */
 constexpr int32_t LAW_DIPLOMATS_ACADEMY_EFFICIENCY = 20;
 constexpr int32_t LAW_DIPLOMATS_ACADEMY_EDUCATION = 30;
-/** Achievement of all 18 laws passed. */
-constexpr int32_t LAW_ACHIEVEMENT = 10;
 
 /** Legislation points of a turn: the base, per relations level above neutral for each
  *  house, the stability bonus from stability 70. */

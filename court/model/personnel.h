@@ -19,15 +19,6 @@ constexpr int32_t INFLUENCE_FLOOR_NONE = -9999;
 /** Personality-bonus to Competence of a courtier sharing the court's personality. */
 constexpr int32_t PERSONALITY_BONUS = 2;
 
-/** Extra rules read by the creation of persons (CRules::extraRules). */
-constexpr int32_t EXTRARULE_SURROUNDED_BY_IDIOTS = 1;
-constexpr int32_t EXTRARULE_SURROUNDED_BY_TRAITORS = 2;
-constexpr int32_t EXTRARULE_SURROUNDED_BY_UGLY = 3;
-constexpr int32_t EXTRARULE_SURROUNDED_BY_THIEVES = 4;
-
-/** Personnel effect that makes new courtiers more loyal (CGame::personnelUnlocked). */
-constexpr int32_t PERSONNELEFFECT_LOYAL_COURTIERS = 1;
-
 // [SECTION] Creation
 
 /** Creates a person: sex -2 chooses, -1 rolls 0..1; ageClass -2 chooses; people -1

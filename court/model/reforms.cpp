@@ -360,7 +360,7 @@ bool reformsTurn()
         inProgress = inProgress || reforms[n].inProgress != 0;
     }
     if (!reforms.empty() && implemented == static_cast<int32_t>(reforms.size()) - 1)
-        achievementUnlock(REFORM_ACHIEVEMENT);
+        achievementUnlock(ACHIEVEMENT_ALL_REFORMS);
     return inProgress;
 }
 

@@ -36,8 +36,6 @@ constexpr int32_t REFORM_INITIATE_HOUSES = 3;
 /** Reforms that get popular support at new game, and the chance of each. */
 constexpr int32_t REFORM_POPULAR_MAX = 2;
 constexpr int32_t REFORM_POPULAR_CHANCE = 15;
-/** Achievement of all seven reforms implemented. */
-constexpr int32_t REFORM_ACHIEVEMENT = 9;
 
 /** Why initiating or moving a reform is refused (0: allowed). */
 constexpr int32_t REFORMREFUSAL_NONE = 0;

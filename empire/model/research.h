@@ -45,6 +45,22 @@ constexpr int32_t RESEARCH_TECH_EFFECTS_MAX = 5;
 /** Research points of the Empire before the planets (shown as "From Empire"). */
 constexpr float RESEARCH_EMPIRE_POINTS = 20.0f;
 
+/** Pictures of the effects (research-effect%d.png of the research screen, CTechEffect::icon)
+ *  by what they show; TECHICON_NONE lets autoApplyTechEffectIconsAll choose by the kind. */
+constexpr int32_t TECHICON_NONE = 0;
+constexpr int32_t TECHICON_IMPERIAL = 1;
+constexpr int32_t TECHICON_MILITARY = 2;
+constexpr int32_t TECHICON_SHIP_COMPONENT = 4;
+constexpr int32_t TECHICON_GROUND_COMBAT = 5;
+constexpr int32_t TECHICON_PERSONNEL = 9;
+constexpr int32_t TECHICON_MANUFACTURING = 10;  ///< the manufacturing capacity ("Minerals refining")
+constexpr int32_t TECHICON_ECONOMY = 11;
+constexpr int32_t TECHICON_HAPPINESS = 12;
+constexpr int32_t TECHICON_INFRASTRUCTURE = 14;
+constexpr int32_t TECHICON_SCIENCE = 20;
+constexpr int32_t TECHICON_SMALL_HULLS = 30;
+constexpr int32_t TECHICON_LARGE_HULLS = 31;
+
 /** Rows of sciencePerks after the definitions (ids 0..16). */
 constexpr int32_t SCIENCEPERK_ROWS = 17;
 
@@ -104,7 +120,7 @@ struct CTechEffect {
     char description[512] = {};   ///< at most 511 characters, often empty
     int32_t technology = 0;       ///< the owning technology
     uint8_t active = 0;           ///< 1 while the owning technology is researched
-    int32_t icon = 0;             ///< picture research-effect%d.png of the research screen (0 none)
+    int32_t icon = 0;             ///< TECHICON_: picture research-effect%d.png (0 none)
     int32_t kind[EFFECT_SLOTS] = {};    ///< TECHEFFECT_; 0 marks an empty slot
     int32_t subtype[EFFECT_SLOTS] = {};
     int32_t value[EFFECT_SLOTS] = {};

@@ -41,20 +41,6 @@ std::vector<CTechEffectIndex> g_effectIndex;
 constexpr int32_t LABORATORIES_FIRST = 5;
 constexpr int32_t LABORATORIES_SECOND = 3;
 
-/** Pictures of the effects (research-effect%d.png of the research screen) by what they show. */
-constexpr int32_t TECHICON_NONE = 0;
-constexpr int32_t TECHICON_IMPERIAL = 1;
-constexpr int32_t TECHICON_MILITARY = 2;
-constexpr int32_t TECHICON_SHIP_COMPONENT = 4;
-constexpr int32_t TECHICON_GROUND_COMBAT = 5;
-constexpr int32_t TECHICON_PERSONNEL = 9;
-constexpr int32_t TECHICON_ECONOMY = 11;
-constexpr int32_t TECHICON_HAPPINESS = 12;
-constexpr int32_t TECHICON_INFRASTRUCTURE = 14;
-constexpr int32_t TECHICON_SCIENCE = 20;
-constexpr int32_t TECHICON_SMALL_HULLS = 30;
-constexpr int32_t TECHICON_LARGE_HULLS = 31;
-
 /** The five fields: name and description. */
 struct CFieldDefinition {
     const char* name;

@@ -137,11 +137,11 @@ void victoryDescribeAll(const CVictoryState& s, const VictoryLineFn& victoryDefi
 /** The storefront achievements the state earns (each is handed over once per run). */
 void victoryUnlockStorefront(const CVictoryState& s)
 {
-    if (s.centralization >= VICTORY_STOREFRONT_CENTRALIZATION_LEVEL) achievementUnlock(VICTORY_STOREFRONT_CENTRALIZATION);
-    if (s.stability >= VICTORY_STOREFRONT_STABILITY_LEVEL) achievementUnlock(VICTORY_STOREFRONT_STABILITY);
-    if (s.rebellions >= 1) achievementUnlock(VICTORY_STOREFRONT_REBELLION);
-    if (s.lowestScienceLevel >= VICTORY_STOREFRONT_SCIENCE_LOW) achievementUnlock(VICTORY_STOREFRONT_SCIENCE_6);
-    if (s.lowestScienceLevel >= VICTORY_STOREFRONT_SCIENCE_HIGH) achievementUnlock(VICTORY_STOREFRONT_SCIENCE_12);
+    if (s.centralization >= VICTORY_STOREFRONT_CENTRALIZATION_LEVEL) achievementUnlock(ACHIEVEMENT_CENTRALIZATION);
+    if (s.stability >= VICTORY_STOREFRONT_STABILITY_LEVEL) achievementUnlock(ACHIEVEMENT_STABILITY);
+    if (s.rebellions >= 1) achievementUnlock(ACHIEVEMENT_REBELLION);
+    if (s.lowestScienceLevel >= VICTORY_STOREFRONT_SCIENCE_LOW) achievementUnlock(ACHIEVEMENT_SCIENCE_LEVEL_6);
+    if (s.lowestScienceLevel >= VICTORY_STOREFRONT_SCIENCE_HIGH) achievementUnlock(ACHIEVEMENT_SCIENCE_LEVEL_12);
 }
 
 }  // namespace

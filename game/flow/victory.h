@@ -19,13 +19,6 @@
 /** The victory condition of the standard rules (CRules::victoryConditionType). */
 constexpr int32_t VICTORYCONDITION_ACHIEVEMENTS = 1;
 
-/** Storefront achievements the evaluation unlocks. */
-constexpr int32_t VICTORY_STOREFRONT_REBELLION = 6;       ///< a rebellion has happened
-constexpr int32_t VICTORY_STOREFRONT_SCIENCE_6 = 7;       ///< every field of science at level 6
-constexpr int32_t VICTORY_STOREFRONT_SCIENCE_12 = 8;      ///< every field at level 12
-constexpr int32_t VICTORY_STOREFRONT_CENTRALIZATION = 11; ///< centralization 11
-constexpr int32_t VICTORY_STOREFRONT_STABILITY = 12;      ///< stability 90
-
 /** One glorious achievement as the Tasks window shows it (rebuilt at every evaluation). */
 struct CGloriousAchievement {
     std::string name;   ///< "" for an id without an achievement ("NULL" for id 0)

@@ -26,6 +26,9 @@ constexpr int32_t VERSUS_SLOTS = 12;
 constexpr int32_t SCIENCEPERK_FLAGS = 24;
 /** Entries of CGame::personnelUnlocked. */
 constexpr int32_t PERSONNEL_UNLOCK_FLAGS = 32;
+/** Personnel effects (the value of TECHEFFECT_PERSONNEL, CGame::personnelUnlocked): new
+ *  courtiers are more loyal. */
+constexpr int32_t PERSONNELEFFECT_LOYAL_COURTIERS = 1;
 /** Effect slots of a technology effect, a law, a project or a modifier. */
 constexpr int32_t EFFECT_SLOTS = 5;
 
@@ -92,6 +95,28 @@ constexpr int32_t RESEARCHFIELD_ELECTRONICS = 3;
 constexpr int32_t RESEARCHFIELD_BIOCHEMISTRY = 4;
 constexpr int32_t RESEARCHFIELD_SOCIOLOGY = 5;
 constexpr int32_t RESEARCHFIELD_LAST = 5;
+
+// [SECTION] Hull blueprints (the subtype of TECHEFFECT_SMALLHULLS2 and _LARGEHULLS2, a hull's
+// blueprint) and design styles (their value, a hull's role)
+
+/** Blueprint ids: ten times the hull's field of science plus its block within the field. */
+constexpr int32_t HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND = 11;
+constexpr int32_t HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT = 12;
+constexpr int32_t HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT = 13;
+constexpr int32_t HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON = 14;
+constexpr int32_t HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT = 21;
+constexpr int32_t HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT = 22;
+constexpr int32_t HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT = 23;
+constexpr int32_t HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND = 31;
+constexpr int32_t HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT = 32;
+constexpr int32_t HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT = 33;
+constexpr int32_t HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON = 34;
+
+/** Hull roles, the design styles of the blueprints. */
+constexpr int32_t HULLROLE_COMMAND = 1;
+constexpr int32_t HULLROLE_ASSAULT = 2;
+constexpr int32_t HULLROLE_SUPPORT = 3;
+constexpr int32_t HULLROLE_RECON = 4;
 
 // [SECTION] OSTAT: the owner statistics (COwner::OSTAT, defaults in COwner::OSTATDefault)
 

@@ -11,22 +11,34 @@
 
 // [SECTION] Tables and helpers
 
-CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {
-    {0, 0, 0, 0},                                                // 0: not a type
-    {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3},  // Terran, Steppe, Jungle, Swamp
-    {3, 10, 1, 4}, {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},   // Desert, Lava, Tundra, Ice
-    {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},                 // Barren, Toxic, Mega City
+namespace {
+
+/** One planet type's row of the table. */
+struct CPlanetTypeDefinition {
+    uint8_t type;
+    CPlanetTypeRow row;  ///< base cities, base habitability, fertility, ore
 };
+
+/** The ordinary planet types; row 0 (not a type) stays empty. */
+constexpr CPlanetTypeDefinition PLANET_TYPE_DEFINITIONS[] = {
+    {PLANETTYPE_TERRAN, {7, 18, 7, 4}}, {PLANETTYPE_STEPPE, {5, 15, 4, 0}},  {PLANETTYPE_JUNGLE, {6, 13, 3, 2}},
+    {PLANETTYPE_SWAMP, {5, 12, 2, 3}},  {PLANETTYPE_DESERT, {3, 10, 1, 4}},  {PLANETTYPE_LAVA, {1, 4, 0, 7}},
+    {PLANETTYPE_TUNDRA, {2, 5, 1, 2}},  {PLANETTYPE_ICE, {1, 4, 0, 2}},      {PLANETTYPE_BARREN, {0, 2, 0, 0}},
+    {PLANETTYPE_TOXIC, {0, 0, 0, 0}},   {PLANETTYPE_MEGACITY, {9, 18, 0, 0}},
+};
+static_assert(sizeof PLANET_TYPE_DEFINITIONS / sizeof PLANET_TYPE_DEFINITIONS[0] == PLANETTYPE_LAST,
+              "one row per ordinary planet type");
+
+}  // namespace
+
+CPlanetTypeRow planetTypeTable[PLANETTYPE_ROWS] = {};
 CPlanetGeometry planetGeometry[PLANET_HARD_NUM];
 
 /** Fills the planet-type table: base cities, base habitability, fertility, ore. */
 void planetRatingTableInit()
 {
-    static const CPlanetTypeRow ROWS[PLANETTYPE_ROWS] = {
-        {0, 0, 0, 0},  {7, 18, 7, 4}, {5, 15, 4, 0}, {6, 13, 3, 2}, {5, 12, 2, 3}, {3, 10, 1, 4},
-        {1, 4, 0, 7},  {2, 5, 1, 2},  {1, 4, 0, 2},  {0, 2, 0, 0},  {0, 0, 0, 0},  {9, 18, 0, 0},
-    };
-    for (int32_t t = 0; t < PLANETTYPE_ROWS; ++t) planetTypeTable[t] = ROWS[t];
+    for (CPlanetTypeRow& row : planetTypeTable) row = CPlanetTypeRow{0, 0, 0, 0};
+    for (const CPlanetTypeDefinition& d : PLANET_TYPE_DEFINITIONS) planetTypeTable[d.type] = d.row;
 }
 
 /** The row of a planet type; the empty row outside 1..11. */

@@ -30,6 +30,8 @@ constexpr uint8_t PLANETTYPE_DESERT = 5;
 constexpr uint8_t PLANETTYPE_LAVA = 6;
 constexpr uint8_t PLANETTYPE_TUNDRA = 7;
 constexpr uint8_t PLANETTYPE_ICE = 8;
+constexpr uint8_t PLANETTYPE_BARREN = 9;
+constexpr uint8_t PLANETTYPE_TOXIC = 10;
 constexpr uint8_t PLANETTYPE_MEGACITY = 11;
 /** The highest ordinary planet type. */
 constexpr uint8_t PLANETTYPE_LAST = 11;

@@ -47,6 +47,10 @@ constexpr int32_t OWNER_MINOR_FIRST = 21;
 constexpr int32_t OWNER_MINOR_LAST = 30;
 
 /** Extra rules: rule k is rules.extraRules[k]. Every reader uses these names. */
+constexpr int32_t EXTRARULE_SURROUNDED_BY_IDIOTS = 1;  // "Surrounded by Idiots"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_TRAITORS = 2; // "Surrounded by Traitors"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_UGLY = 3;    // "Surrounded by Ugly"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_THIEVES = 4; // "Surrounded by Thieves"
 constexpr int32_t EXTRARULE_COMPLEX_LAWS = 5;         // "Complex Laws": laws cost double
 constexpr int32_t EXTRARULE_BRINK_OF_REBELLION = 8;   // "At the Brink of Rebellion"
 constexpr int32_t EXTRARULE_REBELS_EVERYWHERE = 9;    // "Rebels Everywhere"
@@ -58,7 +62,10 @@ constexpr int32_t EXTRARULE_COUNT = 64;
 
 /** Core rules: index into CRules::coreRules (byte 4 + index of the record). */
 constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;      // byte 5
+constexpr int32_t CORERULE_STORED_IMPERIAL_THRONE = 2;   // byte 6: stored only; on in Imperial and Throne Mode
 constexpr int32_t CORERULE_MANUAL_RESEARCH = 3;          // byte 7: the player queues technologies (0 in Throne Mode)
+constexpr int32_t CORERULE_STORED_TOTAL_IMPERIAL = 4;    // byte 8: stored only; on in Total Control and Imperial Mode
+constexpr int32_t CORERULE_STORED_TOTAL_CONTROL = 5;     // byte 9: stored only; on in Total Control
 constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;       // byte 10: hull modernization choice
 
 /** Owner types of "data/owner.ini" (COwner::raceIndex). */
@@ -167,9 +174,8 @@ constexpr int32_t PLANETFEATURE_NEAR_PULSAR = 1;
 constexpr int32_t PLANETFEATURE_NEAR_BLACKHOLE = 2;
 constexpr int32_t PLANETFEATURE_COSMIC_RADIATION = 3;  // far from the galaxy centre
 
-/** Planet types of CPlanet::type beyond the ordinary 1..11. */
-constexpr uint8_t PLANETTYPE_BARREN = 9;
-constexpr uint8_t PLANETTYPE_TOXIC = 10;
+/** Planet types of CPlanet::type beyond the ordinary 1..11 (planet_rules.h): the
+ *  singularities of the special systems. */
 constexpr uint8_t PLANETTYPE_BLACKHOLE = 100;
 constexpr uint8_t PLANETTYPE_PULSAR = 101;
 

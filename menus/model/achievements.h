@@ -31,6 +31,12 @@ constexpr const char* ACHIEVEMENT_UNDEFINED_KEY = "__UNDEFINED_ACHIEVEMENT";
 
 /** Registered achievement ids (the ids the rules unlock are in menus_services.h). */
 constexpr int32_t ACHIEVEMENT_COUNT = 18;
+/** Achievements registered that no rule unlocks. */
+constexpr int32_t ACHIEVEMENT_POLITICAL_2 = 14;
+constexpr int32_t ACHIEVEMENT_PERSONNEL_1 = 15;
+constexpr int32_t ACHIEVEMENT_PERSONNEL_2 = 16;
+constexpr int32_t ACHIEVEMENT_PERSONNEL_3 = 17;
+constexpr int32_t ACHIEVEMENT_PERSONNEL_4 = 18;
 
 /** The registered achievements and the ids unlocked in this run. */
 class COnlineAchievementsData {

@@ -8,10 +8,20 @@ void highScoreAdd();
 /** Hands an achievement to the storefront once per run; false for an unregistered id or
  *  one already handed over in this run (achievements.h). */
 bool achievementUnlock(int32_t id);
-/** Achievement ids the rules unlock. */
+/** Achievement ids the rules unlock (achievements.h names the ones only registered). */
 constexpr int32_t ACHIEVEMENT_VICTORY = 1;
-constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;
-constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;  ///< scenario 2 and 3 follow (ids 4, 5)
+constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;           ///< won at difficulty 6 or more
+constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;     ///< won in game mode 1; 2 and 3 follow
+constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_2 = 4;
+constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_3 = 5;
+constexpr int32_t ACHIEVEMENT_REBELLION = 6;              ///< a rebellion has happened
+constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_6 = 7;        ///< every field of science at level 6
+constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_12 = 8;       ///< every field at level 12
+constexpr int32_t ACHIEVEMENT_ALL_REFORMS = 9;            ///< all seven reforms implemented
+constexpr int32_t ACHIEVEMENT_ALL_LAWS = 10;              ///< all 18 law slots passed
+constexpr int32_t ACHIEVEMENT_CENTRALIZATION = 11;        ///< centralization 11
+constexpr int32_t ACHIEVEMENT_STABILITY = 12;             ///< stability 90
+constexpr int32_t ACHIEVEMENT_POLITICAL_MARRIAGE = 13;    ///< a political marriage arranged
 /** Restores the developer's saved view, then applies the cheat switches (new game,
  *  after a load; dev_data.h). */
 void devRestoreViewState();

@@ -15,7 +15,12 @@
 CNewGameMenu newGameMenu;
 const char* gameModeFile = "data/gamemode.ini";
 
-const int32_t EXTRARULE_PAGE_ORDER[11] = {1, 2, 3, 4, 5, 8, 9, 11, 12, 13, 14};
+const int32_t EXTRARULE_PAGE_ORDER[11] = {
+    EXTRARULE_SURROUNDED_BY_IDIOTS, EXTRARULE_SURROUNDED_BY_TRAITORS, EXTRARULE_SURROUNDED_BY_UGLY,
+    EXTRARULE_SURROUNDED_BY_THIEVES, EXTRARULE_COMPLEX_LAWS, EXTRARULE_BRINK_OF_REBELLION,
+    EXTRARULE_REBELS_EVERYWHERE, EXTRARULE_BIG_BELLY, EXTRARULE_TINY_BELLY,
+    EXTRARULE_MINERALS_INTENSE, EXTRARULE_VISIBLE_TECHNOLOGIES,
+};
 
 namespace {
 
@@ -34,17 +39,17 @@ struct CExtraRuleDef {
 };
 
 const CExtraRuleDef EXTRA_RULES[] = {
-    {1, "Surrounded by Idiots", EXTRARULE_KIND_HARDER,
+    {EXTRARULE_SURROUNDED_BY_IDIOTS, "Surrounded by Idiots", EXTRARULE_KIND_HARDER,
      "All imperial officials (courtiers, governors, officers, etc) upon birth make 2 rolls for Competence and the LOWER "
      "one is used.\n* Firing a courtier costs twice as many Emperor's focus points."},
-    {2, "Surrounded by Traitors", EXTRARULE_KIND_HARDER,
+    {EXTRARULE_SURROUNDED_BY_TRAITORS, "Surrounded by Traitors", EXTRARULE_KIND_HARDER,
      "All imperial officials(courtiers,governors,officers,etc) except political officers start with Loyalty -3."},
-    {3, "Surrounded by Ugly", EXTRARULE_KIND_HARDER,
+    {EXTRARULE_SURROUNDED_BY_UGLY, "Surrounded by Ugly", EXTRARULE_KIND_HARDER,
      "All imperial officials (courtiers, governors, officers, etc) have a 50% chance to start with halved Charisma."},
-    {4, "Surrounded by Thieves", EXTRARULE_KIND_HARDER,
+    {EXTRARULE_SURROUNDED_BY_THIEVES, "Surrounded by Thieves", EXTRARULE_KIND_HARDER,
      "Around 1/3 of imperial officials (courtiers, governors, officers, etc) start with Corrupted trait.\n* Corruption "
      "reduction from Ministry of Justice halved."},
-    {5, "Complex Laws", EXTRARULE_KIND_HARDER, "Laws require double legislation points."},
+    {EXTRARULE_COMPLEX_LAWS, "Complex Laws", EXTRARULE_KIND_HARDER, "Laws require double legislation points."},
     {EXTRARULE_BRINK_OF_REBELLION, "At the Brink of Rebellion", EXTRARULE_KIND_HARDER, "Rebels start at 90% readiness."},
     {EXTRARULE_REBELS_EVERYWHERE, "Rebels Everywhere", EXTRARULE_KIND_HARDER,
      "Rebels need to accumulate only half rebel points to start the rebellion."},
@@ -75,10 +80,10 @@ void newgameApplyRulesMode(int32_t mode)
     const bool imperial = mode == RULESMODE_IMPERIAL;
     const bool throne = mode == RULESMODE_THRONE;
     rules.coreRules[CORERULE_RANDOM_TECHNOLOGIES] = imperial || throne;
-    rules.coreRules[2] = imperial || throne;
+    rules.coreRules[CORERULE_STORED_IMPERIAL_THRONE] = imperial || throne;
     rules.coreRules[CORERULE_MANUAL_RESEARCH] = total || imperial;
-    rules.coreRules[4] = total || imperial;
-    rules.coreRules[5] = total;
+    rules.coreRules[CORERULE_STORED_TOTAL_IMPERIAL] = total || imperial;
+    rules.coreRules[CORERULE_STORED_TOTAL_CONTROL] = total;
     rules.coreRules[CORERULE_HULL_MODERNIZATION] = total || imperial;
 }
 

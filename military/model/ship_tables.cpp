@@ -18,7 +18,28 @@ namespace {
 
 // [SECTION] Builder state
 
-/** Pending parameter counters: 0 counts neutral design points, 1..17 change the row. */
+/** Design parameters of a hull row: each one counted changes the row once (the steps of
+ *  shipKindApplyUpgradeParams); HULLPARAM_NEUTRAL counts the design points that change
+ *  nothing. */
+constexpr int32_t HULLPARAM_NEUTRAL = 0;
+constexpr int32_t HULLPARAM_CHEAPER = 1;          ///< cost and upkeep - 25 %
+constexpr int32_t HULLPARAM_DEARER = 2;           ///< cost and upkeep + 50 %
+constexpr int32_t HULLPARAM_LESS_CREW = 3;        ///< crew - 25 %
+constexpr int32_t HULLPARAM_MORE_CREW = 4;        ///< crew + 25 %
+constexpr int32_t HULLPARAM_MORE_HP = 5;          ///< HP + 25 %
+constexpr int32_t HULLPARAM_LESS_HP = 6;          ///< HP - 25 %
+constexpr int32_t HULLPARAM_MORE_SHIELDS = 7;     ///< shields + 50 %
+constexpr int32_t HULLPARAM_LESS_SHIELDS = 8;     ///< shields - 25 %
+constexpr int32_t HULLPARAM_MORE_DAMAGE = 9;      ///< beam damage + 33 %
+constexpr int32_t HULLPARAM_LESS_DAMAGE = 10;     ///< beam damage - 33 %
+constexpr int32_t HULLPARAM_SCANNERS = 11;        ///< scanners + 50 %
+constexpr int32_t HULLPARAM_COMMAND_BRIDGE = 12;  ///< Command Bridge grade + 1
+constexpr int32_t HULLPARAM_FIGHTERS = 13;
+constexpr int32_t HULLPARAM_HEAVY_FIGHTERS = 14;
+constexpr int32_t HULLPARAM_MISSILES = 15;
+constexpr int32_t HULLPARAM_GUIDED_MISSILES = 16;
+constexpr int32_t HULLPARAM_TRACTOR_BEAMS = 17;
+/** Pending parameter counters, by HULLPARAM_. */
 constexpr int32_t HULLPARAM_COUNT = 18;
 
 /** The state of the hull table while it is built. */
@@ -70,37 +91,37 @@ void shipAbilitiesDefineAll()
 {
     shipAbilities.clear();
     g_builder.scope = SHIPSCOPE_DATALINK;
-    shipAbilityDefine(10, "Datalink", "Allows exchanging data with other ships (has access to abilities shared via Datalink and gets Command Bonus but is prone to communication being decoded by the enemy).");
-    shipAbilityDefine(11, "Encrypted Datalink", "Allows exchanging data with other ships via a secure encrypted channel (ratio of DataLink to Encrypted Datalink determines how easy it is to decrypt communication of the squadron).");
-    shipAbilityDefine(12, "Tactical Net", "Sophisticated system of sharing tactical data with other ships (even bigger Command Bonus).");
+    shipAbilityDefine(SHIPABILITY_DATALINK, "Datalink", "Allows exchanging data with other ships (has access to abilities shared via Datalink and gets Command Bonus but is prone to communication being decoded by the enemy).");
+    shipAbilityDefine(SHIPABILITY_ENCRYPTED_DATALINK, "Encrypted Datalink", "Allows exchanging data with other ships via a secure encrypted channel (ratio of DataLink to Encrypted Datalink determines how easy it is to decrypt communication of the squadron).");
+    shipAbilityDefine(SHIPABILITY_TACTICAL_NET, "Tactical Net", "Sophisticated system of sharing tactical data with other ships (even bigger Command Bonus).");
     g_builder.scope = SHIPSCOPE_SELF;
-    shipAbilityDefine(13, "Tractor Beams Immunity", "This ship is immune to tractor beams.");
-    shipAbilityDefine(14, "Hardened Shields", "This ship's shields are immune to all negative shield related effect.");
-    shipAbilityDefine(15, "Extra Point Defense", "Additional Point Defense systems installed on this ship allow it to better fend off fighter assaults and better shoot down incoming missiles.");
-    shipAbilityDefine(16, "Decoys", "This ship can launch small decoys which make enemy missiles lose their lock on it: unguided missiles often, guided missiles only rarely.");
-    shipAbilityDefine(17, "Armor Piercing", "This ship will ignore enemy armor. Except for targets with Hardened Armor.");
-    shipAbilityDefine(18, "Hardened Armor", "This ship is immune to armor piercing. Halved damage received from bombs.");
-    shipAbilityDefine(19, "Auto Targeting", "This ship has double accuracy of beam weapons.");
-    shipAbilityDefine(22, "Distance Targeting Correction", "This ship has no accuracy penalties for long range firing, all beam salvos are treated as if fired at short range.");
+    shipAbilityDefine(SHIPABILITY_TRACTOR_IMMUNITY, "Tractor Beams Immunity", "This ship is immune to tractor beams.");
+    shipAbilityDefine(SHIPABILITY_HARDENED_SHIELDS, "Hardened Shields", "This ship's shields are immune to all negative shield related effect.");
+    shipAbilityDefine(SHIPABILITY_EXTRA_POINT_DEFENSE, "Extra Point Defense", "Additional Point Defense systems installed on this ship allow it to better fend off fighter assaults and better shoot down incoming missiles.");
+    shipAbilityDefine(SHIPABILITY_DECOYS, "Decoys", "This ship can launch small decoys which make enemy missiles lose their lock on it: unguided missiles often, guided missiles only rarely.");
+    shipAbilityDefine(SHIPABILITY_ARMOR_PIERCING, "Armor Piercing", "This ship will ignore enemy armor. Except for targets with Hardened Armor.");
+    shipAbilityDefine(SHIPABILITY_HARDENED_ARMOR, "Hardened Armor", "This ship is immune to armor piercing. Halved damage received from bombs.");
+    shipAbilityDefine(SHIPABILITY_AUTO_TARGETING, "Auto Targeting", "This ship has double accuracy of beam weapons.");
+    shipAbilityDefine(SHIPABILITY_DISTANCE_TARGETING, "Distance Targeting Correction", "This ship has no accuracy penalties for long range firing, all beam salvos are treated as if fired at short range.");
     const char* repair = "This ship will auto repair a portion of HPs each combat round as long as the ship is operational (HP above 0).";
-    shipAbilityDefine(20, "Autorepair", repair);
-    shipAbilityDefine(34, "Regenerating", repair);
-    shipAbilityDefine(21, "Shields Recharge", "This ship will replenish a portion of shields each combat round as long as shields are up (Shields above 0).");
-    shipAbilityDefine(32, "Masked Signature", "Immune to Signature Tracker ability.");
+    shipAbilityDefine(SHIPABILITY_AUTOREPAIR, "Autorepair", repair);
+    shipAbilityDefine(SHIPABILITY_REGENERATING, "Regenerating", repair);
+    shipAbilityDefine(SHIPABILITY_SHIELDS_RECHARGE, "Shields Recharge", "This ship will replenish a portion of shields each combat round as long as shields are up (Shields above 0).");
+    shipAbilityDefine(SHIPABILITY_MASKED_SIGNATURE, "Masked Signature", "Immune to Signature Tracker ability.");
     g_builder.scope = SHIPSCOPE_SQUADRON;
-    shipAbilityDefine(23, "Shields Booster", "All friendly ships get +20% to maximum shields.");
-    shipAbilityDefine(24, "Fighters Command Station", "All friendly Fighters and Heavy Fighters get +25% to Agility (more resistant to Point Defense fire).");
-    shipAbilityDefine(25, "Missiles Coordination", "All friendly Missiles and Guided Missiles are twice harder to outmaneuver.");
-    shipAbilityDefine(26, "Phantom Signature", "Makes all friendly ship appear as triple targets on enemy targeting systems making targeting them harder. Enemy gets -50% to beam weapons accuracy. This bonus decreases by 10% each combat round.");
-    shipAbilityDefine(35, "Repair Drones Station", "All friendly ships are repaired a bit each combat round (only ships that have HP above 0).");
+    shipAbilityDefine(SHIPABILITY_SHIELDS_BOOSTER, "Shields Booster", "All friendly ships get +20% to maximum shields.");
+    shipAbilityDefine(SHIPABILITY_FIGHTERS_COMMAND, "Fighters Command Station", "All friendly Fighters and Heavy Fighters get +25% to Agility (more resistant to Point Defense fire).");
+    shipAbilityDefine(SHIPABILITY_MISSILES_COORDINATION, "Missiles Coordination", "All friendly Missiles and Guided Missiles are twice harder to outmaneuver.");
+    shipAbilityDefine(SHIPABILITY_PHANTOM_SIGNATURE, "Phantom Signature", "Makes all friendly ship appear as triple targets on enemy targeting systems making targeting them harder. Enemy gets -50% to beam weapons accuracy. This bonus decreases by 10% each combat round.");
+    shipAbilityDefine(SHIPABILITY_REPAIR_DRONES, "Repair Drones Station", "All friendly ships are repaired a bit each combat round (only ships that have HP above 0).");
     g_builder.scope = SHIPSCOPE_SHARED;
-    shipAbilityDefine(31, "Signature Tracker", "Each friendly ship with access to Data Link gets +20% to Accuracy. This bonus does not work against targets with Masked Signature.");
-    shipAbilityDefine(27, "Weakpoint Analyzer", "Scans enemy ships for potential weak points and shares the data via Data Link. Friendly ships with access to Data Link will deal +33% beam damage.");
-    shipAbilityDefine(33, "Missile Trajectory Analyzer", "Each friendly ship with access to Data Link gets extra missile outmaneuver attempt when locked on by an enemy missile.");
+    shipAbilityDefine(SHIPABILITY_SIGNATURE_TRACKER, "Signature Tracker", "Each friendly ship with access to Data Link gets +20% to Accuracy. This bonus does not work against targets with Masked Signature.");
+    shipAbilityDefine(SHIPABILITY_WEAKPOINT_ANALYZER, "Weakpoint Analyzer", "Scans enemy ships for potential weak points and shares the data via Data Link. Friendly ships with access to Data Link will deal +33% beam damage.");
+    shipAbilityDefine(SHIPABILITY_MISSILE_TRAJECTORY, "Missile Trajectory Analyzer", "Each friendly ship with access to Data Link gets extra missile outmaneuver attempt when locked on by an enemy missile.");
     g_builder.scope = SHIPSCOPE_ENEMY;
-    shipAbilityDefine(28, "Wide Area Missile Jamming", "Increases squadron's missile jamming capabilities (to jam enemy guided missiles and turn them into unguided missiles).");
-    shipAbilityDefine(29, "Anti Shields Pulse", "Enemy ships start combat with 50% of maximum shields.");
-    shipAbilityDefine(30, "Shields Frequency Decoder", "Makes decoding the frequency of enemy shields faster (when enemy shield frequency is decoded your weapons deal extra damage to enemy shields, does not affect ships with hardened shields).");
+    shipAbilityDefine(SHIPABILITY_MISSILE_JAMMING, "Wide Area Missile Jamming", "Increases squadron's missile jamming capabilities (to jam enemy guided missiles and turn them into unguided missiles).");
+    shipAbilityDefine(SHIPABILITY_ANTI_SHIELDS_PULSE, "Anti Shields Pulse", "Enemy ships start combat with 50% of maximum shields.");
+    shipAbilityDefine(SHIPABILITY_SHIELDS_DECODER, "Shields Frequency Decoder", "Makes decoding the frequency of enemy shields faster (when enemy shield frequency is decoded your weapons deal extra damage to enemy shields, does not affect ships with hardened shields).");
 }
 
 // [SECTION] Modernizations
@@ -155,11 +176,11 @@ void shipUpgradesDefineAll()
     shipUpgrades.resize(SHIPUPGRADE_ROWS);
     for (size_t k = 0; k < shipUpgrades.size(); ++k) shipUpgrades[k].id = static_cast<int32_t>(k);
 
-    shipUpgradeDefine(1, "Improved structural integrity", "Increased HP (Hit Points)").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
-    shipUpgradeDefine(2, "Improved shields", "Increased Shields").compatibleField[RESEARCHFIELD_ENERGY] = 1;
-    shipUpgradeDefine(4, "Bigger guns", "Increased beam weapons damage");
-    shipUpgradeDefine(8, "Crew reduction", "Reduced required crew").compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
-    shipUpgradeDefine(9, "Economic construction", "Reduced manufacturing cost and upkeep").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_STRUCTURE, "Improved structural integrity", "Increased HP (Hit Points)").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_SHIELDS, "Improved shields", "Increased Shields").compatibleField[RESEARCHFIELD_ENERGY] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_GUNS, "Bigger guns", "Increased beam weapons damage");
+    shipUpgradeDefine(SHIPUPGRADE_CREW, "Crew reduction", "Reduced required crew").compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_ECONOMIC, "Economic construction", "Reduced manufacturing cost and upkeep").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
     {
         CShipUpgrade& u = shipUpgradeDefineAbility(5, SHIPABILITY_DATALINK);
         shipUpgradeParamGrantAbility(u, SHIPABILITY_DATALINK);
@@ -231,24 +252,26 @@ void shipKindApplyUpgradeParams(CShipKind& row)
     const int32_t* c = g_builder.params;
     int32_t* st = row.stats;
     int32_t* sy = row.systems;
-    const float f = ((4 - c[1]) * 25 / 100.0f) * ((c[2] + 2) * 50 / 100.0f);
+    const float f = ((4 - c[HULLPARAM_CHEAPER]) * 25 / 100.0f) * ((c[HULLPARAM_DEARER] + 2) * 50 / 100.0f);
     st[SHIPSTAT_COST] = trunc32(st[SHIPSTAT_COST] * f);
     st[SHIPSTAT_UPKEEP] = trunc32(st[SHIPSTAT_UPKEEP] * f);
-    st[SHIPSTAT_CREW] = trunc32(st[SHIPSTAT_CREW] * ((4 - c[3]) * 25 / 100.0f) * ((c[4] + 4) * 25 / 100.0f));
-    st[SHIPSTAT_HP] = trunc32(st[SHIPSTAT_HP] * ((c[5] + 4) * 25 / 100.0f));
-    st[SHIPSTAT_HP] = trunc32(st[SHIPSTAT_HP] * ((4 - c[6]) * 25 / 100.0f));
-    st[SHIPSTAT_SHIELDS] = trunc32(st[SHIPSTAT_SHIELDS] * ((c[7] + 2) * 50 / 100.0f));
-    st[SHIPSTAT_SHIELDS] = trunc32(st[SHIPSTAT_SHIELDS] * ((4 - c[8]) * 25 / 100.0f));
-    st[SHIPSTAT_DAMAGE] = trunc32(st[SHIPSTAT_DAMAGE] * ((100 - 33 * c[10]) / 100.0f) * ((33 * c[9] + 100) / 100.0f));
-    sy[SHIPSYS_COMMAND_BRIDGE] += c[12];
-    sy[SHIPSYS_SCANNERS] = trunc32(sy[SHIPSYS_SCANNERS] * ((c[11] + 2) * 50 / 100.0f));
+    st[SHIPSTAT_CREW] = trunc32(st[SHIPSTAT_CREW] * ((4 - c[HULLPARAM_LESS_CREW]) * 25 / 100.0f) *
+                                ((c[HULLPARAM_MORE_CREW] + 4) * 25 / 100.0f));
+    st[SHIPSTAT_HP] = trunc32(st[SHIPSTAT_HP] * ((c[HULLPARAM_MORE_HP] + 4) * 25 / 100.0f));
+    st[SHIPSTAT_HP] = trunc32(st[SHIPSTAT_HP] * ((4 - c[HULLPARAM_LESS_HP]) * 25 / 100.0f));
+    st[SHIPSTAT_SHIELDS] = trunc32(st[SHIPSTAT_SHIELDS] * ((c[HULLPARAM_MORE_SHIELDS] + 2) * 50 / 100.0f));
+    st[SHIPSTAT_SHIELDS] = trunc32(st[SHIPSTAT_SHIELDS] * ((4 - c[HULLPARAM_LESS_SHIELDS]) * 25 / 100.0f));
+    st[SHIPSTAT_DAMAGE] = trunc32(st[SHIPSTAT_DAMAGE] * ((100 - 33 * c[HULLPARAM_LESS_DAMAGE]) / 100.0f) *
+                                  ((33 * c[HULLPARAM_MORE_DAMAGE] + 100) / 100.0f));
+    sy[SHIPSYS_COMMAND_BRIDGE] += c[HULLPARAM_COMMAND_BRIDGE];
+    sy[SHIPSYS_SCANNERS] = trunc32(sy[SHIPSYS_SCANNERS] * ((c[HULLPARAM_SCANNERS] + 2) * 50 / 100.0f));
     if (row.hullClass >= 1 && row.hullClass <= HULLCLASS_COUNT) {
         const int32_t k = HULL_STEP_K[row.hullClass - 1], m = HULL_STEP_M[row.hullClass - 1];
-        sy[SHIPSYS_FIGHTERS] += c[13] * m;
-        sy[SHIPSYS_HEAVY_FIGHTERS] += c[14] * k;
-        sy[SHIPSYS_MISSILES] += c[15] * m;
-        sy[SHIPSYS_GUIDED_MISSILES] += c[16] * k;
-        sy[SHIPSYS_TRACTOR_BEAMS] += c[17] * m;
+        sy[SHIPSYS_FIGHTERS] += c[HULLPARAM_FIGHTERS] * m;
+        sy[SHIPSYS_HEAVY_FIGHTERS] += c[HULLPARAM_HEAVY_FIGHTERS] * k;
+        sy[SHIPSYS_MISSILES] += c[HULLPARAM_MISSILES] * m;
+        sy[SHIPSYS_GUIDED_MISSILES] += c[HULLPARAM_GUIDED_MISSILES] * k;
+        sy[SHIPSYS_TRACTOR_BEAMS] += c[HULLPARAM_TRACTOR_BEAMS] * m;
     }
 }
 
@@ -289,10 +312,10 @@ void shipKindDefine(int32_t hullClass, const std::string& name, const char* desc
     row.systems[SHIPSYS_SCANNERS] = HULL_BASE_SCANNERS;
 }
 
-/** A named imperial hull: material 1, then the field and role adjustments. */
+/** A named imperial hull: a composite hull, then the field and role adjustments. */
 void shipKindDefineNamed(int32_t hullClass, const char* name, const char* description, int32_t beamKind)
 {
-    shipKindDefine(hullClass, name, description, 1, beamKind);
+    shipKindDefine(hullClass, name, description, HULLMATERIAL_COMPOSITE, beamKind);
     CShipKind& row = builderRow();
     int32_t* st = row.stats;
     int32_t* sy = row.systems;
@@ -352,17 +375,33 @@ void shipKindBuilderValues(int32_t stage, int32_t field, int32_t role, int32_t b
 /** Adds one pending parameter (each also counts 7 neutral points, as the generator does). */
 void shipKindAddGeneratedParam(int32_t p)
 {
-    if (p <= 0 || p >= HULLPARAM_COUNT) return;
+    if (p <= HULLPARAM_NEUTRAL || p >= HULLPARAM_COUNT) return;
     g_builder.params[p] += 1;
-    g_builder.params[0] += 7;
+    g_builder.params[HULLPARAM_NEUTRAL] += 7;
 }
 
 /** One random ability of the generated hulls on the current row. */
 void shipKindAddRandomAbility()
 {
     CLocalDice& d = g_builder.dice;
-    static const int32_t first[9] = {0, 15, 16, 13, 17, 22, 18, 14, 19};
-    static const int32_t second[9] = {0, 31, 24, 25, 23, 27, 28, 30, 31};
+    static const int32_t first[9] = {0,
+                                     SHIPABILITY_EXTRA_POINT_DEFENSE,
+                                     SHIPABILITY_DECOYS,
+                                     SHIPABILITY_TRACTOR_IMMUNITY,
+                                     SHIPABILITY_ARMOR_PIERCING,
+                                     SHIPABILITY_DISTANCE_TARGETING,
+                                     SHIPABILITY_HARDENED_ARMOR,
+                                     SHIPABILITY_HARDENED_SHIELDS,
+                                     SHIPABILITY_AUTO_TARGETING};
+    static const int32_t second[9] = {0,
+                                      SHIPABILITY_SIGNATURE_TRACKER,
+                                      SHIPABILITY_FIGHTERS_COMMAND,
+                                      SHIPABILITY_MISSILES_COORDINATION,
+                                      SHIPABILITY_SHIELDS_BOOSTER,
+                                      SHIPABILITY_WEAKPOINT_ANALYZER,
+                                      SHIPABILITY_MISSILE_JAMMING,
+                                      SHIPABILITY_SHIELDS_DECODER,
+                                      SHIPABILITY_SIGNATURE_TRACKER};
     int32_t a = first[d.range(1, 8)];
     if (d.range(1, 100) < 50) a = second[d.range(1, 8)];
     builderRow().systems[a] = 1;
@@ -393,8 +432,8 @@ void shipKindGeneratedExtras(int32_t traitA, int32_t traitB)
         if (large) sy[SHIPABILITY_ENCRYPTED_DATALINK] = 1;
         if (row.hullClass == HULLCLASS_CRUISER) sy[SHIPSYS_COMMAND_BRIDGE] = 2;
         if (row.hullClass == HULLCLASS_BATTLESHIP) sy[SHIPSYS_COMMAND_BRIDGE] = 4;
-        shipKindAddGeneratedParam(7);
-        if (large) shipKindAddGeneratedParam(17);
+        shipKindAddGeneratedParam(HULLPARAM_MORE_SHIELDS);
+        if (large) shipKindAddGeneratedParam(HULLPARAM_TRACTOR_BEAMS);
         sy[SHIPSYS_SCANNERS] = 30;
         sy[SHIPABILITY_MASKED_SIGNATURE] = 1;
     }
@@ -415,8 +454,8 @@ void shipKindDefineGeneratedGroup(uint8_t groupKind, int32_t groupId, const char
 {
     CLocalDice& d = g_builder.dice;
     g_builder.counter = 0;
-    const int32_t material = groupKind == HULLGROUP_XB ? 2 : 1;
-    const int32_t beam = groupKind == HULLGROUP_XB ? 3 : (groupKind == HULLGROUP_XR ? 2 : 1);
+    const int32_t material = groupKind == HULLGROUP_XB ? HULLMATERIAL_BIOLOGICAL : HULLMATERIAL_COMPOSITE;
+    const int32_t beam = groupKind == HULLGROUP_XB ? BEAMKIND_PLASMA : (groupKind == HULLGROUP_XR ? BEAMKIND_ION : BEAMKIND_LASER);
     shipKindBuilderValues(0, 0, HULLROLE_ASSAULT, 0);
     const bool b1 = d.range(1, 100) < 51;
     const bool b3 = d.range(1, 100) < 51;
@@ -430,22 +469,22 @@ void shipKindDefineGeneratedGroup(uint8_t groupKind, int32_t groupId, const char
         row.groupKind = groupKind;
         row.groupId = groupId;
         if (cls <= HULLCLASS_FRIGATE) {
-            if (b2) shipKindAddGeneratedParam(13);
-            if (r4 < 11) shipKindAddGeneratedParam(15);
+            if (b2) shipKindAddGeneratedParam(HULLPARAM_FIGHTERS);
+            if (r4 < 11) shipKindAddGeneratedParam(HULLPARAM_MISSILES);
             shipKindAddRandomAbility();
             if (d.range(1, 100) < 51) shipKindAddRandomAbility();
         } else if (cls == HULLCLASS_DESTROYER) {
-            if (b1) shipKindAddGeneratedParam(13);
-            if (b2) shipKindAddGeneratedParam(13);
-            if (b3) shipKindAddGeneratedParam(15);
-            if (r4 < 11) shipKindAddGeneratedParam(15);
+            if (b1) shipKindAddGeneratedParam(HULLPARAM_FIGHTERS);
+            if (b2) shipKindAddGeneratedParam(HULLPARAM_FIGHTERS);
+            if (b3) shipKindAddGeneratedParam(HULLPARAM_MISSILES);
+            if (r4 < 11) shipKindAddGeneratedParam(HULLPARAM_MISSILES);
             shipKindAddRandomAbility();
             if (d.range(1, 100) < 51) shipKindAddRandomAbility();
         } else {
-            if (b1) shipKindAddGeneratedParam(13);
-            if (b2) shipKindAddGeneratedParam(14);
-            if (b3) shipKindAddGeneratedParam(15);
-            if (r4 < 11) shipKindAddGeneratedParam(15);
+            if (b1) shipKindAddGeneratedParam(HULLPARAM_FIGHTERS);
+            if (b2) shipKindAddGeneratedParam(HULLPARAM_HEAVY_FIGHTERS);
+            if (b3) shipKindAddGeneratedParam(HULLPARAM_MISSILES);
+            if (r4 < 11) shipKindAddGeneratedParam(HULLPARAM_MISSILES);
             shipKindAddRandomAbility();
             shipKindAddRandomAbility();
             if (d.range(1, 100) < (cls == HULLCLASS_CRUISER ? 11 : 51)) shipKindAddRandomAbility();
@@ -460,57 +499,185 @@ void shipKindDefineGeneratedGroup(uint8_t groupKind, int32_t groupId, const char
 /** One named hull of the definition list. */
 struct NamedHull {
     const char* name;
-    int32_t hullClass, stage, field, role, blueprint, beam;
+    int32_t hullClass, stage, field, role;
+    int32_t blueprint;     ///< HULLBLUEPRINT_, 0 for the hulls of the start
+    int32_t beam;          ///< BEAMKIND_
     bool proxy;
-    int32_t params[8];     ///< parameter numbers, 0-terminated
-    int32_t abilities[6];  ///< ability ids, 0-terminated
+    int32_t params[8];     ///< HULLPARAM_ counted once each time named, 0-terminated
+    int32_t abilities[6];  ///< SHIPABILITY_, 0-terminated
     const char* description;
 };
 
 // The named hulls in their definition order (rows marked proxy only with proxy hulls).
 const NamedHull NAMED_HULLS[] = {
-    {"Hawk Eye", 1, 1, 1, 4, 0, 1, false, {11, 15}, {31}, "Reconnaissance corvette with superb scanners."},
-    {"Falcon", 2, 1, 1, 2, 0, 1, false, {1, 5, 11}, {18}, "Cheap assault frigate with better HPs and slightly enhanced scanners which can provide recon for squadrons without a dedicated recon ship."},
-    {"Mini Hydra", 2, 1, 1, 2, 0, 1, false, {15, 16}, {14}, "Missile frigate that carries a great many missiles and nothing else worth mentioning."},
-    {"Guardian", 3, 1, 1, 2, 0, 3, false, {13, 17}, {28, 16}, "Typical assault destroyer with extra tractor beams and missile jamming capabilities."},
-    {"Assault Hydra", 3, 1, 1, 2, 0, 1, false, {15, 16}, {14}, "Destroyer focusing on one thing only, missiles."},
-    {"Star Princess", 4, 1, 1, 1, 0, 1, false, {11, 11, 13, 14}, {20}, "Versatile command cruiser with extra scanners and a formidable component of on-board fighters."},
-    {"Augen Star", 4, 1, 1, 3, 0, 2, false, {12, 15, 15}, {10, 27, 20}, "Support cruiser excellent for squadrons with high Data Link coverage, also has a backup command bridge."},
-    {"Emperor's Fist", 5, 1, 1, 1, 0, 1, false, {4, 5, 12, 13, 15}, {18}, "The first true battleship invented by the imperial designers. An excellent command platform although without many technological innovations."},
-    {"Space Mouse", 1, 2, 3, 2, 0, 1, false, {2, 3, 6, 7, 16}, {10, 12, 19, 22}, "Small corvette filled with electronics and requiring a smaller crew component. Quite expensive for its size."},
-    {"Space Dragon", 4, 3, 1, 1, 11, 1, false, {}, {10, 28, 16, 22}, "Command cruiser with extra anti missiles capabilities."},
-    {"Carrier Command", 5, 3, 1, 1, 11, 1, false, {13, 13}, {10, 24}, "Command battleship excellent for squadrons with lots of fighters."},
-    {"3.PROXY-CON-H.CMD", 5, 3, 1, 1, 11, 1, true, {}, {}, ""},
-    {"Viper", 2, 3, 1, 2, 12, 1, false, {9, 13}, {15, 16}, "Assault frigate with extra firepower, additional fighters and good anti missiles self defense."},
-    {"Firebird", 3, 3, 1, 2, 12, 1, false, {6, 9, 9, 14}, {15, 22}, "Somewhat fragile destroyer with superior firepower."},
-    {"3.PROXY-CON-L.ASSAULT", 3, 3, 1, 2, 12, 1, true, {}, {}, ""},
-    {"Yelthys Carrier", 4, 3, 1, 2, 13, 1, false, {6, 7, 10, 13, 14, 14}, {24, 16}, "Agile fighter assault cruiser."},
-    {"Imperial Tortoise", 5, 3, 1, 2, 13, 1, false, {5, 5, 7}, {18, 14}, "Battleship designed with one thing in mind, Hit Points. But just in case it was not enough it also got additional shields installed."},
-    {"3.PROXY-CON-H.ASSAULT", 5, 3, 1, 2, 13, 1, true, {}, {}, ""},
-    {"Space Fly", 1, 3, 1, 4, 14, 1, false, {1, 11}, {16}, "Basic recon corvette."},
-    {"Combat Recon", 2, 3, 1, 4, 14, 1, false, {2, 4, 5, 7, 9, 11}, {16, 25, 31}, "Recon frigate with decent combat capabilities. Able to fill both roles effectively. In addition can coordinate missiles. Rather expensive and with high crew required."},
-    {"3.PROXY-CON-L.RECON", 2, 3, 1, 4, 14, 1, true, {}, {}, ""},
-    {"Zephyr", 2, 3, 2, 2, 21, 1, false, {6, 15}, {13, 16}, "Agile and fast frigate immune to tractor beams."},
-    {"Radiator", 3, 3, 2, 2, 21, 1, false, {6, 7, 7}, {14}, "Destroyer with enormous shields installed which also are immune to all negative shield related effects."},
-    {"3.PROXY-EN-L.ASSAULT", 3, 3, 2, 2, 21, 1, true, {}, {}, ""},
-    {"Sword of Stars", 4, 3, 2, 2, 22, 1, false, {9, 9}, {17, 15}, "Assault cruisers with a huge reactor able to power enormous guns."},
-    {"Tempest", 5, 3, 2, 2, 22, 1, false, {7, 9, 14}, {14, 21, 15}, "High energy assault battleship with extra guns and shields which also are immune to all negative shield related effects."},
-    {"3.PROXY-EN-H.ASSAULT", 5, 3, 2, 2, 22, 1, true, {}, {}, ""},
-    {"Shields Maker", 4, 3, 2, 3, 23, 1, false, {}, {23}, "Support cruiser specializing in restoring, strengthening and maintaining shields of all ships in the squadron."},
-    {"Experimental Support Cruiser", 4, 3, 2, 3, 23, 1, false, {2, 4, 6, 6, 10, 10}, {29, 13, 35}, "An experiment of the imperial ship designers. They were able to make it quite expensive and make it require higher crew component. But they were able to install on in an experimental shields removing device plus a huge repair drones station."},
-    {"3.PROXY-EN-H.SUP", 4, 3, 2, 3, 23, 1, true, {}, {}, ""},
-    {"Zubbernaut", 5, 3, 3, 1, 31, 2, false, {13, 13}, {10, 12, 27}, "Command battleship with excellent communication systems and an impressive component of fighters on-board."},
-    {"Automated Commander", 4, 3, 3, 1, 31, 1, false, {3, 3, 11}, {10, 11, 19, 33}, "Command cruiser with focus on automation and on-board crew size reduction."},
-    {"3.PROXY-EL-H.CMD", 4, 3, 3, 1, 31, 1, true, {}, {}, ""},
-    {"Eye of Nebula", 2, 3, 3, 3, 32, 1, false, {11}, {10, 11, 12, 27}, "Superior combat communication systems combined with decent scanners."},
-    {"Raptor", 2, 3, 3, 3, 32, 2, false, {11, 16, 16}, {10, 11, 16}, "Electronics filled frigate with lots of guided missiles."},
-    {"Lance of Stars", 3, 3, 3, 3, 32, 3, true, {9, 16}, {10, 15}, ""},
-    {"Electronic Cruiser", 4, 3, 3, 3, 33, 1, false, {14, 16, 2}, {10, 11, 12, 27, 28}, "Cruiser which can be used as a basic command ship or as a support ship. Possesses a full fledged combat communications systems. Quite expensive."},
-    {"Electronic Titan", 5, 3, 3, 3, 33, 3, false, {14, 16, 17}, {10, 12, 26, 28}, "Giant battleship filled with electronics."},
-    {"3.PROXY-EL-H.SUP", 4, 3, 3, 3, 33, 1, true, {}, {}, ""},
-    {"Space Fox", 2, 3, 3, 4, 34, 1, false, {11, 11}, {31, 16}, "Small frigate 100% dedicated to providing superior scanning ability to the squadron."},
-    {"Recon Bot", 1, 3, 3, 4, 34, 1, false, {1, 11, 6, 3, 3, 3}, {31, 20, 19}, "Cheap recon corvette highly automatized with almost no crew on-board."},
-    {"3.PROXY-EL-L.RECON", 2, 3, 3, 4, 34, 1, true, {}, {}, ""},
+    {"Hawk Eye", HULLCLASS_CORVETTE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_SCANNERS, HULLPARAM_MISSILES},
+     {SHIPABILITY_SIGNATURE_TRACKER},
+     "Reconnaissance corvette with superb scanners."},
+    {"Falcon", HULLCLASS_FRIGATE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_CHEAPER, HULLPARAM_MORE_HP, HULLPARAM_SCANNERS},
+     {SHIPABILITY_HARDENED_ARMOR},
+     "Cheap assault frigate with better HPs and slightly enhanced scanners which can provide recon for squadrons without a dedicated recon ship."},
+    {"Mini Hydra", HULLCLASS_FRIGATE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_MISSILES, HULLPARAM_GUIDED_MISSILES},
+     {SHIPABILITY_HARDENED_SHIELDS},
+     "Missile frigate that carries a great many missiles and nothing else worth mentioning."},
+    {"Guardian", HULLCLASS_DESTROYER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_PLASMA, false,
+     {HULLPARAM_FIGHTERS, HULLPARAM_TRACTOR_BEAMS},
+     {SHIPABILITY_MISSILE_JAMMING, SHIPABILITY_DECOYS},
+     "Typical assault destroyer with extra tractor beams and missile jamming capabilities."},
+    {"Assault Hydra", HULLCLASS_DESTROYER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_MISSILES, HULLPARAM_GUIDED_MISSILES},
+     {SHIPABILITY_HARDENED_SHIELDS},
+     "Destroyer focusing on one thing only, missiles."},
+    {"Star Princess", HULLCLASS_CRUISER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_SCANNERS, HULLPARAM_SCANNERS, HULLPARAM_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS},
+     {SHIPABILITY_AUTOREPAIR},
+     "Versatile command cruiser with extra scanners and a formidable component of on-board fighters."},
+    {"Augen Star", HULLCLASS_CRUISER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_SUPPORT, 0, BEAMKIND_ION, false,
+     {HULLPARAM_COMMAND_BRIDGE, HULLPARAM_MISSILES, HULLPARAM_MISSILES},
+     {SHIPABILITY_DATALINK, SHIPABILITY_WEAKPOINT_ANALYZER, SHIPABILITY_AUTOREPAIR},
+     "Support cruiser excellent for squadrons with high Data Link coverage, also has a backup command bridge."},
+    {"Emperor's Fist", HULLCLASS_BATTLESHIP, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_MORE_CREW, HULLPARAM_MORE_HP, HULLPARAM_COMMAND_BRIDGE, HULLPARAM_FIGHTERS, HULLPARAM_MISSILES},
+     {SHIPABILITY_HARDENED_ARMOR},
+     "The first true battleship invented by the imperial designers. An excellent command platform although without many technological innovations."},
+    {"Space Mouse", HULLCLASS_CORVETTE, HULLSTAGE_BLUEPRINT, RESEARCHFIELD_ELECTRONICS, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+     {HULLPARAM_DEARER, HULLPARAM_LESS_CREW, HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_GUIDED_MISSILES},
+     {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING},
+     "Small corvette filled with electronics and requiring a smaller crew component. Quite expensive for its size."},
+    {"Space Dragon", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, false,
+     {},
+     {SHIPABILITY_DATALINK, SHIPABILITY_MISSILE_JAMMING, SHIPABILITY_DECOYS, SHIPABILITY_DISTANCE_TARGETING},
+     "Command cruiser with extra anti missiles capabilities."},
+    {"Carrier Command", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, false,
+     {HULLPARAM_FIGHTERS, HULLPARAM_FIGHTERS},
+     {SHIPABILITY_DATALINK, SHIPABILITY_FIGHTERS_COMMAND},
+     "Command battleship excellent for squadrons with lots of fighters."},
+    {"3.PROXY-CON-H.CMD", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Viper", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_MORE_DAMAGE, HULLPARAM_FIGHTERS},
+     {SHIPABILITY_EXTRA_POINT_DEFENSE, SHIPABILITY_DECOYS},
+     "Assault frigate with extra firepower, additional fighters and good anti missiles self defense."},
+    {"Firebird", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_LESS_HP, HULLPARAM_MORE_DAMAGE, HULLPARAM_MORE_DAMAGE, HULLPARAM_HEAVY_FIGHTERS},
+     {SHIPABILITY_EXTRA_POINT_DEFENSE, SHIPABILITY_DISTANCE_TARGETING},
+     "Somewhat fragile destroyer with superior firepower."},
+    {"3.PROXY-CON-L.ASSAULT", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Yelthys Carrier", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_LESS_DAMAGE, HULLPARAM_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS},
+     {SHIPABILITY_FIGHTERS_COMMAND, SHIPABILITY_DECOYS},
+     "Agile fighter assault cruiser."},
+    {"Imperial Tortoise", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_MORE_HP, HULLPARAM_MORE_HP, HULLPARAM_MORE_SHIELDS},
+     {SHIPABILITY_HARDENED_ARMOR, SHIPABILITY_HARDENED_SHIELDS},
+     "Battleship designed with one thing in mind, Hit Points. But just in case it was not enough it also got additional shields installed."},
+    {"3.PROXY-CON-H.ASSAULT", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Space Fly", HULLCLASS_CORVETTE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, false,
+     {HULLPARAM_CHEAPER, HULLPARAM_SCANNERS},
+     {SHIPABILITY_DECOYS},
+     "Basic recon corvette."},
+    {"Combat Recon", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, false,
+     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_MORE_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_DAMAGE, HULLPARAM_SCANNERS},
+     {SHIPABILITY_DECOYS, SHIPABILITY_MISSILES_COORDINATION, SHIPABILITY_SIGNATURE_TRACKER},
+     "Recon frigate with decent combat capabilities. Able to fill both roles effectively. In addition can coordinate missiles. Rather expensive and with high crew required."},
+    {"3.PROXY-CON-L.RECON", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Zephyr", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_LESS_HP, HULLPARAM_MISSILES},
+     {SHIPABILITY_TRACTOR_IMMUNITY, SHIPABILITY_DECOYS},
+     "Agile and fast frigate immune to tractor beams."},
+    {"Radiator", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_SHIELDS},
+     {SHIPABILITY_HARDENED_SHIELDS},
+     "Destroyer with enormous shields installed which also are immune to all negative shield related effects."},
+    {"3.PROXY-EN-L.ASSAULT", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Sword of Stars", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_MORE_DAMAGE, HULLPARAM_MORE_DAMAGE},
+     {SHIPABILITY_ARMOR_PIERCING, SHIPABILITY_EXTRA_POINT_DEFENSE},
+     "Assault cruisers with a huge reactor able to power enormous guns."},
+    {"Tempest", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+     {HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_DAMAGE, HULLPARAM_HEAVY_FIGHTERS},
+     {SHIPABILITY_HARDENED_SHIELDS, SHIPABILITY_SHIELDS_RECHARGE, SHIPABILITY_EXTRA_POINT_DEFENSE},
+     "High energy assault battleship with extra guns and shields which also are immune to all negative shield related effects."},
+    {"3.PROXY-EN-H.ASSAULT", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Shields Maker", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, false,
+     {},
+     {SHIPABILITY_SHIELDS_BOOSTER},
+     "Support cruiser specializing in restoring, strengthening and maintaining shields of all ships in the squadron."},
+    {"Experimental Support Cruiser", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, false,
+     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_LESS_HP, HULLPARAM_LESS_HP, HULLPARAM_LESS_DAMAGE, HULLPARAM_LESS_DAMAGE},
+     {SHIPABILITY_ANTI_SHIELDS_PULSE, SHIPABILITY_TRACTOR_IMMUNITY, SHIPABILITY_REPAIR_DRONES},
+     "An experiment of the imperial ship designers. They were able to make it quite expensive and make it require higher crew component. But they were able to install on in an experimental shields removing device plus a huge repair drones station."},
+    {"3.PROXY-EN-H.SUP", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Zubbernaut", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_ION, false,
+     {HULLPARAM_FIGHTERS, HULLPARAM_FIGHTERS},
+     {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER},
+     "Command battleship with excellent communication systems and an impressive component of fighters on-board."},
+    {"Automated Commander", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_LASER, false,
+     {HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW, HULLPARAM_SCANNERS},
+     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_AUTO_TARGETING, SHIPABILITY_MISSILE_TRAJECTORY},
+     "Command cruiser with focus on automation and on-board crew size reduction."},
+    {"3.PROXY-EL-H.CMD", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Eye of Nebula", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_LASER, false,
+     {HULLPARAM_SCANNERS},
+     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER},
+     "Superior combat communication systems combined with decent scanners."},
+    {"Raptor", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_ION, false,
+     {HULLPARAM_SCANNERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_GUIDED_MISSILES},
+     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_DECOYS},
+     "Electronics filled frigate with lots of guided missiles."},
+    {"Lance of Stars", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_PLASMA, true,
+     {HULLPARAM_MORE_DAMAGE, HULLPARAM_GUIDED_MISSILES},
+     {SHIPABILITY_DATALINK, SHIPABILITY_EXTRA_POINT_DEFENSE},
+     ""},
+    {"Electronic Cruiser", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_LASER, false,
+     {HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_DEARER},
+     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER, SHIPABILITY_MISSILE_JAMMING},
+     "Cruiser which can be used as a basic command ship or as a support ship. Possesses a full fledged combat communications systems. Quite expensive."},
+    {"Electronic Titan", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_PLASMA, false,
+     {HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_TRACTOR_BEAMS},
+     {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_PHANTOM_SIGNATURE, SHIPABILITY_MISSILE_JAMMING},
+     "Giant battleship filled with electronics."},
+    {"3.PROXY-EL-H.SUP", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
+    {"Space Fox", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, false,
+     {HULLPARAM_SCANNERS, HULLPARAM_SCANNERS},
+     {SHIPABILITY_SIGNATURE_TRACKER, SHIPABILITY_DECOYS},
+     "Small frigate 100% dedicated to providing superior scanning ability to the squadron."},
+    {"Recon Bot", HULLCLASS_CORVETTE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, false,
+     {HULLPARAM_CHEAPER, HULLPARAM_SCANNERS, HULLPARAM_LESS_HP, HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW},
+     {SHIPABILITY_SIGNATURE_TRACKER, SHIPABILITY_AUTOREPAIR, SHIPABILITY_AUTO_TARGETING},
+     "Cheap recon corvette highly automatized with almost no crew on-board."},
+    {"3.PROXY-EL-L.RECON", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, true,
+     {},
+     {},
+     ""},
 };
 
 /** The generated groups in the order of the ship-style table. */
@@ -521,10 +688,18 @@ struct GeneratedGroup {
     int32_t traitA, traitB;
 };
 const GeneratedGroup GENERATED_GROUPS[] = {
-    {HULLGROUP_A, 2, "A", 0, 0},          {HULLGROUP_XB, 3, "XB", 0, 0},        {HULLGROUP_XR, 4, "XR", 0, 0},
-    {HULLGROUP_XB, 31, "XBA", 0, 0},      {HULLGROUP_XB, 32, "XBH", 0, 0},      {HULLGROUP_XB, 33, "XBS", 0, 0},
-    {HULLGROUP_XB, 34, "XBSB", 0, 0},     {HULLGROUP_XR, 41, "XRC", 0, 0},      {HULLGROUP_XR, 42, "XRM", 0, 0},
-    {HULLGROUP_A, 21, "A-Dragon", 15, 9}, {HULLGROUP_A, 22, "A-Serpent", 13, 7}, {HULLGROUP_A, 23, "A-Lizard", 5, 17},
+    {HULLGROUP_A, SHIPSTYLE_A, "A", 0, 0},
+    {HULLGROUP_XB, SHIPSTYLE_XB, "XB", 0, 0},
+    {HULLGROUP_XR, SHIPSTYLE_XR, "XR", 0, 0},
+    {HULLGROUP_XB, SHIPSTYLE_XBA, "XBA", 0, 0},
+    {HULLGROUP_XB, SHIPSTYLE_XBH, "XBH", 0, 0},
+    {HULLGROUP_XB, SHIPSTYLE_XBS, "XBS", 0, 0},
+    {HULLGROUP_XB, SHIPSTYLE_XBSB, "XBSB", 0, 0},
+    {HULLGROUP_XR, SHIPSTYLE_XRC, "XRC", 0, 0},
+    {HULLGROUP_XR, SHIPSTYLE_XRM, "XRM", 0, 0},
+    {HULLGROUP_A, SHIPSTYLE_A_DRAGON, "A-Dragon", HULLPARAM_MISSILES, HULLPARAM_MORE_DAMAGE},
+    {HULLGROUP_A, SHIPSTYLE_A_SERPENT, "A-Serpent", HULLPARAM_FIGHTERS, HULLPARAM_MORE_SHIELDS},
+    {HULLGROUP_A, SHIPSTYLE_A_LIZARD, "A-Lizard", HULLPARAM_MORE_HP, HULLPARAM_TRACTOR_BEAMS},
 };
 
 /** The named hulls, then the generated groups, then the last row's parameters. */
@@ -539,11 +714,11 @@ void shipKindsDefineAll(bool withProxyHulls)
         shipKindDefineNamed(h.hullClass, h.name, h.description, h.beam);
         int32_t explicitPoints = 0;
         for (int32_t p : h.params) {
-            if (p <= 0 || p >= HULLPARAM_COUNT) break;
+            if (p <= HULLPARAM_NEUTRAL || p >= HULLPARAM_COUNT) break;
             g_builder.params[p] += 1;
             ++explicitPoints;
         }
-        g_builder.params[0] = 8 - explicitPoints;
+        g_builder.params[HULLPARAM_NEUTRAL] = 8 - explicitPoints;
         for (int32_t a : h.abilities) {
             if (a <= 0 || a >= SHIP_SYSTEMS) break;
             builderRow().systems[a] = 1;
@@ -624,9 +799,9 @@ std::string shipKindTypeName(int32_t row)
 const char* shipMaterialName(int32_t material)
 {
     switch (material) {
-    case 1: return "Composite";
-    case 2: return "Biological";
-    case 3: return "Exotic";
+    case HULLMATERIAL_COMPOSITE: return "Composite";
+    case HULLMATERIAL_BIOLOGICAL: return "Biological";
+    case HULLMATERIAL_EXOTIC: return "Exotic";
     default: return "???";
     }
 }
@@ -635,10 +810,10 @@ const char* shipMaterialName(int32_t material)
 const char* shipBeamKindName(int32_t beamKind)
 {
     switch (beamKind) {
-    case 1: return "Laser";
-    case 2: return "Ion";
-    case 3: return "Plasma";
-    case 4: return "Singularity";
+    case BEAMKIND_LASER: return "Laser";
+    case BEAMKIND_ION: return "Ion";
+    case BEAMKIND_PLASMA: return "Plasma";
+    case BEAMKIND_SINGULARITY: return "Singularity";
     default: return "???";
     }
 }

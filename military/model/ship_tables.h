@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/model/bonus_tables.h"
 #include "game/model/rules.h"
 
 // [SECTION] Ids
@@ -75,19 +76,16 @@ constexpr int32_t SHIPSTAT_SHIELDS = 10;
 constexpr int32_t SHIPSTAT_ARMOR = 11;
 constexpr int32_t SHIPSTAT_DAMAGE = 12;
 
-/** Hull classes; 4 and 5 are the large hulls. */
+/** Hull classes; 4 and 5 are the large hulls. A hull's field of science (RESEARCHFIELD_),
+ *  role (HULLROLE_), blueprint (HULLBLUEPRINT_), material (HULLMATERIAL_) and beam weapon
+ *  kind (BEAMKIND_) are named in bonus_tables.h: the technologies unlock blueprints by
+ *  them. */
 constexpr int32_t HULLCLASS_CORVETTE = 1;
 constexpr int32_t HULLCLASS_FRIGATE = 2;
 constexpr int32_t HULLCLASS_DESTROYER = 3;
 constexpr int32_t HULLCLASS_CRUISER = 4;
 constexpr int32_t HULLCLASS_BATTLESHIP = 5;
 constexpr int32_t HULLCLASS_COUNT = 5;
-
-/** Hull roles (a hull's field of science is a RESEARCHFIELD_ of bonus_tables.h). */
-constexpr int32_t HULLROLE_COMMAND = 1;
-constexpr int32_t HULLROLE_ASSAULT = 2;
-constexpr int32_t HULLROLE_SUPPORT = 3;
-constexpr int32_t HULLROLE_RECON = 4;
 
 /** Hull stages: available and tested at the start, available untested, unlocked by research. */
 constexpr int32_t HULLSTAGE_READY = 1;
@@ -105,6 +103,7 @@ constexpr int32_t SHIPSTYLE_A = 2;
 constexpr int32_t SHIPSTYLE_XB = 3;
 constexpr int32_t SHIPSTYLE_XR = 4;
 constexpr int32_t SHIPSTYLE_A_DRAGON = 21;
+constexpr int32_t SHIPSTYLE_A_SERPENT = 22;
 constexpr int32_t SHIPSTYLE_A_LIZARD = 23;
 constexpr int32_t SHIPSTYLE_XBA = 31;
 constexpr int32_t SHIPSTYLE_XBH = 32;

@@ -181,7 +181,9 @@ TEST_F(FrontendModelTest, RulesModesSetTheCoreRules)
     // Imperial to Throne: 3, 4 and 6 go off at once.
     newgameApplyRulesMode(RULESMODE_IMPERIAL);
     newgameApplyRulesMode(RULESMODE_THRONE);
-    EXPECT_EQ(rules.coreRules[3] | rules.coreRules[4] | rules.coreRules[6], 0);
+    EXPECT_EQ(rules.coreRules[CORERULE_MANUAL_RESEARCH] | rules.coreRules[CORERULE_STORED_TOTAL_IMPERIAL] |
+                  rules.coreRules[CORERULE_HULL_MODERNIZATION],
+              0);
     EXPECT_TRUE(rulesModeAllowsChoices(RULESMODE_TOTAL_CONTROL));
     EXPECT_FALSE(rulesModeAllowsChoices(RULESMODE_THRONE));
 }

@@ -15,6 +15,7 @@
 #include "engine/core/dice.h"
 #include "game/model/bonus_tables.h"
 #include "menus/model/achievements.h"
+#include "menus/model/menus_services.h"
 #include "menus/model/options.h"
 #include "tests/model/turn_test_support.h"
 
@@ -238,7 +239,7 @@ TEST_F(LawsTest, LegislationTurnGainsByHousesStabilityCouncilAndReforms)
 TEST_F(LawsTest, LegislatorsReportWhenALawCanBePassedUntilAllEighteenAre)
 {
     achievementsResetAll();
-    achievementRegister(LAW_ACHIEVEMENT, "ACHIEVEMENT_LAWS");
+    achievementRegister(ACHIEVEMENT_ALL_LAWS, "ACHIEVEMENT_LAWS");
     reportsClear();
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houses[h].attributes[HOUSEATTR_RELATIONS] = RELATIONS_NEUTRAL;
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
@@ -254,7 +255,7 @@ TEST_F(LawsTest, LegislatorsReportWhenALawCanBePassedUntilAllEighteenAre)
     legislationTurn();
     EXPECT_EQ(reportsTitled("Legislators ready to pass another law"), 1);
     optionsCustom.set(OPTION_NO_NEW_LAW_NOTICE, false);
-    EXPECT_EQ(achievementsData().unlocked.count(LAW_ACHIEVEMENT), 0u);
+    EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_LAWS), 0u);
     for (int32_t slot = 1; slot <= 18; ++slot) game.lawFlags[lawInSlot(slot)] = 1;
     lawRecount();
     ASSERT_EQ(game.lawsPassed, 18);
@@ -262,7 +263,7 @@ TEST_F(LawsTest, LegislatorsReportWhenALawCanBePassedUntilAllEighteenAre)
     reportsClear();
     legislationTurn();
     EXPECT_EQ(reportsTitled("Legislators ready to pass another law"), 0);
-    EXPECT_EQ(achievementsData().unlocked.count(LAW_ACHIEVEMENT), 1u);
+    EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_LAWS), 1u);
 }
 
 TEST_F(LawsTest, LawDefinitionsAndEdicts)

@@ -16,6 +16,7 @@
 #include "court/model/reforms.h"
 #include "engine/core/dice.h"
 #include "menus/model/achievements.h"
+#include "menus/model/menus_services.h"
 #include "tests/model/save_test_support.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(ReformsTest, PointsOfATurnByCentralizationSupportLawsPerkAndBills)
 TEST_F(ReformsTest, AReformWithOnlyTheRoyalHouseTakes116TurnsAndThenActs)
 {
     achievementsResetAll();
-    achievementRegister(REFORM_ACHIEVEMENT, "ACHIEVEMENT_REFORMS");
+    achievementRegister(ACHIEVEMENT_ALL_REFORMS, "ACHIEVEMENT_REFORMS");
     ASSERT_EQ(game.projectState[PROJECT_CIVIL_SERVICE], PROJECTSTATE_LOCKED);
     ASSERT_TRUE(reformInitiate(REFORM_ADMINISTRATION) == false);  // only the Royal House supports it
     reforms[REFORM_ADMINISTRATION].inProgress = 1;
@@ -128,7 +129,7 @@ TEST_F(ReformsTest, AReformWithOnlyTheRoyalHouseTakes116TurnsAndThenActs)
     EXPECT_EQ(game.centralizationCounters[CENTRALIZATIONTERM_REFORMS], 1);
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_REFORMS], 3);
     EXPECT_EQ(reforms[REFORM_ADMINISTRATION].order, 1);
-    EXPECT_EQ(achievementsData().unlocked.count(REFORM_ACHIEVEMENT), 0u);
+    EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_REFORMS), 0u);
 
     // A project already further along keeps its state; all seven unlock the achievement.
     game.projectState[6] = PROJECTSTATE_COMPLETED;
@@ -140,7 +141,7 @@ TEST_F(ReformsTest, AReformWithOnlyTheRoyalHouseTakes116TurnsAndThenActs)
     EXPECT_FALSE(reformsTurn());
     EXPECT_EQ(game.projectState[6], PROJECTSTATE_COMPLETED);
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_REFORMS], 21);
-    EXPECT_EQ(achievementsData().unlocked.count(REFORM_ACHIEVEMENT), 1u);
+    EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_REFORMS), 1u);
 }
 
 TEST_F(ReformsTest, AReformCompletedInTheTurnActsAtOnceAndTheGameSavedThenLoadsAsItIs)

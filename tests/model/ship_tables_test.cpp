@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "empire/model/research.h"
 #include "engine/core/dice.h"
 #include "military/model/ship_tables.h"
 
@@ -222,6 +223,41 @@ TEST_F(ShipTablesTest, PreferencesRepeatWithTheSeedAndStayInRange)
     std::vector<int32_t> row0(row(0).preference, row(0).preference + 256);
     shipKindSeedPreferences(0);
     EXPECT_EQ(std::vector<int32_t>(row(1).preference, row(1).preference + 256), row0);
+}
+
+// Research hands out the hull blueprints by id and design style: every hull unlock of the
+// tree names a blueprint of its own field whose hulls have that role and the classes it
+// unlocks, and every hull that waits for research has a technology that unlocks it.
+TEST_F(ShipTablesTest, TechnologiesUnlockEveryBlueprintWithItsRoleAndClasses)
+{
+    militaryShipDefineAll(true);
+    researchDefineTechnologies();
+    std::set<int32_t> unlocked;
+    for (const CTechEffect& e : techEffects)
+        for (int32_t s = 0; s < e.slotsUsed; ++s) {
+            const int32_t kind = e.kind[s];
+            if (kind != TECHEFFECT_SMALLHULLS2 && kind != TECHEFFECT_LARGEHULLS2) continue;
+            SCOPED_TRACE(e.name);
+            const int32_t field = researchTechs[static_cast<size_t>(e.technology)].field;
+            EXPECT_EQ(e.subtype[s] / 10, field) << "a blueprint id is ten times its field plus its block";
+            int32_t hulls = 0;
+            for (const CShipKind& k : shipKinds) {
+                if (k.blueprint != e.subtype[s]) continue;
+                ++hulls;
+                EXPECT_EQ(k.field, field) << k.name;
+                EXPECT_EQ(k.role, e.value[s]) << k.name;
+                EXPECT_EQ(k.hullClass >= HULLCLASS_CRUISER, kind == TECHEFFECT_LARGEHULLS2) << k.name;
+            }
+            EXPECT_GE(hulls, 2) << "blueprint " << e.subtype[s];
+            unlocked.insert(e.subtype[s]);
+        }
+    for (const CShipKind& k : shipKinds) {
+        if (k.stage == HULLSTAGE_RESEARCH)
+            EXPECT_EQ(unlocked.count(k.blueprint), 1u) << k.name;
+        else
+            EXPECT_EQ(k.blueprint, 0) << k.name;
+    }
+    researchResetAll();
 }
 
 }  // namespace
