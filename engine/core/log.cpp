@@ -125,6 +125,17 @@ const char* logLevelPrefix(int32_t level)
 void logWrite(const char* text, int32_t closeFlag, int32_t level)
 {
     if (text == nullptr) text = "";
+    // A message with a level prefix begins a line and ends it: without its own line feed
+    // the next message would run on behind it. Notices may build one line of several.
+    std::string ended;
+    if (closeFlag == 0 && level > LOG_NOTICE && level < LOG_WRITE_FAILED) {
+        const size_t length = strlen(text);
+        if (length == 0 || text[length - 1] != '\n') {
+            ended.assign(text, length);
+            ended += '\n';
+            text = ended.c_str();
+        }
+    }
     CEngineLog& L = logState();
     if (L.memoryOnly) {
         if (closeFlag == 0) L.stored.push_back(CLogMessage{text, level});

@@ -74,6 +74,9 @@ void logPrintf(const char* format, ...) VK_PRINTF(1, 2);
 
 /** The one writer behind the calls above: writes the level prefix and the text and
  *  stores the message; with closeFlag 1 and an empty text it only closes the file. A
+ *  message carries its own line feed; one of the levels with a prefix (dev, warning,
+ *  error, fatal error) that lacks it gets one, so that the next message starts a line of
+ *  its own (notices add none: a line may be built of several of them). A
  *  message equal to the one before (text and level), as a loop logs it, is written to the
  *  file once: the repetitions are counted, and the count is written as a line of its own
  *  (LOG_REPEAT_FORMAT, at the message's level) before the next other message or when

@@ -41,13 +41,13 @@ constexpr int32_t WINDOW_ATLAS_PAGE_REQUEST = 4096;
 constexpr int32_t WINDOW_GL_MIN_VERSION = 21;
 
 /** Logs a pending SDL error at error level as "[tag] error: %s" (or "[tag] '%s'" when
- *  quoted) and clears it. */
+ *  quoted), each a line of its own, and clears it. */
 void logPendingSdlError(const char* tag, bool quoted = false)
 {
     const char* err = SDL_GetError();
     if (err && err[0]) {
         if (quoted)
-            logError("[%s] '%s'", tag, err);
+            logError("[%s] '%s'\n", tag, err);
         else
             logError("[%s] error: %s\n", tag, err);
         SDL_ClearError();
@@ -70,7 +70,7 @@ uint32_t windowFlagsForMode(int32_t mode, int32_t display, const char* tag)
             windowWidth = dm.w;
             windowHeight = dm.h;
         } else {
-            logError("[%s]  SDL_GetDesktopDisplayMode failed: %s", tag, SDL_GetError());
+            logError("[%s]  SDL_GetDesktopDisplayMode failed: %s\n", tag, SDL_GetError());
         }
     } else {
         logFatalError("[%s] invalid 'fullscreen' param.\n", tag);

@@ -16,32 +16,134 @@ namespace {
 
 ReportsNavigateFn g_navigator = nullptr;
 
-/** Name and stripe colour of the named categories. */
+/** Name and stripe colour of a named category. */
 struct CReportCategoryDef {
+    int32_t category;
     const char* name;
     int32_t colour;
 };
-const CReportCategoryDef REPORT_CATEGORY_DEFS[REPORT_CATEGORY_NAMED] = {
-    {"All", COLID_WHITE}, {"Summary", COLID_WHITE}, {"Events", COLID_JADE}, {"Council", COLID_LIGHTBLUE},
-    {"Audience", COLID_LIGHTBLUE}, {"Legislation", COLID_DARKCYAN}, {"Misc", COLID_WHITE},
-    {"Colonization", COLID_ORANGE}, {"Terraform", COLID_ORANGE}, {"Satellite", COLID_ORANGE},
-    {"Exploration", COLID_ORANGE}, {"Movement", COLID_RED}, {"War", COLID_RED}, {"Battle", COLID_RED},
-    {"Admiral", COLID_RED}, {"Reinforcements", COLID_RED}, {"High Command", COLID_RED}, {"Planet Lost", COLID_RED},
-    {"Planet Won", COLID_RED}, {"Pirates", COLID_ORANGE}, {"Rebels", COLID_ORANGE}, {"Intelligence", COLID_YELLOW},
-    {"Archaeology", COLID_DARKCYAN}, {"Personnel", COLID_LILAC}, {"Stability", COLID_DARKCYAN},
-    {"Industry", COLID_PALEGREEN}, {"Disaster", COLID_PALEGREEN}, {"Research", COLID_LIGHTGREY},
-    {"Science", COLID_LIGHTGREY}, {"Ship Design", COLID_PALEGREEN}, {"Outpost", COLID_ORANGE},
-    {"Orders", COLID_RED},
+/** The named categories, in category order (checked below). */
+constexpr CReportCategoryDef REPORT_CATEGORY_DEFS[REPORT_CATEGORY_NAMED] = {
+    {REPORT_CAT_ALL, "All", COLID_WHITE},
+    {REPORT_CAT_SUMMARY, "Summary", COLID_WHITE},
+    {REPORT_CAT_EVENTS, "Events", COLID_JADE},
+    {REPORT_CAT_COUNCIL, "Council", COLID_LIGHTBLUE},
+    {REPORT_CAT_AUDIENCE, "Audience", COLID_LIGHTBLUE},
+    {REPORT_CAT_LEGISLATION, "Legislation", COLID_DARKCYAN},
+    {REPORT_CAT_MISC, "Misc", COLID_WHITE},
+    {REPORT_CAT_COLONIZATION, "Colonization", COLID_ORANGE},
+    {REPORT_CAT_TERRAFORM, "Terraform", COLID_ORANGE},
+    {REPORT_CAT_SATELLITE, "Satellite", COLID_ORANGE},
+    {REPORT_CAT_EXPLORATION, "Exploration", COLID_ORANGE},
+    {REPORT_CAT_MOVEMENT, "Movement", COLID_RED},
+    {REPORT_CAT_WAR, "War", COLID_RED},
+    {REPORT_CAT_BATTLE, "Battle", COLID_RED},
+    {REPORT_CAT_ADMIRAL, "Admiral", COLID_RED},
+    {REPORT_CAT_REINFORCEMENTS, "Reinforcements", COLID_RED},
+    {REPORT_CAT_HIGH_COMMAND, "High Command", COLID_RED},
+    {REPORT_CAT_PLANET_LOST, "Planet Lost", COLID_RED},
+    {REPORT_CAT_PLANET_WON, "Planet Won", COLID_RED},
+    {REPORT_CAT_PIRATES, "Pirates", COLID_ORANGE},
+    {REPORT_CAT_REBELS, "Rebels", COLID_ORANGE},
+    {REPORT_CAT_INTELLIGENCE, "Intelligence", COLID_YELLOW},
+    {REPORT_CAT_ARCHAEOLOGY, "Archaeology", COLID_DARKCYAN},
+    {REPORT_CAT_PERSONNEL, "Personnel", COLID_LILAC},
+    {REPORT_CAT_STABILITY, "Stability", COLID_DARKCYAN},
+    {REPORT_CAT_INDUSTRY, "Industry", COLID_PALEGREEN},
+    {REPORT_CAT_DISASTER, "Disaster", COLID_PALEGREEN},
+    {REPORT_CAT_RESEARCH, "Research", COLID_LIGHTGREY},
+    {REPORT_CAT_SCIENCE, "Science", COLID_LIGHTGREY},
+    {REPORT_CAT_SHIP_DESIGN, "Ship Design", COLID_PALEGREEN},
+    {REPORT_CAT_OUTPOST, "Outpost", COLID_ORANGE},
+    {REPORT_CAT_ORDERS, "Orders", COLID_RED},
 };
 
-/** Category of each kind 0..44. */
-const int8_t REPORT_KIND_CATEGORY[REPORT_KIND_LAST + 1] = {
-    6,  6,  6,  2,  2,  5,  10, 7,  7,  7,   // 0..9
-    30, 12, 13, 13, 13, 17, 18, 13, 13, 15,  // 10..19
-    14, 14, 14, 21, 21, 20, 20, 20, 3,  4,   // 20..29
-    6,  25, 26, 19, 23, 23, 27, 28, 29, 8,   // 30..39
-    9,  6,  21, 25, 31,                      // 40..44
+/** Whether every named category stands at its own index of the table. */
+constexpr bool reportCategoryDefsInOrder()
+{
+    for (int32_t c = 0; c < REPORT_CATEGORY_NAMED; ++c)
+        if (REPORT_CATEGORY_DEFS[c].category != c || REPORT_CATEGORY_DEFS[c].name == nullptr) return false;
+    return true;
+}
+static_assert(reportCategoryDefsInOrder(), "every named category has its entry, in category order");
+
+/** Where a kind is filed. */
+struct CReportKindFiling {
+    int32_t kind;
+    int32_t category;
 };
+/** The filing of the kinds; a kind not listed (0, 1, 2, 30, 41, any other) files into
+ *  "Misc". */
+constexpr CReportKindFiling REPORT_KIND_FILING[] = {
+    {REPORT_KIND_EVENT, REPORT_CAT_EVENTS},
+    {REPORT_KIND_EVENT_ALERT, REPORT_CAT_EVENTS},
+    {REPORT_KIND_LEGISLATION, REPORT_CAT_LEGISLATION},
+    {REPORT_KIND_EXPLORATION, REPORT_CAT_EXPLORATION},
+    {REPORT_KIND_COLONIZING, REPORT_CAT_COLONIZATION},
+    {REPORT_KIND_COLONIZED, REPORT_CAT_COLONIZATION},
+    {REPORT_KIND_COLONIZATION_ALT, REPORT_CAT_COLONIZATION},
+    {REPORT_KIND_OUTPOST, REPORT_CAT_OUTPOST},
+    {REPORT_KIND_WAR, REPORT_CAT_WAR},
+    {REPORT_KIND_BATTLE, REPORT_CAT_BATTLE},
+    {REPORT_KIND_SPACE_BATTLE, REPORT_CAT_BATTLE},
+    {REPORT_KIND_INVASION, REPORT_CAT_BATTLE},
+    {REPORT_KIND_BATTLE_ALT1, REPORT_CAT_BATTLE},
+    {REPORT_KIND_BATTLE_ALT2, REPORT_CAT_BATTLE},
+    {REPORT_KIND_PLANET_LOST, REPORT_CAT_PLANET_LOST},
+    {REPORT_KIND_PLANET_WON, REPORT_CAT_PLANET_WON},
+    {REPORT_KIND_REINFORCEMENTS, REPORT_CAT_REINFORCEMENTS},
+    {REPORT_KIND_ADMIRAL, REPORT_CAT_ADMIRAL},
+    {REPORT_KIND_ADMIRAL_ALT1, REPORT_CAT_ADMIRAL},
+    {REPORT_KIND_ADMIRAL_ALT2, REPORT_CAT_ADMIRAL},
+    {REPORT_KIND_ATTACK_IMMINENT, REPORT_CAT_INTELLIGENCE},
+    {REPORT_KIND_INTELLIGENCE, REPORT_CAT_INTELLIGENCE},
+    {REPORT_KIND_INFILTRATION, REPORT_CAT_INTELLIGENCE},
+    {REPORT_KIND_REBELS_GONE, REPORT_CAT_REBELS},
+    {REPORT_KIND_PLANET_REBELS, REPORT_CAT_REBELS},
+    {REPORT_KIND_PLANET_LOYALISTS, REPORT_CAT_REBELS},
+    {REPORT_KIND_COUNCIL, REPORT_CAT_COUNCIL},
+    {REPORT_KIND_AUDIENCE, REPORT_CAT_AUDIENCE},
+    {REPORT_KIND_INDUSTRY, REPORT_CAT_INDUSTRY},
+    {REPORT_KIND_PROJECT_COMPLETED, REPORT_CAT_INDUSTRY},
+    {REPORT_KIND_DISASTER, REPORT_CAT_DISASTER},
+    {REPORT_KIND_PIRATES, REPORT_CAT_PIRATES},
+    {REPORT_KIND_PERSON_FACE, REPORT_CAT_PERSONNEL},
+    {REPORT_KIND_PERSON_CARD, REPORT_CAT_PERSONNEL},
+    {REPORT_KIND_RESEARCH, REPORT_CAT_RESEARCH},
+    {REPORT_KIND_SCIENCE, REPORT_CAT_SCIENCE},
+    {REPORT_KIND_SHIP_DESIGN, REPORT_CAT_SHIP_DESIGN},
+    {REPORT_KIND_TERRAFORM, REPORT_CAT_TERRAFORM},
+    {REPORT_KIND_SATELLITE, REPORT_CAT_SATELLITE},
+    {REPORT_KIND_ORDERS, REPORT_CAT_ORDERS},
+};
+
+/** Whether every filed kind lies in 0..REPORT_KIND_LAST, is filed once and into a named
+ *  category. */
+constexpr bool reportKindFilingValid()
+{
+    for (const CReportKindFiling& f : REPORT_KIND_FILING) {
+        if (f.kind < 0 || f.kind > REPORT_KIND_LAST) return false;
+        if (f.category < 0 || f.category >= REPORT_CATEGORY_NAMED) return false;
+        int32_t times = 0;
+        for (const CReportKindFiling& g : REPORT_KIND_FILING) times += g.kind == f.kind ? 1 : 0;
+        if (times != 1) return false;
+    }
+    return true;
+}
+static_assert(reportKindFilingValid(), "every kind is filed once, into a named category");
+
+/** The category of each kind 0..REPORT_KIND_LAST, made from the filing. */
+struct CReportKindCategories {
+    int8_t of[REPORT_KIND_LAST + 1];
+};
+constexpr CReportKindCategories reportKindCategories()
+{
+    CReportKindCategories t{};
+    for (int32_t k = 0; k <= REPORT_KIND_LAST; ++k) t.of[k] = static_cast<int8_t>(REPORT_CAT_MISC);
+    for (const CReportKindFiling& f : REPORT_KIND_FILING) t.of[f.kind] = static_cast<int8_t>(f.category);
+    return t;
+}
+constexpr CReportKindCategories REPORT_KIND_CATEGORY = reportKindCategories();
 
 /** Formats an adder's text and files it. */
 void reportAddFormatted(int32_t kind, int32_t planetFlag, int32_t value, int32_t value2, int32_t picture,
@@ -323,35 +425,35 @@ void reportsTurnStart()
 int32_t reportCategoryOfKind(int32_t kind)
 {
     if (kind < 0 || kind > REPORT_KIND_LAST) return REPORT_CAT_MISC;
-    return REPORT_KIND_CATEGORY[kind];
+    return REPORT_KIND_CATEGORY.of[kind];
 }
 
 /** The file of a picture id. */
 const char* reportPictureFile(int32_t picture)
 {
     switch (picture) {
-    case 0: return "";
-    case 4: return "data/images/reports/report-news.png";
-    case 100: return "data/images/reports/report-research.png";
-    case 101: return "data/images/reports/report-shipyard.png";
-    case 102: return "data/images/reports/report-admiral.png";
-    case 103: return "data/images/reports/report-stabilityloss.png";
-    case 104: return "data/images/reports/report-stabilitygain.png";
-    case 200: return "data/images/reports/report-design.png";
-    case 301: return "data/images/reports/report-audience.png";
-    case 302: return "data/images/reports/report-council.png";
-    case 400: return "data/images/reports/report-arachnids.png";
-    case 410: return "data/images/reports/report-hive.png";
-    case 420:
-    case 421:
-    case 422: return "data/images/reports/report-rebellion.png";
-    case 431:
-    case 432: return "data/images/reports/report-annihilators.png";
-    case 440: return "data/images/reports/report-pirates.png";
-    case 490: return "data/images/reports/report-armada.png";
-    case 1001: return "expansion/1/images/reports/report-hyberians.png";
-    case 1002: return "expansion/1/images/reports/report-mechatrons.png";
-    case 1003: return "expansion/1/images/reports/report-exo.png";
+    case REPORT_PIC_NONE: return "";
+    case REPORT_PIC_NEWS: return "data/images/reports/report-news.png";
+    case REPORT_PIC_RESEARCH: return "data/images/reports/report-research.png";
+    case REPORT_PIC_SHIPYARD: return "data/images/reports/report-shipyard.png";
+    case REPORT_PIC_ADMIRAL: return "data/images/reports/report-admiral.png";
+    case REPORT_PIC_STABILITY_LOSS: return "data/images/reports/report-stabilityloss.png";
+    case REPORT_PIC_STABILITY_GAIN: return "data/images/reports/report-stabilitygain.png";
+    case REPORT_PIC_DESIGN: return "data/images/reports/report-design.png";
+    case REPORT_PIC_AUDIENCE: return "data/images/reports/report-audience.png";
+    case REPORT_PIC_COUNCIL: return "data/images/reports/report-council.png";
+    case REPORT_PIC_ARACHNIDS: return "data/images/reports/report-arachnids.png";
+    case REPORT_PIC_HIVE: return "data/images/reports/report-hive.png";
+    case REPORT_PIC_REBELLION_ALT1:
+    case REPORT_PIC_REBELLION:
+    case REPORT_PIC_REBELLION_ALT2: return "data/images/reports/report-rebellion.png";
+    case REPORT_PIC_INVASION:
+    case REPORT_PIC_RIFTS: return "data/images/reports/report-annihilators.png";
+    case REPORT_PIC_PIRATES: return "data/images/reports/report-pirates.png";
+    case REPORT_PIC_ARMADA: return "data/images/reports/report-armada.png";
+    case REPORT_PIC_HYBERIANS: return "expansion/1/images/reports/report-hyberians.png";
+    case REPORT_PIC_MECHATRONS: return "expansion/1/images/reports/report-mechatrons.png";
+    case REPORT_PIC_EXO: return "expansion/1/images/reports/report-exo.png";
     default: return "ERROR.png";
     }
 }

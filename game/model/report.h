@@ -29,7 +29,7 @@ constexpr int32_t REPORT_TEXT_MAX = 4096;
 /** Buffer the adders format their text into. */
 constexpr int32_t REPORT_FORMAT_BUFFER = 5120;
 
-/** Report kinds used by name (kinds run 0..44); every caller uses these. */
+/** Report kinds (kinds run 0..44; a kind without a name here files into "Misc"). */
 constexpr int32_t REPORT_KIND_MISC = 0;
 constexpr int32_t REPORT_KIND_DEV = 2;  // developer report, dropped unless switched on
 constexpr int32_t REPORT_KIND_EVENT = 3;
@@ -38,6 +38,7 @@ constexpr int32_t REPORT_KIND_LEGISLATION = 5;
 constexpr int32_t REPORT_KIND_EXPLORATION = 6;
 constexpr int32_t REPORT_KIND_COLONIZING = 7;
 constexpr int32_t REPORT_KIND_COLONIZED = 8;
+constexpr int32_t REPORT_KIND_COLONIZATION_ALT = 9;  // filed as colonization; nothing adds it yet
 constexpr int32_t REPORT_KIND_OUTPOST = 10;
 constexpr int32_t REPORT_KIND_WAR = 11;
 constexpr int32_t REPORT_KIND_BATTLE = 12;
@@ -45,8 +46,12 @@ constexpr int32_t REPORT_KIND_SPACE_BATTLE = 13;
 constexpr int32_t REPORT_KIND_INVASION = 14;
 constexpr int32_t REPORT_KIND_PLANET_LOST = 15;
 constexpr int32_t REPORT_KIND_PLANET_WON = 16;
+constexpr int32_t REPORT_KIND_BATTLE_ALT1 = 17;  // filed as battles; nothing adds them yet
+constexpr int32_t REPORT_KIND_BATTLE_ALT2 = 18;
 constexpr int32_t REPORT_KIND_REINFORCEMENTS = 19;
-constexpr int32_t REPORT_KIND_ADMIRAL = 20;
+constexpr int32_t REPORT_KIND_ADMIRAL = 20;  // value2: the fleet, whose admiral the reader shows
+constexpr int32_t REPORT_KIND_ADMIRAL_ALT1 = 21;  // filed as admirals' reports; nothing adds them yet
+constexpr int32_t REPORT_KIND_ADMIRAL_ALT2 = 22;
 constexpr int32_t REPORT_KIND_ATTACK_IMMINENT = 23;
 constexpr int32_t REPORT_KIND_INTELLIGENCE = 24;
 constexpr int32_t REPORT_KIND_REBELS_GONE = 25;
@@ -56,22 +61,61 @@ constexpr int32_t REPORT_KIND_COUNCIL = 28;
 constexpr int32_t REPORT_KIND_AUDIENCE = 29;
 constexpr int32_t REPORT_KIND_STABILITY = 30;  // files into "Misc": no kind maps to "Stability"
 constexpr int32_t REPORT_KIND_INDUSTRY = 31;
+constexpr int32_t REPORT_KIND_DISASTER = 32;
+constexpr int32_t REPORT_KIND_PIRATES = 33;
+constexpr int32_t REPORT_KIND_PERSON_FACE = 34;  // value2: the person, whose face the reader shows
+constexpr int32_t REPORT_KIND_PERSON_CARD = 35;  // value2: the person, whose card the reader shows
 constexpr int32_t REPORT_KIND_RESEARCH = 36;
 constexpr int32_t REPORT_KIND_SCIENCE = 37;
 constexpr int32_t REPORT_KIND_SHIP_DESIGN = 38;
+constexpr int32_t REPORT_KIND_TERRAFORM = 39;
+constexpr int32_t REPORT_KIND_SATELLITE = 40;
 constexpr int32_t REPORT_KIND_INFILTRATION = 42;
 constexpr int32_t REPORT_KIND_PROJECT_COMPLETED = 43;
 constexpr int32_t REPORT_KIND_ORDERS = 44;
 constexpr int32_t REPORT_KIND_LAST = 44;
 
-/** Categories used by name in code. */
+/** The named categories 0..31 (the page has REPORT_CATEGORY_SLOTS slots). */
 constexpr int32_t REPORT_CAT_ALL = 0;
+constexpr int32_t REPORT_CAT_SUMMARY = 1;
 constexpr int32_t REPORT_CAT_EVENTS = 2;
+constexpr int32_t REPORT_CAT_COUNCIL = 3;
+constexpr int32_t REPORT_CAT_AUDIENCE = 4;
+constexpr int32_t REPORT_CAT_LEGISLATION = 5;
 constexpr int32_t REPORT_CAT_MISC = 6;
+constexpr int32_t REPORT_CAT_COLONIZATION = 7;
+constexpr int32_t REPORT_CAT_TERRAFORM = 8;
+constexpr int32_t REPORT_CAT_SATELLITE = 9;
+constexpr int32_t REPORT_CAT_EXPLORATION = 10;
+constexpr int32_t REPORT_CAT_MOVEMENT = 11;
+constexpr int32_t REPORT_CAT_WAR = 12;
+constexpr int32_t REPORT_CAT_BATTLE = 13;
+constexpr int32_t REPORT_CAT_ADMIRAL = 14;
+constexpr int32_t REPORT_CAT_REINFORCEMENTS = 15;
+constexpr int32_t REPORT_CAT_HIGH_COMMAND = 16;
+constexpr int32_t REPORT_CAT_PLANET_LOST = 17;
+constexpr int32_t REPORT_CAT_PLANET_WON = 18;
+constexpr int32_t REPORT_CAT_PIRATES = 19;
+constexpr int32_t REPORT_CAT_REBELS = 20;
+constexpr int32_t REPORT_CAT_INTELLIGENCE = 21;
+constexpr int32_t REPORT_CAT_ARCHAEOLOGY = 22;
+constexpr int32_t REPORT_CAT_PERSONNEL = 23;
+constexpr int32_t REPORT_CAT_STABILITY = 24;
+constexpr int32_t REPORT_CAT_INDUSTRY = 25;
+constexpr int32_t REPORT_CAT_DISASTER = 26;
+constexpr int32_t REPORT_CAT_RESEARCH = 27;
+constexpr int32_t REPORT_CAT_SCIENCE = 28;
+constexpr int32_t REPORT_CAT_SHIP_DESIGN = 29;
+constexpr int32_t REPORT_CAT_OUTPOST = 30;
+constexpr int32_t REPORT_CAT_ORDERS = 31;
 
-/** Picture ids used by name (reportPictureFile gives their files). */
+/** Picture ids (reportPictureFile gives their files; any other non-zero id is an error
+ *  picture). */
+constexpr int32_t REPORT_PIC_NONE = 0;
 constexpr int32_t REPORT_PIC_NEWS = 4;
 constexpr int32_t REPORT_PIC_RESEARCH = 100;
+constexpr int32_t REPORT_PIC_SHIPYARD = 101;
+constexpr int32_t REPORT_PIC_ADMIRAL = 102;
 constexpr int32_t REPORT_PIC_STABILITY_LOSS = 103;
 constexpr int32_t REPORT_PIC_STABILITY_GAIN = 104;
 constexpr int32_t REPORT_PIC_DESIGN = 200;
@@ -79,9 +123,16 @@ constexpr int32_t REPORT_PIC_AUDIENCE = 301;
 constexpr int32_t REPORT_PIC_COUNCIL = 302;
 constexpr int32_t REPORT_PIC_ARACHNIDS = 400;
 constexpr int32_t REPORT_PIC_HIVE = 410;
+constexpr int32_t REPORT_PIC_REBELLION_ALT1 = 420;  // the rebellion picture under other ids
 constexpr int32_t REPORT_PIC_REBELLION = 421;
+constexpr int32_t REPORT_PIC_REBELLION_ALT2 = 422;
 constexpr int32_t REPORT_PIC_INVASION = 431;
-constexpr int32_t REPORT_PIC_RIFTS = 432;  // the Annihilators' picture
+constexpr int32_t REPORT_PIC_RIFTS = 432;  // the Annihilators' picture, as for the invasion
+constexpr int32_t REPORT_PIC_PIRATES = 440;
+constexpr int32_t REPORT_PIC_ARMADA = 490;
+constexpr int32_t REPORT_PIC_HYBERIANS = 1001;  // the expansion's pictures
+constexpr int32_t REPORT_PIC_MECHATRONS = 1002;
+constexpr int32_t REPORT_PIC_EXO = 1003;
 
 // [SECTION] Records
 

@@ -28,6 +28,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
 #include <string>
 
 int32_t reportsReaderPlanet = 0;
@@ -49,8 +50,24 @@ constexpr int32_t ID_CATEGORY_FIRST = 200;
 bool kindShowsPlanet(int32_t kind)
 {
     switch (kind) {
-    case 6: case 7: case 8: case 10: case 12: case 13: case 14: case 15: case 16: case 17: case 18: case 19:
-    case 26: case 27: case 33: case 39: case 40: case 44: return true;
+    case REPORT_KIND_EXPLORATION:
+    case REPORT_KIND_COLONIZING:
+    case REPORT_KIND_COLONIZED:
+    case REPORT_KIND_OUTPOST:
+    case REPORT_KIND_BATTLE:
+    case REPORT_KIND_SPACE_BATTLE:
+    case REPORT_KIND_INVASION:
+    case REPORT_KIND_PLANET_LOST:
+    case REPORT_KIND_PLANET_WON:
+    case REPORT_KIND_BATTLE_ALT1:
+    case REPORT_KIND_BATTLE_ALT2:
+    case REPORT_KIND_REINFORCEMENTS:
+    case REPORT_KIND_PLANET_REBELS:
+    case REPORT_KIND_PLANET_LOYALISTS:
+    case REPORT_KIND_PIRATES:
+    case REPORT_KIND_TERRAFORM:
+    case REPORT_KIND_SATELLITE:
+    case REPORT_KIND_ORDERS: return true;
     default: return false;
     }
 }
@@ -91,26 +108,22 @@ void reportsWindow()
 
 namespace {
 /** The official card of a person in the reader, centred 30 pixels below the cursor;
- *  the cursor goes below it. Nobody draws nothing. */
+ *  the cursor goes below it and the font size back to the one the card found. Nobody
+ *  draws nothing. */
 void reportsOfficialCard(int32_t person)
 {
+    const int32_t size = tGetFontSize();
     const int32_t y = tGetY() + 30;
     officialCard(person, iWindowContent.x + iWindowContent.w / 2 - 61, y, 0);
     tSetCursor(iWindowContent.x, y + OFFICIAL_CARD_H + 8);
-    fontSizeText();
+    tSetFontSize(size);
 }
-}  // namespace
 
-/** The reader: category buttons, the position strip and the report. */
-void reportsList()
+/** The category buttons, three per row, from the top of the content: "All", then every
+ *  category with new reports. Returns the y below them. */
+int32_t readerCategoryButtons(const IWindowRect& c)
 {
-    CReportPage& page = reportPage;
-    reportsReaderPlanet = 0;
-    if (page.count <= 0) return;
-    page.defineCategories();
-    const IWindowRect c = iWindowContent;
-
-    // Category buttons, three per row.
+    const CReportPage& page = reportPage;
     tSetFontSize(14);
     int32_t column = 0;
     int32_t y = c.y;
@@ -132,11 +145,20 @@ void reportsList()
         }
     }
     if (column != 0) y += 27;
-    y += 4;
+    return y + 4;
+}
 
-    // The position strip.
-    int32_t& pos = page.readerPosition;
-    const int32_t n = reportsCountInCategory(page.selectedCategory);
+/** The buttons of the position strip used this frame. */
+struct CReaderStripButtons {
+    bool previous = false;
+    bool next = false;
+};
+
+/** The position strip at y: the selected category's name, "position/n" and the " < " and
+ *  " > " buttons. */
+CReaderStripButtons readerPositionStrip(const IWindowRect& c, int32_t y, int32_t n)
+{
+    const CReportPage& page = reportPage;
     interfaceImportantTextArea(c.x, y, 501, 48);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
@@ -146,24 +168,31 @@ void reportsList()
     tPrintString(name);
     tSetFontSize(20);
     char counter[32];
-    snprintf(counter, sizeof counter, "%d/%d", pos, n);
+    snprintf(counter, sizeof counter, "%d/%d", page.readerPosition, n);
     tSetPosition(c.x + 250 - tGetStringLen(counter) / 2, y + 20);
     tPrint(counter);
     fontSizeText();
+    CReaderStripButtons used;
     CRichText tip;
     richTextAppend(tip, "Previous");
     richTextAppendHotkey(tip, "<");
-    const bool previous = guiButtonRich(ID_PREVIOUS, c.x + 8, y + 10, 36, 28, " < ", tip);
+    used.previous = guiButtonRich(ID_PREVIOUS, c.x + 8, y + 10, 36, 28, " < ", tip);
     richTextClear(tip);
     richTextAppend(tip, "Next");
     richTextAppendHotkey(tip, ">");
-    const bool next = guiButtonRich(ID_NEXT, c.x + 501 - 44, y + 10, 36, 28, " > ", tip);
+    used.next = guiButtonRich(ID_NEXT, c.x + 501 - 44, y + 10, 36, 28, " > ", tip);
+    return used;
+}
 
-    // Moving.
+/** The move asked for in this frame: the strip's buttons, comma and full stop, and while
+ *  the pointer is over the window or the category panel Page Up, Page Down and the wheel
+ *  (its steps gathered in the accumulator). */
+int32_t readerMoveAsked(const IWindowRect& c, const CReaderStripButtons& used)
+{
     const int32_t key = guiTextInputActive ? 0 : engineInput.keyPressed;
     int32_t move = 0;
-    if (previous || key == SDLK_COMMA) move--;
-    if (next || key == SDLK_PERIOD) move++;
+    if (used.previous || key == SDLK_COMMA) move--;
+    if (used.next || key == SDLK_PERIOD) move++;
     const int32_t mx = engineInput.mouseX;
     const int32_t my = engineInput.mouseY;
     const bool overWindow = interfaceMouseInRect(c.x, c.y, c.w, c.h) != 0;
@@ -182,6 +211,15 @@ void reportsList()
             wheelAccumulator -= 1.0f;
         }
     }
+    return move;
+}
+
+/** Moves the reader by move reports among n, wrapping both ways, and keeps the position
+ *  as the selected category's. */
+void readerMove(int32_t move, int32_t n)
+{
+    CReportPage& page = reportPage;
+    int32_t& pos = page.readerPosition;
     if (move != 0) {
         pos += move;
         page.changed = 1;
@@ -189,65 +227,67 @@ void reportsList()
     if (pos < 1) pos = n;
     if (pos > n) pos = 1;
     page.categories[page.selectedCategory > 0 ? page.selectedCategory : 0].position = pos;
+}
 
-    // The report.
-    const int32_t slot = reportsSlotAt(page.selectedCategory, pos);
-    if (slot <= 0) {
-        page.changed = 0;
-        return;
-    }
-    const Report& r = page.reports[slot];
-    y += 56;
-    tSetPosition(c.x, y);
-    tBeginMeasure(c.x, c.right - 8);
-    if (r.picture != 0) {
-        gSetColor(255, 255, 255);
-        gBlitFileScaled(REPORTS_PICTURE_BACKGROUND, c.x, y, 500, 200);
-        gBlitFileScaled(reportPictureFile(r.picture), c.x, y, 500, 200);
-        gRectColor(c.x, y, 500, 200, 0, 0, 0, 150);
-        gRectColor(c.x + 1, y + 1, 498, 198, 0, 0, 0, 100);
-        gRectColor(c.x + 2, y + 2, 496, 196, 0, 0, 0, 50);
-        tSetPosition(c.x, y + 206);
-    }
+/** The report's picture at y over its background, in three fading frames; the text
+ *  continues below it. */
+void readerPicture(const IWindowRect& c, int32_t y, int32_t picture)
+{
+    gSetColor(255, 255, 255);
+    gBlitFileScaled(REPORTS_PICTURE_BACKGROUND, c.x, y, 500, 200);
+    gBlitFileScaled(reportPictureFile(picture), c.x, y, 500, 200);
+    gRectColor(c.x, y, 500, 200, 0, 0, 0, 150);
+    gRectColor(c.x + 1, y + 1, 498, 198, 0, 0, 0, 100);
+    gRectColor(c.x + 2, y + 2, 496, 196, 0, 0, 0, 50);
+    tSetPosition(c.x, y + 206);
+}
+
+/** The title (a war report without one draws its war page first), the planet's find
+ *  button and the text. Returns the planet the report names (0 none), or -1 when that
+ *  lies out of range (logged; the reader ends there). */
+int32_t readerTitleAndText(const Report& r)
+{
     tSetColor(248, 227, 116);
-    const bool warPage = r.kind == 11 && r.title.empty();
-    if (warPage) militaryWarReport(r.value);
+    if (r.kind == REPORT_KIND_WAR && r.title.empty()) militaryWarReport(r.value);
     tSetFontSize(20);
     tPrintString(r.title);
-    bool hadPlanet = false;
+    int32_t planet = 0;
     if (r.planetFlag == 1 && r.value != 0) {
         if (r.value < 0 || r.value > PLANET_NUM - 1) {
             logError("[error] Report planet ID out of range %d.\n", r.value);
-            tEndMeasure();
-            return;
+            return -1;
         }
-        hadPlanet = true;
-        reportsReaderPlanet = r.value;
+        planet = r.value;
+        reportsReaderPlanet = planet;
         tPrint(" ");
         guiFindPlanetButton(r.value, false);
-        if (optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && page.changed) mapCenterOnPlanet(r.value);
+        if (optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && reportPage.changed) mapCenterOnPlanet(r.value);
     }
     tNewLine();
     tSetCursor(tGetX(), tGetY() + 5);
+    // The text's size stays in force for what the report leads to.
     tSetFontSize(18);
     tSetColor(248, 227, 116);
     tPrintString(r.text);
     tNewLine();
     tSetColorById(COLID_WHITE);
-    fontSizeText();
+    return planet;
+}
 
-    // What the report leads to.
+/** What the report leads to, below its text (the cursor stands at the line after it): a
+ *  card or a face 30 pixels lower, a button to another screen, a finished technology, or
+ *  the planet's forces and picture panel. Each leaves the cursor below what it drew. */
+void readerAdditions(const Report& r)
+{
     switch (r.kind) {
-    case 20:
-        tNewLine();
+    case REPORT_KIND_ADMIRAL:
         reportsOfficialCard(militaryFleetAdmiral(r.value2));
         if (reportsActionButton(true, true, "Fleets")) openFromReader(INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS);
         break;
-    case 35:
-        tNewLine();
+    case REPORT_KIND_PERSON_CARD:
         reportsOfficialCard(r.value2);
         break;
-    case 34: {
+    case REPORT_KIND_PERSON_FACE: {
         // The person's face in its small frame.
         const int32_t fx = tGetX() + 179, fy = tGetY() + 30;
         gBlitFile(REPORTS_PORTRAIT_MINIFRAME, fx, fy);
@@ -255,14 +295,14 @@ void reportsList()
         tSetCursor(tGetX(), fy + 110 + 5);
         break;
     }
-    case 28:
+    case REPORT_KIND_COUNCIL:
         if (reportsActionButton(true, true, "Council")) openFromReader(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
         break;
-    case 29:
+    case REPORT_KIND_AUDIENCE:
         if (reportsActionButton(true, true, "Audience"))
             openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
         break;
-    case 36:
+    case REPORT_KIND_RESEARCH:
         if (r.value != 0) {
             // A finished technology: what it brings, the way to its field, the next in line.
             researchDrawTechnologySummary(r.value2);
@@ -283,7 +323,7 @@ void reportsList()
             openFromReader(INGAME_SCREEN_RESEARCH, 0);
         }
         break;
-    case 5:
+    case REPORT_KIND_LEGISLATION:
         if (reportsActionButton(true, true, "Laws")) openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS);
         break;
     default:
@@ -294,18 +334,56 @@ void reportsList()
         }
         break;
     }
-    tEndMeasure();
+}
 
-    if (hadPlanet) {
-        fontSizeSmall();
-        tSetPosition(c.x, c.bottom - 26);
-        const bool on = guiCheckbox(ID_AUTOFIND, optionsCustom.on(OPTION_REPORTS_AUTO_FIND));
-        guiSetTooltip(ID_AUTOFIND, "When opening a new report the starmap will automatically locate the planet as "
-                                   "if you had clicked the 'Find' button.");
-        optionsCustom.set(OPTION_REPORTS_AUTO_FIND, on);
-        tPrint(" Reports auto find planet");
-        fontSizeText();
+/** The "Reports auto find planet" check box in the small font at the bottom left of the
+ *  content, or right below the report when that reaches further down, so that the
+ *  report's last element never lies under it. The small font stays in force. */
+void readerAutoFindCheckbox(const IWindowRect& c, int32_t reportBottom)
+{
+    fontSizeSmall();
+    tSetPosition(c.x, std::max(c.bottom - 26, reportBottom));
+    const bool on = guiCheckbox(ID_AUTOFIND, optionsCustom.on(OPTION_REPORTS_AUTO_FIND));
+    guiSetTooltip(ID_AUTOFIND, "When opening a new report the starmap will automatically locate the planet as "
+                               "if you had clicked the 'Find' button.");
+    optionsCustom.set(OPTION_REPORTS_AUTO_FIND, on);
+    tPrint(" Reports auto find planet");
+}
+}  // namespace
+
+/** The reader: category buttons, the position strip, the move asked for, the report with
+ *  what it leads to, and the planet option. */
+void reportsList()
+{
+    CReportPage& page = reportPage;
+    reportsReaderPlanet = 0;
+    if (page.count <= 0) return;
+    page.defineCategories();
+    const IWindowRect c = iWindowContent;
+
+    int32_t y = readerCategoryButtons(c);
+    const int32_t n = reportsCountInCategory(page.selectedCategory);
+    const CReaderStripButtons used = readerPositionStrip(c, y, n);
+    readerMove(readerMoveAsked(c, used), n);
+
+    const int32_t slot = reportsSlotAt(page.selectedCategory, page.readerPosition);
+    if (slot <= 0) {
+        page.changed = 0;
+        return;
     }
+    const Report& r = page.reports[slot];
+    y += 56;
+    tSetPosition(c.x, y);
+    tBeginMeasure(c.x, c.right - 8);
+    if (r.picture != REPORT_PIC_NONE) readerPicture(c, y, r.picture);
+    const int32_t planet = readerTitleAndText(r);
+    if (planet < 0) {
+        tEndMeasure();
+        return;
+    }
+    readerAdditions(r);
+    tEndMeasure();
+    if (planet > 0) readerAutoFindCheckbox(c, tGetY());
     page.changed = 0;
 }
 
@@ -323,7 +401,8 @@ bool reportsActionButton(bool centre, bool spaceKey, const char* label)
     bool used = spaceKey ? guiButtonAutoRich(GUI_ID_SCRATCH, text.c_str(), tip)
                          : guiButtonAuto(GUI_ID_SCRATCH, text.c_str());
     if (spaceKey && !guiTextInputActive && engineInput.keyPressed == SDLK_SPACE) used = true;
-    tNewLine();
+    // The next line begins below the button, not one text line below its top.
+    guiNextLine();
     return used;
 }
 

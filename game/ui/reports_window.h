@@ -29,7 +29,7 @@ void reportsCategoryPanel(int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 void reportsCategoryButton(int32_t category, int32_t row, int32_t x0, int32_t y0, int32_t x1, const char* label,
                            int32_t count);
 /** A reader button (" label "), centred in the window when asked; with the space key
- *  allowed it also acts on Space. True when used. */
+ *  allowed it also acts on Space. The next line begins below it. True when used. */
 bool reportsActionButton(bool centre, bool spaceKey, const char* label);
 /** The reader's wheel accumulator and panel rectangle back to their start (tests). */
 void reportsWindowReset();

@@ -163,6 +163,43 @@ TEST_F(LogTest, StoredWalkPagesThroughMatchingMessages)
     EXPECT_EQ(g_printed.back(), "message 19\n");
 }
 
+TEST_F(LogTest, AMessageWithALevelPrefixEndsItsLine)
+{
+    // Each message is followed by a notice: it must start a line of its own, and a line
+    // feed already there is not doubled. Notices build a line of several pieces.
+    struct Case {
+        void (*call)(const char*, ...);
+        const char* text;
+        const char* stored;  ///< the message as the viewer lists it
+        const char* file;    ///< the file after the message and the notice "next\n"
+    };
+    const Case cases[] = {
+        {logError, "[gUpdateWindow] 'That operation is not supported'",
+         "[gUpdateWindow] 'That operation is not supported'\n",
+         "[error] [gUpdateWindow] 'That operation is not supported'\nnext\n"},
+        {logError, "ends its line\n", "ends its line\n", "[error] ends its line\nnext\n"},
+        {logWarning, "no line feed", "no line feed\n", "[warning] no line feed\nnext\n"},
+        {logDev, "no line feed", "no line feed\n", "[dev] no line feed\nnext\n"},
+        {logFatalError, "no line feed", "no line feed\n", "[fatal error] no line feed\nnext\n"},
+        {logError, "", "\n", "[error] \nnext\n"},
+        {logNotice, "Main arguments=2 ", "Main arguments=2 ", "Main arguments=2 next\n"},
+        {logPrintf, "arg1=x ", "arg1=x ", "arg1=x next\n"},
+    };
+    for (const Case& c : cases) {
+        logResetRun();
+        c.call("%s", c.text);
+        logNotice("next\n");
+        EXPECT_EQ(folders().readFile("logs.txt"), c.file) << c.text;
+        ASSERT_EQ(engineLog.stored.size(), 2u);
+        EXPECT_EQ(engineLog.stored[0].text, c.stored) << c.text;
+    }
+    // A message that came without its line feed is counted as a repeat all the same.
+    logResetRun();
+    for (int i = 0; i < 3; ++i) logError("[gUpdateWindow] 'x'");
+    logNotice("next\n");
+    EXPECT_EQ(folders().readFile("logs.txt"), "[error] [gUpdateWindow] 'x'\n[error] (last line repeated x2)\nnext\n");
+}
+
 TEST_F(LogTest, CloseFlagWithEmptyTextOnlyCloses)
 {
     logNotice("QUIT");

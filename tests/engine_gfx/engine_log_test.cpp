@@ -1,10 +1,14 @@
-// engine_log_test.cpp: the log level icon.
+// engine_log_test.cpp: the log level icon, and the window's error lines in the log.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/gfx/engine_log.h"
+#include "engine/gfx/window.h"
 #include "tests/support/core/temp_folders.h"
+#include "tests/support/gl/gl_fixture.h"
 
 namespace {
 
@@ -28,6 +32,21 @@ TEST(EngineLogTest, NoIconWhileNothingWorseThanNoticesWasLogged)
     logsInGameFolder = 1;
     logNotice("fine\n");
     EXPECT_EQ(logGetLevelIcon(), 0);
+}
+
+class EngineLogWindowTest : public CGLTest {};
+
+TEST_F(EngineLogWindowTest, APendingWindowErrorIsALineOfItsOwn)
+{
+    logsInGameFolder = 1;
+    logResetRun();
+    SDL_SetError("That operation is not supported");
+    gUpdateWindow();
+    logNotice("next\n");
+    const std::string file = folders().readFile("logs.txt");
+    EXPECT_NE(file.find("[error] [gUpdateWindow] 'That operation is not supported'\nnext\n"), std::string::npos)
+        << file;
+    EXPECT_STREQ(SDL_GetError(), "") << "the error is cleared once logged";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // reports_window_test.cpp: the reports window and the category panel in real offscreen
 // frames: the reader's wrapping, categories chosen in the panel and hidden by a right
-// click, the planet of a report, and the action buttons.
+// click, the planet of a report, the action buttons, long reports with what they lead to
+// (nothing covers anything, the planet option below them) and the sizes the report's text
+// carries on.
 #include "court/ui/portrait_cache.h"
+#include "empire/model/research.h"
+#include "gui/model/gui_geom.h"
+#include "gui/window.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
 #include "military/ui/military_screens.h"
@@ -26,6 +31,40 @@ protected:
     }
     /** y of a panel row's middle. */
     static int32_t panelRowY(int32_t row) { return 65 + REPORTS_PANEL_ROW * row + REPORTS_PANEL_BUTTON_H / 2; }
+    /** The first explored planet of a normal system (its reports show the planet panel). */
+    static int32_t exploredPlanet()
+    {
+        for (int32_t p = 1; p < PLANET_NUM; p++)
+            if (planets[p].systemKind == SYSTEMKIND_NORMAL && planets[p].explored) return p;
+        return 0;
+    }
+    /** The first courtier. */
+    static int32_t firstCourtier()
+    {
+        for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); i++)
+            if (personnel[static_cast<size_t>(i)].courtier) return i;
+        return 0;
+    }
+    /** Queues a technology of the field that is neither researched nor queued; its id. */
+    static int32_t queueInField(int32_t field)
+    {
+        for (size_t id = 1; id < researchTechs.size(); ++id) {
+            const CResearch& t = researchTechs[id];
+            if (t.field == field && !t.researched && t.queuePosition == 0 && researchQueueAdd(static_cast<int32_t>(id)))
+                return static_cast<int32_t>(id);
+        }
+        return 0;
+    }
+    /** A text of n paragraphs: the offensive High Command could not launch, once per
+     *  planet of one owner, joined as the High Command joins them. */
+    static std::string failedOffensives(int32_t n)
+    {
+        const std::string one = "Fleet #1 planned to launch an attack on Vega, currently held by the Hive but had not "
+                                "enough forces and sufficient strategic reserve reinforcements were denied.";
+        std::string text = one;
+        for (int32_t i = 1; i < n; i++) text += "\n\n" + one;
+        return text;
+    }
 };
 
 TEST_F(ReportsWindowTest, ReaderWrapsBothWays)
@@ -217,4 +256,94 @@ TEST_F(ReportsWindowTest, WarReportPageShowsTheCrestTitleAndCounters)
     // A bad owner is refused with a log line and draws nothing.
     EXPECT_EQ(changed(40, 100, 500, 300, 31), 0);
     EXPECT_TRUE(logged("militaryWarReport - invalid owner (31) - ABORTED"));
+}
+
+
+TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
+{
+    const int32_t planet = exploredPlanet();
+    const int32_t courtier = firstCourtier();
+    ASSERT_GT(planet, 0);
+    ASSERT_GT(courtier, 0);
+    ASSERT_GT(queueInField(RESEARCHFIELD_ENERGY), 0);
+    // Each text is as long as the window still holds with what the report leads to.
+    struct Case {
+        const char* what;
+        int32_t kind, value, value2, paragraphs;
+        bool onPlanet;  ///< filed with the planet: the reader shows the planet option
+    } cases[] = {
+        {"an admiral's report of three failed offensives", REPORT_KIND_ADMIRAL, 0, 1, 3, true},
+        {"a courtier's card", REPORT_KIND_PERSON_CARD, 0, courtier, 3, true},
+        {"a courtier's face", REPORT_KIND_PERSON_FACE, 0, courtier, 4, true},
+        {"an exploration report's planet panel", REPORT_KIND_EXPLORATION, 0, 0, 3, true},
+        {"a finished technology with the next one queued", REPORT_KIND_RESEARCH, RESEARCHFIELD_ENERGY, 17, 1, false},
+    };
+    layoutChecked = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reportsClear();
+        const std::string text = failedOffensives(c.paragraphs);
+        if (c.onPlanet)
+            reportAddPlanetValue(c.kind, planet, c.value2, "Unable to Conquer", "%s", text.c_str());
+        else
+            reportAddValues(c.kind, c.value, c.value2, "Technology", "%s", text.c_str());
+        driver().mouseMove(2, screenHeight - 2);
+        openReader(REPORT_CAT_ALL);  // the layout guard checks the frame
+        if (!c.onPlanet) continue;
+        // The planet option's row lies below everything the report drew (the guard does
+        // not see a card's or face's pictures, so each element is held against the row).
+        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+        size_t counter = items.size(), checkbox = items.size();
+        for (size_t k = 0; k < items.size(); k++) {
+            if (items[k].kind == LAYOUT_TEXT && items[k].text == "1/1") counter = k;
+            if (items[k].kind == LAYOUT_CONTROL && items[k].type == GUI_TYPE_CHECKBOX) checkbox = k;
+        }
+        ASSERT_LT(counter, checkbox);
+        ASSERT_LT(checkbox, items.size());
+        const int32_t row = items[checkbox].y;
+        for (size_t k = counter + 1; k < checkbox; k++)
+            EXPECT_LE(items[k].y + items[k].h, row) << items[k].text << " at " << items[k].y << " runs into the row at "
+                                                     << row;
+        EXPECT_TRUE(layoutGuardShowsLine("Reports auto find planet"));
+    }
+}
+
+TEST_F(ReportsWindowTest, WhatAReportLeadsToKeepsTheSizeOfItsText)
+{
+    // The text is printed at 18 in both font modes, and that size stays in force for the
+    // buttons and lines below it; the planet option is in the small font.
+    const int32_t planet = exploredPlanet();
+    ASSERT_GT(planet, 0);
+    const int32_t queued = queueInField(RESEARCHFIELD_ENERGY);
+    ASSERT_GT(queued, 0);
+    const auto sizeOf = [](const char* text) {
+        const CLayoutItem item = layoutGuardFindText(text);
+        return item.kind == LAYOUT_TEXT ? item.size : 0;
+    };
+    const auto labelSize = [](const char* label) {
+        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+        for (size_t k = 0; k < items.size(); k++)
+            if (items[k].kind == LAYOUT_TEXT && items[k].labelOf >= 0 &&
+                items[static_cast<size_t>(items[k].labelOf)].text == label)
+                return items[k].size;
+        return 0;
+    };
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        wideFontMode = wide;
+        reportsClear();
+        reportAdd(REPORT_KIND_COUNCIL, "Council day!", "The Great Council of Noble Houses meets.");
+        openReader(REPORT_CAT_ALL);
+        EXPECT_EQ(sizeOf("meets."), 18);
+        EXPECT_EQ(labelSize(" Council "), 18) << "the button's label";
+        reportsClear();
+        reportAddValues(REPORT_KIND_RESEARCH, RESEARCHFIELD_ENERGY, 17, "Technology", "researched");
+        openReader(REPORT_CAT_ALL);
+        EXPECT_EQ(sizeOf("queued:"), 18) << "the next queued technology";
+        reportsClear();
+        reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Planet", "a planet report");
+        openReader(REPORT_CAT_ALL);
+        EXPECT_EQ(sizeOf("Reports auto find planet"), wide ? 14 : 16) << "the planet option";
+    }
+    wideFontMode = false;
 }
