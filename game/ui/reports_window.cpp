@@ -171,7 +171,7 @@ CReaderStripButtons readerPositionStrip(const IWindowRect& c, int32_t y, int32_t
     snprintf(counter, sizeof counter, "%d/%d", page.readerPosition, n);
     tSetPosition(c.x + 250 - tGetStringLen(counter) / 2, y + 20);
     tPrint(counter);
-    fontSizeText();
+    // The buttons beside the counter keep its size.
     CReaderStripButtons used;
     CRichText tip;
     richTextAppend(tip, "Previous");
