@@ -286,9 +286,9 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         }
         return;
     }
-    case AE_RESEARCHPOINTS_RANDOMFIELD: researchAddPointsToField(dice.range(1, AUDIENCE_RESEARCH_FIELDS), a); return;
+    case AE_RESEARCHPOINTS_RANDOMFIELD: researchAddPointsToField(dice.range(1, RESEARCHFIELD_LAST), a); return;
     case AE_RESEARCHPOINTS_FIELDX:
-        if (inRange(a, 1, AUDIENCE_RESEARCH_FIELDS, code, "field")) researchAddPointsToField(a, b);
+        if (inRange(a, 1, RESEARCHFIELD_LAST, code, "field")) researchAddPointsToField(a, b);
         return;
     case AE_SPECIALWEAPONS:
         if (inRange(a, 0, 4, code, "special weapon")) owners[OWNER_EMPIRE].specialWeapons[a] = addSat(owners[OWNER_EMPIRE].specialWeapons[a], b);

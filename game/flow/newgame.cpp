@@ -206,12 +206,12 @@ bool newGame()
     if (newgameUsedDefaultSeed) game.seed = 1;
 
     if (game.difficulty == 0) game.difficulty = optionsConfigDifficulty();
-    if (game.difficulty < 1 || game.difficulty > 9) {
+    if (game.difficulty < GAME_DIFFICULTY_FIRST || game.difficulty > GAME_DIFFICULTY_LAST) {
         logError("[newgame] Invalid difficulty (%d), %d used\n", game.difficulty, NEWGAME_DEFAULT_DIFFICULTY);
         game.difficulty = NEWGAME_DEFAULT_DIFFICULTY;
     }
     game.relativeDifficulty = difficultyFactor[game.difficulty];
-    if (game.difficulty >= 9 && game.extraDifficulty != 0) {
+    if (game.difficulty >= GAME_DIFFICULTY_LAST && game.extraDifficulty != 0) {
         switch (game.extraDifficulty) {
         case 1: break;
         case 2: game.relativeDifficulty *= 2.0f; break;

@@ -5,6 +5,7 @@
 // tab's achievements, and viewing that changes nothing.
 #include "court/model/court_services.h"
 #include "court/model/heraldry.h"
+#include "empire/model/empire_services.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include "game/flow/victory.h"
@@ -234,8 +235,8 @@ TEST_F(VictoryScreensTest, HappinessPictureAndEffectsFollowTheTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.happiness);
         EXPECT_STREQ(topBarHappinessImage(c.happiness), c.image);
-        EXPECT_EQ(topBarHappinessLoyalty(c.happiness), c.loyalty);
-        EXPECT_EQ(topBarHappinessCitiesOutput(c.happiness), c.output);
+        EXPECT_EQ(planetHappinessLoyalty(c.happiness), c.loyalty);
+        EXPECT_EQ(planetHappinessCitiesOutput(c.happiness), c.output);
         game.happiness = c.happiness;
         char line[64];
         std::snprintf(line, sizeof line, " Planets loyalty %+d%%", c.loyalty);
