@@ -287,10 +287,10 @@ TEST_F(VictoryScreensTest, HeraldryListsOnlyTitlesInStockAndSaysWhenNoneWillCome
     // Stability 50 announces the doubled output, which the bureau's rule gives.
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
     game.heraldicBudgetPercent = 0;
-    game.stabilityTerms[0] = 50;
+    game.stabilityTerms[STABILITYTERM_BASE] = 50;
     EXPECT_TRUE(has(tip(topBarHeraldryTooltip), "Heraldic Bureau output doubled (stability bonus)."));
     EXPECT_EQ(heraldicBureauProgressPerTurn(), 200);
-    game.stabilityTerms[0] = 49;
+    game.stabilityTerms[STABILITYTERM_BASE] = 49;
     EXPECT_FALSE(has(tip(topBarHeraldryTooltip), "output doubled"));
     EXPECT_EQ(heraldicBureauProgressPerTurn(), 100);
 }
@@ -507,7 +507,7 @@ TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
     // effect since moved it by 1. The achievements' tooltips read as the top bar does.
     victoryCheck();
     const int32_t evaluated = gameStability();
-    game.stabilityTerms[0] += 1;
+    game.stabilityTerms[STABILITYTERM_BASE] += 1;
     const int32_t now = gameStability();
     ASSERT_EQ(evaluated + 1, now);
     inGameScreenId = INGAME_SCREEN_TASKS;
@@ -523,7 +523,7 @@ TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
         EXPECT_TRUE(has(kv.first, "\nCurrent stability " + std::to_string(now))) << kv.first;
     }
     EXPECT_EQ(3, stabilityRows);
-    game.stabilityTerms[0] -= 1;
+    game.stabilityTerms[STABILITYTERM_BASE] -= 1;
 }
 
 // [SECTION] Viewing never changes the game
