@@ -391,8 +391,7 @@ void audienceTypeResolved(const CAudience& rec);
 // [SECTION] Effects
 
 class CDiceSource;
-/** Fields of science an effect may name (1..5). */
-constexpr int32_t AUDIENCE_RESEARCH_FIELDS = 5;
+// An effect names a field of science 1..RESEARCHFIELD_LAST (game/model/bonus_tables.h).
 /** Applies the 24 effect slots of a record in order (codes above 82 logged and skipped),
  *  with the game's dice. */
 void audienceExecuteEffects(const CAudience& rec);

@@ -7,6 +7,7 @@
 #include "court/model/audience.h"
 #include "court/model/audience_catalogue.h"
 #include "court/model/court_services.h"
+#include "game/model/modifiers.h"
 #include "game/model/records.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr int32_t LOSE = AUDIENCE_ACTION_LOSE_TRAIT;
 constexpr int32_t FIRE = AUDIENCE_ACTION_FIRE;
 constexpr int32_t IF_CORRUPTED = AUDIENCE_COND_HAS_TRAIT;
 constexpr int32_t CORRUPTED = TRAIT_CORRUPTED;
-constexpr int32_t MODIFIER_INCOMPETENT_JUDGES = 3;
 
 // [SECTION] Treasury
 

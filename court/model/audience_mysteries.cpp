@@ -11,6 +11,7 @@
 #include "court/model/house.h"
 #include "court/model/reforms.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/modifiers.h"
 #include "game/model/rules.h"
 
 namespace {
@@ -38,7 +39,8 @@ const CAudienceOptionDef VESSEL_FLAGSHIP[] = {
     {"Refurbish it into a ceremonial flagship.", false, {{AE_ROYALMONEY, -5000}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 2}}},
 };
 const CAudienceOptionDef VESSEL_DEVELOPER[] = {
-    {"!MOD TEST.", false, {{AE_MODIFIER, 23}, {AE_MODIFIER, 9}, {AE_LEGISLATIONPOINTS, 30}}},
+    {"!MOD TEST.", false,
+     {{AE_MODIFIER, MODIFIER_GALACTIC_BANK}, {AE_MODIFIER, MODIFIER_STRIKERS_IGNORED}, {AE_LEGISLATIONPOINTS, 30}}},
 };
 const CAudienceOptionDef ELECTRONICS[] = {
     {"Analyze it.", true, {{AE_RESEARCHPOINTS_FIELDX, 3, 1200}}},
@@ -63,8 +65,8 @@ const CAudienceOptionDef ALIEN_PLOT_REST[] = {
      {{AE_MONEY, 10000}, {AE_RELATIONS_MAJOR, -5}, {AE_RELATIONS_MINOR, -5}, {AE_TRIGGEREVENT, 22}}},
 };
 const CAudienceOptionDef TROUBLESOME_FINDINGS[] = {
-    {"Make it public", true, {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -2}, {AE_MODIFIER, 5}}},
-    {"Cover it up", false, {{AE_ROYALMONEY, -5000}, {AE_MODIFIER, 3}}},
+    {"Make it public", true, {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -2}, {AE_MODIFIER, MODIFIER_CORRUPTION}}},
+    {"Cover it up", false, {{AE_ROYALMONEY, -5000}, {AE_MODIFIER, MODIFIER_INCOMPETENT_JUDGES}}},
     {"Not true! It must have been aliens who did it!", false,
      {{AE_RELATIONS_MAJOR, -50}, {AE_RELATIONS_MINOR, -25}, {AE_TRIGGEREVENT, 22}}},
 };

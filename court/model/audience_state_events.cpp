@@ -9,6 +9,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/modifiers.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ constexpr int32_t REFORM_WANTED_LAST = REFORM_EDUCATION;
 
 const CAudienceOptionDef NOT_IMPLEMENTED_OPTIONS[] = {{"OK.", true, {{AE_NOEFFECT}}}};
 const CAudienceOptionDef STRIKE_OPTIONS[] = {
-    {"Not much can be done I guess.", true, {{AE_MODIFIER, 9}, {AE_REBELS, 50}}},
-    {"Order army to subdue the strikes.", false, {{AE_MODIFIER, 8}, {AE_REBELS, 250}}},
+    {"Not much can be done I guess.", true, {{AE_MODIFIER, MODIFIER_STRIKERS_IGNORED}, {AE_REBELS, 50}}},
+    {"Order army to subdue the strikes.", false, {{AE_MODIFIER, MODIFIER_BRUTAL_TREATMENT}, {AE_REBELS, 250}}},
     {"Negotiate with strikers", false, {{AE_MONEY, -1000}, {AE_ADMINPOINTS, -250}}},
 };
 const CAudienceOptionDef MASSIVE_STRIKE_OPTIONS[] = {
-    {"Not much can be done I guess.", true, {{AE_MODIFIER, 9}, {AE_REBELS, 50}}},
-    {"Order army to subdue the strikes.", false, {{AE_MODIFIER, 8}, {AE_REBELS, 250}}},
+    {"Not much can be done I guess.", true, {{AE_MODIFIER, MODIFIER_STRIKERS_IGNORED}, {AE_REBELS, 50}}},
+    {"Order army to subdue the strikes.", false, {{AE_MODIFIER, MODIFIER_BRUTAL_TREATMENT}, {AE_REBELS, 250}}},
     {"Negotiate with strikers", false, {{AE_MONEY, -3000}, {AE_ADMINPOINTS, -375}}},
 };
 const char* const STRIKE_TEXT = "People are angry and refuse to work until their demands are met.";
@@ -44,15 +45,17 @@ const CAudienceEventDef STRIKES[] = {
 // [SECTION] Military and economic reforms (events 1 to 5)
 
 const CAudienceOptionDef DOCTRINES[] = {
-    {"Implement the doctrine of Maneuverability.", true, {{AE_MODIFIER, 12}, {AE_TRIGGEREVENT, 5}}},
-    {"Implement the doctrine of Superior firepower.", false, {{AE_MODIFIER, 13}, {AE_TRIGGEREVENT, 5}}},
+    {"Implement the doctrine of Maneuverability.", true,
+     {{AE_MODIFIER, MODIFIER_DOCTRINE_MANEUVER}, {AE_TRIGGEREVENT, 5}}},
+    {"Implement the doctrine of Superior firepower.", false,
+     {{AE_MODIFIER, MODIFIER_DOCTRINE_FIREPOWER}, {AE_TRIGGEREVENT, 5}}},
     {"No, stick to the old doctrines.", false,
      {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 100, AUDIENCE_ACTION_LOYALTY, 1},
       {AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 25, AUDIENCE_ACTION_COMPETENCE, 1},
       {AE_TRIGGEREVENT, 5}}},
 };
 const CAudienceOptionDef DRILLS[] = {
-    {"Just regular military drills.", true, {{AE_MODIFIER, 11}}},
+    {"Just regular military drills.", true, {{AE_MODIFIER, MODIFIER_MILITARY_DRILLS}}},
     {"Focus on officers.", false, {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 90, AUDIENCE_ACTION_COMPETENCE, 1}}},
     {"Focus on high rank officers.", false,
      {{AE_OFFICIALS, AUDIENCE_GROUP_ADMIRALS, 80, AUDIENCE_ACTION_COMPETENCE, 3},
@@ -60,11 +63,11 @@ const CAudienceOptionDef DRILLS[] = {
     {"Make it more like a defilade.", false, {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 75, AUDIENCE_ACTION_CHARISMA, 2}}},
 };
 const CAudienceOptionDef STOCK_EXCHANGE[] = {
-    {"Agreed.", true, {{AE_MONEY, -10000}, {AE_MODIFIER, 22}}},
+    {"Agreed.", true, {{AE_MONEY, -10000}, {AE_MODIFIER, MODIFIER_STOCK_EXCHANGE}}},
     {"Declined.", false, {{AE_NOEFFECT}}},
 };
 const CAudienceOptionDef BANK[] = {
-    {"Agreed.", true, {{AE_MONEY, -5000}, {AE_MODIFIER, 23}}},
+    {"Agreed.", true, {{AE_MONEY, -5000}, {AE_MODIFIER, MODIFIER_GALACTIC_BANK}}},
     {"Declined.", false, {{AE_NOEFFECT}}},
 };
 const CAudienceOptionDef SPACE_ACADEMY[] = {
@@ -78,8 +81,8 @@ const CAudienceOptionDef SPACE_ACADEMY[] = {
 // [SECTION] Centralization (events 39 to 41) and the bureaucracy (47, 48)
 
 const CAudienceOptionDef INSTITUTIONS[] = {
-    {"An excellent idea!", true, {{AE_MODIFIER, 24}}},
-    {"I'm not so sure...", false, {{AE_MODIFIER, 25}, {AE_HOUSEX_OPINION, EACH, 30}}},
+    {"An excellent idea!", true, {{AE_MODIFIER, MODIFIER_CENTRALIZATION}}},
+    {"I'm not so sure...", false, {{AE_MODIFIER, MODIFIER_PARTIAL_CENTRALIZATION}, {AE_HOUSEX_OPINION, EACH, 30}}},
     {"This is a bad idea.", false, {{AE_HOUSEX_FAVORS, EACH, 1}}},
 };
 const CAudienceOptionDef MODERN_ARISTOCRACY[] = {
@@ -205,11 +208,13 @@ const CAudienceOptionDef PEOPLE_WANT_REFORMS[] = {
 const char* const PROMOTE_REFORM[REFORM_WANTED_LAST] = {"Promote Administration reform.", "Promote Fiscal reform.",
                                                          "Promote Justice reform.", "Promote Education reform."};
 const CAudienceOptionDef COLONIZATION[] = {
-    {"I applaud it, mildly.", true, {{AE_MODIFIER, 20}}},
-    {"I support it fully.", false, {{AE_MODIFIER, 21}, {AE_FOCUSPOINTS, -5}}},
-    {"The imperial court supports it fully.", false, {{AE_MODIFIER, 21}, {AE_ADMINPOINTS, -1000}}},
-    {"The minister of the treasury supports it fully.", false, {{AE_MODIFIER, 21}, {AE_MONEY, -20000}}},
-    {"The royal house supports it fully.", false, {{AE_MODIFIER, 21}, {AE_ROYALMONEY, -2000}}},
+    {"I applaud it, mildly.", true, {{AE_MODIFIER, MODIFIER_COLONIZATION_MEDIUM}}},
+    {"I support it fully.", false, {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_FOCUSPOINTS, -5}}},
+    {"The imperial court supports it fully.", false,
+     {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_ADMINPOINTS, -1000}}},
+    {"The minister of the treasury supports it fully.", false,
+     {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_MONEY, -20000}}},
+    {"The royal house supports it fully.", false, {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_ROYALMONEY, -2000}}},
 };
 const CAudienceOptionDef COURT_REVIEW[] = {
     {"I have changed my mind. Let's skip it.", true, {{AE_NOEFFECT}}},

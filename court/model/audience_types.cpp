@@ -13,6 +13,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/deftables.h"
+#include "game/model/modifiers.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "military/model/military_services.h"
@@ -145,9 +146,11 @@ void buildExplorer(const CAudience& rec)
 
 const CAudienceOptionDef POISON_FOILED_OPTIONS[] = {{"Excellent!", true, {{AE_NOEFFECT}}}};
 const CAudienceOptionDef POISON_OPTIONS[] = {
-    {"Oh, no...", false, {{AE_MODIFIER, 6}}},
-    {"It's a treason! Find the culprits in the imperial court!", true, {{AE_MODIFIER, 6}, {AE_COURTIERS_TEST, 1}}},
-    {"Someone will pay for this negligence...", false, {{AE_MODIFIER, 6}, {AE_MINISTER_FIRE, 3}}},
+    {"Oh, no...", false, {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}}},
+    {"It's a treason! Find the culprits in the imperial court!", true,
+     {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}, {AE_COURTIERS_TEST, 1}}},
+    {"Someone will pay for this negligence...", false,
+     {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}, {AE_MINISTER_FIRE, 3}}},
 };
 
 /** The poisoning (type 16, subtype 1): foiled by the food tester (value 0) or not. */
@@ -173,8 +176,9 @@ const CAudienceDef BOMB_FOILED = {
     "My liege! We have stopped a madman from planting a bomb in the palace. No damage was inflicted.", "",
     BOMB_FOILED_OPTIONS, audienceRows(BOMB_FOILED_OPTIONS)};
 const CAudienceOptionDef BOMB_OPTIONS[] = {
-    {"Outrageous!", true, {{AE_MODIFIER, 7}}},
-    {"Dispose of the Minister of Internal Affairs.", false, {{AE_MODIFIER, 7}, {AE_MINISTER_FIRE, 3}}},
+    {"Outrageous!", true, {{AE_MODIFIER, MODIFIER_PALACE_SABOTEUR}}},
+    {"Dispose of the Minister of Internal Affairs.", false,
+     {{AE_MODIFIER, MODIFIER_PALACE_SABOTEUR}, {AE_MINISTER_FIRE, 3}}},
 };
 const CAudienceDef BOMB = {"Bomb in the palace, archives destroyed",
                            "A bomb went off in the palace archives. Centuries of records burned before the fire was "

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/model/record_ids.h"
+
 // [SECTION] Persons (personnel.h)
 
 /** Offices (CPersonnel::office). */
@@ -356,11 +358,8 @@ constexpr int32_t DYNASTYPERK_FOCUS_POINT = 11;
 
 // [SECTION] Noble houses (house.h)
 
-/** House records: 0 holds no house, 1 is the Royal House, 2..7 the great noble houses. */
-constexpr int32_t HOUSE_SLOTS = 8;
-constexpr int32_t HOUSE_ROYAL = 1;
-constexpr int32_t HOUSE_FIRST_GREAT = 2;
-constexpr int32_t HOUSE_LAST = 7;
+// The house numbers (HOUSE_SLOTS, HOUSE_ROYAL, HOUSE_FIRST_GREAT, HOUSE_LAST) are the
+// base's (game/model/record_ids.h): a planet's fief names a house too.
 /** Longest house name written (bytes, cut on a character boundary). */
 constexpr size_t HOUSE_NAME_MAX = 39;
 /** Attributes of a house (CHouse::attributes). */

@@ -6,6 +6,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "game/model/deftables_png.h"
+#include "game/model/record_ids.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -350,7 +351,7 @@ void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPo
         uniform += "uniform_civil" + std::to_string(civil) + ".png";
     }
     if (rule.row == PORTRAIT_ROW_NONE && s.houseMember) {
-        const int32_t scheme = s.houseScheme >= 1 && s.houseScheme <= PORTRAIT_HOUSE_SCHEMES ? s.houseScheme : 1;
+        const int32_t scheme = s.houseScheme >= 1 && s.houseScheme <= HOUSE_COLOUR_SCHEMES ? s.houseScheme : 1;
         uniform = std::string(P) + "/uniforms/uniform_noble_" + std::to_string(scheme) + ".png";
     }
     addFile(out, uniform);

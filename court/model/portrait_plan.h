@@ -32,8 +32,8 @@ constexpr uint8_t PORTRAIT_DEAD_ALPHA = 150;
 constexpr int32_t PORTRAIT_BADGE_COLORID = COLID_YELLOW;
 /** Rank from which epaulets and badges are gold. */
 constexpr int32_t PORTRAIT_RANK_GOLD = 10;
-/** House colour schemes with a noble uniform (uniform_noble_1..7); others wear scheme 1. */
-constexpr int32_t PORTRAIT_HOUSE_SCHEMES = 7;
+// A house's colour scheme 1..HOUSE_COLOUR_SCHEMES (game/model/record_ids.h) has a noble
+// uniform (uniform_noble_1..7); any other scheme wears scheme 1's.
 /** Highest gold epaulet picture (uniform_addon_epaulets_gold_0..4). */
 constexpr int32_t PORTRAIT_GOLD_EPAULETS_LAST = 4;
 

@@ -117,6 +117,14 @@ int32_t planetGovernorInfrastructureBonus(const CPlanet& planet);
 /** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire
  *  planets (CPlanet::citiesOutputTerms), at least -90. */
 void endTurnPlanetStats();
+/** What a happiness adds to every planet's loyalty, in percent points:
+ *  (happiness - HAPPINESS_NEUTRAL) x HAPPINESS_LOYALTY_FACTOR, at most
+ *  HAPPINESS_LOYALTY_MAX, truncated (game/model/planet_rules.h). The loyalty rule and the
+ *  top bar's happiness tooltip both take it from here. */
+int32_t planetHappinessLoyalty(int32_t happiness);
+/** What a happiness adds to every Empire planet's cities-output bonus, in percent:
+ *  (happiness - HAPPINESS_NEUTRAL) x HAPPINESS_OUTPUT_FACTOR, truncated, no cap. */
+int32_t planetHappinessCitiesOutput(int32_t happiness);
 /** Loyalty, rebel support and governor value of an Empire planet. */
 void planetComputeLoyalty(int32_t planet);
 /** Makes a planet a core world; the houses share the fiefs again and the planet's

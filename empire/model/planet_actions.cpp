@@ -21,11 +21,10 @@
 
 namespace {
 
-/** Loyalty terms (the base, the fief's and the top are the base's, planet_rules.h): the
- *  perfect and good communication ranges, the happiness cap and the Propaganda Center. */
+/** Loyalty terms (the base, the fief's, the happiness's and the top are the base's,
+ *  planet_rules.h): the perfect and good communication ranges and the Propaganda Center. */
 constexpr int32_t LOYALTY_COMM_PERFECT = 10;
 constexpr int32_t LOYALTY_COMM_GOOD = 3;
-constexpr int32_t LOYALTY_HAPPINESS_MAX = 20;
 constexpr int32_t LOYALTY_PROPAGANDA = 5;
 /** Communication classes that add loyalty. */
 constexpr uint8_t COMMBAND_PERFECT = 1;
@@ -140,9 +139,7 @@ CPlanetLoyaltyTerms planetLoyaltyTerms(int32_t planet)
     if (planet <= 0 || planet >= PLANET_HARD_NUM) return t;
     const CPlanet& p = planets[planet];
     t.base = PLANET_LOYALTY_BASE;
-    t.happiness = truncInt(
-        std::min(static_cast<float>(int64_t{game.happiness} - HAPPINESS_NEUTRAL) * 0.5f,
-                 static_cast<float>(LOYALTY_HAPPINESS_MAX)));
+    t.happiness = planetHappinessLoyalty(game.happiness);
     if (p.commBand == COMMBAND_PERFECT) t.commRange = LOYALTY_COMM_PERFECT;
     if (p.commBand == COMMBAND_GOOD) t.commRange = LOYALTY_COMM_GOOD;
     t.governor = planetGovernorLoyaltyBonus(p);

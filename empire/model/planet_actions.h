@@ -40,7 +40,7 @@ int32_t planetHabitabilityOutputBonus(int32_t habitability);
 /** The terms of an imperial planet's loyalty (percent points). */
 struct CPlanetLoyaltyTerms {
     int32_t base = 0;
-    int32_t happiness = 0;   ///< (happiness - 50) x 0.5, at most 20
+    int32_t happiness = 0;   ///< planetHappinessLoyalty: (happiness - 50) x 0.5, at most 20
     int32_t commRange = 0;   ///< +10 perfect, +3 good
     int32_t governor = 0;    ///< the governor's Loyalty
     int32_t fief = 0;        ///< the fief house's relations (core worlds only)

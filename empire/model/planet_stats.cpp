@@ -9,13 +9,27 @@
 #include "game/model/planet_rules.h"
 #include "game/model/rules.h"
 
+// [SECTION] Happiness's terms
+
+/** See empire_services.h. */
+int32_t planetHappinessLoyalty(int32_t happiness)
+{
+    const float v = static_cast<float>(int64_t{happiness} - HAPPINESS_NEUTRAL) * HAPPINESS_LOYALTY_FACTOR;
+    return truncateToInt32(std::min(v, static_cast<float>(HAPPINESS_LOYALTY_MAX)));
+}
+
+/** See empire_services.h. */
+int32_t planetHappinessCitiesOutput(int32_t happiness)
+{
+    return truncateToInt32(static_cast<float>(int64_t{happiness} - HAPPINESS_NEUTRAL) * HAPPINESS_OUTPUT_FACTOR);
+}
+
 // [SECTION] Cities-output bonus
 
 /** The cities-output bonus of every planet: 100 by default, a sum of terms on Empire planets. */
 void endTurnPlanetStats()
 {
-    const int32_t happinessTerm =
-        truncateToInt32(static_cast<float>(int64_t{game.happiness} - HAPPINESS_NEUTRAL) * 0.25f);
+    const int32_t happinessTerm = planetHappinessCitiesOutput(game.happiness);
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         p.citiesOutputBonus = 100;

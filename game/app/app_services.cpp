@@ -16,6 +16,11 @@
 #include "game/ui/game_screens.h"
 #include "gui/model/gui_services.h"
 
+// The kit sits below the records and keeps its own copies of their counts; they are the
+// game's.
+static_assert(GUI_OWNER_SLOTS == OWNER_SLOTS, "the kit's owner slots are the game's");
+static_assert(GUI_HOUSE_LAST == HOUSE_LAST, "the kit's last house is the game's");
+
 namespace {
 /** A valid owner slot. */
 bool guiOwnerValid(int32_t owner) { return owner >= 0 && owner < OWNER_SLOTS; }

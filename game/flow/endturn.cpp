@@ -191,7 +191,7 @@ void endTurnDefenceAndLoyalty()
         const int32_t o = p.owner;
         if (!endTurnOwnerOk(o)) continue;
         const COwner& ow = owners[o];
-        const bool home = planetOwners[i][o].standing == 10;
+        const bool home = planetOwners[i][o].standing == PLANETSTATUS_HOMEWORLD;
         p.maxDefences = home ? ow.maxDefencesHome : ow.maxDefences;
         p.maxTroops = home ? ow.maxTroopsHome : ow.maxTroops;
         if (o == OWNER_EMPIRE && planetConstructionStands(p, CONSTRUCTION_FORTRESS)) {
@@ -246,7 +246,8 @@ void endTurnPlanets()
             }
         });
         endTurnStep("colonizationTurn", [] { colonizationTurn(); });
-        endTurnStep("countSystems", [] { game.stabilityTerms[2] = -endTurnCountSystems(); });
+        endTurnStep("countSystems",
+                    [] { game.stabilityTerms[STABILITYTERM_LOST_CORE_WORLDS] = -endTurnCountSystems(); });
         endTurnStep("planetsUpdateReachable", [] { planetsUpdateReachable(); });
     }
     endTurnStep("endTurnPopulationGrowth", [] { endTurnPopulationGrowth(); });
@@ -318,7 +319,7 @@ void endTurnCheckVictory()
 {
     bool ended = false;
     if (game.treasury < 0) {
-        game.stabilityTerms[1] = addSat(game.stabilityTerms[1], -1);
+        game.stabilityTerms[STABILITYTERM_PENALTIES] = addSat(game.stabilityTerms[STABILITYTERM_PENALTIES], -1);
         reportAddPicture(REPORT_KIND_STABILITY, REPORT_PIC_STABILITY_LOSS, "Stability loss",
                          "You lost %d stability due to negative treasury.", 1);
         if (gameStability() < ENDTURN_STABILITY_WARNING)

@@ -104,7 +104,7 @@ void newgameSettlePlanets()
         if (p.systemKind != SYSTEMKIND_NORMAL || o == 0) continue;
         const int32_t race = ownerRaceOf(o);
         p.population[race] += static_cast<int32_t>(p.popCapacity * 2 * 0.8);
-        if (planetOwners[i][o].standing == 10) p.population[race] = 10000;
+        if (planetOwners[i][o].standing == PLANETSTATUS_HOMEWORLD) p.population[race] = 10000;
         if (owners[o].civilized) p.cities = static_cast<int32_t>(p.maxCities * 0.7);
     }
 }
@@ -206,12 +206,12 @@ bool newGame()
     if (newgameUsedDefaultSeed) game.seed = 1;
 
     if (game.difficulty == 0) game.difficulty = optionsConfigDifficulty();
-    if (game.difficulty < 1 || game.difficulty > 9) {
+    if (game.difficulty < GAME_DIFFICULTY_FIRST || game.difficulty > GAME_DIFFICULTY_LAST) {
         logError("[newgame] Invalid difficulty (%d), %d used\n", game.difficulty, NEWGAME_DEFAULT_DIFFICULTY);
         game.difficulty = NEWGAME_DEFAULT_DIFFICULTY;
     }
     game.relativeDifficulty = difficultyFactor[game.difficulty];
-    if (game.difficulty >= 9 && game.extraDifficulty != 0) {
+    if (game.difficulty >= GAME_DIFFICULTY_LAST && game.extraDifficulty != 0) {
         switch (game.extraDifficulty) {
         case 1: break;
         case 2: game.relativeDifficulty *= 2.0f; break;
@@ -262,7 +262,7 @@ bool newGame()
 
     game.rebellionReadiness =
         static_cast<int32_t>(rebellionThreshold * (rules.extraRules[EXTRARULE_BRINK_OF_REBELLION] ? 0.9 : 0.25));
-    game.stabilityTerms[0] = game.gameMode == GAMEMODE_CONQUEROR ? 30 : 10;
+    game.stabilityTerms[STABILITYTERM_BASE] = game.gameMode == GAMEMODE_CONQUEROR ? 30 : 10;
 
     personnelClearAll();
     audienceQueueClear();
@@ -298,8 +298,8 @@ bool newGame()
             if (owners[o].civilized && owners[o].civilizedFlag) owners[o].treaty[TREATY_TRADE] = 1;
     for (int32_t id = 0; id < PROJECT_COUNT; ++id)
         if (projectDefines[id].availableAtStart) game.projectState[id] = PROJECTSTATE_AVAILABLE;
-    modifierActivate(1);
-    if (game.empireAge == EMPIREAGE_YOUNG) modifierActivate(2);
+    modifierActivate(MODIFIER_NEW_DYNASTY_CELEBRATION);
+    if (game.empireAge == EMPIREAGE_YOUNG) modifierActivate(MODIFIER_YOUNG_STARFARING_RACE);
     newgameApplyDevSwitches();
 
     game.newGameRunning = 1;

@@ -106,8 +106,12 @@ void newgameLoadOwners(const char* file, bool loadAll)
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
         newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
         ow.cultureId = iniGetInt(file, section, "culture", "0");
-        ow.OSTAT[1] = newgameBounded(truncateToInt32(iniGetFloat(file, section, "groundcombatbonus", "0")), file, section,
-                                     "groundcombatbonus", NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX);
+        // The key says ground combat, but its value is written to OSTAT entry 1, the base
+        // cities output: it lands in the cities' output, not in a combat bonus (until the end
+        // of turn puts the owner's row back to its defaults).
+        ow.OSTAT[OSTAT_CITIES_OUTPUT] =
+            newgameBounded(truncateToInt32(iniGetFloat(file, section, "groundcombatbonus", "0")), file, section,
+                           "groundcombatbonus", NEWGAME_GROUND_BONUS_MIN, NEWGAME_GROUND_BONUS_MAX);
         const int32_t limit = NEWGAME_PLANET_LIMIT_MAX;
         ow.maxDefences = newgameBoundedInt(file, section, "standarddefence", "20", 0, limit);
         ow.maxDefencesHome = newgameBoundedInt(file, section, "homeworlddefence", "50", 0, limit);

@@ -110,7 +110,7 @@ void setupOwnerHomeworlds()
         const COwnerDescription& d = ownerDescriptions[o];
         if (d.texts[5].empty()) continue;
         for (int32_t i = 1; i <= lastPlanet; ++i) {
-            if (planetOwners[i][o].standing != 10) continue;
+            if (planetOwners[i][o].standing != PLANETSTATUS_HOMEWORLD) continue;
             setupCopyName(planets[i].name, d.texts[5].c_str());
             planets[i].type = static_cast<uint8_t>(d.homeworldType);
             break;
@@ -125,7 +125,9 @@ void setupNamedSystemsAndToxicCluster()
     const size_t count = sizeof(SETUP_NAMED_SYSTEMS) / sizeof(SETUP_NAMED_SYSTEMS[0]);
     for (int32_t i = 1; i <= lastPlanet && k < count; ++i) {
         CPlanet& p = planets[i];
-        if (p.systemKind != SYSTEMKIND_NORMAL || p.type != 0 || p.status >= 10 || p.jumpsFromPlanet1 <= 3) continue;
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.type != 0 || p.status >= PLANETSTATUS_HOMEWORLD ||
+            p.jumpsFromPlanet1 <= 3)
+            continue;
         const int32_t d = planetGeometry[i].distance;
         if (d < 200 || d > 700) continue;
         const CSetupNamedSystem& n = SETUP_NAMED_SYSTEMS[k++];
@@ -138,7 +140,9 @@ void setupNamedSystemsAndToxicCluster()
     }
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
-        if (p.systemKind != SYSTEMKIND_NORMAL || p.type != 0 || p.status >= 10 || p.jumpsFromPlanet1 <= 5) continue;
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.type != 0 || p.status >= PLANETSTATUS_HOMEWORLD ||
+            p.jumpsFromPlanet1 <= 5)
+            continue;
         const int32_t d = planetGeometry[i].distance;
         if (d < 200 || d > 800) continue;
         p.type = PLANETTYPE_TOXIC;
@@ -162,7 +166,8 @@ void setupPlanetAttributes()
         CPlanet& p = planets[i];
         if (p.systemKind != SYSTEMKIND_NORMAL) continue;
         const int32_t o = ownerIdValid(p.owner) ? p.owner : 0;
-        if (p.status >= 10 && o == OWNER_HIVE && (p.type == PLANETTYPE_BARREN || p.type == PLANETTYPE_TOXIC))
+        if (p.status >= PLANETSTATUS_HOMEWORLD && o == OWNER_HIVE &&
+            (p.type == PLANETTYPE_BARREN || p.type == PLANETTYPE_TOXIC))
             p.type = PLANETTYPE_JUNGLE;
         const int32_t d = planetGeometry[i].distance;
         if (d > 700 && randomRange(1, 1000) <= 100) p.riftValue = RIFT_OPEN;
@@ -249,8 +254,8 @@ void setupRareResources()
             continue;
         }
         if (p.rareResource != 0) continue;
-        if (p.systemKind != SYSTEMKIND_NORMAL || p.features[3] || p.type == PLANETTYPE_TOXIC ||
-            p.type == PLANETTYPE_MEGACITY || i == game.capitalPlanet)
+        if (p.systemKind != SYSTEMKIND_NORMAL || p.features[PLANETFEATURE_COSMIC_RADIATION] ||
+            p.type == PLANETTYPE_TOXIC || p.type == PLANETTYPE_MEGACITY || i == game.capitalPlanet)
             continue;
         if (p.type == PLANETTYPE_BARREN && randomRange(1, 100) <= 50) continue;
         int32_t id;
@@ -302,14 +307,15 @@ void newgameSetupPlanets(int32_t setupTurn, int32_t enableSpecialRaces, int32_t 
             CPlanet& p = planets[i];
             if (p.systemKind != SYSTEMKIND_NORMAL) continue;
             const int32_t d = getDistance(sp.x, sp.y, p.x, p.y);
-            if (d < SETUP_NEAR_PULSAR && sp.type == PLANETTYPE_PULSAR) p.features[1] = 1;
-            if (d < SETUP_NEAR_BLACKHOLE && sp.type == PLANETTYPE_BLACKHOLE) p.features[2] = 1;
+            if (d < SETUP_NEAR_PULSAR && sp.type == PLANETTYPE_PULSAR) p.features[PLANETFEATURE_NEAR_PULSAR] = 1;
+            if (d < SETUP_NEAR_BLACKHOLE && sp.type == PLANETTYPE_BLACKHOLE)
+                p.features[PLANETFEATURE_NEAR_BLACKHOLE] = 1;
         }
     }
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
         if (p.systemKind == SYSTEMKIND_NORMAL && getDistance(p.x, p.y, galaxyCentreX, galaxyCentreY) > SETUP_FAR)
-            p.features[3] = 1;
+            p.features[PLANETFEATURE_COSMIC_RADIATION] = 1;
     }
 
     newgamePlaceHomeworldsAndPregame(setupTurn, enableSpecialRaces, majorRaces, minorRaces);

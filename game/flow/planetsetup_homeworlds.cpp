@@ -23,7 +23,7 @@ constexpr int32_t SETUP_SPREAD_STEPS_MAX = 100;
 void setupMakeHomeworld(int32_t planet, int32_t owner)
 {
     planets[planet].owner = owner;
-    planets[planet].status = 10;
+    planets[planet].status = PLANETSTATUS_HOMEWORLD;
 }
 
 /** The owner exists and its computer turn is active. */
@@ -209,7 +209,8 @@ void newgameAutoConquestStep()
     if (t % 10 == 0 || t > SETUP_PREGAME_TURNS)
         for (int32_t i = 1; i <= lastPlanet; ++i) {
             CPlanet& p = planets[i];
-            if (p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_ARACHNIDS && p.status < 10) p.owner = 0;
+            if (p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_ARACHNIDS && p.status < PLANETSTATUS_HOMEWORLD)
+                p.owner = 0;
         }
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         const CPlanet& p = planets[i];
@@ -325,17 +326,19 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
             bool nearSite = false;
             for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
                 const int32_t q = p.lanes[l];
-                if (q > 0 && q < PLANET_HARD_NUM && planetOwners[q][OWNER_MECHATRONS].standing == 8) nearSite = true;
+                if (q > 0 && q < PLANET_HARD_NUM &&
+                    planetOwners[q][OWNER_MECHATRONS].standing == PLANETSTATUS_MECHATRON_SITE)
+                    nearSite = true;
             }
             if (nearSite) continue;
-            planetOwners[i][OWNER_MECHATRONS].standing = 8;
+            planetOwners[i][OWNER_MECHATRONS].standing = PLANETSTATUS_MECHATRON_SITE;
             p.ruins = 1;
             ++sites;
         }
     }
 
     for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].status != 10) planets[i].owner = 0;
+        if (planets[i].status != PLANETSTATUS_HOMEWORLD) planets[i].owner = 0;
 
     for (int32_t n = 0; n < SETUP_SPREAD_STEPS_MAX && game.newGameRunning; ++n) newgameAutoConquestStep();
 

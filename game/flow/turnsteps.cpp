@@ -355,7 +355,7 @@ void endTurnOwnerTotals()
                 foodRequired += static_cast<double>(pop / 100) * (100.0 + ow.populationTermPercent) / 100.0;
             }
             if (p.starColour == STAR_BLUE) game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
-            if (p.features[2]) game.researchFromBlackHoles += 0.5f;
+            if (p.features[PLANETFEATURE_NEAR_BLACKHOLE]) game.researchFromBlackHoles += 0.5f;
         }
         if (p.ruins) {
             if (o == OWNER_EMPIRE)
@@ -384,7 +384,7 @@ void endTurnOwnerTotals()
     empire.foodRequired = truncateToInt32(foodRequired);
     empire.foodCoverage = std::max(0, truncateToInt32(empire.processedFood / foodRequired * 100.0));
     const int32_t cov = empire.foodCoverage;
-    game.happinessSources[2] = std::min(cov >= 100 ? (cov - 100) / 10 : cov - 100, 20);
+    game.happinessSources[HAPPINESSSOURCE_FOOD] = std::min(cov >= 100 ? (cov - 100) / 10 : cov - 100, 20);
     for (int32_t o = 0; o < OWNER_SLOTS; ++o)
         if (o != OWNER_EMPIRE) owners[o].foodCoverage = 100;
 }

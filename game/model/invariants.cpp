@@ -220,7 +220,7 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
 {
     if (!saveTextTerminated(p.name, sizeof p.name))
         return stateCheckFailed("planet name", "planet %d name without its end", i);
-    if (p.fiefHouse < 0 || p.fiefHouse > PLANET_FIEF_HOUSE_LAST)
+    if (p.fiefHouse < 0 || p.fiefHouse > HOUSE_LAST)
         return stateCheckFailed("fief house", "planet %d fief house %d", i, p.fiefHouse);
     if (p.x < -INVARIANT_POSITION_LIMIT || p.x > INVARIANT_POSITION_LIMIT || p.y < -INVARIANT_POSITION_LIMIT ||
         p.y > INVARIANT_POSITION_LIMIT)

@@ -111,7 +111,7 @@ void planetComputeRating(int32_t planet)
         if (p.coreWorld && p.moon) b += 1;
     } else {
         b *= 2;
-        if (planetOwners[planet][p.owner].standing >= 10) b += 20;
+        if (planetOwners[planet][p.owner].standing >= PLANETSTATUS_HOMEWORLD) b += 20;
     }
     p.maxCities = owners[p.owner].civilized ? b : 0;
 }
@@ -145,7 +145,7 @@ static unsigned __int128 planetsSquaredDistance(int32_t x1, int32_t y1, int32_t 
  *  near planets x log towers however many towers stand. */
 void planetsCommRangeBands()
 {
-    const int32_t R0 = (game.budgetLevels[5] + 6) * 10;
+    const int32_t R0 = (game.budgetLevels[BUDGET_INFRASTRUCTURE] + 6) * 10;
     game.commRange = R0;
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
     const int32_t R = truncateToInt32((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
@@ -185,6 +185,7 @@ void planetsCommRangeBands()
     }
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         CPlanet& p = planets[i];
-        if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) p.commBand = static_cast<uint8_t>(std::min(p.commBand + 1, 5));
+        if (p.systemKind == SYSTEMKIND_NORMAL && p.features[PLANETFEATURE_NEAR_PULSAR])
+            p.commBand = static_cast<uint8_t>(std::min(p.commBand + 1, int32_t{COMMBAND_NONE}));
     }
 }

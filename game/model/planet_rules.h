@@ -62,6 +62,13 @@ constexpr int32_t HAPPINESS_MIN = HAPPINESS_SOURCE_MIN[0] + HAPPINESS_SOURCE_MIN
                                   HAPPINESS_SOURCE_MIN[7] + HAPPINESS_SOURCE_MIN[8] + HAPPINESS_SOURCE_MIN[9];
 /** The happiness at which it adds nothing to a planet's loyalty and output. */
 constexpr int32_t HAPPINESS_NEUTRAL = 50;
+/** What happiness adds to every planet's loyalty, (happiness - HAPPINESS_NEUTRAL) x 0.5 at
+ *  most 20, and to every Empire planet's cities-output bonus, (happiness -
+ *  HAPPINESS_NEUTRAL) x 0.25 with no cap, both truncated (the rules are
+ *  planetHappinessLoyalty and planetHappinessCitiesOutput, empire/model/empire_services.h). */
+constexpr float HAPPINESS_LOYALTY_FACTOR = 0.5f;
+constexpr int32_t HAPPINESS_LOYALTY_MAX = 20;
+constexpr float HAPPINESS_OUTPUT_FACTOR = 0.25f;
 /** The lowest effective Loyalty a person holds: base 1 (ATTRIBUTE_MIN), -3 from a house at
  *  the lowest relations play gives (1 against neutral 4). Nothing lowers Charisma, so it
  *  stays at 1 or more: the governors' happiness source is bounded by this value too, with
@@ -77,7 +84,8 @@ constexpr int32_t PLANET_LOYALTY_MAX = 100;
  *  from happiness, the governor's lowest Loyalty, a hostile fief house, no Propaganda
  *  Center: 30 - 245 - 2 - 10 = -227. */
 constexpr int32_t PLANET_LOYALTY_MIN =
-    PLANET_LOYALTY_BASE + (HAPPINESS_MIN - HAPPINESS_NEUTRAL) / 2 + PLANET_PERSON_STAT_MIN - PLANET_LOYALTY_FIEF;
+    PLANET_LOYALTY_BASE + static_cast<int32_t>((HAPPINESS_MIN - HAPPINESS_NEUTRAL) * HAPPINESS_LOYALTY_FACTOR) +
+    PLANET_PERSON_STAT_MIN - PLANET_LOYALTY_FIEF;
 /** The suppression of rebel support before perks and projects (percent). */
 constexpr int32_t PLANET_SUPPRESSION_BASE = 15;
 /** The highest rebel support of a planet: (100 - 15) / 100 x (100 - PLANET_LOYALTY_MIN),

@@ -15,8 +15,12 @@ constexpr int32_t POP_SLOTS = 32;
 constexpr int32_t GALAXY_SIZE_MAX = 5;
 /** Lanes a planet can hold (CPlanet::lanes). */
 constexpr int32_t PLANET_LANES_MAX = 8;
-/** The highest noble house a planet's fief may name (CPlanet::fiefHouse; 0 = no fief). */
-constexpr int32_t PLANET_FIEF_HOUSE_LAST = 7;
+/** Noble house records (CHouse, the court's): 0 holds no house, 1 is the Royal House,
+ *  2..7 the great noble houses. A planet's fief names one (CPlanet::fiefHouse, 0 = no fief). */
+constexpr int32_t HOUSE_SLOTS = 8;
+constexpr int32_t HOUSE_ROYAL = 1;
+constexpr int32_t HOUSE_FIRST_GREAT = 2;
+constexpr int32_t HOUSE_LAST = 7;
 /** The difficulty levels of a game (CGame::difficulty). */
 constexpr int32_t GAME_DIFFICULTY_FIRST = 1;
 constexpr int32_t GAME_DIFFICULTY_LAST = 9;
@@ -173,6 +177,13 @@ constexpr uint8_t STAR_BLUE = 6;
 constexpr int32_t PLANETFEATURE_NEAR_PULSAR = 1;
 constexpr int32_t PLANETFEATURE_NEAR_BLACKHOLE = 2;
 constexpr int32_t PLANETFEATURE_COSMIC_RADIATION = 3;  // far from the galaxy centre
+
+/** Planet status (CPlanet::status) and a planet's standing for an owner
+ *  (CPlanetOwner::standing, copied from the status at set-up): 10 marks a homeworld (in
+ *  the Hive's row an overmind); lower values are the starting zones and the pre-game
+ *  spread. In the Mechatrons' row, 8 marks a Mechatron site. */
+constexpr int32_t PLANETSTATUS_HOMEWORLD = 10;
+constexpr int32_t PLANETSTATUS_MECHATRON_SITE = 8;
 
 /** Planet types of CPlanet::type beyond the ordinary 1..11 (planet_rules.h): the
  *  singularities of the special systems. */

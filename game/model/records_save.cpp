@@ -297,7 +297,7 @@ void recordsLoadCheck(CSaveReader& in)
             in.checkRange(p.lanes[l], 1, planetLast, "lane", i);
         in.checkRange(p.owner, 0, OWNER_SLOTS - 1, "planet owner", i);
         in.checkRange(p.shownOwner, 0, OWNER_SLOTS - 1, "shown owner", i);
-        in.checkRange(p.fiefHouse, 0, PLANET_FIEF_HOUSE_LAST, "fief house", i);
+        in.checkRange(p.fiefHouse, 0, HOUSE_LAST, "fief house", i);
     }
     if (!in.ok()) return;
     // Stored file names are used as paths: only files of the data folder are kept.

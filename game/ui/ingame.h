@@ -14,6 +14,7 @@
 #pragma once
 #include "game/ui/starmap_state.h"
 #include "gui/gui_host.h"
+#include "gui/model/gui_geom_modal.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,8 +50,8 @@ constexpr int32_t INGAME_SUBTAB_NOBLES_COUNCIL = 7;
 constexpr int32_t INGAME_SUBTAB_MILITARY_FLEETS = 14;
 constexpr int32_t INGAME_SUBTAB_TASKS_VICTORY = 18;
 
-/** Help windows (window ids 900..999 are help pages). */
-constexpr int32_t INGAME_WINDOW_HELP = 900;
+/** Help windows: window ids from the help index (IWINDOW_ID_HELP_INDEX, 900) to this one
+ *  are help pages. */
 constexpr int32_t INGAME_WINDOW_HELP_LAST = 999;
 
 // [SECTION] Navigation state (besides the kit's values of gui_host.h)

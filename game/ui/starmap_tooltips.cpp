@@ -105,7 +105,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         CRichText t;
         const char* badge = nullptr;
         const int32_t owner = p.owner;
-        if (owner > 0 && owner < OWNER_SLOTS && planetOwners[planet][owner].standing == 10) {
+        if (owner > 0 && owner < OWNER_SLOTS && planetOwners[planet][owner].standing == PLANETSTATUS_HOMEWORLD) {
             if (planet == game.capitalPlanet)
                 richTextSet(t, "Capital of the Empire");
             else if (owner == OWNER_HIVE)
@@ -387,7 +387,7 @@ void mapPlanetTypeTooltip()
         }
         tSetColorById(COLID_GREY);
         if (p.starColour == STAR_BLUE) {
-            const float research = game.EMPIREPERK[13] ? 0.4f : 0.2f;
+            const float research = game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
             std::snprintf(line, sizeof(line), "+%.2f research points per turn generated.",
                           static_cast<double>(research));
             printCentred(sx, y, line);

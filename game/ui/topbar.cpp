@@ -127,10 +127,10 @@ void topBarMenuButtons()
     if (guiImageButton(TOPBAR_ID_MENU, 4, 4, 22, 22, gGetImageIdFromFilename(TOPBAR_MENU_BUTTON))) quickMenuPage = 1;
     const bool helpKey = !typing() && engineInput.keyPressed == SDLK_h;
     if (guiButton(TOPBAR_ID_HELP, 4, 30, 22, 22, "?") || helpKey) {
-        if (inGameWindowId >= INGAME_WINDOW_HELP && inGameWindowId <= INGAME_WINDOW_HELP_LAST) {
+        if (inGameWindowId >= IWINDOW_ID_HELP_INDEX && inGameWindowId <= INGAME_WINDOW_HELP_LAST) {
             inGameWindowId = 0;
         } else {
-            inGameWindowId = INGAME_WINDOW_HELP;
+            inGameWindowId = IWINDOW_ID_HELP_INDEX;
             ingameHelpPage = 0;
         }
     }
@@ -225,12 +225,13 @@ void drawButtonsLButton(int32_t id, const char* icon, const CRichText* tooltip, 
 
 // [SECTION] Houses and megalopolises
 
-/** House crest buttons (7 at the right) and the Empire's megalopolises further left. */
+/** House crest buttons (every house, 1..HOUSE_LAST, at the right) and the Empire's
+ *  megalopolises further left. */
 void topBarHouseButtons(int32_t x, int32_t y)
 {
     int32_t bx = x;
-    for (int32_t house = TOPBAR_HOUSES; house >= 1; house--) {
-        bx = x - 33 - (TOPBAR_HOUSES - house) * 32;
+    for (int32_t house = HOUSE_LAST; house >= HOUSE_ROYAL; house--) {
+        bx = x - 33 - (HOUSE_LAST - house) * 32;
         CRichText tip;
         houseSummaryTooltip(house, tip);
         barArea(bx - 1, y - 1, bx + 32, y + 32);

@@ -25,9 +25,6 @@ constexpr int32_t TOPBAR_ID_ENDTURN = 20;
 /** Category buttons 1..9 (9 is the developer test page). */
 constexpr int32_t TOPBAR_CATEGORIES = 9;
 
-/** Houses with a crest button. */
-constexpr int32_t TOPBAR_HOUSES = 7;
-
 /** The face of the End Turn button. */
 enum class ETopBarTurnButton { EndTurn, Council, Audience };
 /** Which face the End Turn button shows now (council first, then audience). */

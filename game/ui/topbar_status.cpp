@@ -13,6 +13,7 @@
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
 #include "empire/model/economy.h"
+#include "empire/model/empire_services.h"
 #include "empire/model/rebellion.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
@@ -32,11 +33,6 @@ namespace {
 
 /** The gap printed after an item. */
 constexpr const char* TOPBAR_GAP = "  ";
-/** Happiness from which the planet rules count it (the planets' loyalty and output). */
-constexpr int32_t TOPBAR_HAPPINESS_PIVOT = 50;
-constexpr float TOPBAR_HAPPINESS_LOYALTY_FACTOR = 0.5f;
-constexpr float TOPBAR_HAPPINESS_LOYALTY_MAX = 20.0f;
-constexpr float TOPBAR_HAPPINESS_OUTPUT_FACTOR = 0.25f;
 /** Food coverage from which it is shown green, and below which red (yellow between). */
 constexpr int32_t TOPBAR_FOOD_COVERED = 100;
 constexpr int32_t TOPBAR_FOOD_SHORT = 50;
@@ -204,19 +200,6 @@ int32_t topBarFoodCoverage(int32_t processed, int32_t consumption)
     if (consumption <= 0) return TOPBAR_FOOD_COVERED;
     const int64_t percent = int64_t{processed} * 100 / consumption;
     return clampToInt32(percent);
-}
-
-/** See topbar_status.h. */
-int32_t topBarHappinessLoyalty(int32_t happiness)
-{
-    const float v = static_cast<float>(happiness - TOPBAR_HAPPINESS_PIVOT) * TOPBAR_HAPPINESS_LOYALTY_FACTOR;
-    return truncateToInt32(std::min(v, TOPBAR_HAPPINESS_LOYALTY_MAX));
-}
-
-/** See topbar_status.h. */
-int32_t topBarHappinessCitiesOutput(int32_t happiness)
-{
-    return truncateToInt32(static_cast<float>(happiness - TOPBAR_HAPPINESS_PIVOT) * TOPBAR_HAPPINESS_OUTPUT_FACTOR);
 }
 
 /** See topbar_status.h. */
@@ -464,10 +447,10 @@ void topBarHappinessTooltip(CRichText& rt)
     richTextAppend(rt, "Effects: ");
     richTextNewLine(rt);
     richTextAppend(rt, " Planets loyalty ");
-    richTextAppendPercentSigned(rt, topBarHappinessLoyalty(game.happiness));
+    richTextAppendPercentSigned(rt, planetHappinessLoyalty(game.happiness));
     richTextNewLine(rt);
     richTextAppend(rt, " Cities output ");
-    richTextAppendPercentSigned(rt, topBarHappinessCitiesOutput(game.happiness));
+    richTextAppendPercentSigned(rt, planetHappinessCitiesOutput(game.happiness));
     richTextNewLine(rt);
     richTextAppend(rt, "\n");
     richTextAppendNote(rt, "Population happiness can be influenced by various sources. Food & luxuries availability, "

@@ -43,9 +43,6 @@ int32_t topBarProcessedFood();
 /** Percent of the food consumption the processed food covers; 100 when nothing is
  *  consumed (nothing goes hungry). */
 int32_t topBarFoodCoverage(int32_t processed, int32_t consumption);
-/** Planets' loyalty and cities' output from happiness, percent (the planet rules). */
-int32_t topBarHappinessLoyalty(int32_t happiness);
-int32_t topBarHappinessCitiesOutput(int32_t happiness);
 /** heraldicBureauTurnsToNext, asked again only when the bureau's progress, the palace
  *  budget's bonus, the stability or the turn has changed since the last answer. */
 int32_t topBarHeraldryTurnsToNext();

@@ -35,7 +35,8 @@ constexpr int32_t QUICKMENU_BTN_OPTIONS = 8;
 constexpr int32_t QUICKMENU_BTN_QUIT = 9;
 constexpr int32_t QUICKMENU_BTN_HELP = 10;
 
-/** In-game window id of the help index. */
+/** In-game window id (inGameWindowId) of the help index: the one name of it for the
+ *  quick menu, the top bar, the title menu and the help window itself. */
 constexpr int32_t IWINDOW_ID_HELP_INDEX = 900;
 
 /** `modalBoxState`: the one modal box. */

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <string>
 
-/** Owner slots of the game (owner 0 stands for no owner, 1 is the Empire). */
+/** Owner slots of the game (owner 0 stands for no owner, 1 is the Empire). The kit cannot
+ *  see the game's records: the application's binding of these hooks checks at compile time
+ *  that this and the next value are the game's (OWNER_SLOTS, HOUSE_LAST). */
 constexpr int32_t GUI_OWNER_SLOTS = 31;
 /** Houses 1 (the Royal House) to 7; record 0 holds no house. */
 constexpr int32_t GUI_HOUSE_LAST = 7;

@@ -58,7 +58,7 @@ void devTesterTargetStep(int32_t step)
 // [SECTION] Cheats panel
 
 /** Negative stability ends the game at the next turn. */
-void devCheatKill() { game.stabilityTerms[0] = -9999; }
+void devCheatKill() { game.stabilityTerms[STABILITYTERM_BASE] = -9999; }
 
 /** The Empire becomes fearsome. */
 void devCheatBecomeFearsome() { owners[OWNER_EMPIRE].reserved1308[OWNERTRAIT_FEARSOME] = 1; }

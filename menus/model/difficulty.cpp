@@ -2,6 +2,7 @@
 #include "menus/model/difficulty.h"
 
 #include "engine/core/color_ids.h"
+#include "game/model/record_ids.h"
 
 namespace {
 
@@ -16,13 +17,13 @@ constexpr CDifficultyBand DIFFICULTY_BANDS[] = {
     {2, "Easy", COLID_LIGHTBLUE},
     {5, "Normal", COLID_GREEN},
     {7, "Hard", COLID_YELLOW},
-    {9, "Insane", COLID_RED},
+    {GAME_DIFFICULTY_LAST, "Insane", COLID_RED},
 };
 
 /** The band of a level, or nullptr outside 1..9. */
 const CDifficultyBand* difficultyBand(int32_t level)
 {
-    if (level < 1) return nullptr;
+    if (level < GAME_DIFFICULTY_FIRST) return nullptr;
     for (const CDifficultyBand& b : DIFFICULTY_BANDS)
         if (level <= b.last) return &b;
     return nullptr;

@@ -305,7 +305,8 @@ const std::vector<std::string>& dynastyExampleNames(int32_t group)
 void dynastyApplyToNewGame(int32_t pointsLeft)
 {
     const CCustomDynasty& d = game.customDynasty;
-    game.stabilityTerms[0] = truncateToInt32(static_cast<double>(game.stabilityTerms[0]) + pointsLeft);
+    game.stabilityTerms[STABILITYTERM_BASE] =
+        truncateToInt32(static_cast<double>(game.stabilityTerms[STABILITYTERM_BASE]) + pointsLeft);
     if (d.dynastyPerkFlags[DYNASTYPERK_WEALTHY]) houseAddWealth(1, DYNASTY_WEALTHY_MONEY);
 }
 

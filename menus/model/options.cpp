@@ -22,10 +22,6 @@ int32_t autosaveInterval = 5;
 
 namespace {
 
-/** Difficulty levels. */
-constexpr int32_t OPTIONS_DIFFICULTY_MIN = 1;
-constexpr int32_t OPTIONS_DIFFICULTY_MAX = 9;
-
 /** The path of "options.cfg" in the per-user folder. */
 std::string optionsFilePath() { return std::string(PrefPath) + OPTIONS_FILE_NAME; }
 
@@ -161,7 +157,7 @@ void optionsGameplayWrite()
 /** The remembered difficulty, clamped. */
 int32_t optionsConfigDifficulty()
 {
-    return std::clamp(gameplayInt("difficulty", "4"), OPTIONS_DIFFICULTY_MIN, OPTIONS_DIFFICULTY_MAX);
+    return std::clamp(gameplayInt("difficulty", "4"), GAME_DIFFICULTY_FIRST, GAME_DIFFICULTY_LAST);
 }
 
 /** The remembered game mode, clamped. */

@@ -126,7 +126,7 @@ void helpBackButton()
         // From the title the pages go back to its main menu; the next "How to Play"
         // (and in the game the window itself) shows the index.
         titleMenuPage = TITLEPAGE_MAIN;
-        inGameWindowId = HELP_WINDOW_INDEX;
+        inGameWindowId = IWINDOW_ID_HELP_INDEX;
         guiBlockInputThisFrame();
     }
 }
@@ -451,7 +451,7 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     guiSetFontSize(0);
     if (back || (textKeys && engineInput.keyPressed == SDLK_BACKSPACE)) {
         if (!back) engineInput.keyPressed = 0;
-        inGameWindowId = HELP_WINDOW_INDEX;
+        inGameWindowId = IWINDOW_ID_HELP_INDEX;
         guiBlockInputThisFrame();
         return;
     }
@@ -547,11 +547,11 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
 void helpHowToPlay()
 {
     const int32_t id = inGameWindowId;
-    if (id == HELP_WINDOW_INDEX) {
+    if (id == IWINDOW_ID_HELP_INDEX) {
         helpIndex();
     } else if (id >= HELP_WINDOW_VIEWER_FIRST && id <= HELP_WINDOW_VIEWER_LAST) {
         const IWindowRect c = iWindowContent;
-        helpManualViewer(id == HELP_WINDOW_VIEWER_FIRST ? helpGameManual() : helpManuals[id - HELP_WINDOW_INDEX],
+        helpManualViewer(id == HELP_WINDOW_VIEWER_FIRST ? helpGameManual() : helpManuals[id - IWINDOW_ID_HELP_INDEX],
                          ingameHelpPage, c.x, c.y, c.right, c.bottom);
     } else if (id == HELP_WINDOW_HOTKEYS) {
         helpHotkeysPage();
@@ -559,7 +559,7 @@ void helpHowToPlay()
         helpGalaxyMapPage();
     } else if (helpView.badWindowLogged != id) {
         helpView.badWindowLogged = id;
-        logError("[Help] manual id out of range (%d) - ABORTED\n", id - HELP_WINDOW_INDEX);
+        logError("[Help] manual id out of range (%d) - ABORTED\n", id - IWINDOW_ID_HELP_INDEX);
     }
 }
 

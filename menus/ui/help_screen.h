@@ -9,6 +9,7 @@
 // declared with the other front-end screens in menus_screens.h (helpWindow,
 // helpHotkeysPrint).
 #pragma once
+#include "gui/model/gui_geom_modal.h"
 #include "gui/scroller.h"
 #include "menus/model/help_manual.h"
 
@@ -18,9 +19,10 @@
 
 constexpr int32_t HELP_WINDOW_HOTKEYS = 800;
 constexpr int32_t HELP_WINDOW_GALAXY_MAP = 801;
-constexpr int32_t HELP_WINDOW_INDEX = 900;
-constexpr int32_t HELP_WINDOW_VIEWER_FIRST = 901;
-constexpr int32_t HELP_WINDOW_VIEWER_LAST = 909;
+// The index is IWINDOW_ID_HELP_INDEX (900, the kit's: its quick menu opens it); the
+// viewer of manual k is the index + k.
+constexpr int32_t HELP_WINDOW_VIEWER_FIRST = IWINDOW_ID_HELP_INDEX + 1;
+constexpr int32_t HELP_WINDOW_VIEWER_LAST = IWINDOW_ID_HELP_INDEX + 9;
 
 /** The viewer's font sizes. */
 constexpr int32_t HELP_FONT_DEFAULT = 20;

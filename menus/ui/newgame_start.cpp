@@ -37,7 +37,8 @@ bool menuQuickStart()
     logNotice("Menu newGame (QuickStart) game mode #%d\n", game.gameMode);
     if (!newGame()) return false;
     enterRunningGame();
-    game.stabilityTerms[0] = truncateToInt32(static_cast<double>(game.stabilityTerms[0]) + dynastyPointsPool(d));
+    game.stabilityTerms[STABILITYTERM_BASE] =
+        truncateToInt32(static_cast<double>(game.stabilityTerms[STABILITYTERM_BASE]) + dynastyPointsPool(d));
     scoreCompute();
     return true;
 }

@@ -362,7 +362,8 @@ void aiInitNewGame()
     for (int32_t o = 0; o < n; ++o) {
         int32_t home = 0;
         for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM && home == 0; ++i)
-            if (planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].owner == o && planetOwners[i][o].standing == 10)
+            if (planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].owner == o &&
+                planetOwners[i][o].standing == PLANETSTATUS_HOMEWORLD)
                 home = i;
         if (home == 0) continue;
         threatmapJumpsFrom(home, jumps);

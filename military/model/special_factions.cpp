@@ -308,7 +308,7 @@ int32_t aliensSpawnOvermindAt()
         p.owner = OWNER_HIVE;
         p.shownOwner = OWNER_HIVE;
         planetOwners[best][OWNER_HIVE].standing = FACTION_OVERMIND_STANDING;
-        p.status = 10;
+        p.status = PLANETSTATUS_HOMEWORLD;
         reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_HIVE, "Young overmind spawned",
                          "Your scientists determined, using sophisticated long range bio scanners, that a new overmind "
                          "(The Hive) has been spawned somewhere in the galaxy.");

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/dice.h"
+#include "game/model/record_ids.h"
 
 // [SECTION] Constants
 
@@ -18,7 +19,7 @@
 constexpr int32_t FACTION_ZONE_RADIUS = 4;
 /** Standing of a Mechatron burrow (owner 9's row), of an overmind (owner 5's row). */
 constexpr int32_t FACTION_BURROW_STANDING = 3;
-constexpr int8_t FACTION_OVERMIND_STANDING = 10;
+constexpr int8_t FACTION_OVERMIND_STANDING = PLANETSTATUS_HOMEWORLD;  // the Hive's homeworld
 /** The Arachnids: wake after this many turns asleep while holding the nest, sleep after
  *  this many awake, and wake at the game's start turn + 5. */
 constexpr int32_t ARACHNIDS_SLEEP_TURNS = 50;

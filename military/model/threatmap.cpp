@@ -117,7 +117,7 @@ void threatmapFindSeeds(int32_t ownerSlots)
         if (!g_graph.normal[i]) continue;
         const CPlanetOwner* row = planetOwners[i];
         for (int32_t o = 1; o < ownerSlots; ++o)
-            if (row[o].standing >= 10) g_seeds.home[o][g_seeds.homeCount[o]++] = i;
+            if (row[o].standing >= PLANETSTATUS_HOMEWORLD) g_seeds.home[o][g_seeds.homeCount[o]++] = i;
         const int32_t a = g_graph.owner[i];
         for (int32_t l = 0; l < g_graph.laneCount[i]; ++l) {
             const int32_t b = g_graph.owner[g_graph.lanes[i][l]];
@@ -212,7 +212,7 @@ void threatmapScorePlanet(int32_t i, int32_t ownerSlots)
                                  THREAT_LANE_FREE * free);
         int32_t danger = 0, defence = 0;
         if (planetOwner == e) {
-            const int32_t base = po.standing >= 10 ? THREAT_BASE_HOME : THREAT_BASE;
+            const int32_t base = po.standing >= PLANETSTATUS_HOMEWORLD ? THREAT_BASE_HOME : THREAT_BASE;
             const int32_t c = foreign > 0 ? THREAT_DANGER_FOREIGN : (free > 0 ? THREAT_DANGER_FREE : 0);
             danger = THREAT_DANGER_PER_FOREIGN_LANE * foreign + c;
             defence = base + danger;

@@ -347,7 +347,7 @@ TEST_F(AppTest, AGameStartedBeforeAnyInGameFrameStartsOnThePlainMap)
     // The title's help leaves its window id; the screen reset of a new game or a load
     // closes it before the first in-game frame.
     inGameScreenId = INGAME_SCREEN_MILITARY;
-    inGameWindowId = INGAME_WINDOW_HELP;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     ingameResetScreen();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
     EXPECT_EQ(inGameWindowId, 0);

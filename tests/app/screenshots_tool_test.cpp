@@ -415,7 +415,7 @@ TEST_F(ScreenshotsTool, HelpWindow)
     helpResetAll();
     game.audienceNotViewed = 0;
     game.councilScreenPending = 0;
-    inGameWindowId = HELP_WINDOW_INDEX;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     shot("help_1_index", 5, 5);
     inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
     ingameHelpPage = 2;
@@ -595,7 +595,7 @@ TEST_F(FrontendShots, HelpFromTheTitle)
     appState = APPSTATE_TITLE;
     appScreenEntered = 1;
     titleMenuPage = TITLEPAGE_HELP;
-    inGameWindowId = HELP_WINDOW_INDEX;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     shot("28_help_index", 5, 5);
     inGameWindowId = HELP_WINDOW_VIEWER_FIRST;
     ingameHelpPage = 1;

@@ -365,7 +365,7 @@ TEST_F(AlienAiTest, ThreatMapScoresFromClaimsLanesAndDanger)
     own(2, TEST_RACE);
     own(3, TEST_RACE);
     own(4, TEST_BUGS);
-    planetOwners[2][TEST_RACE].standing = 10;
+    planetOwners[2][TEST_RACE].standing = PLANETSTATUS_HOMEWORLD;
     planetOwners[3][TEST_RACE].historicalDesire = 40;
     planetOwners[3][TEST_RACE].claim = 2.0f;
     planetOwners[3][TEST_BUGS].claim = 3.0f;
@@ -401,7 +401,7 @@ TEST_F(AlienAiTest, NewGameDesireAndClaimsReachOnlyWhatTheHomeworldReaches)
     planets[7].laneCount = 0;
     own(2, TEST_RACE);
     own(3, TEST_RACE);
-    planetOwners[2][TEST_RACE].standing = 10;
+    planetOwners[2][TEST_RACE].standing = PLANETSTATUS_HOMEWORLD;
     aiInitNewGame();
     EXPECT_EQ(planetOwners[2][TEST_RACE].historicalDesire, 120 + 29);
     EXPECT_FLOAT_EQ(planetOwners[2][TEST_RACE].claim, 5.0f);

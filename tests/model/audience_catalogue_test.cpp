@@ -102,7 +102,7 @@ std::string effectProblem(const CAudience& rec, const CAudienceOption& o, int32_
     if (k >= AE_PERSON_EXECUTE && k <= AE_PERSON_MONARCHISM && k != AE_MINISTER_FIRE && !personnelIdValid(rec.iPerson))
         return bad("no subject person");
     if (k == AE_MINISTER_FIRE && (a < DEPARTMENT_FIRST || a > DEPARTMENT_LAST)) return bad("ministry");
-    if (k == AE_RESEARCHPOINTS_FIELDX && (a < 1 || a > AUDIENCE_RESEARCH_FIELDS)) return bad("field");
+    if (k == AE_RESEARCHPOINTS_FIELDX && (a < 1 || a > RESEARCHFIELD_LAST)) return bad("field");
     if (k == AE_MODIFIER && (a < 1 || a >= MODIFIER_COUNT || !modifierTable[a].defined)) return bad("modifier");
     const auto eventOk = [](int32_t id) { return id > 0 && id < SCENARIO_EVENTS && scenarioDefines.events[id].defined; };
     if (k == AE_TRIGGEREVENT && !eventOk(a)) return bad("event");

@@ -221,7 +221,7 @@ TEST_F(CourtTest, CourtTurnReplacesLeaversAndGrowsAdministrativePoints)
     person(5).leaving = 1;
     game.budgetLevels[BUDGET_ADMINISTRATION] = 3;
     game.adminPointsTechnologies = 7;
-    game.stabilityTerms[0] = 30;
+    game.stabilityTerms[STABILITYTERM_BASE] = 30;
     for (CHouse& h : houses) h.attributes[HOUSEATTR_RELATIONS] = RELATIONS_NEUTRAL;  // no court term
     game.adminPoints = 100;
     randomSetSeed(12);
@@ -248,7 +248,7 @@ TEST_F(CourtTest, CourtTurnReplacesLeaversAndGrowsAdministrativePoints)
     EXPECT_EQ(game.adminPointsBills, 0);
     EXPECT_EQ(game.adminPoints, 100 + 10 + game.adminPointsCourt + 7 + 10);
     // Stability 29 gives no points.
-    game.stabilityTerms[0] = 29 - game.stabilityTerms[STABILITYTERM_IMPERIAL_COURT];
+    game.stabilityTerms[STABILITYTERM_BASE] = 29 - game.stabilityTerms[STABILITYTERM_IMPERIAL_COURT];
     courtEndTurn();
     EXPECT_EQ(game.adminPointsStability, 0);
     int32_t alive = 0;

@@ -240,7 +240,7 @@ TEST_F(DevCheatsTest, AudienceTargetAndRuleControls)
     EXPECT_EQ(devTesterTarget, 0);
 
     devCheatKill();
-    EXPECT_EQ(game.stabilityTerms[0], -9999);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], -9999);
     devCheatBecomeFearsome();
     EXPECT_EQ(owners[OWNER_EMPIRE].reserved1308[OWNERTRAIT_FEARSOME], 1);
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].explored = 0;

@@ -331,14 +331,14 @@ TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
     // The houses' and the court's terms are recomputed by the turn: start from them.
     courtUpdate();
     houseUpdateAll();
-    game.stabilityTerms[0] += 40 - gameStability();
+    game.stabilityTerms[STABILITYTERM_BASE] += 40 - gameStability();
     endTurn();
-    EXPECT_EQ(game.stabilityTerms[1], -1);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_PENALTIES], -1);
     EXPECT_EQ(reportsTitled("Stability loss"), 1);
     EXPECT_EQ(reportsTitled("WARNIG!"), 0);
     EXPECT_EQ(game.negativeTreasuryTurns, 1);
     // The next turn loses one more: stability 9 then.
-    game.stabilityTerms[0] += 9 - gameStability() + 1;
+    game.stabilityTerms[STABILITYTERM_BASE] += 9 - gameStability() + 1;
     endTurn();
     EXPECT_EQ(gameStability(), 9);
     EXPECT_EQ(reportsTitled("WARNIG!"), 1);
@@ -348,7 +348,7 @@ TEST_F(EndTurnTest, NegativeTreasuryCostsStabilityAndWarnsOnlyWhenLow)
 TEST_F(EndTurnTest, CollapseAndFallenCapitalGiveTwoReportsAndOneHighScore)
 {
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
-    game.stabilityTerms[0] = -1000;  // whatever the houses and the court add this turn
+    game.stabilityTerms[STABILITYTERM_BASE] = -1000;  // whatever the houses and the court add this turn
     planets[game.capitalPlanet].owner = OWNER_REBELS;
     const std::vector<std::string> t = tracedTurn();
     EXPECT_EQ(reportsTitled("GAME OVER"), 2);
@@ -386,13 +386,13 @@ TEST_F(EndTurnTest, ScoreIsCentralizationAndStabilityTimesTheMultiplier)
 {
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
     std::fill(std::begin(game.centralizationCounters), std::end(game.centralizationCounters), 0);
-    game.stabilityTerms[0] = 25;
+    game.stabilityTerms[STABILITYTERM_BASE] = 25;
     game.centralizationCounters[0] = 3;
     game.scoreMultiplier = 1.5f;
     // The houses' and the court's terms are recomputed by the turn: start from them.
     courtUpdate();
     houseUpdateAll();
-    game.stabilityTerms[0] += 25 - gameStability();
+    game.stabilityTerms[STABILITYTERM_BASE] += 25 - gameStability();
     endTurn();
     // The court's turn may move a seat or two (its own dice): the score follows the terms.
     ASSERT_EQ(gameCentralization(), 3);

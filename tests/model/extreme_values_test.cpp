@@ -83,7 +83,7 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
         {"stability term INT32_MIN with a debt",
          [] {
              game.treasury = -1000000;
-             game.stabilityTerms[1] = INT32_MIN;
+             game.stabilityTerms[STABILITYTERM_PENALTIES] = INT32_MIN;
          }},
         {"budget changes allowed INT32_MIN", [] { game.budgetChangesAllowed = INT32_MIN; }},
         {"bureaucracy from laws INT32_MIN", [] { game.bureaucracyFromLaws = INT32_MIN; }},

@@ -223,13 +223,13 @@ TEST_F(HouseTest, TotalsAreAtLeastOneAndTheRoyalHouseGainsFromStability)
 {
     houses[6].attributes[HOUSEATTR_AUTHORITY_BASE] = -40;
     houses[6].attributes[HOUSEATTR_MONARCHISM_BASE] = -40;
-    game.stabilityTerms[0] = 89;
+    game.stabilityTerms[STABILITYTERM_BASE] = 89;
     houseUpdateAll();
     EXPECT_EQ(houses[6].attributes[HOUSEATTR_AUTHORITY], 1);
     EXPECT_EQ(houses[6].attributes[HOUSEATTR_MONARCHISM], 1);
     EXPECT_EQ(houses[HOUSE_ROYAL].attributes[HOUSEATTR_AUTHORITY_STABILITY], 0);
     // The nobles' term (house 1..6 Monarchism / 5) is part of the stability read next.
-    game.stabilityTerms[0] = 90 - game.stabilityTerms[STABILITYTERM_NOBLE_MONARCHISM];
+    game.stabilityTerms[STABILITYTERM_BASE] = 90 - game.stabilityTerms[STABILITYTERM_NOBLE_MONARCHISM];
     houseUpdateAll();
     EXPECT_EQ(houses[HOUSE_ROYAL].attributes[HOUSEATTR_AUTHORITY_STABILITY], 9);
     houses[2].attributes[HOUSEATTR_AUTHORITY_STABILITY] = 5;  // only the Royal House's is recomputed

@@ -72,10 +72,10 @@ TEST_F(HouseTextsTest, RoyalSummaryHasNoFavorsAndItsOwnNote)
 
 TEST_F(HouseTextsTest, StabilityLineOnlyForTheRoyalHouseAtNinety)
 {
-    game.stabilityTerms[0] = 90;
+    game.stabilityTerms[STABILITYTERM_BASE] = 90;
     EXPECT_TRUE(has(text(houseAuthorityTooltip, HOUSE_ROYAL), " From stability: "));
     EXPECT_FALSE(has(text(houseAuthorityTooltip, 2), " From stability: "));
-    game.stabilityTerms[0] = 89;
+    game.stabilityTerms[STABILITYTERM_BASE] = 89;
     EXPECT_FALSE(has(text(houseAuthorityTooltip, HOUSE_ROYAL), " From stability: "));
     const std::string a = text(houseAuthorityTooltip, 2);
     EXPECT_TRUE(has(a, " From Ministries: +0 (max 3 ministries)"));

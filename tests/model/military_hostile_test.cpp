@@ -255,7 +255,7 @@ TEST_F(MilitaryConversionTest, TheHiveAndTheRaidersUnderAHugeDifficultyDrawTheLa
     game.relativeDifficulty = FLT_MAX;
     game.newGameRunning = 0;
     own(2, OWNER_HIVE);
-    planetOwners[2][OWNER_HIVE].standing = 10;
+    planetOwners[2][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
     planetOwners[2][OWNER_HIVE].HWDistance = 0;
     planets[2].laneCount = 1;  // to planet 1 only
     game.turn = 10;

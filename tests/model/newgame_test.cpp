@@ -35,7 +35,7 @@ void expectOpeningMap(int32_t mode, int32_t age)
         if (!owners[o].exists || o == OWNER_MECHATRONS || o == OWNER_RAIDERS) continue;
         bool home = false;
         for (int32_t i = 1; i <= lastPlanet; ++i)
-            if (planets[i].owner == o && planets[i].status == 10) home = true;
+            if (planets[i].owner == o && planets[i].status == PLANETSTATUS_HOMEWORLD) home = true;
         EXPECT_TRUE(home) << "owner " << o;
     }
     EXPECT_EQ(owners[OWNER_ARACHNIDS].exists != 0, mode != 3);
@@ -87,8 +87,8 @@ TEST_F(NewGameTest, EveryModeAndSizeKeepsTheInvariants)
         newGameWith(1234u + static_cast<uint32_t>(c.size), c.size, c.mode, c.age);
         EXPECT_EQ(PLANET_NUM, c.size * 150 + 250);
         expectOpeningMap(c.mode, c.age);
-        EXPECT_EQ(game.stabilityTerms[0], c.mode == 2 ? 30 : 10);
-        EXPECT_EQ(game.modifierActive[2] != 0, c.age == EMPIREAGE_YOUNG);
+        EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], c.mode == 2 ? 30 : 10);
+        EXPECT_EQ(game.modifierActive[MODIFIER_YOUNG_STARFARING_RACE] != 0, c.age == EMPIREAGE_YOUNG);
         if (c.mode == 2) {
             for (int32_t o = 16; o <= 30; ++o)
                 if (owners[o].exists) { EXPECT_TRUE(diplomacy[o][OWNER_EMPIRE].war) << o; }
@@ -333,6 +333,6 @@ TEST_F(NewGameTest, StartUpCountsAreBoundedByWhatTheGameHolds)
     EXPECT_EQ(owners[1].maxDefencesHome, 0);
     EXPECT_EQ(owners[1].maxTroops, 100000);
     EXPECT_EQ(owners[1].maxTroopsHome, 100000);
-    EXPECT_EQ(owners[1].OSTAT[1], -100);
+    EXPECT_EQ(owners[1].OSTAT[OSTAT_CITIES_OUTPUT], -100);
     EXPECT_TRUE(logged("standarddefence = 2000000000 outside 0..100000, using 100000"));
 }

@@ -196,7 +196,7 @@ TEST_F(PlanetHelpersTest, BioChemicalStrikesAddBiohazardAndSpareTheInstallations
 
 TEST_F(PlanetHelpersTest, ANuclearStrikeKillsAnOvermind)
 {
-    planetOwners[2][OWNER_HIVE].standing = 10;
+    planetOwners[2][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
     planetApplyStrategicStrike(2, SPECIALWEAPON_NUCLEAR, OWNER_EMPIRE);
     EXPECT_EQ(planetOwners[2][OWNER_HIVE].standing, 0);
     planetApplyStrategicStrike(2, 5, OWNER_EMPIRE);  // no such weapon

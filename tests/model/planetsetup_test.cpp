@@ -69,7 +69,7 @@ std::string openingMapBroken()
     for (int32_t o = 16; o <= 28 && broken.empty(); ++o) {
         if (!owners[o].exists) continue;
         const CPlanet& home = planets[owners[o].homePlanet];
-        if (home.owner != o || home.status != 10 || home.jumpsFromPlanet1 <= 2)
+        if (home.owner != o || home.status != PLANETSTATUS_HOMEWORLD || home.jumpsFromPlanet1 <= 2)
             broken = "race " + std::to_string(o) + " homeworld " + std::to_string(owners[o].homePlanet);
     }
     return broken;
@@ -220,8 +220,8 @@ TEST_F(PlanetSetupTest, SingularitiesMarkTheirNeighbours)
             nearPulsar = nearPulsar || (sp.type == PLANETTYPE_PULSAR && d < 150);
             nearBlackHole = nearBlackHole || (sp.type == PLANETTYPE_BLACKHOLE && d < 90);
         }
-        EXPECT_EQ(p.features[1], nearPulsar ? 1 : 0) << i;
-        EXPECT_EQ(p.features[2], nearBlackHole ? 1 : 0) << i;
+        EXPECT_EQ(p.features[PLANETFEATURE_NEAR_PULSAR], nearPulsar ? 1 : 0) << i;
+        EXPECT_EQ(p.features[PLANETFEATURE_NEAR_BLACKHOLE], nearBlackHole ? 1 : 0) << i;
         nearPulsars += nearPulsar;
         nearBlackHoles += nearBlackHole;
     }
@@ -231,7 +231,7 @@ TEST_F(PlanetSetupTest, SingularitiesMarkTheirNeighbours)
     for (int32_t i = 1; i <= lastPlanet; ++i) {
         if (planets[i].systemKind != SYSTEMKIND_NORMAL) continue;
         const bool far = getDistance(planets[i].x, planets[i].y, 0, 0) > 800;
-        EXPECT_EQ(planets[i].features[3] != 0, far) << i;
+        EXPECT_EQ(planets[i].features[PLANETFEATURE_COSMIC_RADIATION] != 0, far) << i;
         rim += far;
     }
     EXPECT_GT(rim, 0);
@@ -306,7 +306,7 @@ TEST_F(PlanetSetupTest, MechatronSitesAreSpacedAndHaveRuins)
     newGameWith(1313u, 5, 1);
     int32_t sites = 0;
     for (int32_t i = 1; i <= lastPlanet; ++i) {
-        if (planetOwners[i][OWNER_MECHATRONS].standing != 8) continue;
+        if (planetOwners[i][OWNER_MECHATRONS].standing != PLANETSTATUS_MECHATRON_SITE) continue;
         ++sites;
         EXPECT_EQ(planets[i].ruins, 1);
         for (int32_t l = 0; l < planets[i].laneCount; ++l)
@@ -415,7 +415,7 @@ TEST_F(PlanetSetupTest, PreGameEmpireGrowthArachnidRetreatAndTheEnd)
     spreadMap();
     owners[OWNER_EMPIRE].exists = 1;
     planets[3].owner = OWNER_EMPIRE;
-    planets[3].status = 10;
+    planets[3].status = PLANETSTATUS_HOMEWORLD;
     pregamePlanets = 2;
     newgameAutoConquestStep();
     EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);
@@ -437,7 +437,7 @@ TEST_F(PlanetSetupTest, PreGameEmpireGrowthArachnidRetreatAndTheEnd)
         spreadMap();
         owners[OWNER_ARACHNIDS].exists = 1;
         planets[1].owner = OWNER_ARACHNIDS;
-        planets[1].status = 10;
+        planets[1].status = PLANETSTATUS_HOMEWORLD;
         planets[5].owner = OWNER_ARACHNIDS;
         planets[5].status = 9;
         game.turn = t.turnBefore;

@@ -209,7 +209,7 @@ TEST_F(RebellionTest, PreparationScaledByMinistryAndHouses)
     // Internal Affairs -10 %: factor 100 - 31 = 69 while points rise: trunc(69 x 54 / 100) = 37.
     game.difficulty = 7;
     game.planetsRebelSupport = 33.9f;
-    game.stabilityTerms[0] = 10;
+    game.stabilityTerms[STABILITYTERM_BASE] = 10;
     game.rebelPrepOfficers = 2;
     game.rebelPrepCourt = 4;
     game.rebelPrepMinistryPercent = -10;
@@ -245,7 +245,7 @@ TEST_F(RebellionTest, RecountMakesTheTotalOfTheTermsAsTheyStandAndLeavesTheReadi
     // houses -21 %: factor 57, trunc(57 x 3,398 / 100) = 1,936 on a readiness of 1,250.
     game.difficulty = 6;
     game.planetsRebelSupport = 3398.0f;
-    game.stabilityTerms[0] = 10;
+    game.stabilityTerms[STABILITYTERM_BASE] = 10;
     game.rebelPrepCourt = -12;
     game.rebelPrepNobles = 7;
     game.rebelPrepMinistryPercent = -22;

@@ -68,8 +68,8 @@ TEST_F(FactionsTest, MechatronsWarnWakeAndInvadeFromTheirBurrows)
     COwner& m = owners[OWNER_MECHATRONS];
     m.aiStartTurn = 100;
     own(2, OWNER_EMPIRE);
-    planetOwners[2][OWNER_MECHATRONS].standing = 8;
-    planetOwners[6][OWNER_MECHATRONS].standing = 8;
+    planetOwners[2][OWNER_MECHATRONS].standing = PLANETSTATUS_MECHATRON_SITE;
+    planetOwners[6][OWNER_MECHATRONS].standing = PLANETSTATUS_MECHATRON_SITE;
     CScriptedDice dice(CScriptedDice::HIGHEST);
 
     game.turn = 0;  // d = 100
@@ -137,14 +137,15 @@ TEST_F(FactionsTest, OvermindLimitFollowsTheDifficulty)
         game.turn = 12;  // not a waking turn
         for (int32_t k = 0; k < c.limit - 1; ++k) {
             own(1 + k, OWNER_HIVE);
-            planetOwners[1 + k][OWNER_HIVE].standing = 10;
+            planetOwners[1 + k][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
         }
         CScriptedDice dice;
         dice.push({33});
         aiRunTheHive(dice);
         int32_t overminds = 0;
         for (int32_t i = 1; i <= lastPlanet; ++i)
-            overminds += planets[i].owner == OWNER_HIVE && planetOwners[i][OWNER_HIVE].standing == 10;
+            overminds +=
+                planets[i].owner == OWNER_HIVE && planetOwners[i][OWNER_HIVE].standing == PLANETSTATUS_HOMEWORLD;
         EXPECT_EQ(overminds, c.limit) << c.difficulty;
         EXPECT_EQ(reportPage.reports[1].title, "Young overmind spawned");
         // At the limit no roll is made at all.
@@ -158,7 +159,7 @@ TEST_F(FactionsTest, HiveWakesEveryFifthTurnForTwoTurns)
 {
     game.difficulty = 1;  // limit 3; one overmind, the spawn roll fails below
     own(6, OWNER_HIVE);
-    planetOwners[6][OWNER_HIVE].standing = 10;
+    planetOwners[6][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
     planetOwners[6][OWNER_HIVE].HWDistance = 0;
     planetSfAdd(3, OWNER_HIVE, SPACEFORCE_OFFENSIVE, 11);
     CScriptedDice dice(CScriptedDice::HIGHEST);
@@ -185,7 +186,7 @@ TEST_F(FactionsTest, HivePlanetsBeyondFourJumpsOfAnOvermindSendNothing)
     game.difficulty = 1;
     game.relativeDifficulty = 1.1f;  // g = 2 x 1.1 = 2.2
     own(6, OWNER_HIVE);
-    planetOwners[6][OWNER_HIVE].standing = 10;
+    planetOwners[6][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
     struct Case {
         int32_t jumps;
         int32_t low, high;  ///< the power draw, in hundredths

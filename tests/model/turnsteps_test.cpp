@@ -44,7 +44,7 @@ TEST_F(TurnStepsTest, CommunicationBandsByTowerDistance)
         int32_t x;
         uint8_t band;
     } cases[] = {{99, 1}, {100, 2}, {250, 3}, {399, 4}, {400, 5}, {2000, 5}};
-    game.budgetLevels[5] = 4;  // R0 = 100
+    game.budgetLevels[BUDGET_INFRASTRUCTURE] = 4;  // R0 = 100
     tower(1);
     planets[1].x = 0;
     for (size_t k = 0; k < 6; ++k) planets[2 + k].x = cases[k].x;
@@ -53,7 +53,7 @@ TEST_F(TurnStepsTest, CommunicationBandsByTowerDistance)
     for (size_t k = 0; k < 6; ++k) EXPECT_EQ(planets[2 + k].commBand, cases[k].band) << "x " << cases[k].x;
     // A range bonus widens the bands; a pulsar nearby worsens one band by one.
     game.commRangeBonus = 100;
-    planets[4].features[1] = 1;
+    planets[4].features[PLANETFEATURE_NEAR_PULSAR] = 1;
     planetsCommRangeBands();
     EXPECT_EQ(planets[4].commBand, 3);  // 250 < 2R = 400 gives band 2, +1 near the pulsar
     EXPECT_EQ(planets[7].commBand, 5);
@@ -76,14 +76,14 @@ TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
             p.y = dice.range(-spread / 2, spread / 2);
             p.systemKind = static_cast<uint8_t>(dice.range(0, 9) == 0 ? 2 : SYSTEMKIND_NORMAL);
             if (dice.range(0, 20) == 0) p.systemKind = 0;
-            p.features[1] = static_cast<uint8_t>(dice.range(0, 15) == 0);
+            p.features[PLANETFEATURE_NEAR_PULSAR] = static_cast<uint8_t>(dice.range(0, 15) == 0);
             if (dice.range(1, 100) <= towerChance / 8) tower(i);
         }
-        game.budgetLevels[5] = dice.range(0, 6);
+        game.budgetLevels[BUDGET_INFRASTRUCTURE] = dice.range(0, 6);
         game.commRangeBonus = round % 7 == 6 ? -dice.range(100, 300) : dice.range(-50, 400);
         // A planet exactly on each band edge of the first tower.
         const int32_t r = static_cast<int32_t>((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f *
-                                               static_cast<float>((game.budgetLevels[5] + 6) * 10));
+                                               static_cast<float>((game.budgetLevels[BUDGET_INFRASTRUCTURE] + 6) * 10));
         int32_t first = 0;
         for (int32_t i = 1; i <= lastPlanet && first == 0; ++i)
             if (planets[i].systemKind != 0 && planetConstructionStands(planets[i], CONSTRUCTION_COMMTOWER)) first = i;
@@ -104,7 +104,8 @@ TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
                         if (d < static_cast<int64_t>(k) * r) b = static_cast<uint8_t>(k);
                     band = std::min(band, b);
                 }
-            if (p.systemKind == SYSTEMKIND_NORMAL && p.features[1]) band = static_cast<uint8_t>(std::min(band + 1, 5));
+            if (p.systemKind == SYSTEMKIND_NORMAL && p.features[PLANETFEATURE_NEAR_PULSAR])
+                band = static_cast<uint8_t>(std::min(band + 1, 5));
             ASSERT_EQ(p.commBand, band) << "round " << round << " planet " << i;
         }
     }
@@ -222,7 +223,7 @@ TEST_F(TurnStepsTest, EarlyBonusAndDecadence)
     for (const auto& c : dec) {
         game.turn = c.turn;
         stabilityCompute();
-        EXPECT_EQ(game.happinessSources[1], c.decadence) << c.turn;
+        EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_DECADENCE], c.decadence) << c.turn;
     }
 }
 
@@ -287,7 +288,7 @@ TEST_F(TurnStepsTest, ThreatMapFloodsHomeworldJumpsAndBorders)
 {
     for (int32_t i = 1; i < 7; ++i) lane(i, i + 1);
     for (int32_t i = 1; i <= 3; ++i) planets[i].owner = OWNER_EMPIRE;
-    planetOwners[1][OWNER_EMPIRE].standing = 10;
+    planetOwners[1][OWNER_EMPIRE].standing = PLANETSTATUS_HOMEWORLD;
     aiUpdateThreatMap();
     EXPECT_EQ(planetOwners[1][OWNER_EMPIRE].HWDistance, 0);
     EXPECT_EQ(planetOwners[4][OWNER_EMPIRE].HWDistance, 3);
@@ -325,7 +326,7 @@ TEST_F(TurnStepsTest, MaximumCitiesByStatus)
 
 TEST_F(TurnStepsTest, CommunicationBandsTakeTheNearestTowerAndOnlyOrdinaryPlanets)
 {
-    game.budgetLevels[5] = 4;  // R0 = 100
+    game.budgetLevels[BUDGET_INFRASTRUCTURE] = 4;  // R0 = 100
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].x = planets[i].y = 5000;
     planets[1].x = 0;  // tower A
     planets[1].y = 0;
@@ -338,7 +339,7 @@ TEST_F(TurnStepsTest, CommunicationBandsTakeTheNearestTowerAndOnlyOrdinaryPlanet
     planets[4].y = 0;
     planets[4].systemKind = SYSTEMKIND_SPECIAL;
     planets[5].x = 5000;  // no tower within 4 R, near a pulsar: stays 5
-    planets[5].features[1] = 1;
+    planets[5].features[PLANETFEATURE_NEAR_PULSAR] = 1;
     planets[6].x = 5100;  // a tower on a system of kind 0 does not count
     planets[6].systemKind = 0;
     tower(1);

@@ -77,7 +77,7 @@ TEST_F(TurnValuesTest, OwnerTotalsFoodMineralsOutputAndManufacturing)
     b.citiesOutputBonus = -50;
     b.population[1] = 999;  // 9 hundreds
     b.starColour = STAR_BLUE;
-    b.features[2] = 1;  // a black hole nearby
+    b.features[PLANETFEATURE_NEAR_BLACKHOLE] = 1;  // a black hole nearby
     build(2, CONSTRUCTION_COMMTOWER);
     // Planet 3: a major race with the research treaty, ruins, fertility 4, ore 5, one city.
     const int32_t major = OWNER_MAJOR_FIRST;
@@ -121,7 +121,7 @@ TEST_F(TurnValuesTest, OwnerTotalsFoodMineralsOutputAndManufacturing)
         endTurnOwnerTotals();
         EXPECT_EQ(empire.foodRequired, rc.foodRequired);
         EXPECT_EQ(empire.foodCoverage, rc.coverage);
-        EXPECT_EQ(game.happinessSources[2], rc.foodHappiness);
+        EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_FOOD], rc.foodHappiness);
     }
 
     EXPECT_EQ(empire.rawFood, 11);
@@ -191,7 +191,7 @@ TEST_F(TurnValuesTest, FoodHappinessByCoverage)
         endTurnOwnerTotals();
         EXPECT_EQ(owners[OWNER_EMPIRE].foodRequired, 24);
         EXPECT_EQ(owners[OWNER_EMPIRE].foodCoverage, c.coverage) << c.fertility;
-        EXPECT_EQ(game.happinessSources[2], c.happiness) << c.fertility;
+        EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_FOOD], c.happiness) << c.fertility;
     }
 }
 
@@ -611,14 +611,14 @@ TEST_F(TurnValuesTest, DefenceLimitsAndTheEmpiresAverages)
     EXPECT_FLOAT_EQ(game.avgLoyalty, static_cast<float>(121.0 / 3));
     EXPECT_FLOAT_EQ(game.avgRebelSupport, 50.0f);
     EXPECT_FLOAT_EQ(game.planetsRebelSupport, 150.0f);
-    EXPECT_EQ(game.happinessSources[8], 1);
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_GOVERNORS], 1);
 
     // No Empire planet: all three are 0.
     for (int32_t i = 1; i <= 3; ++i) planets[i].owner = alien;
     endTurnDefenceAndLoyalty();
     EXPECT_EQ(game.avgLoyalty, 0.0f);
     EXPECT_EQ(game.avgRebelSupport, 0.0f);
-    EXPECT_EQ(game.happinessSources[8], 0);
+    EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_GOVERNORS], 0);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
     EXPECT_EQ(quickMenuPage, 0);
-    EXPECT_EQ(game.stabilityTerms[0], 10 + 2);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 2);
     EXPECT_EQ(rules.customizedGame, 1);
     EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS], 1);
     EXPECT_STREQ(game.customDynasty.houseName, "Celestio");
@@ -184,17 +184,17 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
         ASSERT_TRUE(menuQuickStart());
         EXPECT_EQ(appState, APPSTATE_INGAME);
         EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
-        EXPECT_EQ(game.stabilityTerms[0], 10 + (d == 1 ? 12 : 8)) << "difficulty " << d;
+        EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + (d == 1 ? 12 : 8)) << "difficulty " << d;
     }
     // A galaxy that cannot be built: nothing switches, nothing is added.
     galaxySize = -5;
     appState = APPSTATE_TITLE;
     titleMenuPage = TITLEPAGE_NEWGAME;
-    const int32_t stability = game.stabilityTerms[0];
+    const int32_t stability = game.stabilityTerms[STABILITYTERM_BASE];
     EXPECT_FALSE(menuQuickStart());
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
-    EXPECT_EQ(game.stabilityTerms[0], stability);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], stability);
 }
 
 TEST_F(FrontendTest, DynastyStartIsRefusedWhileOverspentAndAddsWhatIsLeft)
@@ -208,7 +208,7 @@ TEST_F(FrontendTest, DynastyStartIsRefusedWhileOverspentAndAddsWhatIsLeft)
     randomSetSeed(12);
     ASSERT_TRUE(menuDynastyStart(3));
     EXPECT_EQ(appState, APPSTATE_INGAME);
-    EXPECT_EQ(game.stabilityTerms[0], 10 + 3);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 3);
     EXPECT_STREQ(game.customDynasty.houseName, DYNASTY_DEFAULT_HOUSE);
 }
 
@@ -228,7 +228,7 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
         // game's own economy.
         wealth[wealthy] = houseGetWealth(1) - houses[HOUSE_ROYAL].income;
         EXPECT_STREQ(houseGetName(1), "Aurel");
-        EXPECT_EQ(game.stabilityTerms[0], 10 + 10 - wealthy);
+        EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 10 - wealthy);
     }
     EXPECT_EQ(wealth[1] - wealth[0], DYNASTY_WEALTHY_MONEY);
 }
@@ -243,7 +243,7 @@ TEST_F(FrontendTest, QuickStartAddsTheWholePool)
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;  // dropped by Quick Start
     ASSERT_TRUE(clickId(SETUP_QUICK));
     EXPECT_EQ(appState, APPSTATE_INGAME);
-    EXPECT_EQ(game.stabilityTerms[0], 10 + 12);
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 12);
     EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY], 0);
 }
 

@@ -64,7 +64,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
     layoutChecked = true;
     appFrameOnce();
     pressKey(SDLK_h);
-    ASSERT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    ASSERT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     CHelpManual& manual = helpGameManual();
     ASSERT_GE(manual.pageCount, 14);
@@ -86,7 +86,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
         } else {
             pressKey(SDLK_BACKSPACE);
         }
-        EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX) << i;
+        EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX) << i;
         appFrameOnce();
     }
     EXPECT_EQ(loggedCount("page out of range"), 0);
@@ -148,7 +148,7 @@ TEST_F(HelpScreenTest, ViewerPagesFontSizeAndScroll)
     EXPECT_EQ(helpView.fontSize, HELP_FONT_MAX);
     // Back leads to the index of the game's manual.
     clickAndFrame(HELP_ID_BACK);
-    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
 }
 
 TEST_F(HelpScreenTest, ScrolledTextIsDrawnOnlyInsideItsArea)
@@ -256,7 +256,7 @@ TEST_F(HelpScreenTest, IndexShowsOnlyTheChaptersThatFit)
     manual.pageCount = 40;
     manual.pages.resize(41);
     for (int32_t i = 1; i <= 40; i++) manual.pages[static_cast<size_t>(i)].title = "A chapter";
-    inGameWindowId = HELP_WINDOW_INDEX;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     appFrameOnce();
     const IWindowRect c = iWindowContent;
     const int32_t fits = (c.h - HELP_INDEX_FRAME_H) / HELP_INDEX_ROW_H;
@@ -276,7 +276,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     appFrameOnce();
     clickAndFrame(BTN_HOWTOPLAY);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
-    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     // Back on the hot keys: the title's main menu, the window id back at the index.
     clickAndFrame(HELP_ID_HOTKEYS);
@@ -284,7 +284,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     appFrameOnce();
     clickAndFrame(HELP_ID_BACK);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
-    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     EXPECT_TRUE(placed(BTN_HOWTOPLAY));  // the main menu's buttons
     EXPECT_FALSE(placed(HELP_ID_HOTKEYS));
@@ -296,7 +296,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_GALAXY_MAP);
     pressKey(SDLK_BACKSPACE);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
-    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     // A chapter from the title: its Back returns to the index; Escape leaves for the main menu.
     appFrameOnce();
     clickAndFrame(BTN_HOWTOPLAY);
@@ -306,7 +306,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     appFrameOnce();
     clickAndFrame(HELP_ID_BACK);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
-    EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     clickAndFrame(HELP_ID_CHAPTER_FIRST + 1);
     appFrameOnce();
@@ -325,7 +325,7 @@ TEST_F(HelpScreenTest, InTheGameTheHotKeysAndGalaxyMapPagesGoBackToTheIndex)
         appFrameOnce();
         clickAndFrame(HELP_ID_BACK);
         EXPECT_EQ(appState, APPSTATE_INGAME) << page;
-        EXPECT_EQ(inGameWindowId, HELP_WINDOW_INDEX) << page;
+        EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX) << page;
         appFrameOnce();
         EXPECT_TRUE(placed(HELP_ID_CHAPTER_FIRST + 1)) << page;  // the index is shown
     }

@@ -134,11 +134,11 @@ TEST_F(IngameFrameTest, EscapeFollowsModalBoxWindowQuickMenuAndGoBack)
     gameFrame();
     // A modal box only: the window and the quick menu stay.
     modalBoxState.kind = MODALBOX_NOTIFY;
-    inGameWindowId = INGAME_WINDOW_HELP;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     key(SDLK_ESCAPE);
     gameFrame();
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
-    EXPECT_EQ(inGameWindowId, INGAME_WINDOW_HELP);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     // On the map: the window closes first.
     key(SDLK_ESCAPE);
     gameFrame();
@@ -574,7 +574,7 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
     EXPECT_EQ(game.turn, turn + 1);
     EXPECT_EQ(nobleHousesSelection(), 0);  // the member card closed with the turn
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 3);
-    inGameWindowId = INGAME_WINDOW_HELP;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     inGameSelectedPlanet = 5;
     newGame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);

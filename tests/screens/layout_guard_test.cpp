@@ -574,7 +574,7 @@ TEST_F(LayoutGuardTest, HelpAndDeveloperWindows)
         };
     };
     checkViews({
-        {"Help: index", help(HELP_WINDOW_INDEX, 0)},
+        {"Help: index", help(IWINDOW_ID_HELP_INDEX, 0)},
         {"Help: chapter", help(HELP_WINDOW_VIEWER_FIRST, 2)},
         {"Help: hot keys", help(HELP_WINDOW_HOTKEYS, 0)},
         {"Help: galaxy map", help(HELP_WINDOW_GALAXY_MAP, 0)},
@@ -703,12 +703,12 @@ TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPl
         {"Empire", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }, "Empire", TEXT_EFFECT_OUTLINE},
         {"Help", [] {
              inGameScreenId = INGAME_SCREEN_MAP;
-             inGameWindowId = HELP_WINDOW_INDEX;
+             inGameWindowId = IWINDOW_ID_HELP_INDEX;
          },
          "Help - Manual", TEXT_EFFECT_OUTLINE},
         {"Help: the index box", [] {
              inGameScreenId = INGAME_SCREEN_MAP;
-             inGameWindowId = HELP_WINDOW_INDEX;
+             inGameWindowId = IWINDOW_ID_HELP_INDEX;
          },
          "How to Play", TEXT_EFFECT_OUTLINE},
         {"Research: a field block", [] {
@@ -792,7 +792,7 @@ TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
         {"load list", TITLEPAGE_LOAD, 0, 0, 0},
         {"credits", TITLEPAGE_CREDITS, 0, 0, 0},
         {"high scores", TITLEPAGE_HIGHSCORE, 0, 0, 0},
-        {"help: index", TITLEPAGE_HELP, 0, HELP_WINDOW_INDEX, 0},
+        {"help: index", TITLEPAGE_HELP, 0, IWINDOW_ID_HELP_INDEX, 0},
         {"help: chapter", TITLEPAGE_HELP, 0, HELP_WINDOW_VIEWER_FIRST, 1},
     };
     for (const auto& p : pages) {
@@ -810,7 +810,7 @@ TEST_F(LayoutGuardFrontendTest, EveryTitlePage)
     // The help opened from the title screen begins its texts plain, as the screen prints.
     appState = APPSTATE_TITLE;
     titleMenuPage = TITLEPAGE_HELP;
-    inGameWindowId = HELP_WINDOW_INDEX;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX;
     appFrames(2);
     const CLayoutItem title = layoutGuardFindText("How to Play");
     ASSERT_EQ(title.kind, LAYOUT_TEXT);

@@ -1,17 +1,22 @@
 // topbar_test.cpp: the top bar in real offscreen frames: End Turn by click and Enter,
 // its council and audience redirection, the automatic end-turn mode, the category
 // buttons and F-keys (on their own screen with and without its selection), and the
-// megalopolis buttons.
+// megalopolis buttons, and the happiness tooltip's effects against the planet rules.
 #include "tests/screens/ingame_test_support.h"
 
 #include "court/model/court.h"
 #include "court/model/court_actions.h"
 #include "court/model/court_services.h"
+#include "empire/model/empire_services.h"
+#include "empire/model/planet_actions.h"
 #include "empire/ui/empire_screens.h"
+#include "engine/gfx/text.h"
+#include "game/ui/topbar_status.h"
 #include "gui/model/tooltip_model.h"
 #include "military/ui/aliens_screen.h"
 #include "military/ui/military_screens.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -366,8 +371,41 @@ TEST_F(TopBarTest, HouseButtonOpensTheHouseAndHelpToggles)
     EXPECT_EQ(inGameSubSubTab, 7);
     key(SDLK_h);
     gameFrame();
-    EXPECT_EQ(inGameWindowId, INGAME_WINDOW_HELP);
+    EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     driver().click(15, 40);
     gameFrame();
     EXPECT_EQ(inGameWindowId, 0);
+}
+
+TEST_F(TopBarTest, HappinessTooltipStatesWhatThePlanetRulesTakeFromIt)
+{
+    // Every planet's loyalty gets (happiness - 50) x 0.5, at most +20; every Empire planet's
+    // cities output (happiness - 50) x 0.25, without a cap; both truncated toward zero.
+    struct Case {
+        int32_t happiness, loyalty, output;
+    } cases[] = {{90, 20, 10}, {130, 20, 20}, {53, 1, 0}, {51, 0, 0}, {47, -1, 0}, {10, -20, -10}, {-100, -75, -37}};
+    const int32_t capital = game.capitalPlanet;
+    ASSERT_EQ(planets[capital].owner, OWNER_EMPIRE);
+    const auto statusBar = [] {
+        tSetFontSize(16);
+        topBarEmpireStatus(screenWidth / 2 - 68, 3);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.happiness);
+        game.happiness = c.happiness;
+        std::string text;
+        for (int32_t x = screenWidth / 2 - 520; x < screenWidth / 2 - 68 && text.rfind("Happiness\n", 0) != 0; x += 5)
+            text = hoverTip(statusBar, x, 11);
+        ASSERT_EQ(text.rfind("Happiness\n", 0), 0u) << "the happiness item's tooltip";
+        // What the planets are given: the loyalty rule's happiness term and the cities-output
+        // bonus's (term 9).
+        endTurnPlanetStats();
+        const int32_t loyalty = planetLoyaltyTerms(capital).happiness;
+        const int32_t output = planets[capital].citiesOutputTerms[9];
+        EXPECT_EQ(loyalty, c.loyalty);
+        EXPECT_EQ(output, c.output);
+        char effects[96];
+        std::snprintf(effects, sizeof effects, "\n Planets loyalty %+d%%\n Cities output %+d%%\n", loyalty, output);
+        EXPECT_NE(text.find(effects), std::string::npos) << effects << "in:\n" << text;
+    }
 }

@@ -5,6 +5,7 @@
 // tab's achievements, and viewing that changes nothing.
 #include "court/model/court_services.h"
 #include "court/model/heraldry.h"
+#include "empire/model/empire_services.h"
 #include "tests/screens/ingame_test_support.h"
 
 #include "game/flow/victory.h"
@@ -234,8 +235,8 @@ TEST_F(VictoryScreensTest, HappinessPictureAndEffectsFollowTheTotal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.happiness);
         EXPECT_STREQ(topBarHappinessImage(c.happiness), c.image);
-        EXPECT_EQ(topBarHappinessLoyalty(c.happiness), c.loyalty);
-        EXPECT_EQ(topBarHappinessCitiesOutput(c.happiness), c.output);
+        EXPECT_EQ(planetHappinessLoyalty(c.happiness), c.loyalty);
+        EXPECT_EQ(planetHappinessCitiesOutput(c.happiness), c.output);
         game.happiness = c.happiness;
         char line[64];
         std::snprintf(line, sizeof line, " Planets loyalty %+d%%", c.loyalty);
@@ -286,10 +287,10 @@ TEST_F(VictoryScreensTest, HeraldryListsOnlyTitlesInStockAndSaysWhenNoneWillCome
     // Stability 50 announces the doubled output, which the bureau's rule gives.
     std::fill(std::begin(game.stabilityTerms), std::end(game.stabilityTerms), 0);
     game.heraldicBudgetPercent = 0;
-    game.stabilityTerms[0] = 50;
+    game.stabilityTerms[STABILITYTERM_BASE] = 50;
     EXPECT_TRUE(has(tip(topBarHeraldryTooltip), "Heraldic Bureau output doubled (stability bonus)."));
     EXPECT_EQ(heraldicBureauProgressPerTurn(), 200);
-    game.stabilityTerms[0] = 49;
+    game.stabilityTerms[STABILITYTERM_BASE] = 49;
     EXPECT_FALSE(has(tip(topBarHeraldryTooltip), "output doubled"));
     EXPECT_EQ(heraldicBureauProgressPerTurn(), 100);
 }
@@ -506,7 +507,7 @@ TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
     // effect since moved it by 1. The achievements' tooltips read as the top bar does.
     victoryCheck();
     const int32_t evaluated = gameStability();
-    game.stabilityTerms[0] += 1;
+    game.stabilityTerms[STABILITYTERM_BASE] += 1;
     const int32_t now = gameStability();
     ASSERT_EQ(evaluated + 1, now);
     inGameScreenId = INGAME_SCREEN_TASKS;
@@ -522,7 +523,7 @@ TEST_F(VictoryScreensTest, TasksTooltipsTellTheValuesOfNowAsTheTopBarDoes)
         EXPECT_TRUE(has(kv.first, "\nCurrent stability " + std::to_string(now))) << kv.first;
     }
     EXPECT_EQ(3, stabilityRows);
-    game.stabilityTerms[0] -= 1;
+    game.stabilityTerms[STABILITYTERM_BASE] -= 1;
 }
 
 // [SECTION] Viewing never changes the game

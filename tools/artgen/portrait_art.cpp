@@ -30,7 +30,7 @@ const std::vector<ArtColor> PORTRAIT_EYES = {
     {72, 134, 206, 255}, {128, 176, 224, 255}, {132, 142, 154, 255}, {186, 136, 54, 255},
 };
 
-const ArtColor HOUSE_SCHEME_BASE[PORTRAIT_HOUSE_SCHEMES] = {
+const ArtColor HOUSE_SCHEME_BASE[HOUSE_COLOUR_SCHEMES] = {
     {214, 176, 64, 255},  // 1 imperial gold
     {60, 110, 200, 255},  // 2 royal blue
     {190, 50, 56, 255},   // 3 crimson
@@ -39,7 +39,7 @@ const ArtColor HOUSE_SCHEME_BASE[PORTRAIT_HOUSE_SCHEMES] = {
     {30, 160, 170, 255},  // 6 teal
     {220, 120, 40, 255},  // 7 amber
 };
-const ArtColor HOUSE_SCHEME_OUTLINE[PORTRAIT_HOUSE_SCHEMES] = {
+const ArtColor HOUSE_SCHEME_OUTLINE[HOUSE_COLOUR_SCHEMES] = {
     {252, 236, 170, 255}, {200, 220, 250, 255}, {240, 200, 120, 255}, {210, 240, 200, 255},
     {230, 200, 250, 255}, {190, 250, 250, 255}, {250, 226, 180, 255},
 };
@@ -282,8 +282,8 @@ void artgenPortraits(const std::string& root)
         portraitWriteDress(root, female);
     }
     portraitWriteShared(root);
-    std::vector<ArtColor> base(HOUSE_SCHEME_BASE, HOUSE_SCHEME_BASE + PORTRAIT_HOUSE_SCHEMES);
-    std::vector<ArtColor> outline(HOUSE_SCHEME_OUTLINE, HOUSE_SCHEME_OUTLINE + PORTRAIT_HOUSE_SCHEMES);
+    std::vector<ArtColor> base(HOUSE_SCHEME_BASE, HOUSE_SCHEME_BASE + HOUSE_COLOUR_SCHEMES);
+    std::vector<ArtColor> outline(HOUSE_SCHEME_OUTLINE, HOUSE_SCHEME_OUTLINE + HOUSE_COLOUR_SCHEMES);
     artSaveImage(root, "images/noblehouse/color-noble-base.png", colourStrip(base));
     artSaveImage(root, "images/noblehouse/color-noble-outline.png", colourStrip(outline));
 }

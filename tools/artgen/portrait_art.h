@@ -10,6 +10,7 @@
 // y = 41, the nose tip on y = 51, the mouth on y = 59 and the chin near y = 69; the neck
 // runs down into the shoulders from y = 62 and the uniform starts at y = 72.
 #pragma once
+#include "game/model/record_ids.h"
 #include "tools/artgen/artgen.h"
 
 #include <string>
@@ -30,11 +31,11 @@ constexpr PortraitCounts PORTRAIT_FEMALE{6, 3, 4, 6, 5, 2, 4, 12, 4, 6, 0, 6, 5,
 constexpr int PORTRAIT_SLIM_MALE[] = {3, 6, 8, 11, 12};
 constexpr int PORTRAIT_SLIM_FEMALE[] = {2, 4, 5, 7, 9, 11};
 
-/** House colour schemes (the dynasty page offers 1 to 7). */
-constexpr int PORTRAIT_HOUSE_SCHEMES = 7;
-/** Base and outline colours of the house colour schemes, in scheme order. */
-extern const ArtColor HOUSE_SCHEME_BASE[PORTRAIT_HOUSE_SCHEMES];
-extern const ArtColor HOUSE_SCHEME_OUTLINE[PORTRAIT_HOUSE_SCHEMES];
+/** Base and outline colours of the house colour schemes 1..HOUSE_COLOUR_SCHEMES (the
+ *  game's count, game/model/record_ids.h: the dynasty page offers them and a house member
+ *  wears the noble uniform of its scheme), in scheme order. */
+extern const ArtColor HOUSE_SCHEME_BASE[HOUSE_COLOUR_SCHEMES];
+extern const ArtColor HOUSE_SCHEME_OUTLINE[HOUSE_COLOUR_SCHEMES];
 
 /** Vertical offsets of the rank badge on each kind of hat ([modifier] of portrait.ini). */
 constexpr int PORTRAIT_OFFSET_HAT_SMALL = 0;

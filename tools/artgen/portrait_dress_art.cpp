@@ -148,8 +148,8 @@ ArtCanvas civil(bool female, int v)
 ArtCanvas noble(bool female, int scheme)
 {
     ArtCanvas c = layer();
-    const ArtColor base = HOUSE_SCHEME_BASE[std::clamp(scheme - 1, 0, PORTRAIT_HOUSE_SCHEMES - 1)];
-    const ArtColor trim = HOUSE_SCHEME_OUTLINE[std::clamp(scheme - 1, 0, PORTRAIT_HOUSE_SCHEMES - 1)];
+    const ArtColor base = HOUSE_SCHEME_BASE[std::clamp(scheme - 1, 0, HOUSE_COLOUR_SCHEMES - 1)];
+    const ArtColor trim = HOUSE_SCHEME_OUTLINE[std::clamp(scheme - 1, 0, HOUSE_COLOUR_SCHEMES - 1)];
     cloth(c, female, artShade(base, 0.62f));
     // The sash across the chest.
     ArtCanvas sash = layer();
@@ -474,7 +474,7 @@ void portraitWriteDress(const std::string& root, bool female)
     const std::string m = u + "military/";
     const PortraitCounts& n = female ? PORTRAIT_FEMALE : PORTRAIT_MALE;
     for (int v = 1; v <= n.uniformCivil; v++) portraitSave(root, name(u + "uniform_civil", v), civil(female, v));
-    for (int s = 1; s <= PORTRAIT_HOUSE_SCHEMES; s++) portraitSave(root, name(u + "uniform_noble_", s), noble(female, s));
+    for (int s = 1; s <= HOUSE_COLOUR_SCHEMES; s++) portraitSave(root, name(u + "uniform_noble_", s), noble(female, s));
     portraitSave(root, u + "uniform_courtier_red.png", courtierRed(female));
     portraitSave(root, u + "uniform_imperial_chancellor.png", chancellor(female));
     portraitSave(root, u + "uniform_scientist.png", labCoat(female, false));
