@@ -13,6 +13,7 @@
 #include "empire/ui/empire_ui.h"
 #include "engine/core/color_ids.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
@@ -76,18 +77,33 @@ void panel(int32_t x, int32_t y, int32_t w, int32_t h, const char* heading, cons
     empireHeading(heading, tooltip);
 }
 
+/** The pitch of a row of building icons from x0 that ends inside the panel's content:
+ *  51 where the panel holds it, closer where it does not (from the lines' left edge the
+ *  Economy tab's panels hold 594 units, twelve icons 51 apart take 609: they come 49
+ *  apart). */
+int32_t buildingIconPitch(int32_t x0)
+{
+    const int32_t room = iWindowCurrent.right - x0 - BUILDING_ICON_SIZE;
+    return std::clamp(room / (BUILDING_ICONS - 1), 0, BUILDING_ICON_PITCH);
+}
+
 /** The row of 12 building icons: built in full colour, allowed in grey, beyond dark. */
 void buildingIcons(const char* file, int32_t built, int32_t maximum, const char* title, int32_t step, const char* what)
 {
     const int32_t x0 = tGetX(), y = tGetY();
+    const int32_t pitch = buildingIconPitch(x0);
     for (int32_t i = 1; i <= BUILDING_ICONS; ++i) {
         if (i <= built) gSetColor(255, 255, 255);
         else if (i <= maximum) gSetColor(100, 100, 100);
         else gSetColor(50, 50, 50);
-        gBlitFileScaled(file, x0 + (i - 1) * BUILDING_ICON_PITCH, y, BUILDING_ICON_SIZE, BUILDING_ICON_SIZE);
+        const int32_t x = x0 + (i - 1) * pitch;
+        gBlitFileScaled(file, x, y, BUILDING_ICON_SIZE, BUILDING_ICON_SIZE);
+        // Each icon tells a count: the layout checks keep it inside its panel.
+        if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, BUILDING_ICON_SIZE, BUILDING_ICON_SIZE, title);
     }
     gSetColor(255, 255, 255);
-    empireTipArea(x0, y, BUILDING_ICONS * BUILDING_ICON_PITCH, BUILDING_ICON_SIZE, [=](CRichText& rt) {
+    const int32_t rowW = (BUILDING_ICONS - 1) * pitch + BUILDING_ICON_SIZE;
+    empireTipArea(x0, y, rowW, BUILDING_ICON_SIZE, [=](CRichText& rt) {
         richTextAppend(rt, T(title));
         richTextPrintf(rt, ":\n * Existing: %d\n * Maximum: %d", built, maximum);
         richTextAppend(rt, "\n\n");
@@ -407,7 +423,8 @@ void projectRow(int32_t project, int32_t x, int32_t y, int32_t w)
                                                     : CIngameRgb{50, 56, 70};
     gFill(x, y, w, PROJECT_ROW_H, rgb.r, rgb.g, rgb.b, 160);
     gBlitFileScaled(PROJECT_PICTURE, x + 2, y + 2, PROJECT_ROW_H - 4, PROJECT_ROW_H - 4);
-    fontSizeText();
+    // The name and the buttons in the size the tab row leaves (16, 14 in wide font mode).
+    fontSizeSmall();
     tSetCursor(x + PROJECT_ROW_H + 6, y + 3);
     const CEmpireTip mark = empireTipBegin();
     tPrint(T(projectDefines[project].name.c_str()));

@@ -340,8 +340,8 @@ void financesDrawTaxes()
             richTextAppend(rt, T("Some treaties have a recurring cost while active."));
         });
 
+    // The balance goes on in the small font of the lines above it.
     tNewLine();
-    fontSizeText();
     empireValueLine("Balance", b.balance >= 0 ? plus(b.balance) : formatThousands(b.balance),
                     b.balance >= 0 ? COLID_GREEN : COLID_RED, ICON_MONEY, [&b](CRichText& rt) {
                         richTextPrintf(rt,
@@ -350,7 +350,6 @@ void financesDrawTaxes()
                                        formatThousands(b.netIncome).c_str(), formatThousands(b.expenses).c_str());
                     });
     if (ingameCheatPanel) {
-        fontSizeSmall();
         tPrintf("[dev] EcoPts: %d (%d)", owners[OWNER_EMPIRE].economyPoints, b.economyPoints);
         tNewLine();
     }
@@ -502,7 +501,8 @@ void budgetRowEnd(int32_t row, int32_t clickedLevel)
 void financesDrawBudget()
 {
     innerWindow(iWindowContent.h);
-    fontSizeText();
+    // The two lines above the rows in the size the tab row leaves (16, 14 in wide font mode).
+    fontSizeSmall();
     const int32_t available = economyBudgetPointsAvailable(), used = economyBudgetPointsUsed();
     const int32_t exerted = economyBudgetExertedCost();
     CEmpireTip mark = empireTipBegin();

@@ -288,21 +288,27 @@ std::vector<int32_t> treeOrder(int32_t f)
     return ids;
 }
 
-/** The queue button of a row: "Add to queue" or "Cancel". */
+/** The queue button of a row: "Add to queue" or "Cancel"; only in Throne Mode (disabled)
+ *  it has a tooltip, which says why. */
 void queueButton(int32_t tech, int32_t x, int32_t y)
 {
     const bool queued = techRow(tech).queuePosition > 0;
-    const bool manual = researchManualAllowed();
-    if (!manual) guiDisableNext();
-    const CRichText& tip = empireButtonTip(x, y, 120, 28, [manual](CRichText& rt) {
-        if (manual) return;
-        richTextAppend(rt, T("You play in '"));
-        richTextAppendColored(rt, COLID_YELLOW, T("Throne Mode"));
-        richTextAppend(rt, T("' which limits the number of decision you can make."));
-        richTextAppend(rt, "\n");
-        richTextAppend(rt, T("You can not manually select technologies to research."));
-    });
-    if (!guiButtonRich(ID_QUEUE + tech, x, y, 120, 28, queued ? T("Cancel") : T("Add to queue"), tip)) return;
+    const char* caption = queued ? T("Cancel") : T("Add to queue");
+    bool clicked = false;
+    if (researchManualAllowed()) {
+        clicked = guiButton(ID_QUEUE + tech, x, y, 120, 28, caption);
+    } else {
+        guiDisableNext();
+        const CRichText& tip = empireButtonTip(x, y, 120, 28, [](CRichText& rt) {
+            richTextAppend(rt, T("You play in '"));
+            richTextAppendColored(rt, COLID_YELLOW, T("Throne Mode"));
+            richTextAppend(rt, T("' which limits the number of decision you can make."));
+            richTextAppend(rt, "\n");
+            richTextAppend(rt, T("You can not manually select technologies to research."));
+        });
+        guiButtonRich(ID_QUEUE + tech, x, y, 120, 28, caption, tip);
+    }
+    if (!clicked) return;
     if (queued) researchQueueCancel(tech);
     else researchQueueAdd(tech);
 }

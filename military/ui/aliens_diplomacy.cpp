@@ -33,7 +33,13 @@ namespace {
 /** Layout of the tab. */
 constexpr int32_t BAR_W = 300;
 constexpr int32_t BAR_H = 12;
+/** From the top of a progress line's text to its bar. */
+constexpr int32_t BAR_GAP = 5;
+/** The line spacing of the in-game frame's texts. */
+constexpr int32_t FRAME_LINE_SPACING = 3;
 constexpr int32_t TREATY_PANEL_W = 400;
+/** From one developer's treaty panel to the one beside it (its mark, its button, a gap). */
+constexpr int32_t TREATY_COLUMN_W = 30 + TREATY_PANEL_W + 20;
 /** The note of the treaty negotiation and of the treaty rows. */
 constexpr const char* NEGOTIATION_NOTE =
     "Imperial diplomats negotiate treaties as dictated by the overall direction given by the Emperor. Once the treaty "
@@ -92,6 +98,10 @@ void paceLines(CRichText& rt)
     }
 }
 
+/** A gap of n units between the tab's parts at the frame's line spacing (3), as much
+ *  less as the lines are closed up (the race window under the developer's strip). */
+int32_t gap(int32_t n) { return std::max(0, n - (FRAME_LINE_SPACING - textCursor.lineSpacing)); }
+
 /** A labelled progress bar on its own line with a tooltip built on hover. */
 void progressLine(const char* label, const std::string& value, float percent, int32_t colour,
                   const std::function<void(CRichText&)>& tip)
@@ -100,10 +110,11 @@ void progressLine(const char* label, const std::string& value, float percent, in
     const CMilitaryTip mark = militaryTipBegin();
     tPrint(textTranslate(label));
     tPrintString(value);
-    tNewLine();
+    // The bar keeps clear of the letters also where the lines are closed up.
+    const int32_t barY = y + tGetFontSize() + BAR_GAP;
     guiProgressBarColorById(colour);
-    guiProgressBar(std::clamp(percent, 0.0f, 100.0f), x, tGetY() + 2, BAR_W, BAR_H);
-    tSetPosition(x, tGetY() + BAR_H + 6);
+    guiProgressBar(std::clamp(percent, 0.0f, 100.0f), x, barY, BAR_W, BAR_H);
+    tSetPosition(x, barY + BAR_H + gap(6));
     const CMilitaryTip area{x, y};
     (void)mark;
     militaryTipEnd(area, tip);
@@ -349,7 +360,7 @@ void aliensDrawDiplomacyTab()
     efficiencyLine();
     tSetPosition(x, tGetY());
     relationsLine();
-    tSetPosition(x, tGetY() + 4);
+    tSetPosition(x, tGetY() + gap(4));
     aliensInviteAmbassador();
     tSetPosition(x, tGetY());
     if (!war) {
@@ -374,7 +385,7 @@ void aliensDrawDiplomacyTab()
     if (costButton(ALIENS_ID_SUBSIDY, textTranslate("Subsidize embassy"), ALIENS_SUBSIDY_MONEY, ALIENS_SUBSIDY_ADMIN,
                    g_tip))
         aliensSubsidizeEmbassy(r);
-    tSetPosition(x, tGetY() + 6);
+    tSetPosition(x, tGetY() + gap(6));
 
     // Treaty negotiation and the treaties.
     const int32_t negotiation = truncateToInt32(std::min(100.0f, o.diplomacyProgress[DIPLOPROGRESS_TREATY]));
@@ -399,22 +410,25 @@ void aliensDrawDiplomacyTab()
                      richTextAppendNote(rt, textTranslate(NEGOTIATION_NOTE));
                  });
     tSetPosition(x, tGetY());
-    // The heading and its rows in the tiny font.
+    // The heading in the tiny font, and with it its rows and everything below them.
     fontSizeTiny();
     tPrint(textTranslate("Treaties"));
     tNewLine();
-    tSetPosition(x, tGetY());
+    // One row a line; the developer's sign/cancel panels two a line, in the same order.
+    const int32_t columns = aliensScreenState.devViewMode ? 2 : 1;
+    int32_t rowY = tGetY();
     for (int32_t k = 0; k < 6; ++k) {
+        const int32_t column = k % columns;
+        tSetPosition(x + column * TREATY_COLUMN_W, rowY);
         const std::string text = treatyText(k);
         if (TREATY_ROWS[k].priced)
             aliensDrawTreatyRow(TREATY_ROWS[k].treaty, text.c_str(), TREATY_ROWS[k].minimum, TREATY_ROWS[k].points,
                                 TREATY_ROWS[k].perTurn);
         else
             aliensDrawTreatyRowFree(TREATY_ROWS[k].treaty, text.c_str());
-        tSetPosition(x, tGetY());
+        if (column == columns - 1) rowY = tGetY();
     }
-    fontSizeSmall();
-    tSetPosition(x, tGetY() + 6);
+    tSetPosition(x, rowY + gap(6));
 
     // Diplomatic influence and its connections.
     const CLevelMeter influence = levelMeter(o.influenceLevel, o.diplomacyProgress[DIPLOPROGRESS_INFLUENCE]);
@@ -450,7 +464,7 @@ void aliensDrawDiplomacyTab()
             richTextAppendNote(rt, textTranslate("When next diplomatic level is reached you will be presented with a "
                                                  "choice of a diplomatic influence perk during the nearest audience."));
         });
-    tSetPosition(x, tGetY() + 6);
+    tSetPosition(x, tGetY() + gap(6));
 
     // Infiltration and its perks.
     const CLevelMeter infiltration = levelMeter(o.infiltrationLevel, o.diplomacyProgress[DIPLOPROGRESS_INFILTRATION]);
@@ -518,13 +532,15 @@ void aliensInviteAmbassador()
     }
     const int32_t home = o.homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner != r) {
+        // In its own size; the tab's is put back after it.
+        const int32_t size = tGetFontSize();
         tSetPosition(x, tGetY());
         tSetFontSize(12);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
         militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });
         tNewLine();
-        fontSizeSmall();
+        tSetFontSize(size);
     }
     tSetPosition(x, tGetY());
 }
@@ -598,7 +614,7 @@ void aliensDrawRelations()
     const int32_t r = race();
     const COwner& sel = owners[r];
     const int32_t x = tGetX();
-    fontSizeText();
+    // The heading in the size the tab begins with; each row's name sets its own.
     tPrint(textTranslate("Relations"));
     tNewLine();
     for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {

@@ -54,6 +54,12 @@ constexpr int32_t RACE_BUTTON_W = 220;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
+/** The kit's mini cheat panel under a window: it starts 30 below the window's content and
+ *  is four lines and 12 high; the race window leaves it that room and a margin below. */
+constexpr int32_t STRIP_GAP = 30;
+constexpr int32_t STRIP_PAD = 12;
+constexpr int32_t STRIP_LINES = 4;
+constexpr int32_t STRIP_MARGIN = 4;
 
 CRichText g_tip;
 
@@ -119,12 +125,28 @@ std::string homeworldName(const COwner& o)
     return o.homePlanet > 0 && o.homePlanet < PLANET_HARD_NUM ? planetNameOf(o.homePlanet) : std::string();
 }
 
+/** Whether the developer's action strip is drawn under the race window. */
+bool aliensStripShown() { return aliensSelectedRace != 0 && ingameCheatPanel && testerMode && !ingameCleanScreen; }
+
+/** The race window's height with the developer's action strip under it (the text size the
+ *  strip's lines take in force): the full height less what the strip takes past the
+ *  screen's bottom margin. */
+int32_t windowHeightWithStrip()
+{
+    const GuiRect full = iWindowGeomOpen(0, IWINDOW_SIZE_FULL, IWINDOW_SIZE_FULL, screenWidth, screenHeight);
+    const IWindowRect c = iWindowGeomBigContent(full.x, full.y, full.w, full.h);
+    const int32_t stripBottom = c.bottom + STRIP_GAP + STRIP_LINES * tGetLineHeight() + STRIP_PAD;
+    return full.h - std::max(0, stripBottom - (screenHeight - STRIP_MARGIN));
+}
+
 // [SECTION] The list
 
 /** One row of the list at (x, y). */
 void raceRow(int32_t o, int32_t x, int32_t y)
 {
     const COwner& ow = owners[o];
+    // Every row begins in the list's size (16, 14 in wide font mode), as the first does.
+    fontSizeSmall();
     tSetPosition(x, y);
     interfaceDrawOwnerCrest(o, 32);
     if (guiButton(ALIENS_ID_RACE + o, x + 38, y + 2, RACE_BUTTON_W, 28, ow.name)) {
@@ -153,7 +175,6 @@ void raceRow(int32_t o, int32_t x, int32_t y)
     const int32_t px = cx;
     tSetPosition(cx, my);
     tDrawImageFile(file, 16);
-    fontSizeSmall();
     if (ow.planetCount == 0) tSetColor(150, 150, 150);
     tPrintf(" %d", ow.planetCount);
     tSetColorById(COLID_WHITE);
@@ -177,6 +198,8 @@ void raceRow(int32_t o, int32_t x, int32_t y)
             printWithTip(textTranslate(st.word), st.tooltip);
         }
     }
+    // The class in its own size and colour; the row's are put back after it.
+    const int32_t rowSize = tGetFontSize();
     tSetFontSize(14);
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
@@ -191,6 +214,7 @@ void raceRow(int32_t o, int32_t x, int32_t y)
     }
     tPrint(")");
     tSetColorById(COLID_WHITE);
+    tSetFontSize(rowSize);
 }
 
 // [SECTION] Lore
@@ -258,8 +282,8 @@ void runAliens()
 {
     // The developer's action strip is drawn under the window: the window leaves it room.
     fontSizeSmall();
-    const bool devStrip = aliensSelectedRace != 0 && ingameCheatPanel && testerMode && !ingameCleanScreen;
-    iWindowOpen(0, 3, IWINDOW_SIZE_FULL, devStrip ? screenHeight - 100 - 4 * tGetLineHeight() : IWINDOW_SIZE_FULL);
+    const bool devStrip = aliensStripShown();
+    iWindowOpen(0, 3, IWINDOW_SIZE_FULL, devStrip ? windowHeightWithStrip() : IWINDOW_SIZE_FULL);
     iWindowTitle(textTranslate("Aliens"));
     const int32_t subSubTab = inGameSubSubTab;  // the tab's click clears it
     CInterface::beginTabs();
@@ -400,6 +424,10 @@ void aliensDrawWindow()
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
     tSetPosition(r.x + 10, contentY);
+    // Under the developer's strip the window is shorter: the two long tabs close up their
+    // lines to keep inside it.
+    const int32_t spacing = textCursor.lineSpacing;
+    if (aliensStripShown() && (tab == ALIENS_TAB_DIPLOMACY || tab == ALIENS_TAB_ESPIONAGE)) tSetLineSpacing(0);
     switch (tab) {
     case ALIENS_TAB_RELATIONS: aliensDrawRelations(); break;
     case ALIENS_TAB_DIPLOMACY: aliensDrawDiplomacyTab(); break;
@@ -423,6 +451,7 @@ void aliensDrawWindow()
         break;
     }
     }
+    tSetLineSpacing(spacing);
 }
 
 /** See aliens_screen.h. */
@@ -470,7 +499,7 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
             textPrintCentered(name);
         }
         tSetColorById(COLID_WHITE);
-        fontSizeSmall();
+        // The lines below go on in the size the name was fitted in.
         y += 30;
     }
     tSetPosition(x, y);
@@ -604,10 +633,9 @@ void aliensDrawMilitaryEconomy()
     const int32_t race = selectedRace();
     const COwner& o = owners[race];
     const int32_t x = tGetX();
-    fontSizeText();
+    // The headings and their lines all in the size the tab begins with.
     tPrint(textTranslate("Military"));
     tNewLine();
-    fontSizeSmall();
     tSetPosition(x, tGetY());
     {
         const CMilitaryTip mark = militaryTipBegin();
@@ -623,18 +651,14 @@ void aliensDrawMilitaryEconomy()
     tSetPosition(x, tGetY());
     squadronSummaryLine(o.productionDesign);
     tSetPosition(x, tGetY() + 8);
-    fontSizeText();
     tPrint(textTranslate("Technology"));
     tNewLine();
-    fontSizeSmall();
     tSetPosition(x, tGetY());
     researchDrawCombatBonuses(race);
     if (!o.civilized || race == OWNER_EMPIRE) return;
     tSetPosition(x, tGetY() + 8);
-    fontSizeText();
     tPrint(textTranslate("Economy"));
     tNewLine();
-    fontSizeSmall();
     const auto row = [x](const std::string& text, const char* tip) {
         tSetPosition(x, tGetY());
         const CMilitaryTip mark = militaryTipBegin();
@@ -675,7 +699,7 @@ void aliensDrawRaceCard(int32_t planet, int32_t x, int32_t y, int32_t width, int
     tSetPosition(x + width / 2, y);
     textPrintCentered(o.name);
     tNewLine();
-    fontSizeSmall();
+    // The status and the lines go on in the name's text font.
     if (owner != OWNER_EMPIRE) {
         const CRaceStatus st = raceStatus(owner);
         tSetColorById(st.colour);

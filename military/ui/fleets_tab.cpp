@@ -49,6 +49,8 @@ constexpr int32_t FOCUS_SIZE = 44;
 constexpr int32_t SECTOR_SIZE = 40;
 constexpr int32_t STAT_ROW_H = 18;
 constexpr int32_t PORTRAIT_GAP = 8;
+/** The panel's title size: the panel's texts after it keep it. */
+constexpr int32_t PANEL_FONT_SIZE = 14;
 /** The fleet focuses in the order of the buttons, with their images and shares. */
 const struct {
     uint8_t focus;
@@ -185,7 +187,7 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     gRectColor(x, y, w, h, 0, 0, 0, 120);
     const int32_t cx = x + w / 2;
 
-    tSetFontSize(14);
+    tSetFontSize(PANEL_FONT_SIZE);
     char title[32];
     std::snprintf(title, sizeof title, "Fleet #%d", fleet);
     tSetColorById(COLID_WHITE);
@@ -225,14 +227,13 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     }
     yy += 34;
 
-    fontSizeTiny();
+    // The averages and the squadrons line go on in the title's size.
     fleetOfficerStats(x + 10, w - 20, yy, fleet);
     yy += 3 * STAT_ROW_H + 8;
 
     focusButtons(fleet, cx - (3 * FOCUS_SIZE + 8) / 2, yy);
     yy += FOCUS_SIZE + 10;
 
-    fontSizeTiny();
     squadronsLine(fleet, x + 10, yy);
     yy += 2 * tGetLineHeight() + 10;
 
@@ -498,15 +499,16 @@ void fleetWindow(int32_t fleet)
         st.renameText = militaryFleetName(fleet);
     }
 
+    // "Officers" and the averages in the size the window's texts begin with (16, 14 in wide
+    // font mode), as the rename button beside the title.
     int32_t y = w.y + 56;
-    fontSizeText();
+    fontSizeSmall();
     tSetPosition(cx, y);
     richTextClear(g_tip);
     richTextAppend(g_tip, textTranslate("Average statistics of all officers in the fleet (weighted, high rank officers' "
                                         "impact is higher)."));
     textPrintCenteredTooltip(textTranslate("Officers"), g_tip);
     y += tGetLineHeight() + 4;
-    fontSizeSmall();
     fleetOfficerStats(cx - 110, 220, y, fleet);
     y += 3 * STAT_ROW_H + 14;
 

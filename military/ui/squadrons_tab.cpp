@@ -498,10 +498,6 @@ bool squadronDesignCard(int32_t design)
     if (d.isTemplate) {
         fontSizeSmall();
         tPrint(textTranslate("New squadron design"));
-        fontSizeTiny();
-        tSetColorById(COLID_LIGHTGREY);
-        tPrintf("   Enters mass production in %d turns.", game.nextAudienceTurn - game.turn);
-        tSetColorById(COLID_WHITE);
         if (over) {
             richTextSet(g_tip, textTranslate("Planned future composition of squadrons. Will enter mass production during "
                                              "the next audience."));
@@ -552,7 +548,19 @@ bool squadronDesignCard(int32_t design)
     iDrawIcon(ICON_TONNAGE);
     if (militaryMouseIn(tx, y + 26, tGetX() - tx, 18))
         tooltipArea(tx, y + 26, tGetX() - tx, 18, textTranslate("Tonnage of all ships in a squadron of this design."));
-    tSetPosition(x, y + SQUADRON_CARD_H + 3);
+    int32_t next = y + SQUADRON_CARD_H + 3;
+    if (d.isTemplate) {
+        // Under the template's card, centred in the tiny font: when it is produced.
+        fontSizeTiny();
+        tSetColorById(COLID_LIGHTGREY);
+        tSetPosition(x + SQUADRON_CARD_W / 2, y + SQUADRON_CARD_H + 2);
+        char when[64];
+        std::snprintf(when, sizeof when, "Enters mass production in %d turns.", game.nextAudienceTurn - game.turn);
+        textPrintCentered(when);
+        tSetColorById(COLID_WHITE);
+        next = y + SQUADRON_CARD_H + 2 + tGetLineHeight() + 3;
+    }
+    tSetPosition(x, next);
     return over;
 }
 

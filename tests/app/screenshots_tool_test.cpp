@@ -832,6 +832,16 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     textShot("industry_production_refineries", "Refined");
     game.treasury = treasury;
     game.adminPoints = adminPoints;
+    // Twelve food processors and twelve refineries: both full rows inside their panels.
+    {
+        COwner& empire = owners[OWNER_EMPIRE];
+        const COwner kept = empire;
+        empire.foodProcessingInvestments = empire.mineralRefiningInvestments = 12;
+        for (const int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX}) empire.OSTAT[s] = 12;
+        gameFrames(2);
+        shot("industry_production_twelve_buildings", 10, 10);
+        empire = kept;
+    }
     ingameOpenScreen(INGAME_SCREEN_ECONOMY, 2, 0);
     shot("industry_rare_resources", screenWidth / 2 - 300, 190);
     projectStart(PROJECT_PROPAGANDA_CENTER);

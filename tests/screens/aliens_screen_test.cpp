@@ -2,7 +2,8 @@
 // a civilized and of a xeno race and the relations panel draw with no error logged and
 // change nothing; the progress tooltips and the race card of the planet screen; the
 // window tab and a bad selection return to the list; the mass orders in one column inside
-// the tab; the developer panel's buttons; a war declared and a truce cancelled by clicks
+// the tab; every tab inside the window the developer's strip shortens; the developer
+// panel's buttons; a war declared and a truce cancelled by clicks
 // change both records of the pair and show in the next turn's reports; peace comes
 // through the developer strip.
 #include "empire/model/planet_actions.h"
@@ -285,6 +286,35 @@ TEST_F(AliensScreenTest, DeveloperPanelSetsTheRacesCultureAndActivity)
     EXPECT_EQ(aliensScreenState.devSelectedOwnerMode, 0);
     gameFrame();
     EXPECT_NE(find(ALIENS_ID_TAB + ALIENS_TAB_OVERVIEW), nullptr) << "the race window is back";
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(AliensScreenTest, TesterStripLeavesEveryTabOfTheRaceWindowInsideIt)
+{
+    // At the game's own size, with the developer's strip under the race window (tester
+    // mode): the overview with its "Find Homeworld" button and every other tab, also with
+    // the developer's treaty panels, stay inside the shorter window and clear of the strip
+    // (the layout guard checks every frame).
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    for (const int32_t owner : {race, static_cast<int32_t>(OWNER_EMPIRE), xenoRace()}) {
+        for (const int32_t tab : {ALIENS_TAB_OVERVIEW, ALIENS_TAB_DIPLOMACY, ALIENS_TAB_ESPIONAGE,
+                                  ALIENS_TAB_MASS_ORDERS, ALIENS_TAB_RELATIONS}) {
+            SCOPED_TRACE("owner " + std::to_string(owner) + ", tab " + std::to_string(tab));
+            open(owner, tab);
+            EXPECT_NE(find(ALIENS_ID_DEV_VIEW_MODE), nullptr) << "the strip is drawn";
+            if (tab == ALIENS_TAB_OVERVIEW) {
+                EXPECT_NE(find(ALIENS_ID_FIND_HOME), nullptr);
+            }
+        }
+    }
+    aliensScreenState.devViewMode = 1;
+    open(race, ALIENS_TAB_DIPLOMACY);
+    EXPECT_NE(find(ALIENS_ID_TREATY + TREATY_CULTURAL), nullptr) << "the treaty panels are drawn";
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

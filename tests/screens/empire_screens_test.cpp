@@ -376,3 +376,69 @@ TEST_F(EmpireScreensTest, DeveloperMoneyButtonSaturatesTheTreasury)
     clickElement(ID_DEV_MONEY);
     EXPECT_EQ(game.treasury, INT32_MAX);
 }
+
+namespace {
+
+TEST_F(EmpireScreensTest, QueueButtonsHaveATooltipOnlyInThroneMode)
+{
+    // With manual research a queue button shows no tooltip at all (no empty box); in
+    // Throne Mode it is disabled and its tooltip says why.
+    researchSelection = 2;
+    open(INGAME_SCREEN_RESEARCH, 10);
+    const CGUIElement* button = nullptr;
+    for (const CGUIElement& e : placedElements)
+        if (e.id > ID_QUEUE && e.id < ID_QUEUE + 1000 && button == nullptr) button = &e;
+    ASSERT_NE(button, nullptr) << "no queue button in the tree";
+    const int32_t mx = button->x + button->w / 2, my = button->y + button->h / 2;
+    const auto tooltipOverButton = [&](std::string& text) {
+        driver().mouseMove(mx, my);
+        bool active = false;
+        driver().frame([&] {
+            researchScreen();
+            const CTooltipManager& m = tooltipManager();
+            active = m.active;
+            text = m.active ? richTextPlain(m.text) : std::string();
+            tooltipReset();
+        });
+        return active;
+    };
+    std::string text;
+    ASSERT_NE(rules.coreRules[CORERULE_MANUAL_RESEARCH], 0);
+    EXPECT_FALSE(tooltipOverButton(text)) << "a tooltip \"" << text << "\" over the queue button";
+    rules.coreRules[CORERULE_MANUAL_RESEARCH] = 0;
+    EXPECT_TRUE(tooltipOverButton(text));
+    EXPECT_NE(text.find("Throne Mode"), std::string::npos) << text;
+    EXPECT_NE(text.find("You can not manually select technologies to research."), std::string::npos) << text;
+    rules.coreRules[CORERULE_MANUAL_RESEARCH] = 1;
+}
+
+TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
+{
+    // Twelve of each built and allowed: every icon of the two rows lies inside its panel
+    // (the layout guard checks each frame), the last one included, and the tooltip counts them.
+    layoutChecked = true;
+    COwner& empire = owners[OWNER_EMPIRE];
+    empire.foodProcessingInvestments = 12;
+    empire.mineralRefiningInvestments = 12;
+    for (const int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX})
+        empire.OSTAT[s] = empire.OSTATDefault[s] = 12;
+    open(INGAME_SCREEN_ECONOMY, 1);
+    int32_t processors = 0, refineries = 0;
+    for (const CLayoutItem& item : layoutGuardRecord().items) {
+        if (item.kind != LAYOUT_PICTURE) continue;
+        if (item.text == "Food Processors") ++processors;
+        if (item.text == "Minerals Refineries") ++refineries;
+    }
+    EXPECT_EQ(processors, 12);
+    EXPECT_EQ(refineries, 12);
+    CLayoutItem last;
+    for (const CLayoutItem& item : layoutGuardRecord().items)
+        if (item.kind == LAYOUT_PICTURE && item.text == "Minerals Refineries") last = item;
+    ASSERT_EQ(last.kind, LAYOUT_PICTURE);
+    const std::string tip = hoverTip(economyTab, last.x + last.w / 2, last.y + last.h / 2);
+    EXPECT_NE(tip.find(" * Existing: 12"), std::string::npos) << tip;
+    EXPECT_NE(tip.find(" * Maximum: 12"), std::string::npos) << tip;
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+}  // namespace

@@ -2,13 +2,19 @@
 // "tiny font", or a number of points) come out at that size in real frames, in the normal
 // and in the wide font mode: the finances and industry tabs' headings and lines, the tax
 // and budget rows, the unfinished notice, the developer's cheat panel, the aliens'
-// treaties, and the front end's extra-rules note and ruler page.
+// treaties, and the front end's extra-rules note and ruler page; texts whose screen names
+// no size keep the one set before them (the finances' balance and budget lines, the
+// projects, the fleet panels and window, the aliens' list, overview, espionage, diplomacy
+// and relations tabs and the race card).
 #include "tests/screens/frontend_test_support.h"
 
+#include "empire/model/projects.h"
 #include "gui/window.h"
 #include "military/ui/aliens_screen.h"
+#include "military/ui/fleets_tab.h"
 #include "military/ui/military_screens.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -52,6 +58,7 @@ protected:
     void TearDown() override
     {
         wideFontMode = false;
+        fleetsTabReset();
         ingameCheatPanel = 0;
         testerMode = 0;
         aliensSelectedRace = 0;
@@ -124,6 +131,80 @@ TEST_F(FontSizesTest, CheatPanelAndTreatiesInTheTinyFont)
         gameFrames(2);
         EXPECT_EQ(printedSize("Treaties"), namedSize(ENamed::Tiny, 0, wide));
     }
+}
+
+TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
+{
+    // Where a screen names no size for a text, the text keeps the size set before it: the
+    // tab row's end (16, 14 in wide font mode: the small size), the small lines above the
+    // balance, the fleet panel's title (14), a race's stance name (14, it fits), the
+    // treaties' tiny heading, the race card's name in the text font.
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    int32_t planet = 0;
+    for (int32_t p = 1; p <= lastPlanet && planet == 0; ++p)
+        if (planets[p].owner == race) planet = p;
+    ASSERT_NE(planet, 0);
+    const std::string project = projectDefines[PROJECT_PALACE_EXPANSION].name;
+    const std::string projectWord = project.substr(0, project.find(' '));
+    const std::string raceName = owners[race].name;
+    const std::string raceWord = raceName.substr(0, raceName.find(' '));
+    const auto aliens = [](int32_t owner, int32_t tab) {
+        return [owner, tab] {
+            ingameOpenScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, tab);
+            aliensSelectedRace = owner;
+        };
+    };
+    const auto screen = [](int32_t id, int32_t subTab) { return [id, subTab] { ingameOpenScreen(id, subTab, 0); }; };
+    const auto fleets = [](int32_t selected) {
+        return [selected] {
+            ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
+            fleetsTabState.selectedFleet = selected;
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        std::string text;
+        ENamed named;
+        int32_t points;
+    } cases[] = {
+        {"balance", screen(INGAME_SCREEN_FINANCES, 1), "Balance:", ENamed::Small, 0},
+        {"unallocated budget points", screen(INGAME_SCREEN_FINANCES, 2), "Unallocated", ENamed::Small, 0},
+        {"budget changes left", screen(INGAME_SCREEN_FINANCES, 2), "Number", ENamed::Small, 0},
+        {"project name", screen(INGAME_SCREEN_ECONOMY, 3), projectWord, ENamed::Small, 0},
+        {"fleet panel's averages", fleets(0), "Competence", ENamed::Points, 14},
+        {"fleet panel's squadrons", fleets(0), "this", ENamed::Points, 14},
+        {"fleet window's officers", fleets(1), "Officers", ENamed::Small, 0},
+        {"fleet window's averages", fleets(1), "Loyalty", ENamed::Small, 0},
+        {"race list's class", aliens(0, 0), "Civilized", ENamed::Points, 14},
+        {"race list's later row", aliens(0, 0), raceWord, ENamed::Small, 0},
+        {"overview after the stance", aliens(race, ALIENS_TAB_OVERVIEW), "Status:", ENamed::Points, 14},
+        {"the Empire's overview", aliens(OWNER_EMPIRE, ALIENS_TAB_OVERVIEW), "Description:", ENamed::Small, 0},
+        {"espionage heading", aliens(race, ALIENS_TAB_ESPIONAGE), "Technology", ENamed::Small, 0},
+        {"treaty negotiation", aliens(race, ALIENS_TAB_DIPLOMACY), "negotiation", ENamed::Small, 0},
+        {"influence after the treaties", aliens(race, ALIENS_TAB_DIPLOMACY), "influence", ENamed::Tiny, 0},
+        {"infiltration after the treaties", aliens(race, ALIENS_TAB_DIPLOMACY), "Infiltration", ENamed::Tiny, 0},
+        {"relations heading", aliens(race, ALIENS_TAB_RELATIONS), "Relations", ENamed::Small, 0},
+    };
+    for (const bool wide : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (wide ? " (wide font mode)" : ""));
+            c.open();
+            wideFontMode = wide;
+            gameFrames(2);
+            EXPECT_EQ(printedSize(c.text), namedSize(c.named, c.points, wide)) << c.text;
+        }
+        // The race card of the planet screen: status and lines in its name's text font.
+        SCOPED_TRACE(wide ? "race card (wide font mode)" : "race card");
+        diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
+        layoutGuardClear();
+        driver().frame([planet] { aliensDrawRaceCard(planet, 100, 100, 300, 160); });
+        EXPECT_EQ(printedSize("War"), namedSize(ENamed::Text, 0, wide));
+        EXPECT_EQ(printedSize("Civilized"), namedSize(ENamed::Text, 0, wide));
+        diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
+    }
+    fleetsTabReset();
 }
 
 TEST_F(FontSizesTest, FrontEndNoteAndRulerPageInTheirNamedSizes)

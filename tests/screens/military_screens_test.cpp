@@ -47,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        wideFontMode = false;
         shipsTabReset();
         squadronsTabReset();
         battleSimScreenReset();
@@ -280,6 +281,45 @@ TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
     EXPECT_EQ(battleSimState.selectedRound, 1);
     EXPECT_TRUE(problems().empty()) << problems().front();
     EXPECT_EQ(snapshot(), before) << "the simulator drew the game's dice or changed a record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MilitaryScreensTest, TemplateCardSaysUnderItsLabelWhenItIsProduced)
+{
+    // The template's card: "New squadron design", and under it, centred on the card in the
+    // tiny font (13, 10 in wide font mode), "Enters mass production in N turns.".
+    layoutChecked = true;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        open(MILITARY_TAB_SQUADRONS_ID);
+        wideFontMode = wide;
+        gameFrames(2);
+        const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].designTemplate);
+        ASSERT_NE(card, nullptr);
+        // The card's own "New" (the overview's line above the cards begins with one too).
+        CLayoutItem label;
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_TEXT && item.text == "New" && item.y >= card->y && item.y < card->y + card->h)
+                label = item;
+        const CLayoutItem when = layoutGuardFindText("Enters");
+        ASSERT_EQ(label.kind, LAYOUT_TEXT);
+        ASSERT_EQ(when.kind, LAYOUT_TEXT);
+        EXPECT_GE(when.y, label.y + label.h) << "under the label";
+        EXPECT_EQ(when.size, wide ? 10 : 13);
+        const std::string line = "Enters mass production in " + std::to_string(game.nextAudienceTurn - game.turn) +
+                                 " turns.";
+        ASSERT_TRUE(layoutGuardShowsLine(line));
+        // Its runs span the line: the middle of the first and last word's ends is the card's.
+        int32_t left = when.x, right = when.x + when.w;
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_TEXT && item.y == when.y && item.text == "turns.") right = item.x + item.w;
+        EXPECT_NEAR((left + right) / 2, card->x + card->w / 2, 2) << "centred on the card";
+    }
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
 }  // namespace
