@@ -185,6 +185,9 @@ void guiTextStyleBaseClear();
  *  that sets no effect, colour or size of its own shows its frame's. Dark text on a light box sets
  *  the plain style itself (a black outline smears black letters). */
 void guiTextStyleBegin();
+/** guiTextStyleBegin for a small window: the recorded style at the small font size
+ *  (fontSizeSmall: 16, 14 with wideFontMode), whatever size the frame recorded. */
+void guiTextStyleBeginSmall();
 /** The plain style: no effect, black shadow, opaque white; the font size stays (the modal
  *  boxes and the quick menu draw their texts plain). */
 void guiTextStylePlain();
