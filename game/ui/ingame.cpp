@@ -607,8 +607,8 @@ void interfaceMinimapPanel()
 
 namespace {
 /** The planet box's lines, printed at the cursor (measuring or drawing), outlined; the
- *  style around them is kept. */
-void planetInfoLines(int32_t planet, int32_t W, int32_t top)
+ *  style around them is kept. Returns the y below the last line. */
+int32_t planetInfoLines(int32_t planet, int32_t W, int32_t top)
 {
     const CTextStyleScope keepStyle;
     const CPlanet& p = planets[planet];
@@ -653,6 +653,7 @@ void planetInfoLines(int32_t planet, int32_t W, int32_t top)
         tSetColorById(COLID_GREY);
         tPrint(text);
     }
+    return tGetY() + tGetLineHeight();
 }
 }  // namespace
 
@@ -667,8 +668,7 @@ void interfacePlanetInfo()
     static int32_t boxHeight = 25;
     gDisableRendering();
     const int32_t probeTop = H + 1000;
-    planetInfoLines(planet, W, probeTop);
-    boxHeight = tGetY() + tGetLineHeight() - probeTop;
+    boxHeight = planetInfoLines(planet, W, probeTop) - probeTop;
     gEnableRendering();
     const int32_t h = boxHeight;
     ingameSetDrawColour("GUI-bg");
