@@ -179,7 +179,7 @@ void guiTextStyleBaseSet();
 /** Forgets the recorded style: windows begin from the plain one at the small font size
  *  (fontSizeSmall) until a flow records one again. */
 void guiTextStyleBaseClear();
-/** Begins the texts of a big window, small window, popup box or the area editor from the
+/** Begins the texts of a big window, popup box or the area editor (a small window: below) from the
  *  recorded style, as a call of the window's own: nothing drawn before the window (another
  *  screen, the panels beside the map, a planet hovered) carries into its texts, and a text
  *  that sets no effect, colour or size of its own shows its frame's. Dark text on a light box sets

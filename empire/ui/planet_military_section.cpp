@@ -521,9 +521,9 @@ void planetDrawMilitary(const CPlanet& p, int32_t id, const CPlanetPanel& panel)
                     tPrint(textTranslate("Space battle in progress "));
                 },
                 [](CRichText& rt) {
-                    richTextAppend(rt, textTranslate("There is a space battle in progress over control of orbit of this "
-                                                     "planet. The side which controls the orbit will be able to launch "
-                                                     "ground invasion or bomb the planet."));
+                    richTextAppend(rt, textTranslate("There is a space battle in progress over control of orbit of "
+                                                     "this planet. The side which controls the orbit will be able to "
+                                                     "launch ground invasion or bomb the planet."));
                 });
         }
         if (p.groundBattle) {
@@ -533,8 +533,8 @@ void planetDrawMilitary(const CPlanet& p, int32_t id, const CPlanetPanel& panel)
                     tPrint(textTranslate("Ground battle in progress "));
                 },
                 [](CRichText& rt) {
-                    richTextAppend(rt, textTranslate("There is a ground battle in progress. The side which wins will take "
-                                                     "control of the planet."));
+                    richTextAppend(rt, textTranslate("There is a ground battle in progress. The side which wins will "
+                                                     "take control of the planet."));
                 });
         }
     }

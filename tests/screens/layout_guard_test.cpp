@@ -266,19 +266,20 @@ TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
         {"a row that sets its own plain style", text(120, 120, TEXT_EFFECT_NONE, 35), TEXT_EFFECT_OUTLINE, 0, ""},
         {"a row after a helper that reset the effect to none", text(120, 120, TEXT_EFFECT_NONE, 35, RESET),
          TEXT_EFFECT_OUTLINE, 1, "drops its frame's text effect 1 in window \"window\""},
-        {"a row of the small window after such a reset", text(120, 160, TEXT_EFFECT_NONE, 25, RESET), TEXT_EFFECT_OUTLINE,
-         1, "drops its frame's text effect 1 in panel \"small window\""},
+        {"a row of the small window after such a reset", text(120, 160, TEXT_EFFECT_NONE, 25, RESET),
+         TEXT_EFFECT_OUTLINE, 1, "drops its frame's text effect 1 in panel \"small window\""},
         {"a row that sets an effect of its own", text(120, 160, TEXT_EFFECT_SHADOW, 25), TEXT_EFFECT_OUTLINE, 0, ""},
         {"the text typed into an input", text(322, 152, TEXT_EFFECT_NONE, 31), TEXT_EFFECT_OUTLINE, 0, ""},
         {"the text typed into an input after a reset (its own style)", text(322, 152, TEXT_EFFECT_NONE, 35, RESET),
          TEXT_EFFECT_OUTLINE, 0, ""},
         {"a plain title on the title screen", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_NONE, 0, ""},
-        {"a reset on the title screen (it prints plain)", text(120, 120, TEXT_EFFECT_NONE, 35, RESET), TEXT_EFFECT_NONE, 0,
-         ""},
+        {"a reset on the title screen (it prints plain)", text(120, 120, TEXT_EFFECT_NONE, 35, RESET),
+         TEXT_EFFECT_NONE, 0, ""},
         {"an outlined title on the title screen", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_NONE, 1,
          "its frame gives 0"},
         {"no frame's effect expected", text(120, 120, TEXT_EFFECT_NONE, 11), LAYOUT_BASE_EFFECT_ANY, 0, ""},
-        {"no frame's effect expected, a reset", text(120, 120, TEXT_EFFECT_NONE, 35, RESET), LAYOUT_BASE_EFFECT_ANY, 0, ""},
+        {"no frame's effect expected, a reset", text(120, 120, TEXT_EFFECT_NONE, 35, RESET), LAYOUT_BASE_EFFECT_ANY, 0,
+         ""},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -830,7 +831,8 @@ TEST_F(LayoutGuardTest, EveryCardOfAWindowLooksLikeItsFirst)
         EXPECT_GE(effects.size(), v.cards) << v.view;
         for (size_t k = 0; k < effects.size(); ++k)
             EXPECT_EQ(effects[k], TEXT_EFFECT_OUTLINE) << v.view << ": the label of card " << k + 1;
-        for (const char* text : v.texts) EXPECT_EQ(printedEffect(text), TEXT_EFFECT_OUTLINE) << v.view << ": \"" << text << "\"";
+        for (const char* text : v.texts)
+            EXPECT_EQ(printedEffect(text), TEXT_EFFECT_OUTLINE) << v.view << ": \"" << text << "\"";
         inGameWindowId = 0;
         screensReset();
     }
