@@ -94,7 +94,7 @@ static void drawBevelLabel(const CGUIElement& e)
 {
     const int32_t beforeY = tGetY();
     const int32_t beforeSize = tGetFontSize();
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
     const GuiRgb tc = guiContext.disabledLook ? guiContext.disabledText : guiContext.text;
     tSetColor(tc.r, tc.g, tc.b);
     const int32_t size = guiGeomFitFontSize(beforeSize, e.w, labelWidthAt, const_cast<CValueTextLine*>(&e.label));
@@ -576,13 +576,22 @@ void guiTextStyleBaseSet()
 /** See gui.h. */
 void guiTextStyleBaseClear() { textBaseRecorded = false; }
 
-/** See gui.h. */
-void guiTextStyleBegin()
+namespace {
+/** Puts the recorded style (else the plain one) in force as the window's own call; at the
+ *  small font size when asked or when nothing was recorded. */
+void textStyleBegin(bool smallFont)
 {
     const uint64_t serial = tApplyStyle(textBaseRecorded ? textBase : CTextStyle());
-    if (!textBaseRecorded) fontSizeSmall();
+    if (smallFont || !textBaseRecorded) fontSizeSmall();
     if (layoutRecording()) layoutRecordStyleBegun(serial);
 }
+}  // namespace
+
+/** See gui.h. */
+void guiTextStyleBegin() { textStyleBegin(false); }
+
+/** See gui.h. */
+void guiTextStyleBeginSmall() { textStyleBegin(true); }
 
 /** See gui.h. */
 void guiTextStylePlain() { tApplyStyle(CTextStyle()); }

@@ -39,7 +39,7 @@ std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& tex
     gFill(x, y, w, GUI_TEXTINPUT_H, 0, 0, 0, 255);
     colorSelectById(COLID_GREY);
     gFill(x + 1, y + 1, w - 2, GUI_TEXTINPUT_H - 2, colorCurrentR(), colorCurrentG(), colorCurrentB(), 255);
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
     tSetColor(0, 0, 0);
     tSetAlpha(255);
     tSetCursor(x + 2, y + 2);

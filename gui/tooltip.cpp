@@ -177,7 +177,7 @@ void tooltipDraw()
 
     const int32_t fontSize = tGetFontSize();
     const int32_t lineSpacing = textCursor.lineSpacing;
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
     tSetColorByName("tooltip-text");
     fontSizeSmall();
     tSetLineSpacing(3);

@@ -89,7 +89,7 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     iWindowCurrent = s.content;
     tSetPosition(s.textX, s.textY);
     tBeginMeasure(s.content.x, s.content.right);
-    guiTextStyleBegin();
+    guiTextStyleBeginSmall();
 }
 
 /** See window.h. */

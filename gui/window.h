@@ -73,7 +73,8 @@ extern CInterface interfaceFrame;
 void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h);
 /** Draws the big frame at a rectangle and sets the frame state and iWindowContent. */
 void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h);
-/** Draws the small frame (style 1: inset, darker, no top row) and sets iWindowCurrent. */
+/** Draws the small frame (style 1: inset, darker, no top row) and sets iWindowCurrent; its
+ *  texts begin from the frame's style at the small font size (16, 14 with wideFontMode). */
 void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h);
 /** Prints the big window's title in its top strip (text font, white) and leaves the text
  *  cursor right after it on that line, the font size as it was. */

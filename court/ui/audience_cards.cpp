@@ -144,8 +144,9 @@ void alienLines(const CAudience& rec)
         tooltipAreaFromOrigin("We have peaceful relations with this race.");
     }
     tNewLine();
+    // Back to the panel's plain black lines.
     fontSizeSmall();
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
     tSetColorById(COLID_BLACK);
     fontSizeTiny();
 }
@@ -203,7 +204,7 @@ void ministryBadge(const CAudience& rec, int32_t X, int32_t TY)
     const char* word = good ? "GOOD" : "BAD";
     tSetPosition(centre - tGetStringLen(word) / 2, TY - 5);
     tPrint(word);
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();  // "Event" in the dimmed colour, plain like the panel's lines
     tSetFontSize(12);
     tSetColorByIdAndShadow(colour, good ? 0.3f : 0.5f);
     tSetPosition(centre - tGetStringLen("Event") / 2, TY + 11);
@@ -289,13 +290,16 @@ void audienceTypeLabel(int32_t x, int32_t y, int32_t index, bool highlighted)
     gFill(x + 2, y + 2, AUDIENCE_CARD_W - 4, AUDIENCE_CARD_BAND_H, r, g, b, a);
     const bool ministry = rec.type >= AUDIENCETYPE_MINISTRY_FIRST && rec.type <= AUDIENCETYPE_MINISTRY_LAST;
     const char* label = ministry ? departmentGetName(rec.type - 21) : audienceTypeLabel(rec.type);
-    tSetEffect(TEXT_EFFECT_NONE);  // black on the band: plain
-    tSetColor(0, 0, 0);
-    tSetAlpha(a);
-    tSetFontSize(rec.done ? 11 : 12);
-    tSetPosition(x + 61 - tGetStringLen(label) / 2, y + 3);
-    tPrint(label);
-    tSetAlpha(255);
+    {
+        // Black on the band: plain; the card below goes on in the style the card began in.
+        const CTextStyleScope keepStyle;
+        tSetEffectPlain();
+        tSetColor(0, 0, 0);
+        tSetAlpha(a);
+        tSetFontSize(rec.done ? 11 : 12);
+        tSetPosition(x + 61 - tGetStringLen(label) / 2, y + 3);
+        tPrint(label);
+    }
     if (rec.alienSubject) raceTypeLabel(rec.owner, x, y + AUDIENCE_CARD_BAND_H, OFFICIALCARD_MODE_AUDIENCE);
     else officialCard(rec.iPerson, x, y + AUDIENCE_CARD_BAND_H, OFFICIALCARD_MODE_AUDIENCE);
     if (rec.done) {
@@ -384,7 +388,7 @@ void audienceDrawDecision()
     audienceTypeLabel(X + 10, Y + 10, R, false);
     // The panel's texts are black on its light box: plain (the GOOD or BAD badge of a
     // ministry audience and the relations of a house set their own effect).
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
 
     tSetPosition(X + 10, Y + 206);
     if (rec.owner != 0 && rec.owner != 1) alienLines(rec);
@@ -411,9 +415,11 @@ void audienceDrawDecision()
     tSetColor(0, 0, 0);
     decisionPrintText(TX, TY);
 
-    // The options: the chosen one carries the Empire's crest.
+    // The options: the one that applies carries the Empire's crest, the chosen one and,
+    // until one is chosen, the default (which the end of turn records as the choice).
     static CValueTextLine line;
     static CGuiOwnerCrest empire;
+    const int32_t applies = rec.chosenOption != 0 ? rec.chosenOption : audienceCurrent.defaultOption;
     const int32_t ox = tGetX();
     int32_t oy = tGetY();
     for (int32_t o = 1; o <= AUDIENCE_OPTIONS_MAX; o++) {
@@ -427,7 +433,7 @@ void audienceDrawDecision()
         line.values[5] = opt.costs[AUDIENCE_COST_DIPLOMATIC];
         if (line.values[5] != 0) line.hasValues = true;
         const bool clicked = guiButtonValueLine(o, ox, oy, OPTION_W, OPTION_H, line);
-        if (rec.chosenOption == o && guiOwnerCrest(1, empire)) {
+        if (applies == o && guiOwnerCrest(1, empire)) {
             if (empire.fullColor) gSetColor(255, 255, 255);
             else gSetColor(empire.r, empire.g, empire.b);
             gBlitFileScaled(empire.smallFile.c_str(), ox + 5, oy - 4, 32, 32);

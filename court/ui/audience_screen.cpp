@@ -201,6 +201,8 @@ void audienceScreen()
     }
 
     if (!game.audienceDayFlag) {
+        // In its own colour, outline and sizes; the room goes on in the window's style.
+        const CTextStyleScope keepStyle;
         tSetColorByName("audience-blue");
         tSetEffect(TEXT_EFFECT_OUTLINE);
         tSetFontSize(22);
@@ -212,9 +214,6 @@ void audienceScreen()
         tSetFontSize(30);
         tSetPosition(centre - tGetStringLen(turns) / 2, iWindowContent.y + 250 + 26);
         tPrint(turns);
-        tSetEffect(TEXT_EFFECT_NONE);
-        tSetColorById(COLID_WHITE);
-        tSetFontSize(16);
     }
 
     if (inGameSubSubTab == AUDIENCE_TAB_REVIEW) {

@@ -73,16 +73,16 @@ bool inGroup(const CBillGroup& g, int32_t bill)
     return councilBillDefined(bill) && (t == g.types[0] || t == g.types[1]);
 }
 
-/** A centred heading with its tooltip at y. */
+/** A centred heading with its tooltip at y, white with a shadow; the style around it is kept. */
 void heading(int32_t mid, int32_t y, const char* text, const char* tooltip)
 {
+    const CTextStyleScope keepStyle;
     fontSizeText();
     tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
     const int32_t x = mid - tGetStringLen(text) / 2;
     tSetPosition(x, y);
     tPrint(text);
-    tSetEffect(TEXT_EFFECT_NONE);
     tooltipArea(x, y, tGetStringLen(text), tGetLineHeight(), tooltip);
 }
 
@@ -155,9 +155,10 @@ void houseVoteTooltip(CRichText& rt, int32_t house, int32_t bill, bool voteFor)
 }
 
 /** A vote total in size 24 at (x, y) (ending there for the votes FOR) with its tooltip;
- *  returns its width. */
+ *  returns its width. The style around it is kept. */
 int32_t voteTotal(int32_t x, int32_t y, int32_t total, bool voteFor)
 {
+    const CTextStyleScope keepStyle;
     tSetFontSize(24);
     tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
@@ -166,7 +167,6 @@ int32_t voteTotal(int32_t x, int32_t y, int32_t total, bool voteFor)
     const int32_t w = tGetStringLen(buf);
     tSetPosition(voteFor ? x - w : x, y);
     tPrint(buf);
-    tSetEffect(TEXT_EFFECT_NONE);
     courtTooltipLazy(voteFor ? x - w : x, y, w, 28, [voteFor](CRichText& rt) {
         richTextAppend(rt, voteFor ? "Total votes for." : "Total votes against.");
         richTextAppendIcon(rt, voteFor ? ICON_VOTE_FOR : ICON_VOTE_AGAINST);
@@ -421,12 +421,15 @@ void councilDrawVotes(int32_t bill)
     gFill(x + 1, y + 1, ROW_W - 2, ROW_H - 2, grey, grey, grey, 255);
     fontSizeText();
     const char* name = councilBillGetName(bill);
-    tSetColorById(COLID_BLACK);
-    tSetShadowColor(220, 220, 220);
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetPosition(mid - tGetStringLen(name) / 2, y + 6);
-    tPrint(name);
-    tSetEffect(TEXT_EFFECT_NONE);
+    {
+        // Black with a light shadow on the grey field; the style around it is kept.
+        const CTextStyleScope keepStyle;
+        tSetColorById(COLID_BLACK);
+        tSetShadowColor(220, 220, 220);
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetPosition(mid - tGetStringLen(name) / 2, y + 6);
+        tPrint(name);
+    }
     courtTooltipLazy(x, y, ROW_W, ROW_H, [=](CRichText& rt) {
         agendaTooltip(rt, bill, forVotes, againstVotes, percent, winning);
     });
@@ -473,11 +476,13 @@ void councilDrawHouseVotes()
         char buf[32];
         std::snprintf(buf, sizeof buf, "%d", houseVoteWeight(h));
         const int32_t w = tGetStringLen(buf);
-        tSetColorByIdAndShadow(houseGetRelationsColor(h), 1.0f);
-        tSetEffect(TEXT_EFFECT_SHADOW);
-        tSetPosition(cx - w / 2, y + 68);
-        tPrint(buf);
-        tSetEffect(TEXT_EFFECT_NONE);
+        {
+            const CTextStyleScope keepStyle;
+            tSetColorByIdAndShadow(houseGetRelationsColor(h), 1.0f);
+            tSetEffect(TEXT_EFFECT_SHADOW);
+            tSetPosition(cx - w / 2, y + 68);
+            tPrint(buf);
+        }
         courtTooltipLazy(cx - w / 2, y + 68, w, tGetLineHeight(), [h](CRichText& rt) { weightTooltip(rt, h); });
         // The favors button.
         fontSizeSmall();

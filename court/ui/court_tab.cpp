@@ -175,9 +175,11 @@ void dominantPersonality(int32_t x, int32_t y)
     });
 }
 
-/** The houses' court influence, right-aligned to end at x1. */
+/** The houses' court influence, right-aligned to end at x1, white and outlined; the style
+ *  around it is kept. */
 void houseInfluenceRow(int32_t x1, int32_t y)
 {
+    const CTextStyleScope keepStyle;
     char value[HOUSE_SLOTS][16];
     int32_t width = 0;
     tSetEffect(TEXT_EFFECT_OUTLINE);
@@ -195,7 +197,6 @@ void houseInfluenceRow(int32_t x1, int32_t y)
         courtTooltipLazy(x, y, w, 22, [h](CRichText& rt) { houseInfluenceTooltip(rt, h); });
         x += w + tGetStringLen("  ");
     }
-    tSetEffect(TEXT_EFFECT_NONE);
 }
 
 /** The greeting of the courtier window. */
@@ -395,10 +396,12 @@ void courtSummaryPanel()
     tPrint("     ");
     // Item 4: stability from the houses' court influence.
     x0 = tGetX();
-    tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
-    tSetEffect(TEXT_EFFECT_OUTLINE);
-    tPrintf("%+d", game.stabilityTerms[STABILITYTERM_IMPERIAL_COURT]);
-    tSetEffect(TEXT_EFFECT_NONE);
+    {
+        const CTextStyleScope keepStyle;
+        tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
+        tSetEffect(TEXT_EFFECT_OUTLINE);
+        tPrintf("%+d", game.stabilityTerms[STABILITYTERM_IMPERIAL_COURT]);
+    }
     tSetCursor(tGetX() + 3, y);
     iDrawIcon(ICON_STABILITY);
     courtTooltipSince(x0, y, stabilityTooltip);

@@ -125,17 +125,20 @@ void lawSlot(int32_t slot, int32_t x, int32_t y, int32_t w)
     const char* name = st.hiddenName ? "???" : lawGetName(st.law);
     tSetFontSize(14);
     textFitFontSize(name, w - 16, 14);
-    if (st.passed) {
-        tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
-        tSetShadowColor(40, 30, 10);
-        tSetEffect(TEXT_EFFECT_OUTLINE);
-    } else {
-        tSetEffect(TEXT_EFFECT_NONE);
-        tSetColorById(COLID_BLACK);
+    {
+        // White and outlined on a passed law's background, black and plain on the grey one.
+        const CTextStyleScope keepStyle;
+        if (st.passed) {
+            tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
+            tSetShadowColor(40, 30, 10);
+            tSetEffect(TEXT_EFFECT_OUTLINE);
+        } else {
+            tSetEffectPlain();
+            tSetColorById(COLID_BLACK);
+        }
+        tSetPosition(x + w / 2 - tGetStringLen(name) / 2, y + 14);
+        tPrint(name);
     }
-    tSetPosition(x + w / 2 - tGetStringLen(name) / 2, y + 14);
-    tPrint(name);
-    tSetEffect(TEXT_EFFECT_NONE);
     const int32_t image = st.passed ? imageOf(passedImage, LAW_PASSED)
                                     : (st.locked ? imageOf(lockedImage, LAW_LOCKED) : imageOf(unlockedImage, LAW_UNLOCKED));
     if (st.disabled) guiDisableNext();
@@ -169,27 +172,30 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
     // descenders (a label centred in the button would reach into the bar).
     const bool clicked = guiButton(ID_REFORMS, x, y, w, 37, "");
     setTooltipText(ID_REFORMS, "-50% legislation points generated while a reform is being implemented");
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColor(guiContext.text.r, guiContext.text.g, guiContext.text.b);
-    textFitFontSize(label, w - 10, tGetFontSize());
-    tSetPosition(x + w / 2 - tGetStringLen(label) / 2, y + REFORM_LABEL_DY);
-    tPrint(label);
-    tSetColorById(COLID_WHITE);
+    {
+        // Plain in the label colour, as the kit draws a button's label.
+        const CTextStyleScope keepStyle;
+        tSetEffectPlain();
+        tSetColor(guiContext.text.r, guiContext.text.g, guiContext.text.b);
+        textFitFontSize(label, w - 10, tGetFontSize());
+        tSetPosition(x + w / 2 - tGetStringLen(label) / 2, y + REFORM_LABEL_DY);
+        tPrint(label);
+    }
     guiProgressBarColorById(COLID_ORANGE);
     guiProgressBar(percent, x + 8, y + 37 - 10, w - 16, 8);
     if (clicked) inGameSubSubTab = LAWPAGE_REFORMS;
 }
 
-/** The legislation points at the bottom left. */
+/** The legislation points at the bottom left in light blue with a shadow; the style around them is kept. */
 void legislationLine(int32_t x, int32_t y)
 {
+    const CTextStyleScope keepStyle;
     fontSizeText();
     tSetColorByIdAndShadow(COLID_LIGHTBLUE, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
     tSetPosition(x, y);
     tPrintf("Legislation Points %d", truncateToInt32(game.legislation));
     iDrawIcon(ICON_LEGISLATION_POINTS);
-    tSetEffect(TEXT_EFFECT_NONE);
     courtTooltipSince(x, y, [](CRichText& rt) {
         richTextAppend(rt, "Legislation points.\n\nAvailable: ");
         richTextAppendFloat(rt, game.legislation);
@@ -197,7 +203,6 @@ void legislationLine(int32_t x, int32_t y)
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, "Legislation points are used to pass laws.");
     });
-    tSetColorById(COLID_WHITE);
 }
 
 /** The page title in size 20 and its back button. */
@@ -243,9 +248,10 @@ void reformField(int32_t x, int32_t y, int32_t w, const CReform& r)
     gFill(x + 1, y + 1, w - 2, 71, red * 8 / 10 / 3, green * 8 / 10 / 3, blue * 8 / 10 / 3, 235);
 }
 
-/** The reform's name with its tooltip. */
+/** The reform's name with its tooltip, white with a shadow; the style around it is kept. */
 void reformName(int32_t reform, const CReform& r, int32_t x, int32_t y, int32_t w)
 {
+    const CTextStyleScope keepStyle;
     fontSizeText();
     tSetColorByIdAndShadow(COLID_WHITE, 1.0f);
     tSetEffect(TEXT_EFFECT_SHADOW);
@@ -253,7 +259,6 @@ void reformName(int32_t reform, const CReform& r, int32_t x, int32_t y, int32_t 
     const int32_t nx = r.implemented ? x + w / 2 - tGetStringLen(name) / 2 : x + 10;
     tSetPosition(nx, y + 6);
     tPrint(name);
-    tSetEffect(TEXT_EFFECT_NONE);
     const bool active = r.implemented != 0;
     courtTooltipSince(nx, y + 6, [reform, active](CRichText& rt) {
         richTextAppend(rt, reformGetName(reform));

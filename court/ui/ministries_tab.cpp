@@ -247,8 +247,10 @@ void ministriesTab()
                 int32_t r = 0, g = 0, b = 0;
                 courtPaletteRgb(departmentGetColor(d), r, g, b);
                 gFill(x, y0, 122, 20, r, g, b, 255);
+                // Black on the ministry's band: plain; the card below carries the window's style.
+                const CTextStyleScope keepStyle;
                 tSetFontSize(12);
-                tSetEffect(TEXT_EFFECT_NONE);
+                tSetEffectPlain();
                 tSetColor(0, 0, 0);
                 const char* name = departmentGetName(d);
                 tSetPosition(x + 61 - tGetStringLen(name) / 2, y0 + 3);

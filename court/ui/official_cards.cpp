@@ -247,14 +247,18 @@ void raceTypeLabel(int32_t owner, int32_t x, int32_t y, int32_t mode)
         tSetFontSize(s);
         if (tGetStringLen(o.name) <= 110) break;
     }
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetShadowColor(0, 0, 0);
-    int32_t r = 0, g = 0, b = 0;
-    raceNameColour(o.colour[0][0], o.colour[0][1], o.colour[0][2], &r, &g, &b);
-    tSetColor(r, g, b);
-    tSetPosition(x + 61 - tGetStringLen(o.name) / 2, y + RACE_NAME_Y);
-    tPrint(o.name);
-    tSetEffect(TEXT_EFFECT_NONE);
+    {
+        // The name in the race's colour with a black shadow; the effect and colours around
+        // it are back after it (the card's lines and the window go on in their own).
+        const CTextStyleScope keepStyle;
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetShadowColor(0, 0, 0);
+        int32_t r = 0, g = 0, b = 0;
+        raceNameColour(o.colour[0][0], o.colour[0][1], o.colour[0][2], &r, &g, &b);
+        tSetColor(r, g, b);
+        tSetPosition(x + 61 - tGetStringLen(o.name) / 2, y + RACE_NAME_Y);
+        tPrint(o.name);
+    }
     if (mode == OFFICIALCARD_MODE_AUDIENCE) {
         raceCardLargeCrest(owner, x, y);
     } else {
@@ -285,7 +289,7 @@ bool officialSalaryBox(int32_t iPerson, int32_t mode, const char* title, const c
     const bool closed = guiPopupBoxClose();
     officialCard(iPerson, bx + 10, cy + 53, mode);
     // Black on the light box: plain (an outline in black smears the letters).
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();
     tSetColor(0, 0, 0);
     fontSizeSmall();
     if (courtPersonValid(iPerson) && personnel[static_cast<size_t>(iPerson)].salary > 0) {

@@ -59,11 +59,13 @@ void loadStatsColours()
     g_stats.loaded = true;
 }
 
-/** A value centred in a box in one of the five colours, with a darker shadow. */
+/** A value centred in a box in one of the five colours, with a darker shadow; the text
+ *  style around it is put back (the office bar of the next card carries its window's). */
 void boxValue(const char* text, int32_t colour, int32_t x, int32_t y, int32_t w, bool grey)
 {
     loadStatsColours();
     const uint8_t* c = g_stats.rgb[colour];
+    const CTextStyleScope keepStyle;
     tSetFontSize(16);
     tSetEffect(TEXT_EFFECT_SHADOW);
     if (grey) {
@@ -75,8 +77,6 @@ void boxValue(const char* text, int32_t colour, int32_t x, int32_t y, int32_t w,
     }
     tSetPosition(x + w / 2 - tGetStringLen(text) / 2, y + 9);
     tPrint(text);
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColor(255, 255, 255);
 }
 
 /** The attribute's name, icon and colour id by index 0..2. */
@@ -290,12 +290,14 @@ void servantArea(const CPersonnel& p, int32_t sx, int32_t sy)
     else if (p.eventFlags[PERSONEVENT_SPY] && !royal) status = "Spy", colour = COLID_RED;
     else if (p.eventFlags[PERSONEVENT_BRIBED] && !royal) status = "Bribed", colour = COLID_YELLOW;
     if (!status) return;
-    if (colour) tSetColorById(colour);
-    else tSetColorByName("lightblue");
     const int32_t w = tGetStringLen(status), x = sx + 48 - w / 2;
-    tSetPosition(x, sy + 18);
-    tPrint(status);
-    tSetColor(255, 255, 255);
+    {
+        const CTextStyleScope keepStyle;
+        if (colour) tSetColorById(colour);
+        else tSetColorByName("lightblue");
+        tSetPosition(x, sy + 18);
+        tPrint(status);
+    }
     if (!courtMouseIn(x, sy + 18, w, 14)) return;
     static CRichText tip;
     richTextClear(tip);
@@ -440,13 +442,13 @@ void personnelDrawStatsArea(int32_t iPerson, int32_t x, int32_t y, bool withName
     const CPersonnel& p = personnel[static_cast<size_t>(iPerson)];
     const int32_t sx = x + 13, sy = y + 128;
     if (withName) {
+        const CTextStyleScope keepStyle;
         char name[48];
         std::snprintf(name, sizeof(name), "%s %s", p.firstName, p.surname);
         textFitFontSize(name, 110, 12);
         tSetColorByName("personnel-name");
         tSetPosition(sx + 48 - tGetStringLen(name) / 2, sy - 11);
         tPrint(name);
-        tSetColor(255, 255, 255);
     }
     tSetFontSize(12);
     if (p.houseServant) {

@@ -148,6 +148,9 @@ void portraitDrawOfficeBar(int32_t code, int32_t ministry, int32_t sex, int32_t 
         layoutRecordAdd(LAYOUT_AREA, x - 6 + OFFICEBAR_SLANT, y, OFFICEBAR_W - OFFICEBAR_SLANT, OFFICEBAR_H, "office bar");
     gSetColor(255, 255, 255);
     if (!style.label[0]) return;
+    // The label in its own colour and size, with the effect of the line it stands in; the
+    // style is back as it was after it.
+    const CTextStyleScope keepStyle;
     tSetColorByName(style.image == OFFICEBAR_IMAGE_RED ? "personnel-bartextred" : "personnel-bartext");
     int32_t ty = y;
     int32_t size = 9;

@@ -48,7 +48,8 @@ void portraitDraw(int32_t iPerson);
 /** An owner's portrait at the text cursor: frame, bar ("EMPIRE", "REBEL" or "ALIEN"),
  *  background and face (the ruler, the rebel leader, or the owner's picture). */
 void portraitDrawFrame(int32_t owner);
-/** The office bar at (x - 6, y) and its label right-aligned to x + 85. */
+/** The office bar at (x - 6, y) and its label right-aligned to x + 85, in the bar's text
+ *  colour at font size 9 and the effect in force; the text style is put back after it. */
 void portraitDrawOfficeBar(int32_t code, int32_t ministry, int32_t sex, int32_t x, int32_t y);
 
 // [SECTION] stats area and traits (personnel_card.cpp)

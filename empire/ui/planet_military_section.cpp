@@ -148,13 +148,16 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     const int32_t px = x + (BOX_W - PRIORITY_SIZE) / 2;
     if (p.owner == OWNER_EMPIRE) {
         gBlitFileScaled(MILITARY_PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
-        tSetFontSize(12);
-        tSetEffect(TEXT_EFFECT_SHADOW);
-        tSetShadowColor(0, 0, 0);
-        const std::string value = std::to_string(p.defensivePriority);
-        tSetPosition(px + (PRIORITY_SIZE - tGetStringLen(value.c_str())) / 2, py + (PRIORITY_SIZE - 12) / 2);
-        tPrintString(value);
-        tSetEffect(TEXT_EFFECT_NONE);
+        {
+            // The priority on its picture with a shadow; the style around it is kept.
+            const CTextStyleScope keepStyle;
+            tSetFontSize(12);
+            tSetEffect(TEXT_EFFECT_SHADOW);
+            tSetShadowColor(0, 0, 0);
+            const std::string value = std::to_string(p.defensivePriority);
+            tSetPosition(px + (PRIORITY_SIZE - tGetStringLen(value.c_str())) / 2, py + (PRIORITY_SIZE - 12) / 2);
+            tPrintString(value);
+        }
         planetTipArea(px, py, PRIORITY_SIZE, PRIORITY_SIZE, [&p](CRichText& rt) {
             richTextAppend(rt, textTranslate("Defensive Priority of the system "));
             richTextAppendIntColored(rt, COLID_GREEN, p.defensivePriority);
@@ -319,17 +322,20 @@ void planetDrawOrders(const CPlanet& p, int32_t planet, const CPlanetPanel& pane
 
 void planetDrawSectorAndMassOrdersButton(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
 {
-    fontSizeText();
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetShadowColor(0, 0, 0);
-    const std::string sector = planetGetSectorName(planetGetSector(planet));
-    const int32_t sx = panel.right() - 10 - tGetStringLen(sector.c_str());
-    const int32_t sy = panel.bottom() - 10 - tGetFontSize();
-    tSetPosition(sx, sy);
-    tPrintString(sector);
-    tSetEffect(TEXT_EFFECT_NONE);
-    tooltipArea(sx, sy, tGetStringLen(sector.c_str()), tGetFontSize(),
-                textTranslate("Sector (relative position of this planet to Terra)"));
+    {
+        // The sector's name in the text font with a shadow; the style around it is kept.
+        const CTextStyleScope keepStyle;
+        fontSizeText();
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetShadowColor(0, 0, 0);
+        const std::string sector = planetGetSectorName(planetGetSector(planet));
+        const int32_t sx = panel.right() - 10 - tGetStringLen(sector.c_str());
+        const int32_t sy = panel.bottom() - 10 - tGetFontSize();
+        tSetPosition(sx, sy);
+        tPrintString(sector);
+        tooltipArea(sx, sy, tGetStringLen(sector.c_str()), tGetFontSize(),
+                    textTranslate("Sector (relative position of this planet to Terra)"));
+    }
     const int32_t mx = panel.right() - 8 - MASSORDERS_SIZE, my = panel.y + 6;
     if (guiImageButton(PLANETID_MASSORDERS, mx, my, MASSORDERS_SIZE, MASSORDERS_SIZE, imageOf(MASSORDERS_IMAGE)))
         inGameSubTab = PLANETTAB_ORDERS;
@@ -503,32 +509,35 @@ void planetDrawMilitary(const CPlanet& p, int32_t id, const CPlanetPanel& panel)
         tNewLine();
     }
     tSetCursor(panel.x + ORDERS_X, tGetY());
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetShadowColor(0, 0, 0);
-    if (p.spaceBattle) {
-        planetTip(
-            [] {
-                tSetColorById(COLID_RED);
-                tPrint(textTranslate("Space battle in progress "));
-            },
-            [](CRichText& rt) {
-                richTextAppend(rt, textTranslate("There is a space battle in progress over control of orbit of this "
-                                                 "planet. The side which controls the orbit will be able to launch "
-                                                 "ground invasion or bomb the planet."));
-            });
+    {
+        // The battles under way in their colours with a shadow; the style around them is kept.
+        const CTextStyleScope keepStyle;
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetShadowColor(0, 0, 0);
+        if (p.spaceBattle) {
+            planetTip(
+                [] {
+                    tSetColorById(COLID_RED);
+                    tPrint(textTranslate("Space battle in progress "));
+                },
+                [](CRichText& rt) {
+                    richTextAppend(rt, textTranslate("There is a space battle in progress over control of orbit of "
+                                                     "this planet. The side which controls the orbit will be able to "
+                                                     "launch ground invasion or bomb the planet."));
+                });
+        }
+        if (p.groundBattle) {
+            planetTip(
+                [] {
+                    tSetColorById(COLID_YELLOW);
+                    tPrint(textTranslate("Ground battle in progress "));
+                },
+                [](CRichText& rt) {
+                    richTextAppend(rt, textTranslate("There is a ground battle in progress. The side which wins will "
+                                                     "take control of the planet."));
+                });
+        }
     }
-    if (p.groundBattle) {
-        planetTip(
-            [] {
-                tSetColorById(COLID_YELLOW);
-                tPrint(textTranslate("Ground battle in progress "));
-            },
-            [](CRichText& rt) {
-                richTextAppend(rt, textTranslate("There is a ground battle in progress. The side which wins will take "
-                                                 "control of the planet."));
-            });
-    }
-    tSetEffect(TEXT_EFFECT_NONE);
     planetDrawSectorAndMassOrdersButton(id, p, panel);
 }
 

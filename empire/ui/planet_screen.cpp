@@ -328,15 +328,16 @@ void developmentBadge(const CPlanet& p, const CPlanetPanel& panel)
     char text[16];
     planetDevelopmentText(p.developmentLevel, text, sizeof text);
     tSavePosition();
-    fontSizeText();
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetShadowColor(0, 0, 0);
-    tSetColorById(planetDevelopmentColour(p.developmentLevel, owners[p.owner].maxInfrastructureLevel));
-    tSetPosition(x + (w - tGetStringLen(text)) / 2, y + (h - tGetFontSize()) / 2);
-    tPrint(text);
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColorById(COLID_WHITE);
-    fontSizeSmall();
+    {
+        // The value in its own font, colour and shadow; the line goes on in its own style.
+        const CTextStyleScope keepStyle;
+        fontSizeText();
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetShadowColor(0, 0, 0);
+        tSetColorById(planetDevelopmentColour(p.developmentLevel, owners[p.owner].maxInfrastructureLevel));
+        tSetPosition(x + (w - tGetStringLen(text)) / 2, y + (h - tGetFontSize()) / 2);
+        tPrint(text);
+    }
     tRestorePosition();
     planetTipArea(x, y, w, h, [&p](CRichText& rt) { developmentTooltip(rt, p); });
 }

@@ -209,7 +209,8 @@ void labelledBar(int32_t x, int32_t y, const char* label, int32_t percent, const
 {
     tSetPosition(x, y);
     tPrint(textTranslate(label));
-    const int32_t by = y + tGetFontSize() + 2;
+    // The bar starts clear of the label's descenders and outline.
+    const int32_t by = y + tGetFontSize() + 3;
     guiProgressBarBarByName(bar);
     guiProgressBarTrackByName(track);
     guiProgressBarBorderRgb(0, 0, 0);

@@ -136,4 +136,5 @@ void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
     item.effectSet = c.effectSet;
     item.colorSet = c.colorSet;
     item.sizeSet = c.sizeSet;
+    item.effectPlain = c.effect == TEXT_EFFECT_NONE && c.effectPlain;
 }

@@ -12,7 +12,8 @@
 // (textStyleSerial), every item with the serial it was recorded at, and a window that
 // began its texts from the style its frame gives with the serial of that beginning: so
 // the checks tell a style a window set itself from one it kept from what was drawn before
-// it, and a text that sets no effect of its own from one that does. The screen
+// it, a text that sets no effect of its own from one that does, and a text drawn plain on
+// purpose from one that a reset of the effect left plain. The screen
 // tests read the record after a frame and check it (a text, a control or a picture must
 // stay inside its window or panel and must not cover another; no letter lies partly on a
 // bar).
@@ -61,6 +62,9 @@ struct CLayoutItem {
     int32_t inkTop = 0;                  ///< the highest row its letters (and their effect) reach
     int32_t inkBottom = 0;               ///< one below the lowest row they reach
     uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;  ///< serials of the calls that set its effect, colour, size
+    /** A text without effect that is plain on purpose (tSetEffectPlain, a plain style),
+     *  not one whose effect a tSetEffect (TEXT_EFFECT_NONE) reset dropped. */
+    bool effectPlain = false;
 };
 
 /** The record of one frame. */

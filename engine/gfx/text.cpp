@@ -336,6 +336,14 @@ void tSetEffect(int32_t effect)
 {
     textCursor.effect = effect;
     textCursor.effectSet = ++textStyleSerial;
+    textCursor.effectPlain = false;
+}
+
+/** No effect, noted as the text's own plain style. */
+void tSetEffectPlain()
+{
+    tSetEffect(TEXT_EFFECT_NONE);
+    textCursor.effectPlain = true;
 }
 
 // [SECTION] Style
@@ -358,6 +366,7 @@ CTextStyle tGetStyle()
     s.effectSet = c.effectSet;
     s.colorSet = c.colorSet;
     s.sizeSet = c.sizeSet;
+    s.effectPlain = c.effectPlain;
     return s;
 }
 
@@ -378,6 +387,7 @@ void tSetStyle(const CTextStyle& s)
     c.effectSet = s.effectSet;
     c.colorSet = s.colorSet;
     c.sizeSet = s.sizeSet;
+    c.effectPlain = s.effectPlain;
 }
 
 /** The style as a call of its own: one new serial for its effect, colour and size. */

@@ -52,6 +52,11 @@ struct CTextCursor {
     uint64_t effectSet = 0;
     uint64_t colorSet = 0;
     uint64_t sizeSet = 0;
+    /** The effect is none because the drawing asked for plain text (tSetEffectPlain, or a
+     *  plain style put in force), not because a tSetEffect (TEXT_EFFECT_NONE) reset it: the
+     *  layout record tells a text drawn plain on purpose from one that lost its window's
+     *  effect to a reset. */
+    bool effectPlain = false;
 };
 extern CTextCursor textCursor;
 
@@ -67,6 +72,7 @@ struct CTextStyle {
     int32_t effect = 0;
     int32_t fontSize = 0;
     uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;
+    bool effectPlain = true;  ///< see CTextCursor::effectPlain (the default style is the plain one)
 };
 
 /** Saved cursor positions of tSavePosition / tRestorePosition. */
@@ -133,8 +139,14 @@ void tSetAlpha(int32_t alpha);
 void tSetColorAndShadow(int32_t red, int32_t green, int32_t blue, float brightness);
 void tSetColorByNameAndShadow(const char* name, float brightness);
 void tSetColorByIdAndShadow(int32_t colId, float brightness);
-/** 0 none, 1 outline, 2 diagonal shadow, 3 block shadow; other values draw nothing. */
+/** 0 none, 1 outline, 2 diagonal shadow, 3 block shadow; other values draw nothing. A
+ *  text that is plain because its own drawing says so takes tSetEffectPlain instead: a
+ *  tSetEffect (TEXT_EFFECT_NONE) only resets, and the layout guard faults a text in a
+ *  window whose frame gives an effect that a reset left plain. */
 void tSetEffect(int32_t effect);
+/** No effect, as the text's own style: the texts that follow are plain on purpose (dark
+ *  text on a light box, a line its screen draws plain). */
+void tSetEffectPlain();
 
 // [SECTION] Style
 
@@ -150,7 +162,10 @@ void tSetStyle(const CTextStyle& style);
 uint64_t tApplyStyle(const CTextStyle& style);
 
 /** Keeps the text style of a stretch of drawing: whatever the stretch sets (colours,
- *  effect, font size) is put back as it was when the scope ends. */
+ *  effect, font size) is put back as it was when the scope ends. The one way a helper
+ *  that prints in a style of its own (a value in a box, a badge, a card's name) gives the
+ *  line back in the style it found, so that every card of a window looks like the first
+ *  and the text after a badge goes on in its window's style. */
 class CTextStyleScope {
 public:
     CTextStyleScope() : saved(tGetStyle()) {}

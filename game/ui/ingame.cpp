@@ -433,7 +433,8 @@ void closingOverlays()
         tPrint(line);
     }
     if (testerMode && !ingameCleanScreen) devStatusLines(W, H);
-    tSetEffect(TEXT_EFFECT_NONE);
+    // The frame ends plain; the active tooltip, drawn last, sets its own style.
+    tSetEffectPlain();
 }
 }  // namespace
 
@@ -605,9 +606,11 @@ void interfaceMinimapPanel()
 }
 
 namespace {
-/** The planet box's lines, printed at the cursor (measuring or drawing). */
-void planetInfoLines(int32_t planet, int32_t W, int32_t top)
+/** The planet box's lines, printed at the cursor (measuring or drawing), outlined; the
+ *  style around them is kept. Returns the y below the last line. */
+int32_t planetInfoLines(int32_t planet, int32_t W, int32_t top)
 {
+    const CTextStyleScope keepStyle;
     const CPlanet& p = planets[planet];
     const int32_t owner = p.owner;
     const bool owned = owner > 0 && owner < OWNER_SLOTS;
@@ -650,7 +653,7 @@ void planetInfoLines(int32_t planet, int32_t W, int32_t top)
         tSetColorById(COLID_GREY);
         tPrint(text);
     }
-    tSetEffect(TEXT_EFFECT_NONE);
+    return tGetY() + tGetLineHeight();
 }
 }  // namespace
 
@@ -665,8 +668,7 @@ void interfacePlanetInfo()
     static int32_t boxHeight = 25;
     gDisableRendering();
     const int32_t probeTop = H + 1000;
-    planetInfoLines(planet, W, probeTop);
-    boxHeight = tGetY() + tGetLineHeight() - probeTop;
+    boxHeight = planetInfoLines(planet, W, probeTop) - probeTop;
     gEnableRendering();
     const int32_t h = boxHeight;
     ingameSetDrawColour("GUI-bg");

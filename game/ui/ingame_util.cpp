@@ -288,9 +288,11 @@ void interfaceDrawBigPicture(const char* name)
     gRectColor(x + 1, 143, 254, 590, 0, 0, 0, 100);
 }
 
-/** The notice of an unfinished section. */
+/** The notice of an unfinished section, in its own colours and outline; the window goes on
+ *  in the style it had. */
 void interfaceUnfinishedNotice(const char* text, const char* secondText)
 {
+    const CTextStyleScope keepStyle;
     tEndMeasure();
     const int32_t keepX = tGetX();
     const IWindowRect& c = iWindowCurrent;
@@ -322,8 +324,6 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
     }
     tEndMeasure();
     fontSizeSmall();
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColorById(COLID_WHITE);
     tNewLine();
     tNewLine();
     fontSizeTiny();

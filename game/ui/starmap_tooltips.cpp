@@ -170,7 +170,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         if (empire && capital) cr = cg = cb = 255;
     }
     tSetColor(cr, cg, cb);
-    if (engineSettings.lowqualitymode) tSetEffect(TEXT_EFFECT_NONE);
+    if (engineSettings.lowqualitymode) tSetEffectPlain();  // low quality: the labels plain
     int32_t f = static_cast<int32_t>(z14);
     if (empire && !p.coreWorld) f -= 2;
     if (p.coreWorld) f += 2;
@@ -198,7 +198,7 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         richTextAppendString(t, sector);
         tooltipAreaRich(sx - w / 2, cy, w, tGetFontSize(), t);
     } else if (p.explored && p.systemKind == SYSTEMKIND_NORMAL) {
-        if (engineSettings.lowqualitymode) tSetEffect(TEXT_EFFECT_NONE);
+        if (engineSettings.lowqualitymode) tSetEffectPlain();  // low quality: the labels plain
         if (mapMode == MAPMODE_STARBASES) {
             const char* label = nullptr;
             if (planetConstructionWanted(p, CONSTRUCTION_STARBASE))

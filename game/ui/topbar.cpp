@@ -327,16 +327,18 @@ void topBarAudienceButtons(int32_t x, int32_t y, int32_t /*w*/, int32_t h, int32
     // (the face drawn is the one that was clicked).
     if (clicked || enter || ingameAutoEndTurn) topBarTurnButtonAct();
 
-    tSetEffect(TEXT_EFFECT_NONE);
-    tSetColor(0, 0, 0);
-    tSetFontSize(16);
-    printCentred(label, W - 62, 5);
-    tSetFontSize(12);
-    char turn[32];
-    snprintf(turn, sizeof turn, "Turn %d", game.turn);
-    printCentred(turn, W - 62, 22);
-    tSetEffect(TEXT_EFFECT_OUTLINE);
-    tSetColorById(COLID_WHITE);
+    {
+        // Black on the button: plain; the bar goes on in its own style.
+        const CTextStyleScope keepStyle;
+        tSetEffectPlain();
+        tSetColor(0, 0, 0);
+        tSetFontSize(16);
+        printCentred(label, W - 62, 5);
+        tSetFontSize(12);
+        char turn[32];
+        snprintf(turn, sizeof turn, "Turn %d", game.turn);
+        printCentred(turn, W - 62, 22);
+    }
 
     // The next audience: bar and five audience days.
     const int32_t left = game.nextAudienceTurn - game.turn;

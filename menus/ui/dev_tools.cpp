@@ -66,7 +66,7 @@ void devLogViewer(int32_t bottom)
     s.logPageCount = total / perPage + 1;
     s.logPage = std::clamp(s.logPage + step, 1, s.logPageCount);
     const int32_t first = (s.logPage - 1) * perPage;
-    tSetEffect(TEXT_EFFECT_NONE);
+    tSetEffectPlain();  // the log's lines plain
     logPrintStored(true, first, first + perPage - 1, s.logMinLevel, s.logSearch.c_str());
     tSetEffect(TEXT_EFFECT_OUTLINE);
 }
@@ -196,7 +196,8 @@ void devColorEdit(int32_t right)
     colorDefine(0, s.color[0], s.color[1], s.color[2]);
     s.colorDefined = 1;
     for (int32_t effect = 0; effect < 3; effect++) {
-        tSetEffect(effect);
+        if (effect == TEXT_EFFECT_NONE) tSetEffectPlain();  // the sample without effect
+        else tSetEffect(effect);
         tSetColorById(0);
         tPrint("Hello World! 123  ");
     }

@@ -244,6 +244,28 @@ TEST_F(TextTest, AStyleScopePutsTheStyleBackWithTheCallsThatSetIt)
     EXPECT_EQ(textCursor.effectSet, serial + 1) << "the next call goes on from the highest serial";
 }
 
+TEST_F(TextTest, APlainTextIsToldFromAResetOfTheEffect)
+{
+    // No effect asked for (tSetEffectPlain, the plain style) is noted as the text's own
+    // choice; a tSetEffect, none included, only sets the effect. A scope puts the note back
+    // with the effect.
+    tSetEffect(TEXT_EFFECT_OUTLINE);
+    EXPECT_FALSE(textCursor.effectPlain);
+    tSetEffectPlain();
+    EXPECT_EQ(textCursor.effect, TEXT_EFFECT_NONE);
+    EXPECT_TRUE(textCursor.effectPlain);
+    {
+        const CTextStyleScope keep;
+        tSetEffect(TEXT_EFFECT_NONE);
+        EXPECT_FALSE(textCursor.effectPlain);
+    }
+    EXPECT_TRUE(textCursor.effectPlain);
+    tSetEffect(TEXT_EFFECT_SHADOW);
+    tApplyStyle(CTextStyle());
+    EXPECT_EQ(textCursor.effect, TEXT_EFFECT_NONE);
+    EXPECT_TRUE(textCursor.effectPlain) << "the default style is the plain one";
+}
+
 TEST_F(TextTest, AnAppliedStyleIsOneCallOfItsOwn)
 {
     // A style put in force as a call of its own (a window beginning from its frame's

@@ -162,16 +162,20 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
         std::function<void()> open;  ///< draws the window and prints "First" in it
         int32_t modalKind, quickMenu;
         bool framesStyle;            ///< begins from the recorded style (else plain white at 16)
+        bool smallFont = false;      ///< at the small font size, whatever size was recorded
     } windows[] = {
         {"big window", [] { iWindowOpen(0, 0, -1, -1); tPrint("First"); iWindowEnd(); }, 0, 0, true},
-        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true},
-        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true},
+        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true, true},
+        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true,
+         true},
         {"popup box", [] { guiPopupBox(100, 100, 400, 300); tPrint("First"); }, 0, 0, true},
         {"confirmation box", nullptr, MODALBOX_CONFIRM, 0, false},
         {"notification box", nullptr, MODALBOX_NOTIFY, 0, false},
         {"quick menu", nullptr, 0, QUICKMENU_OPEN, false},
     };
     const std::vector<int32_t> framesStyle({TEXT_EFFECT_OUTLINE, 250, 240, 10, 255, 18, 0, 0, 0});
+    // A small window's at the small font size.
+    const std::vector<int32_t> framesStyleSmall({TEXT_EFFECT_OUTLINE, 250, 240, 10, 255, 16, 0, 0, 0});
     const std::vector<int32_t> plain16({TEXT_EFFECT_NONE, 255, 255, 255, 255, 16, 0, 0, 0});
     for (const bool recorded : {true, false}) {
         for (const auto& w : windows) {
@@ -192,7 +196,8 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
                 if (w.open) w.open();
             });
             // The small font size is 16 (wide font mode off).
-            EXPECT_EQ(windowFirstTextStyle(w.name), recorded && w.framesStyle ? framesStyle : plain16)
+            EXPECT_EQ(windowFirstTextStyle(w.name),
+                      recorded && w.framesStyle ? (w.smallFont ? framesStyleSmall : framesStyle) : plain16)
                 << w.name << (recorded ? ", the frame's style recorded" : ", no style recorded");
         }
     }
@@ -218,4 +223,47 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
     EXPECT_EQ(after.fontSize, 16);  // the input leaves its font size
     layoutGuardRemove();
     colorSetFallbackSelector(nullptr);
+}
+
+TEST_F(WindowTest, ASmallWindowBeginsAtTheSmallFontSizeInEitherFontMode)
+{
+    // The frame records its style at 16 (as the in-game frame does after its top bar). A
+    // small window begins its texts at the small font size, 16 and 14 with the wide font
+    // mode; a big window at the recorded size until its tab row ends at 16 (14 wide).
+    layoutGuardInstall();
+    const struct {
+        bool wide;
+        int32_t small, big, afterTabs;
+    } modes[] = {{false, 16, 16, 16}, {true, 14, 16, 14}};
+    for (const auto& m : modes) {
+        wideFontMode = m.wide;
+        const auto base = [] {
+            tSetEffect(TEXT_EFFECT_OUTLINE);
+            tSetFontSize(16);
+            guiTextStyleBaseSet();
+            tSetFontSize(30);  // what the frame drew since
+        };
+        driver().frame([&] {
+            base();
+            iWindowSmall(0, 100, 100, 300, 200);
+            tPrint("Small");
+            tEndMeasure();
+        });
+        EXPECT_EQ(layoutGuardFindText("Small").size, m.small) << (m.wide ? "wide" : "normal");
+        driver().frame([&] {
+            base();
+            iWindowOpen(0, 0, -1, -1);
+            tPrint("Big");
+            CInterface::beginTabs();
+            CInterface::tab(1, 0, "Tab");
+            CInterface::endTabs();
+            tPrint("Content");
+            iWindowEnd();
+        });
+        EXPECT_EQ(layoutGuardFindText("Big").size, m.big) << (m.wide ? "wide" : "normal");
+        EXPECT_EQ(layoutGuardFindText("Content").size, m.afterTabs) << (m.wide ? "wide" : "normal");
+    }
+    wideFontMode = false;
+    guiTextStyleBaseClear();
+    layoutGuardRemove();
 }

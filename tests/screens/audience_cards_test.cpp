@@ -244,6 +244,58 @@ TEST_F(AudienceCardsTest, TheDecisionPanelKeepsItsOptionsAboveItsFooterAtTheShip
     }
 }
 
+/** An audience of three answers whose second is the default. */
+void buildDefaultSecond(const CAudience&)
+{
+    audienceSetTitle("Three answers");
+    audienceSetText("The petitioner waits for the answer.");
+    for (int32_t o = 1; o <= 3; o++) {
+        audienceAddOptionf(o == 2, "Answer number %d.", o);
+        audienceOptionEffect(AE_MONEY, -100 * o);
+    }
+}
+
+TEST_F(AudienceCardsTest, TheOptionThatWillApplyCarriesTheEmpiresCrest)
+{
+    // The crest marks the option that applies: the one chosen, and until one is chosen the
+    // default (the end of turn records it as the choice). Opening the audience records
+    // nothing.
+    queue(1);
+    audiencePrepare(1);  // the catalogue is defined at the first composition: before ours
+    audienceTypeDefine(AUDIENCETYPE_TEST, buildDefaultSecond);
+    audienceQueueClear();
+    audienceAdd(AUDIENCETYPE_TEST, 0, 0, courtiers[0]);
+    SELECTED_AUDIENCE = 1;
+    gameFrame();  // opened: the next frames draw the panel as it stays
+    // The pixels where an option's crest goes (32 x 32 from 5 right of and 4 above the
+    // button's corner), option by option, with the given option recorded as chosen.
+    const auto crestPlaces = [this](int32_t chosen) {
+        audienceQueue[1].chosenOption = chosen;
+        gameFrame(true);
+        std::vector<CGUIElement> options;
+        for (const CGUIElement& e : placedElements)
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+        std::vector<std::vector<CPixel>> places;
+        for (const CGUIElement& e : options) {
+            std::vector<CPixel> place;
+            for (int32_t y = e.y - 4; y < e.y + 28; y++)
+                for (int32_t x = e.x + 5; x < e.x + 37; x++) place.push_back(pixel(x, y));
+            places.push_back(place);
+        }
+        return places;
+    };
+    const std::vector<std::vector<CPixel>> none = crestPlaces(0);
+    EXPECT_EQ(0, audienceQueue[1].chosenOption);  // drawing chose nothing
+    EXPECT_EQ(0, audienceQueue[1].done);
+    const std::vector<std::vector<CPixel>> second = crestPlaces(2), first = crestPlaces(1);
+    ASSERT_EQ(3u, none.size());
+    ASSERT_EQ(3u, first.size());
+    EXPECT_TRUE(none == second) << "nothing chosen: the default, the second option, carries the crest";
+    EXPECT_FALSE(none[1] == first[1]) << "the crest is drawn where the chosen option's goes";
+    EXPECT_FALSE(none[0] == first[0]);
+    EXPECT_TRUE(none[2] == first[2]);
+}
+
 TEST_F(AudienceCardsTest, TheCardsCrestsEndAboveTheName)
 {
     // A race's name stands 114 under the portrait's top; the large crests of the audience

@@ -226,7 +226,9 @@ TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
 TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
 {
     // Serials: the window was recorded at 10 and began from its frame's style at 11; a small
-    // window inside it began at 21; a text input set its own plain style at 31.
+    // window inside it began at 21; a text input set its own plain style at 31. A text
+    // without effect is plain on purpose (tSetEffectPlain, a plain style) or was left
+    // plain by a reset of the effect (tSetEffect (TEXT_EFFECT_NONE)).
     CLayoutItem window = item(LAYOUT_WINDOW, 100, 100, 400, 300, "window");
     window.styleScope = true;
     window.styleSerial = 10;
@@ -238,11 +240,13 @@ TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
     CLayoutItem input = item(LAYOUT_AREA, 320, 150, 150, 22, "text input");
     input.styleScope = true;
     input.styleSerial = 30;
-    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet) {
+    constexpr bool RESET = false;  // a text left plain by a reset (the default: plain on purpose)
+    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet, bool plain = true) {
         CLayoutItem t = item(LAYOUT_TEXT, x, y, 40, 16, "Text");
         t.red = t.green = t.blue = t.alpha = 255;
         t.effect = effect;
         t.effectSet = effectSet;
+        t.effectPlain = effect == TEXT_EFFECT_NONE && plain;
         t.colorSet = t.sizeSet = 40;
         return t;
     };
@@ -260,11 +264,22 @@ TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
         {"the window's effect on a row printed after its small window", text(120, 360, TEXT_EFFECT_NONE, 21),
          TEXT_EFFECT_OUTLINE, 1, "began with"},
         {"a row that sets its own plain style", text(120, 120, TEXT_EFFECT_NONE, 35), TEXT_EFFECT_OUTLINE, 0, ""},
+        {"a row after a helper that reset the effect to none", text(120, 120, TEXT_EFFECT_NONE, 35, RESET),
+         TEXT_EFFECT_OUTLINE, 1, "drops its frame's text effect 1 in window \"window\""},
+        {"a row of the small window after such a reset", text(120, 160, TEXT_EFFECT_NONE, 25, RESET),
+         TEXT_EFFECT_OUTLINE, 1, "drops its frame's text effect 1 in panel \"small window\""},
+        {"a row that sets an effect of its own", text(120, 160, TEXT_EFFECT_SHADOW, 25), TEXT_EFFECT_OUTLINE, 0, ""},
         {"the text typed into an input", text(322, 152, TEXT_EFFECT_NONE, 31), TEXT_EFFECT_OUTLINE, 0, ""},
+        {"the text typed into an input after a reset (its own style)", text(322, 152, TEXT_EFFECT_NONE, 35, RESET),
+         TEXT_EFFECT_OUTLINE, 0, ""},
         {"a plain title on the title screen", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_NONE, 0, ""},
+        {"a reset on the title screen (it prints plain)", text(120, 120, TEXT_EFFECT_NONE, 35, RESET),
+         TEXT_EFFECT_NONE, 0, ""},
         {"an outlined title on the title screen", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_NONE, 1,
          "its frame gives 0"},
         {"no frame's effect expected", text(120, 120, TEXT_EFFECT_NONE, 11), LAYOUT_BASE_EFFECT_ANY, 0, ""},
+        {"no frame's effect expected, a reset", text(120, 120, TEXT_EFFECT_NONE, 35, RESET), LAYOUT_BASE_EFFECT_ANY, 0,
+         ""},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -740,6 +755,89 @@ TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPl
         inGameWindowId = 0;
         screensReset();
     }
+}
+
+namespace {
+/** The effect of each office bar's label in the last frame, in drawing order: the label's
+ *  letters are the texts printed right after the bar, on it; -1 for a label whose letters
+ *  differ. */
+std::vector<int32_t> officeLabelEffects()
+{
+    std::vector<int32_t> effects;
+    const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+    for (size_t b = 0; b < items.size(); ++b) {
+        const CLayoutItem& bar = items[b];
+        if (bar.kind != LAYOUT_AREA || bar.text != "office bar") continue;
+        int32_t effect = -2;  // no letter
+        for (size_t k = b + 1; k < items.size() && items[k].kind == LAYOUT_TEXT; ++k) {
+            const CLayoutItem& t = items[k];
+            if (t.y < bar.y || t.y >= bar.y + bar.h) break;
+            effect = effect == -2 || effect == t.effect ? t.effect : -1;
+        }
+        if (effect != -2) effects.push_back(effect);
+    }
+    return effects;
+}
+}  // namespace
+
+TEST_F(LayoutGuardTest, EveryCardOfAWindowLooksLikeItsFirst)
+{
+    // An office label sets no effect of its own: on every card of a window it carries the
+    // window's, the frame's outline, as on the first card (the stats boxes, a race card's
+    // name and an audience card's band print in their own style and put the line's back).
+    // The lines after the planet's development badge and after a race card go on in the
+    // window's style too.
+    audienceSpeakersEnsure();
+    audienceTestQueueDay();
+    audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
+    const int32_t race = firstRace();
+    ASSERT_NE(race, 0);
+    const struct {
+        const char* view;
+        std::function<void()> open;
+        size_t cards;                      ///< at least this many labelled bars
+        std::vector<const char*> texts;    ///< texts that go on in the window's outline
+    } views[] = {
+        {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }, COURT_SEATS, {}},
+        {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); },
+         DEPARTMENT_LAST, {}},
+        {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }, 3, {}},
+        {"Fleet window", [] {
+             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
+             fleetsTabState.selectedFleet = 1;
+         },
+         2, {}},
+        {"planet overview (capital)", [] {
+             openScreen(INGAME_SCREEN_PLANET, 0);
+             inGameSelectedPlanet = game.capitalPlanet;
+         },
+         2, {"Core", "World"}},
+        {"Empire: audience cards", [] {
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
+             game.audienceDayFlag = 1;
+         },
+         3, {}},
+        {"Aliens: a race's window", [race] {
+             openScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, ALIENS_TAB_OVERVIEW);
+             aliensSelectedRace = race;
+         },
+         1, {"Civilized", "Status:", "Description:"}},
+    };
+    for (const auto& v : views) {
+        v.open();
+        driver().mouseMove(2, screenHeight - 2);
+        gameFrames(2);
+        const std::vector<int32_t> effects = officeLabelEffects();
+        EXPECT_GE(effects.size(), v.cards) << v.view;
+        for (size_t k = 0; k < effects.size(); ++k)
+            EXPECT_EQ(effects[k], TEXT_EFFECT_OUTLINE) << v.view << ": the label of card " << k + 1;
+        for (const char* text : v.texts)
+            EXPECT_EQ(printedEffect(text), TEXT_EFFECT_OUTLINE) << v.view << ": \"" << text << "\"";
+        inGameWindowId = 0;
+        screensReset();
+    }
+    game.audienceDayFlag = 0;
+    audienceQueueClear();
 }
 
 TEST_F(LayoutGuardTest, ASmallWindowHoldsWhatLiesInsideItsBorderLine)

@@ -266,7 +266,11 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
     // A text takes its style from its own window: the innermost window, small window or
     // text input of its layer that holds its top left corner began before the calls that
     // set the text's colour and size, and its effect unless that is none (no effect from
-    // anywhere looks the same).
+    // anywhere looks the same). In a window that began from a frame giving an effect, a
+    // text without one is plain on purpose: an effect reset to none (a helper that forced
+    // "no effect" after its own text instead of putting back the style it found) drops
+    // the frame's effect from every text after it.
+    const bool frameGivesEffect = baseEffect != LAYOUT_BASE_EFFECT_ANY && baseEffect != TEXT_EFFECT_NONE;
     for (size_t k = 0; k < items.size(); k++) {
         const CLayoutItem& i = items[k];
         if (i.kind != LAYOUT_TEXT || !checked(k)) continue;
@@ -288,6 +292,9 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             fault(k, "carries the text effect " + std::to_string(i.effect) + before);
         if (i.colorSet < w.styleSerial) fault(k, "keeps a colour" + before);
         if (i.sizeSet < w.styleSerial) fault(k, "keeps a font size" + before);
+        if (frameGivesEffect && w.beginSerial != 0 && i.effect == TEXT_EFFECT_NONE && !i.effectPlain)
+            fault(k, "drops its frame's text effect " + std::to_string(baseEffect) + " in " + describe(w) +
+                         ": a reset to none left it plain (plain text says so: tSetEffectPlain)");
     }
 
     // A text that sets no effect of its own keeps the one its window began with: the

@@ -24,6 +24,12 @@
 //  - a text that sets no effect of its own, keeping the one its window began with, has the
 //    effect its frame gives (layoutGuardExpectBaseEffect: outlined in the in-game frame,
 //    none on the title screen);
+//  - in a window that began from a frame giving an effect (the in-game frame's outline), a
+//    text without effect is plain on purpose (tSetEffectPlain, the kit's plain style): one
+//    left plain by a tSetEffect (TEXT_EFFECT_NONE) drops its frame's effect (a helper that
+//    prints in a style of its own keeps the style around it, CTextStyleScope, instead of
+//    resetting the effect, so every card of a window looks like the first and the text
+//    after a badge goes on in its window's style);
 //  - no dark letters are drawn with a dark outline or shadow (dark text on a light box is
 //    plain: a black outline smears black letters).
 // Besides, nothing drawn after a window was ended may lie on that window (tooltips and
