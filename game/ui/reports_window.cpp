@@ -453,27 +453,29 @@ void reportsCategoryButton(int32_t category, int32_t row, int32_t x0, int32_t y0
     const bool clicked = guiButton(GUI_ID_SCRATCH, x0, y, w, h, "");
     guiButtonColorReset();
 
-    tSetEffect(TEXT_EFFECT_OUTLINE);
-    tSetShadowColor(0, 0, 0);
-    tSetFontSize(size);
-    for (int32_t i = 0; i < 7 && tGetStringLen(label) > 90; i++) tSetFontSize(--size);
-    if (gameplaySettings.experimentalFeatures != 0) {
-        gSetColorById(rc.colour > 0 ? rc.colour : COLID_WHITE);
-        gFillCurrentColor(x0 + 4, y + 4, 8, 28);
-        gRectColor(x0 + 4, y + 4, 8, 28, 0, 0, 0, 128);
-        gSetColor(255, 255, 255);
+    {
+        // The label and the count in the button's own style, put back after them.
+        const CTextStyleScope keepStyle;
+        tSetEffect(TEXT_EFFECT_OUTLINE);
+        tSetShadowColor(0, 0, 0);
+        tSetFontSize(size);
+        for (int32_t i = 0; i < 7 && tGetStringLen(label) > 90; i++) tSetFontSize(--size);
+        if (gameplaySettings.experimentalFeatures != 0) {
+            gSetColorById(rc.colour > 0 ? rc.colour : COLID_WHITE);
+            gFillCurrentColor(x0 + 4, y + 4, 8, 28);
+            gRectColor(x0 + 4, y + 4, 8, 28, 0, 0, 0, 128);
+            gSetColor(255, 255, 255);
+        }
+        tSetColorById(COLID_WHITE);
+        tSetPosition(x0 + (w - 20) / 2 - tGetStringLen(label) / 2, y + h / 2 - size / 2 - 1);
+        tPrint(label);
+        tSetFontSize(12);
+        char number[16];
+        snprintf(number, sizeof number, "%d", count);
+        tSetColorById(COLID_GREY);
+        tSetPosition(x1 - 4 - tGetStringLen(number), y + h / 2 - 7);
+        tPrint(number);
     }
-    tSetColorById(COLID_WHITE);
-    tSetPosition(x0 + (w - 20) / 2 - tGetStringLen(label) / 2, y + h / 2 - size / 2 - 1);
-    tPrint(label);
-    tSetFontSize(12);
-    char number[16];
-    snprintf(number, sizeof number, "%d", count);
-    tSetColorById(COLID_GREY);
-    tSetPosition(x1 - 4 - tGetStringLen(number), y + h / 2 - 7);
-    tPrint(number);
-    tSetColorById(COLID_WHITE);
-    tSetEffect(TEXT_EFFECT_NONE);
 
     if (clicked) {
         inGameScreenId = INGAME_SCREEN_REPORTS;
