@@ -36,6 +36,7 @@
 #include "menus/ui/help_screen.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
