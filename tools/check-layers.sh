@@ -7,14 +7,9 @@ cd "$(dirname "$0")/.." || exit 2
 # includes <folder> <allowed pattern>: the project includes under folder that do not
 # match the allowed pattern (an extended regular expression on the included path).
 includes() {
-    find "$1" -name '*.cpp' -o -name '*.h' | sort | while read -r f; do
-        grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$f" |
-            sed 's/^\([^:]*:[0-9]*\):.*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/' |
-            while read -r where path; do
-                case "$path" in */*) ;; *) continue ;; esac  # same-folder includes
-                echo "$path" | grep -Eq "^($2)$" || echo "$where: $path"
-            done
-    done
+    find "$1" \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+        sed 's/^\([^:]*:[0-9]*\):.*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/' |
+        ALLOWED="^($2)$" awk '$2 ~ /\// && $2 !~ ENVIRON["ALLOWED"] { print $1 ": " $2 }'  # same-folder includes pass
 }
 
 # servicesInternal <subsystem>: the functions its services header declares that no code
