@@ -85,11 +85,13 @@ protected:
         newGame();
         layoutGuardInstall();
     }
-    /** The game as the program starts it: the application's start-up definitions (the
-     *  sound list, the gameplay options, the achievements and the rules' start-up), then
-     *  the running game entered as the title enters it (the in-game state, just entered). */
+    /** The game as the program starts it: the build's version text, the application's
+     *  start-up definitions (the sound list, the gameplay options, the achievements and the
+     *  rules' start-up), then the running game entered as the title enters it (the in-game
+     *  state, just entered). */
     static void programStart()
     {
+        versionBuildString();
         gameDefinitionsInit();
         appState = APPSTATE_INGAME;
         appScreenEntered = 1;
