@@ -3,7 +3,7 @@
 // glyphs) drawn with the texture atlas off and on; reports the time per frame and the
 // texture binds per frame counted by the renderer.
 //
-// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/frame_bench
+// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-bench/bench/frame_bench
 #include "engine/core/engine.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"

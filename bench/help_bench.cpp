@@ -5,7 +5,7 @@
 // the renderer's output off; the mark-up and word wrap alone; and a whole offscreen frame
 // with the viewer (clear, draw, swap) for reference.
 //
-// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/help_bench
+// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-bench/bench/help_bench
 #include "engine/core/engine.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/font.h"

@@ -17,6 +17,7 @@
 #include "military/model/military_services.h"
 #include "military/model/space_battle.h"
 #include "military/model/ships.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (a title, six labelled numbers in sign-coloured runs, an icon and a note), and of
 // copying it as the tooltip manager does when an area wins.
 //
-// Run (Release): build-rel/bench/richtext_bench
+// Run (Release): build-bench/bench/richtext_bench
 #include "gui/model/format.h"
 #include "gui/model/richtext.h"
 

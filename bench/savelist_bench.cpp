@@ -4,7 +4,7 @@
 // folder listing and one stat per file), and a rescan that probes every header (the
 // first opening of the list, or after every file changed).
 //
-// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/savelist_bench
+// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-bench/bench/savelist_bench
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/gfx/draw.h"

@@ -4,7 +4,7 @@
 // and the growth of live heap objects over the measured frames (operator new minus
 // operator delete; steady frames must not grow it).
 //
-// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-rel/bench/starmap_bench
+// Run (Release, offscreen): SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 build-bench/bench/starmap_bench
 // The replacement operator new and delete below allocate with malloc and free with free,
 // which is matched; the compiler cannot see that through the replaced operator new, also
 // where the headers' own new and delete are inlined into this file.

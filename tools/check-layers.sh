@@ -7,17 +7,32 @@ cd "$(dirname "$0")/.." || exit 2
 # includes <folder> <allowed pattern>: the project includes under folder that do not
 # match the allowed pattern (an extended regular expression on the included path).
 includes() {
-    find "$1" -name '*.cpp' -o -name '*.h' | sort | while read -r f; do
-        grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$f" |
-            sed 's/^\([^:]*:[0-9]*\):.*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/' |
-            while read -r where path; do
-                case "$path" in */*) ;; *) continue ;; esac  # same-folder includes
-                echo "$path" | grep -Eq "^($2)$" || echo "$where: $path"
-            done
-    done
+    find "$1" \( -name '*.cpp' -o -name '*.h' \) -print | sort | xargs grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+        sed 's/^\([^:]*:[0-9]*\):.*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/' |
+        ALLOWED="^($2)$" awk '$2 ~ /\// && $2 !~ ENVIRON["ALLOWED"] { print $1 ": " $2 }'  # same-folder includes pass
+}
+
+# servicesInternal <subsystem>: the functions its services header declares that no code
+# outside the subsystem's folder names (the other subsystems' models and screens, the
+# frame, the flow, the app, the kit and the engine; tests and benchmarks do not count).
+# Comments are left out roughly: a line's text after "//", a "/* ... */" on one line and
+# lines that begin with "*" or "/*".
+servicesInternal() {
+    header="$1/model/$1_services.h"
+    sed -n 's/^[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&]\([A-Za-z_][A-Za-z0-9_]*\)(.*/\1/p' "$header" | sort -u >"$scratch/declared"
+    for d in engine gui game court empire military menus; do
+        [ "$d" = "$1" ] || find "$d" \( -name '*.cpp' -o -name '*.h' \) -exec cat {} +
+    done | sed -e 's:/\*.*\*/::g' -e 's://.*$::' -e 's:^[[:space:]]*/\{0,1\}\*.*$::' |
+        grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$scratch/named"
+    comm -23 "$scratch/declared" "$scratch/named" | sed "s|^|$header: declares |; s|\$| but only its own subsystem calls it (move it to one of its own headers)|"
 }
 
 SUBSYSTEMS='court|empire|military|menus'
+# The frame's files that include subsystems' screen headers (named in docs/layers.md).
+FRAME_SCREEN_INCLUDERS="game/ui/screens_table.cpp game/ui/empire_window.cpp game/ui/reports_window.cpp \
+game/ui/starmap_elements.cpp game/ui/starmap_tooltips.cpp game/ui/topbar.cpp"
+scratch=$(mktemp -d) || exit 2
+trap 'rm -rf "$scratch"' EXIT
 SERVICES="($SUBSYSTEMS)/model/($SUBSYSTEMS)_services\.h"
 SAVES="(court|empire|military)/model/(court|empire|military)_save\.h"
 
@@ -46,10 +61,22 @@ bad=$(
         for d in game/ui court/ui empire/ui military/ui menus/ui; do
             [ -d "$d" ] && includes "$d" '(engine|gui|game/model|game/flow|game/ui|court|empire|military|menus)/.*'
         done
-        # The in-game frame reaches the subsystems' screens through the table of screens
-        # (game/ui/screens_table.cpp), not their headers.
-        grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(court\|empire\|military\|menus\)/ui/' \
-            game/ui/ingame.cpp | sed 's/^\([^:]*:[0-9]*\):.*"\([^"]*\)".*/\1: \2/'
+        # The in-game frame runs the subsystems' screens through the table of screens
+        # (game/ui/screens_table.cpp): its own files include no subsystem's screen header.
+        # The frame's windows that draw a subsystem's cards, crests or tabs do; they are
+        # the files docs/layers.md names ("How to add a screen"), and no other.
+        for f in game/ui/*.cpp game/ui/*.h; do
+            grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(court\|empire\|military\|menus\)/ui/' "$f" || continue
+            case " $FRAME_SCREEN_INCLUDERS " in
+                *" $f "*) grep -q "\`$f\`" docs/layers.md || echo "$f: includes a subsystem's screen header; docs/layers.md does not name it" ;;
+                *) echo "$f: includes a subsystem's screen header (the frame reaches screens through game/ui/screens_table.cpp)" ;;
+            esac
+        done
+        # A services header declares what is called of its subsystem from outside it: every
+        # function it declares is named in the code of another folder (comments left out).
+        for s in court empire military menus; do
+            [ -f "$s/model/${s}_services.h" ] && servicesInternal "$s"
+        done
     } 2>/dev/null
 )
 

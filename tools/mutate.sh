@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer (float-to-integer conversions included; halting on the first
 # error) at -O1 in a build folder of its own (build-mutate/, or $VK_MUTATE_BUILD), checks
 # its table of float fields against the records' declarations, plays the base games, then
-# runs the cases in that many processes at once (default 8): a 32-bit word of a record
+# runs the cases in that many processes at once (default $VK_JOBS, tools/jobs.sh: one per
+# processor): a 32-bit word of a record
 # overwritten with a fill of repeated bytes, an integer extreme or a float bit pattern, the
 # integrity trailer made again, the file loaded, and an accepted file played on for a few
 # turns with the check of the whole game state after each, then saved by the game's own
@@ -27,7 +28,7 @@
 # kind and where with the patterns and bases that made it. Exits non-zero when there is a
 # find. Not part of CI's run: the full runs take hours of processor time.
 set -euo pipefail
-processes=8
+processes=""
 if [ $# -gt 0 ] && [[ "$1" =~ ^[0-9]+$ ]]; then
   processes="$1"
   shift
@@ -35,6 +36,8 @@ fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_MUTATE_BUILD:-$root/build-mutate}"
 . "$root/tools/jobs.sh"
+processes="${processes:-$VK_JOBS}"
+if [ "$processes" -lt 1 ]; then echo "mutate: the number of processes must be 1 or more" >&2; exit 2; fi
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" "-DCMAKE_C_FLAGS_DEBUG=-g -O1" \
   -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
 cmake --build "$build" -j"$VK_JOBS" --target savemutate

@@ -16,8 +16,9 @@
 #   with extra rules) of 1,000 turns each, saved, loaded and saved again right after the
 #   new game and after every turn: the two saves must be the same bytes, and the game
 #   going on from every load must stay, turn by turn, the game played without a save.
-#   The games run side by side, $VK_SOAK_JOBS at a time (4 by default); each prints a
-#   "[ saveload ]" line with its laws, reforms and rebellions.
+#   The games run side by side, $VK_SOAK_JOBS at a time ($VK_JOBS by default, tools/jobs.sh:
+#   one per processor); each prints a "[ saveload ]" line with its laws, reforms and
+#   rebellions.
 # In the first two the special factions and the races must field attacking forces, space
 # battles must be fought and planets change hands; the two soaks print their "[ war ]"
 # figures.
@@ -27,10 +28,10 @@ determinism="${1:-500}"
 soak="${2:-1000}"
 factions="${3:-500}"
 saveload="${4:-1000}"
-jobs="${VK_SOAK_JOBS:-4}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${VK_SOAK_BUILD:-$root/build-soak}"
 . "$root/tools/jobs.sh"
+jobs="${VK_SOAK_JOBS:-$VK_JOBS}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON >/dev/null
 cmake --build "$build" -j"$VK_JOBS" --target wholegame_test soak_test wholegame_saveload_test
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -153,6 +153,9 @@ void councilHouseVotes();
 /** Evaluates the votes, counts them, passes the winning bills, clears the bonuses and
  *  persuasion, charges the speech and records a passed amendment. */
 void councilCountVotes();
+/** Starts a new season, which the gathering begins: counters cleared, the houses'
+ *  seasonal gifts reset, relations recomputed (court/model/court_season.cpp). */
+void seasonStart();
 
 // [SECTION] The Emperor's council actions (the council screen)
 

@@ -1,5 +1,6 @@
 // court_season.cpp: the start of a new season, which the Great Council's gathering
 // begins: the seasonal counters, the houses' seasonal gifts and the relations.
+#include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "court/model/house.h"
 #include "game/model/records.h"

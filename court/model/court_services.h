@@ -838,12 +838,6 @@ int32_t focusPointsMaxStored();
  *  "" or the first broken invariant. */
 std::string courtStateBroken(int32_t copy);
 
-// [SECTION] Turn steps of the end of turn and the new game
-
-/** Starts a new season: counters cleared, the houses' seasonal gifts reset, relations
- *  recomputed (court/model/court_season.cpp). */
-void seasonStart();
-
 // [SECTION] Record sizes (court/model/court_save.cpp)
 
 /** The size in bytes of a court record and how many the game holds, for the developer's

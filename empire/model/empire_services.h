@@ -62,8 +62,6 @@ void researchAddFieldPoints(int32_t points);
 void projectsTurn();
 /** Every defined project still locked becomes available (developer switch and button). */
 void projectSyncUnlocked();
-/** Money per turn of all projects in progress (0 while the treasury is negative). */
-int32_t projectsUpkeep();
 /** Rebellion preparation of the turn. */
 void rebellionPreparationTurn();
 /** The last turn's preparation total made again from the terms as they stand now (after
@@ -127,9 +125,6 @@ int32_t planetHappinessLoyalty(int32_t happiness);
 int32_t planetHappinessCitiesOutput(int32_t happiness);
 /** Loyalty, rebel support and governor value of an Empire planet. */
 void planetComputeLoyalty(int32_t planet);
-/** Makes a planet a core world; the houses share the fiefs again and the planet's
- *  rating and every planet's statistics are recomputed. */
-void planetAnnex(int32_t planet);
 
 // [SECTION] Start-up definitions
 

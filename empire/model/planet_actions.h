@@ -84,6 +84,9 @@ int32_t planetCountCoreWorlds();
 int32_t planetMakeCoreRefusal(int32_t planet);
 /** Pays the cost and annexes the planet as a core world; false (nothing changed) when refused. */
 bool planetMakeCore(int32_t planet);
+/** Makes a planet a core world; the houses share the fiefs again and the planet's
+ *  rating and every planet's statistics are recomputed (empire/model/planet_stats.cpp). */
+void planetAnnex(int32_t planet);
 
 // [SECTION] Constructions
 

@@ -34,6 +34,8 @@ int32_t projectCostPerTurn(int32_t project);
 int32_t projectTurnsTotal(int32_t project);
 /** Turns left to complete at its speed, rounded up; 0 once the steps are done. */
 int32_t projectTurnsRemaining(int32_t project);
+/** Money per turn of all projects in progress (0 while the treasury is negative). */
+int32_t projectsUpkeep();
 
 /** Starts or unpauses an available project (state 1 -> 2); false when it is not available. */
 bool projectStart(int32_t project);

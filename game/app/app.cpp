@@ -24,15 +24,19 @@
 #include "engine/gfx/font.h"
 #include "engine/gfx/mainloop.h"
 #include "engine/gfx/window.h"
+#include "game/flow/flow_hooks.h"
 #include "game/flow/newgame.h"
 #include "game/flow/save.h"
 #include "game/flow/startup.h"
 #include "game/model/app_values.h"
+#include "game/model/report.h"
 #include "game/ui/game_screens.h"
 #include "game/ui/ingame.h"
 #include "gui/gui.h"
 #include "gui/gui_host.h"
+#include "gui/model/gui_services.h"
 #include "gui/model/util.h"
+#include "menus/model/dev_data.h"
 #include "menus/model/menus_services.h"
 #include "menus/model/options.h"
 #include "menus/model/frontend.h"
@@ -160,6 +164,19 @@ void appInstallHooks()
     frontendInstallHooks();
     appInstallOptionHooks();
     saveSetSoundPlayer(audioPlaySound);  // a refused load plays the error sound
+}
+
+/** See app.h. */
+void appRemoveHooks()
+{
+    logSetPrinter(nullptr);
+    colorSetFallbackSelector(nullptr);
+    guiServicesReset();
+    guiHostSet(CGuiHost());
+    flowHooksSet(CFlowHooks());
+    reportsSetNavigator(nullptr);
+    devFrameHooksSet(CDevFrameHooks());
+    saveSetSoundPlayer(nullptr);
 }
 
 /** Logs the build date. */
@@ -330,11 +347,12 @@ int appMain(int argc, char** argv)
         }
     }
 
-    // 21-22. Run, then shut down.
+    // 21-22. Run, then shut down; the hooks of step 4 go last.
     logNotice("\nRUN\n");
     appSteps.engineLoop();
     appSteps.gameShutdown();
     appSteps.devSaveData();
     appSteps.engineQuit();
+    appRemoveHooks();
     return 0;
 }

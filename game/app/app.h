@@ -52,9 +52,16 @@ void appFrameScreens();
 void versionBuildString();
 /** The installations of start-up step 4 that need no window: the log's text printer, the
  *  colour ids, the kit's and the flow's hooks (appInstallServices), the in-game frame's
- *  hooks (ingameInstallHooks), the front end's hooks, the options the kit asks for and the
- *  sound of a refused load. The screenshot tool starts the same way. */
+ *  hooks (ingameInstallHooks: also the reports' navigator and the developer's view hooks),
+ *  the front end's hooks, the options the kit asks for and the sound of a refused load.
+ *  The screenshot tool starts the same way. */
 void appInstallHooks();
+/** Takes away everything appInstallHooks installed, so that none of it is called after
+ *  the program has shut down (appMain's last step) or after a test that installed it:
+ *  the log's printer, the colour ids' selector, the kit's services and host hooks, the
+ *  flow's hooks, the reports' navigator, the developer's view hooks and the sound of a
+ *  refused load. The kit's navigation values are left as they are. */
+void appRemoveHooks();
 /** Logs the build date. */
 void logCompilationDate();
 /** The start-up definitions: the version line, the sound list, the gameplay options and

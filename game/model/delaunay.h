@@ -18,24 +18,24 @@
 
 /** One line of the node file. */
 struct CDelaunayNode {
-  int32_t index = 0;  ///< 0-based count of the accepted lines before it
-  double x = 0.0;
-  double y = 0.0;
-  double z = 0.0;
+    int32_t index = 0;  ///< 0-based count of the accepted lines before it
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
 };
 
 /** One point of the triangulation (node index; frame points get ids from the count on). */
 struct CDelaunayPoint {
-  int32_t id = 0;
-  double x = 0.0;
-  double y = 0.0;
+    int32_t id = 0;
+    double x = 0.0;
+    double y = 0.0;
 };
 
 /** One triangle: its creation position and three corners (clockwise with y up, starting
  *  with the point whose star created it). */
 struct CDelaunayTriangle {
-  int32_t id = 0;
-  int32_t corner[3] = {0, 0, 0};
+    int32_t id = 0;
+    int32_t corner[3] = {0, 0, 0};
 };
 
 /** Number of frame points added around the input. */
@@ -86,8 +86,7 @@ std::string delaunayFormatNodes(const std::vector<CDelaunayNode>& nodes);
  *  indexes. Returns 1 when the tables were built (also when a star failed), 0 with fewer
  *  than 3 distinct points or when memory ran out. The point list loses its duplicates
  *  and gains the frame points. */
-int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points,
-                                  std::vector<CDelaunayTriangle>& triangles);
+int32_t delaunayTriangulatePoints(std::vector<CDelaunayPoint>& points, std::vector<CDelaunayTriangle>& triangles);
 
 /** The 12 frame points around the distinct points (bounding box widened by half its width
  *  and height on each side), in the order the triangulator appends them. */

@@ -1,17 +1,17 @@
 // screens_table.h: the table of the in-game screens. The in-game frame and the top bar
-// reach every subsystem's screens through it, never by including their headers: a
-// screen id runs its screen; a screen with a selection lets the frame read and clear it
-// (a new game clears them all; the top bar's Research and Aliens buttons read those of
-// the research and aliens screens); the views that Escape closes (the audience decision,
-// the person windows, the fleet views, the selections of the research, military and
-// aliens screens) are rows of the table of Escape views, which also marks the ones the
-// end of a turn closes. The developer's saved view reads and sets its selections through
+// run and read every subsystem's screens through it: a screen id runs its screen; a
+// screen with a selection lets the frame read and clear it (a new game clears them all;
+// the top bar's Research and Aliens buttons read those of the research and aliens
+// screens); the views that Escape closes (the audience decision, the person windows, the
+// fleet views, the selections of the research, military and aliens screens) are rows of
+// the table of Escape views, which also marks the ones the end of a turn closes. The developer's saved view reads and sets its selections through
 // the rows of that table.
 //
 // Adding a screen: give it an id in game/ui/ingame.h (INGAME_SCREEN_...), declare its
 // function in its subsystem's ui header, and add one row to INGAME_SCREENS
-// (screens_table.cpp, the only file of the frame that includes the subsystems' screen
-// headers). The frame dispatches on the row from then on.
+// (screens_table.cpp; the frame's dispatch includes no subsystem's screen header, and the
+// few frame windows that draw parts of them are listed in docs/layers.md). The frame
+// dispatches on the row from then on.
 #pragma once
 #include "game/model/rules.h"
 

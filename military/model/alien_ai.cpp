@@ -16,6 +16,7 @@
 #include "military/model/diplomacy.h"
 #include "military/model/military_save.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
 #include "military/model/special_factions.h"
 #include "military/model/threatmap.h"

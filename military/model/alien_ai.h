@@ -72,6 +72,9 @@ void aiCombatBonusStep();
 bool aiPlansOffensives(int32_t owner);
 /** The reserve threshold of a race (planets below which its reserves mobilize). */
 int32_t aiReserveThreshold(int32_t owner);
+/** The military factor of an alien owner (Border Guard targets of its planets): 10, 5 for
+ *  a minor race; x1.5 The Hive, x3 the Mechatrons. */
+float aiOwnerMilitaryFactor(int32_t owner);
 
 // [SECTION] Developer views
 

@@ -7,6 +7,7 @@
 #include "game/model/rules.h"
 #include "gui/model/icon_table.h"
 #include "military/model/battle_sim.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/ship_tables.h"
 #include "military/model/ships.h"

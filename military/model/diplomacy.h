@@ -87,6 +87,9 @@ void diplomacyRecompute(CDiplomacy& d);
 int32_t diplomacyRelations(int32_t a, int32_t b);
 /** The tension step of the alien turn with dice (see the services header). */
 void diplomacyRunTurn();
+/** The Empire's constructions on the race's planets are demolished (with a report); by
+ *  its government after a declaration of war, else by the aliens. */
+void diplomacyDemolishConstructions(int32_t owner, bool byGovernment);
 /** The progress step of the turn with the given dice. */
 void diplomacyRunEspionageWith(CDiceSource& dice);
 /** Chooses an infiltration perk for the race with the given dice: up to three draws of

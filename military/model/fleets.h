@@ -141,17 +141,26 @@ int32_t militaryFleetAdd(int32_t house, uint8_t control);
 void militaryFleetNewGame();
 /** The fleets' upkeep: Readiness, Morale, returning missions, missing officers, averages. */
 void militaryFleetMissionsTurn();
-/** Recomputes the three averages of fleets 1..7 and the officers' rebellion term. */
+/** Recomputes the three averages of fleets 1..7 and the officers' rebellion term (also
+ *  after an officer change on the Fleets tab). */
 void militaryFleetOfficersUpdate();
 /** The commander of a fleet: its living Admiral of lowest index, else its living Vice
  *  Admiral of highest index, else 0. */
 int32_t militaryFleetFindOfficer(int32_t fleet);
+/** The average Competence of a fleet's officers (fleet 0 the placeholder record). */
+float militaryFleetCompetence(int32_t fleet);
+/** The average Charisma of a fleet's officers (fleet 0 the placeholder record). */
+float militaryFleetCharisma(int32_t fleet);
+/** Adds to a fleet's target of a force kind (FLEETFORCE_) after a change on a planet; a
+ *  target never falls below 0. */
+void militaryFleetAddForce(int32_t fleet, int32_t kind, int32_t delta);
 
 // [SECTION] Command & Control and crews
 
 /** The base commanded squadrons at a turn: trunc((turn / 25 + 60) x 1.5). */
 int32_t militaryBaseCommandedSquadrons(int32_t turn);
-/** The crews of the active squadrons by grade, their shares and the average skill. */
+/** The crews of the active squadrons by grade, their shares and the average skill (also
+ *  after the Space Academy was enlarged). */
 void militaryCrewUpdate();
 
 // [SECTION] High Command staff
@@ -164,6 +173,12 @@ void militaryHighCommandStaffBonus();
 void militaryHighCommandUpdateStaff();
 /** The staff officer (person index) at an office 18..20 and position 1..3; 0 when empty. */
 int32_t militaryHighCommandStaffMember(int32_t office, int32_t position);
+/** The High Command staff table rebuilt and the staff bonus set (after every load). */
+void militaryHighCommandAfterLoad();
+/** Records the squadrons the shipyards built last turn in the High Command record. */
+void militaryHighCommandSetProduced(int32_t squadrons);
+/** Records the squadrons decommissioned last turn in the High Command record. */
+void militaryHighCommandSetDecommissioned(int32_t squadrons);
 
 // [SECTION] Reset
 

@@ -14,10 +14,12 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
+#include "military/model/alien_ai.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 
 namespace {

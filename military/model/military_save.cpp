@@ -16,6 +16,7 @@
 #include "military/model/military_turn.h"
 #include "military/model/ships.h"
 #include "military/model/ships_save.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 
 std::vector<CAIplan> aiPlans;

@@ -31,8 +31,6 @@ void shipUnlockHulls(int32_t blueprint, int32_t heavy, int32_t style, int32_t co
 
 /** Starts the transdimensional invasion (report, owner 3 activated, rift state). */
 void aliensOpenRifts();
-/** Seals every transdimensional rift (report, stability, rift storyline off). */
-void aliensSealRifts();
 /** Switches the transdimensional invasion off (the developer tools): no rift is sealed, no
  *  report, no stability; the Annihilators keep what they have (military/model/rifts.cpp). */
 void aliensStopRiftInvasion();
@@ -52,25 +50,18 @@ int32_t aliensOpenRiftPlanets();
 //
 // An owner's squadrons on a planet are of three kinds (SPACEFORCE_: 0 Border Guard or
 // defensive, 1 offensive, 2 Strategic Reserve); the Empire's fleets 1..7 also keep four
-// counters each there (CPlanet::fleets). Read and change them only through these calls:
-// each change marks the cached total for recomputation. A bad kind is logged at fatal
-// level and changes nothing.
+// counters each there (CPlanet::fleets). Read and change them only through these calls
+// and those of military/model/space_forces.h (what only the military calls): each change
+// marks the cached total for recomputation. A bad kind is logged at fatal level and
+// changes nothing.
 
-/** One kind of the owner's space forces on the planet; 0 for bad arguments. */
-int32_t planetSfGet(int32_t planet, int32_t owner, int32_t kind);
 /** Adds n (may be negative) to one kind; returns n. */
 int32_t planetSfAdd(int32_t planet, int32_t owner, int32_t kind, int32_t amount);
-/** Sets one kind. */
-void planetSfSet(int32_t planet, int32_t owner, int32_t kind, int32_t value);
 /** Zeroes the owner's ground forces and space forces on the planet (for the Empire also
  *  its fleets' counters there). */
 void planetSfClear(int32_t planet, int32_t owner);
-/** Marks the owner's cached total on the planet for recomputation (after a direct change
- *  of a fleet counter in CPlanet::fleets). */
-void planetSfMarkDirty(int32_t planet, int32_t owner);
-/** Every cached total is recomputed on its next read (after a load or a reset; the saved
- *  bytes are left as they are). */
-void planetSfMarkAllDirty();
+/** The owner's space forces on the planet (CPlanet::sfTotal in the design); 0 for bad ids. */
+int32_t planetSfTotal(int32_t planet, int32_t owner);
 /** Action 1 opens the transdimensional rifts (with its report), 2 seals them; other
  *  values do nothing (military/model/rifts.cpp). */
 void actionOpenRifts(int32_t action);
@@ -121,42 +112,20 @@ void militaryEndTurn();
 void militaryNewGame();
 /** Starbase jumps and tactical bonus of every planet (also after construction changes). */
 void militaryStarbaseRangeUpdate();
-/** The fleets' upkeep: Readiness, Morale, missions, missing officers, averages. */
-void militaryFleetMissionsTurn();
-/** The crews of the active squadrons (also after the Space Academy was enlarged). */
-void militaryCrewUpdate();
-/** The High Command turn: allocation, garrisons, conquest orders, reinforcements, offensives. */
-void militaryHighCommandTurn();
-/** The planetary war (the last step of the military turn). */
-void militaryPlanetBattles();
 /** The defensive priority of every planet (also after border priority, war or peace). */
 void militaryDefensivePriorityUpdate();
 /** A planet changes owner outside the war (developer inspector): installations and
  *  fortress gone, the old owner's troops cut to a third. */
 void militaryPlanetOwnerChanged(int32_t planet, int32_t newOwner);
-/** Recomputes the three officer averages of the fleets and the officers' rebellion term
- *  (also after an officer change on the Fleets tab). */
-void militaryFleetOfficersUpdate();
-/** Whether an owner may attack the planet (the alien plans). */
-bool militaryPlanetAttackAllowed(int32_t planet, int32_t attacker);
 /** Image paths of an owner's defensive-installations gun and ground army. */
 const char* militaryGroundForcesGunIcon(int32_t owner);
 const char* militaryGroundForcesArmyIcon(int32_t owner);
 
-// [SECTION] Aliens and diplomacy the military turn calls
+// [SECTION] The aliens as a change of owner reaches them
 
-/** The Empire's constructions on the race's planets are demolished (with a report); by
- *  its government after a declaration of war, else by the aliens. */
-void diplomacyDemolishConstructions(int32_t owner, bool byGovernment);
 /** An overmind of The Hive on the planet was killed by the owner (report, mark cleared,
  *  threat map rebuilt). */
 void aliensOvermindKilled(int32_t planet, int32_t killer);
-/** The military factor of an alien owner (Border Guard targets of its planets): 10, 5 for
- *  a minor race; x1.5 The Hive, x3 the Mechatrons. */
-float aiOwnerMilitaryFactor(int32_t owner);
-/** int(power x 30) squadrons of the owner's space-force kind (SPACEFORCE_) on the planet;
- *  nothing below one squadron. */
-void aiCreateMilitary(int32_t owner, int32_t planet, float power, int32_t kind);
 
 // [SECTION] Diplomacy (the audiences, the economy and the aliens screen)
 //
@@ -192,43 +161,19 @@ bool diplomacyRouteToEmpire(int32_t owner);
  *  writes it (for screens). */
 int32_t ownerFindDiplomat(const COwner& owner);
 
-// [SECTION] After a load (called by gameLoad)
+// [SECTION] What the court's loader checks
 
-/** Redefines every owner's ship models from the hull tables. */
-void fixMilitaryShip_RedefineDefineAll();
-/** shipApplyModernizations on every ship model. */
-void shipApplyModernizationsAll();
-/** squadronComputeStats on every squadron design. */
-void squadronComputeStatsAll();
-/** The High Command staff table rebuilt and the staff bonus set (after every load). */
-void militaryHighCommandAfterLoad();
 /** Fleet records of the military block being loaded (checks of the persons' fleets). */
 int32_t militaryFleetLoadedCount();
 
-// [SECTION] Ships, designs and the High Command's shipyard counts
+// [SECTION] The game-state reset
 
 /** Puts the ship models, designs, fleets, High Command and plans back to their
  *  program-start state (empty). */
 void militaryShipsResetAll();
-/** Records the squadrons the shipyards built last turn in the High Command record. */
-void militaryHighCommandSetProduced(int32_t squadrons);
-/** Records the squadrons decommissioned last turn in the High Command record. */
-void militaryHighCommandSetDecommissioned(int32_t squadrons);
-
-// [SECTION] Fleets read by the battles
-
-/** The average Competence of a fleet's officers (fleet 0 the placeholder record). */
-float militaryFleetCompetence(int32_t fleet);
-/** The average Charisma of a fleet's officers (fleet 0 the placeholder record). */
-float militaryFleetCharisma(int32_t fleet);
-/** Adds to a fleet's target of a force kind (FLEETFORCE_) after a change on a planet; a
- *  target never falls below 0. */
-void militaryFleetAddForce(int32_t fleet, int32_t kind, int32_t delta);
 
 // [SECTION] Star map queries
 
-/** The owner's space forces on the planet (CPlanet::sfTotal in the design); 0 for bad ids. */
-int32_t planetSfTotal(int32_t planet, int32_t owner);
 /** Whether the Empire may attack the planet now (war and truce with its owner). */
 bool militaryPlanetConquestAllowed(int32_t planet);
 /** The house whose crest stands for imperial fleet 1..7 when it operates in the sector, else 0. */

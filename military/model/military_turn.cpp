@@ -15,6 +15,7 @@
 #include "military/model/military_services.h"
 #include "military/model/ships.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 
 CMilitaryPlanetTurn militaryPlanetTurn[PLANET_HARD_NUM];

@@ -76,6 +76,8 @@ int32_t militaryStarbaseRangeTactical(int32_t jumps);
 int32_t militaryStarbaseRangeTroops(int32_t jumps);
 /** Number of fleets 1..7 that operate in the sector. */
 int32_t militaryFleetsInSector(int32_t sector);
+/** Whether an owner may attack the planet (the alien plans). */
+bool militaryPlanetAttackAllowed(int32_t planet, int32_t attacker);
 
 // [SECTION] Steps of the military turn
 
@@ -84,9 +86,13 @@ int32_t militaryFleetsInSector(int32_t sector);
 void militaryConstructionHistory();
 /** The planetary war with the battles' dice (the turn uses the game's dice). */
 void militaryPlanetBattlesWith(CDiceSource& dice);
+/** The High Command turn: allocation, garrisons, conquest orders, reinforcements, offensives. */
+void militaryHighCommandTurn();
 /** The High Command turn's first two steps. */
 void militaryHighCommandAllocateForces();
 void militaryHighCommandPrepareTurn();
+/** The planetary war (the last step of the military turn). */
+void militaryPlanetBattles();
 /** Launches a fleet offensive against the planet; true when an attack went. */
 bool militaryFleetOffensive(int32_t planet);
 /** Forgets which report of the turn each owner's failed offensives go into: a new game, a

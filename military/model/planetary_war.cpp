@@ -10,6 +10,7 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
+#include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"

@@ -5,6 +5,7 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "military/model/military_services.h"
+#include "military/model/special_factions.h"
 
 /** Opens (1, with its report) or seals (2) the transdimensional rifts. */
 void actionOpenRifts(int32_t action) {

@@ -38,3 +38,7 @@ const std::vector<CShip>& militaryLoadStagedShips();
 /** Whether a game started by this build version with this highest hull row needs the
  *  eleven stand-in hull rows of the first release. */
 bool shipNeedsProxyHulls(const int32_t buildVersion[4], int32_t highestHullRow);
+/** After a load: redefines every owner's ship models from the hull tables. */
+void fixMilitaryShip_RedefineDefineAll();
+/** After a load: shipApplyModernizations on every ship model. */
+void shipApplyModernizationsAll();

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/squadrons.h"

@@ -2,6 +2,8 @@
 // CPlanetOwner::spaceForces, plus the imperial fleets' counters for the Empire), read and
 // changed only through these calls so the cached total stays true. Every change marks
 // the total for recomputation; planetSfTotal recomputes it on the next read.
+#include "military/model/space_forces.h"
+
 #include <algorithm>
 #include <cstring>
 

@@ -15,6 +15,7 @@
 #include "military/model/diplomacy.h"
 #include "military/model/military_services.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 
 namespace {
 

@@ -55,6 +55,9 @@ int32_t aiPickNeighbourTarget(CDiceSource& dice, int32_t owner, int32_t planet);
 void aiInvadeNeighbours(CDiceSource& dice, const CFactionTarget& record, int32_t planet, float power);
 /** The periodic spread of owners 6 and 8 from their planets. */
 void aiSpreadFromPlanets(CDiceSource& dice, int32_t owner, float power);
+/** int(power x 30) squadrons of the owner's space-force kind (SPACEFORCE_) on the planet;
+ *  nothing below one squadron. */
+void aiCreateMilitary(int32_t owner, int32_t planet, float power, int32_t kind);
 
 // [SECTION] The factions' turns
 
@@ -69,5 +72,7 @@ void aiRunSpecialOwner8(CDiceSource& dice);
 void aiRunMechatrons(CDiceSource& dice);
 /** Spawns an overmind of The Hive; returns its planet (0 when no planet qualifies). */
 int32_t aliensSpawnOvermindAt();
+/** Seals every transdimensional rift (report, stability, rift storyline off). */
+void aliensSealRifts();
 /** Whether the turn is a Mechatron invasion turn for wake turn W. */
 bool mechatronsInvasionTurn(int32_t turn, int32_t wakeTurn);

@@ -12,6 +12,7 @@
 #include "game/model/rules.h"
 #include "game/model/report.h"
 #include "game/model/planet_rules.h"
+#include "military/model/fleets.h"
 #include "military/model/military_save.h"
 #include "military/model/military_services.h"
 #include "military/model/ships.h"

@@ -27,6 +27,7 @@
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/ui/military_screens.h"
 #include "military/ui/military_widgets.h"
 

@@ -22,6 +22,7 @@
 #include "game/model/app_values.h"
 #include "game/model/records.h"
 #include "game/ui/ingame.h"
+#include "gui/gui_host.h"
 #include "gui/model/gui_services.h"
 #include "tests/support/core/temp_folders.h"
 
@@ -138,6 +139,25 @@ TEST_F(AppTest, StartUpRunsItsStepsInOrderAndShutsDown)
     EXPECT_TRUE(init != std::string::npos && time > init && runAt > time) << log;
     EXPECT_EQ(log.substr(log.size() - 4), "QUIT");
     EXPECT_EQ(folders().readFile(folders().prefFolder() + "config.ini"), folders().readFile("data/defaultconfig.ini"));
+}
+
+TEST_F(AppTest, TheShutdownTakesAwayTheHooksTheStartUpInstalled)
+{
+    // Nothing the start-up installed is called after the program has shut down: the
+    // flow's, the in-game frame's, the front end's and the kit's hooks are gone.
+    run();
+    const CFlowHooks& flow = flowHooks();
+    EXPECT_EQ(flow.closeTurnViews, nullptr);
+    EXPECT_EQ(flow.resetScreen, nullptr);
+    EXPECT_EQ(flow.gameEnded, nullptr);
+    EXPECT_EQ(flow.gameEntered, nullptr);
+    const CGuiHost& host = guiHost();
+    EXPECT_EQ(host.quickExit, nullptr);
+    EXPECT_EQ(host.leaveToMainMenu, nullptr);
+    EXPECT_EQ(host.windowArea, nullptr);
+    EXPECT_EQ(host.saveListRebuild, nullptr);
+    EXPECT_EQ(guiServices().ownerName, nullptr);
+    EXPECT_EQ(guiServices().treasury, nullptr);
 }
 
 TEST_F(AppTest, WithoutItsDataTheGameSaysWhatIsMissingAndStopsBeforeTheWindow)
@@ -351,7 +371,7 @@ TEST_F(AppTest, AGameStartedBeforeAnyInGameFrameStartsOnThePlainMap)
     ingameResetScreen();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
     EXPECT_EQ(inGameWindowId, 0);
-    flowHooksSet(CFlowHooks());
+    appRemoveHooks();
 }
 
 TEST_F(AppTest, TheKitReadsAnOwnersNameAndCrestFilesWithinTheirBytes)

@@ -36,6 +36,7 @@
 #include "menus/ui/help_screen.h"
 #include "military/model/ship_actions.h"
 #include "military/model/ships.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
@@ -196,7 +197,7 @@ protected:
     /** The centre of an element of the last frame. */
     void hover(int32_t id, int32_t& x, int32_t& y)
     {
-        const CGUIElement* e = placedElement(id);
+        const CGUIElement* e = find(id);
         x = e ? e->x + e->w / 2 : 0;
         y = e ? e->y + e->h / 2 : 0;
     }
@@ -506,12 +507,12 @@ TEST_F(FrontendShots, EveryPage)
     titleMenuPage = TITLEPAGE_DYNASTY;
     newgameStartButtonsPrepare();
     shot("12_dynasty_house", 5, 5);
-    if (const CGUIElement* tab = placedElement(901)) {
+    if (const CGUIElement* tab = find(901)) {
         driver().click(tab->x + 5, tab->y + 5);
         appFrameOnce();
     }
     shot("13_dynasty_ruler", 5, 5);
-    if (const CGUIElement* tab = placedElement(902)) {
+    if (const CGUIElement* tab = find(902)) {
         driver().click(tab->x + 5, tab->y + 5);
         appFrameOnce();
     }

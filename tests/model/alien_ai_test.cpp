@@ -6,6 +6,7 @@
 #include "military/model/ai_plans.h"
 #include "military/model/alien_ai.h"
 #include "military/model/diplomacy.h"
+#include "military/model/space_forces.h"
 #include "military/model/threatmap.h"
 #include "tests/model/battle_test_support.h"
 #include "tests/model/military_test_support.h"

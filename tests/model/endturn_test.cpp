@@ -21,6 +21,8 @@
 #include "game/flow/flow_hooks.h"
 #include "game/flow/victory.h"
 #include "menus/model/menus_services.h"
+#include "military/model/fleets.h"
+#include "military/model/military_turn.h"
 #include "tests/model/turn_test_support.h"
 
 namespace {

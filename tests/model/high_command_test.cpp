@@ -4,6 +4,7 @@
 // offensives with their required forces, helpers and the order of attacks.
 #include "military/model/military_save.h"
 #include "game/model/report.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "tests/model/military_test_support.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "court/model/council.h"
 #include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "court/model/heraldry.h"

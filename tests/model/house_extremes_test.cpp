@@ -9,6 +9,7 @@
 // test build abort on any signed overflow and on any float-to-int conversion out of range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "court/model/house_actions.h"
 #include "court/model/house_texts.h"
 #include "court/model/scenario.h"
+#include "game/model/rules.h"
 #include "tests/model/audience_test_support.h"
 #include "tests/model/turn_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
@@ -145,6 +147,21 @@ void composeAndApply(const std::vector<CAudience>& records)
     }
 }
 
+/** A number of a rule worked out exactly, then held within int32 as the game's amounts
+ *  saturate. */
+int32_t saturated(int64_t exact) { return static_cast<int32_t>(std::clamp<int64_t>(exact, INT32_MIN, INT32_MAX)); }
+
+/** The first parameter of the first effect of that kind of an option of the audience
+ *  composed last; a test failure when the option has none. */
+int32_t composedEffect(int32_t option, int32_t kind)
+{
+    const CAudienceOption& o = audienceCurrent.options[option];
+    for (int32_t k = 0; k < AUDIENCE_EFFECTS_MAX; ++k)
+        if (o.effectKinds[k] == kind) return o.effectParams[k][0];
+    ADD_FAILURE() << "option " << option << " has no effect of kind " << kind;
+    return 0;
+}
+
 /** The houses' tooltips and agenda texts, the member cards with their actions, the
  *  council's chances, costs and tallies and the court's house terms. */
 void writeHouseTexts()
@@ -244,7 +261,8 @@ TEST_F(HouseExtremesTest, EveryHouseFieldAtTheEndsPlaysTheCouncilAndAudienceDays
 TEST_F(HouseExtremesTest, TheHouseAudiencesComposeWithTheirStoredArgumentsAtTheEnds)
 {
     // A queued audience's arguments are saved as they stand; the costs and amounts
-    // worked out from them saturate.
+    // worked out from them saturate: every house audience composes and applies, and the
+    // favor's and the claim dispute's costs are the rule's amounts held within int32.
     playBase();
     for (const CHouseExtreme& x : houseExtremes()) {
         SCOPED_TRACE(x.what);
@@ -258,5 +276,18 @@ TEST_F(HouseExtremesTest, TheHouseAudiencesComposeWithTheirStoredArgumentsAtTheE
             for (int32_t k = 1; k < AUDIENCE_ARGS; ++k) records[r].args[k] = x.value;
         }
         composeAndApply(records);
+        // A house head's favor (value 1): q = (r3 + 50) x 300 / 100, the options cost -q and
+        // -8q administrative points; the court's judgement of a claim dispute (value 4, flag
+        // 5 clear) costs (-50 - r3) x 300 / 100. With r3 at the ends each is the rule's
+        // amount held within int32, then rounded to significant steps as every audience's
+        // administrative points are.
+        const int32_t a = HOUSE_FIRST_GREAT, b = HOUSE_FIRST_GREAT + 1;
+        const int32_t head = houses[a].head;
+        const int64_t q = (int64_t{x.value} + 50) * 300 / 100;
+        audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 1, head, {a, b, x.value, x.value, x.value}));
+        EXPECT_EQ(composedEffect(1, AE_ADMINPOINTS), roundToSignificant(saturated(-q)));
+        EXPECT_EQ(composedEffect(2, AE_ADMINPOINTS), roundToSignificant(saturated(-8 * q)));
+        audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 4, head, {a, b, x.value, x.value, 0}));
+        EXPECT_EQ(composedEffect(4, AE_ADMINPOINTS), roundToSignificant(saturated((-50 - int64_t{x.value}) * 300 / 100)));
     }
 }

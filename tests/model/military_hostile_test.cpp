@@ -17,6 +17,7 @@
 #include "game/flow/state_check.h"
 #include "military/model/alien_ai.h"
 #include "military/model/diplomacy.h"
+#include "military/model/space_forces.h"
 #include "military/model/special_factions.h"
 #include "tests/model/military_test_support.h"
 #include "tests/model/save_test_support.h"

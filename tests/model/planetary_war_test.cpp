@@ -4,6 +4,7 @@
 // dropships, attrition, installations, a capture with its owner change and reports.
 #include "game/model/report.h"
 #include "military/model/ai_plans.h"
+#include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "tests/model/battle_test_support.h"
 #include "tests/model/military_test_support.h"

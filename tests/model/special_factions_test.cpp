@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "military/model/alien_ai.h"
+#include "military/model/space_forces.h"
 #include "military/model/special_factions.h"
 #include "tests/model/battle_test_support.h"
 #include "tests/model/military_test_support.h"

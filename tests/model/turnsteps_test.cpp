@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "court/model/council.h"
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "game/flow/gamestate.h"

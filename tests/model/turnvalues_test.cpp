@@ -12,6 +12,7 @@
 #include "court/model/court.h"
 #include "empire/model/economy.h"
 #include "empire/model/empire_services.h"
+#include "empire/model/planet_actions.h"
 #include "engine/core/log.h"
 #include "game/flow/endturn.h"
 #include "game/flow/gamestate.h"

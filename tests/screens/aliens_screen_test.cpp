@@ -22,6 +22,7 @@
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/ui/aliens_screen.h"
 #include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"

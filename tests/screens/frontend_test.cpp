@@ -71,7 +71,7 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
     } PAGES[] = {{BTN_NEWGAME, TITLEPAGE_NEWGAME}, {BTN_LOAD, TITLEPAGE_LOAD},         {BTN_HOWTOPLAY, TITLEPAGE_HELP},
                  {BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE}, {BTN_OPTIONS, TITLEPAGE_OPTIONS}, {BTN_CREDITS, TITLEPAGE_CREDITS}};
     for (const auto& p : PAGES) {
-        ASSERT_TRUE(clickId(p.button));
+        ASSERT_TRUE(clickElement(p.button));
         EXPECT_EQ(titleMenuPage, p.page) << p.button;
         appFrameOnce();
         pressKey(SDLK_ESCAPE);
@@ -81,9 +81,9 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
         appFrameOnce();
     }
     // The Back button of the tabbed window.
-    ASSERT_TRUE(clickId(BTN_OPTIONS));
+    ASSERT_TRUE(clickElement(BTN_OPTIONS));
     appFrameOnce();
-    ASSERT_TRUE(clickId(OPTIONS_BACK));
+    ASSERT_TRUE(clickElement(OPTIONS_BACK));
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     // A page without content shows the main menu from the same frame on.
     titleMenuPage = 21;
@@ -94,7 +94,7 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(engineInput.quitRequest, 1);
     engineInput.quitRequest = 0;
-    ASSERT_TRUE(clickId(BTN_EXIT));
+    ASSERT_TRUE(clickElement(BTN_EXIT));
     EXPECT_EQ(engineInput.quitRequest, 1);
 }
 
@@ -102,38 +102,38 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
 {
     game.difficulty = 4;
     appFrameOnce();
-    ASSERT_TRUE(clickId(BTN_NEWGAME));
+    ASSERT_TRUE(clickElement(BTN_NEWGAME));
     appFrameOnce();
     // Throne Mode clears core rules 3, 4 and 6 in the frame it is chosen.
-    ASSERT_TRUE(clickId(SETUP_THRONE));
+    ASSERT_TRUE(clickElement(SETUP_THRONE));
     EXPECT_EQ(rules.coreRules[3] | rules.coreRules[4] | rules.coreRules[6], 0);
     EXPECT_EQ(rules.coreRules[1], 1);
     // An extra rule ticked on its page shows on the set-up page.
-    ASSERT_TRUE(clickId(SETUP_EXTRA_RULES));
+    ASSERT_TRUE(clickElement(SETUP_EXTRA_RULES));
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_EXTRA_RULES);
     appFrameOnce();
-    ASSERT_TRUE(clickId(1000 + 1 + EXTRARULE_TINY_BELLY));
+    ASSERT_TRUE(clickElement(1000 + 1 + EXTRARULE_TINY_BELLY));
     EXPECT_EQ(rules.extraRules[EXTRARULE_TINY_BELLY], 1);
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_MAIN);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
     appFrameOnce();
-    ASSERT_TRUE(clickId(SETUP_DYNASTY));
+    ASSERT_TRUE(clickElement(SETUP_DYNASTY));
     EXPECT_EQ(titleMenuPage, TITLEPAGE_DYNASTY);
     appFrameOnce();
     // Reformers (5) + Propagandists (3) + Sociologists (4) overspend the pool of 10.
-    ASSERT_TRUE(clickId(DYNASTY_TAB_PERKS));
+    ASSERT_TRUE(clickElement(DYNASTY_TAB_PERKS));
     appFrameOnce();
     for (int32_t perk : {DYNASTYPERK_REFORMERS, DYNASTYPERK_PROPAGANDISTS, DYNASTYPERK_SOCIOLOGISTS})
-        ASSERT_TRUE(clickId(DYNASTY_PERK_BOX + perk));
+        ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX + perk));
     appFrameOnce();
     EXPECT_EQ(dynastyPointsLeft, -2);
-    ASSERT_TRUE(clickId(DYNASTY_START));
+    ASSERT_TRUE(clickElement(DYNASTY_START));
     EXPECT_EQ(appState, APPSTATE_TITLE) << "the start is disabled while overspent";
-    ASSERT_TRUE(clickId(DYNASTY_PERK_BOX + DYNASTYPERK_SOCIOLOGISTS));
+    ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX + DYNASTYPERK_SOCIOLOGISTS));
     appFrameOnce();
     EXPECT_EQ(dynastyPointsLeft, 2);
-    ASSERT_TRUE(clickId(DYNASTY_START));
+    ASSERT_TRUE(clickElement(DYNASTY_START));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
     EXPECT_EQ(quickMenuPage, 0);
@@ -156,13 +156,13 @@ TEST_F(FrontendTest, TheGameSpeedChosenAtSetUpPacesTheRebelSuppression)
         appState = APPSTATE_TITLE;
         titleMenuPage = TITLEPAGE_MAIN;
         appFrameOnce();
-        ASSERT_TRUE(clickId(BTN_NEWGAME));
+        ASSERT_TRUE(clickElement(BTN_NEWGAME));
         appFrameOnce();
-        ASSERT_TRUE(clickId(SETUP_DIFFICULTY_1 + 3));
-        ASSERT_TRUE(clickId(SETUP_GALAXY_TINY));
-        ASSERT_TRUE(clickId(c.button));
+        ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1 + 3));
+        ASSERT_TRUE(clickElement(SETUP_GALAXY_TINY));
+        ASSERT_TRUE(clickElement(c.button));
         randomSetSeed(21);
-        ASSERT_TRUE(clickId(SETUP_QUICK));
+        ASSERT_TRUE(clickElement(SETUP_QUICK));
         ASSERT_EQ(appState, APPSTATE_INGAME);
         EXPECT_EQ(game.difficulty, 4);
         EXPECT_EQ(game.gameSpeed, c.speed);
@@ -236,12 +236,12 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
 TEST_F(FrontendTest, QuickStartAddsTheWholePool)
 {
     appFrameOnce();
-    ASSERT_TRUE(clickId(BTN_NEWGAME));
+    ASSERT_TRUE(clickElement(BTN_NEWGAME));
     appFrameOnce();
-    ASSERT_TRUE(clickId(SETUP_DIFFICULTY_1));
+    ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1));
     EXPECT_EQ(game.difficulty, 1);
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;  // dropped by Quick Start
-    ASSERT_TRUE(clickId(SETUP_QUICK));
+    ASSERT_TRUE(clickElement(SETUP_QUICK));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 12);
     EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY], 0);
@@ -255,16 +255,16 @@ TEST_F(FrontendTest, TheDynastyPageNeverTouchesTheGameOrItsDice)
     const uint32_t dice = randomGetState();
     std::vector<uint8_t> planetsBefore(reinterpret_cast<uint8_t*>(planets), reinterpret_cast<uint8_t*>(planets) + sizeof planets);
     appFrameOnce();
-    ASSERT_TRUE(clickId(DYNASTY_TAB_RULER));
+    ASSERT_TRUE(clickElement(DYNASTY_TAB_RULER));
     appFrames(3);
     EXPECT_NE(game.customDynasty.portraitSeed, 0);
-    ASSERT_TRUE(clickId(11));  // Empress
+    ASSERT_TRUE(clickElement(11));  // Empress
     EXPECT_EQ(game.rulerIsEmpress, 1);
-    ASSERT_TRUE(clickId(11));  // unticking the ticked box changes nothing
+    ASSERT_TRUE(clickElement(11));  // unticking the ticked box changes nothing
     EXPECT_EQ(game.rulerIsEmpress, 1);
-    ASSERT_TRUE(clickId(10));  // Emperor
+    ASSERT_TRUE(clickElement(10));  // Emperor
     EXPECT_EQ(game.rulerIsEmpress, 0);
-    ASSERT_TRUE(clickId(997));  // ethnic customisation
+    ASSERT_TRUE(clickElement(997));  // ethnic customisation
     EXPECT_EQ(inGameSubTab, 3);
     appFrames(2);
     pressKey(SDLK_ESCAPE);
@@ -283,38 +283,38 @@ TEST_F(FrontendTest, SaveFromTheQuickMenuThenLoadItFromTheList)
     appFrameOnce();
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
-    ASSERT_TRUE(clickId(QUICKMENU_BTN_SAVE));
+    ASSERT_TRUE(clickElement(QUICKMENU_BTN_SAVE));
     EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
     appFrameOnce();
     // The name field: focus it, type, save.
-    const CGUIElement* save = placedElement(LIST_ACTION);
+    const CGUIElement* save = find(LIST_ACTION);
     ASSERT_NE(save, nullptr);
     driver().click(save->x + 40, save->y - 20);
     appFrameOnce();
     typeText("empire one");
     EXPECT_EQ(saveList.saveName, "empire one");
     pressKey(SDLK_RETURN);
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_TRUE(fExists((std::string(SavePath) + "empire one.sav").c_str()));
     ASSERT_EQ(saveList.entries.size(), 1u);
     // Saving again under the same name asks first.
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_OVERWRITE);
-    ASSERT_TRUE(clickId(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODAL_YES));
     appFrameOnce();  // the answer is taken in the frame after the click
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     // Back to the quick menu, then the Load list.
     const int32_t turn = game.turn;
     game.turn += 25;
-    ASSERT_TRUE(clickId(OPTIONS_BACK));
+    ASSERT_TRUE(clickElement(OPTIONS_BACK));
     EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
     appFrameOnce();
-    ASSERT_TRUE(clickId(QUICKMENU_BTN_LOAD));
+    ASSERT_TRUE(clickElement(QUICKMENU_BTN_LOAD));
     EXPECT_EQ(quickMenuPage, QUICKMENU_LOAD);
     appFrameOnce();
-    ASSERT_TRUE(clickId(LIST_ROW));
+    ASSERT_TRUE(clickElement(LIST_ROW));
     EXPECT_EQ(saveList.selectedName, "empire one.sav");
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_EQ(game.turn, turn);
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(quickMenuPage, 0);
@@ -333,14 +333,14 @@ TEST_F(FrontendTest, AManualSaveThatCannotBeWrittenShowsItsBox)
     saveListRebuild();
     appFrames(2);
     saveList.saveName = "doomed";
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
     EXPECT_EQ(modalBoxState.line1, "The game could not be saved.");
     EXPECT_EQ(modalBoxState.line2, "\"doomed\" (-7)");
     // Drawn over the save list in the next frame, with its OK button, which closes it.
     appFrameOnce();
-    EXPECT_NE(placedElement(MODAL_YES), nullptr);
-    ASSERT_TRUE(clickId(MODAL_YES));
+    EXPECT_NE(find(MODAL_YES), nullptr);
+    ASSERT_TRUE(clickElement(MODAL_YES));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
     EXPECT_FALSE(fExists((notFolder + "/doomed.sav").c_str()));
@@ -357,19 +357,19 @@ TEST_F(FrontendTest, LoadFromTheTitleAndAFailedLoadInABox)
     ASSERT_TRUE(fileWriteAtomic(broken.c_str(), bytes.data(), bytes.size()));
     saveListResetAll();
     appFrameOnce();
-    ASSERT_TRUE(clickId(BTN_LOAD));
+    ASSERT_TRUE(clickElement(BTN_LOAD));
     appFrames(2);
     ASSERT_EQ(saveList.entries.size(), 2u);
     const int32_t brokenRow = saveList.entries[0].fileName == "broken.sav" ? 0 : 1;
-    ASSERT_TRUE(clickId(LIST_ROW + brokenRow));
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(LIST_ROW + brokenRow));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
     EXPECT_NE(modalBoxState.line2.find("broken.sav"), std::string::npos);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_LOAD);
     EXPECT_EQ(appState, APPSTATE_TITLE);
-    ASSERT_TRUE(clickId(MODAL_YES));  // OK
-    ASSERT_TRUE(clickId(LIST_ROW + (1 - brokenRow)));
-    ASSERT_TRUE(clickId(LIST_ACTION));
+    ASSERT_TRUE(clickElement(MODAL_YES));  // OK
+    ASSERT_TRUE(clickElement(LIST_ROW + (1 - brokenRow)));
+    ASSERT_TRUE(clickElement(LIST_ACTION));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
 }
@@ -395,13 +395,13 @@ TEST_F(FrontendTest, DeleteNamesTheSelectedEntryAndRemovesOnlyIt)
     saveListRebuild();
     appFrames(2);
     const int32_t alphaRow = saveList.entries[0].fileName == "alpha.sav" ? 0 : 1;
-    ASSERT_TRUE(clickId(LIST_ROW + alphaRow));
+    ASSERT_TRUE(clickElement(LIST_ROW + alphaRow));
     EXPECT_EQ(saveList.saveName, "alpha");
     saveList.saveName = "beta";  // the typed name differs from the selection
-    ASSERT_TRUE(clickId(LIST_DELETE));
+    ASSERT_TRUE(clickElement(LIST_DELETE));
     EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_DELETE);
     EXPECT_EQ(modalBoxState.line2, "alpha.sav");
-    ASSERT_TRUE(clickId(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODAL_YES));
     appFrameOnce();
     EXPECT_FALSE(fExists((std::string(SavePath) + "alpha.sav").c_str()));
     EXPECT_TRUE(fExists((std::string(SavePath) + "beta.sav").c_str()));
@@ -414,19 +414,19 @@ TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
     appScreenEntered = 1;
     appFrameOnce();
     EXPECT_FALSE(placed(2)) << "no tester cheat outside tester mode";
-    ASSERT_TRUE(clickId(1));
+    ASSERT_TRUE(clickElement(1));
     EXPECT_EQ(appState, APPSTATE_TITLE);
     appFrameOnce();
     EXPECT_TRUE(placed(BTN_NEWGAME));
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickId(1));
+    ASSERT_TRUE(clickElement(1));
     EXPECT_EQ(appState, APPSTATE_TITLE);
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickId(2));
+    ASSERT_TRUE(clickElement(2));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(game.continueAfterVictory, 1);
     // Tester mode: the game-over cheat returns to the game with defeat switched off.
@@ -434,7 +434,7 @@ TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
     appState = APPSTATE_GAMEOVER;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickId(2));
+    ASSERT_TRUE(clickElement(2));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_TRUE(devNoDefeat);
     devNoDefeat = false;
@@ -449,9 +449,9 @@ TEST_F(FrontendTest, LeavingAGameForTheMainMenuResetsTheRules)
     appState = APPSTATE_INGAME;
     appFrameOnce();
     pressKey(SDLK_ESCAPE);
-    ASSERT_TRUE(clickId(QUICKMENU_BTN_MAINMENU));
+    ASSERT_TRUE(clickElement(QUICKMENU_BTN_MAINMENU));
     EXPECT_EQ(modalBoxState.purpose, MODALPURPOSE_MAINMENU);
-    ASSERT_TRUE(clickId(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODAL_YES));
     appFrameOnce();
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(rules.customizedGame, 0);

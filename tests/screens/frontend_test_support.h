@@ -63,24 +63,6 @@ protected:
     {
         for (int32_t i = 0; i < n; i++) appFrameOnce();
     }
-    /** The element of the last frame with that id, or null. */
-    const CGUIElement* placedElement(int32_t id) const
-    {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    /** Clicks the element placed with that id in the last frame, then runs a frame.
-     *  False (and a test failure) when there was none. */
-    bool clickId(int32_t id)
-    {
-        const CGUIElement* e = placedElement(id);
-        EXPECT_NE(e, nullptr) << "no element " << id;
-        if (e == nullptr) return false;
-        driver().click(e->x + e->w / 2, e->y + e->h / 2);
-        appFrameOnce();
-        return true;
-    }
     /** Presses a key, then runs a frame. */
     void pressKey(int32_t keycode)
     {

@@ -40,7 +40,7 @@ protected:
         CFrontendTest::TearDown();
     }
     /** Clicks the element of the last frame with that id and runs a frame. */
-    void clickAndFrame(int32_t id) { ASSERT_TRUE(clickId(id)) << id; }
+    void clickAndFrame(int32_t id) { ASSERT_TRUE(clickElement(id)) << id; }
     /** A manual of our own in slot 2 (window 902): n chapters, each long enough to scroll. */
     void ownManual(int32_t chapters)
     {
@@ -263,7 +263,7 @@ TEST_F(HelpScreenTest, IndexShowsOnlyTheChaptersThatFit)
     ASSERT_LT(fits, 40);
     EXPECT_TRUE(placed(HELP_ID_CHAPTER_FIRST + fits));
     EXPECT_FALSE(placed(HELP_ID_CHAPTER_FIRST + fits + 1));
-    const CGUIElement* last = placedElement(HELP_ID_CHAPTER_FIRST + fits);
+    const CGUIElement* last = find(HELP_ID_CHAPTER_FIRST + fits);
     ASSERT_NE(last, nullptr);
     EXPECT_LE(last->y + last->h, c.bottom);
 }

@@ -1,8 +1,10 @@
 // ingame_test_support.h: a fixture that starts a new game in a temporary game folder and
 // runs real in-game frames in the offscreen window, with input injected through SDL's
 // event queue as the main loop polls it. The application's own wiring is installed
-// (appInstallHooks) and its own per-frame dispatch runs (appFrameScreens), so a hook or
-// an application state the application gains reaches these tests as it is.
+// (appInstallHooks) and taken away again by the application's own undo (appRemoveHooks),
+// its start-up definitions run (gameDefinitionsInit) and its own per-frame dispatch runs
+// (appFrameScreens), so a hook, a start-up step or an application state the application
+// gains reaches these tests as it is.
 #pragma once
 #include "engine/core/dice.h"
 #include "engine/core/input.h"
@@ -71,8 +73,9 @@ protected:
     void SetUp() override
     {
         CGuiDriverTest::SetUp();
-        // The application's installations of its start-up: the colour ids, the kit's,
-        // flow's, in-game and front-end hooks, the options the kit asks for.
+        // The application's installations of its start-up: the log's printer, the colour
+        // ids, the kit's, flow's, in-game and front-end hooks, the options the kit asks for
+        // and the sound of a refused load.
         appInstallHooks();
         folders().writeFile("tmp/keep.txt", "");
         delaunaySetTempFolder(folders().gameFolder() + "tmp");
@@ -82,34 +85,34 @@ protected:
         newGame();
         layoutGuardInstall();
     }
-    /** The game and the in-game frame as the program starts them, in the in-game state. */
+    /** The game as the program starts it: the build's version text, the application's
+     *  start-up definitions (the sound list, the gameplay options, the achievements and the
+     *  rules' start-up), then the running game entered as the title enters it (the in-game
+     *  state, just entered). */
     static void programStart()
     {
+        versionBuildString();
+        gameDefinitionsInit();
+        appState = APPSTATE_INGAME;
+        appScreenEntered = 1;
+    }
+    void TearDown() override
+    {
+        layoutGuardRemove();
+        // The application's shutdown, then what appInstallHooks installed, taken away by
+        // the application itself.
+        gameShutdown();
+        appRemoveHooks();
+        delaunaySetTempFolder("");
+        // What the test left in the game, the in-game frame and the application values,
+        // back to the program's start, so that the next test of the program starts as the
+        // program does.
         gameStateResetAll();
-        gameRulesStartup();
         ingameResetAll();
         interfaceUtilReset();
         reportsWindowReset();
         topBarReloadColours();
         mapResetView();
-        appState = APPSTATE_INGAME;
-        appScreenEntered = 0;
-    }
-    void TearDown() override
-    {
-        layoutGuardRemove();
-        // What appInstallHooks installed, taken away so that the next test of the program
-        // starts without it (the driver's end takes the kit's host hooks away).
-        flowHooksSet(CFlowHooks());
-        guiServicesReset();
-        saveSetSoundPlayer(nullptr);
-        logSetPrinter(nullptr);
-        reportsSetNavigator(nullptr);
-        delaunaySetTempFolder("");
-        // What programStart set, back to its start.
-        gameStateResetAll();
-        ingameResetAll();
-        interfaceUtilReset();
         appValuesReset();
         CGuiDriverTest::TearDown();
     }
@@ -188,13 +191,16 @@ protected:
             if (e.id == id) return &e;
         return nullptr;
     }
-    /** Clicks the middle of the element placed last frame under the id, then runs a frame. */
-    void clickElement(int32_t id)
+    /** Clicks the middle of the element placed last frame under the id, then runs a frame.
+     *  False (and a test failure) when there was none. */
+    bool clickElement(int32_t id)
     {
         const CGUIElement* e = find(id);
-        ASSERT_NE(e, nullptr) << "no element " << id;
+        EXPECT_NE(e, nullptr) << "no element " << id;
+        if (e == nullptr) return false;
         driver().click(e->x + e->w / 2, e->y + e->h / 2);
         gameFrame();
+        return true;
     }
     /** The first control drawn last frame with that label, or null. It is looked up in
      *  the drawing record, which holds every control, also those that share an id (of

@@ -15,6 +15,7 @@
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/high_command_tab.h"
 #include "military/ui/military_screens.h"

@@ -1,6 +1,7 @@
 // planet_screens_test_support.h: what the planet screens' tests and screenshots share:
-// the wider window the standard planet window needs, the kit's stocks and crests, the
-// screens' own state reset, the marker table, and the first planet of a kind.
+// the wider window the standard planet window needs, the planet screen's and the list of
+// planets' own state reset with no audience or council screen waiting, and the first
+// planet that passes a test.
 #pragma once
 #include <functional>
 
@@ -8,8 +9,9 @@
 #include "empire/ui/empire_screens.h"
 #include "tests/screens/ingame_test_support.h"
 
-/** Prepares real frames of the planet screens on the new game; false when the window
- *  could not be opened. */
+/** Prepares real frames of the planet screens on the new game: the window 1600 x 900, the
+ *  planet screen and the list of planets reset, no audience or council screen pending;
+ *  false when the window could not be opened. */
 inline bool planetScreensPrepare()
 {
     if (!glFixtureOpenWindow(1600, 900)) return false;  // the standard window is 1270 wide
