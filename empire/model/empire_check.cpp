@@ -46,9 +46,9 @@ constexpr int32_t ECONOMYCHECK_HAPPINESS_STORED[] = {HAPPINESSSOURCE_FOOD, HAPPI
 std::string happinessBroken(const CGame& g)
 {
     for (const int32_t k : ECONOMYCHECK_HAPPINESS_STORED)
-        if (g.happinessSources[k] < HAPPINESS_SOURCE_MIN[k])
+        if (g.happinessSources[k] < happinessSourceMin(k))
             return stateCheckFailed("happiness", "source %d at %d below %d", k, g.happinessSources[k],
-                                    HAPPINESS_SOURCE_MIN[k]);
+                                    happinessSourceMin(k));
     if (g.happiness < HAPPINESS_MIN) return stateCheckFailed("happiness", "%d below %d", g.happiness, HAPPINESS_MIN);
     return "";
 }

@@ -55,11 +55,30 @@ constexpr uint8_t COMMBAND_NONE = 5;
  *  here by the lowest Loyalty (PLANET_PERSON_STAT_MIN); the other sources -73, the event
  *  modifiers' happiness effects together (technologies, science perks and house perks only
  *  add). */
-constexpr int32_t HAPPINESS_SOURCE_MIN[10] = {25, -50, -100, 0, 0, -60, 0, -180, -2, -73};
+constexpr int32_t happinessSourceMin(int32_t source)
+{
+    switch (source) {
+    case HAPPINESSSOURCE_BASE: return 25;
+    case HAPPINESSSOURCE_DECADENCE: return -50;
+    case HAPPINESSSOURCE_FOOD: return -100;
+    case HAPPINESSSOURCE_CONSUMER_GOODS: return 0;
+    case HAPPINESSSOURCE_LUXURIES: return 0;
+    case HAPPINESSSOURCE_TAXES: return -60;
+    case HAPPINESSSOURCE_COURTIERS: return -180;
+    case HAPPINESSSOURCE_GOVERNORS: return -2;
+    case HAPPINESSSOURCE_OTHER: return -73;
+    default: return 0;  // the unused slot
+    }
+}
 /** The lowest happiness: every source at its lowest at once (-440). */
-constexpr int32_t HAPPINESS_MIN = HAPPINESS_SOURCE_MIN[0] + HAPPINESS_SOURCE_MIN[1] + HAPPINESS_SOURCE_MIN[2] +
-                                  HAPPINESS_SOURCE_MIN[3] + HAPPINESS_SOURCE_MIN[4] + HAPPINESS_SOURCE_MIN[5] +
-                                  HAPPINESS_SOURCE_MIN[7] + HAPPINESS_SOURCE_MIN[8] + HAPPINESS_SOURCE_MIN[9];
+constexpr int32_t happinessMinSum()
+{
+    int32_t sum = 0;
+    for (int32_t k = 0; k < HAPPINESSSOURCE_COUNT; k++) sum += happinessSourceMin(k);
+    return sum;
+}
+constexpr int32_t HAPPINESS_MIN = happinessMinSum();
+static_assert(HAPPINESS_MIN == -440, "the lowest happiness is the sum of the sources' lowest");
 /** The happiness at which it adds nothing to a planet's loyalty and output. */
 constexpr int32_t HAPPINESS_NEUTRAL = 50;
 /** What happiness adds to every planet's loyalty, (happiness - HAPPINESS_NEUTRAL) x 0.5 at

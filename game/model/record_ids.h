@@ -269,6 +269,7 @@ constexpr int32_t HAPPINESSSOURCE_TAXES = 5;
 constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;   // "From Government (Courtiers)"
 constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;   // "From Government (Governors)"
 constexpr int32_t HAPPINESSSOURCE_OTHER = 9;       // technologies, modifiers and perks (the bonus rebuild)
+constexpr int32_t HAPPINESSSOURCE_COUNT = 10;      // slot 6 is unused
 
 /** Centralization terms, index into CGame::centralizationCounters (their sum is the
  *  centralization). */

@@ -266,7 +266,7 @@ struct CGame {
     int32_t rebellion6524[2];       // 6524..6531
     int32_t bureaucracyFromLaws;    // 6532: bureaucracy term of the passed laws (2 per law)
     int32_t happiness;              // 6536: the total
-    int32_t happinessSources[10];   // 6540..6579: by HAPPINESSSOURCE_
+    int32_t happinessSources[HAPPINESSSOURCE_COUNT];   // 6540..6579: by HAPPINESSSOURCE_
     // Military totals (6580..6655): Command & Control, the active squadrons and crews.
     int32_t commandCapacityTotal;   // 6580: squadrons the houses and both commands can command
     int32_t squadronsActiveTotal;   // 6584: the Empire's squadrons in active duty

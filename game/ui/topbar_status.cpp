@@ -19,6 +19,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
+#include "game/model/planet_rules.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "game/ui/screens_table.h"
@@ -173,7 +174,7 @@ void topBarRulerResources(int32_t x, int32_t y)
 /** See topbar_status.h. */
 const char* topBarHappinessImage(int32_t happiness)
 {
-    if (happiness < TOPBAR_UNHAPPY_BELOW) return TOPBAR_IMAGE_UNHAPPY;
+    if (happiness < HAPPINESS_NEUTRAL) return TOPBAR_IMAGE_UNHAPPY;
     if (happiness > TOPBAR_HAPPY_ABOVE) return TOPBAR_IMAGE_HAPPY;
     return TOPBAR_IMAGE_NEUTRAL;
 }

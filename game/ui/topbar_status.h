@@ -23,8 +23,8 @@ constexpr const char* TOPBAR_IMAGE_UNHAPPY = "data/images/icon/unhappy.png";
 constexpr const char* TOPBAR_IMAGE_NEUTRAL = "data/images/icon/neutral.png";
 constexpr const char* TOPBAR_IMAGE_HAPPY = "data/images/icon/happy.png";
 
-/** Happiness below this is unhappy, above TOPBAR_HAPPY_ABOVE happy. */
-constexpr int32_t TOPBAR_UNHAPPY_BELOW = 50;
+/** Happiness below the neutral point (HAPPINESS_NEUTRAL, game/model/planet_rules.h) is
+ *  unhappy, above TOPBAR_HAPPY_ABOVE happy. */
 constexpr int32_t TOPBAR_HAPPY_ABOVE = 100;
 
 // [SECTION] The items

@@ -92,7 +92,7 @@ TEST_F(RulesStartupTest, OnlyTheEventModifiersTakeHappinessAndTogetherAsMuchAsTh
         for (int32_t e = 0; e < MODIFIER_EFFECTS; ++e)
             if (m.defined && m.kinds[e] == TECHEFFECT_HAPPINESS && m.values[e] < 0) taken += m.values[e];
     EXPECT_EQ(taken, -73);
-    EXPECT_EQ(taken, HAPPINESS_SOURCE_MIN[HAPPINESSSOURCE_OTHER]);
+    EXPECT_EQ(taken, happinessSourceMin(HAPPINESSSOURCE_OTHER));
     const auto adds = [](int32_t kind, int32_t value) { return kind != TECHEFFECT_HAPPINESS || value >= 0; };
     for (const CTechEffect& t : techEffects)
         for (int32_t e = 0; e < EFFECT_SLOTS; ++e) EXPECT_TRUE(adds(t.kind[e], t.value[e])) << t.name;

@@ -275,13 +275,13 @@ TEST_F(TurnValuesTest, AStarvingOvertaxedEmpireHasPlanetsBelowZeroLoyalty)
     // 25 - 50 - 100 - 60 - 180 + 1 - 73 = -437: within the bound, 3 above it.
     EXPECT_EQ(game.happiness, -437);
     EXPECT_GE(game.happiness, HAPPINESS_MIN);
-    for (int32_t k = 0; k < 10; ++k) {
+    for (int32_t k = 0; k < HAPPINESSSOURCE_COUNT; ++k) {
         if (k != HAPPINESSSOURCE_OTHER) {
-            EXPECT_GE(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
+            EXPECT_GE(game.happinessSources[k], happinessSourceMin(k)) << k;
         }
     }
     for (int32_t k : {0, 1, 2, 3, 4, 5, 6, HAPPINESSSOURCE_COURTIERS})
-        EXPECT_EQ(game.happinessSources[k], HAPPINESS_SOURCE_MIN[k]) << k;
+        EXPECT_EQ(game.happinessSources[k], happinessSourceMin(k)) << k;
     // The planet at that happiness: 30 + trunc((-437 - 50) x 0.5) - 2 = 30 - 243 - 2 = -215;
     // rebel support int(0.85 x (100 + 215)) = 267. Both within the bounds a load accepts.
     endTurnDefenceAndLoyalty();
