@@ -104,10 +104,13 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     appFrameOnce();
     ASSERT_TRUE(clickElement(BTN_NEWGAME));
     appFrameOnce();
-    // Throne Mode clears core rules 3, 4 and 6 in the frame it is chosen.
+    // Throne Mode clears the manual research, the Total Control and Imperial Mode rule and
+    // the hull modernization choice in the frame it is chosen.
     ASSERT_TRUE(clickElement(SETUP_THRONE));
-    EXPECT_EQ(rules.coreRules[3] | rules.coreRules[4] | rules.coreRules[6], 0);
-    EXPECT_EQ(rules.coreRules[1], 1);
+    EXPECT_EQ(rules.coreRules[CORERULE_MANUAL_RESEARCH] | rules.coreRules[CORERULE_STORED_TOTAL_IMPERIAL] |
+                  rules.coreRules[CORERULE_HULL_MODERNIZATION],
+              0);
+    EXPECT_EQ(rules.coreRules[CORERULE_RANDOM_TECHNOLOGIES], 1);
     // An extra rule ticked on its page shows on the set-up page.
     ASSERT_TRUE(clickElement(SETUP_EXTRA_RULES));
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_EXTRA_RULES);
@@ -456,7 +459,7 @@ TEST_F(FrontendTest, LeavingAGameForTheMainMenuResetsTheRules)
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(rules.customizedGame, 0);
     EXPECT_EQ(rules.extraRules[EXTRARULE_BIG_BELLY], 0);
-    EXPECT_EQ(rules.coreRules[3], 1);  // the Imperial Mode set
+    EXPECT_EQ(rules.coreRules[CORERULE_MANUAL_RESEARCH], 1);  // the Imperial Mode set
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
 }
 
