@@ -235,9 +235,7 @@ TEST_F(AliensScreenTest, RaceCardOfAnAlienPlanetNamesItsOwnerAndStatus)
 {
     const int32_t race = civilizedRace();
     ASSERT_NE(race, 0);
-    int32_t planet = 0;
-    for (int32_t p = 1; p <= lastPlanet && planet == 0; ++p)
-        if (planets[p].owner == race) planet = p;
+    const int32_t planet = firstPlanetOf(race);
     ASSERT_NE(planet, 0);
     diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 1;
     const std::vector<uint8_t> before = snapshot();

@@ -141,9 +141,7 @@ TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
     // treaties' tiny heading, the race card's name in the text font.
     const int32_t race = civilizedRace();
     ASSERT_NE(race, 0);
-    int32_t planet = 0;
-    for (int32_t p = 1; p <= lastPlanet && planet == 0; ++p)
-        if (planets[p].owner == race) planet = p;
+    const int32_t planet = firstPlanetOf(race);
     ASSERT_NE(planet, 0);
     const std::string project = projectDefines[PROJECT_PALACE_EXPANSION].name;
     const std::string projectWord = project.substr(0, project.find(' '));

@@ -237,6 +237,13 @@ protected:
             if (aliensHasAmbassador(o) && owners[o].aiActive) return o;
         return 0;
     }
+    /** The owner's lowest-numbered planet; 0 when it has none. */
+    static int32_t firstPlanetOf(int32_t owner)
+    {
+        for (int32_t p = 1; p <= lastPlanet; ++p)
+            if (planets[p].owner == owner) return p;
+        return 0;
+    }
     /** Warnings and errors logged since the test began; the fixture loads no mouse cursors,
      *  so the cursor's complaints are left out. */
     static std::vector<std::string> problems()
