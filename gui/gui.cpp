@@ -576,22 +576,13 @@ void guiTextStyleBaseSet()
 /** See gui.h. */
 void guiTextStyleBaseClear() { textBaseRecorded = false; }
 
-namespace {
-/** Puts the recorded style (else the plain one) in force as the window's own call; at the
- *  small font size when asked or when nothing was recorded. */
-void textStyleBegin(bool smallFont)
+/** See gui.h. */
+void guiTextStyleBegin()
 {
     const uint64_t serial = tApplyStyle(textBaseRecorded ? textBase : CTextStyle());
-    if (smallFont || !textBaseRecorded) fontSizeSmall();
+    if (!textBaseRecorded) fontSizeSmall();
     if (layoutRecording()) layoutRecordStyleBegun(serial);
 }
-}  // namespace
-
-/** See gui.h. */
-void guiTextStyleBegin() { textStyleBegin(false); }
-
-/** See gui.h. */
-void guiTextStyleBeginSmall() { textStyleBegin(true); }
 
 /** See gui.h. */
 void guiTextStylePlain() { tApplyStyle(CTextStyle()); }

@@ -179,15 +179,13 @@ void guiTextStyleBaseSet();
 /** Forgets the recorded style: windows begin from the plain one at the small font size
  *  (fontSizeSmall) until a flow records one again. */
 void guiTextStyleBaseClear();
-/** Begins the texts of a big window, popup box or the area editor (a small window: below) from the
+/** Begins the texts of a big window, small window, popup box or the area editor from the
  *  recorded style, as a call of the window's own: nothing drawn before the window (another
  *  screen, the panels beside the map, a planet hovered) carries into its texts, and a text
- *  that sets no effect, colour or size of its own shows its frame's. Dark text on a light box sets
- *  the plain style itself (a black outline smears black letters). */
+ *  that sets no effect, colour or size of its own shows its frame's (iWindowSmall then
+ *  sets the small font size). Dark text on a light box sets the plain style itself (a
+ *  black outline smears black letters). */
 void guiTextStyleBegin();
-/** guiTextStyleBegin for a small window: the recorded style at the small font size
- *  (fontSizeSmall: 16, 14 with wideFontMode), whatever size the frame recorded. */
-void guiTextStyleBeginSmall();
 /** The plain style: no effect, black shadow, opaque white; the font size stays (the modal
  *  boxes and the quick menu draw their texts plain). */
 void guiTextStylePlain();

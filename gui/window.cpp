@@ -89,7 +89,8 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     iWindowCurrent = s.content;
     tSetPosition(s.textX, s.textY);
     tBeginMeasure(s.content.x, s.content.right);
-    guiTextStyleBeginSmall();
+    guiTextStyleBegin();
+    fontSizeSmall();  // whatever size the frame recorded: 16, 14 with wideFontMode
 }
 
 /** See window.h. */

@@ -416,10 +416,10 @@ void audienceDrawDecision()
     decisionPrintText(TX, TY);
 
     // The options: the one that applies carries the Empire's crest, the chosen one and,
-    // until one is chosen, the default (which the end of turn records as the choice).
+    // until one is chosen, the default (which the end of turn records as the choice). Read
+    // at each option: a click on an option above chooses it in this frame.
     static CValueTextLine line;
     static CGuiOwnerCrest empire;
-    const int32_t applies = rec.chosenOption != 0 ? rec.chosenOption : audienceCurrent.defaultOption;
     const int32_t ox = tGetX();
     int32_t oy = tGetY();
     for (int32_t o = 1; o <= AUDIENCE_OPTIONS_MAX; o++) {
@@ -433,6 +433,7 @@ void audienceDrawDecision()
         line.values[5] = opt.costs[AUDIENCE_COST_DIPLOMATIC];
         if (line.values[5] != 0) line.hasValues = true;
         const bool clicked = guiButtonValueLine(o, ox, oy, OPTION_W, OPTION_H, line);
+        const int32_t applies = rec.chosenOption != 0 ? rec.chosenOption : audienceCurrent.defaultOption;
         if (applies == o && guiOwnerCrest(1, empire)) {
             if (empire.fullColor) gSetColor(255, 255, 255);
             else gSetColor(empire.r, empire.g, empire.b);

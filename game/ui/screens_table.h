@@ -4,8 +4,8 @@
 // the top bar's Research and Aliens buttons read those of the research and aliens
 // screens); the views that Escape closes (the audience decision, the person windows, the
 // fleet views, the selections of the research, military and aliens screens) are rows of
-// the table of Escape views, which also marks the ones the end of a turn closes. The developer's saved view reads and sets its selections through
-// the rows of that table.
+// the table of Escape views, which also marks the ones the end of a turn closes. The
+// developer's saved view reads and sets its selections through the rows of that table.
 //
 // Adding a screen: give it an id in game/ui/ingame.h (INGAME_SCREEN_...), declare its
 // function in its subsystem's ui header, and add one row to INGAME_SCREENS

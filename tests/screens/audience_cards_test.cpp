@@ -244,13 +244,13 @@ TEST_F(AudienceCardsTest, TheDecisionPanelKeepsItsOptionsAboveItsFooterAtTheShip
     }
 }
 
-/** An audience of three answers whose second is the default. */
-void buildDefaultSecond(const CAudience&)
+/** An audience of three answers whose last is the default. */
+void buildDefaultLast(const CAudience&)
 {
     audienceSetTitle("Three answers");
     audienceSetText("The petitioner waits for the answer.");
     for (int32_t o = 1; o <= 3; o++) {
-        audienceAddOptionf(o == 2, "Answer number %d.", o);
+        audienceAddOptionf(o == 3, "Answer number %d.", o);
         audienceOptionEffect(AE_MONEY, -100 * o);
     }
 }
@@ -262,16 +262,14 @@ TEST_F(AudienceCardsTest, TheOptionThatWillApplyCarriesTheEmpiresCrest)
     // nothing.
     queue(1);
     audiencePrepare(1);  // the catalogue is defined at the first composition: before ours
-    audienceTypeDefine(AUDIENCETYPE_TEST, buildDefaultSecond);
+    audienceTypeDefine(AUDIENCETYPE_TEST, buildDefaultLast);
     audienceQueueClear();
     audienceAdd(AUDIENCETYPE_TEST, 0, 0, courtiers[0]);
     SELECTED_AUDIENCE = 1;
     gameFrame();  // opened: the next frames draw the panel as it stays
     // The pixels where an option's crest goes (32 x 32 from 5 right of and 4 above the
-    // button's corner), option by option, with the given option recorded as chosen.
-    const auto crestPlaces = [this](int32_t chosen) {
-        audienceQueue[1].chosenOption = chosen;
-        gameFrame(true);
+    // button's corner), option by option, in the frame drawn last.
+    const auto crestPlaces = [this]() {
         std::vector<CGUIElement> options;
         for (const CGUIElement& e : placedElements)
             if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
@@ -284,16 +282,41 @@ TEST_F(AudienceCardsTest, TheOptionThatWillApplyCarriesTheEmpiresCrest)
         }
         return places;
     };
-    const std::vector<std::vector<CPixel>> none = crestPlaces(0);
+    // With the given option recorded as chosen.
+    const auto chosenPlaces = [&](int32_t chosen) {
+        audienceQueue[1].chosenOption = chosen;
+        gameFrame(true);
+        return crestPlaces();
+    };
+    const std::vector<std::vector<CPixel>> none = chosenPlaces(0);
     EXPECT_EQ(0, audienceQueue[1].chosenOption);  // drawing chose nothing
     EXPECT_EQ(0, audienceQueue[1].done);
-    const std::vector<std::vector<CPixel>> second = crestPlaces(2), first = crestPlaces(1);
+    const std::vector<std::vector<CPixel>> last = chosenPlaces(3), first = chosenPlaces(1);
     ASSERT_EQ(3u, none.size());
     ASSERT_EQ(3u, first.size());
-    EXPECT_TRUE(none == second) << "nothing chosen: the default, the second option, carries the crest";
-    EXPECT_FALSE(none[1] == first[1]) << "the crest is drawn where the chosen option's goes";
+    EXPECT_TRUE(none == last) << "nothing chosen: the default, the last option, carries the crest";
+    EXPECT_FALSE(none[2] == first[2]) << "the crest is drawn where the chosen option's goes";
     EXPECT_FALSE(none[0] == first[0]);
-    EXPECT_TRUE(none[2] == first[2]);
+    EXPECT_TRUE(none[1] == first[1]);
+
+    // The frame whose click chooses the first option: the default below it carries no
+    // crest in that frame either (its lower rows: the clicked option's tooltip reaches
+    // the top of its place).
+    audienceQueue[1].chosenOption = 0;
+    gameFrame();
+    const CGUIElement* option = nullptr;
+    for (const CGUIElement& e : placedElements)
+        if (e.id == 1 && e.w == 710) option = &e;
+    ASSERT_NE(option, nullptr);
+    driver().click(option->x + option->w - 10, option->y + 10);
+    gameFrame(true);
+    ASSERT_EQ(1, audienceQueue[1].chosenOption);
+    const auto lowerRows = [](const std::vector<CPixel>& place) {
+        return std::vector<CPixel>(place.begin() + 16 * 32, place.end());  // rows 16..31 of 32
+    };
+    EXPECT_FALSE(lowerRows(none[2]) == lowerRows(first[2])) << "the crest reaches the lower rows";
+    EXPECT_TRUE(lowerRows(crestPlaces()[2]) == lowerRows(first[2]))
+        << "the default's crest is gone in the frame of the click";
 }
 
 TEST_F(AudienceCardsTest, TheCardsCrestsEndAboveTheName)
