@@ -67,84 +67,6 @@ constexpr bool reportCategoryDefsInOrder()
 }
 static_assert(reportCategoryDefsInOrder(), "every named category has its entry, in category order");
 
-/** Where a kind is filed. */
-struct CReportKindFiling {
-    int32_t kind;
-    int32_t category;
-};
-/** The filing of the kinds; a kind not listed (0, 1, 2, 30, 41, any other) files into
- *  "Misc". */
-constexpr CReportKindFiling REPORT_KIND_FILING[] = {
-    {REPORT_KIND_EVENT, REPORT_CAT_EVENTS},
-    {REPORT_KIND_EVENT_ALERT, REPORT_CAT_EVENTS},
-    {REPORT_KIND_LEGISLATION, REPORT_CAT_LEGISLATION},
-    {REPORT_KIND_EXPLORATION, REPORT_CAT_EXPLORATION},
-    {REPORT_KIND_COLONIZING, REPORT_CAT_COLONIZATION},
-    {REPORT_KIND_COLONIZED, REPORT_CAT_COLONIZATION},
-    {REPORT_KIND_COLONIZATION_ALT, REPORT_CAT_COLONIZATION},
-    {REPORT_KIND_OUTPOST, REPORT_CAT_OUTPOST},
-    {REPORT_KIND_WAR, REPORT_CAT_WAR},
-    {REPORT_KIND_BATTLE, REPORT_CAT_BATTLE},
-    {REPORT_KIND_SPACE_BATTLE, REPORT_CAT_BATTLE},
-    {REPORT_KIND_INVASION, REPORT_CAT_BATTLE},
-    {REPORT_KIND_BATTLE_ALT1, REPORT_CAT_BATTLE},
-    {REPORT_KIND_BATTLE_ALT2, REPORT_CAT_BATTLE},
-    {REPORT_KIND_PLANET_LOST, REPORT_CAT_PLANET_LOST},
-    {REPORT_KIND_PLANET_WON, REPORT_CAT_PLANET_WON},
-    {REPORT_KIND_REINFORCEMENTS, REPORT_CAT_REINFORCEMENTS},
-    {REPORT_KIND_ADMIRAL, REPORT_CAT_ADMIRAL},
-    {REPORT_KIND_ADMIRAL_ALT1, REPORT_CAT_ADMIRAL},
-    {REPORT_KIND_ADMIRAL_ALT2, REPORT_CAT_ADMIRAL},
-    {REPORT_KIND_ATTACK_IMMINENT, REPORT_CAT_INTELLIGENCE},
-    {REPORT_KIND_INTELLIGENCE, REPORT_CAT_INTELLIGENCE},
-    {REPORT_KIND_INFILTRATION, REPORT_CAT_INTELLIGENCE},
-    {REPORT_KIND_REBELS_GONE, REPORT_CAT_REBELS},
-    {REPORT_KIND_PLANET_REBELS, REPORT_CAT_REBELS},
-    {REPORT_KIND_PLANET_LOYALISTS, REPORT_CAT_REBELS},
-    {REPORT_KIND_COUNCIL, REPORT_CAT_COUNCIL},
-    {REPORT_KIND_AUDIENCE, REPORT_CAT_AUDIENCE},
-    {REPORT_KIND_INDUSTRY, REPORT_CAT_INDUSTRY},
-    {REPORT_KIND_PROJECT_COMPLETED, REPORT_CAT_INDUSTRY},
-    {REPORT_KIND_DISASTER, REPORT_CAT_DISASTER},
-    {REPORT_KIND_PIRATES, REPORT_CAT_PIRATES},
-    {REPORT_KIND_PERSON_FACE, REPORT_CAT_PERSONNEL},
-    {REPORT_KIND_PERSON_CARD, REPORT_CAT_PERSONNEL},
-    {REPORT_KIND_RESEARCH, REPORT_CAT_RESEARCH},
-    {REPORT_KIND_SCIENCE, REPORT_CAT_SCIENCE},
-    {REPORT_KIND_SHIP_DESIGN, REPORT_CAT_SHIP_DESIGN},
-    {REPORT_KIND_TERRAFORM, REPORT_CAT_TERRAFORM},
-    {REPORT_KIND_SATELLITE, REPORT_CAT_SATELLITE},
-    {REPORT_KIND_ORDERS, REPORT_CAT_ORDERS},
-};
-
-/** Whether every filed kind lies in 0..REPORT_KIND_LAST, is filed once and into a named
- *  category. */
-constexpr bool reportKindFilingValid()
-{
-    for (const CReportKindFiling& f : REPORT_KIND_FILING) {
-        if (f.kind < 0 || f.kind > REPORT_KIND_LAST) return false;
-        if (f.category < 0 || f.category >= REPORT_CATEGORY_NAMED) return false;
-        int32_t times = 0;
-        for (const CReportKindFiling& g : REPORT_KIND_FILING) times += g.kind == f.kind ? 1 : 0;
-        if (times != 1) return false;
-    }
-    return true;
-}
-static_assert(reportKindFilingValid(), "every kind is filed once, into a named category");
-
-/** The category of each kind 0..REPORT_KIND_LAST, made from the filing. */
-struct CReportKindCategories {
-    int8_t of[REPORT_KIND_LAST + 1];
-};
-constexpr CReportKindCategories reportKindCategories()
-{
-    CReportKindCategories t{};
-    for (int32_t k = 0; k <= REPORT_KIND_LAST; ++k) t.of[k] = static_cast<int8_t>(REPORT_CAT_MISC);
-    for (const CReportKindFiling& f : REPORT_KIND_FILING) t.of[f.kind] = static_cast<int8_t>(f.category);
-    return t;
-}
-constexpr CReportKindCategories REPORT_KIND_CATEGORY = reportKindCategories();
-
 /** Formats an adder's text and files it. */
 void reportAddFormatted(int32_t kind, int32_t planetFlag, int32_t value, int32_t value2, int32_t picture,
                         const char* title, const char* format, va_list args)
@@ -421,11 +343,53 @@ void reportsTurnStart()
     if (g_navigator != nullptr) g_navigator(page.count > 0, openEvents);
 }
 
-/** The category of a report kind. */
+/** The category of a report kind: a kind not named here (0, 1, 2, 30, 41, any other)
+ *  files into "Misc". */
 int32_t reportCategoryOfKind(int32_t kind)
 {
-    if (kind < 0 || kind > REPORT_KIND_LAST) return REPORT_CAT_MISC;
-    return REPORT_KIND_CATEGORY.of[kind];
+    switch (kind) {
+    case REPORT_KIND_EVENT:
+    case REPORT_KIND_EVENT_ALERT: return REPORT_CAT_EVENTS;
+    case REPORT_KIND_LEGISLATION: return REPORT_CAT_LEGISLATION;
+    case REPORT_KIND_EXPLORATION: return REPORT_CAT_EXPLORATION;
+    case REPORT_KIND_COLONIZING:
+    case REPORT_KIND_COLONIZED:
+    case REPORT_KIND_COLONIZATION_ALT: return REPORT_CAT_COLONIZATION;
+    case REPORT_KIND_OUTPOST: return REPORT_CAT_OUTPOST;
+    case REPORT_KIND_WAR: return REPORT_CAT_WAR;
+    case REPORT_KIND_BATTLE:
+    case REPORT_KIND_SPACE_BATTLE:
+    case REPORT_KIND_INVASION:
+    case REPORT_KIND_BATTLE_ALT1:
+    case REPORT_KIND_BATTLE_ALT2: return REPORT_CAT_BATTLE;
+    case REPORT_KIND_PLANET_LOST: return REPORT_CAT_PLANET_LOST;
+    case REPORT_KIND_PLANET_WON: return REPORT_CAT_PLANET_WON;
+    case REPORT_KIND_REINFORCEMENTS: return REPORT_CAT_REINFORCEMENTS;
+    case REPORT_KIND_ADMIRAL:
+    case REPORT_KIND_ADMIRAL_ALT1:
+    case REPORT_KIND_ADMIRAL_ALT2: return REPORT_CAT_ADMIRAL;
+    case REPORT_KIND_ATTACK_IMMINENT:
+    case REPORT_KIND_INTELLIGENCE:
+    case REPORT_KIND_INFILTRATION: return REPORT_CAT_INTELLIGENCE;
+    case REPORT_KIND_REBELS_GONE:
+    case REPORT_KIND_PLANET_REBELS:
+    case REPORT_KIND_PLANET_LOYALISTS: return REPORT_CAT_REBELS;
+    case REPORT_KIND_COUNCIL: return REPORT_CAT_COUNCIL;
+    case REPORT_KIND_AUDIENCE: return REPORT_CAT_AUDIENCE;
+    case REPORT_KIND_INDUSTRY:
+    case REPORT_KIND_PROJECT_COMPLETED: return REPORT_CAT_INDUSTRY;
+    case REPORT_KIND_DISASTER: return REPORT_CAT_DISASTER;
+    case REPORT_KIND_PIRATES: return REPORT_CAT_PIRATES;
+    case REPORT_KIND_PERSON_FACE:
+    case REPORT_KIND_PERSON_CARD: return REPORT_CAT_PERSONNEL;
+    case REPORT_KIND_RESEARCH: return REPORT_CAT_RESEARCH;
+    case REPORT_KIND_SCIENCE: return REPORT_CAT_SCIENCE;
+    case REPORT_KIND_SHIP_DESIGN: return REPORT_CAT_SHIP_DESIGN;
+    case REPORT_KIND_TERRAFORM: return REPORT_CAT_TERRAFORM;
+    case REPORT_KIND_SATELLITE: return REPORT_CAT_SATELLITE;
+    case REPORT_KIND_ORDERS: return REPORT_CAT_ORDERS;
+    default: return REPORT_CAT_MISC;
+    }
 }
 
 /** The file of a picture id. */

@@ -108,15 +108,13 @@ void reportsWindow()
 
 namespace {
 /** The official card of a person in the reader, centred 30 pixels below the cursor;
- *  the cursor goes below it and the font size back to the one the card found. Nobody
- *  draws nothing. */
+ *  the cursor goes below it, in the small font the card ends with. Nobody draws
+ *  nothing. */
 void reportsOfficialCard(int32_t person)
 {
-    const int32_t size = tGetFontSize();
     const int32_t y = tGetY() + 30;
     officialCard(person, iWindowContent.x + iWindowContent.w / 2 - 61, y, 0);
     tSetCursor(iWindowContent.x, y + OFFICIAL_CARD_H + 8);
-    tSetFontSize(size);
 }
 
 /** The category buttons, three per row, from the top of the content: "All", then every

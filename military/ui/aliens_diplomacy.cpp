@@ -37,9 +37,11 @@ constexpr int32_t BAR_H = 12;
 constexpr int32_t BAR_GAP = 5;
 /** The line spacing of the in-game frame's texts. */
 constexpr int32_t FRAME_LINE_SPACING = 3;
+/** The developer's treaty panel: its mark, then its button TREATY_MARK_W further right. */
+constexpr int32_t TREATY_MARK_W = 30;
 constexpr int32_t TREATY_PANEL_W = 400;
 /** From one developer's treaty panel to the one beside it (its mark, its button, a gap). */
-constexpr int32_t TREATY_COLUMN_W = 30 + TREATY_PANEL_W + 20;
+constexpr int32_t TREATY_COLUMN_W = TREATY_MARK_W + TREATY_PANEL_W + 20;
 /** The note of the treaty negotiation and of the treaty rows. */
 constexpr const char* NEGOTIATION_NOTE =
     "Imperial diplomats negotiate treaties as dictated by the overall direction given by the Emperor. Once the treaty "
@@ -532,15 +534,14 @@ void aliensInviteAmbassador()
     }
     const int32_t home = o.homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner != r) {
-        // In its own size; the tab's is put back after it.
-        const int32_t size = tGetFontSize();
+        // In its own size; the tab's comes back after it.
+        const CTextStyleScope tabStyle;
         tSetPosition(x, tGetY());
         tSetFontSize(12);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
         militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });
         tNewLine();
-        tSetFontSize(size);
     }
     tSetPosition(x, tGetY());
 }
@@ -577,7 +578,7 @@ void aliensDrawTreaty(int32_t treaty, const char* name, const char* tooltip, int
         treatyTooltip(g_tip, treaty, tooltip);
         char caption[80];
         std::snprintf(caption, sizeof caption, "Cancel %s", name);
-        if (guiButtonRich(id, x + 30, y, TREATY_PANEL_W, 24, caption, g_tip)) aliensDevSetTreaty(r, treaty, false, 0);
+        if (guiButtonRich(id, x + TREATY_MARK_W, y, TREATY_PANEL_W, 24, caption, g_tip)) aliensDevSetTreaty(r, treaty, false, 0);
     } else {
         richTextAppend(g_tip, textTranslate("Sign the treaty"));
         richTextAppend(g_tip, " (");
@@ -600,7 +601,7 @@ void aliensDrawTreaty(int32_t treaty, const char* name, const char* tooltip, int
         }
         char caption[80];
         std::snprintf(caption, sizeof caption, "%s (%d)", name, treatyPointCost);
-        if (guiButtonRich(id, x + 30, y, TREATY_PANEL_W, 24, caption, g_tip))
+        if (guiButtonRich(id, x + TREATY_MARK_W, y, TREATY_PANEL_W, 24, caption, g_tip))
             aliensDevSetTreaty(r, treaty, true, treatyPointCost);
     }
     tSetPosition(x, y + 26);

@@ -145,8 +145,9 @@ int32_t windowHeightWithStrip()
 void raceRow(int32_t o, int32_t x, int32_t y)
 {
     const COwner& ow = owners[o];
-    // Every row begins in the list's size (16, 14 in wide font mode), as the first does.
-    fontSizeSmall();
+    // The row's sizes and colours (the status word's, the class's) end with it: every row
+    // begins in the list's style, as the first does.
+    const CTextStyleScope listStyle;
     tSetPosition(x, y);
     interfaceDrawOwnerCrest(o, 32);
     if (guiButton(ALIENS_ID_RACE + o, x + 38, y + 2, RACE_BUTTON_W, 28, ow.name)) {
@@ -198,8 +199,6 @@ void raceRow(int32_t o, int32_t x, int32_t y)
             printWithTip(textTranslate(st.word), st.tooltip);
         }
     }
-    // The class in its own size and colour; the row's are put back after it.
-    const int32_t rowSize = tGetFontSize();
     tSetFontSize(14);
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
@@ -213,8 +212,6 @@ void raceRow(int32_t o, int32_t x, int32_t y)
         printWithTip(textTranslate(ow.majorRace ? "Major race" : "Minor race"), aliensComposeMinorMajorTooltip(ow));
     }
     tPrint(")");
-    tSetColorById(COLID_WHITE);
-    tSetFontSize(rowSize);
 }
 
 // [SECTION] Lore

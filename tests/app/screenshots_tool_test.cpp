@@ -286,6 +286,14 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
         }
     reportPage.readerPosition = reportPage.count;
     shot("reports_window_war", W / 2, H / 2);
+    // An admiral's long report on a planet: the text, the admiral's card, "Fleets" and the
+    // planet option below them.
+    const std::string offensive = "Fleet #1 planned to launch an attack on a planet held by the Hive but had not "
+                                  "enough forces and sufficient strategic reserve reinforcements were denied.";
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Unable to Conquer", "%s\n\n%s",
+                         offensive.c_str(), offensive.c_str());
+    reportPage.readerPosition = reportPage.count;
+    shot("reports_window_admiral", W / 2, H / 2);
 
     // The warnings and errors of the run, for the reviewer (the status corner's icon).
     if (!screenshotFolder().empty())

@@ -311,7 +311,8 @@ TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
 TEST_F(ReportsWindowTest, WhatAReportLeadsToKeepsTheSizeOfItsText)
 {
     // The text is printed at 18 in both font modes, and that size stays in force for the
-    // buttons and lines below it; the planet option is in the small font.
+    // buttons and lines below it; an official card ends in the small font (16, 14 in wide
+    // font mode), which the button after it keeps; the planet option is in the small font.
     const int32_t planet = exploredPlanet();
     ASSERT_GT(planet, 0);
     const int32_t queued = queueInField(RESEARCHFIELD_ENERGY);
@@ -336,6 +337,11 @@ TEST_F(ReportsWindowTest, WhatAReportLeadsToKeepsTheSizeOfItsText)
         openReader(REPORT_CAT_ALL);
         EXPECT_EQ(sizeOf("meets."), 18);
         EXPECT_EQ(labelSize(" Council "), 18) << "the button's label";
+        reportsClear();
+        reportAddValues(REPORT_KIND_ADMIRAL, 0, 1, "Admiral", "The admiral of the first fleet reports.");
+        openReader(REPORT_CAT_ALL);
+        EXPECT_EQ(sizeOf("reports."), 18);
+        EXPECT_EQ(labelSize(" Fleets "), wide ? 14 : 16) << "the button after the admiral's card";
         reportsClear();
         reportAddValues(REPORT_KIND_RESEARCH, RESEARCHFIELD_ENERGY, 17, "Technology", "researched");
         openReader(REPORT_CAT_ALL);
