@@ -329,7 +329,7 @@ void departmentFireMinister(int32_t id)
 /** Name of a ministry. */
 const char* departmentGetName(int32_t id)
 {
-    const CDepartmentRow* row = departmentIdValid(id) ? departmentRow(id) : nullptr;
+    const CDepartmentRow* row = departmentRow(id);
     if (row == nullptr) {
         logError("[departmentGetName] wrong ID %d\n", id);
         return "ERROR";
@@ -340,7 +340,7 @@ const char* departmentGetName(int32_t id)
 /** Palette colour id of a ministry. */
 int32_t departmentGetColor(int32_t id)
 {
-    const CDepartmentRow* row = departmentIdValid(id) ? departmentRow(id) : nullptr;
+    const CDepartmentRow* row = departmentRow(id);
     if (row == nullptr) {
         logError("[departmentGetColor] wrong ID %d\n", id);
         return COLID_BLACK;

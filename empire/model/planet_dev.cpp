@@ -19,9 +19,6 @@ namespace {
 constexpr int32_t DEV_SQUADRONS = 100;
 constexpr int32_t DEV_EMPIRE_PEOPLE = 10;
 constexpr int32_t DEV_PLAYER_RESERVE = 50;
-/** The overmind's marks. */
-constexpr int32_t OVERMIND_STATUS = 10;
-constexpr int8_t OVERMIND_IMPORTANCE = 10;
 
 /** The planet gets a new owner who also holds its orbit; the old owner's forces go. */
 void changeOwner(int32_t planet, int32_t owner)
@@ -94,8 +91,8 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
         return true;
     case PLANETDEV_SPAWN_OVERMIND:
         p.owner = p.shownOwner = OWNER_HIVE;
-        p.status = OVERMIND_STATUS;
-        planetOwners[planet][OWNER_HIVE].standing = OVERMIND_IMPORTANCE;
+        p.status = PLANETSTATUS_HOMEWORLD;  // an overmind: the Hive's homeworld
+        planetOwners[planet][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
         return true;
     case PLANETDEV_SPAWN_HIVE_FORCES: planetSfAdd(planet, OWNER_HIVE, SPACEFORCE_OFFENSIVE, randomRange(30, 100)); return true;
     case PLANETDEV_PLAYER_MILITARY:

@@ -32,8 +32,6 @@ constexpr int32_t HABITABILITY_COSMIC_RADIATION = -2;
 constexpr int32_t HABITABILITY_RADIATION = -3;
 constexpr int32_t HABITABILITY_HEAVY_RADIATION = -4;
 constexpr int32_t HABITABILITY_BIOHAZARD = -5;
-/** The Hive's overmind mark in its planet-owner row. */
-constexpr int8_t OVERMIND_MARK = 10;
 /** Palette colours of the favourable and harmful markers, and of an undefined one. */
 constexpr int16_t MARKER_COLOUR_GOOD = 7;
 constexpr int16_t MARKER_COLOUR_BAD = 5;
@@ -221,7 +219,8 @@ void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker
         case STRIKEEFFECT_HEAVY_RADIATION: p.heavyRadiationTurns = std::max(p.heavyRadiationTurns, e.value); break;
         case STRIKEEFFECT_RADIATION: p.radiationTurns = std::max(p.radiationTurns, e.value); break;
         case STRIKEEFFECT_OVERMIND:
-            if (planetOwners[planet][OWNER_HIVE].standing == OVERMIND_MARK) aliensOvermindKilled(planet, attacker);
+            if (planetOwners[planet][OWNER_HIVE].standing == PLANETSTATUS_HOMEWORLD)
+                aliensOvermindKilled(planet, attacker);
             break;
         case STRIKEEFFECT_BIOHAZARD:
             p.biohazardTurns =

@@ -75,7 +75,7 @@ void defineTechnologiesConstruction(int32_t field, int32_t firstId)
     techEffect(TECHICON_NONE, "Cheap trading vessels", "");
     techSlot(TECHEFFECT_OSTAT, OSTAT_TRADE_EFFICIENCY, 2);
     techRow(id++, field, 3, 1, 4, "Industrial plan");
-    techEffect(TECHICON_MANUFACTURING, "Minerals refining", "");
+    techEffect(TECHICON_MINERALS_REFINING, "Minerals refining", "");
     techSlot(TECHEFFECT_OSTAT, OSTAT_MINERAL_REFINING, 50);
     techEffect(TECHICON_ECONOMY, "Refineries construction", "");
     techSlot(TECHEFFECT_OSTAT, OSTAT_MINERAL_REFINERIES_MAX, 3);
@@ -257,7 +257,7 @@ void defineTechnologiesElectronics(int32_t field, int32_t firstId)
     techEffect(TECHICON_SCIENCE, "Thinking machines", "");
     techSlot(TECHEFFECT_UNLOCKSCIENCEPERK, 0, SCIENCEPERK_THINKING_MACHINES);
     techRow(id++, field, 4, 2, 5, "Electronic command ships");
-    techEffect(TECHICON_SMALL_HULLS, "Heavy electronic command hulls", "");
+    techEffect(TECHICON_SMALL_HULLS, "Heavy electronic command hulls", "");  // a heavy hull with the light hulls' icon
     techSlot(TECHEFFECT_LARGEHULLS2, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, HULLROLE_COMMAND);
     techSlot(TECHEFFECT_PROTOTYPE, 0, 1);
     techRow(id++, field, 2, 1, 3, "Combat support ships");
@@ -267,7 +267,7 @@ void defineTechnologiesElectronics(int32_t field, int32_t firstId)
     techEffect(TECHICON_NONE, "Ship modernization", "");
     techSlot(TECHEFFECT_MODERNIZATION, 0, 25);
     techRow(id++, field, 9, 8, 12, "Tactical support ships");
-    techEffect(TECHICON_SMALL_HULLS, "Heavy electronic support hulls", "");
+    techEffect(TECHICON_SMALL_HULLS, "Heavy electronic support hulls", "");  // a heavy hull with the light hulls' icon
     techSlot(TECHEFFECT_LARGEHULLS2, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, HULLROLE_SUPPORT);
     techSlot(TECHEFFECT_PROTOTYPE, 0, 1);
     techEffect(TECHICON_NONE, "Ship modernization", "");

@@ -123,48 +123,50 @@ static void projectDefine(int32_t id, const char* name, const char* description,
 
 /** Defines the thirteen projects. */
 void projectsDefineAll() {
-    projectDefine(1, "Imperial Palace Expansion",
+    projectDefine(PROJECT_PALACE_EXPANSION, "Imperial Palace Expansion",
                   "The latest survey among courtiers shows widespread support for the expansion of the imperial palace. "
                   "Especially addition of winter garden and bigger dining halls is deemed necessary. There is a "
                   "consensus that our beloved Emperor is worth it!",
-                  TECHEFFECT_SPECIAL, 0, 1);
-    projectDefine(2, "Propaganda Center",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_BANQUETS);
+    projectDefine(PROJECT_PROPAGANDA_CENTER, "Propaganda Center",
                   "Making sure each imperial citizen, no matter on how distant world, is well informed about the truth "
                   "about the Empire is vital to immunization the population from rebellious elements in our society.",
-                  TECHEFFECT_SPECIAL, 0, 2);
-    projectDefine(3, "Industrial Complex",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_LOYALTY);
+    projectDefine(PROJECT_INDUSTRIAL_COMPLEX, "Industrial Complex",
                   "Massive industrial complex can boost our manufacturing capabilities significantly.",
                   TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 3, TECHEFFECT_GBONUS, GBONUS_SHIP_COST, -5);
-    projectDefine(4, "College of Civil Service",
+    projectDefine(PROJECT_CIVIL_SERVICE, "College of Civil Service",
                   "Only well rounded education of governors will assure efficiency on the local government level.",
-                  TECHEFFECT_SPECIAL, 0, 4);
-    projectDefine(5, "War College",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_GOVERNORS);
+    projectDefine(PROJECT_WAR_COLLEGE, "War College",
                   "Sophisticated AI driven simulations can teach officers that there are viable alternatives to a "
                   "honorable death in a frontal assault.",
-                  TECHEFFECT_SPECIAL, 0, 5);
-    projectDefine(7, "Imperial University",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_OFFICERS);
+    projectDefine(PROJECT_IMPERIAL_UNIVERSITY, "Imperial University",
                   "Planned and structured teaching of imperial scientists can improve a benefit to our research effort.",
                   TECHEFFECT_RESEARCHPOINTS, 0, 10);
-    projectDefine(8, "Independent Legislators Bureau", "Sometimes the best ideas come from independent individuals.",
+    projectDefine(PROJECT_LEGISLATORS_BUREAU, "Independent Legislators Bureau",
+                  "Sometimes the best ideas come from independent individuals.",
                   TECHEFFECT_LEGISLATION, 0, 10);
-    projectDefine(9, "Ships Modernization Center",
+    projectDefine(PROJECT_MODERNIZATION_CENTER, "Ships Modernization Center",
                   "Centralized modernization effort can optimize military vessels modernization effort.",
                   TECHEFFECT_MODERNIZATION, 0, 100);
-    projectDefine(10, "Chamber of Advisors",
+    projectDefine(PROJECT_CHAMBER_OF_ADVISORS, "Chamber of Advisors",
                   "Expansion of the imperial palace with appropriate analytic equipment can allow to effectively "
                   "increase the number of highly specialized advisors.",
                   TECHEFFECT_GBONUS, GBONUS_ADVISORS, 1);
-    projectDefine(6, "Budget Accounting Bureau",
+    projectDefine(PROJECT_BUDGET_ACCOUNTING, "Budget Accounting Bureau",
                   "An unconventional approach to budgeting issues can result in measurable savings.",
-                  TECHEFFECT_SPECIAL, 0, 6);
-    projectDefine(11, "Synthetic Tritanium Refinery", "Wonders of bio-chemistry can allow even to produce rare metals.",
-                  TECHEFFECT_SPECIAL, 0, 11);
-    projectDefine(12, "Law Enforcement Agency",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_BUDGET_PENALTY);
+    projectDefine(PROJECT_SYNTHETIC_TRITANIUM, "Synthetic Tritanium Refinery",
+                  "Wonders of bio-chemistry can allow even to produce rare metals.",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_TRITANIUM_SOURCE);
+    projectDefine(PROJECT_LAW_ENFORCEMENT, "Law Enforcement Agency",
                   "Each citizen has the right to be protected from all threats, especially of a political nature.",
-                  TECHEFFECT_SPECIAL, 0, 12);
-    projectDefine(13, "Robots Factory",
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_SECURITY);
+    projectDefine(PROJECT_ROBOTS_FACTORY, "Robots Factory",
                   "Mass production of Robots & Androids will provide an ample supply of intelligent mechanical servants.",
-                  TECHEFFECT_SPECIAL, 0, 13);
+                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_ROBOTS_DOUBLED);
 }
 
 /** Empties the three tables (start-up state). */

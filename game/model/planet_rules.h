@@ -47,6 +47,11 @@ constexpr uint8_t COMMBAND_NONE = 5;
 
 // [SECTION] Happiness, loyalty and rebel support: the rule's terms and the ends of its range
 
+/** The lowest effective Loyalty a person holds: base 1 (ATTRIBUTE_MIN), -3 from a house at
+ *  the lowest relations play gives (1 against neutral 4). Nothing lowers Charisma, so it
+ *  stays at 1 or more: the governors' happiness source is bounded by this value too, with
+ *  room to spare. */
+constexpr int32_t PLANET_PERSON_STAT_MIN = -2;
 /** The lowest value play gives each happiness source (HAPPINESSSOURCE_): the base
  *  (14 - 9) x 5 at difficulty 9; decadence -50 from turn 500 on; food -100 with nothing to
  *  eat; consumer goods and luxuries never below 0; taxes 2 x (20 - 5 x 5 - 4 x 5 - 5) with
@@ -65,7 +70,7 @@ constexpr int32_t happinessSourceMin(int32_t source)
     case HAPPINESSSOURCE_LUXURIES: return 0;
     case HAPPINESSSOURCE_TAXES: return -60;
     case HAPPINESSSOURCE_COURTIERS: return -180;
-    case HAPPINESSSOURCE_GOVERNORS: return -2;
+    case HAPPINESSSOURCE_GOVERNORS: return PLANET_PERSON_STAT_MIN;
     case HAPPINESSSOURCE_OTHER: return -73;
     default: return 0;  // the unused slot
     }
@@ -88,11 +93,6 @@ constexpr int32_t HAPPINESS_NEUTRAL = 50;
 constexpr float HAPPINESS_LOYALTY_FACTOR = 0.5f;
 constexpr int32_t HAPPINESS_LOYALTY_MAX = 20;
 constexpr float HAPPINESS_OUTPUT_FACTOR = 0.25f;
-/** The lowest effective Loyalty a person holds: base 1 (ATTRIBUTE_MIN), -3 from a house at
- *  the lowest relations play gives (1 against neutral 4). Nothing lowers Charisma, so it
- *  stays at 1 or more: the governors' happiness source is bounded by this value too, with
- *  room to spare. */
-constexpr int32_t PLANET_PERSON_STAT_MIN = -2;
 /** The loyalty rule's base, the fief house's relations term (+ above neutral, - below)
  *  and the top of a planet's loyalty. */
 constexpr int32_t PLANET_LOYALTY_BASE = 30;

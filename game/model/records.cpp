@@ -89,11 +89,11 @@ void gameReset() {
     for (int32_t d = 0; d < 7; d++) game.departments[d].houseValues[0] = departmentKept[d];
     // Slot 0 holds no ministry: it stays zero.
     game.departments[0].houseValues[0] = 0;
-    game.taxLevels[0] = 3;
-    game.taxLevels[1] = 4;
-    game.taxLevels[2] = 1;
+    game.taxLevels[TAX_POPULATION] = 3;
+    game.taxLevels[TAX_INDUSTRY] = 4;
+    game.taxLevels[TAX_ARISTOCRACY] = 1;
     game.legislation = 3.0f;
-    game.centralizationCounters[0] = 1;
+    game.centralizationCounters[CENTRALIZATIONTERM_CHARTER] = 1;
     game.crewSkillElite = CREWSKILL_ELITE;
     game.crewSkillVeteran = CREWSKILL_VETERAN;
     game.crewSkillRegular = CREWSKILL_REGULAR;

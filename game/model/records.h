@@ -355,7 +355,7 @@ struct CGame {
 /** Game set-up and rule flags (920 bytes). */
 struct CRules {
     int32_t version;            // 0: 2
-    uint8_t coreRules[32];      // 4: [1] random technologies, [3] research queue, [6] a military rule
+    uint8_t coreRules[32];      // 4: by CORERULE_ (1..6; the others stay 0)
     uint8_t customizedGame;     // 36
     uint8_t extraRules[EXTRARULE_COUNT]; // 37: by rule id (EXTRARULE_)
     uint8_t reserved101[3];     // 101

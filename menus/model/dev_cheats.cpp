@@ -167,10 +167,10 @@ void devCheatResearchAll()
     researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS);
 }
 
-/** The first core-world counter. */
+/** The first centralization term (the Great Imperial Charter's). */
 void devCheatCentralization(bool setTo11)
 {
-    int32_t& counter = game.centralizationCounters[0];
+    int32_t& counter = game.centralizationCounters[CENTRALIZATIONTERM_CHARTER];
     counter = setTo11 ? 11 : addSat(counter, 1);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/dice.h"
+#include "military/model/military_services.h"
 
 struct COwner;
 struct CDiplomacy;
@@ -69,9 +70,8 @@ std::string planetNameOf(int32_t planet);
 /** The person who is the Empire's diplomat to the race, or 0; the cache is refreshed
  *  (the turn's rules use this). */
 int32_t ownerGetDiplomat(COwner& owner);
-/** The same person as ownerGetDiplomat, the cache only read (for screens: viewing leaves
- *  the saved cache alone). */
-int32_t ownerFindDiplomat(const COwner& owner);
+// ownerFindDiplomat, the same person with the cache only read (for screens: viewing
+// leaves the saved cache alone): military_services.h.
 /** The diplomat's efficiency towards the race: (Competence + Charisma) / 2 raised by the
  *  ministry, the laws, the technologies, "Cultural similarities" and "Cultural exchange".
  *  Reads the diplomat without touching the cache. */

@@ -15,6 +15,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "military/model/military_services.h"
+
 // [SECTION] Numbers
 
 /** The seven fleets 1..7 (record 0 is a placeholder). */
@@ -124,8 +126,7 @@ extern CHighCommand highCommand;
 
 // [SECTION] Access
 
-/** Whether a fleet number names one of the fleets in use (1..size-1). */
-bool militaryFleetValid(int32_t fleet);
+// militaryFleetValid: military_services.h (the developer's saved view checks it too).
 /** The fleet record; a blank placeholder (averages 10) for a bad number. */
 const CFleet& militaryFleetGet(int32_t fleet);
 /** The fleet's name copied bounded (a saved name may fill all 40 bytes); "" for a bad number. */

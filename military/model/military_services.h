@@ -25,9 +25,10 @@ std::string militaryStateBroken(int32_t copy);
  *  with merchants connections; 0 at war with the Empire, else within 0..100. */
 void ownerUpdateDiplomacyModifiers(COwner& owner);
 
-/** Makes the Empire's ship models of the blueprint available as blueprints (a technology's
- *  hull unlock; heavy 0 small classes, 1 large; style and count are read by its text). */
-void shipUnlockHulls(int32_t blueprint, int32_t heavy, int32_t style, int32_t count);
+/** Makes the Empire's ship models of the blueprint available as blueprints, each with its
+ *  report (a technology's hull unlock: both hulls of a block; heavy 0 small classes, 1
+ *  large; the role and the count are read by its text, a count other than 2 is logged). */
+void shipUnlockHulls(int32_t blueprint, int32_t heavy, int32_t role, int32_t count);
 
 /** Starts the transdimensional invasion (report, owner 3 activated, rift state). */
 void aliensOpenRifts();

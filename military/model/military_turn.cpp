@@ -16,6 +16,7 @@
 #include "military/model/ships.h"
 #include "military/model/space_battle.h"
 #include "military/model/space_forces.h"
+#include "military/model/special_factions.h"
 #include "military/model/squadrons.h"
 
 CMilitaryPlanetTurn militaryPlanetTurn[PLANET_HARD_NUM];
@@ -136,7 +137,7 @@ int32_t defensivePriorityForeign(int32_t planet, int32_t owner)
     if (h == 0) p = 9;
     if (owner == OWNER_MECHATRONS) {
         p = 3;
-        if (po.standing >= 3) return 9;
+        if (po.standing >= FACTION_BURROW_STANDING) return 9;
     }
     if (owner == OWNER_SPREADING_B) {
         // "At most 2" as the distance reads: -1 (not reached) is at most 2 too.

@@ -40,9 +40,6 @@ constexpr double GROUND_INSTALLATIONS_LOSS = 0.1;
 constexpr double DROPSHIPS_QUARTER = 0.25;
 constexpr int32_t DROPSHIPS_QUARTER_SUPERIORITY = 2;
 
-/** The Hive's special-unit byte of an overmind, and the home value of a homeworld. */
-constexpr int8_t SPECIALUNIT_OVERMIND = 10;
-
 /** War counters 3 and 4 of an owner (the first three are space_battle.h's). */
 constexpr int32_t WARCOUNTER_ATTACKED_BY_EMPIRE = 3;  ///< this owner's orbits the Empire attacked
 constexpr int32_t WARCOUNTER_ATTACKS_ON_EMPIRE = 4;   ///< imperial orbits this owner attacked

@@ -14,6 +14,7 @@
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/special_factions.h"
 #include "military/model/squadrons.h"
 
 namespace {
@@ -216,6 +217,7 @@ void militaryPlanetOwnerChanged(int32_t planet, int32_t newOwner)
         ground /= 3;
     }
     p.owner = newOwner;
-    if (newOwner > 0 && owners[newOwner].civilized && planetOwners[planet][OWNER_HIVE].standing == SPECIALUNIT_OVERMIND)
+    if (newOwner > 0 && owners[newOwner].civilized &&
+        planetOwners[planet][OWNER_HIVE].standing == FACTION_OVERMIND_STANDING)
         aliensOvermindKilled(planet, newOwner);
 }

@@ -12,6 +12,7 @@
 
 #include "game/model/bonus_tables.h"
 #include "game/model/rules.h"
+#include "military/model/military_services.h"
 
 // [SECTION] Ids
 
@@ -211,10 +212,8 @@ const char* shipKindClassName(int32_t hullClass);
 int32_t shipKindTonnage(int32_t hullClass);
 /** The role and field of a hull row joined by " / " ("???" for a part out of range). */
 std::string shipKindTypeName(int32_t row);
-/** "Composite", "Biological", "Exotic"; "???" otherwise. */
-const char* shipMaterialName(int32_t material);
-/** "Laser", "Ion", "Plasma", "Singularity"; "???" otherwise. */
-const char* shipBeamKindName(int32_t beamKind);
+// shipMaterialName ("Composite", "Biological", "Exotic") and shipBeamKindName ("Laser",
+// "Ion", "Plasma", "Singularity"), "???" otherwise: military_services.h.
 /** The ability's name, "???" for an id without one. */
 const char* shipAbilityName(int32_t id);
 /** The scope of an ability id (0 outside the table). */

@@ -53,8 +53,7 @@ constexpr int32_t SHIP_TEST_PROGRESS_PER_TURN = 5;
 const CShip& shipGet(int32_t index);
 /** The hull row of a ship model; the placeholder row for a bad index. */
 const CShipKind& shipHull(int32_t index);
-/** Whether an index names a ship model other than the placeholder. */
-bool shipIndexValid(int32_t index);
+// shipIndexValid: military_services.h (the developer's saved view checks it too).
 /** The ship model's name copied bounded (a saved name may fill all 32 bytes). */
 std::string shipName(int32_t index);
 /** An owner's ship model of a hull class (1..5), 0 when it has none. */
@@ -66,8 +65,7 @@ int32_t shipModelOfOwner(int32_t owner, int32_t hullClass);
 void militaryShipNewGame();
 /** Adds one alien ship model of the owner's style and class; returns its index or 0. */
 int32_t militaryShipNewGameAddShip(int32_t owner, int32_t style, int32_t hullClass);
-/** Research unlocks the hull blueprints of an id (both hulls of a block, with reports). */
-void shipUnlockHulls(int32_t blueprintId, int32_t heavy, int32_t role, int32_t numToUnlock);
+// shipUnlockHulls, research's unlock of a blueprint's hulls: military_services.h.
 /** Whether an index is an imperial blueprint the Ships tab lists. */
 bool shipIsImperialBlueprint(int32_t index);
 

@@ -72,8 +72,7 @@ extern std::vector<CSquadron> militarySquadrons;
 
 /** The design at an index; the placeholder (all zero) for an index out of range. */
 const CSquadron& squadronGet(int32_t design);
-/** Whether an index names a design other than the placeholder. */
-bool squadronIndexValid(int32_t design);
+// squadronIndexValid: military_services.h (the developer's saved view checks it too).
 /** Recomputes a design's totals, systems and command bonus from its slots. */
 void squadronComputeStats(int32_t design);
 /** squadronComputeStats on every design. */

@@ -132,14 +132,14 @@ TEST_F(ReformsTest, AReformWithOnlyTheRoyalHouseTakes116TurnsAndThenActs)
     EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_REFORMS), 0u);
 
     // A project already further along keeps its state; all seven unlock the achievement.
-    game.projectState[6] = PROJECTSTATE_COMPLETED;
+    game.projectState[PROJECT_BUDGET_ACCOUNTING] = PROJECTSTATE_COMPLETED;
     for (int32_t n = REFORM_FISCAL; n < REFORM_LAST; ++n) reforms[static_cast<size_t>(n)].implemented = 1;
     reforms[REFORM_FISCAL].implemented = 0;
     reforms[REFORM_FISCAL].inProgress = 1;
     reforms[REFORM_FISCAL].progress = REFORM_COMPLETE_POINTS - 1;
     reforms[REFORM_LAST].implemented = 1;
     EXPECT_FALSE(reformsTurn());
-    EXPECT_EQ(game.projectState[6], PROJECTSTATE_COMPLETED);
+    EXPECT_EQ(game.projectState[PROJECT_BUDGET_ACCOUNTING], PROJECTSTATE_COMPLETED);
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_REFORMS], 21);
     EXPECT_EQ(achievementsData().unlocked.count(ACHIEVEMENT_ALL_REFORMS), 1u);
 }
