@@ -20,12 +20,10 @@ if [ $# -lt 2 ] || [ $# -gt 3 ]; then
     exit 2
 fi
 name="$1" benchmark="$2" function="${3:-}"
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VK_BENCH_BUILD:-$root/build-bench}"
-tool="$build/bench/$name"
-[ -x "$tool" ] || { echo "count.sh: no benchmark $tool (build the target benchmarks)" >&2; exit 2; }
+# shellcheck source=bench/env.sh
+. "$(dirname "$0")/env.sh"
+benchTool "$name"
 command -v valgrind >/dev/null || { echo "count.sh: valgrind is not installed" >&2; exit 2; }
-export VK_SOURCE_DIR="$root" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # what a benchmark writes to its working folder stays here

@@ -15,6 +15,7 @@
 #include "military/model/battle_sim.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
 #include "military/model/ships.h"
 #include "military/model/space_forces.h"

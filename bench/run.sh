@@ -3,29 +3,28 @@
 # after another (never two at once): each named benchmark program (default: all of
 # build-bench/bench/*_bench, or $VK_BENCH_BUILD/bench), median of 5 repetitions
 # (--benchmark_repetitions=5, aggregates only), offscreen on Mesa's software renderer for
-# the ones that draw. Before and after each program it prints the UTC time and the load
-# average (`uptime`): the doc gives both with every figure. The console output of each
-# program goes to the screen and its JSON to $VK_BENCH_OUT (default build-bench/bench-out/),
-# <name>.json (the resident memory of turn_bench, run alone, in turn_bench_rss.json). Extra options for every program go in $VK_BENCH_ARGS (for instance
-# --benchmark_filter=BM_EndTurnAtTurnLargest). Build first:
+# the ones that draw (bench/env.sh). Before and after each program it prints the UTC time
+# and the load average (`uptime`): the doc gives both with every figure. The console output
+# of each program goes to the screen and its JSON to $VK_BENCH_OUT (default
+# build-bench/bench-out/), <name>.json (the resident memory of turn_bench, run alone, in
+# turn_bench_rss.json). Extra options for every program go in $VK_BENCH_ARGS (for
+# instance --benchmark_filter=BM_EndTurnAtTurnLargest). Build first:
 #   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON
 #   cmake --build build-bench --target benchmarks
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${VK_BENCH_BUILD:-$root/build-bench}"
+# shellcheck source=bench/env.sh
+. "$(dirname "$0")/env.sh"
 out="${VK_BENCH_OUT:-$build/bench-out}"
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 cd "$out"  # what a benchmark writes to its working folder stays with the results
-export VK_SOURCE_DIR="$root" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
     for f in "$build"/bench/*_bench; do names+=("$(basename "$f")"); done
 fi
 status=0
 for name in "${names[@]}"; do
-    tool="$build/bench/$name"
-    [ -x "$tool" ] || { echo "run.sh: no benchmark $tool (build the target benchmarks)" >&2; exit 2; }
+    benchTool "$name"
     echo "== $name: $(date -u '+%Y-%m-%d %H:%M UTC'), load average $(uptime | sed 's/.*load average: //')"
     filter=()
     # The resident memory after 400 turns is measured in a process of its own (no other

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Checks the layers of docs/layers.md on the #include lines of the sources: every file
-# may include only what its layer may call. Prints each forbidden include and fails when
-# there is one. Run from anywhere; CI runs it from tools/test.sh (and ctest runs it too).
+# Checks the layers of docs/layers.md on the sources: every file may include only what its
+# layer may call, only the frame's files that docs/layers.md names include subsystems'
+# screen headers, and every function a services header declares is named by code outside
+# its subsystem. Prints each fault and fails when there is one. Run from anywhere; CI runs
+# it from tools/test.sh (and ctest runs it too).
 cd "$(dirname "$0")/.." || exit 2
 
 # includes <folder> <allowed pattern>: the project includes under folder that do not
@@ -12,19 +14,52 @@ includes() {
         ALLOWED="^($2)$" awk '$2 ~ /\// && $2 !~ ENVIRON["ALLOWED"] { print $1 ": " $2 }'  # same-folder includes pass
 }
 
+# codeNames: "<top folder> <identifier>", once each, for every identifier in the code of
+# the game's folders (engine, gui, game and the subsystems; tests, benchmarks and tools do
+# not count). Comments and the insides of string and character literals are left out, so
+# a name that only a comment, a log text or a step's label mentions is not counted.
+codeNames() {
+    # shellcheck disable=SC2016  # the awk program is quoted whole
+    find engine gui game court empire military menus \( -name '*.cpp' -o -name '*.h' \) -print | sort |
+        xargs awk '
+            FNR == 1 { inComment = 0; top = FILENAME; sub(/\/.*/, "", top) }
+            {
+                rest = $0; code = ""
+                while (rest != "") {
+                    if (inComment) {
+                        end = index(rest, "*/")
+                        if (end == 0) break
+                        rest = substr(rest, end + 2); inComment = 0; code = code " "
+                        continue
+                    }
+                    if (!match(rest, /\/\/|\/\*|["\047]/)) { code = code rest; break }
+                    code = code substr(rest, 1, RSTART - 1) " "
+                    mark = substr(rest, RSTART, RLENGTH)
+                    rest = substr(rest, RSTART + RLENGTH)
+                    if (mark == "//") break
+                    if (mark == "/*") { inComment = 1; continue }
+                    while (rest != "") {  # the literal, to its closing quote (or its line end)
+                        c = substr(rest, 1, 1)
+                        rest = substr(rest, c == "\\" ? 3 : 2)
+                        if (c == mark) break
+                    }
+                }
+                while (match(code, /[A-Za-z_][A-Za-z0-9_]*/)) {
+                    print top, substr(code, RSTART, RLENGTH)
+                    code = substr(code, RSTART + RLENGTH)
+                }
+            }' | sort -u
+}
+
 # servicesInternal <subsystem>: the functions its services header declares that no code
 # outside the subsystem's folder names (the other subsystems' models and screens, the
-# frame, the flow, the app, the kit and the engine; tests and benchmarks do not count).
-# Comments are left out roughly: a line's text after "//", a "/* ... */" on one line and
-# lines that begin with "*" or "/*".
+# frame, the flow, the app, the kit and the engine), from the names of codeNames in
+# $scratch/names.
 servicesInternal() {
     header="$1/model/$1_services.h"
     sed -n 's/^[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&]\([A-Za-z_][A-Za-z0-9_]*\)(.*/\1/p' "$header" | sort -u >"$scratch/declared"
-    for d in engine gui game court empire military menus; do
-        [ "$d" = "$1" ] || find "$d" \( -name '*.cpp' -o -name '*.h' \) -exec cat {} +
-    done | sed -e 's:/\*.*\*/::g' -e 's://.*$::' -e 's:^[[:space:]]*/\{0,1\}\*.*$::' |
-        grep -oE '[A-Za-z_][A-Za-z0-9_]*' | sort -u >"$scratch/named"
-    comm -23 "$scratch/declared" "$scratch/named" | sed "s|^|$header: declares |; s|\$| but only its own subsystem calls it (move it to one of its own headers)|"
+    awk -v own="$1" '$1 != own { print $2 }' "$scratch/names" | sort -u >"$scratch/named"
+    comm -23 "$scratch/declared" "$scratch/named" | sed "s|^|$header: declares |; s|\$| but no code outside its subsystem calls it (move it to one of its own headers)|"
 }
 
 SUBSYSTEMS='court|empire|military|menus'
@@ -65,15 +100,24 @@ bad=$(
         # (game/ui/screens_table.cpp): its own files include no subsystem's screen header.
         # The frame's windows that draw a subsystem's cards, crests or tabs do; they are
         # the files docs/layers.md names ("How to add a screen"), and no other.
+        sed -n '/^## How to add a screen/,/^## /p' docs/layers.md >"$scratch/add_a_screen"
         for f in game/ui/*.cpp game/ui/*.h; do
-            grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(court\|empire\|military\|menus\)/ui/' "$f" || continue
-            case " $FRAME_SCREEN_INCLUDERS " in
-                *" $f "*) grep -q "\`$f\`" docs/layers.md || echo "$f: includes a subsystem's screen header; docs/layers.md does not name it" ;;
-                *) echo "$f: includes a subsystem's screen header (the frame reaches screens through game/ui/screens_table.cpp)" ;;
-            esac
+            if grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(court\|empire\|military\|menus\)/ui/' "$f"; then
+                case " $FRAME_SCREEN_INCLUDERS " in
+                    *" $f "*) grep -q "\`$f\`" "$scratch/add_a_screen" ||
+                        echo "$f: includes a subsystem's screen header; docs/layers.md (How to add a screen) does not name it" ;;
+                    *) echo "$f: includes a subsystem's screen header (the frame reaches screens through game/ui/screens_table.cpp)" ;;
+                esac
+            else
+                case " $FRAME_SCREEN_INCLUDERS " in
+                    *" $f "*) echo "$f: includes no subsystem's screen header, but docs/layers.md and this check name it among those that do" ;;
+                esac
+            fi
         done
         # A services header declares what is called of its subsystem from outside it: every
-        # function it declares is named in the code of another folder (comments left out).
+        # function it declares is named in the code of another folder (comments and quoted
+        # texts left out).
+        codeNames >"$scratch/names"
         for s in court empire military menus; do
             [ -f "$s/model/${s}_services.h" ] && servicesInternal "$s"
         done
@@ -81,8 +125,8 @@ bad=$(
 )
 
 if [ -n "$bad" ]; then
-    echo "Includes across the layers (see docs/layers.md):"
+    echo "Across the layers (see docs/layers.md):"
     echo "$bad"
     exit 1
 fi
-echo "Layers: every include stays within its layer."
+echo "Layers: every include stays within its layer; every services function is called from outside its subsystem."

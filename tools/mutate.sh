@@ -5,11 +5,11 @@
 # error) at -O1 in a build folder of its own (build-mutate/, or $VK_MUTATE_BUILD), checks
 # its table of float fields against the records' declarations, plays the base games, then
 # runs the cases in that many processes at once (default $VK_JOBS, tools/jobs.sh: one per
-# processor): a 32-bit word of a record
-# overwritten with a fill of repeated bytes, an integer extreme or a float bit pattern, the
-# integrity trailer made again, the file loaded, and an accepted file played on for a few
-# turns with the check of the whole game state after each, then saved by the game's own
-# saver and that save loaded again; each case in a child process with a time limit.
+# processor): a 32-bit word of a record overwritten with a fill of repeated bytes, an
+# integer extreme or a float bit pattern, the integrity trailer made again, the file
+# loaded, and an accepted file played on for a few turns with the check of the whole game
+# state after each, then saved by the game's own saver and that save loaded again; each
+# case in a child process with a time limit.
 # Options after the count go to every savemutate run and pick what a run covers:
 #   (none)                  every word of chosen records of every block (every house's 224
 #                           attributes and other fields, all eight houses) with all seventeen

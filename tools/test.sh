@@ -4,7 +4,8 @@
 set -e
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-# The layers of docs/layers.md (includes only: fails in a second, before the build).
+# The layers of docs/layers.md (the includes and the services headers' functions, read from
+# the sources: fails in a second, before the build).
 ./tools/check-layers.sh
 . ./tools/jobs.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON

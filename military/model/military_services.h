@@ -107,8 +107,6 @@ struct CMilitaryTurnStep {
  *  ranges, fleet upkeep, squadron turn, Ship Design Bureau, crews, High Command, and last
  *  the planetary war. The end of turn runs them one by one (traced). */
 const std::vector<CMilitaryTurnStep>& militaryTurnSteps();
-/** The military turn: every step of militaryTurnSteps in order. */
-void militaryEndTurn();
 /** Military set-up of a new game: High Command, fleets, ships, designs, starbase cover. */
 void militaryNewGame();
 /** Starbase jumps and tactical bonus of every planet (also after construction changes). */

@@ -78,6 +78,9 @@ bool militaryPlanetAttackAllowed(int32_t planet, int32_t attacker);
 
 // [SECTION] Steps of the military turn
 
+/** The military turn in one call: every step of militaryTurnSteps in order (the end of
+ *  turn runs the steps one by one instead, each traced). */
+void militaryEndTurn();
 /** Step 1: every construction slot's built flag := its wanted flag (planet slots
  *  0..count-1). */
 void militaryConstructionHistory();

@@ -39,8 +39,6 @@ protected:
         helpResetAll();
         CFrontendTest::TearDown();
     }
-    /** Clicks the element of the last frame with that id and runs a frame. */
-    void clickAndFrame(int32_t id) { ASSERT_TRUE(clickElement(id)) << id; }
     /** A manual of our own in slot 2 (window 902): n chapters, each long enough to scroll. */
     void ownManual(int32_t chapters)
     {
@@ -70,7 +68,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
     ASSERT_GE(manual.pageCount, 14);
     for (int32_t i = 1; i <= manual.pageCount; i++) {
         ASSERT_TRUE(placed(HELP_ID_CHAPTER_FIRST + i)) << i;
-        clickAndFrame(HELP_ID_CHAPTER_FIRST + i);
+        clickElement(HELP_ID_CHAPTER_FIRST + i);
         EXPECT_EQ(inGameWindowId, HELP_WINDOW_VIEWER_FIRST) << i;
         EXPECT_EQ(ingameHelpPage, i);
         appFrameOnce();
@@ -82,7 +80,7 @@ TEST_F(HelpScreenTest, IndexOpensEveryChapterAndBackReturns)
         helpViewerTitleFont(title, c.x, c.right);
         EXPECT_LE(tGetStringLen(title), helpViewerTitleRoom(c.x, c.right)) << title;
         if (i % 2 == 1) {
-            clickAndFrame(HELP_ID_BACK);
+            clickElement(HELP_ID_BACK);
         } else {
             pressKey(SDLK_BACKSPACE);
         }
@@ -103,7 +101,7 @@ TEST_F(HelpScreenTest, EveryChapterHoldsOnlyMeasuredBytesAndNoGlyphGoesMissing)
     appFrameOnce();
     CHelpManual& manual = helpGameManual();
     for (int32_t i = 1; i <= manual.pageCount; i++) {
-        clickAndFrame(HELP_ID_CHAPTER_FIRST + i);
+        clickElement(HELP_ID_CHAPTER_FIRST + i);
         appFrameOnce();
         for (const char ch : manual.pages[static_cast<size_t>(i)].text) {
             const int32_t b = static_cast<uint8_t>(ch);
@@ -111,7 +109,7 @@ TEST_F(HelpScreenTest, EveryChapterHoldsOnlyMeasuredBytesAndNoGlyphGoesMissing)
                                   (b >= HELP_GLYPH_QUOTES_FIRST && b <= HELP_GLYPH_QUOTES_LAST);
             EXPECT_TRUE(measured || b == '\n' || b == '\r' || b == '\t') << "chapter " << i << " byte " << b;
         }
-        clickAndFrame(HELP_ID_BACK);
+        clickElement(HELP_ID_BACK);
         appFrameOnce();
     }
     EXPECT_EQ(loggedCount("probably glyph not found"), 0);
@@ -126,11 +124,11 @@ TEST_F(HelpScreenTest, ViewerPagesFontSizeAndScroll)
     EXPECT_EQ(ingameHelpPage, 1);
     pressKey(SDLK_PERIOD);
     EXPECT_EQ(ingameHelpPage, 2);
-    clickAndFrame(HELP_ID_NEXT);
+    clickElement(HELP_ID_NEXT);
     EXPECT_EQ(ingameHelpPage, 3);
     pressKey(SDLK_PERIOD);
     EXPECT_EQ(ingameHelpPage, 3);
-    clickAndFrame(HELP_ID_PREVIOUS);
+    clickElement(HELP_ID_PREVIOUS);
     EXPECT_EQ(ingameHelpPage, 2);
     // The text is taller than the area: the wheel scrolls it; another page starts at the top.
     ASSERT_GT(helpView.textHeight, helpView.areaHeight);
@@ -142,12 +140,12 @@ TEST_F(HelpScreenTest, ViewerPagesFontSizeAndScroll)
     EXPECT_EQ(ingameHelpPage, 3);
     EXPECT_EQ(helpView.scroll, 0);
     // The font size stops at 12 and 26.
-    for (int32_t k = 0; k < 12; k++) clickAndFrame(HELP_ID_FONT_DOWN);
+    for (int32_t k = 0; k < 12; k++) clickElement(HELP_ID_FONT_DOWN);
     EXPECT_EQ(helpView.fontSize, HELP_FONT_MIN);
-    for (int32_t k = 0; k < 20; k++) clickAndFrame(HELP_ID_FONT_UP);
+    for (int32_t k = 0; k < 20; k++) clickElement(HELP_ID_FONT_UP);
     EXPECT_EQ(helpView.fontSize, HELP_FONT_MAX);
     // Back leads to the index of the game's manual.
-    clickAndFrame(HELP_ID_BACK);
+    clickElement(HELP_ID_BACK);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
 }
 
@@ -274,41 +272,41 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     appScreenEntered = 1;
     titleMenuPage = TITLEPAGE_MAIN;
     appFrameOnce();
-    clickAndFrame(BTN_HOWTOPLAY);
+    clickElement(BTN_HOWTOPLAY);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     // Back on the hot keys: the title's main menu, the window id back at the index.
-    clickAndFrame(HELP_ID_HOTKEYS);
+    clickElement(HELP_ID_HOTKEYS);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_HOTKEYS);
     appFrameOnce();
-    clickAndFrame(HELP_ID_BACK);
+    clickElement(HELP_ID_BACK);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
     EXPECT_TRUE(placed(BTN_HOWTOPLAY));  // the main menu's buttons
     EXPECT_FALSE(placed(HELP_ID_HOTKEYS));
     // "How to Play" again shows the index; Backspace on the galaxy map does what Back does.
-    clickAndFrame(BTN_HOWTOPLAY);
+    clickElement(BTN_HOWTOPLAY);
     appFrameOnce();
     EXPECT_TRUE(placed(HELP_ID_GALAXY_MAP));
-    clickAndFrame(HELP_ID_GALAXY_MAP);
+    clickElement(HELP_ID_GALAXY_MAP);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_GALAXY_MAP);
     pressKey(SDLK_BACKSPACE);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     // A chapter from the title: its Back returns to the index; Escape leaves for the main menu.
     appFrameOnce();
-    clickAndFrame(BTN_HOWTOPLAY);
+    clickElement(BTN_HOWTOPLAY);
     appFrameOnce();
-    clickAndFrame(HELP_ID_CHAPTER_FIRST + 1);
+    clickElement(HELP_ID_CHAPTER_FIRST + 1);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_VIEWER_FIRST);
     appFrameOnce();
-    clickAndFrame(HELP_ID_BACK);
+    clickElement(HELP_ID_BACK);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
-    clickAndFrame(HELP_ID_CHAPTER_FIRST + 1);
+    clickElement(HELP_ID_CHAPTER_FIRST + 1);
     appFrameOnce();
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
@@ -321,9 +319,9 @@ TEST_F(HelpScreenTest, InTheGameTheHotKeysAndGalaxyMapPagesGoBackToTheIndex)
     pressKey(SDLK_h);
     appFrameOnce();
     for (const int32_t page : {HELP_ID_HOTKEYS, HELP_ID_GALAXY_MAP}) {
-        clickAndFrame(page);
+        clickElement(page);
         appFrameOnce();
-        clickAndFrame(HELP_ID_BACK);
+        clickElement(HELP_ID_BACK);
         EXPECT_EQ(appState, APPSTATE_INGAME) << page;
         EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX) << page;
         appFrameOnce();

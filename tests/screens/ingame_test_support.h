@@ -104,9 +104,14 @@ protected:
         gameShutdown();
         appRemoveHooks();
         delaunaySetTempFolder("");
-        // What the test left in the game, the in-game frame and the application values,
-        // back to the program's start, so that the next test of the program starts as the
-        // program does.
+        // So that the next test of the program starts as the program does.
+        programReset();
+        CGuiDriverTest::TearDown();
+    }
+    /** What a test left in the game, the in-game frame and the application values, back to
+     *  what a program holds before its start-up; programStart then starts it again. */
+    static void programReset()
+    {
         gameStateResetAll();
         ingameResetAll();
         interfaceUtilReset();
@@ -114,7 +119,6 @@ protected:
         topBarReloadColours();
         mapResetView();
         appValuesReset();
-        CGuiDriverTest::TearDown();
     }
 
     /** One frame as the main loop runs it: poll, begin, the application's frame (in the

@@ -130,6 +130,10 @@ TEST_F(ReloadScreensTest, ASecondLoadAndALoadAfterANewGameShowWhatASingleLoadSho
     std::vector<uint8_t> saved;
     ASSERT_EQ(GAMESAVE_OK, gameSaveToMemory(saved));
 
+    // The program started again (with the tester's access, read before the start-up's
+    // definitions), then the save loaded once.
+    programReset();
+    testerAccess = 1;
     programStart();
     ASSERT_NO_FATAL_FAILURE(load(saved));
     const std::vector<std::string> single = views();
