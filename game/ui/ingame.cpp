@@ -493,7 +493,7 @@ void interfaceDraw()
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     fontSizeSmall();
-    tSetLineSpacing(3);
+    tSetLineSpacing(INGAME_LINE_SPACING);
     topBarMenuButtons();
     tSetColorById(COLID_WHITE);
     if (lastWindowRight < W - 230) {

@@ -335,16 +335,19 @@ void interfaceUnfinishedNotice(const char* text, const char* secondText)
     tBeginMeasure(c.x, c.right);
 }
 
+/** Whether the developer's cheat panel is drawn. */
+bool devMiniCheatPanelShown() { return ingameCheatPanel && testerMode && !ingameCleanScreen; }
+
 /** The developer's cheat panel under the open window. */
 bool devMiniCheatPanel(bool fullHeight)
 {
-    if (!ingameCheatPanel || !testerMode || ingameCleanScreen) return false;
+    if (!devMiniCheatPanelShown()) return false;
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
     const int32_t x = iWindowContent.x;
-    const int32_t y = iWindowContent.bottom + 30;
+    const int32_t y = iWindowContent.bottom + CHEATPANEL_GAP;
     tSetPosition(x, y);
-    const int32_t h = fullHeight ? screenHeight - y - 32 : 4 * tGetLineHeight() + 12;
+    const int32_t h = fullHeight ? screenHeight - y - 32 : CHEATPANEL_LINES * tGetLineHeight() + CHEATPANEL_PAD;
     const int32_t w = iWindowContent.w;
     interfaceAreaAdd(x, y, x + w, y + h, IAREA_KIND_WINDOW);
     tooltipHoverCheck(x, y, x + w, y + h);

@@ -67,6 +67,15 @@ void interfaceImportantTextArea(int32_t x, int32_t y, int32_t w, int32_t h);
 void interfaceDrawBigPicture(const char* name);
 /** The notice for a section of the game that is not finished. */
 void interfaceUnfinishedNotice(const char* text, const char* secondText);
+/** The line spacing the in-game frame sets for its texts (interfaceDraw). */
+constexpr int32_t INGAME_LINE_SPACING = 3;
+/** The developer's mini cheat panel: it starts this far below the open window's content
+ *  and, unless it takes the full height, is this many lines and the pad high. */
+constexpr int32_t CHEATPANEL_GAP = 30;
+constexpr int32_t CHEATPANEL_LINES = 4;
+constexpr int32_t CHEATPANEL_PAD = 12;
+/** Whether the mini cheat panel is drawn (tester mode, the panel on, no clean screen). */
+bool devMiniCheatPanelShown();
 /** The developer's mini cheat panel under the open window; true when the caller draws
  *  its buttons. */
 bool devMiniCheatPanel(bool fullHeight);

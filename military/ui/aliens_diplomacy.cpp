@@ -35,8 +35,6 @@ constexpr int32_t BAR_W = 300;
 constexpr int32_t BAR_H = 12;
 /** From the top of a progress line's text to its bar. */
 constexpr int32_t BAR_GAP = 5;
-/** The line spacing of the in-game frame's texts. */
-constexpr int32_t FRAME_LINE_SPACING = 3;
 /** The developer's treaty panel: its mark, then its button TREATY_MARK_W further right. */
 constexpr int32_t TREATY_MARK_W = 30;
 constexpr int32_t TREATY_PANEL_W = 400;
@@ -102,7 +100,7 @@ void paceLines(CRichText& rt)
 
 /** A gap of n units between the tab's parts at the frame's line spacing (3), as much
  *  less as the lines are closed up (the race window under the developer's strip). */
-int32_t gap(int32_t n) { return std::max(0, n - (FRAME_LINE_SPACING - textCursor.lineSpacing)); }
+int32_t gap(int32_t n) { return std::max(0, n - (INGAME_LINE_SPACING - textCursor.lineSpacing)); }
 
 /** A labelled progress bar on its own line with a tooltip built on hover. */
 void progressLine(const char* label, const std::string& value, float percent, int32_t colour,

@@ -54,11 +54,7 @@ constexpr int32_t RACE_BUTTON_W = 220;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
-/** The kit's mini cheat panel under a window: it starts 30 below the window's content and
- *  is four lines and 12 high; the race window leaves it that room and a margin below. */
-constexpr int32_t STRIP_GAP = 30;
-constexpr int32_t STRIP_PAD = 12;
-constexpr int32_t STRIP_LINES = 4;
+/** The race window leaves the mini cheat panel under it its room and this margin below. */
 constexpr int32_t STRIP_MARGIN = 4;
 
 CRichText g_tip;
@@ -126,7 +122,7 @@ std::string homeworldName(const COwner& o)
 }
 
 /** Whether the developer's action strip is drawn under the race window. */
-bool aliensStripShown() { return aliensSelectedRace != 0 && ingameCheatPanel && testerMode && !ingameCleanScreen; }
+bool aliensStripShown() { return aliensSelectedRace != 0 && devMiniCheatPanelShown(); }
 
 /** The race window's height with the developer's action strip under it (the text size the
  *  strip's lines take in force): the full height less what the strip takes past the
@@ -135,7 +131,7 @@ int32_t windowHeightWithStrip()
 {
     const GuiRect full = iWindowGeomOpen(0, IWINDOW_SIZE_FULL, IWINDOW_SIZE_FULL, screenWidth, screenHeight);
     const IWindowRect c = iWindowGeomBigContent(full.x, full.y, full.w, full.h);
-    const int32_t stripBottom = c.bottom + STRIP_GAP + STRIP_LINES * tGetLineHeight() + STRIP_PAD;
+    const int32_t stripBottom = c.bottom + CHEATPANEL_GAP + CHEATPANEL_LINES * tGetLineHeight() + CHEATPANEL_PAD;
     return full.h - std::max(0, stripBottom - (screenHeight - STRIP_MARGIN));
 }
 

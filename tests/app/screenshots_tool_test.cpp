@@ -633,19 +633,14 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     shipUnlockHulls(11, 1, 1, 2);
     militaryShips[10].promoted = 1;
     militaryShips[10].testProgress = 35;
-    const auto element = [this](int32_t id) -> const CGUIElement* {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    };
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0);
     gameFrames(2);
-    const CGUIElement* cell = element(1000 + 2);
+    const CGUIElement* cell = find(1000 + 2);
     ASSERT_NE(cell, nullptr);
     shot("military_ships_hull_list", cell->x + 150, cell->y + 30);
     shipsTabState.selectedShip = 2;
     gameFrames(2);
-    const CGUIElement* mod = element(30 + 5);
+    const CGUIElement* mod = find(30 + 5);
     ASSERT_NE(mod, nullptr);
     shot("military_ships_modernizations", mod->x + 100, mod->y + 5);
     shipsTabState.selectedShip = 9;
@@ -656,7 +651,7 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
 
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
     gameFrames(2);
-    const CGUIElement* card = element(2000 + owners[OWNER_EMPIRE].productionDesign);
+    const CGUIElement* card = find(2000 + owners[OWNER_EMPIRE].productionDesign);
     ASSERT_NE(card, nullptr);
     shot("military_squadrons_overview", card->x + 300, card->y + 8);
     squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
@@ -683,13 +678,8 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
     game.audienceDayFlag = 0;
     highCommand.producedLastTurn = 14;
     highCommand.decommissionedLastTurn = 3;
-    const auto element = [this](int32_t id) -> const CGUIElement* {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    };
     const auto hoverShot = [&](const char* name, int32_t id) {
-        const CGUIElement* e = element(id);
+        const CGUIElement* e = find(id);
         ASSERT_NE(e, nullptr) << name;
         shot(name, e->x + e->w / 2, e->y + e->h / 2);
     };
@@ -757,11 +747,6 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
 
 TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
 {
-    const auto element = [this](int32_t id) -> const CGUIElement* {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    };
     // Research: the overview with a laboratory tooltip, a field's tree with a queue and a
     // perk, the Bonuses tab.
     researchAllTechsUpToLevel(2);
@@ -769,7 +754,7 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     researchSelection = 0;
     ingameOpenScreen(INGAME_SCREEN_RESEARCH, 10, 0);
     gameFrames(2);
-    const CGUIElement* lab = element(2100 + 10 * 1 + 3);
+    const CGUIElement* lab = find(2100 + 10 * 1 + 3);
     ASSERT_NE(lab, nullptr);
     shot("research_overview", lab->x + 10, lab->y + 10);
     researchSelection = 3;
@@ -810,13 +795,13 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     // Finances: the four tabs, each with a tooltip.
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 1, 0);
     gameFrames(2);
-    const CGUIElement* tax = element(1000 + TAX_INDUSTRY * 10 + 4);
+    const CGUIElement* tax = find(1000 + TAX_INDUSTRY * 10 + 4);
     ASSERT_NE(tax, nullptr);
     shot("finances_taxes", tax->x + 20, tax->y + 10);
     shot("finances_taxes_corruption", tax->x - 100, tax->y + 190);
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 0);
     gameFrames(2);
-    const CGUIElement* budget = element(1000 + BUDGET_ADMINISTRATION * 100 + 3);
+    const CGUIElement* budget = find(1000 + BUDGET_ADMINISTRATION * 100 + 3);
     ASSERT_NE(budget, nullptr);
     shot("finances_budget", budget->x + 20, budget->y + 10);
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 3, 0);
@@ -828,7 +813,7 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     // Industry: production with an investment tooltip, rare resources, projects.
     ingameOpenScreen(INGAME_SCREEN_ECONOMY, 1, 0);
     gameFrames(2);
-    const CGUIElement* invest = element(1500 + 1);
+    const CGUIElement* invest = find(1500 + 1);
     ASSERT_NE(invest, nullptr);
     shot("industry_production", invest->x + 20, invest->y + 10);
     // Two refineries bought this turn: the efficiency and the refined minerals move at once.
@@ -860,7 +845,7 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     projectPause(PROJECT_PALACE_EXPANSION);
     ingameOpenScreen(INGAME_SCREEN_ECONOMY, 3, 0);
     gameFrames(2);
-    const CGUIElement* boost = element(1600 + 2 * PROJECT_PROPAGANDA_CENTER + 1);
+    const CGUIElement* boost = find(1600 + 2 * PROJECT_PROPAGANDA_CENTER + 1);
     ASSERT_NE(boost, nullptr);
     shot("industry_projects", boost->x - 400, boost->y + 2);
 
@@ -1003,11 +988,6 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     game.treasury = 60000;
     game.legislation = 27.5f;
     houseAddWealth(HOUSE_ROYAL, 50000);
-    const auto element = [this](int32_t id) -> const CGUIElement* {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    };
     // The Court tab, its summary tooltip and a courtier's window.
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0);
     shot("politics_court_tab", 5, 5);
@@ -1051,7 +1031,7 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     shot("politics_laws_tree", 5, 5);
     gameFrames(1);
-    const CGUIElement* law = element(10 + 1);
+    const CGUIElement* law = find(10 + 1);
     ASSERT_NE(law, nullptr);
     shot("politics_laws_tooltip", law->x - 20, law->y - 10);
     lawPass(2);  // the Reforms Act (slot 2 of the first row) when it stands there

@@ -56,17 +56,11 @@ protected:
         CIngameTest::TearDown();
     }
     static CPersonnel& person(int32_t id) { return personnel[static_cast<size_t>(id)]; }
-    /** The element of the last frame with the id, or null. */
-    const CGUIElement* element(int32_t id) const
+    /** Moves over the centre of an element of the last frame, lets a frame see the pointer
+     *  there, then clicks it and runs the frame of the click. */
+    void hoverAndClickElement(int32_t id)
     {
-        for (const CGUIElement& e : placedElements)
-            if (e.id == id) return &e;
-        return nullptr;
-    }
-    /** Clicks the centre of an element of the last frame and runs a frame. */
-    void clickElement(int32_t id)
-    {
-        const CGUIElement* e = element(id);
+        const CGUIElement* e = find(id);
         ASSERT_NE(e, nullptr) << id;
         clickAt(e->x + e->w / 2, e->y + e->h / 2);
     }
@@ -82,7 +76,7 @@ protected:
     void clickAction(int32_t n, int32_t count)
     {
         gameFrame();
-        const CGUIElement* last = element(COMMON_ID_ACTION);
+        const CGUIElement* last = find(COMMON_ID_ACTION);
         ASSERT_NE(last, nullptr);
         clickAt(last->x + 20, last->y - (count - 1 - n) * COMMON_ACTION_STEP + 10);
     }
@@ -288,7 +282,7 @@ TEST_F(PoliticsScreensTest, HouseScreenMemberCardAndRename)
     gameFrame();
     // The third card's button opens house 3.
     const IWindowRect& w = iWindowContent;
-    clickElement(20 + 3);
+    hoverAndClickElement(20 + 3);
     ASSERT_EQ(inGameSubSubTab, 3);
     // The head stands at the middle less 124.
     const int32_t head = houses[3].head;
@@ -317,7 +311,7 @@ TEST_F(PoliticsScreensTest, HouseScreenMemberCardAndRename)
     politicsScreens.houseRenameText = "Veldrane";
     gameFrame();
     EXPECT_EQ(std::string(houses[3].name), old);
-    clickElement(GUI_ID_SCRATCH);
+    hoverAndClickElement(GUI_ID_SCRATCH);
     EXPECT_STREQ(houses[3].name, "Veldrane");
     EXPECT_STREQ(person(head).surname, "Veldrane");
     EXPECT_FALSE(politicsScreens.houseRenaming);
@@ -364,20 +358,20 @@ TEST_F(PoliticsScreensTest, LawButtonStatesAndPassingByClicks)
     game.legislation = 30.0f;
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     gameFrame();
-    clickElement(ID_LAW + 1);
+    hoverAndClickElement(ID_LAW + 1);
     EXPECT_TRUE(lawIsPassed(lawInSlot(1)));
     EXPECT_FLOAT_EQ(game.legislation, 10.0f);
     EXPECT_EQ(lawButtonState(2).cost, 24);
     // A passed law's button does nothing; a locked one neither.
-    clickElement(ID_LAW + 1);
-    clickElement(ID_LAW + 7);
+    hoverAndClickElement(ID_LAW + 1);
+    hoverAndClickElement(ID_LAW + 7);
     EXPECT_FLOAT_EQ(game.legislation, 10.0f);
     EXPECT_EQ(game.lawsPassed, 1);
     // Before the Reforms Act there is no way into the reforms.
     EXPECT_FALSE(placed(30));
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     gameFrame();
-    clickElement(30);
+    hoverAndClickElement(30);
     EXPECT_EQ(inGameSubSubTab, 2);
 }
 
@@ -394,7 +388,7 @@ TEST_F(PoliticsScreensTest, AnInvalidLawIdEndsTheTree)
     gameFrame();
     // The law buttons are the image buttons of ids 11..28.
     const auto lawButton = [this](int32_t slot) {
-        const CGUIElement* e = element(ID_LAW + slot);
+        const CGUIElement* e = find(ID_LAW + slot);
         return e != nullptr && e->imageId != 0;
     };
     for (int32_t slot = 1; slot <= 4; ++slot) EXPECT_TRUE(lawButton(slot)) << slot;
@@ -443,11 +437,11 @@ TEST_F(PoliticsScreensTest, ReformsStartAndMoveByClicks)
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
     gameFrame();
     const int32_t first = reformAtOrder(1);
-    clickElement(ID_DOWN + first);  // the first reform goes down, the supported one up
+    hoverAndClickElement(ID_DOWN + first);  // the first reform goes down, the supported one up
     EXPECT_EQ(reformAtOrder(1), reform);
     EXPECT_EQ(reformAtOrder(2), first);
     gameFrame();
-    clickElement(ID_INITIATE + reform);
+    hoverAndClickElement(ID_INITIATE + reform);
     EXPECT_EQ(reformInProgress(), reform);
     gameFrame();
     EXPECT_FALSE(placed(ID_INITIATE + reform));  // in progress: its bar instead
@@ -533,7 +527,7 @@ TEST_F(PoliticsScreensTest, CouncilSessionEndsTheSameWithOrWithoutTheTab)
     restart();
     ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0);
     gameFrame();
-    clickElement(ID_SPEECH + COUNCILSPEECH_SUPERIOR);
+    hoverAndClickElement(ID_SPEECH + COUNCILSPEECH_SUPERIOR);
     EXPECT_EQ(game.councilSpeech, COUNCILSPEECH_SUPERIOR);
     sweep();
     finish(clicked, passedClicked);
