@@ -35,27 +35,27 @@ void endTurnPlanetStats()
         p.citiesOutputBonus = 100;
         if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE) continue;
         int32_t* t = p.citiesOutputTerms;
-        t[0] = (p.habitability - 9) * 5;
-        t[1] = p.coreWorld ? 25 : 0;
-        t[2] = p.coreWorld ? 0 : -50;
-        t[3] = p.megalopolis ? 100 : 0;
-        t[4] = 0;
-        t[5] = 0;
+        t[CITYTERM_HABITABILITY] = (p.habitability - 9) * 5;
+        t[CITYTERM_CORE] = p.coreWorld ? 25 : 0;
+        t[CITYTERM_COLONY] = p.coreWorld ? 0 : -50;
+        t[CITYTERM_MEGALOPOLIS] = p.megalopolis ? 100 : 0;
+        t[CITYTERM_NON_CORE_NEIGHBOURS] = 0;
+        t[CITYTERM_MEGALOPOLIS_NEIGHBOUR] = 0;
         bool megaNeighbour = false;
         for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
             const int32_t q = p.lanes[l];
             if (q <= 0 || q >= PLANET_HARD_NUM) continue;
-            if (p.coreWorld && !planets[q].coreWorld) t[4] -= 20;
+            if (p.coreWorld && !planets[q].coreWorld) t[CITYTERM_NON_CORE_NEIGHBOURS] -= 20;
             if (planets[q].megalopolis) megaNeighbour = true;
         }
-        if (!p.megalopolis && megaNeighbour) t[5] = 25;
-        t[6] = planetLabourBonus(p);
-        t[7] = (3 - p.commBand) * 5;
-        t[8] = p.rebelHeld ? -100 : 0;
-        t[9] = happinessTerm;
-        t[10] = (i == game.capitalPlanet) ? 100 : 0;
+        if (!p.megalopolis && megaNeighbour) t[CITYTERM_MEGALOPOLIS_NEIGHBOUR] = 25;
+        t[CITYTERM_LABOUR] = planetLabourBonus(p);
+        t[CITYTERM_COMM_RANGE] = (3 - p.commBand) * 5;
+        t[CITYTERM_REBELS] = p.rebelHeld ? -100 : 0;
+        t[CITYTERM_HAPPINESS] = happinessTerm;
+        t[CITYTERM_CAPITAL] = (i == game.capitalPlanet) ? 100 : 0;
         int32_t sum = 0;
-        for (int32_t k = 0; k < 11; ++k) sum += t[k];
+        for (int32_t k = 0; k < CITYTERM_COUNT; ++k) sum += t[k];
         sum = addSat(sum, planetGovernorOutputBonus(p));
         p.citiesOutputBonus = std::max(sum, -90);
     }

@@ -25,8 +25,6 @@ namespace {
 
 /** Width of the inspector's data column; the cheats stand right of it. */
 constexpr int32_t DATA_COLUMN_W = 420;
-/** Importance from which an owner's entry is red. */
-constexpr int8_t IMPORTANCE_HIGH = 10;
 /** Quarter names 1..4. */
 const char* quarterName(int32_t q)
 {
@@ -64,7 +62,7 @@ void importanceList(int32_t planet)
     for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o) {
         const int8_t v = planetOwners[planet][o].standing;
         if (v == 0) continue;
-        if (v >= IMPORTANCE_HIGH) tSetColorById(COLID_RED);
+        if (v >= PLANETSTATUS_HOMEWORLD) tSetColorById(COLID_RED);  // a home world's entry
         tPrintf("  %d (%.32s)\n", v, owners[o].name);
         tSetColorById(COLID_WHITE);
     }

@@ -55,9 +55,9 @@ constexpr int32_t SATELLITE_NO_MOON_X = 180;
 constexpr int32_t SATELLITE_NO_MOON_Y = 32;
 /** The Cyber March mark stands this far left of an importance icon. */
 constexpr int32_t MATRIX_SHIFT = 36;
-/** Importance bytes with a meaning on the picture. */
+/** Importance bytes from which the picture shows an importance icon (a capital or an
+ *  overmind is PLANETSTATUS_HOMEWORLD). */
 constexpr int8_t IMPORTANCE_SHOWN = 9;
-constexpr int8_t IMPORTANCE_CAPITAL = 10;
 constexpr int8_t MECHATRONS_DORMANT = 3;
 /** Larvae states: 1..8 remains, from 9 unhatched. */
 constexpr uint8_t LARVAE_UNHATCHED = 9;
@@ -434,7 +434,7 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
     const auto background = [iy](int32_t at) { gBlitFileScaled(IMAGE_BGRES, at, iy, FEATURE_SIZE, FEATURE_SIZE); };
     const int32_t owner = p.owner;
     const bool ownerValid = owner > 0 && owner < OWNER_SLOTS;
-    if (planetOwners[planet][OWNER_HIVE].standing == IMPORTANCE_CAPITAL) {
+    if (planetOwners[planet][OWNER_HIVE].standing == PLANETSTATUS_HOMEWORLD) {
         background(ix);
         iconAt(IMAGE_OVERMIND, ix, iy, FEATURE_SIZE, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Overmind (The Hive)\n\nAll nearby Hive planets are controlled by this "
@@ -447,7 +447,7 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
                [](CRichText& rt) { richTextAppend(rt, textTranslate("Secondary Imperial Capital")); });
         shown = true;
     } else if (ownerValid && planetOwners[planet][owner].standing >= IMPORTANCE_SHOWN &&
-               planetOwners[planet][owner].standing == IMPORTANCE_CAPITAL) {
+               planetOwners[planet][owner].standing == PLANETSTATUS_HOMEWORLD) {
         background(ix);
         iconAt(IMAGE_CAPITAL, ix, iy, FEATURE_SIZE, [owner](CRichText& rt) {
             if (owner == OWNER_EMPIRE)

@@ -144,18 +144,18 @@ void outputBonusTooltip(CRichText& rt, const CPlanet& p)
         int32_t value;
         bool always;
     } terms[] = {
-        {"Core", t[1], false},
-        {"Colony", t[2], false},
-        {"Megalopolis", t[3], false},
-        {"Capital", t[10], false},
-        {"Adjacent megalopolis", t[5], false},
-        {"Adjacent non core (cumulative)", t[4], false},
+        {"Core", t[CITYTERM_CORE], false},
+        {"Colony", t[CITYTERM_COLONY], false},
+        {"Megalopolis", t[CITYTERM_MEGALOPOLIS], false},
+        {"Capital", t[CITYTERM_CAPITAL], false},
+        {"Adjacent megalopolis", t[CITYTERM_MEGALOPOLIS_NEIGHBOUR], false},
+        {"Adjacent non core (cumulative)", t[CITYTERM_NON_CORE_NEIGHBOURS], false},
         {"Governor's Competence", planetGovernorOutputBonus(p), true},
-        {"Labor", t[6], true},
-        {"Happiness", t[9], false},
-        {"Habitability of the planet", t[0], true},
-        {"Communication range", t[7], true},
-        {"Under rebel control", t[8], false},
+        {"Labor", t[CITYTERM_LABOUR], true},
+        {"Happiness", t[CITYTERM_HAPPINESS], false},
+        {"Habitability of the planet", t[CITYTERM_HABITABILITY], true},
+        {"Communication range", t[CITYTERM_COMM_RANGE], true},
+        {"Under rebel control", t[CITYTERM_REBELS], false},
     };
     int64_t sum = 0;
     for (const auto& term : terms) {

@@ -271,6 +271,20 @@ constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;   // "From Government (Governor
 constexpr int32_t HAPPINESSSOURCE_OTHER = 9;       // technologies, modifiers and perks (the bonus rebuild)
 constexpr int32_t HAPPINESSSOURCE_COUNT = 10;      // slot 6 is unused
 
+/** Terms of an Empire planet's cities-output bonus, index into CPlanet::citiesOutputTerms. */
+constexpr int32_t CITYTERM_HABITABILITY = 0;
+constexpr int32_t CITYTERM_CORE = 1;
+constexpr int32_t CITYTERM_COLONY = 2;
+constexpr int32_t CITYTERM_MEGALOPOLIS = 3;
+constexpr int32_t CITYTERM_NON_CORE_NEIGHBOURS = 4;  // cumulative
+constexpr int32_t CITYTERM_MEGALOPOLIS_NEIGHBOUR = 5;
+constexpr int32_t CITYTERM_LABOUR = 6;
+constexpr int32_t CITYTERM_COMM_RANGE = 7;
+constexpr int32_t CITYTERM_REBELS = 8;
+constexpr int32_t CITYTERM_HAPPINESS = 9;
+constexpr int32_t CITYTERM_CAPITAL = 10;
+constexpr int32_t CITYTERM_COUNT = 11;
+
 /** Centralization terms, index into CGame::centralizationCounters (their sum is the
  *  centralization). */
 constexpr int32_t CENTRALIZATIONTERM_CHARTER = 0;     // "Great Imperial Charter" (1 at new game)

@@ -613,7 +613,7 @@ struct CPlanet {
     uint8_t alienEggs;              // 215
     uint8_t markers[32];            // 216: planet marker flags by marker kind (non-zero: present)
     uint8_t tables248[4];           // 248
-    int32_t citiesOutputTerms[11];  // 252..295
+    int32_t citiesOutputTerms[CITYTERM_COUNT];  // 252..295: by CITYTERM_
     uint8_t tables296[976];         // 296..1271
     int8_t fiefHouse;               // 1272
     uint8_t pad1273[3];

@@ -349,13 +349,13 @@ TEST_F(TurnValuesTest, CitiesOutputBonusTerms)
         EXPECT_EQ(planets[c.planet].citiesOutputBonus, c.bonus) << c.planet;
     }
     // The capital gets its 100; other owners' planets 100 flat.
-    EXPECT_EQ(planets[1].citiesOutputTerms[10], 100);
+    EXPECT_EQ(planets[1].citiesOutputTerms[CITYTERM_CAPITAL], 100);
     EXPECT_EQ(planets[7].citiesOutputBonus, 100);
     // The happiness term truncates toward zero: 47 and 53 both give 0, 45 gives -1.
     for (const auto& h : {std::make_pair(47, 0), std::make_pair(53, 0), std::make_pair(45, -1)}) {
         game.happiness = h.first;
         endTurnPlanetStats();
-        EXPECT_EQ(planets[2].citiesOutputTerms[9], h.second) << h.first;
+        EXPECT_EQ(planets[2].citiesOutputTerms[CITYTERM_HAPPINESS], h.second) << h.first;
     }
 }
 
@@ -554,8 +554,8 @@ TEST_F(TurnValuesTest, AnnexationMakesACoreWorldWithItsRatingAndTerms)
     // the new one among the houses in play (house 4 is not one here).
     EXPECT_NE(planets[3].fiefHouse, 4);
     EXPECT_EQ(planets[3].maxCities, 15);  // Terran 7 x 2 as a core world, + 1 with a moon
-    EXPECT_EQ(planets[3].citiesOutputTerms[1], 25);
-    EXPECT_EQ(planets[3].citiesOutputTerms[2], 0);
+    EXPECT_EQ(planets[3].citiesOutputTerms[CITYTERM_CORE], 25);
+    EXPECT_EQ(planets[3].citiesOutputTerms[CITYTERM_COLONY], 0);
     // Ids outside the galaxy change nothing.
     for (int32_t bad : {0, -1, PLANET_NUM, PLANET_HARD_NUM}) planetAnnex(bad);
     EXPECT_EQ(game.coreWorlds, 6);

@@ -401,7 +401,7 @@ TEST_F(TopBarTest, HappinessTooltipStatesWhatThePlanetRulesTakeFromIt)
         // bonus's (term 9).
         endTurnPlanetStats();
         const int32_t loyalty = planetLoyaltyTerms(capital).happiness;
-        const int32_t output = planets[capital].citiesOutputTerms[9];
+        const int32_t output = planets[capital].citiesOutputTerms[CITYTERM_HAPPINESS];
         EXPECT_EQ(loyalty, c.loyalty);
         EXPECT_EQ(output, c.output);
         char effects[96];
