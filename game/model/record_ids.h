@@ -309,6 +309,8 @@ constexpr uint8_t PROJECTSTATE_AVAILABLE = 1;
 constexpr uint8_t PROJECTSTATE_INPROGRESS = 2;
 constexpr uint8_t PROJECTSTATE_COMPLETED = 3;
 
+/** Dynasty perk ids a record can hold (CCustomDynasty::dynastyPerkFlags, 0..99). */
+constexpr int32_t DYNASTYPERK_IDS = 100;
 /** Dynasty perks with a rule in the bonus tables (CCustomDynasty::dynastyPerkFlags). */
 constexpr int32_t DYNASTYPERK_RESEARCHERS = 3;     // research points +5 %
 constexpr int32_t DYNASTYPERK_SOCIOLOGISTS = 4;    // Sociology researched up to level 3
