@@ -30,8 +30,10 @@ constexpr int32_t GAME_EXTRA_DIFFICULTY_LAST = 5;
  *  load admits it, and the in-game frame starts the game's music when it finds it changed.
  *  The front end itself never writes it: viewing a screen changes no saved field. */
 constexpr int32_t GAME_MUSIC_FRONT_END = -1;
-/** The first hard difficulty level (difficultyIsHard). */
+/** The first hard difficulty level (difficultyIsHard) and the first insane one: the bands
+ *  "Hard" 6-7 and "Insane" 8-9 of menus/model/difficulty.h. */
 constexpr int32_t GAME_DIFFICULTY_HARD = 6;
+constexpr int32_t GAME_DIFFICULTY_INSANE = 8;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
