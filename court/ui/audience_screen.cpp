@@ -27,6 +27,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "menus/model/dev_cheats.h"
+#include "menus/ui/dev_panel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -377,8 +378,8 @@ void audienceDrawDevPanel()
     if (guiButtonId9Auto("Audience each turn (frequency=1)")) devCheatAudienceEvery(AUDIENCEFREQUENCY_EVERY_TURN);
     if (guiButtonId9Auto("Audience each turn (frequency=3)")) devCheatAudienceEvery(AUDIENCEFREQUENCY_THIRD_TURN);
     if (guiButtonId9Auto("DevPanel (Audience)")) {
-        inGameScreenId = 97;
-        inGameSubTab = 6;
+        inGameScreenId = INGAME_SCREEN_DEV_PANEL;
+        inGameSubTab = DEVCHEATS_AUDIENCES;
     }
     guiNextLine();
     scenarioDevPanel();

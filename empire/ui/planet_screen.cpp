@@ -53,7 +53,8 @@ constexpr int32_t PANEL_GAP = 2;
 constexpr int32_t TAB_WINDOW_W = 640;
 /** Height of the orders tab's window: a race's seven mass orders and their notes. */
 constexpr int32_t ORDERS_WINDOW_H = 450;
-/** Spacing between the lines of the overview. */
+/** Spacing between the lines of the overview: its own, set for its panels and put back to 0
+ *  after them, not the frame's INGAME_LINE_SPACING, which it happens to equal. */
 constexpr int32_t OVERVIEW_LINE_SPACING = 3;
 /** The right-aligned groups end this far inside the panel. */
 constexpr int32_t RIGHT_GROUP_MARGIN = 6;

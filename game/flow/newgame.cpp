@@ -48,8 +48,6 @@ const uint8_t NEWGAME_BUDGET_LEVELS[7] = {0, 3, 1, 2, 1, 1, 2};
 constexpr int32_t VICTORYCONDITION_LARVAE = 11;
 /** Default difficulty when none is chosen or the chosen one is out of range. */
 constexpr int32_t NEWGAME_DEFAULT_DIFFICULTY = 4;
-/** The storyline whose stage and progress victory condition 11 sets. */
-constexpr int32_t NEWGAME_LARVAE_STORYLINE = 2;
 
 /** Reads an int from config.ini [gameplay]; def when there is no config file. */
 int32_t newgameConfigInt(const char* key, const char* def)
@@ -291,7 +289,7 @@ bool newGame()
     if (game.nextAudienceTurn < game.turn) game.nextAudienceTurn = game.turn + 1;
     if (rules.victoryConditionType == VICTORYCONDITION_LARVAE) {
         game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] = 1;
-        storylineSetValues(NEWGAME_LARVAE_STORYLINE, 5, 500.0f);
+        storylineSetValues(STORYLINE_LARVAE, 5, 500.0f);
     }
     if (game.empireAge == EMPIREAGE_OLD && game.gameMode != GAMEMODE_CONQUEROR)
         for (int32_t o = 1; o < ownerCount && o < OWNER_SLOTS; ++o)

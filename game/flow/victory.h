@@ -26,7 +26,7 @@ struct CGloriousAchievement {
 };
 
 /** The table of names and current-state texts, by id 0..99. */
-extern CGloriousAchievement gloriousAchievements[100];
+extern CGloriousAchievement gloriousAchievements[VICTORYSLOTS];
 /** The current-state texts of the achievements from the game as it is now, by id (those of
  *  the table are as the last evaluation found them); reads only. */
 void victoryCurrentStateTexts(std::string (&out)[VICTORYSLOTS]);

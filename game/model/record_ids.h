@@ -30,8 +30,10 @@ constexpr int32_t GAME_EXTRA_DIFFICULTY_LAST = 5;
  *  load admits it, and the in-game frame starts the game's music when it finds it changed.
  *  The front end itself never writes it: viewing a screen changes no saved field. */
 constexpr int32_t GAME_MUSIC_FRONT_END = -1;
-/** The first hard difficulty level (difficultyIsHard). */
+/** The first hard difficulty level (difficultyIsHard) and the first insane one: the bands
+ *  "Hard" 6-7 and "Insane" 8-9 of menus/model/difficulty.h. */
 constexpr int32_t GAME_DIFFICULTY_HARD = 6;
+constexpr int32_t GAME_DIFFICULTY_INSANE = 8;
 
 /** Owner numbers with a fixed meaning. */
 constexpr int32_t OWNER_NONE = 0;
@@ -309,6 +311,8 @@ constexpr uint8_t PROJECTSTATE_AVAILABLE = 1;
 constexpr uint8_t PROJECTSTATE_INPROGRESS = 2;
 constexpr uint8_t PROJECTSTATE_COMPLETED = 3;
 
+/** Dynasty perk ids a record can hold (CCustomDynasty::dynastyPerkFlags, 0..99). */
+constexpr int32_t DYNASTYPERK_IDS = 100;
 /** Dynasty perks with a rule in the bonus tables (CCustomDynasty::dynastyPerkFlags). */
 constexpr int32_t DYNASTYPERK_RESEARCHERS = 3;     // research points +5 %
 constexpr int32_t DYNASTYPERK_SOCIOLOGISTS = 4;    // Sociology researched up to level 3

@@ -66,7 +66,7 @@ struct CCustomDynasty {
     uint8_t pad181[3];
     int32_t portraitSeed;        // 184: 1..65535, 0 until first shown
     int32_t reserved188[8];      // 188..219
-    uint8_t dynastyPerkFlags[100]; // 220: by perk id, 1 = taken
+    uint8_t dynastyPerkFlags[DYNASTYPERK_IDS]; // 220: by perk id, 1 = taken
 };
 
 /** One ministry record inside CGame (48 bytes); owned by the court model. */

@@ -57,8 +57,6 @@ constexpr int32_t SPREAD_BAR_RGB[3] = {36, 187, 214};
 constexpr int32_t SPREAD_TRACK_RGB[3] = {11, 40, 52};
 /** Ids of the attribute buttons. */
 constexpr int32_t ID_ATTRIBUTE_FIRST = 20;
-/** Dynasty perk ids below this are perks (CCustomDynasty::dynastyPerkFlags). */
-constexpr int32_t DYNASTY_PERK_IDS = 100;
 
 /** Names of the attributes and of the groups, by their constants. */
 const char* const ATTRIBUTE_NAMES[4] = {"", "Competence", "Loyalty", "Charisma"};
@@ -161,7 +159,7 @@ void overviewDynastyPerks()
 {
     tNewLine();
     heading("Dynastic perks", "Perks provided by the ruling dynasty.");
-    for (int32_t id = 1; id < DYNASTY_PERK_IDS; ++id) {
+    for (int32_t id = 1; id < DYNASTYPERK_IDS; ++id) {
         if (!game.customDynasty.dynastyPerkFlags[id]) continue;
         tooltipMarkOrigin();
         tPrint(" - ");

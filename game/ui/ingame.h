@@ -39,7 +39,8 @@ constexpr int32_t INGAME_SCREEN_DEV_PANEL = 97;
 constexpr int32_t INGAME_SCREEN_NO_MAP = 98;         ///< from here up: no star map, no interface
 constexpr int32_t INGAME_SCREEN_TO_TITLE = 99;       ///< leaves the game for the title menu
 
-/** Sub-tabs other screens are opened on. */
+/** Sub-tabs other screens are opened on (the military screen's tabs are its own,
+ *  MILITARY_TAB_*_ID in military/ui/military_screens.h). */
 constexpr int32_t INGAME_SUBTAB_EMPIRE_AUDIENCE = 1;
 constexpr int32_t INGAME_SUBTAB_EMPIRE_COURT = 2;
 constexpr int32_t INGAME_SUBTAB_EMPIRE_MINISTRIES = 3;
@@ -47,7 +48,6 @@ constexpr int32_t INGAME_SUBTAB_EMPIRE_LAWS = 4;
 constexpr int32_t INGAME_SUBTAB_EMPIRE_SUMMARY = 5;
 constexpr int32_t INGAME_SUBTAB_NOBLES_HOUSE = 6;
 constexpr int32_t INGAME_SUBTAB_NOBLES_COUNCIL = 7;
-constexpr int32_t INGAME_SUBTAB_MILITARY_FLEETS = 14;
 constexpr int32_t INGAME_SUBTAB_TASKS_VICTORY = 18;
 
 /** Help windows: window ids from the help index (IWINDOW_ID_HELP_INDEX, 900) to this one

@@ -280,7 +280,7 @@ void readerAdditions(const Report& r)
     switch (r.kind) {
     case REPORT_KIND_ADMIRAL:
         reportsOfficialCard(militaryFleetAdmiral(r.value2));
-        if (reportsActionButton(true, true, "Fleets")) openFromReader(INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS);
+        if (reportsActionButton(true, true, "Fleets")) openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
         break;
     case REPORT_KIND_PERSON_CARD:
         reportsOfficialCard(r.value2);

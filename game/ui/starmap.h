@@ -43,9 +43,6 @@ constexpr int32_t MAP_CLICK_MOVE_LIMIT = 30;
 constexpr uint32_t MAP_BACKGROUND_SEED = 1;
 /** Nebula brightness. */
 constexpr int32_t MAP_NEBULA_BRIGHTNESS = 2;
-/** Starbase ranges (jumps) of the Starbases mode: full within 2, extended within 4. */
-constexpr int32_t MAP_STARBASE_RANGE_FULL = 2;
-constexpr int32_t MAP_STARBASE_RANGE_EXTENDED = 4;
 
 /** Images the view looks up once. */
 constexpr const char* MAP_IMAGE_CIRCLE = "data/images/circle.png";

@@ -31,6 +31,7 @@
 #include "gui/tooltip.h"
 #include "menus/model/menus_services.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/ui/military_screens.h"
 
 namespace {
@@ -645,9 +646,9 @@ void CStarmap::drawPlanetBase(int32_t sx, int32_t sy, float factor, int32_t size
     }
     if (mapMode == MAPMODE_STARBASES) {
         const int32_t j = p.jumpsToStarbase;
-        if (j <= 0 || j > MAP_STARBASE_RANGE_EXTENDED) {
+        if (j <= 0 || j > STARBASE_EXTENDED_RANGE_JUMPS) {
             c.r = c.g = c.b = 50;
-        } else if (j > MAP_STARBASE_RANGE_FULL) {
+        } else if (j > STARBASE_FULL_RANGE_JUMPS) {
             c.r = 255, c.g = 223, c.b = 43;
         } else {
             c.r = 147, c.g = 234, c.b = 249;

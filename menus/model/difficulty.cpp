@@ -15,8 +15,8 @@ struct CDifficultyBand {
 
 constexpr CDifficultyBand DIFFICULTY_BANDS[] = {
     {2, "Easy", COLID_LIGHTBLUE},
-    {5, "Normal", COLID_GREEN},
-    {7, "Hard", COLID_YELLOW},
+    {GAME_DIFFICULTY_HARD - 1, "Normal", COLID_GREEN},
+    {GAME_DIFFICULTY_INSANE - 1, "Hard", COLID_YELLOW},
     {GAME_DIFFICULTY_LAST, "Insane", COLID_RED},
 };
 

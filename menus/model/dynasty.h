@@ -20,8 +20,6 @@
 /** Perk ids (CCustomDynasty::dynastyPerkFlags is indexed by them): game/model/record_ids.h
  *  names them, but Propagandists (1) and Hard working (11), which the court names. */
 constexpr int32_t DYNASTYPERK_HARD_WORKING = DYNASTYPERK_FOCUS_POINT;
-/** Perk ids a record can hold (0..99). */
-constexpr int32_t DYNASTYPERK_IDS = 100;
 /** Rows of the table (1..99; row 0 unused). */
 constexpr int32_t DYNASTYPERK_ROWS = 100;
 /** Money the Wealthy perk puts into the Royal House's treasury at the start. */

@@ -136,12 +136,12 @@ void composeDifficultyTooltip(int32_t level, CRichText& rt)
                                   "Allowed budget changes per season", "Starting dynasty points pool",
                                   "Base tax income per economy point", "Base bureaucracy", "Other(free upkeep,etc)"};
     for (const char* item : ITEMS) richTextAppendListItem(rt, textTranslate(item));
-    if (level > 5) {
+    if (level >= GAME_DIFFICULTY_HARD) {
         richTextAppend(rt, "\n\n");
         richTextAppend(rt, textTranslate("Difficulty (Hard and Insane) affects:"));
         richTextAppendListItem(rt, textTranslate("Extra rebel points generated"));
     }
-    if (level < 0 || level > 9) {
+    if (level < 0 || level > GAME_DIFFICULTY_LAST) {
         logFatalError("composeDifficultyTooltip() difficulty out of range - ABORTED - CRASH PROTECT!\n");
         return;
     }
@@ -300,7 +300,7 @@ int32_t difficultySection(int32_t x, int32_t y)
                                      "2-3 is recommended to new players, 4 is a normal difficulty");
     CRichText tip;
     const int32_t base = SETUP_CHOICE_FIRST + SETUP_SECTION_STEP;
-    for (int32_t level = 1; level <= 9; ++level) {
+    for (int32_t level = GAME_DIFFICULTY_FIRST; level <= GAME_DIFFICULTY_LAST; ++level) {
         composeDifficultyTooltip(level, tip);
         char caption[4];
         std::snprintf(caption, sizeof caption, "%d", level);
@@ -309,7 +309,7 @@ int32_t difficultySection(int32_t x, int32_t y)
             game.difficulty = level;
     }
     int32_t bottom = y + h;
-    if (game.difficulty > 7) {
+    if (game.difficulty >= GAME_DIFFICULTY_INSANE) {
         tSetEffect(TEXT_EFFECT_SHADOW);
         tSetColorByIdAndShadow(COLID_RED, 1.0f);
         tSetFontSize(14);
@@ -323,7 +323,7 @@ int32_t difficultySection(int32_t x, int32_t y)
         tSetFontSize(16);
         tSetEffect(TEXT_EFFECT_NONE);
     }
-    if (game.difficulty == 9 && gameplaySettings.experimentalFeatures) {
+    if (game.difficulty == GAME_DIFFICULTY_LAST && gameplaySettings.experimentalFeatures) {
         const int32_t by2 = y + h + 4;
         const int32_t ey = sectionHeader(x, by2, 195, h, "Extra difficulty", "Total insanity");
         static const char* CAPTIONS[4] = {"x1", "x2", "x4", "x8"};

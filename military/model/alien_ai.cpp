@@ -169,7 +169,7 @@ bool aiPlansOffensives(int32_t owner)
 {
     if (owner < 2 || owner >= ownerCount || owner >= OWNER_SLOTS) return false;
     const COwner& ow = owners[owner];
-    return ow.exists && ow.aiActive && (ow.raceIndex == AI_RACE_KIND_MAJOR || ow.raceIndex == AI_RACE_KIND_MINOR);
+    return ow.exists && ow.aiActive && (ow.raceIndex == OWNERTYPE_MAJOR || ow.raceIndex == OWNERTYPE_MINOR);
 }
 
 /** The reserve threshold. */
@@ -185,7 +185,7 @@ int32_t aiReserveThreshold(int32_t owner)
 float aiOwnerMilitaryFactor(int32_t owner)
 {
     if (owner < 0 || owner >= OWNER_SLOTS) return 0.0f;
-    float factor = owners[owner].raceIndex == AI_RACE_KIND_MINOR ? 5.0f : 10.0f;
+    float factor = owners[owner].raceIndex == OWNERTYPE_MINOR ? 5.0f : 10.0f;
     if (owner == OWNER_HIVE) factor *= 1.5f;
     if (owner == OWNER_MECHATRONS) factor *= 3.0f;
     return factor;

@@ -14,9 +14,6 @@
 
 // [SECTION] Constants
 
-/** Race kinds that plan offensives (COwner::raceIndex). */
-constexpr int32_t AI_RACE_KIND_MAJOR = 21;
-constexpr int32_t AI_RACE_KIND_MINOR = 22;
 /** Reserves: the threshold is min(planet slots / 5, 12), 4 for a minor race; they are
  *  demobilized at one and a half times it. The emergency pool's cap: 12 major, 6 other. */
 constexpr int32_t AI_RESERVE_DIVISOR = 5;

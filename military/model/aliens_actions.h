@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/model/record_ids.h"
+
 // [SECTION] Prices
 
 /** Administrative points of declaring war; money and points of subsidizing an embassy,
@@ -17,7 +19,7 @@ constexpr int32_t ALIENS_SUBSIDY_MONEY = 25000;
 constexpr int32_t ALIENS_SUBSIDY_ADMIN = 100;
 constexpr float ALIENS_SUBSIDY_PROGRESS = 20.0f;
 /** The race kind (COwner::raceIndex) whose ambassador costs five times as much. */
-constexpr int32_t ALIENS_COSTLY_AMBASSADOR_KIND = 20;
+constexpr int32_t ALIENS_COSTLY_AMBASSADOR_KIND = OWNERTYPE_MAJOR_ARMY;
 
 /** The administrative points of the race's next ambassador invitation: 10, 50, 200 for the
  *  first three of the season, then 200 x n + 300; halved (whole points) for a minor race;

@@ -20,7 +20,7 @@ protected:
         MilitaryTest::SetUp();
         aiPlans.clear();
         COwner& race = owners[TEST_RACE];
-        race.raceIndex = AI_RACE_KIND_MINOR;
+        race.raceIndex = OWNERTYPE_MINOR;
         race.minorRace = 1;
         race.offensivesStored = 0.0f;
         race.emergencyStored = 0.0f;
@@ -122,7 +122,7 @@ TEST_F(AlienAiTest, AnOffensiveIsPaidBeforeItsPlanEvenWithoutATarget)
 TEST_F(AlienAiTest, MajorRacesPlanMoreOffensivesLateInTheGame)
 {
     COwner& race = owners[TEST_RACE];
-    race.raceIndex = AI_RACE_KIND_MAJOR;
+    race.raceIndex = OWNERTYPE_MAJOR;
     race.minorRace = 0;
     race.majorRace = 1;
     race.offensivesStored = 10.0f;
@@ -227,7 +227,7 @@ TEST_F(AlienAiTest, ReservesMobilizeBelowTheThresholdAndDemobilizeAtOneAndAHalf)
         COwner& race = owners[TEST_RACE];
         race.minorRace = c.minor ? 1 : 0;
         race.majorRace = c.minor ? 0 : 1;
-        race.raceIndex = c.minor ? AI_RACE_KIND_MINOR : AI_RACE_KIND_MAJOR;
+        race.raceIndex = c.minor ? OWNERTYPE_MINOR : OWNERTYPE_MAJOR;
         race.emergencyReserves = 0;
         EXPECT_EQ(aiReserveThreshold(TEST_RACE), c.threshold);
         CScriptedDice dice;
@@ -301,9 +301,9 @@ TEST_F(AlienAiTest, CombatBonusesGrowWithTheAudienceDays)
 
 TEST_F(AlienAiTest, MilitaryFactorOfTheAlienOwners)
 {
-    owners[TEST_RACE].raceIndex = AI_RACE_KIND_MINOR;
+    owners[TEST_RACE].raceIndex = OWNERTYPE_MINOR;
     EXPECT_FLOAT_EQ(aiOwnerMilitaryFactor(TEST_RACE), 5.0f);
-    owners[TEST_RACE].raceIndex = AI_RACE_KIND_MAJOR;
+    owners[TEST_RACE].raceIndex = OWNERTYPE_MAJOR;
     EXPECT_FLOAT_EQ(aiOwnerMilitaryFactor(TEST_RACE), 10.0f);
     EXPECT_FLOAT_EQ(aiOwnerMilitaryFactor(OWNER_HIVE), 15.0f);
     EXPECT_FLOAT_EQ(aiOwnerMilitaryFactor(OWNER_MECHATRONS), 30.0f);

@@ -152,7 +152,7 @@ TEST_F(ReportsWindowTest, ActionButtonsLeadToTheirScreens)
     } cases[] = {{28, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL},
                  {29, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
                  {5, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS},
-                 {20, INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS},
+                 {20, INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID},
                  {36, INGAME_SCREEN_RESEARCH, 0}};  // a research report without a technology
     for (const Case& c : cases) {
         reportsClear();
