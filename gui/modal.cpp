@@ -10,6 +10,7 @@
 #include "gui/model/tooltip_model.h"
 #include "gui/model/util.h"
 #include "gui/quickmenu.h"
+#include "gui/window.h"
 
 #include <string>
 
@@ -112,6 +113,7 @@ void confirmationBox()
     if (s.kind != MODALBOX_CONFIRM) return;
     const GuiRect r = modalGeomBoxRect(s.kind, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "confirmation box");
+    iWindowRegisterArea(r.x, r.y, r.x + r.w, r.y + r.h);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
@@ -150,6 +152,7 @@ void notificationBox()
     CModalBoxState& s = modalBoxState;
     const GuiRect r = modalGeomBoxRect(MODALBOX_NOTIFY, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "notification box");
+    iWindowRegisterArea(r.x, r.y, r.x + r.w, r.y + r.h);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);

@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "gui/gui_host.h"
 #include "gui/modal.h"
+#include "gui/window.h"
 #include "gui/model/util.h"
 
 #include <string>
@@ -65,6 +66,7 @@ void quickMenu()
 {
     const GuiRect r = quickMenuGeomRect(screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "quick menu");
+    iWindowRegisterArea(r.x, r.y, r.x + r.w, r.y + r.h);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);

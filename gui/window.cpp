@@ -34,15 +34,22 @@ static std::vector<IWindowSlice> slices;
 // [SECTION] Frames
 
 /** See window.h. */
+void iWindowRegisterArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    if (guiHost().windowArea) guiHost().windowArea(x1, y1, x2, y2);
+    const GuiMouse m = guiMouse();
+    tooltipHoverCheckAt(m.x, m.y, x1, y1, x2, y2);
+}
+
+/** See window.h. */
 void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h)
 {
     const GuiRect r = iWindowGeomOpen(alignment, w, h, screenWidth, screenHeight);
     iWindowLastWidth = r.w;
     const int32_t x2 = r.x + r.w - 1, y2 = r.y + r.h - 1;
-    if (guiHost().windowArea) guiHost().windowArea(r.x, r.y, x2, y2);
+    iWindowRegisterArea(r.x, r.y, x2, y2);
     const GuiMouse m = guiMouse();
     iWindowMouseInside = m.x >= r.x && m.x <= x2 && m.y >= r.y && m.y <= y2;
-    tooltipHoverCheckAt(m.x, m.y, r.x, r.y, x2, y2);
     iWindowBig(frameKind, r.x, r.y, r.w, r.h);
     iWindowCurrent = iWindowContent;
 }

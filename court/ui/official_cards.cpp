@@ -47,7 +47,7 @@ void ownerCrestAt(int32_t owner, int32_t x, int32_t y, int32_t size, bool large,
 /** The tooltip of a courtier's influence box. */
 void influenceTooltip(const CPersonnel& p, CRichText& rt)
 {
-    richTextAppend(rt, "Courtiers influence, rank and position");
+    richTextAppend(rt, "Courtier's influence, rank and position");
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, "Influence in the Imperial Court: ");
     richTextAppendInt(rt, p.influence);

@@ -175,7 +175,11 @@ void reportsNavigate(bool haveReports, bool openEvents)
 void ingameInstallHooks()
 {
     CGuiHost host = guiHost();
-    host.windowArea = interfaceAreaAddWindow;
+    // The area store is the running game's (its frame renews it): the title's windows
+    // register nothing.
+    host.windowArea = [](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        if (appState == APPSTATE_INGAME) interfaceAreaAddWindow(x1, y1, x2, y2);
+    };
     host.mouseOverFreeMap = [] { return mouseOverFreeMap != 0; };
     guiHostSet(host);
     CFlowHooks hooks = flowHooks();

@@ -20,6 +20,7 @@
 #include "gui/modal.h"
 #include "gui/textinput.h"
 #include "gui/tooltip.h"
+#include "gui/window.h"
 #include "gui/model/util.h"
 #include "menus/model/frontend.h"
 #include "menus/model/menus_services.h"
@@ -500,6 +501,8 @@ void optionsScreen(int32_t kind)
 {
     g_windowW = kind == OPTIONSSCREEN_OPTIONS && optionsTab == OPTIONSTAB_TESTER ? OPTIONS_TESTER_W : OPTIONS_W;
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, windowX(), windowY(), g_windowW, OPTIONS_H, "options window");
+    // In the game the map lies under the window: it takes no mouse there.
+    iWindowRegisterArea(windowX(), windowY(), windowX() + g_windowW, windowY() + OPTIONS_H);
     optionsWindow(kind);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }

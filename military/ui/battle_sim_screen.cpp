@@ -254,7 +254,6 @@ void battleSimulatorPanel(int32_t ownDesign)
     // Opponent row.
     int32_t ox = fx, oy = fy + 64;
     tSetPosition(ox, oy);
-    tPrint(textTranslate("Opponent:"));
     oy += 22;
     for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
         if (!owners[o].exists) continue;

@@ -319,12 +319,6 @@ void shipsHullList()
         hullCell(i, x0 + (k % CELL_COLUMNS) * CELL_STEP_X, y0 + (k / CELL_COLUMNS) * CELL_STEP_Y);
         ++k;
     }
-    if (k == 0) {
-        tSetColorById(COLID_GREY);
-        tSetPosition(x0, y0 + 8);
-        tPrint(textTranslate("No ship hulls of this type."));
-        tSetColorById(COLID_WHITE);
-    }
     fontSizeSmall();
 }
 

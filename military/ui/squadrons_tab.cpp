@@ -471,12 +471,6 @@ void squadronsScreen()
     if (hovered > 0) {
         iWindowSmall(1, bx, w.y + 36, STATS_BOX_W - 4, w.h - 40);
         squadronStatsFitted(hovered);
-    } else {
-        tSetColorById(COLID_GREY);
-        fontSizeSmall();
-        tSetPosition(bx + 20, w.y + 60);
-        tPrint(textTranslate("Point at a squadron design to see its statistics."));
-        tSetColorById(COLID_WHITE);
     }
     squadronsDevPanel();
 }

@@ -376,6 +376,81 @@ TEST_F(IngameFrameTest, AClickOnAPlanetUnderAPanelDoesNotOpenIt)
     }
 }
 
+TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMouse)
+{
+    // Over each overlay the capital under the mouse is not hovered (no planet box above
+    // the minimap, no ring) and the wheel does not zoom the map; beside it, with the
+    // overlay still up, the map hovers the capital as before.
+    ASSERT_TRUE(glFixtureOpenWindow(1920, 1080));
+    const int32_t capital = game.capitalPlanet;
+    ASSERT_GT(capital, 0);
+    const int32_t cx = screenWidth / 2, cy = screenHeight / 2;
+    struct Case {
+        const char* what;
+        int32_t quickMenu, windowId, boxKind;
+        int32_t insideX, insideY;   // on the overlay, off its controls
+        int32_t outsideX, outsideY; // free map beside it
+    } cases[] = {
+        {"load list", QUICKMENU_LOAD, 0, MODALBOX_NONE, cx - 297, cy, cx - 400, cy},
+        {"save list", QUICKMENU_SAVE, 0, MODALBOX_NONE, cx - 297, cy, cx - 400, cy},
+        {"options", QUICKMENU_OPTIONS, 0, MODALBOX_NONE, cx - 297, cy, cx - 400, cy},
+        {"quick menu", QUICKMENU_OPEN, 0, MODALBOX_NONE, cx - 187, cy, cx - 250, cy},
+        {"help", QUICKMENU_CLOSED, IWINDOW_ID_HELP_INDEX, MODALBOX_NONE, cx - 630, cy + 200, cx - 700, cy},
+        {"confirmation box", QUICKMENU_CLOSED, 0, MODALBOX_CONFIRM, cx - 197, cy, cx - 300, cy},
+        {"notification box", QUICKMENU_CLOSED, 0, MODALBOX_NOTIFY, cx - 397, cy, cx - 500, cy},
+    };
+    const auto capitalAt = [&](int32_t x, int32_t y) {
+        mapView.zoom = 1.0f;
+        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (x - screenWidth / 2));
+        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (y - screenHeight / 2));
+        driver().mouseMove(x, y);
+        gameFrames(2);
+    };
+    for (const Case& c : cases) {
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        quickMenuPage = c.quickMenu;
+        optionsTab = 0;  // the Gameplay tab
+        inGameWindowId = c.windowId;
+        modalBoxState.kind = c.boxKind;
+        modalBoxState.purpose = 0;
+        capitalAt(c.insideX, c.insideY);
+        EXPECT_EQ(mouseOverFreeMap, 0) << c.what;
+        EXPECT_EQ(mapView.hovered, 0) << c.what;
+        EXPECT_EQ(mapView.previousHovered, 0) << c.what;
+        const float zoom = mapView.zoom;
+        driver().wheel(1);
+        gameFrame();
+        EXPECT_FLOAT_EQ(mapView.zoom, zoom) << c.what;
+        capitalAt(c.outsideX, c.outsideY);
+        EXPECT_EQ(mouseOverFreeMap, 1) << c.what;
+        EXPECT_EQ(mapView.hovered, capital) << c.what;
+        modalBoxClear();
+        quickMenuPage = QUICKMENU_CLOSED;
+        inGameWindowId = 0;
+        optionsTab = 0;
+    }
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
+TEST_F(IngameFrameTest, WindowsOutsideTheGameLeaveTheAreaStoreAlone)
+{
+    // The title's windows (its help, options, load list) run no area store frame: were
+    // they registered, the store would grow by one entry a frame.
+    const auto active = [] {
+        size_t n = 0;
+        for (const CIngameArea& a : ingameAreas.areas) n += a.active ? 1 : 0;
+        return n;
+    };
+    gameFrames(2);
+    const size_t before = active();
+    appState = APPSTATE_TITLE;
+    for (int32_t frame = 0; frame < 5; frame++) iWindowRegisterArea(0, 0, 100, 100);
+    EXPECT_EQ(active(), before);
+    appState = APPSTATE_INGAME;
+    iWindowRegisterArea(0, 0, 100, 100);
+    EXPECT_EQ(active(), before + 1);
+}
+
 TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
 {
     // At 900 pixels the centred reports window reaches into the right 230 pixels (the
