@@ -6,11 +6,16 @@
 #include "court/ui/portrait_cache.h"
 #include "empire/model/research.h"
 #include "gui/model/gui_geom.h"
+#include "gui/model/official_picker.h"
+#include "gui/model/window_geom.h"
 #include "gui/window.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
 #include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"
+
+#include <functional>
+#include <string>
 
 class ReportsWindowTest : public CIngameTest {
 protected:
@@ -352,4 +357,126 @@ TEST_F(ReportsWindowTest, WhatAReportLeadsToKeepsTheSizeOfItsText)
         EXPECT_EQ(sizeOf("Reports auto find planet"), wide ? 14 : 16) << "the planet option";
     }
     wideFontMode = false;
+}
+
+namespace {
+/** Where the reports window's content ends: one below its lowest row. */
+struct CReaderBox {
+    int32_t top = 0, bottom = 0, left = 0, right = 0;
+    int32_t lowest = 0;      ///< one below the lowest element the window holds
+    std::string lowestWhat;  ///< that element
+};
+CReaderBox readerBox()
+{
+    CReaderBox box;
+    const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+    bool inside = false;
+    for (const CLayoutItem& item : items) {
+        if (item.kind == LAYOUT_WINDOW && item.text == "window") {
+            const IWindowRect c = iWindowGeomBigContent(item.x, item.y, item.w, item.h);
+            box.top = c.y;
+            box.bottom = c.bottom + 1;
+            box.left = c.x;
+            box.right = c.right + 1;
+            inside = true;
+            continue;
+        }
+        if (!inside) continue;
+        if (item.kind == LAYOUT_WINDOW_END) break;
+        if (item.kind == LAYOUT_LAYER || item.free) continue;
+        if (item.y + item.h > box.lowest) {
+            box.lowest = item.y + item.h;
+            box.lowestWhat = item.text;
+        }
+    }
+    return box;
+}
+}  // namespace
+
+TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRows)
+{
+    const int32_t planet = exploredPlanet();
+    ASSERT_GT(planet, 0);
+    ASSERT_GT(queueInField(RESEARCHFIELD_ENERGY), 0);
+    const std::string place = planets[planet].name;
+    const std::string holder = "the Hive of the Seventh Swarm";
+    char conquest[1024];
+    std::snprintf(conquest, sizeof conquest,
+                  "Fleet #7 commenced an attack on %s, currently held by %s, as instructed by the imperial order.\n\n"
+                  "Enemy presence (1234 squadrons). We have sent (3456 squadrons). Since the fleet offensive forces "
+                  "were insufficient for this offensive, imperial strategic reserves were requested to assist "
+                  "(+456 squadrons). In addition fleet #6 assisted us with additional forces (+789 squadrons).",
+                  place.c_str(), holder.c_str());
+    char failed[512];
+    std::snprintf(failed, sizeof failed,
+                  "Fleet #7 planned to launch an attack on %s, currently held by %s but had not enough forces and "
+                  "sufficient strategic reserve reinforcements were denied.",
+                  place.c_str(), holder.c_str());
+    const char* arachnians = "The Arachnians have awoken from their hibernation and they are hungry. They are a cyclic "
+                             "race, most of the time they hibernate on their homeplanet but once in a while they wake "
+                             "up and go on a breeding spree infesting nearby planets. Then they go back to their nest.";
+    struct LongReport {
+        const char* what;
+        std::function<void()> add;
+    } reports[] = {
+        {"conquest ordered with reserves and an assisting fleet",
+         [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Conquest ordered", "%s", conquest); }},
+        {"unable to conquer", [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Unable to Conquer", "%s", failed); }},
+        {"a finished technology", [] {
+             reportAddPictureValues(REPORT_KIND_RESEARCH, REPORT_PIC_RESEARCH, RESEARCHFIELD_ENERGY, 17, "Research",
+                                    "New technology '%s' from the %s field has been researched.",
+                                    "Quantum Entanglement Communications", "Energy");
+         }},
+        {"arachnians wake up",
+         [&] { reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up", "%s", arachnians); }},
+        {"council day", [] {
+             reportAddPicture(REPORT_KIND_COUNCIL, REPORT_PIC_COUNCIL, "Council day!",
+                              "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
+                              "scepters and pay imperial duties.");
+         }},
+        {"audience day", [] {
+             reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
+                              "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "
+                              "invade your privacy.");
+         }},
+        {"an exploration report's planet panel",
+         [&] { reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Exploration", "%s", failed); }},
+    };
+    // The reader's category buttons: "All" and the categories with new reports, three a row.
+    const int32_t buttonCounts[] = {2, 9, 15, REPORT_CATEGORY_NAMED};
+    layoutChecked = true;
+    for (const LongReport& report : reports)
+        for (const int32_t buttons : buttonCounts) {
+            SCOPED_TRACE(std::string(report.what) + ", " + std::to_string(buttons) + " category buttons");
+            reportsClear();
+            report.add();
+            int32_t shown = 1;
+            for (int32_t cat = 1; cat < REPORT_CATEGORY_NAMED; cat++) shown += reportPage.categories[cat].isNew ? 1 : 0;
+            for (int32_t cat = 1; cat < REPORT_CATEGORY_NAMED && shown < buttons; cat++) {
+                ReportCategory& rc = reportPage.categories[cat];
+                if (rc.isNew) continue;
+                rc.isNew = 1;
+                rc.count = 1;
+                shown++;
+            }
+            driver().mouseMove(2, screenHeight - 2);
+            openReader(REPORT_CAT_ALL);  // the layout guard checks the frame
+            const CReaderBox box = readerBox();
+            EXPECT_LE(box.lowest, box.bottom) << "\"" << box.lowestWhat << "\" ends below the window's content";
+            // The admiral's card stands over "Fleets", centred on it; the report's title and
+            // text (sizes 20 and 18) keep out of it (the guard does not see the card's face).
+            const CLayoutItem* fleets = nullptr;
+            for (const CLayoutItem& item : layoutGuardRecord().items)
+                if (item.kind == LAYOUT_CONTROL && item.text == " Fleets ") fleets = &item;
+            if (fleets == nullptr) continue;
+            const int32_t cardX = fleets->x + fleets->w / 2 - OFFICIAL_CARD_W / 2;
+            const int32_t cardY = fleets->y - 8 - OFFICIAL_CARD_H;
+            EXPECT_GE(cardY, box.top);
+            for (const CLayoutItem& item : layoutGuardRecord().items) {
+                if (item.kind != LAYOUT_TEXT || (item.size != 18 && item.size != 20) || item.labelOf >= 0) continue;
+                const bool apart = item.x + item.w <= cardX || item.x >= cardX + OFFICIAL_CARD_W ||
+                                   item.y + item.h <= cardY || item.y >= cardY + OFFICIAL_CARD_H;
+                EXPECT_TRUE(apart) << "\"" << item.text << "\" at (" << item.x << ", " << item.y << ") lies on the card";
+            }
+        }
 }
