@@ -60,8 +60,7 @@ protected:
         }
         return 0;
     }
-    /** A text of n paragraphs: the offensive High Command could not launch, once per
-     *  planet of one owner, joined as the High Command joins them. */
+    /** A long text of n paragraphs (an offensive the High Command could not launch). */
     static std::string failedOffensives(int32_t n)
     {
         const std::string one = "Fleet #1 planned to launch an attack on Vega, currently held by the Hive but had not "
@@ -277,7 +276,7 @@ TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
         int32_t kind, value, value2, paragraphs;
         bool onPlanet;  ///< filed with the planet: the reader shows the planet option
     } cases[] = {
-        {"an admiral's report of three failed offensives", REPORT_KIND_ADMIRAL, 0, 1, 3, true},
+        {"an admiral's report of three paragraphs", REPORT_KIND_ADMIRAL, 0, 1, 3, true},
         {"a courtier's card", REPORT_KIND_PERSON_CARD, 0, courtier, 3, true},
         {"a courtier's face", REPORT_KIND_PERSON_FACE, 0, courtier, 4, true},
         {"an exploration report's planet panel", REPORT_KIND_EXPLORATION, 0, 0, 3, true},
