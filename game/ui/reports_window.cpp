@@ -333,8 +333,8 @@ int32_t readerTitleAndText(const Report& r, bool measuring)
     return planet;
 }
 
-/** A reader button (" label ") centred on x (the window's centre when x is 0); with the
- *  space key allowed it also acts on Space. The next line begins below it. */
+/** A reader button (" label ") centred on x (at the cursor when x is 0); with the space
+ *  key allowed it also acts on Space. The next line begins below it. */
 bool readerActionButton(int32_t middle, bool spaceKey, const char* label)
 {
     const std::string text = std::string(" ") + label + " ";
