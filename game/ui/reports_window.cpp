@@ -8,6 +8,7 @@
 #include "empire/ui/empire_screens.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "game/model/records.h"
@@ -107,6 +108,40 @@ void reportsWindow()
 }
 
 namespace {
+/** The reader's category buttons and the report take the forms given by default while
+ *  they fit the window. With more categories than five rows hold, the buttons take a tight
+ *  form (four a row in a smaller size); a report that then leaves no room below it for the
+ *  planet option packs tighter (the official card beside the text, a half-size picture). */
+constexpr int32_t READER_BUTTON_ROWS_MAX = 5;
+
+/** The category buttons' rows: three a row, 171 wide, 174 apart and 27 apart in rows at
+ *  font size 14; the tight form four a row, 128 wide, 131 apart, 20 apart in rows at 12. */
+constexpr int32_t READER_BUTTONS_PER_ROW = 3;
+constexpr int32_t READER_BUTTON_W = 171;
+constexpr int32_t READER_BUTTON_STEP = 174;
+constexpr int32_t READER_BUTTON_H = 24;
+constexpr int32_t READER_BUTTON_ROW = 27;
+constexpr int32_t READER_BUTTON_FONT = 14;
+constexpr int32_t READER_TIGHT_BUTTONS_PER_ROW = 4;
+constexpr int32_t READER_TIGHT_BUTTON_W = 128;
+constexpr int32_t READER_TIGHT_BUTTON_STEP = 131;
+constexpr int32_t READER_TIGHT_BUTTON_H = 18;
+constexpr int32_t READER_TIGHT_BUTTON_ROW = 20;
+constexpr int32_t READER_TIGHT_BUTTON_FONT = 12;
+/** Room below the buttons, and the position strip's height with the room below it. */
+constexpr int32_t READER_BUTTONS_GAP = 4;
+constexpr int32_t READER_STRIP_H = 48;
+constexpr int32_t READER_STRIP_STEP = 56;
+/** The report picture's size (the tight form draws it at half size) and the room below it. */
+constexpr int32_t READER_PICTURE_W = 500;
+constexpr int32_t READER_PICTURE_H = 200;
+constexpr int32_t READER_PICTURE_GAP = 6;
+/** The row the planet option takes at the bottom of the content. */
+constexpr int32_t READER_OPTION_ROW = 26;
+/** The tight form's card: at the right end of the report's column, the text wrapping this
+ *  far left of it. */
+constexpr int32_t READER_CARD_GAP = 12;
+
 /** The official card of a person in the reader, centred 30 pixels below the cursor;
  *  the cursor goes below it, in the small font the card ends with. Nobody draws
  *  nothing. */
@@ -117,16 +152,33 @@ void reportsOfficialCard(int32_t person)
     tSetCursor(iWindowContent.x, y + OFFICIAL_CARD_H + 8);
 }
 
-/** The category buttons, three per row, from the top of the content: "All", then every
- *  category with new reports. Returns the y below them. */
-int32_t readerCategoryButtons(const IWindowRect& c)
+/** Whether the reader's buttons show the category: "All" and every category with new
+ *  reports. */
+bool readerShowsCategory(int32_t cat) { return cat == REPORT_CAT_ALL || reportPage.categories[cat].isNew; }
+
+/** Whether the buttons take the tight form: more than five rows of three. */
+bool readerButtonsTight()
+{
+    int32_t shown = 0;
+    for (int32_t cat = 0; cat < REPORT_CATEGORY_NAMED; cat++) shown += readerShowsCategory(cat) ? 1 : 0;
+    return shown > READER_BUTTON_ROWS_MAX * READER_BUTTONS_PER_ROW;
+}
+
+/** The category buttons from the top of the content: "All", then every category with new
+ *  reports. Returns the y below them. */
+int32_t readerCategoryButtons(const IWindowRect& c, bool tight)
 {
     const CReportPage& page = reportPage;
-    tSetFontSize(14);
+    const int32_t perRow = tight ? READER_TIGHT_BUTTONS_PER_ROW : READER_BUTTONS_PER_ROW;
+    const int32_t w = tight ? READER_TIGHT_BUTTON_W : READER_BUTTON_W;
+    const int32_t step = tight ? READER_TIGHT_BUTTON_STEP : READER_BUTTON_STEP;
+    const int32_t h = tight ? READER_TIGHT_BUTTON_H : READER_BUTTON_H;
+    const int32_t rowStep = tight ? READER_TIGHT_BUTTON_ROW : READER_BUTTON_ROW;
+    tSetFontSize(tight ? READER_TIGHT_BUTTON_FONT : READER_BUTTON_FONT);
     int32_t column = 0;
     int32_t y = c.y;
     for (int32_t cat = 0; cat < REPORT_CATEGORY_NAMED; cat++) {
-        if (cat != REPORT_CAT_ALL && !page.categories[cat].isNew) continue;
+        if (!readerShowsCategory(cat)) continue;
         const int32_t count = cat == REPORT_CAT_ALL ? page.count : page.categories[cat].count;
         char label[96];
         snprintf(label, sizeof label, "%s (%d)", categoryName(cat).c_str(), count);
@@ -135,15 +187,15 @@ int32_t readerCategoryButtons(const IWindowRect& c)
             guiSetInactiveColor();
         else
             ingameSetButtonColour("GUI-frontbutton");
-        if (guiButton(ID_CATEGORY_FIRST + cat, c.x + 174 * column, y, 171, 24, label)) selectCategory(cat);
+        if (guiButton(ID_CATEGORY_FIRST + cat, c.x + step * column, y, w, h, label)) selectCategory(cat);
         guiButtonColorReset();
-        if (++column == 3) {
+        if (++column == perRow) {
             column = 0;
-            y += 27;
+            y += rowStep;
         }
     }
-    if (column != 0) y += 27;
-    return y + 4;
+    if (column != 0) y += rowStep;
+    return y + READER_BUTTONS_GAP;
 }
 
 /** The buttons of the position strip used this frame. */
@@ -157,7 +209,7 @@ struct CReaderStripButtons {
 CReaderStripButtons readerPositionStrip(const IWindowRect& c, int32_t y, int32_t n)
 {
     const CReportPage& page = reportPage;
-    interfaceImportantTextArea(c.x, y, 501, 48);
+    interfaceImportantTextArea(c.x, y, 501, READER_STRIP_H);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     tSetFontSize(12);
@@ -227,23 +279,32 @@ void readerMove(int32_t move, int32_t n)
     page.categories[page.selectedCategory > 0 ? page.selectedCategory : 0].position = pos;
 }
 
-/** The report's picture at y over its background, in three fading frames; the text
- *  continues below it. */
-void readerPicture(const IWindowRect& c, int32_t y, int32_t picture)
+/** The report's picture at y over its background, in three fading frames (at half size,
+ *  centred over the column, in the tight form); the text continues below it. */
+void readerPicture(const IWindowRect& c, int32_t y, int32_t picture, bool tight)
 {
+    const int32_t w = tight ? READER_PICTURE_W / 2 : READER_PICTURE_W;
+    const int32_t h = tight ? READER_PICTURE_H / 2 : READER_PICTURE_H;
+    const int32_t x = c.x + (READER_PICTURE_W - w) / 2;
     gSetColor(255, 255, 255);
-    gBlitFileScaled(REPORTS_PICTURE_BACKGROUND, c.x, y, 500, 200);
-    gBlitFileScaled(reportPictureFile(picture), c.x, y, 500, 200);
-    gRectColor(c.x, y, 500, 200, 0, 0, 0, 150);
-    gRectColor(c.x + 1, y + 1, 498, 198, 0, 0, 0, 100);
-    gRectColor(c.x + 2, y + 2, 496, 196, 0, 0, 0, 50);
-    tSetPosition(c.x, y + 206);
+    gBlitFileScaled(REPORTS_PICTURE_BACKGROUND, x, y, w, h);
+    gBlitFileScaled(reportPictureFile(picture), x, y, w, h);
+    gRectColor(x, y, w, h, 0, 0, 0, 150);
+    gRectColor(x + 1, y + 1, w - 2, h - 2, 0, 0, 0, 100);
+    gRectColor(x + 2, y + 2, w - 4, h - 4, 0, 0, 0, 50);
+    tSetPosition(c.x, y + h + READER_PICTURE_GAP);
+}
+
+/** Whether the report names a planet out of range (the reader logs it and ends there). */
+bool readerPlanetOutOfRange(const Report& r)
+{
+    return r.planetFlag == 1 && r.value != 0 && (r.value < 0 || r.value > PLANET_NUM - 1);
 }
 
 /** The title (a war report without one draws its war page first), the planet's find
  *  button and the text. Returns the planet the report names (0 none), or -1 when that
- *  lies out of range (logged; the reader ends there). */
-int32_t readerTitleAndText(const Report& r)
+ *  lies out of range (logged; the reader ends there). While measuring, the map stays. */
+int32_t readerTitleAndText(const Report& r, bool measuring)
 {
     tSetColor(248, 227, 116);
     if (r.kind == REPORT_KIND_WAR && r.title.empty()) militaryWarReport(r.value);
@@ -251,7 +312,7 @@ int32_t readerTitleAndText(const Report& r)
     tPrintString(r.title);
     int32_t planet = 0;
     if (r.planetFlag == 1 && r.value != 0) {
-        if (r.value < 0 || r.value > PLANET_NUM - 1) {
+        if (readerPlanetOutOfRange(r)) {
             logError("[error] Report planet ID out of range %d.\n", r.value);
             return -1;
         }
@@ -259,7 +320,7 @@ int32_t readerTitleAndText(const Report& r)
         reportsReaderPlanet = planet;
         tPrint(" ");
         guiFindPlanetButton(r.value, false);
-        if (optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && reportPage.changed) mapCenterOnPlanet(r.value);
+        if (!measuring && optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && reportPage.changed) mapCenterOnPlanet(r.value);
     }
     tNewLine();
     tSetCursor(tGetX(), tGetY() + 5);
@@ -272,15 +333,53 @@ int32_t readerTitleAndText(const Report& r)
     return planet;
 }
 
+/** A reader button (" label ") centred on x (at the cursor when x is 0); with the space
+ *  key allowed it also acts on Space. The next line begins below it. */
+bool readerActionButton(int32_t middle, bool spaceKey, const char* label)
+{
+    const std::string text = std::string(" ") + label + " ";
+    if (middle != 0) tSetCursor(middle - (tGetStringLenString(text) / 2 + 12), tGetY());
+    CRichText tip;
+    richTextAppend(tip, label);
+    if (spaceKey) richTextAppendHotkey(tip, "SPACE");
+    bool used = spaceKey ? guiButtonAutoRich(GUI_ID_SCRATCH, text.c_str(), tip)
+                         : guiButtonAuto(GUI_ID_SCRATCH, text.c_str());
+    if (spaceKey && !guiTextInputActive && engineInput.keyPressed == SDLK_SPACE) used = true;
+    // The next line begins below the button, not one text line below its top.
+    guiNextLine();
+    return used;
+}
+
+/** Whether the report shows an official card (which the tight form sets beside the text). */
+bool readerShowsCard(const Report& r) { return r.kind == REPORT_KIND_ADMIRAL || r.kind == REPORT_KIND_PERSON_CARD; }
+
+/** The tight form's card beside the text: at the top of the report, at the right end of
+ *  its column, with "Fleets" for an admiral's report under it; the cursor goes below the
+ *  text or the card, whichever ends lower. */
+bool readerCardBeside(const Report& r, const IWindowRect& c, int32_t top, int32_t textBottom)
+{
+    const int32_t x = c.x + READER_PICTURE_W - OFFICIAL_CARD_W;
+    const bool admiral = r.kind == REPORT_KIND_ADMIRAL;
+    officialCard(admiral ? militaryFleetAdmiral(r.value2) : r.value2, x, top, 0);
+    tSetCursor(c.x, top + OFFICIAL_CARD_H + 8);
+    bool used = false;
+    if (admiral) used = readerActionButton(x + OFFICIAL_CARD_W / 2, true, "Fleets");
+    tSetCursor(c.x, std::max(textBottom, tGetY()));
+    return used;
+}
+
 /** What the report leads to, below its text (the cursor stands at the line after it): a
  *  card or a face 30 pixels lower, a button to another screen, a finished technology, or
- *  the planet's forces and picture panel. Each leaves the cursor below what it drew. */
-void readerAdditions(const Report& r)
+ *  the planet's forces and picture panel. Each leaves the cursor below what it drew. While
+ *  measuring, the buttons lead nowhere. */
+void readerAdditions(const Report& r, bool measuring)
 {
+    const int32_t centre = iWindowContent.x + iWindowContent.w / 2;
     switch (r.kind) {
     case REPORT_KIND_ADMIRAL:
         reportsOfficialCard(militaryFleetAdmiral(r.value2));
-        if (reportsActionButton(true, true, "Fleets")) openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
+        if (readerActionButton(centre, true, "Fleets") && !measuring)
+            openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
         break;
     case REPORT_KIND_PERSON_CARD:
         reportsOfficialCard(r.value2);
@@ -294,10 +393,11 @@ void readerAdditions(const Report& r)
         break;
     }
     case REPORT_KIND_COUNCIL:
-        if (reportsActionButton(true, true, "Council")) openFromReader(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
+        if (readerActionButton(centre, true, "Council") && !measuring)
+            openFromReader(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
         break;
     case REPORT_KIND_AUDIENCE:
-        if (reportsActionButton(true, true, "Audience"))
+        if (readerActionButton(centre, true, "Audience") && !measuring)
             openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
         break;
     case REPORT_KIND_RESEARCH:
@@ -307,7 +407,7 @@ void readerAdditions(const Report& r)
             const std::string field = researchFieldName(r.value);
             char label[160];
             snprintf(label, sizeof label, "Go to Research (%s)", field.c_str());
-            if (reportsActionButton(true, false, label)) {
+            if (readerActionButton(centre, false, label) && !measuring) {
                 openFromReader(INGAME_SCREEN_RESEARCH, 0);
                 researchScreenSelectField(r.value);
             }
@@ -317,12 +417,13 @@ void readerAdditions(const Report& r)
                 tPrintString(researchTechnologyName(queued));
                 tNewLine();
             }
-        } else if (reportsActionButton(true, true, "Research")) {
+        } else if (readerActionButton(centre, true, "Research") && !measuring) {
             openFromReader(INGAME_SCREEN_RESEARCH, 0);
         }
         break;
     case REPORT_KIND_LEGISLATION:
-        if (reportsActionButton(true, true, "Laws")) openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS);
+        if (readerActionButton(centre, true, "Laws") && !measuring)
+            openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS);
         break;
     default:
         if (kindShowsPlanet(r.kind) && r.planetFlag == 1 && r.value > 0) {
@@ -334,13 +435,58 @@ void readerAdditions(const Report& r)
     }
 }
 
+/** The report from y in a form: its picture, title and text and what it leads to. Returns
+ *  the planet it names (0 none, -1 out of range: the reader ends there); the cursor stands
+ *  below the report. While measuring, nothing the report offers acts. */
+int32_t readerReport(const Report& r, const IWindowRect& c, int32_t y, bool tight, bool measuring)
+{
+    const bool cardBeside = tight && readerShowsCard(r);
+    tSetPosition(c.x, y);
+    tBeginMeasure(c.x, cardBeside ? c.x + READER_PICTURE_W - OFFICIAL_CARD_W - READER_CARD_GAP : c.right - 8);
+    if (r.picture != REPORT_PIC_NONE) readerPicture(c, y, r.picture, tight);
+    const int32_t planet = readerTitleAndText(r, measuring);
+    if (planet >= 0 && !cardBeside) readerAdditions(r, measuring);
+    tEndMeasure();
+    // The card stands right of the text's column, outside its wrapping.
+    if (planet >= 0 && cardBeside && readerCardBeside(r, c, y, tGetY()) && !measuring)
+        openFromReader(INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS);
+    return planet;
+}
+
+/** How far below y the report reaches in a form, measured with drawing off below the
+ *  screen (the frame's record of what is drawn leaves it out). */
+int32_t readerReportHeight(const Report& r, const IWindowRect& c, bool tight)
+{
+    const CTextStyleScope keepStyle;
+    CLayoutRecord* const record = layoutRecord;
+    layoutRecord = nullptr;
+    const uint8_t wasRendering = renderer.rendering;
+    gDisableRendering();
+    const int32_t top = screenHeight + 10;
+    readerReport(r, c, top, tight, true);
+    const int32_t height = tGetY() - top;
+    if (wasRendering) gEnableRendering();
+    layoutRecord = record;
+    return height;
+}
+
+/** Whether the report, from below the position strip, leaves room for the planet option
+ *  in the content in its default form; else the tight form is taken. */
+bool readerReportTight(const Report& r, const IWindowRect& c, int32_t top)
+{
+    if (readerPlanetOutOfRange(r)) return false;
+    const bool option = r.planetFlag == 1 && r.value != 0;
+    const int32_t room = c.bottom + 1 - top - (option ? READER_OPTION_ROW : 0);
+    return readerReportHeight(r, c, false) > room;
+}
+
 /** The "Reports auto find planet" check box in the small font at the bottom left of the
  *  content, or right below the report when that reaches further down, so that the
  *  report's last element never lies under it. The small font stays in force. */
 void readerAutoFindCheckbox(const IWindowRect& c, int32_t reportBottom)
 {
     fontSizeSmall();
-    tSetPosition(c.x, std::max(c.bottom - 26, reportBottom));
+    tSetPosition(c.x, std::max(c.bottom - READER_OPTION_ROW, reportBottom));
     const bool on = guiCheckbox(ID_AUTOFIND, optionsCustom.on(OPTION_REPORTS_AUTO_FIND));
     guiSetTooltip(ID_AUTOFIND, "When opening a new report the starmap will automatically locate the planet as "
                                "if you had clicked the 'Find' button.");
@@ -359,7 +505,7 @@ void reportsList()
     page.defineCategories();
     const IWindowRect c = iWindowContent;
 
-    int32_t y = readerCategoryButtons(c);
+    int32_t y = readerCategoryButtons(c, readerButtonsTight());
     const int32_t n = reportsCountInCategory(page.selectedCategory);
     const CReaderStripButtons used = readerPositionStrip(c, y, n);
     readerMove(readerMoveAsked(c, used), n);
@@ -370,17 +516,9 @@ void reportsList()
         return;
     }
     const Report& r = page.reports[slot];
-    y += 56;
-    tSetPosition(c.x, y);
-    tBeginMeasure(c.x, c.right - 8);
-    if (r.picture != REPORT_PIC_NONE) readerPicture(c, y, r.picture);
-    const int32_t planet = readerTitleAndText(r);
-    if (planet < 0) {
-        tEndMeasure();
-        return;
-    }
-    readerAdditions(r);
-    tEndMeasure();
+    const int32_t top = y + READER_STRIP_STEP;
+    const int32_t planet = readerReport(r, c, top, readerReportTight(r, c, top), false);
+    if (planet < 0) return;
     if (planet > 0) readerAutoFindCheckbox(c, tGetY());
     page.changed = 0;
 }
@@ -388,20 +526,7 @@ void reportsList()
 /** A reader button. */
 bool reportsActionButton(bool centre, bool spaceKey, const char* label)
 {
-    const std::string text = std::string(" ") + label + " ";
-    if (centre) {
-        const int32_t middle = iWindowContent.x + iWindowContent.w / 2;
-        tSetCursor(middle - (tGetStringLenString(text) / 2 + 12), tGetY());
-    }
-    CRichText tip;
-    richTextAppend(tip, label);
-    if (spaceKey) richTextAppendHotkey(tip, "SPACE");
-    bool used = spaceKey ? guiButtonAutoRich(GUI_ID_SCRATCH, text.c_str(), tip)
-                         : guiButtonAuto(GUI_ID_SCRATCH, text.c_str());
-    if (spaceKey && !guiTextInputActive && engineInput.keyPressed == SDLK_SPACE) used = true;
-    // The next line begins below the button, not one text line below its top.
-    guiNextLine();
-    return used;
+    return readerActionButton(centre ? iWindowContent.x + iWindowContent.w / 2 : 0, spaceKey, label);
 }
 
 // [SECTION] Category panel

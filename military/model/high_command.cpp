@@ -373,49 +373,17 @@ void militaryHighCommandTurn()
 
 namespace {
 
-/** The turn and report slot of each owner's "Unable to Conquer" report of this turn (not
- *  saved; a new game, a load and the game-state reset forget them). */
-int32_t g_unableTurn = -1;
-int32_t g_unableSlot[OWNER_SLOTS] = {};
-
-/** A fleet could not launch its offensive: the first failure against an owner in a turn
- *  files the report, later ones against the same owner are added to it, so that failed
- *  offensives cannot fill the turn's report page. */
-void reportUnableToConquer(int32_t planet, int32_t fleet, int32_t owner, const std::string& name,
-                           const std::string& ownerName)
+/** A fleet could not launch its offensive: its own report (a fleet tries once a turn, so a
+ *  turn files at most one such report per fleet). */
+void reportUnableToConquer(int32_t planet, int32_t fleet, const std::string& name, const std::string& ownerName)
 {
-    char text[512];
-    std::snprintf(text, sizeof text,
-                  "Fleet #%d planned to launch an attack on %s, currently held by %s but had not enough forces and "
-                  "sufficient strategic reserve reinforcements were denied.",
-                  fleet, name.c_str(), ownerName.c_str());
-    if (g_unableTurn != game.turn) {
-        g_unableTurn = game.turn;
-        std::fill(std::begin(g_unableSlot), std::end(g_unableSlot), 0);
-    }
-    const int32_t slot = g_unableSlot[owner];
-    const Report* earlier = slot > 0 && slot <= reportPage.count ? &reportPage.reports[slot] : nullptr;
-    if (earlier != nullptr && earlier->title == "Unable to Conquer" && earlier->planetFlag && earlier->value > 0 &&
-        earlier->value < PLANET_HARD_NUM && planets[earlier->value].owner == owner) {
-        std::string& combined = reportPage.reports[slot].text;
-        combined += "\n\n";
-        combined += text;
-        reportCutText(combined, REPORT_TEXT_MAX);
-        return;
-    }
-    const int32_t before = reportPage.count;
-    reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, fleet, "Unable to Conquer", "%s", text);
-    g_unableSlot[owner] = reportPage.count > before ? reportPage.count : 0;
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, fleet, "Unable to Conquer",
+                         "Fleet #%d planned to launch an attack on %s, currently held by %s but had not enough forces "
+                         "and sufficient strategic reserve reinforcements were denied.",
+                         fleet, name.c_str(), ownerName.c_str());
 }
 
 }  // namespace
-
-/** See military_turn.h. */
-void militaryHighCommandForgetTurn()
-{
-    g_unableTurn = -1;
-    std::fill(std::begin(g_unableSlot), std::end(g_unableSlot), 0);
-}
 
 /** A fleet offensive against a planet with a conquest order. */
 bool militaryFleetOffensive(int32_t planet)
@@ -456,7 +424,7 @@ bool militaryFleetOffensive(int32_t planet)
         }
         fleet.offensiveLaunched = 1;
         if (need > 0) {
-            reportUnableToConquer(planet, f, o, name, ownerName);
+            reportUnableToConquer(planet, f, name, ownerName);
             continue;
         }
         p.fleets[f].offensive = truncateToInt32(static_cast<double>(p.fleets[f].offensive) + sent);

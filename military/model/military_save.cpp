@@ -98,7 +98,6 @@ void militaryLoadCommit()
     g_stagedFleets.clear();
     for (size_t f = 0; f < militaryFleets.size(); ++f) militaryFleets[f].index = static_cast<int32_t>(f);
     militaryShipsLoadCommit();
-    militaryHighCommandForgetTurn();
     planetSfMarkAllDirty();
 }
 

@@ -260,7 +260,6 @@ void militaryNewGame()
     highCommand = CHighCommand{};
     aiPlans.clear();
     for (CMilitaryPlanetTurn& t : militaryPlanetTurn) t = CMilitaryPlanetTurn{};
-    militaryHighCommandForgetTurn();
     militaryHighCommandNewGame();
     militaryFleetNewGame();
     militaryShipNewGame();
@@ -288,6 +287,5 @@ void militaryShipsResetAll()
     militaryFleetsResetAll();
     aiPlans.clear();
     for (CMilitaryPlanetTurn& t : militaryPlanetTurn) t = CMilitaryPlanetTurn{};
-    militaryHighCommandForgetTurn();
     planetSfMarkAllDirty();
 }

@@ -95,6 +95,3 @@ void militaryHighCommandPrepareTurn();
 void militaryPlanetBattles();
 /** Launches a fleet offensive against the planet; true when an attack went. */
 bool militaryFleetOffensive(int32_t planet);
-/** Forgets which report of the turn each owner's failed offensives go into: a new game, a
- *  load and the game-state reset start without the last game's. */
-void militaryHighCommandForgetTurn();

@@ -290,10 +290,31 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     // planet option below them.
     const std::string offensive = "Fleet #1 planned to launch an attack on a planet held by the Hive but had not "
                                   "enough forces and sufficient strategic reserve reinforcements were denied.";
-    reportAddPlanetValue(REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Unable to Conquer", "%s\n\n%s",
-                         offensive.c_str(), offensive.c_str());
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Unable to Conquer", "%s", offensive.c_str());
     reportPage.readerPosition = reportPage.count;
     shot("reports_window_admiral", W / 2, H / 2);
+    // A late turn: the longest admiral's report, with reserves and an assisting fleet, under
+    // five rows of categories, then under every category the game files (the buttons in
+    // their tight form) with a finished technology's picture report.
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Conquest ordered",
+                         "Fleet #1 commenced an attack on %s, currently held by the Hive, as instructed by the imperial "
+                         "order.\n\nEnemy presence (412 squadrons). We have sent (1080 squadrons). Since the fleet "
+                         "offensive forces were insufficient for this offensive, imperial strategic reserves were "
+                         "requested to assist (+96 squadrons). In addition fleet #4 assisted us with additional forces "
+                         "(+60 squadrons).",
+                         planets[game.capitalPlanet].name);
+    const int32_t late[] = {REPORT_KIND_LEGISLATION, REPORT_KIND_COLONIZED, REPORT_KIND_OUTPOST, REPORT_KIND_BATTLE,
+                            REPORT_KIND_PLANET_LOST, REPORT_KIND_PLANET_WON, REPORT_KIND_REINFORCEMENTS,
+                            REPORT_KIND_INTELLIGENCE, REPORT_KIND_PLANET_REBELS};
+    for (const int32_t kind : late) reportAdd(kind, "A late turn", "One of a late turn's many reports.");
+    reportPage.readerPosition = reportPage.count - static_cast<int32_t>(sizeof late / sizeof late[0]);
+    shot("reports_window_late_admiral", W / 2, H / 2);
+    for (int32_t kind = 0; kind <= REPORT_KIND_LAST; kind++)
+        if (kind != REPORT_KIND_DEV && kind != REPORT_KIND_WAR) reportAdd(kind, "A late turn", "Another report.");
+    reportAddPictureValues(REPORT_KIND_RESEARCH, REPORT_PIC_RESEARCH, RESEARCHFIELD_ENERGY, 17, "Research",
+                           "New technology '%s' from the %s field has been researched.", "Fusion Drives", "Energy");
+    reportPage.readerPosition = reportPage.count;
+    shot("reports_window_all_categories", W / 2, H / 2);
 
     // The warnings and errors of the run, for the reviewer (the status corner's icon).
     if (!screenshotFolder().empty())

@@ -2,11 +2,12 @@
 // scaled to the squadrons in service, fleet targets, garrisons of the Empire and of an
 // alien owner, reinforcements, conquest orders and their permission checks, and fleet
 // offensives with their required forces, helpers and the order of attacks.
-#include "military/model/military_save.h"
 #include "game/model/report.h"
 #include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "tests/model/military_test_support.h"
+
+#include <string>
 
 namespace {
 
@@ -271,74 +272,44 @@ TEST_F(HighCommandTest, OffensiveRequiresTheMinimumOffensivePowerDifference)
     EXPECT_FALSE(militaryFleetOffensive(3));
 }
 
-TEST_F(HighCommandTest, FailedOffensivesAgainstOneOwnerShareOneReportATurn)
+TEST_F(HighCommandTest, EveryFleetThatFailsFilesItsOwnReport)
 {
+    // Fleets 2 and 5 operate in the sector. 40 defenders need 40 x 300 % = 120: fleet 2
+    // sends 100 and fleet 5 (15, at least 10) assists with 15, 5 short; then fleet 5 sends
+    // 15 and fleet 2 assists with 100, 5 short again. No reserves are asked for.
     highCommand.admiralsRequestReinforcements = 0;
-    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
+    for (int32_t f = 1; f <= 7; ++f) {
+        fleetOffensive(f, 0);
+        militaryFleets[static_cast<size_t>(f)].sectors[1] = f == 2 || f == 5 ? 1 : 0;
+    }
+    fleetOffensive(2, 100);
+    fleetOffensive(5, 15);
     conquerable(3, 40);
     conquerable(4, 40);
     reportsClear();
+    // A report of the turn about the same owner's other planet stays as it was filed.
+    reportAddPlanetValue(REPORT_KIND_ADMIRAL, 4, 2, "Unable to Conquer", "%s", "An earlier report.");
     EXPECT_FALSE(militaryFleetOffensive(3));
-    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
-    EXPECT_FALSE(militaryFleetOffensive(4));
-    const auto countOf = [](const std::string& text, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    };
-    ASSERT_EQ(reportPage.count, 1);
-    const Report& r = reportPage.reports[1];
-    EXPECT_EQ(r.title, "Unable to Conquer");
-    EXPECT_EQ(r.value, 3);  // the first planet and fleet of the turn
-    const size_t failures = countOf(r.text, "planned to launch an attack");
-    EXPECT_GE(failures, 4u);
-    EXPECT_EQ(countOf(r.text, "on P3,"), failures / 2);
-    EXPECT_EQ(countOf(r.text, "on P4,"), failures / 2);
-    // Another owner gets a report of its own; a new turn starts afresh.
-    own(4, TEST_BUGS);
-    planetSfSet(4, TEST_BUGS, SPACEFORCE_DEFENSIVE, 40);
-    war(OWNER_EMPIRE, TEST_BUGS);
-    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
-    EXPECT_FALSE(militaryFleetOffensive(4));
-    EXPECT_EQ(reportPage.count, 2);
-    ++game.turn;
-    reportsClear();
-    for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
-    EXPECT_FALSE(militaryFleetOffensive(3));
-    EXPECT_EQ(reportPage.count, 1);
-}
-
-TEST_F(HighCommandTest, ANewGameOrALoadForgetsTheLastGamesFailedOffensives)
-{
-    // The last game's failed offensive against the race filed report 1 of turn 10. The game
-    // that follows, at the same turn, holds a report 1 of its own about the race's planet 4:
-    // its first failed offensive files a report of its own, it is not added to that one.
-    const struct {
-        const char* name;
-        void (*start)();
-    } cases[] = {{"new game", militaryNewGame}, {"load", militaryLoadCommit}, {"reset", militaryShipsResetAll}};
-    const auto failAgainstTheRace = [] {
-        makeFleets();
-        highCommand.admiralsRequestReinforcements = 0;
-        for (int32_t f = 1; f <= 7; ++f) fleetOffensive(f, 5);
-        conquerable(3, 40);
-        conquerable(4, 40);
-        return militaryFleetOffensive(3);
-    };
-    for (const auto& c : cases) {
-        makeMap(6);
-        reportsClear();
-        EXPECT_FALSE(failAgainstTheRace()) << c.name;
-        ASSERT_EQ(reportPage.count, 1) << c.name;
-        c.start();
-        game.turn = 10;
-        reportsClear();
-        reportAddPlanetValue(REPORT_KIND_ADMIRAL, 4, 2, "Unable to Conquer", "%s", "This game's own report.");
-        EXPECT_FALSE(failAgainstTheRace()) << c.name;
-        EXPECT_EQ(reportPage.count, 2) << c.name;
-        EXPECT_EQ(reportPage.reports[1].text, "This game's own report.") << c.name;
-        EXPECT_EQ(reportPage.reports[2].value, 3) << c.name;
+    ASSERT_EQ(reportPage.count, 3);
+    EXPECT_EQ(reportPage.reports[1].text, "An earlier report.");
+    const int32_t fleets[] = {2, 5};
+    for (int32_t i = 0; i < 2; ++i) {
+        const Report& r = reportPage.reports[2 + i];
+        EXPECT_EQ(r.kind, REPORT_KIND_ADMIRAL);
+        EXPECT_EQ(r.planetFlag, 1);
+        EXPECT_EQ(r.value, 3);
+        EXPECT_EQ(r.value2, fleets[i]);
+        EXPECT_EQ(r.title, "Unable to Conquer");
+        EXPECT_EQ(r.text, "Fleet #" + std::to_string(fleets[i]) +
+                              " planned to launch an attack on P3, currently held by Owner16 but had not enough forces "
+                              "and sufficient strategic reserve reinforcements were denied.");
+        EXPECT_EQ(militaryFleets[static_cast<size_t>(fleets[i])].offensiveLaunched, 1);
+        EXPECT_EQ(planets[3].fleets[fleets[i]].offensive, 0);
+        EXPECT_EQ(militaryFleets[static_cast<size_t>(fleets[i])].offensiveDeployed, 0);
     }
+    // Both fleets have tried this turn: the owner's next planet files nothing.
+    EXPECT_FALSE(militaryFleetOffensive(4));
+    EXPECT_EQ(reportPage.count, 3);
 }
 
 TEST_F(HighCommandTest, OffensiveWithAnAssistingFleetAndTheReserve)

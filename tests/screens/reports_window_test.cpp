@@ -4,13 +4,21 @@
 // (nothing covers anything, the planet option below them) and the sizes the report's text
 // carries on.
 #include "court/ui/portrait_cache.h"
+#include "empire/model/empire_services.h"
 #include "empire/model/research.h"
 #include "gui/model/gui_geom.h"
+#include "gui/model/official_picker.h"
+#include "gui/model/window_geom.h"
 #include "gui/window.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
+#include "military/model/space_forces.h"
 #include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
 
 class ReportsWindowTest : public CIngameTest {
 protected:
@@ -55,8 +63,7 @@ protected:
         }
         return 0;
     }
-    /** A text of n paragraphs: the offensive High Command could not launch, once per
-     *  planet of one owner, joined as the High Command joins them. */
+    /** A long text of n paragraphs (an offensive the High Command could not launch). */
     static std::string failedOffensives(int32_t n)
     {
         const std::string one = "Fleet #1 planned to launch an attack on Vega, currently held by the Hive but had not "
@@ -272,7 +279,7 @@ TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
         int32_t kind, value, value2, paragraphs;
         bool onPlanet;  ///< filed with the planet: the reader shows the planet option
     } cases[] = {
-        {"an admiral's report of three failed offensives", REPORT_KIND_ADMIRAL, 0, 1, 3, true},
+        {"an admiral's report of three paragraphs", REPORT_KIND_ADMIRAL, 0, 1, 3, true},
         {"a courtier's card", REPORT_KIND_PERSON_CARD, 0, courtier, 3, true},
         {"a courtier's face", REPORT_KIND_PERSON_FACE, 0, courtier, 4, true},
         {"an exploration report's planet panel", REPORT_KIND_EXPLORATION, 0, 0, 3, true},
@@ -350,6 +357,173 @@ TEST_F(ReportsWindowTest, WhatAReportLeadsToKeepsTheSizeOfItsText)
         reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Planet", "a planet report");
         openReader(REPORT_CAT_ALL);
         EXPECT_EQ(sizeOf("Reports auto find planet"), wide ? 14 : 16) << "the planet option";
+    }
+    wideFontMode = false;
+}
+
+namespace {
+/** Where the reports window's content ends: one below its lowest row. */
+struct CReaderBox {
+    int32_t top = 0, bottom = 0, left = 0, right = 0;
+    int32_t lowest = 0;      ///< one below the lowest element the window holds
+    std::string lowestWhat;  ///< that element
+};
+CReaderBox readerBox()
+{
+    CReaderBox box;
+    const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+    bool inside = false;
+    for (const CLayoutItem& item : items) {
+        if (item.kind == LAYOUT_WINDOW && item.text == "window") {
+            const IWindowRect c = iWindowGeomBigContent(item.x, item.y, item.w, item.h);
+            box.top = c.y;
+            box.bottom = c.bottom + 1;
+            box.left = c.x;
+            box.right = c.right + 1;
+            inside = true;
+            continue;
+        }
+        if (!inside) continue;
+        if (item.kind == LAYOUT_WINDOW_END) break;
+        if (item.kind == LAYOUT_LAYER || item.free) continue;
+        if (item.y + item.h > box.lowest) {
+            box.lowest = item.y + item.h;
+            box.lowestWhat = item.text;
+        }
+    }
+    return box;
+}
+}  // namespace
+
+TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRows)
+{
+    const int32_t planet = exploredPlanet();
+    ASSERT_GT(planet, 0);
+    // The longest names the game gives: a planet's, an owner's, and the technology with the
+    // most effects.
+    std::string place = planets[planet].name, holder;
+    for (int32_t p = 1; p < PLANET_NUM; p++)
+        if (std::strlen(planets[p].name) > place.size()) place = planets[p].name;
+    for (int32_t o = 2; o < ownerCount; o++)
+        if (std::strlen(owners[o].name) > holder.size()) holder = owners[o].name;
+    int32_t technology = 0, effects = -1;
+    for (size_t id = 1; id < researchTechs.size(); ++id) {
+        int32_t count = 0;
+        researchTechEffects(static_cast<int32_t>(id), count);
+        if (count > effects) {
+            effects = count;
+            technology = static_cast<int32_t>(id);
+        }
+    }
+    ASSERT_GT(technology, 0);
+    const int32_t field = researchTechs[static_cast<size_t>(technology)].field;
+    const std::string technologyName = researchTechnologyName(technology);
+    const std::string fieldName = researchFieldName(field);
+    ASSERT_GT(queueInField(field), 0);  // "Next queued: ..." below it
+    char conquest[1024];
+    std::snprintf(conquest, sizeof conquest,
+                  "Fleet #7 commenced an attack on %s, currently held by %s, as instructed by the imperial order.\n\n"
+                  "Enemy presence (1234 squadrons). We have sent (3456 squadrons). Since the fleet offensive forces "
+                  "were insufficient for this offensive, imperial strategic reserves were requested to assist "
+                  "(+456 squadrons). In addition fleet #6 assisted us with additional forces (+789 squadrons).",
+                  place.c_str(), holder.c_str());
+    char failed[512];
+    std::snprintf(failed, sizeof failed,
+                  "Fleet #7 planned to launch an attack on %s, currently held by %s but had not enough forces and "
+                  "sufficient strategic reserve reinforcements were denied.",
+                  place.c_str(), holder.c_str());
+    const char* arachnians =
+        "The Arachnians have awoken from their hibernation and they are hungry. They are a cyclic race, most of the "
+        "time they hibernate on their homeplanet but once in a while they wake up and go on a breeding spree "
+        "infesting nearby planets. Then they go back to their nest.";
+    struct LongReport {
+        const char* what;
+        std::function<void()> add;
+    } reports[] = {
+        {"conquest ordered with reserves and an assisting fleet",
+         [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Conquest ordered", "%s", conquest); }},
+        {"unable to conquer",
+         [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Unable to Conquer", "%s", failed); }},
+        {"a finished technology with the most effects", [&] {
+             reportAddPictureValues(REPORT_KIND_RESEARCH, REPORT_PIC_RESEARCH, field, technology, "Research",
+                                    "New technology '%s' from the %s field has been researched.",
+                                    technologyName.c_str(), fieldName.c_str());
+         }},
+        {"arachnians wake up",
+         [&] {
+             reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up", "%s", arachnians);
+         }},
+        {"council day", [] {
+             reportAddPicture(REPORT_KIND_COUNCIL, REPORT_PIC_COUNCIL, "Council day!",
+                              "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
+                              "scepters and pay imperial duties.");
+         }},
+        {"audience day", [] {
+             reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
+                              "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc "
+                              "are to invade your privacy.");
+         }},
+        {"an exploration report's planet panel",
+         [&] {
+             planets[planet].spaceBattle = planets[planet].groundBattle = 0;
+             reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Exploration", "%s", failed);
+         }},
+        {"an imperial invasion with the forces of four owners and the planet panel", [&] {
+             planets[planet].spaceBattle = planets[planet].groundBattle = 1;
+             int32_t present = 0;
+             for (int32_t o = 1; o < ownerCount && present < 4; o++) {
+                 if (!owners[o].exists) continue;
+                 planetSfSet(planet, o, SPACEFORCE_DEFENSIVE, 100 + o);
+                 planetOwners[planet][o].groundForces = 1000 + o;
+                 present++;
+             }
+             reportAddPlanet(REPORT_KIND_INVASION, planet, ("Imperial invasion on " + place).c_str(),
+                             "Imperial dropships delivered additional ground forces. Victory is inevitable as long as "
+                             "our space forces can maintain control of the planet orbit.");
+         }},
+    };
+    // The reader's category buttons: "All" and the categories with new reports, three a row.
+    const int32_t buttonCounts[] = {2, 9, 15, REPORT_CATEGORY_NAMED};
+    layoutChecked = true;
+    for (const bool wide : {false, true}) {
+        wideFontMode = wide;
+        for (const LongReport& report : reports)
+            for (const int32_t buttons : buttonCounts) {
+                SCOPED_TRACE(std::string(report.what) + ", " + std::to_string(buttons) + " category buttons" +
+                             (wide ? ", wide font mode" : ""));
+                reportsClear();
+                report.add();
+                int32_t shown = 1;
+                for (int32_t cat = 1; cat < REPORT_CATEGORY_NAMED; cat++)
+                    shown += reportPage.categories[cat].isNew ? 1 : 0;
+                for (int32_t cat = 1; cat < REPORT_CATEGORY_NAMED && shown < buttons; cat++) {
+                    ReportCategory& rc = reportPage.categories[cat];
+                    if (rc.isNew) continue;
+                    rc.isNew = 1;
+                    rc.count = 1;
+                    shown++;
+                }
+                driver().mouseMove(2, screenHeight - 2);
+                openReader(REPORT_CAT_ALL);  // the layout guard checks the frame
+                const CReaderBox box = readerBox();
+                EXPECT_LE(box.lowest, box.bottom) << "\"" << box.lowestWhat << "\" ends below the window's content";
+                // The admiral's card stands over "Fleets", centred on it; the report's title and
+                // text (sizes 20 and 18) keep out of it (the guard does not see the card's face).
+                const CLayoutItem* fleets = nullptr;
+                for (const CLayoutItem& item : layoutGuardRecord().items)
+                    if (item.kind == LAYOUT_CONTROL && item.text == " Fleets ") fleets = &item;
+                if (fleets == nullptr) continue;
+                const int32_t cardX = fleets->x + fleets->w / 2 - OFFICIAL_CARD_W / 2;
+                const int32_t cardY = fleets->y - 8 - OFFICIAL_CARD_H;
+                EXPECT_GE(cardY, box.top);
+                for (const CLayoutItem& item : layoutGuardRecord().items) {
+                    if (item.kind != LAYOUT_TEXT || (item.size != 18 && item.size != 20) || item.labelOf >= 0) continue;
+                    const bool apart = item.x + item.w <= cardX || item.x >= cardX + OFFICIAL_CARD_W ||
+                                       item.y + item.h <= cardY || item.y >= cardY + OFFICIAL_CARD_H;
+                    EXPECT_TRUE(apart) << "\"" << item.text << "\" at (" << item.x << ", " << item.y
+                                       << ") lies on the card";
+                }
+            }
     }
     wideFontMode = false;
 }
