@@ -313,7 +313,6 @@ void constructions(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
     if (guiImageButton(PLANETID_CONSTRUCT, bx, by, BUILDING_SIZE, BUILDING_SIZE, constructImage))
         inGameSubTab = PLANETTAB_CONSTRUCTION;
     guiButtonColorReset();
-    guiSetTooltip(PLANETID_CONSTRUCT, textTranslate("Construction"));
     tSetCursor(panel.right() - BUILDING_FIRST_FROM_RIGHT - BUILDING_SIZE, by);
     if (planet == game.capitalPlanet)
         planetDrawConstructionIcon("academy1_48.png",
