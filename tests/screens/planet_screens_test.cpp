@@ -587,15 +587,19 @@ TEST_F(PlanetScreensTest, TheFleetsCrestsOfTheSectorStayInsideTheTacticalBox)
 
 TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
 {
-    // The capital's picture with its starbase and defences, Terra's five ore icons, the
-    // orbit controller's row grown to four icons leftwards (rebels, protectorate, frontier),
-    // and twelve food and twelve ore icons: every icon lies inside the picture's panel and
-    // none covers another (the guard checks each frame); the rows show every icon.
+    // The capital's picture with its defences and every construction (a megalopolis with a
+    // starbase, a fortress and a communication tower), Terra's five ore icons, the orbit
+    // controller's row grown to four icons leftwards (rebels, protectorate, frontier), and
+    // twelve food and twelve ore icons: every icon lies inside its panel and none covers
+    // another (the guard checks each frame); the rows show every icon.
     layoutChecked = true;
     const int32_t capital = game.capitalPlanet;
     CPlanet& c = planets[capital];
-    c.construction[CONSTRUCTION_STARBASE].setWanted(1);
-    c.construction[CONSTRUCTION_STARBASE].setBuilt(1);
+    for (const int32_t slot : {CONSTRUCTION_STARBASE, CONSTRUCTION_FORTRESS, CONSTRUCTION_COMMTOWER}) {
+        c.construction[slot].setWanted(1);
+        c.construction[slot].setBuilt(1);
+    }
+    c.megalopolis = c.coreWorld = 1;
     c.defences = 250;
     const int32_t protector = firstCivilizedRace();
     ASSERT_NE(protector, 0);
@@ -636,6 +640,12 @@ TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
         for (const CLayoutItem& i : picturesInside("crest", picture)) orbitRow += i.w == 32 ? 1 : 0;
         orbitRow += static_cast<int32_t>(picturesInside("data/images/interface/frontierplanet.png", picture).size());
         EXPECT_EQ(orbitRow, k.fullOrbitRow ? 4 : 1) << k.name;
+        int32_t constructions = 0;
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_PICTURE && i.w == 48 && i.text.rfind("data/", 0) != 0 &&
+                i.text.find(".png") != std::string::npos)
+                ++constructions;
+        EXPECT_EQ(constructions, 5) << k.name;  // capital, megalopolis, starbase, fortress, tower
     }
 }
 
