@@ -615,7 +615,8 @@ void financesDrawFedIncome()
     const std::string wealthLabel = textWithString("  %s:", T("Wealth"));
     int32_t sharesW = 0, wealthW = 0;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-        sharesW = std::max(sharesW, tGetStringLenString(" " + formatThousands(houseGetAttribute(h, HOUSEATTR_FED_SHARES))));
+        const int32_t shares = houseGetAttribute(h, HOUSEATTR_FED_SHARES);
+        sharesW = std::max(sharesW, tGetStringLenString(" " + formatThousands(shares)));
         wealthW = std::max(wealthW, tGetStringLenString(" " + formatThousands(houseGetWealth(h))));
     }
     const int32_t margin = tGetX() - iWindowCurrent.x;
