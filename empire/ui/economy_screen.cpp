@@ -69,18 +69,19 @@ void productionLine(const char* caption, int32_t value, int32_t icon, const CEmp
     tNewLine();
 }
 
-/** An inner window of the tab at (x, y), the cursor inside with a heading. */
+/** An inner window of the tab, w x h at (x, y) (the plain small window: its frame is the
+ *  rectangle, so a row of twelve building icons fits inside its border), the cursor inside
+ *  with a heading. */
 void panel(int32_t x, int32_t y, int32_t w, int32_t h, const char* heading, const char* tooltip)
 {
-    iWindowSmall(1, x, y, w, h);
+    iWindowSmall(0, x, y, w, h);
     tSetPosition(iWindowCurrent.x + 8, iWindowCurrent.y + 4);
     empireHeading(heading, tooltip);
 }
 
 /** The pitch of a row of building icons from x0 that ends inside the panel's content:
- *  51 where the panel holds it, closer where it does not (from the lines' left edge the
- *  Economy tab's panels hold 594 units, twelve icons 51 apart take 609: they come 49
- *  apart). */
+ *  51 where the panel holds it (twelve icons take 609 units; from the lines' left edge the
+ *  Economy tab's panels 630 wide hold 610), closer in a narrower panel. */
 int32_t buildingIconPitch(int32_t x0)
 {
     const int32_t room = iWindowCurrent.right - x0 - BUILDING_ICON_SIZE;

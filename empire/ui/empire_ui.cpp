@@ -69,7 +69,8 @@ void empireHeading(const char* text, const char* tooltip)
     fontSizeText();
     const CEmpireTip mark = empireTipBegin();
     tPrint(textTranslate(text));
-    empireTipEnd(mark, [tooltip](CRichText& rt) { richTextAppend(rt, textTranslate(tooltip)); });
+    if (tooltip != nullptr)
+        empireTipEnd(mark, [tooltip](CRichText& rt) { richTextAppend(rt, textTranslate(tooltip)); });
     tNewLine();
     fontSizeSmall();
 }

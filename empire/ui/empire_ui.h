@@ -28,8 +28,9 @@ void empireTipArea(int32_t x, int32_t y, int32_t w, int32_t h, const CEmpireTipF
  *  then a new line. */
 void empireValueLine(const char* label, const std::string& value, int32_t colour, int32_t icon,
                      const CEmpireTipFill& fill);
-/** A heading in the text font with its tooltip, then the small font on the next line. */
-void empireHeading(const char* text, const char* tooltip);
+/** A heading in the text font with its tooltip (none when null), then the small font on
+ *  the next line. */
+void empireHeading(const char* text, const char* tooltip = nullptr);
 /** A tooltip for a button at a rectangle, built only while the mouse is over it (an empty
  *  text otherwise; the kit keeps one tooltip per id). */
 const CRichText& empireButtonTip(int32_t x, int32_t y, int32_t w, int32_t h, const CEmpireTipFill& fill);

@@ -281,7 +281,7 @@ void financesDrawTaxes()
     CEconomyBalance b;
     economyBalanceCompute(b);
     tNewLine();
-    empireHeading("INCOME", "Money gained each turn.");
+    empireHeading("INCOME");
     empireValueLine("Base tax", formatThousands(b.baseTax), COLID_YELLOW, ICON_MONEY, [](CRichText& rt) {
         richTextAppend(rt, T("Potential maximum tax (at 100% tax collector's efficiency)"));
     });
@@ -312,7 +312,7 @@ void financesDrawTaxes()
     empireValueLine("Corruption", corruption, COLID_RED, 0, [&b](CRichText& rt) { corruptionTip(rt, b); });
 
     tNewLine();
-    empireHeading("EXPENSES", "Money spent each turn.");
+    empireHeading("EXPENSES");
     expenseLine("Bureaucracy upkeep", b.bureaucracy, bureaucracyTip);
     if (b.budgetExerted != 0)
         expenseLine("Budget exerted", b.budgetExerted, [](CRichText& rt) {
@@ -607,6 +607,32 @@ void financesDrawFedIncome()
     });
     tNewLine();
     fontSizeSmall();
+    // The rows make a table that holds any amount on its line: the crest and the name at
+    // the left, then the shares and the wealth columns, each label at its column's left
+    // and the amount with its icon right-aligned, the wealth column ending at the inner
+    // window's right margin (as wide as the left one).
+    const std::string sharesLabel = textWithString("   %s:", T("Shares"));
+    const std::string wealthLabel = textWithString("  %s:", T("Wealth"));
+    int32_t sharesW = 0, wealthW = 0;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        const int32_t shares = houseGetAttribute(h, HOUSEATTR_FED_SHARES);
+        sharesW = std::max(sharesW, tGetStringLenString(" " + formatThousands(shares)));
+        wealthW = std::max(wealthW, tGetStringLenString(" " + formatThousands(houseGetWealth(h))));
+    }
+    const int32_t margin = tGetX() - iWindowCurrent.x;
+    const int32_t wealthEnd = iWindowCurrent.right - margin;
+    const int32_t wealthX = wealthEnd - ICON_SIZE - wealthW - tGetStringLenString(wealthLabel);
+    const int32_t sharesEnd = wealthX;
+    const int32_t sharesX = sharesEnd - ICON_SIZE - sharesW - tGetStringLenString(sharesLabel);
+    const auto column = [](int32_t x, int32_t end, const std::string& label, const std::string& amount, int32_t icon) {
+        tSetCursor(x, tGetY());
+        tPrintString(label);
+        tSetCursor(end - ICON_SIZE - tGetStringLenString(amount), tGetY());
+        tSetColorById(COLID_GREY);
+        tPrintString(amount);
+        tSetColorById(COLID_WHITE);
+        iDrawIcon(icon);
+    };
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const CHouse& house = houses[h];
         const int32_t shares = houseGetAttribute(h, HOUSEATTR_FED_SHARES);
@@ -615,17 +641,8 @@ void financesDrawFedIncome()
         houseDrawCrestPlain(h, tGetX(), tGetY(), tGetFontSize() + 4);
         tSetCursor(tGetX() + tGetFontSize() + 4, tGetY());
         tPrintf("    %s", houseGetName(h));
-        tSetCursor(iWindowCurrent.x + 260, tGetY());
-        tPrintf("   %s:", T("Shares"));
-        tSetColorById(COLID_GREY);
-        tPrintString(" " + formatThousands(shares));
-        tSetColorById(COLID_WHITE);
-        iDrawIcon(ICON_FED_SHARES);
-        tPrintf("  %s:", T("Wealth"));
-        tSetColorById(COLID_GREY);
-        tPrintString(" " + formatThousands(wealth));
-        tSetColorById(COLID_WHITE);
-        iDrawIcon(ICON_NOBLE_MONEY);
+        column(sharesX, sharesEnd, sharesLabel, " " + formatThousands(shares), ICON_FED_SHARES);
+        column(wealthX, wealthEnd, wealthLabel, " " + formatThousands(wealth), ICON_NOBLE_MONEY);
         empireTipEnd(mark, [h, shares, wealth, &house](CRichText& rt) {
             richTextAppend(rt, T("Treasury of noble house "));
             richTextAppendHouseCrestName(rt, h);

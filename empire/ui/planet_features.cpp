@@ -18,6 +18,7 @@
 #include "engine/core/color_ids.h"
 #include "engine/core/file.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
@@ -26,6 +27,7 @@
 #include "game/model/rules.h"
 #include "gui/icon.h"
 #include "gui/model/format.h"
+#include "gui/model/gui_geom_scroll.h"
 #include "gui/model/icon_table.h"
 #include "gui/model/util.h"
 #include "gui/progress.h"
@@ -50,6 +52,14 @@ constexpr int32_t OWNER_SIZE = 64;
 constexpr int32_t ORBIT_SIZE = 32;
 constexpr int32_t FEATURE_SIZE = 24;
 constexpr int32_t RESOURCE_SIZE = 20;
+/** The habitability bar beside the size icon: its segments 12 units high, 4 units from the
+ *  icon; habitability up to 9 fills them on red, the rest on yellow. */
+constexpr int32_t HABITABILITY_BAR_H = 12;
+constexpr int32_t SIZE_BAR_GAP = 4;
+constexpr int32_t HABITABILITY_LOW_MAX = 9;
+/** At most this many food and ore icons each; the row keeps this gap to the icons beside it. */
+constexpr int32_t FOOD_ORE_ICONS_MAX = 12;
+constexpr int32_t ICON_GAP = 8;
 /** Where the satellite stands when the planet has no moon (from the panel's corner). */
 constexpr int32_t SATELLITE_NO_MOON_X = 180;
 constexpr int32_t SATELLITE_NO_MOON_Y = 32;
@@ -100,11 +110,19 @@ const char* commClassName(int32_t band)
 /** The palette colour name of a communication class. */
 std::string commColourName(int32_t band) { return "commrange" + std::to_string(std::clamp(band, 1, COMM_CLASSES)); }
 
+/** Each icon of the panel tells something: the layout checks see that none covers another
+ *  and that all stay inside the panel. */
+void recordIcon(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
+{
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, w, h, what);
+}
+
 /** An image with its tooltip at (x, y), size x size, optionally tinted. */
 void iconAt(const char* path, int32_t x, int32_t y, int32_t size, const std::function<void(CRichText&)>& fill)
 {
     gBlitFileScaled(path, x, y, size, size);
     gSetColorById(COLID_WHITE);
+    recordIcon(x, y, size, size, path);
     planetTipArea(x, y, size, size, fill);
 }
 
@@ -365,6 +383,7 @@ void crestAt(int32_t owner, int32_t x, int32_t y, int32_t size, const std::funct
 {
     tSetPosition(x, y);
     iDrawOwnerCrestSized(owner, size);
+    recordIcon(x, y, size, size, "crest");
     planetTipArea(x, y, size, size, fill);
 }
 
@@ -375,7 +394,9 @@ std::string ownerName(int32_t owner)
     return std::string(owners[owner].name, strnlen(owners[owner].name, sizeof owners[owner].name));
 }
 
-void ownership(const CPlanet& p, int32_t x, int32_t y)
+/** The owner's crest, and the row of the orbit controller that goes leftwards from beside
+ *  it; returns the left edge of that row (the owner's position when there is none). */
+int32_t ownership(const CPlanet& p, int32_t x, int32_t y)
 {
     const int32_t ox = x + var("planet-owner:x"), oy = y + var("planet-owner:y");
     if (p.owner > 0 && p.owner < OWNER_SLOTS) {
@@ -385,7 +406,7 @@ void ownership(const CPlanet& p, int32_t x, int32_t y)
         });
     }
     const int32_t orbit = p.shownOwner;
-    if (orbit <= 0 || orbit >= OWNER_SLOTS || !p.explored) return;
+    if (orbit <= 0 || orbit >= OWNER_SLOTS || !p.explored) return ox;
     int32_t sx = ox + var("planet-spaceowner:x");
     const int32_t sy = oy + var("planet-spaceowner:y");
     const bool held = orbit == p.owner;
@@ -424,6 +445,7 @@ void ownership(const CPlanet& p, int32_t x, int32_t y)
         iconAt(IMAGE_FRONTIER, sx + (ORBIT_SIZE - FEATURE_SIZE) / 2, sy + (ORBIT_SIZE - FEATURE_SIZE) / 2,
                FEATURE_SIZE, [](CRichText& rt) { richTextAppend(rt, textTranslate("Frontier world")); });
     }
+    return sx;
 }
 
 void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
@@ -469,13 +491,37 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
     }
 }
 
-void foodAndOre(const CPlanet& p, int32_t x, int32_t y)
+/** The right edge of the size icon and its habitability bar of a panel at x. */
+int32_t sizeBoxRight(int32_t x)
 {
-    const int32_t fertility = std::clamp(p.fertility, 0, 12), ore = std::clamp(p.ore, 0, 12);
-    const int32_t w = (fertility + ore) * ICON_SIZE + tGetStringLen("   ");
-    const int32_t right = x + var("planet-owner:x") - 8;
-    const int32_t fy = y + PICTURE_H - ICON_SIZE - 4;
-    tSetPosition(right - w, fy);
+    GuiRect last;
+    guiGeomProgressSegment(GUI_PROGRESS_SEGMENTS - 1, x + var("planet-size:x") + FEATURE_SIZE + SIZE_BAR_GAP, 0,
+                           HABITABILITY_BAR_H, &last, nullptr);
+    return last.x + last.w;
+}
+
+/** The food and ore row, right-aligned near the picture's lower right: on the picture's
+ *  bottom line it ends a gap left of the orbit controller's row (orbitLeft, where that row
+ *  begins); where it would reach the size and habitability bar there, it stands on the line
+ *  above the orbit's row and ends a gap left of the owner's crest. */
+void foodAndOre(const CPlanet& p, int32_t x, int32_t y, int32_t orbitLeft)
+{
+    const int32_t fertility = std::clamp(p.fertility, 0, FOOD_ORE_ICONS_MAX);
+    const int32_t ore = std::clamp(p.ore, 0, FOOD_ORE_ICONS_MAX);
+    const int32_t gapW = tGetStringLen("   ");
+    const int32_t w = (fertility + ore) * ICON_SIZE + gapW;
+    const int32_t sizeRight = sizeBoxRight(x);
+    int32_t right = orbitLeft - ICON_GAP;
+    int32_t fy = y + PICTURE_H - ICON_SIZE - 4;
+    if (right - w < sizeRight + ICON_GAP) {
+        right = x + var("planet-owner:x") - ICON_GAP;
+        fy = y + var("planet-owner:y") + var("planet-spaceowner:y") - ICON_GAP - ICON_SIZE;
+    }
+    const int32_t left = right - w;
+    // The icons stand one unit higher in the small font (iDrawIcon).
+    if (fertility > 0) recordIcon(left, fy - 1, fertility * ICON_SIZE, ICON_SIZE, "fertility");
+    if (ore > 0) recordIcon(left + fertility * ICON_SIZE + gapW, fy - 1, ore * ICON_SIZE, ICON_SIZE, "ore deposits");
+    tSetPosition(left, fy);
     planetTip(
         [fertility] {
             for (int32_t i = 0; i < fertility; ++i) iDrawIcon(ICON_FOOD_OUTLINE);
@@ -509,17 +555,19 @@ void sizeAndHabitability(const CPlanet& p, int32_t x, int32_t y)
     const int32_t sx = x + var("planet-size:x"), sy = y + var("planet-size:y");
     const int32_t h = p.habitability;
     gBlitFileScaled(IMAGE_SIZE, sx, sy, FEATURE_SIZE, FEATURE_SIZE);
-    const int32_t bx = sx + FEATURE_SIZE + 4, by = sy + 6;
-    if (h <= 9) {
+    const int32_t bx = sx + FEATURE_SIZE + SIZE_BAR_GAP, by = sy + 6;
+    if (h <= HABITABILITY_LOW_MAX) {
         guiProgressBarBarByName("yellow");
         guiProgressBarTrackByName("red");
-        guiProgressBarSegments(std::max(h, 0), bx, by, 0, 12);
+        guiProgressBarSegments(std::max(h, 0), bx, by, 0, HABITABILITY_BAR_H);
     } else {
         guiProgressBarBarByName("green");
         guiProgressBarTrackByName("yellow");
-        guiProgressBarSegments(std::min(h - 9, 9), bx, by, 0, 12);
+        guiProgressBarSegments(std::min(h - HABITABILITY_LOW_MAX, HABITABILITY_LOW_MAX), bx, by, 0,
+                               HABITABILITY_BAR_H);
     }
-    planetTipArea(sx, sy, FEATURE_SIZE + 4 + 9 * 12, FEATURE_SIZE, [&p](CRichText& rt) {
+    recordIcon(sx, sy, FEATURE_SIZE, FEATURE_SIZE, IMAGE_SIZE);
+    planetTipArea(sx, sy, sizeBoxRight(x) - sx, FEATURE_SIZE, [&p](CRichText& rt) {
         richTextAppendString(rt, planetGetPlanetTypeName(p.type));
         if (p.typeCopy != p.type && p.typeCopy != 0) {
             richTextAppend(rt, textTranslate("  (terraformed from: "));
@@ -640,10 +688,10 @@ void planetDrawFeaturesAt(int32_t planet, int32_t x, int32_t y)
     sun(p, x, y);
     moonAndSatellite(p, x, y);
     commRange(p, x, y);
-    ownership(p, x, y);
+    const int32_t orbitLeft = ownership(p, x, y);
     importance(planet, p, x, y);
     if (!p.explored) return;
-    foodAndOre(p, x, y);
+    foodAndOre(p, x, y, orbitLeft);
     sizeAndHabitability(p, x, y);
     leftColumn(planet, p, x, y);
     gSetColorById(COLID_WHITE);

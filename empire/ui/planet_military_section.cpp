@@ -15,6 +15,7 @@
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/planet_rules.h"
@@ -30,6 +31,7 @@
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "menus/model/menus_services.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/ui/military_screens.h"
@@ -50,8 +52,14 @@ constexpr int32_t STRATEGIC_SIZE = 32;
 constexpr int32_t FORCES_Y = 50;
 constexpr int32_t PRIORITY_Y = 44;
 constexpr int32_t PRIORITY_SIZE = 42;
+/** The box's border line: its pictures and texts lie inside it. */
+constexpr int32_t BOX_BORDER = 2;
+/** The sponsors' crests of the fleets in the sector: 30 pixels, 6 apart, in one row while
+ *  that fits the box; more fleets get smaller crests, in two rows where one would leave
+ *  them smaller still. */
 constexpr int32_t FLEET_CREST = 30;
-constexpr int32_t FLEET_CREST_STEP = 36;
+constexpr int32_t FLEET_CREST_GAP = 6;
+constexpr int32_t FLEET_CREST_ROWS_MAX = 2;
 constexpr int32_t MASSORDERS_SIZE = 36;
 constexpr int32_t CREST_INLINE = 18;
 /** Mass-order buttons fill the panel's width between equal margins, at least 500 wide. */
@@ -111,6 +119,25 @@ void signedLine(CRichText& rt, const char* label, int32_t value)
 
 // [SECTION] Tactical-bonus box
 
+/** How the fleets' crests fill the room below the priority. */
+struct CFleetCrests {
+    int32_t size = 0, perRow = 0, rows = 0;
+};
+
+/** The largest crests of n fleets that fit w x h, 6 apart, in one row or two. */
+CFleetCrests fleetCrestsLayout(int32_t n, int32_t w, int32_t h)
+{
+    CFleetCrests best;
+    for (int32_t rows = 1; rows <= FLEET_CREST_ROWS_MAX && rows <= n; ++rows) {
+        const int32_t perRow = (n + rows - 1) / rows;
+        const int32_t byWidth = (w - (perRow - 1) * FLEET_CREST_GAP) / perRow;
+        const int32_t byHeight = (h - (rows - 1) * FLEET_CREST_GAP) / rows;
+        const int32_t size = std::min({FLEET_CREST, byWidth, byHeight});
+        if (size > best.size) best = CFleetCrests{size, perRow, rows};
+    }
+    return best;
+}
+
 void tacticalTooltip(CRichText& rt, int32_t planet, const CPlanet& p)
 {
     const CPlanetTacticalTerms t = planetTacticalTerms(planet);
@@ -133,6 +160,10 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
 {
     const int32_t x = panel.x, y = panel.y;
     gBlitFileScaled(BOX_IMAGE, x, y, BOX_W, BOX_H);
+    const int32_t innerX = x + BOX_BORDER, innerW = BOX_W - 2 * BOX_BORDER, innerBottom = y + BOX_H - BOX_BORDER;
+    // What the box shows stays inside its border line: the layout checks hold it to it.
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PANEL, innerX, y + BOX_BORDER, innerW, BOX_H - 2 * BOX_BORDER,
+                                           "tactical bonus box");
     tSetFontSize(32);
     tSetPosition(x + 8, y + 6);
     militaryPlanetDrawStarbaseRange(planet, 32);
@@ -178,18 +209,26 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     }
     // The sponsors' crests of the imperial fleets operating in the planet's sector.
     const int32_t sector = militaryPlanetSector(planet);
-    int32_t houses[8] = {};
+    int32_t houses[FLEET_LAST] = {};
     int32_t n = 0;
-    for (int32_t f = 1; f <= 7; ++f) {
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
         const int32_t h = militaryFleetHouseInSector(f, sector);
         if (h > 0) houses[n++] = h;
     }
     if (n == 0) return;
     const int32_t cy = py + PRIORITY_SIZE + 2;
-    const int32_t width = n * FLEET_CREST_STEP - (FLEET_CREST_STEP - FLEET_CREST);
-    const int32_t cx = x + (BOX_W - std::min(width, BOX_W)) / 2;
-    for (int32_t i = 0; i < n; ++i) houseDrawCrestPlain(houses[i], cx + i * FLEET_CREST_STEP, cy, FLEET_CREST);
-    planetTipArea(cx, cy, width, FLEET_CREST, [planet](CRichText& rt) { militaryPlanetFleetsTooltip(rt, planet); });
+    const CFleetCrests crests = fleetCrestsLayout(n, innerW, innerBottom - cy);
+    const int32_t step = crests.size + FLEET_CREST_GAP;
+    const auto rowWidth = [step](int32_t count) { return count * step - FLEET_CREST_GAP; };
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t row = i / crests.perRow, column = i % crests.perRow;
+        const int32_t inRow = std::min(crests.perRow, n - row * crests.perRow);
+        const int32_t rx = innerX + (innerW - rowWidth(inRow)) / 2;
+        houseDrawCrestPlain(houses[i], rx + column * step, cy + row * step, crests.size);
+    }
+    const int32_t width = rowWidth(crests.perRow);
+    planetTipArea(innerX + (innerW - width) / 2, cy, width, crests.rows * step - FLEET_CREST_GAP,
+                  [planet](CRichText& rt) { militaryPlanetFleetsTooltip(rt, planet); });
 }
 
 // [SECTION] Order buttons

@@ -12,6 +12,7 @@
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
@@ -285,6 +286,8 @@ void planetDrawConstructionIcon(const char* image, const std::function<void(CRic
     std::string path = BUILDING_FOLDER;
     path += image;
     gBlitFileScaled(path.c_str(), x, y, BUILDING_SIZE, BUILDING_SIZE);
+    // Each construction tells what stands on the planet: the layout checks see it.
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, BUILDING_SIZE, BUILDING_SIZE, image);
     planetTipArea(x, y, BUILDING_SIZE, BUILDING_SIZE, fill);
     tSetCursor(x - BUILDING_STEP, y);
 }
@@ -313,7 +316,6 @@ void constructions(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
     if (guiImageButton(PLANETID_CONSTRUCT, bx, by, BUILDING_SIZE, BUILDING_SIZE, constructImage))
         inGameSubTab = PLANETTAB_CONSTRUCTION;
     guiButtonColorReset();
-    guiSetTooltip(PLANETID_CONSTRUCT, textTranslate("Construction"));
     tSetCursor(panel.right() - BUILDING_FIRST_FROM_RIGHT - BUILDING_SIZE, by);
     if (planet == game.capitalPlanet)
         planetDrawConstructionIcon("academy1_48.png",

@@ -40,6 +40,7 @@
 #include "military/model/squadrons.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
 #include "military/ui/aliens_screen.h"
 #include "military/ui/battle_sim_screen.h"
@@ -53,6 +54,7 @@
 #include "tests/screens/frontend_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -830,6 +832,19 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     ingameOpenScreen(INGAME_SCREEN_FINANCES, 4, 0);
     gameFrames(2);
     shot("finances_fed_income", screenWidth / 2 - 300, 170);
+    // Shareholders of 1,000 shares and more with large treasuries: each row on its line.
+    {
+        CHouse kept[HOUSE_SLOTS];
+        std::copy(std::begin(houses), std::end(houses), std::begin(kept));
+        const int32_t shares[] = {1000, 12345, 250000, 1234567, 9999, 100000, 54321};
+        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+            houses[h].attributes[HOUSEATTR_FED_SHARES] = shares[h - HOUSE_ROYAL];
+            houses[h].wealth *= 1000;
+        }
+        gameFrames(2);
+        shot("finances_fed_income_large_shares", 10, 10);
+        std::copy(std::begin(kept), std::end(kept), std::begin(houses));
+    }
 
     // Industry: production with an investment tooltip, rare resources, projects.
     ingameOpenScreen(INGAME_SCREEN_ECONOMY, 1, 0);
@@ -1187,6 +1202,22 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_tooltip_development", content.x + content.w / 2, content.y + 150 + 15);
     shot("planet_tooltip_loyalty", content.right - 200, content.y + 150 + 100 + 20);
     shot("planet_tooltip_sun", content.x + variableGet("planet-sun:x") + 20, content.y + variableGet("planet-sun:y") + 20);
+    // Four, then all seven fleets operating in the capital's sector: their sponsors' crests
+    // in the tactical box.
+    {
+        const std::vector<CFleet> keptFleets = militaryFleets;
+        const int32_t sector = militaryPlanetSector(capital);
+        for (const int32_t n : {4, FLEET_LAST}) {
+            for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
+                CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
+                fleet.sponsorHouse = static_cast<int8_t>(f);
+                fleet.sectors[sector] = f <= n ? 1 : 0;
+            }
+            open(capital, 0);
+            shot(n == 4 ? "planet_military_four_fleets" : "planet_military_seven_fleets", 10, 10);
+        }
+        militaryFleets = keptFleets;
+    }
 
     // An imperial colony next to the capital: Make Core, the governor and the construction tab.
     const int32_t colony = planets[capital].lanes[0];

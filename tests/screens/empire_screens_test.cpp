@@ -18,6 +18,7 @@
 #include "empire/ui/empire_screens.h"
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
+#include "gui/model/format.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/tooltip_model.h"
 #include "gui/tooltip.h"
@@ -431,6 +432,13 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
     }
     EXPECT_EQ(processors, 12);
     EXPECT_EQ(refineries, 12);
+    // Each row keeps its icons 51 apart.
+    for (const char* row : {"Food Processors", "Minerals Refineries"}) {
+        std::vector<int32_t> xs;
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_PICTURE && item.text == row) xs.push_back(item.x);
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_EQ(xs[i] - xs[i - 1], 51) << row << " " << i;
+    }
     CLayoutItem last;
     for (const CLayoutItem& item : layoutGuardRecord().items)
         if (item.kind == LAYOUT_PICTURE && item.text == "Minerals Refineries") last = item;
@@ -439,6 +447,50 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
     EXPECT_NE(tip.find(" * Existing: 12"), std::string::npos) << tip;
     EXPECT_NE(tip.find(" * Maximum: 12"), std::string::npos) << tip;
     EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, EveryShareholderStaysOnItsLineWhateverItHolds)
+{
+    // Shares from 1,000 up and wealth up to nine digits: each house's crest, name, shares
+    // and wealth make one line, the lines one under another (the guard checks each frame
+    // that nothing leaves the inner window or covers another).
+    layoutChecked = true;
+    const int32_t shares[] = {1000, 12345, 250000, 1234567, 9999, 100000, 54321};
+    const int32_t wealth[] = {10619, 250000, 98765432, 0, 1234567, 5, 123456789};
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        houses[h].attributes[HOUSEATTR_FED_SHARES] = shares[h - HOUSE_ROYAL];
+        houses[h].wealth = wealth[h - HOUSE_ROYAL];
+    }
+    open(INGAME_SCREEN_FINANCES, 4);
+    const std::vector<std::string> lines = layoutGuardTextLines();
+    std::vector<int32_t> rowY;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        const std::string name = houseGetName(h);
+        const std::string want = "Shares: " + formatThousands(shares[h - HOUSE_ROYAL]) + " Wealth: " +
+                                 formatThousands(wealth[h - HOUSE_ROYAL]);
+        bool found = false;
+        for (const std::string& line : lines)
+            if (line.rfind(name + " ", 0) == 0 && line.find(want) != std::string::npos) found = true;
+        EXPECT_TRUE(found) << name << " with \"" << want << "\" is not one line";
+        rowY.push_back(layoutGuardFindText(name).y);
+    }
+    for (size_t i = 1; i < rowY.size(); ++i) EXPECT_EQ(rowY[i] - rowY[i - 1], rowY[1] - rowY[0]) << i;
+    EXPECT_TRUE(layoutGuardShowsLine("F.E.D. income:"));
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, TheIncomeAndExpensesHeadingsCarryNoTooltip)
+{
+    open(INGAME_SCREEN_FINANCES, 1);
+    for (const char* heading : {"INCOME", "EXPENSES"}) {
+        const CLayoutItem h = layoutGuardFindText(heading);
+        ASSERT_EQ(h.kind, LAYOUT_TEXT) << heading;
+        EXPECT_EQ(hoverTip(financesScreen, h.x + h.w / 2, h.y + h.h / 2), "") << heading;
+    }
+    // The lines under them keep theirs.
+    const CLayoutItem corruption = layoutGuardFindText("Corruption:");
+    ASSERT_EQ(corruption.kind, LAYOUT_TEXT);
+    EXPECT_NE(hoverTip(financesScreen, corruption.x + 4, corruption.y + corruption.h / 2), "");
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "game/ui/screens_table.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/window_geom.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
+#include "military/model/military_turn.h"
 #include "tests/screens/planet_screens_test_support.h"
 
 #include <cstring>
@@ -27,6 +29,7 @@ namespace {
 /** GUI ids of the screen (empire/ui/planet_screen_parts.h and planet_list_screen.cpp). */
 constexpr int32_t ID_EXPLORE = 20;
 constexpr int32_t ID_MAKECORE = 21;
+constexpr int32_t ID_CONSTRUCT = 23;
 constexpr int32_t ID_ENCOURAGE = 24;
 constexpr int32_t ID_CONSTRUCTION_FIRST = 61;
 constexpr int32_t ID_SUMMON = 70;
@@ -38,6 +41,25 @@ constexpr int32_t ID_LIST_TAB_FIRST = 300;
 constexpr int32_t ID_LIST_ROW_FIRST = 400;
 /** The planet screen's tabs. */
 constexpr int32_t TABS[] = {0, 1, 2, 4, 7, 8, 9};
+
+/** The pictures of the last recorded frame that carry the text and lie inside the box. */
+std::vector<CLayoutItem> picturesInside(const std::string& text, const CLayoutItem& box)
+{
+    std::vector<CLayoutItem> out;
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == LAYOUT_PICTURE && i.text == text && i.x >= box.x && i.y >= box.y && i.x + i.w <= box.x + box.w &&
+            i.y + i.h <= box.y + box.h)
+            out.push_back(i);
+    return out;
+}
+
+/** The first recorded item of the kind with the text (kind 0 when there is none). */
+CLayoutItem recorded(int32_t kind, const std::string& text)
+{
+    for (const CLayoutItem& i : layoutGuardRecord().items)
+        if (i.kind == kind && i.text == text) return i;
+    return CLayoutItem();
+}
 
 class PlanetScreensTest : public CIngameTest {
 protected:
@@ -531,6 +553,108 @@ TEST_F(PlanetScreensTest, TheListGivesTheTerranPopulationInMillionsAsThePlanetSc
     const CLayoutItem pop = layoutGuardFindText("8,200m");
     ASSERT_EQ(pop.kind, LAYOUT_TEXT);
     EXPECT_EQ(hoverTip([] { planetListScreen(); }, pop.x + 4, pop.y + pop.h / 2), "Population (Terran) 8,200m");
+}
+
+TEST_F(PlanetScreensTest, TheFleetsCrestsOfTheSectorStayInsideTheTacticalBox)
+{
+    // One to seven imperial fleets operate in the capital's sector: their sponsors' crests
+    // stand in the tactical box below the priority (the guard checks every frame that none
+    // leaves the box or covers another), at the full 30 pixels while two fit, and never
+    // smaller than an inline icon.
+    layoutChecked = true;
+    const int32_t capital = game.capitalPlanet;
+    const int32_t sector = militaryPlanetSector(capital);
+    ASSERT_GE(militaryFleets.size(), static_cast<size_t>(FLEET_LAST + 1));
+    for (int32_t n = 1; n <= FLEET_LAST; ++n) {
+        for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
+            CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
+            fleet.sponsorHouse = static_cast<int8_t>(f);
+            fleet.sectors[sector] = f <= n ? 1 : 0;
+        }
+        open(capital, 0);
+        const CLayoutItem box = recorded(LAYOUT_PANEL, "tactical bonus box");
+        ASSERT_EQ(box.kind, LAYOUT_PANEL) << n;
+        const std::vector<CLayoutItem> crests = picturesInside("crest", box);
+        ASSERT_EQ(static_cast<int32_t>(crests.size()), n) << n << " fleets";
+        for (const CLayoutItem& c : crests) {
+            if (n <= 2) {
+                EXPECT_EQ(c.w, 30) << n;
+            }
+            EXPECT_GE(c.w, 16) << n;
+        }
+    }
+}
+
+TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
+{
+    // The capital's picture with its defences and every construction (a megalopolis with a
+    // starbase, a fortress and a communication tower), Terra's five ore icons, the orbit
+    // controller's row grown to four icons leftwards (rebels, protectorate, frontier), and
+    // twelve food and twelve ore icons: every icon lies inside its panel and none covers
+    // another (the guard checks each frame); the rows show every icon.
+    layoutChecked = true;
+    const int32_t capital = game.capitalPlanet;
+    CPlanet& c = planets[capital];
+    for (const int32_t slot : {CONSTRUCTION_STARBASE, CONSTRUCTION_FORTRESS, CONSTRUCTION_COMMTOWER}) {
+        c.construction[slot].setWanted(1);
+        c.construction[slot].setBuilt(1);
+    }
+    c.megalopolis = c.coreWorld = 1;
+    c.defences = 250;
+    const int32_t protector = firstCivilizedRace();
+    ASSERT_NE(protector, 0);
+    ASSERT_GT(c.laneCount, 0);
+    const int32_t neighbour = c.lanes[0];
+    const struct {
+        const char* name;
+        int32_t fertility, ore;
+        bool fullOrbitRow;
+    } cases[] = {
+        {"Terra with five ore icons", 7, 5, false},
+        {"the orbit's row of four icons", 7, 5, true},
+        {"twelve food and twelve ore icons", 12, 12, false},
+        {"twelve of each beside the orbit's row of four", 12, 12, true},
+    };
+    for (const auto& k : cases) {
+        c.fertility = k.fertility;
+        c.ore = k.ore;
+        c.rebelHeld = k.fullOrbitRow ? 1 : 0;
+        c.protectorateRace = k.fullOrbitRow ? protector : 0;
+        owners[protector].protectorOwner = k.fullOrbitRow ? OWNER_EMPIRE : 0;
+        planets[neighbour].owner = k.fullOrbitRow ? protector : OWNER_EMPIRE;
+        open(capital, 0);
+        const CLayoutItem food = recorded(LAYOUT_PICTURE, "fertility");
+        const CLayoutItem ore = recorded(LAYOUT_PICTURE, "ore deposits");
+        EXPECT_EQ(food.w, k.fertility * 16) << k.name;
+        EXPECT_EQ(ore.w, k.ore * 16) << k.name;
+        EXPECT_EQ(food.y, ore.y) << k.name;
+        // The orbit controller's crest and the icons leftwards from it: 32-unit crests and
+        // the frontier mark, in the picture's panel.
+        CLayoutItem picture;
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_PANEL && i.x <= food.x && i.y <= food.y && i.x + i.w >= food.x + food.w &&
+                i.y + i.h >= food.y + food.h)
+                picture = i;
+        ASSERT_EQ(picture.kind, LAYOUT_PANEL) << k.name;
+        int32_t orbitRow = 0;
+        for (const CLayoutItem& i : picturesInside("crest", picture)) orbitRow += i.w == 32 ? 1 : 0;
+        orbitRow += static_cast<int32_t>(picturesInside("data/images/interface/frontierplanet.png", picture).size());
+        EXPECT_EQ(orbitRow, k.fullOrbitRow ? 4 : 1) << k.name;
+        int32_t constructions = 0;
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_PICTURE && i.w == 48 && i.text.rfind("data/", 0) != 0 &&
+                i.text.find(".png") != std::string::npos)
+                ++constructions;
+        EXPECT_EQ(constructions, 5) << k.name;  // capital, megalopolis, starbase, fortress, tower
+    }
+}
+
+TEST_F(PlanetScreensTest, TheConstructionButtonCarriesNoTooltip)
+{
+    open(game.capitalPlanet, 0);
+    const CGUIElement* e = find(ID_CONSTRUCT);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(hoverTip([] { planetScreen(); }, e->x + e->w / 2, e->y + e->h / 2), "");
 }
 
 }  // namespace
