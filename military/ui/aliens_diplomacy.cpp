@@ -35,6 +35,8 @@ constexpr int32_t BAR_W = 300;
 constexpr int32_t BAR_H = 12;
 /** From the top of a progress line's text to its bar. */
 constexpr int32_t BAR_GAP = 5;
+/** The size of "They lost their capital."; the tab's lines after it go on in it. */
+constexpr int32_t LOST_CAPITAL_FONT_SIZE = 12;
 /** The developer's treaty panel: its mark, then its button TREATY_MARK_W further right. */
 constexpr int32_t TREATY_MARK_W = 30;
 constexpr int32_t TREATY_PANEL_W = 400;
@@ -532,10 +534,9 @@ void aliensInviteAmbassador()
     }
     const int32_t home = o.homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner != r) {
-        // In its own size; the tab's comes back after it.
-        const CTextStyleScope tabStyle;
+        // In its own size, which stays in force for the lines after it.
         tSetPosition(x, tGetY());
-        tSetFontSize(12);
+        tSetFontSize(LOST_CAPITAL_FONT_SIZE);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
         militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });

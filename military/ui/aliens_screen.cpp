@@ -51,6 +51,8 @@ namespace {
 constexpr int32_t LIST_ROW_H = 36;
 constexpr int32_t LIST_COLUMN_W = 760;
 constexpr int32_t RACE_BUTTON_W = 220;
+/** A row's class ends it in this size, and the rows after the first go on in it. */
+constexpr int32_t RACE_CLASS_FONT_SIZE = 14;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
@@ -141,8 +143,8 @@ int32_t windowHeightWithStrip()
 void raceRow(int32_t o, int32_t x, int32_t y)
 {
     const COwner& ow = owners[o];
-    // The row's sizes and colours (the status word's, the class's) end with it: every row
-    // begins in the list's style, as the first does.
+    // The row's colours (the status word's, the class's) end with it; the class's size is
+    // left in force for the next row (aliensDrawRaceList).
     const CTextStyleScope listStyle;
     tSetPosition(x, y);
     interfaceDrawOwnerCrest(o, 32);
@@ -195,7 +197,7 @@ void raceRow(int32_t o, int32_t x, int32_t y)
             printWithTip(textTranslate(st.word), st.tooltip);
         }
     }
-    tSetFontSize(14);
+    tSetFontSize(RACE_CLASS_FONT_SIZE);
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
     tPrint(" (");
@@ -319,6 +321,8 @@ void aliensDrawRaceList()
             y = w.y + 6;
         }
         raceRow(o, x, y);
+        // Each row ends with its class in the class's size, and the next row goes on in it.
+        tSetFontSize(RACE_CLASS_FONT_SIZE);
         y += LIST_ROW_H;
     };
     bool firstMinor = true, firstOther = true;
