@@ -397,4 +397,30 @@ TEST_F(MilitaryScreensTest, ManyModernizationsKeepTheResetButtonInsideTheShipWin
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
+TEST_F(MilitaryScreensTest, StatisticsBoxStartsUnderTheBackButton)
+{
+    // The design view's and the battle simulator's Back button at the window's top right:
+    // the statistics box beside it starts under it, its frame line clear of the button.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    constexpr int32_t backSize = 38, clear = 4;
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    for (const bool simulator : {false, true}) {
+        SCOPED_TRACE(simulator ? "battle simulator" : "design view");
+        open(MILITARY_TAB_SQUADRONS_ID, simulator ? SQUADRONS_BATTLE_SIMULATION : 0);
+        const CGUIElement* back = nullptr;
+        for (const CGUIElement& e : placedElements)
+            if (e.id == 1 && e.w == backSize && e.h == backSize && e.x > screenWidth / 2) back = &e;
+        ASSERT_NE(back, nullptr) << "the Back button";
+        const CLayoutItem* box = nullptr;
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_PANEL && item.y > back->y && item.x < back->x + back->w &&
+                item.x + item.w > back->x)
+                box = &item;
+        ASSERT_NE(box, nullptr) << "the statistics box under the button";
+        EXPECT_LE(back->y + back->h + clear, box->y - IWINDOW_SMALL_BORDER) << "the box's frame on the button";
+    }
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
 }  // namespace
