@@ -378,7 +378,7 @@ void devStatusLines(int32_t W, int32_t H)
             ingameToggleScreen(INGAME_SCREEN_DEV_PANEL);
     }
     tSetFontSize(10);
-    tSetPosition(W - 570, H - 22);
+    tSetPosition(W - 570, H - INGAME_DEV_STATUS_H);
     tSetColor(200, 200, 100);
     tPrint("DEV TrackF ");
     for (int32_t i = 0; i < 3; i++) {

@@ -74,6 +74,9 @@ constexpr int32_t INGAME_LINE_SPACING = 3;
 constexpr int32_t CHEATPANEL_GAP = 30;
 constexpr int32_t CHEATPANEL_LINES = 4;
 constexpr int32_t CHEATPANEL_PAD = 12;
+/** The frame's developer status lines (tester mode) take the screen's bottom this high,
+ *  from 600 to about 360 left of its right edge. */
+constexpr int32_t INGAME_DEV_STATUS_H = 22;
 /** Whether the mini cheat panel is drawn (tester mode, the panel on, no clean screen). */
 bool devMiniCheatPanelShown();
 /** The developer's mini cheat panel under the open window; true when the caller draws

@@ -35,6 +35,12 @@ constexpr int32_t BAR_W = 300;
 constexpr int32_t BAR_H = 12;
 /** From the top of a progress line's text to its bar. */
 constexpr int32_t BAR_GAP = 5;
+/** From a progress line's text to its bar beside it (closed-up lines). */
+constexpr int32_t BAR_BESIDE_GAP = 12;
+/** From the relations line to the invitation's button, at the frame's line spacing. */
+constexpr int32_t INVITE_GAP = 4;
+/** The size of "They lost their capital."; the tab's lines after it go on in it. */
+constexpr int32_t LOST_CAPITAL_FONT_SIZE = 12;
 /** The developer's treaty panel: its mark, then its button TREATY_MARK_W further right. */
 constexpr int32_t TREATY_MARK_W = 30;
 constexpr int32_t TREATY_PANEL_W = 400;
@@ -102,7 +108,8 @@ void paceLines(CRichText& rt)
  *  less as the lines are closed up (the race window under the developer's strip). */
 int32_t gap(int32_t n) { return std::max(0, n - (INGAME_LINE_SPACING - textCursor.lineSpacing)); }
 
-/** A labelled progress bar on its own line with a tooltip built on hover. */
+/** A labelled progress bar with a tooltip built on hover: the bar under the label, or
+ *  beside it where the lines are closed up (the race window under the developer's strip). */
 void progressLine(const char* label, const std::string& value, float percent, int32_t colour,
                   const std::function<void(CRichText&)>& tip)
 {
@@ -110,11 +117,18 @@ void progressLine(const char* label, const std::string& value, float percent, in
     const CMilitaryTip mark = militaryTipBegin();
     tPrint(textTranslate(label));
     tPrintString(value);
-    // The bar keeps clear of the letters also where the lines are closed up.
-    const int32_t barY = y + tGetFontSize() + BAR_GAP;
     guiProgressBarColorById(colour);
-    guiProgressBar(std::clamp(percent, 0.0f, 100.0f), x, barY, BAR_W, BAR_H);
-    tSetPosition(x, barY + BAR_H + gap(6));
+    if (textCursor.lineSpacing < INGAME_LINE_SPACING) {
+        const int32_t lineH = tGetLineHeight();
+        guiProgressBar(std::clamp(percent, 0.0f, 100.0f), tGetX() + BAR_BESIDE_GAP, y + (lineH - BAR_H) / 2, BAR_W,
+                       BAR_H);
+        tSetPosition(x, y + std::max(lineH, BAR_H) + gap(6));
+    } else {
+        // The bar keeps clear of the letters.
+        const int32_t barY = y + tGetFontSize() + BAR_GAP;
+        guiProgressBar(std::clamp(percent, 0.0f, 100.0f), x, barY, BAR_W, BAR_H);
+        tSetPosition(x, barY + BAR_H + gap(6));
+    }
     const CMilitaryTip area{x, y};
     (void)mark;
     militaryTipEnd(area, tip);
@@ -360,7 +374,8 @@ void aliensDrawDiplomacyTab()
     efficiencyLine();
     tSetPosition(x, tGetY());
     relationsLine();
-    tSetPosition(x, tGetY() + gap(4));
+    // The invitation's button keeps its distance from the line above, closed-up lines or not.
+    tSetPosition(x, tGetY() + INVITE_GAP + (INGAME_LINE_SPACING - textCursor.lineSpacing));
     aliensInviteAmbassador();
     tSetPosition(x, tGetY());
     if (!war) {
@@ -532,10 +547,9 @@ void aliensInviteAmbassador()
     }
     const int32_t home = o.homePlanet;
     if (home > 0 && home < PLANET_HARD_NUM && planets[home].owner != r) {
-        // In its own size; the tab's comes back after it.
-        const CTextStyleScope tabStyle;
+        // In its own size, which stays in force for the lines after it.
         tSetPosition(x, tGetY());
-        tSetFontSize(12);
+        tSetFontSize(LOST_CAPITAL_FONT_SIZE);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
         militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });

@@ -51,10 +51,16 @@ namespace {
 constexpr int32_t LIST_ROW_H = 36;
 constexpr int32_t LIST_COLUMN_W = 760;
 constexpr int32_t RACE_BUTTON_W = 220;
+/** A row's class ends it in this size, and the rows after the first go on in it. */
+constexpr int32_t RACE_CLASS_FONT_SIZE = 14;
 constexpr int32_t HEADER_H = 52;
 constexpr int32_t LORE_WIDTH = 900;
 constexpr int32_t TAB_H = 28;
-/** The race window leaves the mini cheat panel under it its room and this margin below. */
+/** The gap before each section of the Espionage tab, and where its lines are closed up. */
+constexpr int32_t SECTION_GAP = 8;
+constexpr int32_t SECTION_GAP_CLOSED = 2;
+/** The race window leaves the mini cheat panel under it its room and this margin above
+ *  the frame's developer status lines. */
 constexpr int32_t STRIP_MARGIN = 4;
 
 CRichText g_tip;
@@ -126,13 +132,13 @@ bool aliensStripShown() { return aliensSelectedRace != 0 && devMiniCheatPanelSho
 
 /** The race window's height with the developer's action strip under it (the text size the
  *  strip's lines take in force): the full height less what the strip takes past the
- *  screen's bottom margin. */
+ *  margin above the frame's developer status lines at the screen's bottom. */
 int32_t windowHeightWithStrip()
 {
     const GuiRect full = iWindowGeomOpen(0, IWINDOW_SIZE_FULL, IWINDOW_SIZE_FULL, screenWidth, screenHeight);
     const IWindowRect c = iWindowGeomBigContent(full.x, full.y, full.w, full.h);
     const int32_t stripBottom = c.bottom + CHEATPANEL_GAP + CHEATPANEL_LINES * tGetLineHeight() + CHEATPANEL_PAD;
-    return full.h - std::max(0, stripBottom - (screenHeight - STRIP_MARGIN));
+    return full.h - std::max(0, stripBottom - (screenHeight - INGAME_DEV_STATUS_H - STRIP_MARGIN));
 }
 
 // [SECTION] The list
@@ -141,8 +147,8 @@ int32_t windowHeightWithStrip()
 void raceRow(int32_t o, int32_t x, int32_t y)
 {
     const COwner& ow = owners[o];
-    // The row's sizes and colours (the status word's, the class's) end with it: every row
-    // begins in the list's style, as the first does.
+    // The row's colours (the status word's, the class's) end with it; the class's size is
+    // left in force for the next row (aliensDrawRaceList).
     const CTextStyleScope listStyle;
     tSetPosition(x, y);
     interfaceDrawOwnerCrest(o, 32);
@@ -195,7 +201,7 @@ void raceRow(int32_t o, int32_t x, int32_t y)
             printWithTip(textTranslate(st.word), st.tooltip);
         }
     }
-    tSetFontSize(14);
+    tSetFontSize(RACE_CLASS_FONT_SIZE);
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
     tPrint(" (");
@@ -319,6 +325,8 @@ void aliensDrawRaceList()
             y = w.y + 6;
         }
         raceRow(o, x, y);
+        // Each row ends with its class in the class's size, and the next row goes on in it.
+        tSetFontSize(RACE_CLASS_FONT_SIZE);
         y += LIST_ROW_H;
     };
     bool firstMinor = true, firstOther = true;
@@ -381,6 +389,11 @@ void aliensDrawWindow()
     }
     if (aliensSelectedRace != race) return;
 
+    // Under the developer's strip the window is shorter: its columns close up their lines
+    // to keep inside it.
+    const int32_t spacing = textCursor.lineSpacing;
+    if (aliensStripShown()) tSetLineSpacing(0);
+
     // Left column: race label, diplomat card, overview.
     const int32_t top = c.y + HEADER_H + 6;
     const int32_t leftW = c.w / 4 - 40;
@@ -417,10 +430,6 @@ void aliensDrawWindow()
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
     tSetPosition(r.x + 10, contentY);
-    // Under the developer's strip the window is shorter: the two long tabs close up their
-    // lines to keep inside it.
-    const int32_t spacing = textCursor.lineSpacing;
-    if (aliensStripShown() && (tab == ALIENS_TAB_DIPLOMACY || tab == ALIENS_TAB_ESPIONAGE)) tSetLineSpacing(0);
     switch (tab) {
     case ALIENS_TAB_RELATIONS: aliensDrawRelations(); break;
     case ALIENS_TAB_DIPLOMACY: aliensDrawDiplomacyTab(); break;
@@ -643,13 +652,15 @@ void aliensDrawMilitaryEconomy()
     }
     tSetPosition(x, tGetY());
     squadronSummaryLine(o.productionDesign);
-    tSetPosition(x, tGetY() + 8);
+    // The sections' gap closes up with the lines (the window under the developer's strip).
+    const int32_t sectionGap = textCursor.lineSpacing < INGAME_LINE_SPACING ? SECTION_GAP_CLOSED : SECTION_GAP;
+    tSetPosition(x, tGetY() + sectionGap);
     tPrint(textTranslate("Technology"));
     tNewLine();
     tSetPosition(x, tGetY());
     researchDrawCombatBonuses(race);
     if (!o.civilized || race == OWNER_EMPIRE) return;
-    tSetPosition(x, tGetY() + 8);
+    tSetPosition(x, tGetY() + sectionGap);
     tPrint(textTranslate("Economy"));
     tNewLine();
     const auto row = [x](const std::string& text, const char* tip) {

@@ -321,7 +321,7 @@ void battleSimulatorPanel(int32_t ownDesign)
 
     // The own design's statistics at the right.
     const int32_t bx = w.right - 620;
-    iWindowSmall(1, bx, w.y + COMMON_BACK_ROOM, 616, w.h - COMMON_BACK_ROOM - 4);
+    iWindowSmall(1, bx, w.y + SQUADRON_STATS_TOP, 616, w.h - SQUADRON_STATS_TOP - 4);
     squadronStatsFitted(st.ownDesign);
 }
 

@@ -49,6 +49,9 @@ constexpr int32_t FOCUS_SIZE = 44;
 constexpr int32_t SECTOR_SIZE = 40;
 constexpr int32_t STAT_ROW_H = 18;
 constexpr int32_t PORTRAIT_GAP = 8;
+/** The squadrons heading, printed 10 in from the panel's left, ends at least this far in
+ *  from its right. */
+constexpr int32_t HEADING_RIGHT_MARGIN = 4;
 /** The panel's title size: the panel's texts after it keep it. */
 constexpr int32_t PANEL_FONT_SIZE = 14;
 /** The fleet focuses in the order of the buttons, with their images and shares. */
@@ -130,13 +133,18 @@ void focusButtons(int32_t fleet, int32_t x, int32_t y)
     }
 }
 
-/** "Squadrons in this Fleet" and the fleet size with its tooltip, at (x, y). */
-void squadronsLine(int32_t fleet, int32_t x, int32_t y)
+/** "Squadrons in this Fleet" and the fleet size with its tooltip, at (x, y), in the
+ *  panel's size; the heading shrinks to the width when it would not fit in it. */
+void squadronsLine(int32_t fleet, int32_t x, int32_t y, int32_t width)
 {
     const CFleet& f = militaryFleetGet(fleet);
     tSetPosition(x, y);
     const CMilitaryTip mark = militaryTipBegin();
-    tPrint(textTranslate("Squadrons in this Fleet"));
+    const char* heading = textTranslate("Squadrons in this Fleet");
+    const int32_t size = tGetFontSize();
+    textFitFontSize(heading, width, size);
+    tPrint(heading);
+    tSetFontSize(size);
     tNewLine();
     tSetPosition(x, tGetY());
     tSetColorById(COLID_GREY);
@@ -234,7 +242,7 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     focusButtons(fleet, cx - (3 * FOCUS_SIZE + 8) / 2, yy);
     yy += FOCUS_SIZE + 10;
 
-    squadronsLine(fleet, x + 10, yy);
+    squadronsLine(fleet, x + 10, yy, w - 10 - HEADING_RIGHT_MARGIN);
     yy += 2 * tGetLineHeight() + 10;
 
     fleetSectorGrid(fleet, cx - (3 * SECTOR_SIZE + 8) / 2, yy);

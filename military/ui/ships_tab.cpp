@@ -48,6 +48,13 @@ constexpr int32_t CELL_PICTURE = 58;
 constexpr const char* FAVORITE_MARK = "data/images/interface/mark_favorite.png";
 /** Above this many modernization buttons they use the 12-point font. */
 constexpr int32_t MODERNIZATION_SMALL_FONT_FROM = 16;
+/** A modernization button is the font size and this pad high, this gap under the one
+ *  above; a list too long for the window closes its buttons up to the font size and the
+ *  smallest pad. */
+constexpr int32_t MODERNIZATION_BUTTON_PAD = 8;
+constexpr int32_t MODERNIZATION_BUTTON_PAD_SMALLEST = 4;
+constexpr int32_t MODERNIZATION_BUTTON_GAP = 2;
+constexpr int32_t RESET_BUTTON_H = 26;
 constexpr int32_t ACTION_W = 600;
 
 /** The filter row: value, label, tooltip. */
@@ -554,7 +561,7 @@ void shipsAbilitiesPanel(int32_t ship, int32_t level)
 // [SECTION] Modernizations
 
 /** See ships_tab.h. */
-bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const char* name)
+bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const char* name, int32_t height)
 {
     const bool installed = shipModernizationInstalled(ship, upgrade);
     const bool locked = installed && shipModernizationLocked(ship, upgrade);
@@ -566,7 +573,7 @@ bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const
     if (!enabled) guiDisableNext();
     if (installed) guiSetButtonColorByName("GUI-inactivebutton");
     const int32_t x = tGetX(), y = tGetY();
-    const int32_t h = tGetFontSize() + 8;
+    const int32_t h = height > 0 ? height : tGetFontSize() + MODERNIZATION_BUTTON_PAD;
     const bool clicked = guiButton(ID_MODERNIZATION + upgrade, x, y, ACTION_W, h, label);
     guiButtonColorReset();
     if (militaryMouseIn(x, y, ACTION_W, h)) {
@@ -613,7 +620,7 @@ bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const
         richTextAppendNote(t, note.c_str());
         setTooltip(ID_MODERNIZATION + upgrade, t);
     }
-    tSetPosition(x, y + h + 2);
+    tSetPosition(x, y + h + MODERNIZATION_BUTTON_GAP);
     return clicked && enabled;
 }
 
@@ -672,11 +679,18 @@ void shipsModernizationPanel(int32_t ship)
     int32_t listed = 0;
     for (int32_t u = 1; u < rows; ++u)
         if (s.modernizations[u] || checkShipUpgradeAllRequirementsExceptCost(ship, u)) ++listed;
+    const int32_t lineH = tGetLineHeight();  // the reset button's line, in the panel's size
     if (listed >= MODERNIZATION_SMALL_FONT_FROM) tSetFontSize(12);
+    // The buttons close up when the list and the reset button under it would run past
+    // the window's bottom at their usual height.
+    int32_t buttonH = tGetFontSize() + MODERNIZATION_BUTTON_PAD;
+    const int32_t room = iWindowCurrent.bottom - tGetY() - lineH - RESET_BUTTON_H;
+    if (listed > 0 && listed * (buttonH + MODERNIZATION_BUTTON_GAP) > room)
+        buttonH = std::max(tGetFontSize() + MODERNIZATION_BUTTON_PAD_SMALLEST, room / listed - MODERNIZATION_BUTTON_GAP);
     for (int32_t u = 1; u < rows; ++u) {
         if (!s.modernizations[u] && !checkShipUpgradeAllRequirementsExceptCost(ship, u)) continue;
         const std::string name = textTranslate(shipUpgrades[static_cast<size_t>(u)].name.c_str());
-        if (shipsModernizationButton(u, ship, shipModernizationCost(u, ship), name.c_str()))
+        if (shipsModernizationButton(u, ship, shipModernizationCost(u, ship), name.c_str(), buttonH))
             shipToggleModernization(ship, u);
     }
     fontSizeSmall();
@@ -689,7 +703,7 @@ void shipsModernizationPanel(int32_t ship)
     const int32_t bw = guiButtonWidthForText(reset) + 20;
     const int32_t bx = tGetX() + (ACTION_W - bw) / 2;
     if (s.modernizationCount == 0) guiDisableNext();
-    if (guiButton(ID_RESET, bx, tGetY(), bw, 26, reset) && s.modernizationCount != 0) shipResetModernizations(ship);
+    if (guiButton(ID_RESET, bx, tGetY(), bw, RESET_BUTTON_H, reset) && s.modernizationCount != 0) shipResetModernizations(ship);
     setTooltip(ID_RESET, g_buttonTip);
 }
 

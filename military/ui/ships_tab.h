@@ -30,8 +30,9 @@ void shipsDevButtons();
 /** The modernization panel of a ready model at the text cursor. */
 void shipsModernizationPanel(int32_t ship);
 /** One modernization button: "Install" or "Uninstall" ("Locked" when another installed
- *  modernization needs it); true when clicked and allowed. */
-bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const char* name);
+ *  modernization needs it), height units high (0: the font size + 8); true when clicked
+ *  and allowed. */
+bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const char* name, int32_t height = 0);
 /** The statistics panel at the text cursor; detail level 0..3 (tiny font from 2). */
 void shipsStatsPanel(int32_t ship, int32_t level);
 /** The abilities panel at the text cursor; detail level 0..3 (tiny font from 1,

@@ -51,6 +51,10 @@ const struct {
 };
 /** Width of the statistics box of the overview and the design view. */
 constexpr int32_t STATS_BOX_W = 620;
+/** The gap under a design card; the list closes it up to the smallest when its cards
+ *  would otherwise run past the window's bottom. */
+constexpr int32_t CARD_GAP = 3;
+constexpr int32_t CARD_GAP_SMALLEST = 1;
 
 CRichText g_tip;
 
@@ -461,9 +465,22 @@ void squadronsScreen()
         overviewLines();
         tSetPosition(w.x + 8, tGetY() + 6);
         if (squadronDesignCard(owners[OWNER_EMPIRE].designTemplate)) hovered = owners[OWNER_EMPIRE].designTemplate;
+        int32_t listed[SQUADRON_GENERATIONS];
+        int32_t count = 0;
         for (int32_t k = 0; k < SQUADRON_GENERATIONS; ++k) {
             const int32_t d = squadronDevListDesign(owners[OWNER_EMPIRE].newestDesigns[k], st.listOffset);
-            if (d != 0 && squadronDesignCard(d)) hovered = d;
+            if (squadronIndexValid(d)) listed[count++] = d;
+        }
+        // The produced designs' cards close up when all of them would not fit in the
+        // window at the usual gap.
+        int32_t gap = CARD_GAP;
+        if (count > 1) {
+            const int32_t room = w.bottom - tGetY() - count * SQUADRON_CARD_H;
+            gap = std::max(CARD_GAP_SMALLEST, std::min(CARD_GAP, room / (count - 1)));
+        }
+        for (int32_t k = 0; k < count; ++k) {
+            if (squadronDesignCard(listed[k])) hovered = listed[k];
+            tSetPosition(w.x + 8, tGetY() - (CARD_GAP - gap));
         }
     }
     tEndMeasure();  // the overview's lines wrap in their column; the hint does not
@@ -542,7 +559,7 @@ bool squadronDesignCard(int32_t design)
     iDrawIcon(ICON_TONNAGE);
     if (militaryMouseIn(tx, y + 26, tGetX() - tx, 18))
         tooltipArea(tx, y + 26, tGetX() - tx, 18, textTranslate("Tonnage of all ships in a squadron of this design."));
-    int32_t next = y + SQUADRON_CARD_H + 3;
+    int32_t next = y + SQUADRON_CARD_H + CARD_GAP;
     if (d.isTemplate) {
         // Under the template's card, centred in the tiny font: when it is produced.
         fontSizeTiny();
@@ -552,7 +569,7 @@ bool squadronDesignCard(int32_t design)
         std::snprintf(when, sizeof when, "Enters mass production in %d turns.", game.nextAudienceTurn - game.turn);
         textPrintCentered(when);
         tSetColorById(COLID_WHITE);
-        next = y + SQUADRON_CARD_H + 2 + tGetLineHeight() + 3;
+        next = y + SQUADRON_CARD_H + 2 + tGetLineHeight() + CARD_GAP;
     }
     tSetPosition(x, next);
     return over;
@@ -598,7 +615,7 @@ void squadronDesignScreen()
 
     // Summary and statistics on the right, below the Back button.
     const int32_t bx = w.right - STATS_BOX_W;
-    const int32_t statsTop = std::max(top, w.y + COMMON_BACK_ROOM);
+    const int32_t statsTop = std::max(top, w.y + SQUADRON_STATS_TOP);
     iWindowSmall(1, bx, statsTop, STATS_BOX_W - 4, w.bottom - statsTop - 4);
     fontSizeTiny();
     const CSquadron& e = squadronGet(design);  // recomputed by a selector step this frame

@@ -7,12 +7,17 @@
 #pragma once
 #include <cstdint>
 
+#include "gui/common.h"
+
 /** The battle simulation mode's sub-sub-tab id. */
 constexpr int32_t SQUADRONS_BATTLE_SIMULATION = 1;
 /** Cards of the design list, and of the developer AI view. */
 constexpr int32_t SQUADRON_CARD_W = 611;
 constexpr int32_t SQUADRON_CARD_H = 51;
 constexpr int32_t SQUADRON_DEV_CARDS = 12;
+/** The statistics box beside a window's Back button (the design view, the simulator)
+ *  starts this far below the window's top: its frame begins under the button. */
+constexpr int32_t SQUADRON_STATS_TOP = COMMON_BACK_ROOM + 8;
 
 /** What the tab keeps for the run. */
 struct CSquadronsTabState {

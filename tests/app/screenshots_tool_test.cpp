@@ -52,6 +52,7 @@
 #include "menus/model/dynasty.h"
 #include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
+#include "tests/screens/military_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 
 #include <algorithm>
@@ -670,6 +671,8 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     shot("military_ships_blueprint", 10, 10);
     shipsTabState.selectedShip = 10;
     shot("military_ships_prototype", 10, 10);
+    shipsTabState.selectedShip = 7;  // twenty modernizations to choose from
+    shot("military_ships_many_modernizations", 10, 10);
     shipsTabState.selectedShip = 0;
 
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
@@ -689,6 +692,14 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     battleSimState.selectedRound = std::min(2, battleSimScreenSim().roundsFought);
     shot("military_battle_simulation_round", screenWidth / 2, 200);
     inGameSubSubTab = 0;
+    battleSimState.fullScreenOpen = 0;
+    // A longer game's list: seven generations of produced designs under the template.
+    militaryTestSevenGenerations();
+    ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
+    gameFrames(2);
+    const CGUIElement* oldest = find(2000 + owners[OWNER_EMPIRE].newestDesigns[SQUADRON_GENERATIONS - 1]);
+    ASSERT_NE(oldest, nullptr);
+    shot("military_squadrons_seven_generations", oldest->x + 300, oldest->y + 8);
 }
 
 TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)

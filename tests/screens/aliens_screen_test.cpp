@@ -14,6 +14,7 @@
 #include "game/ui/screens_table.h"
 #include "gui/icon.h"
 #include "gui/model/gui_services.h"
+#include "gui/model/window_geom.h"
 #include "gui/model/richtext.h"
 #include "gui/model/tooltip_model.h"
 #include "menus/model/menus_services.h"
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        wideFontMode = false;
         aliensScreenReset();
         ingameCheatPanel = 0;
         testerMode = 0;
@@ -290,30 +292,87 @@ TEST_F(AliensScreenTest, DeveloperPanelSetsTheRacesCultureAndActivity)
 
 TEST_F(AliensScreenTest, TesterStripLeavesEveryTabOfTheRaceWindowInsideIt)
 {
-    // At the game's own size, with the developer's strip under the race window (tester
-    // mode): the overview with its "Find Homeworld" button and every other tab, also with
-    // the developer's treaty panels, stay inside the shorter window and clear of the strip
-    // (the layout guard checks every frame).
+    // At the game's own size, in both font modes, with the developer's strip under the race
+    // window (tester mode): the overview with its "Find Homeworld" button and every other
+    // tab, also with the developer's treaty panels, stay inside the shorter window and clear
+    // of the strip (the layout guard checks every frame).
     ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
     layoutChecked = true;
     ingameCheatPanel = 1;
     testerMode = 1;
     const int32_t race = civilizedRace();
     ASSERT_NE(race, 0);
-    for (const int32_t owner : {race, static_cast<int32_t>(OWNER_EMPIRE), xenoRace()}) {
-        for (const int32_t tab : {ALIENS_TAB_OVERVIEW, ALIENS_TAB_DIPLOMACY, ALIENS_TAB_ESPIONAGE,
-                                  ALIENS_TAB_MASS_ORDERS, ALIENS_TAB_RELATIONS}) {
-            SCOPED_TRACE("owner " + std::to_string(owner) + ", tab " + std::to_string(tab));
-            open(owner, tab);
-            EXPECT_NE(find(ALIENS_ID_DEV_VIEW_MODE), nullptr) << "the strip is drawn";
-            if (tab == ALIENS_TAB_OVERVIEW) {
-                EXPECT_NE(find(ALIENS_ID_FIND_HOME), nullptr);
+    for (const bool wide : {false, true}) {
+        wideFontMode = wide;
+        aliensScreenState.devViewMode = 0;
+        for (const int32_t owner : {race, static_cast<int32_t>(OWNER_EMPIRE), xenoRace()}) {
+            for (const int32_t tab : {ALIENS_TAB_OVERVIEW, ALIENS_TAB_DIPLOMACY, ALIENS_TAB_ESPIONAGE,
+                                      ALIENS_TAB_MASS_ORDERS, ALIENS_TAB_RELATIONS}) {
+                SCOPED_TRACE("owner " + std::to_string(owner) + ", tab " + std::to_string(tab) +
+                             (wide ? ", wide font mode" : ""));
+                open(owner, tab);
+                EXPECT_NE(find(ALIENS_ID_DEV_VIEW_MODE), nullptr) << "the strip is drawn";
+                if (tab == ALIENS_TAB_OVERVIEW) {
+                    EXPECT_NE(find(ALIENS_ID_FIND_HOME), nullptr);
+                }
             }
         }
+        aliensScreenState.devViewMode = 1;
+        open(race, ALIENS_TAB_DIPLOMACY);
+        EXPECT_NE(find(ALIENS_ID_TREATY + TREATY_CULTURAL), nullptr) << "the treaty panels are drawn";
     }
-    aliensScreenState.devViewMode = 1;
-    open(race, ALIENS_TAB_DIPLOMACY);
-    EXPECT_NE(find(ALIENS_ID_TREATY + TREATY_CULTURAL), nullptr) << "the treaty panels are drawn";
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(AliensScreenTest, TesterStripClearsTheStatusCornerAndTheRelationsLineItsButton)
+{
+    // At the game's own size, in both font modes, with the developer's strip under the race
+    // window and its treaty panels: the strip's panel ends above the frame's developer
+    // status lines at the bottom right, and the Diplomacy tab's "Relations:" line stands as
+    // far above the invitation button under it as without the strip.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    const auto relationsGap = [this]() {
+        const CLayoutItem relations = layoutGuardFindText("Relations:");
+        const CGUIElement* invite = find(ALIENS_ID_INVITE);
+        if (relations.kind != LAYOUT_TEXT || invite == nullptr) return -1000;
+        return invite->y - relations.inkBottom;
+    };
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        ingameCheatPanel = 0;
+        testerMode = 0;
+        aliensScreenState.devViewMode = 0;
+        open(race, ALIENS_TAB_DIPLOMACY);
+        wideFontMode = wide;
+        gameFrames(2);
+        const int32_t gapWithout = relationsGap();
+        ASSERT_GT(gapWithout, 0);
+        ingameCheatPanel = 1;
+        testerMode = 1;
+        aliensScreenState.devViewMode = 1;
+        gameFrames(2);
+        EXPECT_GE(relationsGap(), gapWithout) << "without the strip: " << gapWithout;
+        // The strip's panel: the last panel that holds its title's top left corner.
+        CLayoutItem title, status, panel;
+        for (const CLayoutItem& item : layoutGuardRecord().items) {
+            if (item.kind == LAYOUT_TEXT && item.text == "[mini" && title.kind == 0) title = item;
+            if (item.kind == LAYOUT_TEXT && item.text.rfind("DEV TrackF", 0) == 0) status = item;
+        }
+        ASSERT_EQ(title.kind, LAYOUT_TEXT) << "the strip's title";
+        ASSERT_EQ(status.kind, LAYOUT_TEXT) << "the status corner's developer lines";
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (&item != &layoutGuardRecord().items.front() && item.kind == LAYOUT_PANEL && item.x <= title.x &&
+                item.y <= title.y && item.y + item.h > title.y)
+                panel = item;
+        ASSERT_EQ(panel.kind, LAYOUT_PANEL);
+        EXPECT_LE(panel.y + panel.h + IWINDOW_SMALL_BORDER, status.inkTop) << "the strip on the status lines";
+    }
+    wideFontMode = false;
+    aliensScreenState.devViewMode = 0;
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

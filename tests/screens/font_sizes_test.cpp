@@ -9,8 +9,10 @@
 #include "tests/screens/frontend_test_support.h"
 
 #include "empire/model/projects.h"
+#include "gui/model/format.h"
 #include "gui/window.h"
 #include "military/ui/aliens_screen.h"
+#include "military/model/fleets.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/military_screens.h"
 
@@ -137,8 +139,10 @@ TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
 {
     // Where a screen names no size for a text, the text keeps the size set before it: the
     // tab row's end (16, 14 in wide font mode: the small size), the small lines above the
-    // balance, the fleet panel's title (14), a race's stance name (14, it fits), the
-    // treaties' tiny heading, the race card's name in the text font.
+    // balance, the fleet panel's title (14; the squadrons heading is fitted to the panel, the
+    // fleet size under it goes on in 14), the race list's class (14) in the rows after the
+    // first, a race's stance name (14, it fits), the treaties' tiny heading, the race card's
+    // name in the text font.
     const int32_t race = civilizedRace();
     ASSERT_NE(race, 0);
     const int32_t planet = firstPlanetOf(race);
@@ -172,11 +176,12 @@ TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
         {"budget changes left", screen(INGAME_SCREEN_FINANCES, 2), "Number", ENamed::Small, 0},
         {"project name", screen(INGAME_SCREEN_ECONOMY, 3), projectWord, ENamed::Small, 0},
         {"fleet panel's averages", fleets(0), "Competence", ENamed::Points, 14},
-        {"fleet panel's squadrons", fleets(0), "this", ENamed::Points, 14},
+        {"fleet panel's squadron count", fleets(0), formatThousands(militaryFleetGet(FLEET_FIRST).size), ENamed::Points,
+         14},
         {"fleet window's officers", fleets(1), "Officers", ENamed::Small, 0},
         {"fleet window's averages", fleets(1), "Loyalty", ENamed::Small, 0},
         {"race list's class", aliens(0, 0), "Civilized", ENamed::Points, 14},
-        {"race list's later row", aliens(0, 0), raceWord, ENamed::Small, 0},
+        {"race list's later row", aliens(0, 0), raceWord, ENamed::Points, 14},
         {"overview after the stance", aliens(race, ALIENS_TAB_OVERVIEW), "Status:", ENamed::Points, 14},
         {"the Empire's overview", aliens(OWNER_EMPIRE, ALIENS_TAB_OVERVIEW), "Description:", ENamed::Small, 0},
         {"espionage heading", aliens(race, ALIENS_TAB_ESPIONAGE), "Technology", ENamed::Small, 0},
@@ -203,6 +208,32 @@ TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
         diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
     }
     fleetsTabReset();
+}
+
+TEST_F(FontSizesTest, TheDiplomacyTabGoesOnInTheLostCapitalsSize)
+{
+    // "They lost their capital." is in 12, and the tab's lines after it keep that size until
+    // one sets its own: the war and subsidy buttons and the treaty negotiation in 12, the
+    // treaties' heading tiny.
+    const int32_t race = civilizedRace();
+    ASSERT_NE(race, 0);
+    const int32_t home = owners[race].homePlanet;
+    ASSERT_GT(home, 0);
+    planets[home].owner = OWNER_EMPIRE;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        ingameOpenScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, ALIENS_TAB_DIPLOMACY);
+        aliensSelectedRace = race;
+        wideFontMode = wide;
+        gameFrames(2);
+        EXPECT_EQ(printedSize("capital."), 12);
+        if (!diplomacy[OWNER_EMPIRE][race].war) {
+            EXPECT_EQ(printedSize("Declare"), 12);
+        }
+        EXPECT_EQ(printedSize("Subsidize"), 12);
+        EXPECT_EQ(printedSize("negotiation"), 12);
+        EXPECT_EQ(printedSize("Treaties"), namedSize(ENamed::Tiny, 0, wide));
+    }
 }
 
 TEST_F(FontSizesTest, FrontEndNoteAndRulerPageInTheirNamedSizes)

@@ -9,6 +9,8 @@
 #include "game/ui/screens_table.h"
 #include "game/model/bonus_tables.h"
 #include "gui/common.h"
+#include "gui/model/format.h"
+#include "gui/model/window_geom.h"
 #include "gui/model/gui_services.h"
 #include "military/model/fleets.h"
 #include "military/model/high_command_actions.h"
@@ -341,6 +343,63 @@ TEST_F(MilitaryCommandTest, StarbaseRangeIconNamesItsClass)
     EXPECT_NE(tipOf(5).find("Outside of Operations Range"), std::string::npos);
     // No starbase in reach (-1, as everywhere while the Empire has none) counts as full range.
     EXPECT_NE(tipOf(-1).find("Full Range Operations"), std::string::npos);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, FleetPanelsHoldTheirSquadronsHeadingInBothFontModes)
+{
+    // The seven panels share the tab's window in columns 6 apart; in each, "Squadrons in this
+    // Fleet", 10 in from the panel's left, keeps the panel title's 14 where it fits and is
+    // fitted to the panel, ending 4 or more inside its right, where it does not (both at the
+    // game's own size and in a larger window: the tab's window keeps its width); the fleet
+    // size under it goes on in the title's size.
+    layoutChecked = true;
+    constexpr int32_t gapBetween = 6, inset = 10, rightInset = 4, titleSize = 14;
+    const char* const heading = "Squadrons in this Fleet";
+    for (const bool wide : {false, true}) {
+        for (const int32_t height : {768, 900}) {
+            SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") + std::to_string(height));
+            ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
+            open(MILITARY_TAB_FLEETS_ID);
+            wideFontMode = wide;
+            gameFrames(2);
+            const IWindowSmall tab = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
+                                                      iWindowContent.h);
+            const int32_t columns = FLEET_LAST - FLEET_FIRST + 1;
+            const int32_t colW = (tab.content.w - (columns + 1) * gapBetween) / columns;
+            int32_t headings = 0;
+            for (const CLayoutItem& first : layoutGuardRecord().items) {
+                if (first.kind != LAYOUT_TEXT || first.text != "Squadrons" || first.y < tab.content.y) continue;
+                const int32_t column = (first.x - tab.content.x - gapBetween) / (colW + gapBetween);
+                const int32_t left = tab.content.x + gapBetween + column * (colW + gapBetween);
+                SCOPED_TRACE("fleet " + std::to_string(FLEET_FIRST + column));
+                ++headings;
+                // The heading's last word on its line.
+                int32_t right = first.x + first.w;
+                for (const CLayoutItem& item : layoutGuardRecord().items)
+                    if (item.kind == LAYOUT_TEXT && item.y == first.y && item.x > first.x && item.x < left + colW)
+                        right = std::max(right, item.x + item.w);
+                EXPECT_GE(first.x, left + inset);
+                EXPECT_LE(right, left + colW - rightInset) << "past its panel";
+                EXPECT_LE(first.size, titleSize);
+                if (first.size < titleSize) {
+                    // The largest size that fits: one more would not.
+                    tSetFontSize(first.size + 1);
+                    EXPECT_GT(tGetStringLen(heading), colW - inset - rightInset) << first.size;
+                }
+                const std::string count = formatThousands(militaryFleetGet(FLEET_FIRST + column).size);
+                bool under = false;
+                for (const CLayoutItem& item : layoutGuardRecord().items)
+                    if (item.kind == LAYOUT_TEXT && item.text == count && item.x == first.x && item.y > first.y) {
+                        under = true;
+                        EXPECT_EQ(item.size, titleSize) << "the fleet size";
+                    }
+                EXPECT_TRUE(under) << "the fleet size under the heading";
+            }
+            EXPECT_EQ(headings, columns);
+        }
+    }
+    wideFontMode = false;
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

@@ -18,8 +18,11 @@
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
 #include "tests/screens/ingame_test_support.h"
+#include "tests/screens/military_test_support.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -27,6 +30,7 @@ namespace {
 /** GUI ids the tabs use (see ships_tab.cpp, squadrons_tab.cpp, battle_sim_screen.cpp). */
 constexpr int32_t ID_CELL = 1000;
 constexpr int32_t ID_MODERNIZATION = 30;
+constexpr int32_t ID_RESET = 29;
 constexpr int32_t ID_CARD = 2000;
 constexpr int32_t ID_SIM = 40;
 constexpr int32_t ID_FULL = 102;
@@ -319,6 +323,103 @@ TEST_F(MilitaryScreensTest, TemplateCardSaysUnderItsLabelWhenItIsProduced)
         EXPECT_NEAR((left + right) / 2, card->x + card->w / 2, 2) << "centred on the card";
     }
     wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow)
+{
+    // A longer game's list: the template's card with its production line and seven produced
+    // designs, at the game's own size and at a larger one, in both font modes: every card
+    // inside the tab's window, one under the other.
+    militaryTestSevenGenerations();
+    const int32_t* generations = owners[OWNER_EMPIRE].newestDesigns;
+    for (int32_t k = 0; k < SQUADRON_GENERATIONS; ++k) ASSERT_TRUE(squadronIndexValid(generations[k])) << k;
+    layoutChecked = true;
+    for (const bool wide : {false, true}) {
+        for (const int32_t height : {768, 900}) {
+            SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") + std::to_string(height));
+            ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
+            open(MILITARY_TAB_SQUADRONS_ID);
+            wideFontMode = wide;
+            gameFrames(2);
+            const IWindowSmall tab = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
+                                                      iWindowContent.h);
+            int32_t above = 0;
+            for (const int32_t d : {owners[OWNER_EMPIRE].designTemplate, generations[0], generations[1], generations[2],
+                                    generations[3], generations[4], generations[5], generations[6]}) {
+                const CGUIElement* card = find(ID_CARD + d);
+                ASSERT_NE(card, nullptr) << "design " << d;
+                EXPECT_GE(card->y, tab.content.y) << "design " << d;
+                EXPECT_LE(card->y + card->h, tab.content.bottom) << "design " << d << " past the window's bottom";
+                EXPECT_GT(card->y, above) << "design " << d << " on the card above it";
+                above = card->y + card->h;
+            }
+        }
+    }
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, ManyModernizationsKeepTheResetButtonInsideTheShipWindow)
+{
+    // Model 7 lists twenty modernizations from the first turn (a list in the 12-point font):
+    // the list and its reset button stay inside the ship window at the game's own size, in
+    // both font modes.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        shipsTabState.selectedShip = 7;
+        open(MILITARY_TAB_SHIPS_ID);
+        wideFontMode = wide;
+        gameFrames(2);
+        int32_t listed = 0, lowest = 0;
+        for (const CGUIElement& e : placedElements)
+            if (e.id > ID_MODERNIZATION && e.id < ID_MODERNIZATION + SHIPUPGRADE_ROWS &&
+                (e.label.text.rfind("Install", 0) == 0 || e.label.text.rfind("Uninstall", 0) == 0 ||
+                 e.label.text.rfind("Locked", 0) == 0)) {
+                ++listed;
+                lowest = std::max(lowest, e.y + e.h);
+            }
+        EXPECT_GE(listed, 20) << "model 7's modernizations";
+        const CGUIElement* reset = find(ID_RESET);
+        ASSERT_NE(reset, nullptr);
+        EXPECT_GT(reset->y, lowest) << "under the list";
+        const IWindowSmall ship = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
+                                                   iWindowContent.h);
+        EXPECT_LE(reset->y + reset->h, ship.content.bottom) << "past the window's bottom";
+    }
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, StatisticsBoxStartsUnderTheBackButton)
+{
+    // The design view's and the battle simulator's Back button at the window's top right:
+    // the statistics box beside it starts under it, its frame line clear of the button.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    constexpr int32_t backSize = 38, clear = 4;
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    for (const bool simulator : {false, true}) {
+        SCOPED_TRACE(simulator ? "battle simulator" : "design view");
+        open(MILITARY_TAB_SQUADRONS_ID, simulator ? SQUADRONS_BATTLE_SIMULATION : 0);
+        const CGUIElement* back = nullptr;
+        for (const CGUIElement& e : placedElements)
+            if (e.id == 1 && e.w == backSize && e.h == backSize && e.x > screenWidth / 2) back = &e;
+        ASSERT_NE(back, nullptr) << "the Back button";
+        const CLayoutItem* box = nullptr;
+        for (const CLayoutItem& item : layoutGuardRecord().items)
+            if (item.kind == LAYOUT_PANEL && item.y > back->y && item.x < back->x + back->w &&
+                item.x + item.w > back->x)
+                box = &item;
+        ASSERT_NE(box, nullptr) << "the statistics box under the button";
+        EXPECT_LE(back->y + back->h + clear, box->y - IWINDOW_SMALL_BORDER) << "the box's frame on the button";
+    }
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
