@@ -11,9 +11,10 @@
 # counts (paused parts included); with one (a callgrind function pattern such as
 # 'endTurn()' or 'gameSaveToMemory*': the call the benchmark times) only those inside it,
 # for loops that prepare each iteration while the timing is paused. Prints "<benchmark>
-# <function or loop> <instructions of the 1st, 2nd and 3rd iteration>"; the docs give the
-# third (the first pays for first-use work such as caches filled). Build first (Release,
-# bench/run.sh says how).
+# <function or loop> <instructions of the 1st, 2nd and 3rd iteration> (commit <commit>)",
+# the commit the repository is at (bench/env.sh benchCommit); the docs give the third (the
+# first pays for first-use work such as caches filled). Build first (Release, bench/run.sh
+# says how).
 set -euo pipefail
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
     echo "usage: bench/count.sh <name>_bench <benchmark pattern> [function pattern]" >&2
@@ -38,4 +39,4 @@ for k in 1 2 3; do
     [ -f "$work/out.$k" ] || { echo "count.sh: no timed loop of $benchmark was run" >&2; exit 1; }
     counts+=("$(sed -n 's/^totals: \([0-9]*\).*/\1/p' "$work/out.$k")")
 done
-echo "$benchmark ${function:-loop} ${counts[*]}"
+echo "$benchmark ${function:-loop} ${counts[*]} (commit $(benchCommit))"

@@ -161,7 +161,7 @@ void reformDefineAll()
 
 // [SECTION] Queries
 
-/** Whether reform n is implemented. */
+/** Whether the reform is implemented. */
 bool isReform(int32_t reform)
 {
     if (!reformEntry(reform)) {
@@ -171,7 +171,7 @@ bool isReform(int32_t reform)
     return reforms[static_cast<size_t>(reform)].implemented != 0;
 }
 
-/** Whether house h supports reform n. */
+/** Whether the house supports the reform. */
 bool isReformSupportedByHouse(int32_t reform, int32_t house)
 {
     if (!reformEntry(reform) || house < 0 || house >= HOUSE_SLOTS) {
@@ -181,7 +181,7 @@ bool isReformSupportedByHouse(int32_t reform, int32_t house)
     return reforms[static_cast<size_t>(reform)].houseSupport[house] != 0;
 }
 
-/** House h comes to support reform n. */
+/** The house comes to support the reform. */
 void reformSetHouseSupport(int32_t reform, int32_t house)
 {
     if (!reformEntry(reform) || house < 0 || house >= HOUSE_SLOTS) {
@@ -191,7 +191,7 @@ void reformSetHouseSupport(int32_t reform, int32_t house)
     reforms[static_cast<size_t>(reform)].houseSupport[house] = 1;
 }
 
-/** Reform n gains popular support. */
+/** The reform gains popular support. */
 void reformSetPopularSupport(int32_t reform)
 {
     if (!reformEntry(reform)) {
@@ -201,7 +201,7 @@ void reformSetPopularSupport(int32_t reform)
     reforms[static_cast<size_t>(reform)].popularSupport = 1;
 }
 
-/** Whether reform n has popular support. */
+/** Whether the reform has popular support. */
 bool reformHasPopularSupport(int32_t reform)
 {
     if (!reformEntry(reform)) {
@@ -211,7 +211,7 @@ bool reformHasPopularSupport(int32_t reform)
     return reforms[static_cast<size_t>(reform)].popularSupport != 0;
 }
 
-/** The first reform by list order not implemented and not supported by house h. */
+/** The first reform by list order not implemented and not supported by the house. */
 int32_t reformNextUnsupportedByHouse(int32_t house)
 {
     if (house < 0 || house >= HOUSE_SLOTS) return 0;
@@ -244,7 +244,7 @@ int32_t reformInProgress()
     return 0;
 }
 
-/** The name of reform n. */
+/** The name of the reform. */
 const char* reformGetName(int32_t reform)
 {
     if (reform < REFORM_FIRST || static_cast<size_t>(reform) >= reformDefs.size()) {
@@ -268,7 +268,7 @@ const char* reformGetDescription(int32_t reform)
     return reformDefs[static_cast<size_t>(reform)].description.c_str();
 }
 
-/** Houses 1..7 supporting reform n. */
+/** Houses 1..7 supporting the reform. */
 int32_t reformHouseSupporters(int32_t reform)
 {
     if (!reformValid(reform)) return 0;
@@ -285,7 +285,7 @@ int32_t reformAtOrder(int32_t order)
     return 0;
 }
 
-/** The progress points reform n gains in a turn now. */
+/** The progress points the reform gains in a turn now. */
 int32_t reformPointsPerTurn(int32_t reform)
 {
     if (!reformValid(reform) || !reforms[static_cast<size_t>(reform)].inProgress) return 0;
@@ -390,7 +390,7 @@ void reformUpdateTotals()
 
 // [SECTION] The player's actions
 
-/** Why reform n cannot be initiated now. */
+/** Why the reform cannot be initiated now. */
 int32_t reformInitiateRefusal(int32_t reform)
 {
     if (!reformValid(reform)) return REFORMREFUSAL_BAD_REFORM;
@@ -405,7 +405,7 @@ int32_t reformInitiateRefusal(int32_t reform)
     return REFORMREFUSAL_NONE;
 }
 
-/** Initiates reform n. */
+/** Initiates the reform. */
 bool reformInitiate(int32_t reform)
 {
     const int32_t refusal = reformInitiateRefusal(reform);
@@ -418,7 +418,7 @@ bool reformInitiate(int32_t reform)
     return true;
 }
 
-/** Why reform n cannot move up the list now. */
+/** Why the reform cannot move up the list now. */
 int32_t reformMoveUpRefusal(int32_t reform)
 {
     if (!reformValid(reform)) return REFORMREFUSAL_BAD_REFORM;
@@ -428,7 +428,7 @@ int32_t reformMoveUpRefusal(int32_t reform)
     return REFORMREFUSAL_NONE;
 }
 
-/** Why reform n cannot move down the list now. */
+/** Why the reform cannot move down the list now. */
 int32_t reformMoveDownRefusal(int32_t reform)
 {
     if (!reformValid(reform)) return REFORMREFUSAL_BAD_REFORM;
@@ -439,7 +439,7 @@ int32_t reformMoveDownRefusal(int32_t reform)
     return REFORMREFUSAL_NONE;
 }
 
-/** Moves reform n one place up. */
+/** Moves the reform one place up. */
 bool reformMoveUp(int32_t reform)
 {
     const int32_t refusal = reformMoveUpRefusal(reform);
@@ -452,7 +452,7 @@ bool reformMoveUp(int32_t reform)
     return true;
 }
 
-/** Moves reform n one place down. */
+/** Moves the reform one place down. */
 bool reformMoveDown(int32_t reform)
 {
     const int32_t refusal = reformMoveDownRefusal(reform);
@@ -465,7 +465,7 @@ bool reformMoveDown(int32_t reform)
     return true;
 }
 
-/** Developer: reform n completes at the next reform turn. */
+/** Developer: the reform completes at the next reform turn. */
 void reformDevFinish(int32_t reform)
 {
     if (!reformValid(reform) || !reforms[static_cast<size_t>(reform)].inProgress) return;

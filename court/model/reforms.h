@@ -31,7 +31,8 @@ constexpr int32_t REFORM_POINTS_PER_CENTRALIZATION = 100;
 constexpr int32_t REFORM_POINTS_POPULAR = 1000;
 constexpr int32_t REFORM_POINTS_POPULAR_LAW = 500;
 constexpr int32_t REFORM_POINTS_PER_HOUSE = 600;
-/** Great houses (of 1..7) that must support a reform before it can be initiated. */
+/** Houses (of the houses 1..7: the Royal House and the great houses) that must support a
+ *  reform before it can be initiated. */
 constexpr int32_t REFORM_INITIATE_HOUSES = 3;
 /** Reforms that get popular support at new game, and the chance of each. */
 constexpr int32_t REFORM_POPULAR_MAX = 2;
@@ -91,14 +92,14 @@ void reformDefineAddEffectUnlockProject(int32_t project);
 
 // [SECTION] Queries
 
-/** Whether house h supports reform n. */
+/** Whether the house (0..7) supports the reform. */
 bool isReformSupportedByHouse(int32_t reform, int32_t house);
-/** House h (0..7) comes to support reform n. */
+/** The house (0..7) comes to support the reform. */
 void reformSetHouseSupport(int32_t reform, int32_t house);
-/** Whether reform n has popular support. */
+/** Whether the reform has popular support. */
 bool reformHasPopularSupport(int32_t reform);
 /** The first reform by list order that is defined, not implemented and not supported
- *  by house h; 0 when none. */
+ *  by the house; 0 when none. */
 int32_t reformNextUnsupportedByHouse(int32_t house);
 /** Whether any reform is in progress. */
 bool reformIsInProgress();
@@ -107,11 +108,11 @@ int32_t reformInProgress();
 /** The reform's effect lines and description ("" for another id). */
 const char* reformGetEffectLines(int32_t reform);
 const char* reformGetDescription(int32_t reform);
-/** Number of houses 1..7 supporting reform n. */
+/** Number of the houses 1..7 supporting the reform. */
 int32_t reformHouseSupporters(int32_t reform);
 /** The reform at list position order; 0 when none. */
 int32_t reformAtOrder(int32_t order);
-/** The progress points reform n gains in a turn now (0 when it is not in progress). */
+/** The progress points the reform gains in a turn now (0 when it is not in progress). */
 int32_t reformPointsPerTurn(int32_t reform);
 
 // [SECTION] New game and turn
@@ -127,18 +128,18 @@ void reformUpdateTotals();
 
 // [SECTION] The player's actions (the reforms panel)
 
-/** Why reform n cannot be initiated now (REFORMREFUSAL_). */
+/** Why the reform cannot be initiated now (REFORMREFUSAL_). */
 int32_t reformInitiateRefusal(int32_t reform);
-/** Initiates reform n. False (logged) when refused. */
+/** Initiates the reform. False (logged) when refused. */
 bool reformInitiate(int32_t reform);
-/** Why reform n cannot move up (or down) the list now (REFORMREFUSAL_). */
+/** Why the reform cannot move up (or down) the list now (REFORMREFUSAL_). */
 int32_t reformMoveUpRefusal(int32_t reform);
 int32_t reformMoveDownRefusal(int32_t reform);
-/** Swaps reform n's order with the reform one place higher (lower). False (logged)
+/** Swaps the reform's order with the reform one place higher (lower). False (logged)
  *  when refused. */
 bool reformMoveUp(int32_t reform);
 bool reformMoveDown(int32_t reform);
-/** Developer: reform n's progress becomes at least the points that complete it (it
+/** Developer: the reform's progress becomes at least the points that complete it (it
  *  completes at the next reform turn; the points never overflow). */
 void reformDevFinish(int32_t reform);
 /** Developer: houses 1..7 support every reform. */

@@ -126,6 +126,8 @@ void alienLines(const CAudience& rec)
         tooltipAreaFromOrigin("Minor race");
         tNewLine();
     }
+    // The relation in its colour, outlined; the panel's plain black lines go on after it.
+    const CTextStyleScope keepStyle;
     fontSizeText();
     tSetEffect(TEXT_EFFECT_OUTLINE);
     const CDiplomacy& d = diplomacy[1][owner];
@@ -144,11 +146,6 @@ void alienLines(const CAudience& rec)
         tooltipAreaFromOrigin("We have peaceful relations with this race.");
     }
     tNewLine();
-    // Back to the panel's plain black lines.
-    fontSizeSmall();
-    tSetEffectPlain();
-    tSetColorById(COLID_BLACK);
-    fontSizeTiny();
 }
 
 /** The house lines of a subject who belongs to a great house. */
@@ -194,6 +191,8 @@ void houseLines(int32_t h)
 /** The GOOD or BAD badge of a ministry audience. */
 void ministryBadge(const CAudience& rec, int32_t X, int32_t TY)
 {
+    // The panel's texts after the badge go on in the style they had before it.
+    const CTextStyleScope keepStyle;
     const int32_t m = rec.type - 21;
     const bool good = rec.value == -1;
     const int32_t colour = good ? COLID_LIGHTBLUE : COLID_RED;
@@ -217,8 +216,6 @@ void ministryBadge(const CAudience& rec, int32_t X, int32_t TY)
                   "Good %d%%, Bad %d%%",
                   departmentGetName(m), departmentGetName(m), c, 100 - c);
     tooltipArea(X + 793, TY - 5, 60, 30, tip);
-    tSetFontSize(16);
-    tSetColorById(COLID_WHITE);
 }
 
 /** The title and the text of the current audience from (TX, TY), and the two new lines

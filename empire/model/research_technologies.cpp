@@ -1,8 +1,9 @@
-// research_technologies.cpp: the technology tree, field by field. Each row gives the
-// technology's level, the tier the randomiser may move it within, its name and its
-// effects with their slots (kind, subtype, value).
-//
-// The rows were generated once from the design tables and reviewed; edit them here.
+// research_technologies.cpp: the technology tree, field by field: one function per
+// research field (construction, energy, electronics, bio-chemistry, sociology) that
+// defines the field's technologies in order, their ids counted up from the field's first
+// id (research_data.cpp calls them at start-up). Each row gives the technology's level,
+// the tier the randomiser may move it within, its name and its effects with their slots
+// (kind, subtype, value). The rows are the tree itself: nothing else holds it.
 #include "empire/model/research.h"
 
 #include "court/model/court_services.h"

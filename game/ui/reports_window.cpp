@@ -449,7 +449,7 @@ int32_t readerReport(const Report& r, const IWindowRect& c, int32_t y, bool tigh
     tEndMeasure();
     // The card stands right of the text's column, outside its wrapping.
     if (planet >= 0 && cardBeside && readerCardBeside(r, c, y, tGetY()) && !measuring)
-        openFromReader(INGAME_SCREEN_MILITARY, INGAME_SUBTAB_MILITARY_FLEETS);
+        openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
     return planet;
 }
 

@@ -66,9 +66,10 @@ void devLogViewer(int32_t bottom)
     s.logPageCount = total / perPage + 1;
     s.logPage = std::clamp(s.logPage + step, 1, s.logPageCount);
     const int32_t first = (s.logPage - 1) * perPage;
-    tSetEffectPlain();  // the log's lines plain
+    // The log's lines plain; the panel goes on in the style it had.
+    const CTextStyleScope keepStyle;
+    tSetEffectPlain();
     logPrintStored(true, first, first + perPage - 1, s.logMinLevel, s.logSearch.c_str());
-    tSetEffect(TEXT_EFFECT_OUTLINE);
 }
 
 // [SECTION] Graphics inspector

@@ -77,6 +77,9 @@ bool backspacePressed()
 /** See help_screen.h. */
 void helpHotkeyLine(const char* key, const char* context, const char* description, int32_t wrapRight)
 {
+    // The key in its colour, the context grey, the description white; the line after it
+    // goes on in the style it found.
+    const CTextStyleScope keepStyle;
     const int32_t startX = tGetX();
     tSetColorByNameAndShadow(HELP_KEY_COLOUR, 0.8f);
     tPrint(" [");

@@ -280,13 +280,13 @@ int32_t rulesSection(int32_t x, int32_t y)
     guiButtonColorReset();
     if (open) inGameSubTab = SETUP_SUBPAGE_EXTRA_RULES;
     if (extraRulesAnySet()) {
+        const CTextStyleScope keepStyle;
         tSetEffect(TEXT_EFFECT_SHADOW);
         tSetColorByIdAndShadow(COLID_RED, 1.0f);
         tSetPosition(x + 20 + w, by + rh + 5);
         tooltipMarkOrigin();
         tPrint(textTranslate("Extra game rules activated"));
         tooltipAreaFromOrigin(textTranslate("One or more extra game rules have been selected."));
-        tSetEffect(TEXT_EFFECT_NONE);
     }
     return y + h;
 }
@@ -310,6 +310,7 @@ int32_t difficultySection(int32_t x, int32_t y)
     }
     int32_t bottom = y + h;
     if (game.difficulty >= GAME_DIFFICULTY_INSANE) {
+        const CTextStyleScope keepStyle;
         tSetEffect(TEXT_EFFECT_SHADOW);
         tSetColorByIdAndShadow(COLID_RED, 1.0f);
         tSetFontSize(14);
@@ -320,8 +321,6 @@ int32_t difficultySection(int32_t x, int32_t y)
         tooltipAreaFromOrigin(textTranslate("You have selected a very high difficulty. It's not guaranteed that the game is "
                                             "beatable on this difficulty level. It's recommended to use a lower difficulty "
                                             "level."));
-        tSetFontSize(16);
-        tSetEffect(TEXT_EFFECT_NONE);
     }
     if (game.difficulty == GAME_DIFFICULTY_LAST && gameplaySettings.experimentalFeatures) {
         const int32_t by2 = y + h + 4;

@@ -76,10 +76,12 @@ void drawEntry(int32_t row, int32_t index, int32_t x, int32_t y, bool loadList)
     tPrintf("Turn:%d  Planets:%d  Stability:%d", h.turn, h.empirePlanets, h.stability);
     char mode[96];
     std::snprintf(mode, sizeof mode, "\"%s\"", gameModeGetName(h.gameMode));
-    tSetEffect(TEXT_EFFECT_SHADOW);
-    tSetColorByIdAndShadow(COLID_LIGHTBLUE, 1.0f);
-    printRightAligned(x + ROW_W - 5, y + 2, mode);
-    tSetEffect(TEXT_EFFECT_NONE);
+    {
+        const CTextStyleScope keepStyle;
+        tSetEffect(TEXT_EFFECT_SHADOW);
+        tSetColorByIdAndShadow(COLID_LIGHTBLUE, 1.0f);
+        printRightAligned(x + ROW_W - 5, y + 2, mode);
+    }
     tSetFontSize(10);
     tSetColor(50, 50, 50);
     char version[96];

@@ -12,8 +12,8 @@
 #include "menus/model/options.h"
 #include "tests/screens/ingame_test_support.h"
 
+#include <algorithm>
 #include <string>
-
 #include <vector>
 
 namespace {
@@ -352,6 +352,56 @@ TEST_F(AudienceCardsTest, TheCardAndThePanelLookTheSameWhateverTextEffectWasLeft
     int32_t differing = 0;
     for (size_t i = 0; i < plain.size(); i++) differing += plain[i] != pixels[i];
     EXPECT_EQ(0, differing);
+}
+
+TEST_F(AudienceCardsTest, TheTextAfterABadgeOrARaceRelationGoesOnInThePanelsStyle)
+{
+    // The GOOD or BAD badge of a ministry audience and an alien owner's relation print
+    // outlined in a style of their own; the audience's text after them goes on in the
+    // style the panel set before them (plain on purpose), not in one the helper left.
+    struct Case {
+        const char* what;
+        int32_t type, subtype, value, owner;
+        std::vector<std::string> first;  ///< the helper's outlined word (one of these)
+        std::string last;                ///< the helper's last text ("": the outlined word)
+    };
+    const Case cases[] = {
+        {"a good ministry event", AUDIENCETYPE_MINISTRY_FIRST, 101, -1, 0, {"GOOD"}, "Event"},
+        {"a bad ministry event", AUDIENCETYPE_MINISTRY_FIRST + 2, 201, -2, 0, {"BAD"}, "Event"},
+        {"an invited ambassador", AUDIENCETYPE_DIPLOMACY, 251, 0, 17, {"Peace", "War", "Truce"}, ""},
+    };
+    for (const Case& c : cases) {
+        audienceQueueClear();
+        if (c.owner != 0) audienceAddToQueue(c.type, c.subtype, c.value, 0, c.owner, 1);
+        else audienceAdd(c.type, c.subtype, c.value, courtiers[0]);
+        SELECTED_AUDIENCE = 1;
+        screenFrame(
+            [] {
+                iWindowOpen(0, 0, -1, -1);
+                audienceScreen();
+                iWindowEnd();
+            },
+            false);
+        const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+        size_t word = items.size(), last = items.size();
+        for (size_t i = 0; i < items.size() && last == items.size(); i++) {
+            if (items[i].kind != LAYOUT_TEXT) continue;
+            const bool outlined = std::find(c.first.begin(), c.first.end(), items[i].text) != c.first.end();
+            if (word == items.size() && outlined) word = i;
+            if (word != items.size() && (c.last.empty() ? i == word : items[i].text == c.last)) last = i;
+        }
+        ASSERT_LT(last, items.size()) << c.what;
+        EXPECT_EQ(TEXT_EFFECT_OUTLINE, items[word].effect) << c.what;
+        size_t after = last + 1;
+        while (after < items.size() && items[after].kind != LAYOUT_TEXT) after++;
+        ASSERT_LT(after, items.size()) << c.what;
+        const CLayoutItem& text = items[after];
+        EXPECT_NE("-NULL-", text.text) << c.what << ": the audience is composed";
+        EXPECT_EQ(TEXT_EFFECT_NONE, text.effect) << c.what << ": " << text.text;
+        EXPECT_TRUE(text.effectPlain) << c.what << ": " << text.text;
+        EXPECT_LT(text.effectSet, items[word].effectSet) << c.what << ": \"" << text.text << "\" takes the helper's effect";
+    }
+    SELECTED_AUDIENCE = 0;
 }
 
 TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)

@@ -3,6 +3,7 @@
 // changes nothing of the game (no person made, no field written, no dice drawn).
 #include "court/model/court_services.h"
 #include "court/model/house.h"
+#include "court/model/scenario.h"
 #include "court/ui/audience_screen.h"
 #include "gui/common.h"
 #include "gui/gui_host.h"
@@ -12,6 +13,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +121,45 @@ TEST_F(AudienceScreenTest, TheReviewsEventStandsOnALineOfItsOwn)
         },
         x, y);
     EXPECT_EQ(0u, shown.find("Imperial officials will be reviewed during the nearest audience.\n Trigger event \"")) << shown;
+}
+
+TEST_F(AudienceScreenTest, TheDeveloperStripHoldsEveryEventOfItsPageAtFullHd)
+{
+    // The developer strip under the throne room has room for a few lines only at 1920 x
+    // 1080: the page's events (the first page's defined ones) stand in columns, every one
+    // inside the strip, and nothing of the frame crosses a border.
+    int32_t defined = 0;
+    for (int32_t id = 1; id <= 15; id++) defined += scenarioDefines.events[id].defined ? 1 : 0;
+    ASSERT_GE(defined, 10);  // more than one column of the strip holds
+    ASSERT_TRUE(glFixtureOpenWindow(1920, 1080));
+    audienceTestQueueDay();
+    game.audienceDayFlag = 1;
+    ingameCheatPanel = 1;
+    testerMode = 1;
+    layoutChecked = true;
+    screenFrame(
+        [] {
+            iWindowOpen(0, 0, -1, -1);
+            audienceScreen();
+            iWindowEnd();
+        },
+        false);
+    layoutChecked = false;
+    ingameCheatPanel = 0;
+    testerMode = 0;
+    const CLayoutItem* strip = nullptr;
+    std::vector<const CLayoutItem*> triggers;
+    for (const CLayoutItem& it : layoutGuardRecord().items) {
+        if (it.kind == LAYOUT_PANEL && it.text == "small window") strip = &it;
+        if (it.kind == LAYOUT_CONTROL && it.text == "Trigger Event") triggers.push_back(&it);
+    }
+    ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(defined, static_cast<int32_t>(triggers.size()));
+    for (const CLayoutItem* t : triggers) {
+        EXPECT_GE(t->y, strip->y) << t->x;
+        EXPECT_LE(t->y + t->h, strip->y + strip->h) << t->x << "," << t->y;
+        EXPECT_LE(t->x + t->w, strip->x + strip->w) << t->x << "," << t->y;
+    }
 }
 
 TEST_F(AudienceScreenTest, RecentReviewCostsDouble)
