@@ -103,7 +103,7 @@ std::string commColourName(int32_t band) { return "commrange" + std::to_string(s
 /** An image with its tooltip at (x, y), size x size, optionally tinted. */
 void iconAt(const char* path, int32_t x, int32_t y, int32_t size, const std::function<void(CRichText&)>& fill)
 {
-    gBlitFileScaled(path, x, y, size, size);
+    iDrawPicture(path, x, y, size, size);
     gSetColorById(COLID_WHITE);
     planetTipArea(x, y, size, size, fill);
 }

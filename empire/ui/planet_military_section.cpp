@@ -132,7 +132,7 @@ void tacticalTooltip(CRichText& rt, int32_t planet, const CPlanet& p)
 void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
 {
     const int32_t x = panel.x, y = panel.y;
-    gBlitFileScaled(BOX_IMAGE, x, y, BOX_W, BOX_H);
+    iDrawImageBox(BOX_IMAGE, x, y, BOX_W, BOX_H);
     tSetFontSize(32);
     tSetPosition(x + 8, y + 6);
     militaryPlanetDrawStarbaseRange(planet, 32);
@@ -147,7 +147,7 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     const int32_t py = y + PRIORITY_Y;
     const int32_t px = x + (BOX_W - PRIORITY_SIZE) / 2;
     if (p.owner == OWNER_EMPIRE) {
-        gBlitFileScaled(MILITARY_PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
+        iDrawImageBox(MILITARY_PRIORITY_IMAGE, px, py, PRIORITY_SIZE, PRIORITY_SIZE);
         {
             // The priority on its picture with a shadow; the style around it is kept.
             const CTextStyleScope keepStyle;

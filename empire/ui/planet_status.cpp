@@ -284,7 +284,7 @@ void planetDrawConstructionIcon(const char* image, const std::function<void(CRic
     const int32_t x = tGetX(), y = tGetY();
     std::string path = BUILDING_FOLDER;
     path += image;
-    gBlitFileScaled(path.c_str(), x, y, BUILDING_SIZE, BUILDING_SIZE);
+    iDrawPicture(path.c_str(), x, y, BUILDING_SIZE, BUILDING_SIZE);
     planetTipArea(x, y, BUILDING_SIZE, BUILDING_SIZE, fill);
     tSetCursor(x - BUILDING_STEP, y);
 }
