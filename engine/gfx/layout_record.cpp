@@ -97,6 +97,7 @@ bool inkRowsOf(const char* ink, int32_t glyphTop, int32_t* top, int32_t* bottom)
 void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
 {
     if (layoutRecord == nullptr || !renderer.rendering || run == nullptr) return;
+    layoutRecord->printedY = y;
     const size_t n = std::strlen(run);
     size_t first = 0, last = n;
     while (first < n && run[first] == ' ') first++;
@@ -192,9 +193,12 @@ void layoutRecordCursorMove(int32_t fromX, int32_t fromY, int32_t x, int32_t y)
         layoutRecord->breakMove = false;
         return;
     }
-    // A unit up or down stays on the line (an icon raised to its letters and put back).
+    // A unit up or down stays on the line (an icon raised to its letters and put back). A
+    // move along a line on which nothing was printed yet sets where the line starts (an
+    // indented paragraph), not a column.
     if (std::abs(y - fromY) > 1) layoutRecord->rowY = INT32_MIN;
-    else if (x != fromX) layoutRecord->rowY = y;
+    else if (x != fromX && layoutRecord->printedY != INT32_MIN && std::abs(layoutRecord->printedY - fromY) <= 1)
+        layoutRecord->rowY = y;
 }
 
 /** See layout_record.h. */

@@ -86,7 +86,10 @@ struct CLayoutRecord {
     std::vector<CLayoutItem> items;
     int32_t labelOf = -1;  ///< index of the control whose label is being drawn, else -1
     int32_t freeDepth = 0; ///< above 0 while a stretch drawn over itself on purpose runs
-    /** The line (its y) on which the text cursor was last put at a column, else INT32_MIN. */
+    /** The line (its y) on which the text cursor last printed, else INT32_MIN. */
+    int32_t printedY = INT32_MIN;
+    /** The line (its y) on which the text cursor was last put at a column (moved along it
+     *  after something was printed on it), else INT32_MIN. */
     int32_t rowY = INT32_MIN;
     /** An automatic line break happened and the next recorded text starts the new line;
      *  wrapRow: the broken line was a row set at columns. */
@@ -125,8 +128,8 @@ void layoutRecordPicture(int32_t x, int32_t y, int32_t w, int32_t h, const char*
  *  switched off, for a box wholly outside the scissor rectangle, or for the box of the
  *  window or container recorded just before it (a panel drawing its own outline). */
 void layoutRecordFrame(int32_t x, int32_t y, int32_t w, int32_t h);
-/** The text cursor moves from (fromX, fromY) to (x, y): a move along its line puts it at a
- *  column of a row, a move to another line ends the row. */
+/** The text cursor moves from (fromX, fromY) to (x, y): a move along a line on which it
+ *  printed puts it at a column of a row, a move to another line ends the row. */
 void layoutRecordCursorMove(int32_t fromX, int32_t fromY, int32_t x, int32_t y);
 /** A wrapped block breaks the cursor's line at y automatically, before it moves the cursor
  *  to the next line's start: the next text recorded starts the new line (and left a row

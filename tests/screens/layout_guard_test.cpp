@@ -15,6 +15,8 @@
 #include "menus/ui/help_screen.h"
 #include "military/ui/aliens_screen.h"
 #include "military/ui/battle_sim_screen.h"
+#include "military/model/fleets.h"
+#include "military/model/military_turn.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/high_command_tab.h"
 #include "military/ui/military_screens.h"
@@ -156,6 +158,12 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         {"a crest as a button's face", {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
          0, ""},
         {"a crest past its panel's edge", {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")}, 1, "leaves panel"},
+        {"a row of crests that fits its box",
+         {window, panel, item(LAYOUT_PICTURE, 120, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 156, 160, 30, 30, "crest")}, 0, ""},
+        {"a row of crests whose last stands wholly past its box",
+         {window, panel, item(LAYOUT_PICTURE, 240, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 276, 160, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 312, 160, 30, 30, "crest")},
+         1, "leaves panel"},
         {"a label's descender on a bar under it",
          {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 139), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 1,
          "has letters in rows 123 to 138 partly on bar"},
@@ -473,6 +481,22 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
          }},
     });
     planetListView.search.clear();
+    // The crests of the fleets operating in the capital's sector stand in the military
+    // section's box, three of them and four (as long games have them).
+    const std::vector<CFleet> fleets = militaryFleets;
+    const int32_t sector = militaryPlanetSector(capital);
+    const auto operating = [planet, sector, capital](int32_t n) {
+        return [planet, sector, capital, n] {
+            for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+                militaryFleets[static_cast<size_t>(f)].sectors[sector] = f < FLEET_FIRST + n ? 1 : 0;
+            planet(capital, 0)();
+        };
+    };
+    checkViews({
+        {"planet overview (capital, three fleets in its sector)", operating(3)},
+        {"planet overview (capital, four fleets in its sector)", operating(4)},
+    });
+    militaryFleets = fleets;
 }
 
 TEST_F(LayoutGuardTest, TheSearchTypedIntoTheListOfPlanets)
@@ -571,6 +595,15 @@ TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
         {"Industry: rare resources", [] { openScreen(INGAME_SCREEN_ECONOMY, 2); }},
         {"Industry: projects", [] { openScreen(INGAME_SCREEN_ECONOMY, 3); }},
     });
+    // A late game's shareholders: every house holds a thousand shares or more.
+    std::vector<int32_t> shares;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        shares.push_back(houseGetAttribute(h, HOUSEATTR_FED_SHARES));
+        houseSetAttribute(h, HOUSEATTR_FED_SHARES, 1000 + 250 * h);
+    }
+    checkViews({{"Finances: F.E.D. income (1,000 shares and more)", [] { openScreen(INGAME_SCREEN_FINANCES, 4); }}});
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+        houseSetAttribute(h, HOUSEATTR_FED_SHARES, shares[static_cast<size_t>(h - HOUSE_ROYAL)]);
 }
 
 TEST_F(LayoutGuardTest, MilitaryScreen)

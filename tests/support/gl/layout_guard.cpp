@@ -137,7 +137,7 @@ void layoutGuardClear()
 {
     guardRecord.items.clear();
     guardRecord.labelOf = -1;
-    guardRecord.rowY = INT32_MIN;
+    guardRecord.printedY = guardRecord.rowY = INT32_MIN;
     guardRecord.wrapPending = guardRecord.wrapRow = guardRecord.breakMove = false;
 }
 
@@ -222,17 +222,19 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             const CLayoutItem& c = items[static_cast<size_t>(i.labelOf)];
             if (!inside(b, boxOf(c))) fault(k, "is wider than its button " + describe(c));
         } else {
-            // A line printed in pieces (one run after another on one line, left to right)
-            // belongs to the last panel drawn before it that holds the start of a piece.
+            // A line printed in pieces (one run after another on one line, left to right),
+            // as a row of pictures drawn one after another (the crests of a box), belongs
+            // to the last panel drawn before it that holds the start of a piece.
             const auto piece = [&](size_t before, size_t after) {
                 const CLayoutItem &u = items[before], &v = items[after];
-                return u.kind == LAYOUT_TEXT && v.kind == LAYOUT_TEXT && u.labelOf < 0 && v.labelOf < 0 && u.y == v.y &&
-                       u.x < v.x && v.x - (u.x + u.w) <= PIECE_GAP_LINES * std::max(u.h, v.h) &&
-                       layerOf[before] == layerOf[after];
+                const bool texts = u.kind == LAYOUT_TEXT && v.kind == LAYOUT_TEXT && u.labelOf < 0 && v.labelOf < 0;
+                const bool pictures = standalonePicture(u) && standalonePicture(v);
+                return (texts || pictures) && u.y == v.y && u.x < v.x &&
+                       v.x - (u.x + u.w) <= PIECE_GAP_LINES * std::max(u.h, v.h) && layerOf[before] == layerOf[after];
             };
             size_t first = k, last = k;
-            while (text && first > 0 && piece(first - 1, first)) first--;
-            while (text && last + 1 < items.size() && piece(last, last + 1)) last++;
+            while (first > 0 && piece(first - 1, first)) first--;
+            while (last + 1 < items.size() && piece(last, last + 1)) last++;
             Box holder = layer.box;
             std::string holderName = layer.window ? describeBox("its window", layer.box) : describeBox("the screen", screen);
             for (size_t q = first; q <= last; q++)
