@@ -168,9 +168,9 @@ void areaEditor()
     case 3: y = screenHeight - h; break;
     default: break;
     }
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "area editor");
     gFill(x, y, w, h, 100, 100, 100, 255);
     gRectColor(x, y, w, h, 0, 0, 0, 255);
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "area editor");
     tooltipHoverCheck(x, y, x + w - 1, y + h - 1);
     tSetPosition(x + 2, y + 2);
     guiTextStyleBegin();

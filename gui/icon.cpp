@@ -4,6 +4,7 @@
 #include "engine/core/color_ids.h"
 #include "engine/core/log.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/model/format.h"
@@ -89,6 +90,20 @@ void iDrawOwnerCrestSized(int32_t owner, int32_t size)
     }
     if (size == 0 && owner != 0) size = tGetFontSize();
     drawCrest(owner, size);
+}
+
+/** See icon.h. */
+void iDrawPicture(const char* file, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    gBlitFileScaled(file ? file : "", x, y, w, h);
+    if (layoutRecording()) layoutRecordPicture(x, y, w, h, file);
+}
+
+/** See icon.h. */
+void iDrawImageBox(const char* file, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_AREA, x, y, w, h, "image box");
+    gBlitFileScaled(file ? file : "", x, y, w, h);
 }
 
 /** Prints the value with separators in colour 4, then colour 2. */

@@ -1,7 +1,7 @@
-// icon.h: small pictures inside lines of text (interface icons, owner crests), the
-// standard font sizes of the interface, and printing numbers with separators.
-// All of them draw at the engine's text cursor and advance it like text. The font sizes
-// follow wideFontMode of the window frame (gui/window.h).
+// icon.h: small pictures inside lines of text (interface icons, owner crests), pictures and
+// image boxes placed by the screens, the standard font sizes of the interface, and printing
+// numbers with separators. The pictures in lines draw at the engine's text cursor and
+// advance it like text. The font sizes follow wideFontMode of the window frame (gui/window.h).
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,13 @@ void iDrawImageSmall(const char* file);
 void iDrawOwnerCrest(int32_t owner);
 /** The owner's crest at size x size (0: the font size; above 32 the large crest). */
 void iDrawOwnerCrestSized(int32_t owner, int32_t size);
+/** Draws an image file at (x, y, w, h) in the current colour as a picture that tells
+ *  something on its own (an icon on a planet's picture, a building's picture): no text or
+ *  other picture may cover it. Background art is blitted as it is. */
+void iDrawPicture(const char* file, int32_t x, int32_t y, int32_t w, int32_t h);
+/** Draws an image file at (x, y, w, h) as a box that holds what is drawn on it (a value's
+ *  badge, the frame of a panel's section): what starts on it stays inside it. */
+void iDrawImageBox(const char* file, int32_t x, int32_t y, int32_t w, int32_t h);
 /** Prints the value with thousands separators in colour id 4, then text colour id 2. */
 void iPrintThousands(int32_t value);
 /** Font size 18 (16 in wide font mode). */

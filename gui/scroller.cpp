@@ -6,6 +6,7 @@
 #include "engine/gfx/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
 #include "gui/gui.h"
@@ -60,7 +61,10 @@ int32_t guiScrollerDraw(CGuiScrollDrag& drag, int32_t x, int32_t y1, int32_t y2,
     GuiScrollerGeom g = guiGeomScroller(x, y1, y2, cur, min, total, view);
     gSetColorByName("GUI-scroller");
     gFillCurrentColor(g.track.x, g.track.y, g.track.w, g.track.h);
+    // The rail's outline frames no room: the thumb, wider than the rail, runs over it.
+    layoutRecordFree(true);
     gRectColor(g.track.x, g.track.y, g.track.w, g.track.h, 0, 0, 0, 255);
+    layoutRecordFree(false);
 
     cur = scrollerDrag(drag, g, x, cur, min, total, view);
     cur = guiGeomScrollClamp(cur, min, total, view);

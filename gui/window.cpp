@@ -66,7 +66,11 @@ void iWindowBig(int32_t frameKind, int32_t x, int32_t y, int32_t w, int32_t h)
     f.frameX2 = x2;
     f.frameY2 = y2;
     f.bigWindowOpen = true;
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, x, y, w, h, "window");
+    // The window's room is what lies inside the frame's border line (title and tabs included).
+    if (layoutRecording()) {
+        const int32_t b = IWINDOW_BIG_BORDER;
+        layoutRecordAdd(LAYOUT_WINDOW, x + b, y + b, w - 2 * b, h - 2 * b, "window");
+    }
     currentFrameImage = IWINDOW_IMAGE_BIG;
     iWindowDrawSlices(0, IWINDOW_BIG_CELL, x, y, x2, y2);
     int32_t tabsY = 0;

@@ -120,7 +120,7 @@ void recordIcon(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
 /** An image with its tooltip at (x, y), size x size, optionally tinted. */
 void iconAt(const char* path, int32_t x, int32_t y, int32_t size, const std::function<void(CRichText&)>& fill)
 {
-    gBlitFileScaled(path, x, y, size, size);
+    iDrawPicture(path, x, y, size, size);
     gSetColorById(COLID_WHITE);
     recordIcon(x, y, size, size, path);
     planetTipArea(x, y, size, size, fill);

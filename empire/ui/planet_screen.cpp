@@ -325,7 +325,7 @@ void developmentBadge(const CPlanet& p, const CPlanetPanel& panel)
 {
     const int32_t w = 64, h = 26;
     const int32_t x = panel.x + (panel.w - w) / 2, y = panel.y + (panel.h - h) / 2;
-    gBlitFileScaled(DEV_LEVEL_IMAGE, x, y, w, h);
+    iDrawImageBox(DEV_LEVEL_IMAGE, x, y, w, h);
     char text[16];
     planetDevelopmentText(p.developmentLevel, text, sizeof text);
     tSavePosition();

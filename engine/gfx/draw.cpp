@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/layout_record.h"
 #include "engine/gfx/window.h"
 
 #include <SDL_image.h>
@@ -367,9 +368,10 @@ void gFillCurrentColor(int32_t x, int32_t y, int32_t w, int32_t h)
     gFill(x, y, w, h, renderer.colorR, renderer.colorG, renderer.colorB, renderer.colorA);
 }
 
-/** One-unit outline in the given colour (four fills). */
+/** One-unit outline in the given colour (four fills); the layout record notes the framed box. */
 void gRectColor(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, int32_t g, int32_t b, int32_t a)
 {
+    if (layoutRecording()) layoutRecordFrame(x, y, w, h);
     gFill(x, y, w, 1, r, g, b, a);
     gFill(x, y + h - 1, w, 1, r, g, b, a);
     gFill(x, y, 1, h, r, g, b, a);

@@ -2,6 +2,7 @@
 #include "engine/gfx/layout_record.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/gfx/draw.h"
@@ -96,6 +97,7 @@ bool inkRowsOf(const char* ink, int32_t glyphTop, int32_t* top, int32_t* bottom)
 void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
 {
     if (layoutRecord == nullptr || !renderer.rendering || run == nullptr) return;
+    layoutRecord->printedY = y;
     const size_t n = std::strlen(run);
     size_t first = 0, last = n;
     while (first < n && run[first] == ' ') first++;
@@ -137,4 +139,74 @@ void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
     item.colorSet = c.colorSet;
     item.sizeSet = c.sizeSet;
     item.effectPlain = c.effect == TEXT_EFFECT_NONE && c.effectPlain;
+    if (layoutRecord->wrapPending) {
+        item.wrapped = true;
+        item.wrappedRow = layoutRecord->wrapRow;
+        layoutRecord->wrapPending = layoutRecord->wrapRow = false;
+    }
+}
+
+namespace {
+
+/** Clips a box to the scissor rectangle while clipping is on; false when nothing is left. */
+bool clipToScissor(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
+{
+    if (renderer.modes[GFX_MODE_SCISSOR] != 1) return x2 > x1 && y2 > y1;
+    x1 = std::max(x1, renderer.clipX);
+    y1 = std::max(y1, renderer.clipY);
+    x2 = std::min(x2, renderer.clipX + renderer.clipW);
+    y2 = std::min(y2, renderer.clipY + renderer.clipH);
+    return x2 > x1 && y2 > y1;
+}
+
+bool containerKind(int32_t kind) { return kind == LAYOUT_PANEL || kind == LAYOUT_AREA || kind == LAYOUT_FRAME; }
+
+}  // namespace
+
+/** See layout_record.h. */
+void layoutRecordPicture(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
+{
+    if (layoutRecord == nullptr || !renderer.rendering) return;
+    int32_t x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+    if (!clipToScissor(x1, y1, x2, y2)) return;
+    layoutRecordAdd(LAYOUT_PICTURE, x1, y1, x2 - x1, y2 - y1, what);
+}
+
+/** See layout_record.h. */
+void layoutRecordFrame(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (layoutRecord == nullptr || !renderer.rendering || w <= 0 || h <= 0) return;
+    int32_t x1 = x, y1 = y, x2 = x + w, y2 = y + h;
+    if (!clipToScissor(x1, y1, x2, y2)) return;
+    if (!layoutRecord->items.empty()) {
+        const CLayoutItem& last = layoutRecord->items.back();
+        if ((containerKind(last.kind) || last.kind == LAYOUT_WINDOW) && last.x == x && last.y == y && last.w == w && last.h == h) return;
+    }
+    layoutRecordAdd(LAYOUT_FRAME, x, y, w, h, "frame");
+}
+
+/** See layout_record.h. */
+void layoutRecordCursorMove(int32_t fromX, int32_t fromY, int32_t x, int32_t y)
+{
+    if (layoutRecord == nullptr) return;
+    if (layoutRecord->breakMove) {  // the break's own move to the block's left edge
+        layoutRecord->breakMove = false;
+        return;
+    }
+    // A unit up or down stays on the line (an icon raised to its letters and put back). A
+    // move along a line on which nothing was printed yet sets where the line starts (an
+    // indented paragraph), not a column.
+    if (std::abs(y - fromY) > 1) layoutRecord->rowY = INT32_MIN;
+    else if (x != fromX && layoutRecord->printedY != INT32_MIN && std::abs(layoutRecord->printedY - fromY) <= 1)
+        layoutRecord->rowY = y;
+}
+
+/** See layout_record.h. */
+void layoutRecordLineBreak(int32_t y)
+{
+    if (layoutRecord == nullptr) return;
+    layoutRecord->wrapPending = true;
+    layoutRecord->wrapRow = layoutRecord->rowY != INT32_MIN && std::abs(layoutRecord->rowY - y) <= 1;
+    layoutRecord->rowY = INT32_MIN;
+    layoutRecord->breakMove = true;
 }

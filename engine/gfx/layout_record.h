@@ -4,10 +4,15 @@
 //
 // The drawing layers add what they draw as they draw it: the text cursor each printed
 // run (the visible part, leading and trailing blanks left out, clipped to the scissor
-// rectangle), the interface kit its controls, window frames, panels and the layers that
-// are meant to lie over the rest (a window opened over the map, a modal box, the active
-// tooltip), and the screens the pictures that tell something (the houses' crests, a
-// reform's popular support) and the bars that show a value. A text is recorded with its
+// rectangle) with whether an automatic line break moved it off a row printed at set
+// places, and every picture it draws in a line (an icon, a small crest); the outline
+// call every box it frames with a border line; the interface kit its controls, window
+// frames (what lies inside their border line), panels and the layers that are meant to
+// lie over the rest (a window opened over the map, a modal box, the active tooltip); and
+// the screens the pictures that tell something (the houses' crests, a reform's popular
+// support, the icons on a planet's picture), the boxes drawn with an image that hold
+// others and the bars that show a value. Background art (a window's or a box's image,
+// the fill behind an icon, a planet's picture) is not a picture of the record. A text is recorded with its
 // style (effect, colour, font size) and the serials of the calls that set that style
 // (textStyleSerial), every item with the serial it was recorded at, and a window that
 // began its texts from the style its frame gives with the serial of that beginning: so
@@ -32,6 +37,9 @@ constexpr int32_t LAYOUT_LAYER = 6;      ///< starts a layer of its own; the id 
 constexpr int32_t LAYOUT_AREA = 7;       ///< a box drawn with the screen's own fills, as a container
 constexpr int32_t LAYOUT_PICTURE = 8;    ///< a picture that tells something (a crest): no text may cover it
 constexpr int32_t LAYOUT_BAR = 9;        ///< a bar that shows a value (a progress bar): no letter may lie on it
+/** A box framed by a one-unit border line (a panel drawn with the screen's own fill and
+ *  outline, a highlight around a button): a container whose line hides only what crosses it. */
+constexpr int32_t LAYOUT_FRAME = 10;
 /** Flags of a layer: its items are not checked (the star map's labels, the tooltip box). */
 constexpr int32_t LAYOUT_LAYER_FREE = 1;
 /** Flags of a layer: it is meant to lie over the windows (the tooltip, the status corner). */
@@ -65,6 +73,12 @@ struct CLayoutItem {
     /** A text without effect that is plain on purpose (tSetEffectPlain, a plain style),
      *  not one whose effect a tSetEffect (TEXT_EFFECT_NONE) reset dropped. */
     bool effectPlain = false;
+    /** A text whose line an automatic line break of a wrapped block started (the run went
+     *  on at the block's left edge, one line lower). */
+    bool wrapped = false;
+    /** A wrapped text whose broken line was a row printed at set places (the cursor was put
+     *  at a column along it): its continuation left the row. */
+    bool wrappedRow = false;
 };
 
 /** The record of one frame. */
@@ -72,6 +86,16 @@ struct CLayoutRecord {
     std::vector<CLayoutItem> items;
     int32_t labelOf = -1;  ///< index of the control whose label is being drawn, else -1
     int32_t freeDepth = 0; ///< above 0 while a stretch drawn over itself on purpose runs
+    /** The line (its y) on which the text cursor last printed, else INT32_MIN. */
+    int32_t printedY = INT32_MIN;
+    /** The line (its y) on which the text cursor was last put at a column (moved along it
+     *  after something was printed on it), else INT32_MIN. */
+    int32_t rowY = INT32_MIN;
+    /** An automatic line break happened and the next recorded text starts the new line;
+     *  wrapRow: the broken line was a row set at columns. */
+    bool wrapPending = false, wrapRow = false;
+    /** The next cursor move is the line break's own (to the block's left edge). */
+    bool breakMove = false;
 };
 
 /** The installed record; null (nothing recorded) unless a test installs one. */
@@ -96,3 +120,18 @@ void layoutRecordFree(bool on);
  *  glyph images are drawn from (y and the font's vertical offset), which gives the lowest
  *  row its letters reach. Nothing while output is switched off. */
 void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop);
+/** Records a picture that tells something (an icon, a crest) at (x, y, w, h), clipped to
+ *  the scissor rectangle while clipping is on; nothing while output is switched off.
+ *  Within a control's drawing it is that control's label (its face). */
+void layoutRecordPicture(int32_t x, int32_t y, int32_t w, int32_t h, const char* what);
+/** Records a box framed by a one-unit border line (LAYOUT_FRAME); nothing while output is
+ *  switched off, for a box wholly outside the scissor rectangle, or for the box of the
+ *  window or container recorded just before it (a panel drawing its own outline). */
+void layoutRecordFrame(int32_t x, int32_t y, int32_t w, int32_t h);
+/** The text cursor moves from (fromX, fromY) to (x, y): a move along a line on which it
+ *  printed puts it at a column of a row, a move to another line ends the row. */
+void layoutRecordCursorMove(int32_t fromX, int32_t fromY, int32_t x, int32_t y);
+/** A wrapped block breaks the cursor's line at y automatically, before it moves the cursor
+ *  to the next line's start: the next text recorded starts the new line (and left a row
+ *  when y is the row's line). */
+void layoutRecordLineBreak(int32_t y);

@@ -71,6 +71,7 @@ void textPrintLine(std::string& line)
         line[end] = '\0';
         const char* word = line.c_str() + start;
         if (textCursor.x + fontCache.getStringLen(word) > textCursor.wrapRight) {
+            if (layoutRecording()) layoutRecordLineBreak(textCursor.y);
             tNewLine();
             tSetPosition(textCursor.wrapLeft, textCursor.y);
         }
@@ -134,6 +135,7 @@ int32_t textImageIdOf(const char* path)
 /** Margin and cursor to (x, y); widest x follows. */
 void tSetPosition(int32_t x, int32_t y)
 {
+    if (layoutRecording()) layoutRecordCursorMove(textCursor.x, textCursor.y, x, y);
     textCursor.marginX = x;
     textCursor.x = x;
     textCursor.marginY = y;
@@ -144,6 +146,7 @@ void tSetPosition(int32_t x, int32_t y)
 /** Cursor to (x, y), the margin stays; widest x follows. */
 void tSetCursor(int32_t x, int32_t y)
 {
+    if (layoutRecording()) layoutRecordCursorMove(textCursor.x, textCursor.y, x, y);
     textCursor.x = x;
     textCursor.y = y;
     textTrackWidest(x);
@@ -435,6 +438,8 @@ void tDrawImage(int32_t imageId, int32_t w, int32_t h)
     if (w == 0) w = gGetImageVariable(IMAGE_VAR_WIDTH, imageId, 0, 0);
     if (h == 0) h = gGetImageVariable(IMAGE_VAR_HEIGHT, imageId, 0, 0);
     gBlitScaled(imageId, textCursor.x, textCursor.y, w, h);
+    // A picture in a line of text tells something, as its words do.
+    if (layoutRecording()) layoutRecordPicture(textCursor.x, textCursor.y, w, h, "icon");
     textCursor.x += w;
     textTrackWidest(textCursor.x);
 }

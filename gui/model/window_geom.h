@@ -20,6 +20,8 @@ constexpr int32_t IWINDOW_BIG_CELL = 128;
 constexpr int32_t IWINDOW_SMALL_CELL = 8;
 /** Width of the small frame's border line (inside its outer edge; the content starts 6 in). */
 constexpr int32_t IWINDOW_SMALL_BORDER = 2;
+/** Width of the big frame's border line (its dark edge and light line, inside its outer edge). */
+constexpr int32_t IWINDOW_BIG_BORDER = 5;
 /** Side of the close button. */
 constexpr int32_t IWINDOW_CLOSE_SIZE = 23;
 /** The tab row starts 54 below the frame's top and the content 80 below it: the tab

@@ -6,6 +6,8 @@
 #include "empire/ui/empire_screens.h"
 #include "game/ui/empire_window.h"
 #include "game/ui/reports_window.h"
+#include "engine/gfx/draw.h"
+#include "gui/icon.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/iarea_store.h"
 #include "menus/model/dev_data.h"
@@ -13,6 +15,8 @@
 #include "menus/ui/help_screen.h"
 #include "military/ui/aliens_screen.h"
 #include "military/ui/battle_sim_screen.h"
+#include "military/model/fleets.h"
+#include "military/model/military_turn.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/high_command_tab.h"
 #include "military/ui/military_screens.h"
@@ -31,6 +35,7 @@
 #include "tests/screens/frontend_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -81,6 +86,16 @@ CLayoutItem item(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const
     i.id = id;
     i.type = type;
     i.labelOf = labelOf;
+    return i;
+}
+
+/** A text that an automatic line break put on a new line; offRow: the broken line was a
+ *  row printed at set places. */
+CLayoutItem wrappedText(int32_t x, int32_t y, int32_t w, const char* text, bool offRow)
+{
+    CLayoutItem i = item(LAYOUT_TEXT, x, y, w, 16, text);
+    i.wrapped = true;
+    i.wrappedRow = offRow;
     return i;
 }
 }  // namespace
@@ -143,6 +158,12 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         {"a crest as a button's face", {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
          0, ""},
         {"a crest past its panel's edge", {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")}, 1, "leaves panel"},
+        {"a row of crests that fits its box",
+         {window, panel, item(LAYOUT_PICTURE, 120, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 156, 160, 30, 30, "crest")}, 0, ""},
+        {"a row of crests whose last stands wholly past its box",
+         {window, panel, item(LAYOUT_PICTURE, 240, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 276, 160, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 312, 160, 30, 30, "crest")},
+         1, "leaves panel"},
         {"a label's descender on a bar under it",
          {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 139), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 1,
          "has letters in rows 123 to 138 partly on bar"},
@@ -152,6 +173,43 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
          0, ""},
         {"a value printed past its bar's end",
          {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 200, 115, 40, 12, "50%")}, 1, "partly on bar"},
+        // A box framed by a border line holds what starts in it.
+        {"a heading inside its framed column",
+         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 150, 14, "Squadrons")}, 0, ""},
+        {"a heading past its framed column's right border",
+         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 163, 14, "Squadrons")}, 1,
+         "leaves frame"},
+        {"a highlight framed around a button", {window, item(LAYOUT_CONTROL, 120, 120, 44, 44, "", 1, 1), item(LAYOUT_FRAME, 118, 118, 48, 48)},
+         0, ""},
+        {"a frame whose line runs through a text", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Loyalty"), item(LAYOUT_FRAME, 150, 110, 100, 40)},
+         1, "is drawn over text"},
+        {"a value on its badge, another at the line's far end",
+         {window, item(LAYOUT_AREA, 200, 120, 64, 26, "image box"), item(LAYOUT_TEXT, 214, 124, 36, 16, "2.49"),
+          item(LAYOUT_TEXT, 460, 124, 30, 16, "+19")},
+         0, ""},
+        // Pictures against controls.
+        {"a crest partly under an order button",
+         {window, item(LAYOUT_CONTROL, 212, 120, 40, 40, "", 1, 99), item(LAYOUT_PICTURE, 172, 170, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 190, 130, 30, 30, "crest")},
+         1, "lies partly on control"},
+        {"a button drawn over a crest", {window, item(LAYOUT_PICTURE, 210, 125, 30, 30, "crest"), item(LAYOUT_CONTROL, 212, 120, 60, 26, "Attack", 1, 1)},
+         1, "covers picture"},
+        {"a button placed on a large picture",
+         {window, item(LAYOUT_PICTURE, 120, 120, 200, 100, "picture"), item(LAYOUT_CONTROL, 130, 130, 40, 26, "Find", 1, 1)}, 0, ""},
+        {"an icon of a button's label inside it",
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1), item(LAYOUT_PICTURE, 170, 125, 16, 16, "icon", 0, 0, 1)}, 0, ""},
+        {"an icon of a button's label past its edge",
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1), item(LAYOUT_PICTURE, 195, 125, 16, 16, "icon", 0, 0, 1)}, 1,
+         "lies past the edge of its button"},
+        {"an icon over another", {window, item(LAYOUT_PICTURE, 150, 118, 32, 32, "icon"), item(LAYOUT_PICTURE, 140, 133, 16, 16, "icon")},
+         1, "covers picture"},
+        // A wrapped text.
+        {"a paragraph wrapped to its next line",
+         {window, item(LAYOUT_TEXT, 110, 120, 380, 16, "The fleet"), wrappedText(110, 136, 120, "withdrew.", false)}, 0, ""},
+        {"a row's amount wrapped to the next line's left edge",
+         {window, item(LAYOUT_TEXT, 110, 120, 100, 16, "House"), item(LAYOUT_TEXT, 360, 120, 100, 16, "Shares:"),
+          wrappedText(110, 136, 60, "1,024", true)},
+         1, "wraps off its row"},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -423,6 +481,22 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
          }},
     });
     planetListView.search.clear();
+    // The crests of the fleets operating in the capital's sector stand in the military
+    // section's box, three of them and four (as long games have them).
+    const std::vector<CFleet> fleets = militaryFleets;
+    const int32_t sector = militaryPlanetSector(capital);
+    const auto operating = [planet, sector, capital](int32_t n) {
+        return [planet, sector, capital, n] {
+            for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+                militaryFleets[static_cast<size_t>(f)].sectors[sector] = f < FLEET_FIRST + n ? 1 : 0;
+            planet(capital, 0)();
+        };
+    };
+    checkViews({
+        {"planet overview (capital, three fleets in its sector)", operating(3)},
+        {"planet overview (capital, four fleets in its sector)", operating(4)},
+    });
+    militaryFleets = fleets;
 }
 
 TEST_F(LayoutGuardTest, TheSearchTypedIntoTheListOfPlanets)
@@ -521,6 +595,15 @@ TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
         {"Industry: rare resources", [] { openScreen(INGAME_SCREEN_ECONOMY, 2); }},
         {"Industry: projects", [] { openScreen(INGAME_SCREEN_ECONOMY, 3); }},
     });
+    // A late game's shareholders: every house holds a thousand shares or more.
+    std::vector<int32_t> shares;
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
+        shares.push_back(houseGetAttribute(h, HOUSEATTR_FED_SHARES));
+        houseSetAttribute(h, HOUSEATTR_FED_SHARES, 1000 + 250 * h);
+    }
+    checkViews({{"Finances: F.E.D. income (1,000 shares and more)", [] { openScreen(INGAME_SCREEN_FINANCES, 4); }}});
+    for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+        houseSetAttribute(h, HOUSEATTR_FED_SHARES, shares[static_cast<size_t>(h - HOUSE_ROYAL)]);
 }
 
 TEST_F(LayoutGuardTest, MilitaryScreen)
@@ -857,6 +940,126 @@ TEST_F(LayoutGuardTest, ASmallWindowHoldsWhatLiesInsideItsBorderLine)
               std::vector<int32_t>({100 + b, 100 + b, 300 - 2 * b, 200 - 2 * b}));
     EXPECT_EQ(std::vector<int32_t>({panels[1].x, panels[1].y, panels[1].w, panels[1].h}),
               std::vector<int32_t>({108 + b, 391 + cell + b, 284 - 2 * b, 200 - cell - 2 * b}));
+}
+
+namespace {
+/** The faults of the guard's record that say the text. */
+std::vector<std::string> faultsSaying(const std::string& says)
+{
+    std::vector<std::string> found;
+    for (const std::string& f : layoutGuardFaults())
+        if (f.find(says) != std::string::npos) found.push_back(f);
+    return found;
+}
+}  // namespace
+
+TEST_F(LayoutGuardTest, ABigWindowHoldsWhatLiesInsideItsBorderLine)
+{
+    // The big frame's border line is no room for the window's texts: a last line printed
+    // on it leaves the window, one a row higher stays in it.
+    layoutGuardExpectBaseEffect(LAYOUT_BASE_EFFECT_ANY);
+    const int32_t x = 100, y = 100, w = 600, h = 400, b = IWINDOW_BIG_BORDER;
+    for (const int32_t lineY : {y + h - 18, y + h - 40}) {
+        driver().frame([lineY] {
+            iWindowBig(0, x, y, w, h);
+            tSetFontSize(16);
+            tSetPosition(x + 20, lineY);
+            tPrint("denied.");
+            iWindowEnd();
+        });
+        const auto it = std::find_if(layoutGuardRecord().items.begin(), layoutGuardRecord().items.end(),
+                                     [](const CLayoutItem& i) { return i.kind == LAYOUT_WINDOW; });
+        ASSERT_NE(it, layoutGuardRecord().items.end());
+        EXPECT_EQ(std::vector<int32_t>({it->x, it->y, it->w, it->h}),
+                  std::vector<int32_t>({x + b, y + b, w - 2 * b, h - 2 * b}));
+        EXPECT_EQ(faultsSaying("text \"denied.\"").size(), lineY == y + h - 18 ? 1u : 0u) << layoutGuardReport("the window");
+    }
+}
+
+TEST_F(LayoutGuardTest, OutlinedBoxesIconsPicturesAndImageBoxesReachTheRecord)
+{
+    layoutGuardExpectBaseEffect(LAYOUT_BASE_EFFECT_ANY);
+    // A column drawn with the screen's own fill and outline holds its heading: one a few
+    // units wider than the column leaves it, one that fits stays in it.
+    for (const int32_t overrun : {3, -10}) {
+        driver().frame([overrun] {
+            iWindowSmall(0, 20, 100, 700, 500);
+            tSetFontSize(14);
+            const int32_t len = tGetStringLen("Squadrons in this Fleet");
+            gFill(40, 150, len + 10 - overrun, 300, 90, 90, 90, 60);
+            gRectColor(40, 150, len + 10 - overrun, 300, 0, 0, 0, 120);
+            tSetPosition(50, 400);
+            tPrint("Squadrons in this Fleet");
+        });
+        EXPECT_EQ(faultsSaying("leaves frame").size(), overrun > 0 ? 1u : 0u) << layoutGuardReport("the column");
+    }
+    // An icon in a line, a picture and an image box placed by a screen.
+    driver().frame([] {
+        iWindowSmall(0, 20, 100, 700, 500);
+        fontSizeSmall();
+        tSetPosition(50, 150);
+        tPrint("Fertility");
+        iDrawIcon(ICON_FOOD_OUTLINE);
+        iDrawPicture("data/images/interface/frontierplanet.png", 300, 150, 24, 24);
+        iDrawImageBox("data/images/interface/frontierplanet.png", 400, 150, 64, 26);
+    });
+    std::vector<const CLayoutItem*> pictures, boxes;
+    for (const CLayoutItem& i : layoutGuardRecord().items) {
+        if (i.kind == LAYOUT_PICTURE) pictures.push_back(&i);
+        if (i.kind == LAYOUT_AREA && i.text == "image box") boxes.push_back(&i);
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    const CLayoutItem fertility = layoutGuardFindText("Fertility");
+    EXPECT_EQ(pictures[0]->x, fertility.x + fertility.w);
+    EXPECT_EQ(pictures[0]->w, ICON_SIZE);
+    EXPECT_EQ(std::vector<int32_t>({pictures[1]->x, pictures[1]->y, pictures[1]->w}), std::vector<int32_t>({300, 150, 24}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(std::vector<int32_t>({boxes[0]->x, boxes[0]->y, boxes[0]->w, boxes[0]->h}),
+              std::vector<int32_t>({400, 150, 64, 26}));
+    EXPECT_LAYOUT_CLEAN("an icon, a picture and an image box apart");
+    // Icons printed over a picture cover it.
+    driver().frame([] {
+        iWindowSmall(0, 20, 100, 700, 500);
+        fontSizeSmall();
+        iDrawPicture("data/images/interface/frontierplanet.png", 100, 150, 24, 24);
+        tSetPosition(90, 160);
+        iDrawIcon(ICON_MINERALS_OUTLINE);
+        iDrawIcon(ICON_MINERALS_OUTLINE);
+    });
+    EXPECT_EQ(faultsSaying("covers picture").size(), 2u) << layoutGuardReport("icons over a picture");
+}
+
+TEST_F(LayoutGuardTest, ARowPrintedAtSetPlacesKeepsToItsLine)
+{
+    layoutGuardExpectBaseEffect(LAYOUT_BASE_EFFECT_ANY);
+    // A row whose amount is printed at a column and runs past the block's right edge wraps
+    // to the next line's left edge: the guard sees it. A paragraph that wraps, and a row
+    // that fits, are fine.
+    const struct {
+        const char* name;
+        const char* amount;
+        int32_t column;
+        size_t faults;
+    } rows[] = {
+        {"a row that fits", "Shares: 999", 260, 0},
+        {"a row whose amount wraps", "Shares: 1,000 Wealth: 20,000", 260, 1},
+        {"a paragraph", "The fleet withdrew from the sector before the enemy could reach it.", -1, 0},
+    };
+    for (const auto& r : rows) {
+        driver().frame([&r] {
+            iWindowSmall(0, 100, 100, 400, 300);
+            tSetFontSize(16);
+            tSetPosition(iWindowCurrent.x, 150);
+            tPrint("House Norvan");
+            if (r.column > 0) tSetCursor(iWindowCurrent.x + r.column, tGetY());
+            else tPrint(" ");
+            tPrint(r.amount);
+            tNewLine();
+            tPrint("House Ossary");
+            iWindowEnd();
+        });
+        EXPECT_EQ(faultsSaying("wraps off its row").size(), r.faults) << r.name << "\n" << layoutGuardReport(r.name);
+    }
 }
 
 /** The front end's pages at the game's own window size. */

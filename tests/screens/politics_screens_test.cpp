@@ -472,7 +472,9 @@ TEST_F(PoliticsScreensTest, AReformUnderWayShowsItsSupportersBesideItsProgressLi
     ASSERT_NE(line, nullptr);
     std::vector<const CLayoutItem*> row;
     for (const CLayoutItem& i : items)
-        if (i.kind == LAYOUT_PICTURE && i.y < line->y + line->h + 30 && i.y + i.h > line->y) row.push_back(&i);
+        if (i.kind == LAYOUT_PICTURE && (i.text == "crest" || i.text == "popular support") && i.y < line->y + line->h + 30 &&
+            i.y + i.h > line->y)
+            row.push_back(&i);
     ASSERT_EQ(row.size(), supporters.size() + 1);
     for (size_t k = 0; k < row.size(); ++k) {
         EXPECT_GE(row[k]->x, line->x + line->w) << k;

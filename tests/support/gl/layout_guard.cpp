@@ -24,6 +24,10 @@ Box boxOf(const CLayoutItem& i) { return Box{i.x, i.y, i.w, i.h}; }
 
 /** Rounding of centred labels and bevel edges may put a text one unit over an edge. */
 constexpr int32_t SLACK = 1;
+/** The pieces of one printed line follow each other a few blanks apart: at most this many
+ *  line heights (a value printed far to the right, at the panel's other end, is a text of
+ *  its own). */
+constexpr int32_t PIECE_GAP_LINES = 4;
 /** Runs of one printed line may stand a few units apart in height (sizes, icons). */
 constexpr int32_t TEXT_LINE_SLACK = 3;
 
@@ -68,6 +72,7 @@ std::string describe(const CLayoutItem& i)
     case LAYOUT_WINDOW: kind = "window"; break;
     case LAYOUT_PICTURE: kind = "picture"; break;
     case LAYOUT_BAR: kind = "bar"; break;
+    case LAYOUT_FRAME: kind = "frame"; break;
     default: kind = "panel"; break;
     }
     std::string text = i.text;
@@ -95,10 +100,16 @@ bool bevelled(const CLayoutItem& i) { return i.kind == LAYOUT_CONTROL && (i.type
 /** A button drawn without a label is a box the screen prints into (a research field). */
 bool isBox(const CLayoutItem& i) { return bevelled(i) && i.text.empty() && i.w >= 24 && i.h >= 24; }
 
-bool isContainer(const CLayoutItem& i) { return i.kind == LAYOUT_PANEL || i.kind == LAYOUT_AREA || isBox(i); }
+bool isContainer(const CLayoutItem& i)
+{
+    return i.kind == LAYOUT_PANEL || i.kind == LAYOUT_AREA || i.kind == LAYOUT_FRAME || isBox(i);
+}
 
 /** A picture that tells something on its own (a crest drawn as a control's label is checked with it). */
 bool standalonePicture(const CLayoutItem& i) { return i.kind == LAYOUT_PICTURE && i.labelOf < 0 && i.w > 0 && i.h > 0; }
+
+/** A picture drawn as part of a control's label (an icon in a button's value line). */
+bool labelPicture(const CLayoutItem& i) { return i.kind == LAYOUT_PICTURE && i.labelOf >= 0 && i.w > 0 && i.h > 0; }
 
 /** The brightest channel a colour may have and still read as dark (grey 80 and below). */
 constexpr int32_t DARK_CHANNEL = 80;
@@ -126,6 +137,8 @@ void layoutGuardClear()
 {
     guardRecord.items.clear();
     guardRecord.labelOf = -1;
+    guardRecord.printedY = guardRecord.rowY = INT32_MIN;
+    guardRecord.wrapPending = guardRecord.wrapRow = guardRecord.breakMove = false;
 }
 
 const CLayoutRecord& layoutGuardRecord() { return guardRecord; }
@@ -189,31 +202,45 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         if (!checked(k)) continue;
         const bool text = i.kind == LAYOUT_TEXT;
         const bool picture = standalonePicture(i);
-        if (!text && !picture && !visibleControl(i)) continue;
         const Box b = boxOf(i);
+        // A picture in a button's label stays on the button, as the label's text does.
+        if (labelPicture(i) && bevelled(items[static_cast<size_t>(i.labelOf)])) {
+            const CLayoutItem& c = items[static_cast<size_t>(i.labelOf)];
+            if (!inside(b, boxOf(c))) fault(k, "lies past the edge of its button " + describe(c));
+        }
+        if (!text && !picture && !visibleControl(i)) continue;
         size_t holderIndex = items.size();  // the panel or box it belongs to (none: window, screen)
+
+        // A text an automatic line break moved off a row printed at set places: its
+        // continuation stands at the block's left edge, under the row's first column, and
+        // pushes the rows below.
+        if (text && i.wrapped && i.wrappedRow)
+            fault(k, "wraps off its row onto the next line (a row printed at set places keeps to its line)");
 
         // Inside its panel, window or the screen (a button's label inside the button).
         if (text && i.labelOf >= 0 && bevelled(items[static_cast<size_t>(i.labelOf)])) {
             const CLayoutItem& c = items[static_cast<size_t>(i.labelOf)];
             if (!inside(b, boxOf(c))) fault(k, "is wider than its button " + describe(c));
         } else {
-            // A line printed in pieces (one run after another on one line, left to right)
-            // belongs to the last panel drawn before it that holds the start of a piece.
+            // A line printed in pieces (one run after another on one line, left to right),
+            // as a row of pictures drawn one after another (the crests of a box), belongs
+            // to the last panel drawn before it that holds the start of a piece.
             const auto piece = [&](size_t before, size_t after) {
                 const CLayoutItem &u = items[before], &v = items[after];
-                return u.kind == LAYOUT_TEXT && v.kind == LAYOUT_TEXT && u.labelOf < 0 && v.labelOf < 0 && u.y == v.y &&
-                       u.x < v.x && layerOf[before] == layerOf[after];
+                const bool texts = u.kind == LAYOUT_TEXT && v.kind == LAYOUT_TEXT && u.labelOf < 0 && v.labelOf < 0;
+                const bool pictures = standalonePicture(u) && standalonePicture(v);
+                return (texts || pictures) && u.y == v.y && u.x < v.x &&
+                       v.x - (u.x + u.w) <= PIECE_GAP_LINES * std::max(u.h, v.h) && layerOf[before] == layerOf[after];
             };
             size_t first = k, last = k;
-            while (text && first > 0 && piece(first - 1, first)) first--;
-            while (text && last + 1 < items.size() && piece(last, last + 1)) last++;
+            while (first > 0 && piece(first - 1, first)) first--;
+            while (last + 1 < items.size() && piece(last, last + 1)) last++;
             Box holder = layer.box;
             std::string holderName = layer.window ? describeBox("its window", layer.box) : describeBox("the screen", screen);
             for (size_t q = first; q <= last; q++)
                 for (size_t p = first; p-- > 0;) {
                     if (layerOf[p] != layerOf[k]) break;
-                    if (!isContainer(items[p]) || !holdsPoint(boxOf(items[p]), items[q].x, items[q].y)) continue;
+                    if (!isContainer(items[p]) || items[p].free || !holdsPoint(boxOf(items[p]), items[q].x, items[q].y)) continue;
                     if (holderIndex == items.size() || p > holderIndex) {
                         holder = boxOf(items[p]);
                         holderName = describe(items[p]);
@@ -242,9 +269,16 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
                 if (p != holderIndex && !inside(b, ob) && (i.labelOf < 0 || !bevelled(items[static_cast<size_t>(i.labelOf)])))
                     fault(k, "crosses the edge of " + describe(o));
             } else if (picture) {
-                // A picture hides no text and no other picture (it may be a button's face).
+                // A picture hides no text and no other picture; on a control it is the
+                // control's face (wholly inside it) or holds it whole, never partly on it.
                 if (o.kind == LAYOUT_TEXT) fault(k, "is drawn over " + describe(o));
                 else if (standalonePicture(o)) fault(k, "covers " + describe(o));
+                else if (visibleControl(o) && !inside(b, ob) && !inside(ob, b))
+                    fault(k, "lies partly on " + describe(o));
+            } else if (!text && standalonePicture(o)) {
+                // A control drawn after a picture hides what of it lies under the control
+                // (a button placed on a picture is part of it).
+                if (!inside(b, ob)) fault(k, "covers " + describe(o));
             } else if (text && standalonePicture(o)) {
                 fault(k, "covers " + describe(o));
             } else if (text && o.kind == LAYOUT_TEXT) {
@@ -346,16 +380,22 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         }
     }
 
-    // A panel drawn over what came before it in its layer hides it.
+    // A panel drawn over what came before it in its layer hides it. A frame is only its
+    // border line: it hides what the line crosses, not what lies inside it (a box drawn
+    // around a text) nor a control or picture it is drawn on (a marking on a button).
     for (size_t k = 0; k < items.size(); k++) {
         if (!isContainer(items[k]) || !checked(k)) continue;
         const Box b = boxOf(items[k]);
+        const bool line = items[k].kind == LAYOUT_FRAME;
         for (size_t p = k; p-- > 0;) {
             if (layerOf[p] != layerOf[k]) break;
             const CLayoutItem& o = items[p];
             if (o.free || (o.kind != LAYOUT_TEXT && !visibleControl(o) && !standalonePicture(o))) continue;
             if (o.kind == LAYOUT_TEXT && o.labelOf >= 0) continue;  // its control is checked
-            if (overlap(b, boxOf(o)) > 0) fault(k, "is drawn over " + describe(o));
+            const Box ob = boxOf(o);
+            if (overlap(b, ob) == 0) continue;
+            if (line && (inside(ob, b) || (o.kind != LAYOUT_TEXT && inside(b, ob)))) continue;
+            fault(k, "is drawn over " + describe(o));
         }
     }
     return faults;

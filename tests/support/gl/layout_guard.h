@@ -8,13 +8,19 @@
 // the frame's status corner). Within a layer:
 //  - a text, a control or a picture stays inside the panel or window it starts in (the
 //    last one drawn before it that holds its top left corner; the screen when there is
-//    none; a small window's panel is what lies inside its border line), and a control's
-//    own label stays inside the control;
+//    none; a window or small window is what lies inside its border line; a box framed
+//    by an outline or drawn with an image is a panel), and a control's own label (its
+//    text and icons) stays inside the control;
 //  - no text covers another text, no control another control, no text reaches partly
-//    into a control it does not label, no picture (a crest) covers a text or another
-//    picture nor a text a picture (a picture may be a button's face), no letter (its
-//    descender and effect included) lies on a bar (a progress bar), and no panel is
-//    drawn over what was drawn before it in the same layer;
+//    into a control it does not label, no picture (a crest, an icon) covers a text or
+//    another picture nor a text a picture, a picture lies on a control only as its face
+//    (wholly inside it) or holds it whole and no control is drawn over a picture, no
+//    letter (its descender and effect included) lies on a bar (a progress bar), and no
+//    panel is drawn over what was drawn before it in the same layer (an outline only
+//    over what its line crosses);
+//  - a row printed at set places (the cursor put at a column along the line) does not
+//    wrap: its continuation would stand at the block's left edge, under the row's first
+//    column, and push the rows below;
 //  - a text inside a window, small window or text input (the innermost one that holds its
 //    top left corner) has its effect, colour and font size from that window's own drawing:
 //    either from the style the window begins with (its frame's, or its own plain one) or
