@@ -457,10 +457,11 @@ TEST_P(LateGameScreensTest, EveryScreenTabRaceAudienceAndReportStaysInItsPanel)
 }
 
 // The first turn, then audience days (every twelfth turn from the third: the turns with the
-// most report categories, and the day's audiences to answer): the day the seventh
-// generation of produced designs has come by, a crowded middle game with four fleets in a
-// sector, one with a dozen report categories and long admiral's reports, and a late one.
-INSTANTIATE_TEST_SUITE_P(Turns, LateGameScreensTest, ::testing::Values(1, 39, 123, 171, 291),
+// most report categories, and the day's audiences to answer): a council day by which the
+// seventh generation of produced designs has come, a council day of a crowded middle game
+// (four fleets in a sector, thirteen report categories, the longest admiral's report), a
+// dozen categories in a rebellion, and a late day with the newest ship models.
+INSTANTIATE_TEST_SUITE_P(Turns, LateGameScreensTest, ::testing::Values(1, 39, 135, 171, 291),
                          [](const ::testing::TestParamInfo<int32_t>& turn) {
                              return "Turn" + std::to_string(turn.param);
                          });
