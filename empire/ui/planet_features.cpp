@@ -111,10 +111,17 @@ const char* commClassName(int32_t band)
 std::string commColourName(int32_t band) { return "commrange" + std::to_string(std::clamp(band, 1, COMM_CLASSES)); }
 
 /** Each icon of the panel tells something: the layout checks see that none covers another
- *  and that all stay inside the panel. */
+ *  and that all stay inside the panel (the kit records the icons it draws; this names one). */
 void recordIcon(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
 {
     if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, w, h, what);
+}
+
+/** A row of icons (the food and ore deposits) as the box that holds them: the checks see
+ *  the row cover nothing drawn before it, and each of its icons stay in it. */
+void recordRow(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
+{
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_AREA, x, y, w, h, what);
 }
 
 /** An image with its tooltip at (x, y), size x size, optionally tinted. */
@@ -122,7 +129,6 @@ void iconAt(const char* path, int32_t x, int32_t y, int32_t size, const std::fun
 {
     iDrawPicture(path, x, y, size, size);
     gSetColorById(COLID_WHITE);
-    recordIcon(x, y, size, size, path);
     planetTipArea(x, y, size, size, fill);
 }
 
@@ -518,9 +524,8 @@ void foodAndOre(const CPlanet& p, int32_t x, int32_t y, int32_t orbitLeft)
         fy = y + var("planet-owner:y") + var("planet-spaceowner:y") - ICON_GAP - ICON_SIZE;
     }
     const int32_t left = right - w;
-    // The icons stand one unit higher in the small font (iDrawIcon).
-    if (fertility > 0) recordIcon(left, fy - 1, fertility * ICON_SIZE, ICON_SIZE, "fertility");
-    if (ore > 0) recordIcon(left + fertility * ICON_SIZE + gapW, fy - 1, ore * ICON_SIZE, ICON_SIZE, "ore deposits");
+    // The icons stand one unit higher in the small font (iDrawIcon): the row holds either.
+    if (fertility + ore > 0) recordRow(left, fy - 1, w, ICON_SIZE + 1, "food and ore");
     tSetPosition(left, fy);
     planetTip(
         [fertility] {

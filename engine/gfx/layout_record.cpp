@@ -16,6 +16,16 @@ int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h
                         int32_t type)
 {
     if (layoutRecord == nullptr) return -1;
+    // A picture the kit recorded as it drew (an icon) and the screen then names is one
+    // picture: the name replaces the kit's.
+    if (kind == LAYOUT_PICTURE && !layoutRecord->items.empty()) {
+        CLayoutItem& last = layoutRecord->items.back();
+        if (last.kind == LAYOUT_PICTURE && last.x == x && last.y == y && last.w == w && last.h == h) {
+            if (text != nullptr) last.text = text;
+            if (id != 0) last.id = id;
+            return static_cast<int32_t>(layoutRecord->items.size()) - 1;
+        }
+    }
     CLayoutItem item;
     item.kind = kind;
     item.x = x;

@@ -623,11 +623,10 @@ TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
         owners[protector].protectorOwner = k.fullOrbitRow ? OWNER_EMPIRE : 0;
         planets[neighbour].owner = k.fullOrbitRow ? protector : OWNER_EMPIRE;
         open(capital, 0);
-        const CLayoutItem food = recorded(LAYOUT_PICTURE, "fertility");
-        const CLayoutItem ore = recorded(LAYOUT_PICTURE, "ore deposits");
-        EXPECT_EQ(food.w, k.fertility * 16) << k.name;
-        EXPECT_EQ(ore.w, k.ore * 16) << k.name;
-        EXPECT_EQ(food.y, ore.y) << k.name;
+        // The row holds a food icon per point of fertility and an ore icon per deposit.
+        const CLayoutItem food = recorded(LAYOUT_AREA, "food and ore");
+        ASSERT_EQ(food.kind, LAYOUT_AREA) << k.name;
+        EXPECT_EQ(picturesInside("icon", food).size(), static_cast<size_t>(k.fertility + k.ore)) << k.name;
         // The orbit controller's crest and the icons leftwards from it: 32-unit crests and
         // the frontier mark, in the picture's panel.
         CLayoutItem picture;
