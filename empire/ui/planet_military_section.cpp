@@ -169,10 +169,17 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     militaryPlanetDrawStarbaseRange(planet, 32);
     fontSizeTiny();
     tSetCursor(tGetX() + 4, y + 16);
+    const int32_t innerRight = innerX + innerW;
     planetTip(
-        [&p] {
+        [&p, innerRight] {
             tDrawImageFile(MILITARY_ICON, 12);
+            // A bonus of three figures keeps inside the box: its size fits the room left.
+            const int32_t size = tGetFontSize();
+            char text[16];
+            snprintf(text, sizeof text, "%+d%%", p.tacticalBonus);
+            textFitFontSize(text, innerRight - tGetX(), size);
             planetPrintSignedPercent(p.tacticalBonus, COLID_WHITE);
+            tSetFontSize(size);
         },
         [planet, &p](CRichText& rt) { tacticalTooltip(rt, planet, p); });
     const int32_t py = y + PRIORITY_Y;

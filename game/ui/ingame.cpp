@@ -675,11 +675,15 @@ void interfacePlanetInfo()
     boxHeight = planetInfoLines(planet, W, probeTop) - probeTop;
     gEnableRendering();
     const int32_t h = boxHeight;
+    // The box follows the mouse over the map as a tooltip does: it stands over the panels
+    // beside the map (the report categories reach down to it), on a layer of its own.
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "planet box", LAYOUT_LAYER_ON_TOP);
     ingameSetDrawColour("GUI-bg");
     gFillCurrentColor(W - 210, H - h - 248, 210, h + 14);
     gSetColor(255, 255, 255);
     planetInfoLines(planet, W, H - h - 248 + 7);
     tSetColorById(COLID_WHITE);
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "interface", 0);
 }
 
 /** Everything back to its start (tests). */

@@ -43,6 +43,8 @@ constexpr int32_t INVITE_GAP = 4;
 constexpr int32_t LOST_CAPITAL_FONT_SIZE = 12;
 /** The developer's treaty panel: its mark, then its button TREATY_MARK_W further right. */
 constexpr int32_t TREATY_MARK_W = 30;
+/** The developer's tribute mark before the tribute button. */
+constexpr int32_t TRIBUTE_MARK_SIZE = 24;
 constexpr int32_t TREATY_PANEL_W = 400;
 /** From one developer's treaty panel to the one beside it (its mark, its button, a gap). */
 constexpr int32_t TREATY_COLUMN_W = TREATY_MARK_W + TREATY_PANEL_W + 20;
@@ -739,7 +741,10 @@ void aliensDrawActions()
     const char* note = "This is a TEST option, you can enable/disable it at will. In the final game it will be triggered "
                        "via audience/ministry options/actions.";
     const bool paying = o.payingTribute != 0;
-    tDrawImageFile(paying ? "data/images/interface/diplomacyyes.png" : "data/images/interface/diplomacyno.png", 24);
+    // The mark is taller than the row's buttons: the progress row goes on below it.
+    const int32_t markBottom = tGetY() + TRIBUTE_MARK_SIZE;
+    tDrawImageFile(paying ? "data/images/interface/diplomacyyes.png" : "data/images/interface/diplomacyno.png",
+                   TRIBUTE_MARK_SIZE);
     richTextClear(g_tip);
     richTextAppend(g_tip, paying ? "Cancel Tribute" : "Paying Tribute to us");
     richTextAppend(g_tip, "\n\nThis race will pay portion of their income to the Empire.\n\n");
@@ -753,6 +758,7 @@ void aliensDrawActions()
     richTextAppend(g_tip, "End Turn to update");
     if (guiButtonAutoRich(ALIENS_ID_DEV_RELATIONS, "[dev] Relations +50%", g_tip)) aliensDevAddRelations(r);
     guiNextLine();
+    if (tGetY() < markBottom) tSetPosition(tGetX(), markBottom);
     // Third row: the progress meters.
     const CMilitaryTip mark = militaryTipBegin();
     tPrintf("TAN progress %.2f, D progress (%d) %.2f, E progress (%d) %.2f, ",

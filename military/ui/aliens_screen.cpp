@@ -390,9 +390,18 @@ void aliensDrawWindow()
     if (aliensSelectedRace != race) return;
 
     // Under the developer's strip the window is shorter: its columns close up their lines
-    // to keep inside it.
+    // to keep inside it, as far as the icons in the lines (ICON_SIZE high) let them in the
+    // columns' size (the wide font's is smaller).
     const int32_t spacing = textCursor.lineSpacing;
-    if (aliensStripShown()) tSetLineSpacing(0);
+    if (aliensStripShown()) {
+        int32_t size = 0;
+        {
+            const CTextStyleScope measure;
+            fontSizeSmall();
+            size = tGetFontSize();
+        }
+        tSetLineSpacing(std::max(0, ICON_SIZE - size));
+    }
 
     // Left column: race label, diplomat card, overview.
     const int32_t top = c.y + HEADER_H + 6;

@@ -45,6 +45,8 @@ constexpr int32_t CELL_W = 304;
 constexpr int32_t CELL_H = 60;
 constexpr int32_t CELL_COLUMNS = 4;
 constexpr int32_t CELL_PICTURE = 58;
+/** A model's name keeps this far from the picture and from the tonnage. */
+constexpr int32_t NAME_GAP = 4;
 constexpr const char* FAVORITE_MARK = "data/images/interface/mark_favorite.png";
 /** Above this many modernization buttons they use the 12-point font. */
 constexpr int32_t MODERNIZATION_SMALL_FONT_FROM = 16;
@@ -112,13 +114,19 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     }
     const int32_t centre = x + CELL_PICTURE + (CELL_W - CELL_PICTURE - 52) / 2;
     fontSizeSmall();
-    tSetColorById(s.ready ? COLID_GREEN : COLID_RED);
-    printCentred(shipName(ship).c_str(), centre, y + 9);
     // The tonnage at the right.
     char tons[16];
     std::snprintf(tons, sizeof tons, "%d", shipKindTonnage(cls));
-    tSetColorById(COLID_WHITE);
     const int32_t tx = x + CELL_W - 28 - tGetStringLen(tons);
+    // The name centred between the picture and the tonnage: a long one (of the later
+    // models) takes the size that fits there.
+    const std::string name = shipName(ship);
+    const int32_t size = tGetFontSize();
+    textFitFontSize(name.c_str(), 2 * std::min(centre - (x + CELL_PICTURE + NAME_GAP), tx - NAME_GAP - centre), size);
+    tSetColorById(s.ready ? COLID_GREEN : COLID_RED);
+    printCentred(name.c_str(), centre, y + 9);
+    tSetFontSize(size);
+    tSetColorById(COLID_WHITE);
     tSetCursor(tx, y + 9);
     tPrint(tons);
     iDrawIcon(ICON_TONNAGE);

@@ -375,7 +375,9 @@ CReaderBox readerBox()
     bool inside = false;
     for (const CLayoutItem& item : items) {
         if (item.kind == LAYOUT_WINDOW && item.text == "window") {
-            const IWindowRect c = iWindowGeomBigContent(item.x, item.y, item.w, item.h);
+            // The record holds what lies inside the frame's border line.
+            const int32_t b = IWINDOW_BIG_BORDER;
+            const IWindowRect c = iWindowGeomBigContent(item.x - b, item.y - b, item.w + 2 * b, item.h + 2 * b);
             box.top = c.y;
             box.bottom = c.bottom + 1;
             box.left = c.x;
