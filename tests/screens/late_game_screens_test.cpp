@@ -33,6 +33,7 @@
 #include "military/ui/ships_tab.h"
 #include "military/ui/squadrons_tab.h"
 #include "tests/screens/ingame_test_support.h"
+#include "tests/screens/screens_reset_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
@@ -91,22 +92,7 @@ protected:
         CIngameTest::TearDown();
     }
     /** The screens' own states (selections, pages) back to their start. */
-    static void screensReset()
-    {
-        planetScreenReset();
-        planetListReset();
-        politicsScreensReset();
-        empireWindowReset();
-        audienceScreenReset();
-        highCommandTabReset();
-        fleetsTabReset();
-        shipsTabReset();
-        squadronsTabReset();
-        battleSimScreenReset();
-        aliensScreenReset();
-        researchSelection = 0;
-        audienceDecisionSetSelection(0);
-    }
+    static void screensReset() { screensViewStatesReset(); }
 
     /** Opens the view, runs two frames with the mouse in a corner (no tooltip) and checks
      *  the second: "<view> (turn t)". */

@@ -34,6 +34,7 @@
 #include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
+#include "tests/screens/screens_reset_support.h"
 
 #include <algorithm>
 #include <cstring>
@@ -408,20 +409,7 @@ protected:
         CIngameTest::TearDown();
     }
     /** The screens' own states (selections, pages) back to their start. */
-    static void screensReset()
-    {
-        planetScreenReset();
-        planetListReset();
-        politicsScreensReset();
-        highCommandTabReset();
-        fleetsTabReset();
-        shipsTabReset();
-        squadronsTabReset();
-        battleSimScreenReset();
-        aliensScreenReset();
-        helpResetAll();
-        researchSelection = 0;
-    }
+    static void screensReset() { screensViewStatesReset(); }
     /** Opens each view, runs two frames with the mouse in a corner and checks the second. */
     void checkViews(const std::vector<CLayoutView>& views)
     {
