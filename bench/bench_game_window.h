@@ -20,8 +20,7 @@
 /** Opens the offscreen window at width x height in fresh temporary game folders (kept in
  *  `folders` for the process) with the texture atlas on or off, and loads the fonts, the
  *  built-in colours and the interface style. False when no window opens. */
-inline bool benchOpenGameWindow(std::unique_ptr<CTempFolders>& folders, int32_t width, int32_t height,
-                                bool atlas)
+inline bool benchOpenGameWindow(std::unique_ptr<CTempFolders>& folders, int32_t width, int32_t height, bool atlas)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t BENCH_ITEMS = 300;        ///< small images per frame
+constexpr int32_t BENCH_ITEMS = 300;         ///< small images per frame
 constexpr int32_t BENCH_LABEL_LETTERS = 10;  ///< glyphs per image label
 
 /** The window, font and images shared by both cases. */
@@ -69,7 +69,7 @@ BenchScene& scene()
 void drawBusyFrame(const BenchScene& s)
 {
     static const char* const labels[] = {"Tarkessa 7", "Orbital Yd", "Noble Hall", "Fleet Cmdr", "Trade Hub!",
-                                          "Rebel Zone", "Lab Vault3", "Crown Seat", "Mine Shaft", "Star Lanes"};
+                                         "Rebel Zone", "Lab Vault3", "Crown Seat", "Mine Shaft", "Star Lanes"};
     glFixtureBeginFrame();
     gFill(0, 0, screenWidth, screenHeight, 10, 16, 34, 255);
     tSetFont("DejaVuSans", 12);

@@ -75,15 +75,17 @@ void busyScreen(GuiBenchScene& s, int32_t n)
         const int32_t col = i % 5, row = i / 5;
         guiButtonValueLine(5000 + i, 10 + col * 150, 360 + row * 20, 145, 18, s.valueLines[static_cast<size_t>(i)]);
     }
-    for (int32_t i = 0; i < BENCH_TOOLTIP_AREAS; i++) tooltipAreaRich(800 + (i % 6) * 70, 360 + (i / 6) * 30, 60, 25, s.tooltip);
-    guiScrollArea(800, 520, 1250, 790,
-                  [] {
-                      for (int32_t i = 0; i < BENCH_SCROLL_LINES; i++) {
-                          tPrint("A line of the scroll area");
-                          tNewLine();
-                      }
-                  },
-                  false);
+    for (int32_t i = 0; i < BENCH_TOOLTIP_AREAS; i++)
+        tooltipAreaRich(800 + (i % 6) * 70, 360 + (i / 6) * 30, 60, 25, s.tooltip);
+    guiScrollArea(
+        800, 520, 1250, 790,
+        [] {
+            for (int32_t i = 0; i < BENCH_SCROLL_LINES; i++) {
+                tPrint("A line of the scroll area");
+                tNewLine();
+            }
+        },
+        false);
 }
 
 /** Frames of the busy screen; counters: allocations per steady frame, elements per frame. */
@@ -103,7 +105,12 @@ void BM_GuiBusyScreen(benchmark::State& state)
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0.0;
     state.counters["elements"] = n + BENCH_VALUE_LINES;
 }
-BENCHMARK(BM_GuiBusyScreen)->Arg(200)->Arg(800)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GuiBusyScreen)
+    ->Arg(200)
+    ->Arg(800)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /** The same frames with rendering off: the interface's own work (placing, text layout and
  *  measuring, value lines, tooltips) without the software renderer's drawing. */
@@ -126,7 +133,12 @@ void BM_GuiBusyScreenLayout(benchmark::State& state)
     gEnableRendering();
     state.counters["allocs/frame"] = frames ? static_cast<double>(allocations.load() - before) / frames : 0.0;
 }
-BENCHMARK(BM_GuiBusyScreenLayout)->Arg(200)->Arg(800)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GuiBusyScreenLayout)
+    ->Arg(200)
+    ->Arg(800)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 /** The core alone, without drawing: placing and reading back n ids (rendering off). */
 void BM_GuiPlaceOnly(benchmark::State& state)
@@ -138,7 +150,9 @@ void BM_GuiPlaceOnly(benchmark::State& state)
     guiEndFrame();
     const int64_t before = allocations.load();
     for (auto _ : state) {
-        for (int32_t i = 0; i < n; i++) guiButton(1000 + i, 10 + (i % 40) * 31, 10 + (i / 40) * 16, 30, 15, s.labels[static_cast<size_t>(i % 800)].c_str());
+        for (int32_t i = 0; i < n; i++)
+            guiButton(1000 + i, 10 + (i % 40) * 31, 10 + (i / 40) * 16, 30, 15,
+                      s.labels[static_cast<size_t>(i % 800)].c_str());
         for (int32_t i = 0; i < n; i++) benchmark::DoNotOptimize(guiClicked(1000 + i));
         guiEndFrame();
     }

@@ -46,9 +46,9 @@ HelpBenchScene& sceneStorage()
 /** A chapter of about 30 KB: headings, paragraphs of prose and bold runs. */
 std::string benchChapter()
 {
-    static const char* const WORDS[] = {"the",     "Emperor", "rules",  "over",    "many",  "worlds",  "while",
-                                        "houses",  "plot",    "within", "council", "votes", "bills",   "and",
-                                        "fleets",  "guard",   "lanes",  "between", "stars", "research", "advances"};
+    static const char* const WORDS[] = {"the",    "Emperor", "rules",  "over",    "many",  "worlds",   "while",
+                                        "houses", "plot",    "within", "council", "votes", "bills",    "and",
+                                        "fleets", "guard",   "lanes",  "between", "stars", "research", "advances"};
     std::string text;
     uint32_t seed = 7;
     int32_t paragraph = 0;
@@ -97,16 +97,13 @@ double threadCpuSeconds()
 }
 
 /** The viewer in the standard window's content rectangle. */
-void drawViewer()
-{
-    helpManualViewer(helpManuals[2], 1, 178, 140, 1420, 800);
-}
+void drawViewer() { helpManualViewer(helpManuals[2], 1, 178, 140, 1420, 800); }
 
 /** What a frame of the viewer keeps from the frame before. */
 enum HelpBenchCase : int64_t {
-    KEEP_ALL = 0,       ///< the wrapped lines and the picture of the text area (the steady state)
-    KEEP_LINES = 1,     ///< the wrapped lines only: every visible glyph drawn
-    KEEP_NOTHING = 2,   ///< wrapped and drawn glyph by glyph every frame
+    KEEP_ALL = 0,           ///< the wrapped lines and the picture of the text area (the steady state)
+    KEEP_LINES = 1,         ///< the wrapped lines only: every visible glyph drawn
+    KEEP_NOTHING = 2,       ///< wrapped and drawn glyph by glyph every frame
     KEEP_ALL_NO_QUADS = 3,  ///< as KEEP_ALL with the renderer's quad output off
 };
 

@@ -79,7 +79,8 @@ void BM_BattleSimRunFull(benchmark::State& state)
         benchmark::DoNotOptimize(ra);
     }
     state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kAvgIterations);
-    state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["battles/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BattleSimRunFull)->Unit(benchmark::kMicrosecond);
 

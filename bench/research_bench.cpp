@@ -21,7 +21,8 @@ void researchBenchPrepare()
     projectsDefineAll();
     for (int32_t id = 0; id < MODIFIER_COUNT; ++id) {
         modifierDefine(id, 'p', 1.0f, "Bench modifier", "");
-        for (int32_t s = 0; s < MODIFIER_EFFECTS; ++s) modifierDefineAddEffect(TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 1);
+        for (int32_t s = 0; s < MODIFIER_EFFECTS; ++s)
+            modifierDefineAddEffect(TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 1);
         game.modifierActive[id] = 1;
     }
     for (int32_t id = 0; id < PROJECT_COUNT; ++id) game.projectState[id] = PROJECTSTATE_COMPLETED;

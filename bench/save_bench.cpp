@@ -23,8 +23,8 @@ bool saveBenchGame()
     turnBenchNewGame(3u);
     for (int t = 0; t < 3; ++t) endTurn();
     for (int32_t i = reportPage.count; i < REPORT_MAX; ++i)
-        reportAddPlanet(REPORT_KIND_EXPLORATION, 1 + i % lastPlanet, "Exploration", "Explored '%s' (report %d), a long enough line of text.",
-                        planets[1 + i % lastPlanet].name, i);
+        reportAddPlanet(REPORT_KIND_EXPLORATION, 1 + i % lastPlanet, "Exploration",
+                        "Explored '%s' (report %d), a long enough line of text.", planets[1 + i % lastPlanet].name, i);
     built = true;
     return true;
 }

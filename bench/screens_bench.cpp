@@ -74,9 +74,9 @@ void screensFrame()
 /** Every screen and sub-tab, and the planet screen of every imperial planet, drawn once. */
 void screensVisitAll()
 {
-    const int32_t screens[] = {INGAME_SCREEN_EMPIRE,   INGAME_SCREEN_NOBLES,  INGAME_SCREEN_FINANCES,
-                               INGAME_SCREEN_RESEARCH, INGAME_SCREEN_ECONOMY, INGAME_SCREEN_MILITARY,
-                               INGAME_SCREEN_ALIENS,   INGAME_SCREEN_TASKS,   INGAME_SCREEN_REPORTS,
+    const int32_t screens[] = {INGAME_SCREEN_EMPIRE,     INGAME_SCREEN_NOBLES,  INGAME_SCREEN_FINANCES,
+                               INGAME_SCREEN_RESEARCH,   INGAME_SCREEN_ECONOMY, INGAME_SCREEN_MILITARY,
+                               INGAME_SCREEN_ALIENS,     INGAME_SCREEN_TASKS,   INGAME_SCREEN_REPORTS,
                                INGAME_SCREEN_PLANET_LIST};
     for (const int32_t screen : screens)
         for (int32_t tab = 1; tab <= 8; tab++) {
@@ -113,10 +113,8 @@ void BM_InGameFrameLargest(benchmark::State& state)
     }
     const int32_t screen = static_cast<int32_t>(state.range(0));
     inGameSelectedPlanet = game.capitalPlanet;
-    if (screen == 0)
-        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
-    else
-        ingameOpenScreen(screen, static_cast<int32_t>(state.range(1)), 0);
+    if (screen == 0) ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+    else ingameOpenScreen(screen, static_cast<int32_t>(state.range(1)), 0);
     for (int32_t i = 0; i < 5; i++) screensFrame();  // images loaded, caches filled
     for (auto _ : state) screensFrame();
     state.counters["binds/frame"] = renderer.bindsLastFrame;

@@ -108,7 +108,7 @@ void BM_TopBarAllTooltipsBuilt(benchmark::State& state)
     benchTopBar();
     CRichText rt;
     void (*const builders[])(CRichText&) = {
-        topBarCentralizationTooltip, topBarStabilityTooltip,   topBarPopulationTooltip, topBarHappinessTooltip,
+        topBarCentralizationTooltip, topBarStabilityTooltip,     topBarPopulationTooltip,  topBarHappinessTooltip,
         topBarTreasuryTooltip,       topBarRoyalTreasuryTooltip, topBarFocusPointsTooltip, topBarAdminPointsTooltip,
         topBarHeraldryTooltip,       topBarLegislationTooltip};
     for (auto _ : state) {

@@ -116,7 +116,8 @@ void BM_EndTurnAtTurnLargest(benchmark::State& state)
     std::vector<std::pair<std::string, int64_t>> order(steps.begin(), steps.end());
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     for (size_t k = 0; k < order.size() && k < 8; ++k)
-        state.counters[order[k].first] = total > 0 ? 100.0 * static_cast<double>(order[k].second) / static_cast<double>(total) : 0;
+        state.counters[order[k].first] =
+            total > 0 ? 100.0 * static_cast<double>(order[k].second) / static_cast<double>(total) : 0;
     state.counters["turn"] = game.turn;
 }
 BENCHMARK(BM_EndTurnAtTurnLargest)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);

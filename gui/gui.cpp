@@ -62,22 +62,13 @@ void guiDrawFills(const std::vector<GuiFill>& fills, bool gradient)
 }
 
 /** Width of a label in the current font (plain text, or the line with its amounts). */
-int32_t guiLabelWidth(const CValueTextLine& label)
-{
-    return guiValueLineWidth(label);
-}
+int32_t guiLabelWidth(const CValueTextLine& label) { return guiValueLineWidth(label); }
 
 /** Draws a label at the text cursor. */
-void guiLabelDraw(const CValueTextLine& label)
-{
-    guiValueLineDraw(label);
-}
+void guiLabelDraw(const CValueTextLine& label) { guiValueLineDraw(label); }
 
 /** Reads the selected colour into an RGB triple. */
-static GuiRgb selectedColor()
-{
-    return GuiRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()};
-}
+static GuiRgb selectedColor() { return GuiRgb{colorCurrentR(), colorCurrentG(), colorCurrentB()}; }
 
 /** Measuring hook of the label-shrinking loop: the label's width at a font size. */
 static int32_t labelWidthAt(int32_t size, void* ctx)
@@ -405,16 +396,10 @@ bool guiClicked(int32_t id)
 }
 
 /** See gui.h. */
-bool guiIsElementClicked(int32_t id)
-{
-    return guiClicked(id);
-}
+bool guiIsElementClicked(int32_t id) { return guiClicked(id); }
 
 /** See gui.h. */
-bool guiLastClicked()
-{
-    return guiIsElementClicked(guiContext.lastId);
-}
+bool guiLastClicked() { return guiIsElementClicked(guiContext.lastId); }
 
 /** See gui.h. */
 bool guiCheckboxState(int32_t id)
@@ -426,10 +411,7 @@ bool guiCheckboxState(int32_t id)
 // [SECTION] Style and settings
 
 /** See gui.h. */
-void guiDisableNext()
-{
-    guiContext.disableNext = true;
-}
+void guiDisableNext() { guiContext.disableNext = true; }
 
 /** See gui.h. */
 void guiSetButtonColor(int32_t r, int32_t g, int32_t b)
@@ -473,16 +455,10 @@ void guiButtonColorReset()
 }
 
 /** See gui.h. */
-void guiSetMinWidth(int32_t w)
-{
-    guiContext.minWidth = w;
-}
+void guiSetMinWidth(int32_t w) { guiContext.minWidth = w; }
 
 /** See gui.h. */
-void guiSetFontSize(int32_t size)
-{
-    guiContext.fontSize = size;
-}
+void guiSetFontSize(int32_t size) { guiContext.fontSize = size; }
 
 /** New text line, then down by the spacing a row of elements needs. */
 void guiNextLine()
@@ -493,22 +469,13 @@ void guiNextLine()
 }
 
 /** See gui.h. */
-void guiBlockInput(bool flag)
-{
-    guiContext.modalBlock = flag;
-}
+void guiBlockInput(bool flag) { guiContext.modalBlock = flag; }
 
 /** See gui.h. */
-void guiBlockInputThisFrame()
-{
-    guiContext.frameBlock = true;
-}
+void guiBlockInputThisFrame() { guiContext.frameBlock = true; }
 
 /** See gui.h. */
-bool guiInputBlocked()
-{
-    return guiContext.modalBlock || guiContext.frameBlock;
-}
+bool guiInputBlocked() { return guiContext.modalBlock || guiContext.frameBlock; }
 
 /** Reads a colour section of the style file (missing keys read 0). */
 static GuiRgb styleColor(const char* section)
@@ -546,10 +513,7 @@ void guiPanelBackground(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 }
 
 /** See gui.h. */
-void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    guiPanelDraw(x1, y1, x2, y2, 0);
-}
+void guiPanel(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { guiPanelDraw(x1, y1, x2, y2, 0); }
 
 /** See gui.h. */
 void guiPanelDraw(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t style)

@@ -28,44 +28,44 @@ constexpr const char* GUI_CHECKBOX_TICK = "data/images/interface/checkbox-tick.p
 /** One element of this frame. */
 struct CGUIElement {
     int32_t id = 0;
-    bool clicked = false;      ///< clicked in this frame (set by the element's last draw)
-    bool state = false;        ///< check-box state: from the caller, flipped by a click
+    bool clicked = false;  ///< clicked in this frame (set by the element's last draw)
+    bool state = false;    ///< check-box state: from the caller, flipped by a click
     int32_t x = 0, y = 0, w = 0, h = 0;
     int32_t type = GUI_TYPE_BUTTON;
-    int32_t imageId = 0;       ///< image of types 99 and 100
-    CValueTextLine label;      ///< the text drawn on the element
-    CRichText tooltip;         ///< copied in by setTooltip
-    CRichText spareTooltip;    ///< the slot's earlier tooltip, kept so that copying the same one again reuses its memory
-    bool hovered = false;      ///< the mouse was over it at its last draw
-    bool pressed = false;      ///< drawn pressed at its last draw
+    int32_t imageId = 0;     ///< image of types 99 and 100
+    CValueTextLine label;    ///< the text drawn on the element
+    CRichText tooltip;       ///< copied in by setTooltip
+    CRichText spareTooltip;  ///< the slot's earlier tooltip, kept so that copying the same one again reuses its memory
+    bool hovered = false;    ///< the mouse was over it at its last draw
+    bool pressed = false;    ///< drawn pressed at its last draw
 };
 
 /** The one GUI state. */
 class CGUIContext {
 public:
-    GuiRgb button;                    ///< fill colour of the next bevelled element
-    GuiRgb text;                      ///< label colour of bevelled elements
+    GuiRgb button;  ///< fill colour of the next bevelled element
+    GuiRgb text;    ///< label colour of bevelled elements
     GuiRgb disabledText{150, 150, 150};
     GuiRgb styleButton;               ///< what guiButtonColorReset restores
     GuiRgb imageTint{255, 255, 255};  ///< multiplied into the images of image buttons
     bool gradient = false;
     int32_t checkButtonSize = 24;
-    int32_t clickSound = 0;           ///< sound slot played on every click; 0 silent
-    int32_t fontSize = 0;             ///< placing and drawing font size; 0 keeps the current
-    int32_t minWidth = 0;             ///< least width of automatic widths; 0 none
-    int32_t imageSize = 0;            ///< image buttons draw their image at this square size
+    int32_t clickSound = 0;  ///< sound slot played on every click; 0 silent
+    int32_t fontSize = 0;    ///< placing and drawing font size; 0 keeps the current
+    int32_t minWidth = 0;    ///< least width of automatic widths; 0 none
+    int32_t imageSize = 0;   ///< image buttons draw their image at this square size
     bool disabledLook = false;
     bool disableNext = false;         ///< for the next element of this frame; guiEndFrame drops it
     CGuiDisableReason disableReason;  ///< the next action button's tooltip; guiEndFrame drops it
     int32_t lastId = 0;
     std::vector<CGUIElement> elements;  ///< the first elementCount are this frame's
     int32_t elementCount = 0;
-    int32_t layoutX = 0, layoutY = 0;   ///< working copy of the placement cursor
+    int32_t layoutX = 0, layoutY = 0;  ///< working copy of the placement cursor
     int32_t rowHeight = 0;
-    bool modalBlock = false;          ///< set and cleared by guiBlockInput
-    bool frameBlock = false;          ///< set by guiBlockInputThisFrame, cleared by guiEndFrame
-    CGuiIdIndex index;                ///< id -> position in elements, for this frame
-    std::vector<GuiFill> fills;       ///< scratch list of the bevel being drawn
+    bool modalBlock = false;     ///< set and cleared by guiBlockInput
+    bool frameBlock = false;     ///< set by guiBlockInputThisFrame, cleared by guiEndFrame
+    CGuiIdIndex index;           ///< id -> position in elements, for this frame
+    std::vector<GuiFill> fills;  ///< scratch list of the bevel being drawn
 };
 extern CGUIContext guiContext;
 

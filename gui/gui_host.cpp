@@ -14,16 +14,10 @@ bool iWindowMouseInside = false;
 static CGuiHost hostHooks;
 
 /** See gui_host.h. */
-void guiHostSet(const CGuiHost& host)
-{
-    hostHooks = host;
-}
+void guiHostSet(const CGuiHost& host) { hostHooks = host; }
 
 /** See gui_host.h. */
-const CGuiHost& guiHost()
-{
-    return hostHooks;
-}
+const CGuiHost& guiHost() { return hostHooks; }
 
 /** See gui_host.h. */
 void guiHostReset()

@@ -7,10 +7,7 @@
 #include "gui/tooltip.h"
 
 /** The line's own measure (plain text, or drawn off-screen with its icons). */
-int32_t guiValueLineWidth(const CValueTextLine& line)
-{
-    return line.getWidth();
-}
+int32_t guiValueLineWidth(const CValueTextLine& line) { return line.getWidth(); }
 
 /** The line's own drawing (text, amounts and their icons); a plain label (the common
  *  case) is printed directly so that steady frames allocate nothing for it. */
@@ -21,13 +18,7 @@ void guiValueLineDraw(const CValueTextLine& line)
 }
 
 /** The tooltip kit's setTooltip: copies the text in and registers the area. */
-void guiAttachTooltipRich(int32_t id, const CRichText& tooltip)
-{
-    setTooltip(id, tooltip);
-}
+void guiAttachTooltipRich(int32_t id, const CRichText& tooltip) { setTooltip(id, tooltip); }
 
 /** The same with a plain text. */
-void guiAttachTooltipText(int32_t id, const char* text)
-{
-    setTooltipText(id, text ? text : "");
-}
+void guiAttachTooltipText(int32_t id, const char* text) { setTooltipText(id, text ? text : ""); }

@@ -127,11 +127,13 @@ void drawEntry(CAreaDomain& domain, int32_t key)
     applyKeys(entry, key);
     tooltipMarkOrigin();
     tPrintString("step: " + std::to_string(st.step));
-    tooltipAreaFromOrigin("step of keyboard done actions (multiplier)\nYou can also increase it temporarily (x10) by holding SHIFT.");
+    tooltipAreaFromOrigin(
+        "step of keyboard done actions (multiplier)\nYou can also increase it temporarily (x10) by holding SHIFT.");
     guiNextLine();
     tooltipMarkOrigin();
     std::string values = "Variables: ";
-    for (int32_t v = 0; v < 4; ++v) values += "'" + std::to_string(v + 1) + "' =" + std::to_string(entry.value[v]) + ", ";
+    for (int32_t v = 0; v < 4; ++v)
+        values += "'" + std::to_string(v + 1) + "' =" + std::to_string(entry.value[v]) + ", ";
     tPrintString(values);
     tooltipAreaFromOrigin("Typically (GUI) 1 is x, 2 is y, 3 is w and 4 is h.");
     guiNextLine();
@@ -164,7 +166,10 @@ void areaEditor()
     int32_t x = 0, y = 0;
     switch (store.editorCorner) {
     case 1: x = screenWidth - w; break;
-    case 2: x = screenWidth - w; y = screenHeight - h; break;
+    case 2:
+        x = screenWidth - w;
+        y = screenHeight - h;
+        break;
     case 3: y = screenHeight - h; break;
     default: break;
     }
@@ -208,10 +213,10 @@ bool areaEditorTakeKey()
     StorageInt& store = areaStore();
     const int32_t key = engineInput.keyPressed;
     if (!store.editingEnabled || !store.editorShown || key == 0) return false;
-    static const int32_t KEYS[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP,    SDLK_DOWN,  SDLK_COMMA,    SDLK_PERIOD,
-                                   SDLK_MINUS, SDLK_PLUS, SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_1,      SDLK_2,
-                                   SDLK_3,    SDLK_4,     SDLK_q,     SDLK_w,     SDLK_e,        SDLK_r,
-                                   SDLK_a,    SDLK_s,     SDLK_d,     SDLK_f};
+    static const int32_t KEYS[] = {SDLK_LEFT,  SDLK_RIGHT, SDLK_UP,       SDLK_DOWN,    SDLK_COMMA, SDLK_PERIOD,
+                                   SDLK_MINUS, SDLK_PLUS,  SDLK_KP_MINUS, SDLK_KP_PLUS, SDLK_1,     SDLK_2,
+                                   SDLK_3,     SDLK_4,     SDLK_q,        SDLK_w,       SDLK_e,     SDLK_r,
+                                   SDLK_a,     SDLK_s,     SDLK_d,        SDLK_f};
     if ((engineInput.modifiers & KMOD_CTRL) != 0) return false;
     for (const int32_t k : KEYS)
         if (k == key) {

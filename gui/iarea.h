@@ -6,10 +6,10 @@
 
 /** The editor's own state (kept for the run). */
 struct CAreaEditorState {
-    int32_t entry = 0;    // selected entry index
-    int32_t active = 0;   // active value 0..3
-    int32_t step = 1;     // keyboard step, at least 1
-    int32_t handedKey = 0; // a key taken for the editor before the screens saw it
+    int32_t entry = 0;      // selected entry index
+    int32_t active = 0;     // active value 0..3
+    int32_t step = 1;       // keyboard step, at least 1
+    int32_t handedKey = 0;  // a key taken for the editor before the screens saw it
 };
 extern CAreaEditorState areaEditorState;
 

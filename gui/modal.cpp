@@ -88,10 +88,7 @@ void modalBoxClear()
 }
 
 /** See modal.h. */
-bool confirmationBoxAnsweredYes(int32_t purpose)
-{
-    return modalGeomAnsweredYes(modalBoxState, purpose);
-}
+bool confirmationBoxAnsweredYes(int32_t purpose) { return modalGeomAnsweredYes(modalBoxState, purpose); }
 
 // [SECTION] Boxes
 

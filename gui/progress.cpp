@@ -162,7 +162,4 @@ void guiProgressBarOption(int32_t option, int32_t value)
 }
 
 /** See progress.h. */
-void guiProgressBarReset()
-{
-    guiProgressBarStyle = CGuiProgressBarStyle();
-}
+void guiProgressBarReset() { guiProgressBarStyle = CGuiProgressBarStyle(); }

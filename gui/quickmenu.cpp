@@ -22,9 +22,12 @@ struct QuickMenuRow {
 };
 
 static const QuickMenuRow QUICKMENU_ROWS[] = {
-    {QUICKMENU_BTN_RETURN, "Return to Game", 30}, {QUICKMENU_BTN_LOAD, "Load", 65},
-    {QUICKMENU_BTN_SAVE, "Save", 100},            {QUICKMENU_BTN_HELP, "How to Play", 135},
-    {QUICKMENU_BTN_OPTIONS, "Options", 170},      {QUICKMENU_BTN_MAINMENU, "Main Menu", 205},
+    {QUICKMENU_BTN_RETURN, "Return to Game", 30},
+    {QUICKMENU_BTN_LOAD, "Load", 65},
+    {QUICKMENU_BTN_SAVE, "Save", 100},
+    {QUICKMENU_BTN_HELP, "How to Play", 135},
+    {QUICKMENU_BTN_OPTIONS, "Options", 170},
+    {QUICKMENU_BTN_MAINMENU, "Main Menu", 205},
     {QUICKMENU_BTN_QUIT, "Quit Game", 240},
 };
 

@@ -97,8 +97,8 @@ int32_t guiScrollerDraw(CGuiScrollDrag& drag, int32_t x, int32_t y1, int32_t y2,
 }
 
 /** See scroller.h: the scroll area's drag state. */
-int32_t guiScrollerPng(int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum, int32_t total,
-                       int32_t view, int32_t step, bool sounds)
+int32_t guiScrollerPng(int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum, int32_t total, int32_t view,
+                       int32_t step, bool sounds)
 {
     return guiScrollerDraw(guiScrollAreaState.drag, x, y1, y2, current, minimum, total, view, step, sounds);
 }
@@ -117,8 +117,8 @@ static GuiScrollInput frameScrollInput()
 
 /** See scroller.h: logs negative offsets on entry, after the minimum and after the clamp. */
 int32_t CGUIScrollerRenderer::render(int32_t type, float scale, int32_t x, int32_t y1, int32_t y2, int32_t current,
-                                     int32_t minimum, int32_t total, int32_t view, int32_t step, bool keys,
-                                     bool wheel, bool sounds, bool visible)
+                                     int32_t minimum, int32_t total, int32_t view, int32_t step, bool keys, bool wheel,
+                                     bool sounds, bool visible)
 {
     (void)scale;  // the only type draws at its own size
     if (type != GUI_SCROLLER_TYPE_PNG) {
@@ -130,9 +130,11 @@ int32_t CGUIScrollerRenderer::render(int32_t type, float scale, int32_t x, int32
     int32_t cur = current;
     if (visible) cur = guiScrollerDraw(drag, x, y1, y2, cur, minimum, total, view, step, sounds);
     cur = std::max(cur, minimum);
-    if (cur < 0) logFatalError("[CGUIScrollerRenderer] [A] Invalid current! %d (min;%d, max:%d)\n", cur, minimum, total);
+    if (cur < 0)
+        logFatalError("[CGUIScrollerRenderer] [A] Invalid current! %d (min;%d, max:%d)\n", cur, minimum, total);
     cur = guiGeomScrollApply(cur, minimum, total, view, step, frameScrollInput(), wheel, keys);
-    if (cur < 0) logFatalError("[CGUIScrollerRenderer] [B] Invalid current! %d (min;%d, max:%d)\n", cur, minimum, total);
+    if (cur < 0)
+        logFatalError("[CGUIScrollerRenderer] [B] Invalid current! %d (min;%d, max:%d)\n", cur, minimum, total);
     return cur;
 }
 
@@ -163,7 +165,8 @@ void guiScrollArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const std::fu
     a.offset = guiScrollerPng(x1, y1, y2, a.offset, 0, C, H, step, false);
     a.offset = std::max(0, a.offset);
     const bool overMap = guiHost().mouseOverFreeMap && guiHost().mouseOverFreeMap();
-    if (!overMap && !guiInputBlocked()) a.offset = guiGeomScrollApply(a.offset, 0, C, H, step, frameScrollInput(), true, true);
+    if (!overMap && !guiInputBlocked())
+        a.offset = guiGeomScrollApply(a.offset, 0, C, H, step, frameScrollInput(), true, true);
     a.offset = guiGeomScrollClamp(a.offset, 0, C, H);
 
     gClipping(x1, y1, x2 - x1, H);

@@ -44,8 +44,8 @@ struct CGuiScrollArea {
 extern CGuiScrollArea guiScrollAreaState;
 
 /** Draws a scroller with the drag state of the scroll area; returns the new offset. */
-int32_t guiScrollerPng(int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum, int32_t total,
-                       int32_t view, int32_t step, bool sounds);
+int32_t guiScrollerPng(int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum, int32_t total, int32_t view,
+                       int32_t step, bool sounds);
 /** The same with a caller's drag state. */
 int32_t guiScrollerDraw(CGuiScrollDrag& drag, int32_t x, int32_t y1, int32_t y2, int32_t current, int32_t minimum,
                         int32_t total, int32_t view, int32_t step, bool sounds);

@@ -64,9 +64,7 @@ void guiTextInputEdit(int32_t mode, int32_t value, const std::string& text, bool
     if (focused) s.focusedDrawn = true;
     guiTextInputActive = focused;
     switch (mode) {
-    case GUI_TEXTEDIT_SETMAX:
-        s.maxLength = value;
-        break;
+    case GUI_TEXTEDIT_SETMAX: s.maxLength = value; break;
     case GUI_TEXTEDIT_CLEAR:
         s.inUse = true;
         s.buffer.clear();
@@ -75,8 +73,7 @@ void guiTextInputEdit(int32_t mode, int32_t value, const std::string& text, bool
         s.inUse = true;
         s.buffer = guiTextEditRefill(text);
         break;
-    default:
-        break;
+    default: break;
     }
     if (!s.inUse) return;
     if (mode == GUI_TEXTEDIT_TYPE) {

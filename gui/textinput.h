@@ -11,23 +11,23 @@
 #include <string>
 
 /** Edit-engine modes of guiTextInputEdit. */
-constexpr int32_t GUI_TEXTEDIT_TYPE = 0;        ///< take this frame's key, then print
-constexpr int32_t GUI_TEXTEDIT_CLEAR = -1;      ///< empty the buffer
-constexpr int32_t GUI_TEXTEDIT_FILL = -2;       ///< buffer = the caller's text
-constexpr int32_t GUI_TEXTEDIT_SETMAX = -3;     ///< maximum length = value
-constexpr int32_t GUI_TEXTEDIT_PRINT = -5;      ///< print only
+constexpr int32_t GUI_TEXTEDIT_TYPE = 0;     ///< take this frame's key, then print
+constexpr int32_t GUI_TEXTEDIT_CLEAR = -1;   ///< empty the buffer
+constexpr int32_t GUI_TEXTEDIT_FILL = -2;    ///< buffer = the caller's text
+constexpr int32_t GUI_TEXTEDIT_SETMAX = -3;  ///< maximum length = value
+constexpr int32_t GUI_TEXTEDIT_PRINT = -5;   ///< print only
 /** Height of the input box. */
 constexpr int32_t GUI_TEXTINPUT_H = 22;
 
 /** The text input state. */
 struct CGuiTextInputState {
-    std::string buffer;             ///< the text being edited
-    bool inUse = false;             ///< the buffer was filled at least once
+    std::string buffer;  ///< the text being edited
+    bool inUse = false;  ///< the buffer was filled at least once
     int32_t maxLength = GUI_TEXTINPUT_DEFAULT_MAX;
     bool focus = false;
-    bool hovered = false;           ///< the mouse was over a text input in this frame
-    bool focusedDrawn = false;      ///< a focused input was drawn in this frame
-    int32_t updateCalls = 0;        ///< calls of guiUpdateCursor so far
+    bool hovered = false;       ///< the mouse was over a text input in this frame
+    bool focusedDrawn = false;  ///< a focused input was drawn in this frame
+    int32_t updateCalls = 0;    ///< calls of guiUpdateCursor so far
 };
 extern CGuiTextInputState guiTextInputState;
 /** A text input had the focus in this frame (screens ignore their hotkeys then). */

@@ -127,7 +127,10 @@ void tooltipAreaRich(int32_t x, int32_t y, int32_t w, int32_t h, const CRichText
 }
 
 /** Registers a rectangle with a plain text. */
-void tooltipArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text) { tooltipRegisterArea(x, y, w, h, text); }
+void tooltipArea(int32_t x, int32_t y, int32_t w, int32_t h, const char* text)
+{
+    tooltipRegisterArea(x, y, w, h, text);
+}
 
 /** Registers a rectangle with a string. */
 void tooltipAreaString(int32_t x, int32_t y, int32_t w, int32_t h, const std::string& text)
@@ -167,7 +170,8 @@ void tooltipDraw()
 {
     CTooltipManager& m = tooltipManager();
     if (!m.active) return;
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "tooltip", LAYOUT_LAYER_FREE | LAYOUT_LAYER_ON_TOP);
+    if (layoutRecording())
+        layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "tooltip", LAYOUT_LAYER_FREE | LAYOUT_LAYER_ON_TOP);
     // The text being drawn; it trades buffers with the manager each time, so a tooltip
     // shown frame after frame is never copied or allocated again.
     static CRichText text;

@@ -188,10 +188,7 @@ void CInterface::beginTabs()
 }
 
 /** See window.h. */
-void CInterface::tab(int32_t subTabId, int32_t miniHelpId, const char* label)
-{
-    addTab(subTabId, miniHelpId, label);
-}
+void CInterface::tab(int32_t subTabId, int32_t miniHelpId, const char* label) { addTab(subTabId, miniHelpId, label); }
 
 /** A digit typed into a focused text input never switches tabs. */
 void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
@@ -235,22 +232,13 @@ void CInterface::endTabs()
 }
 
 /** See window.h. */
-bool CInterface::tabChanged()
-{
-    return interfaceFrame.tabChangedFlag;
-}
+bool CInterface::tabChanged() { return interfaceFrame.tabChangedFlag; }
 
 /** See window.h. */
-bool CInterface::subTabChanged()
-{
-    return interfaceFrame.subTabChangedFlag;
-}
+bool CInterface::subTabChanged() { return interfaceFrame.subTabChangedFlag; }
 
 /** See window.h. */
-int32_t CInterface::getSubTab()
-{
-    return interfaceFrame.currentSubTab;
-}
+int32_t CInterface::getSubTab() { return interfaceFrame.currentSubTab; }
 
 /** The paging keys are ignored while the player types into a text input. */
 void CInterface::beginSubTabs(int32_t maximum, int32_t current, int32_t w, int32_t h)
@@ -290,8 +278,8 @@ static void subTabClicked(int32_t id, bool clicked)
 void CInterface::addSubTab(int32_t id, const char* label)
 {
     subTabChecks(id);
-    const bool clicked = guiButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW,
-                                   interfaceFrame.subTabH, label);
+    const bool clicked =
+        guiButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW, interfaceFrame.subTabH, label);
     guiNextLine();
     subTabClicked(id, clicked);
 }
@@ -300,17 +288,14 @@ void CInterface::addSubTab(int32_t id, const char* label)
 void CInterface::addSubTabImage(int32_t id, int32_t imageId)
 {
     subTabChecks(id);
-    const bool clicked = guiImageButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW,
-                                        interfaceFrame.subTabH, imageId);
+    const bool clicked =
+        guiImageButton(IWINDOW_ID_SUBTAB, GUI_AUTO, GUI_AUTO, interfaceFrame.subTabW, interfaceFrame.subTabH, imageId);
     guiNextLine();
     subTabClicked(id, clicked);
 }
 
 /** See window.h. */
-void CInterface::setMiniHelp(int32_t id)
-{
-    interfaceFrame.miniHelpId = id;
-}
+void CInterface::setMiniHelp(int32_t id) { interfaceFrame.miniHelpId = id; }
 
 /** See window.h. */
 void CInterface::reset()

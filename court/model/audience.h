@@ -101,8 +101,8 @@ constexpr int32_t AUDIENCETYPE_TIP = 5;
  *  SCENARIO_ marks a label that a later type has too. */
 constexpr int32_t AUDIENCETYPE_REFORM = 6;
 constexpr int32_t AUDIENCETYPE_EVENT = 7;
-constexpr int32_t AUDIENCETYPE_SPECIAL = 8;          ///< "Special" (also event 42, queued directly)
-constexpr int32_t AUDIENCETYPE_EVENT_B = 9;          ///< "Event" as well; no event is of this type
+constexpr int32_t AUDIENCETYPE_SPECIAL = 8;  ///< "Special" (also event 42, queued directly)
+constexpr int32_t AUDIENCETYPE_EVENT_B = 9;  ///< "Event" as well; no event is of this type
 constexpr int32_t AUDIENCETYPE_SCENARIO_ASSASSIN = 10;
 constexpr int32_t AUDIENCETYPE_SCENARIO_SABOTAGE = 11;
 constexpr int32_t AUDIENCETYPE_DEBATE = 12;
@@ -151,24 +151,24 @@ constexpr int32_t AUDIENCE_EX_ACTION_PARAM = 11;
 
 /** One queued audience (1988 bytes, saved raw). */
 struct CAudience {
-    uint8_t active;          // 0: 1 for every queued audience, 0 for the blank entry 0
-    uint8_t done;            // 1: the player chose an option (the blank entry: 1)
+    uint8_t active;  // 0: 1 for every queued audience, 0 for the blank entry 0
+    uint8_t done;    // 1: the player chose an option (the blank entry: 1)
     uint8_t pad2[2];
-    int32_t type;            // 4: AUDIENCETYPE_ 1..49 (0 the blank entry)
-    int32_t subtype;         // 8: meaning by type
-    int32_t value;           // 12: meaning by type
-    int32_t iPerson;         // 16: subject person (0 = none)
-    int32_t owner;           // 20: the owner the audience concerns (1 the Empire)
-    uint8_t alienSubject;    // 24: shown by the owner's race portrait
+    int32_t type;          // 4: AUDIENCETYPE_ 1..49 (0 the blank entry)
+    int32_t subtype;       // 8: meaning by type
+    int32_t value;         // 12: meaning by type
+    int32_t iPerson;       // 16: subject person (0 = none)
+    int32_t owner;         // 20: the owner the audience concerns (1 the Empire)
+    uint8_t alienSubject;  // 24: shown by the owner's race portrait
     uint8_t pad25[3];
-    int32_t args[AUDIENCE_ARGS];  // 28: arguments 1..7 at [0..6]
-    int32_t chosenOption;    // 56: 1..12 (0 not chosen yet)
-    int32_t defaultOption;   // 60: 0 none
-    int32_t effectKinds[AUDIENCE_EFFECTS_MAX];                          // 64
+    int32_t args[AUDIENCE_ARGS];                                         // 28: arguments 1..7 at [0..6]
+    int32_t chosenOption;                                                // 56: 1..12 (0 not chosen yet)
+    int32_t defaultOption;                                               // 60: 0 none
+    int32_t effectKinds[AUDIENCE_EFFECTS_MAX];                           // 64
     int32_t effectParams[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_PARAMS];  // 160
     int32_t effectEx[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_EX_WORDS];    // 640
-    int32_t reserved1888[24];  // 1888
-    int32_t reserved1984;      // 1984
+    int32_t reserved1888[24];                                            // 1888
+    int32_t reserved1984;                                                // 1984
 };
 static_assert(std::is_standard_layout<CAudience>::value && std::is_trivially_copyable<CAudience>::value,
               "CAudience is saved raw");
@@ -192,10 +192,10 @@ extern int32_t SELECTED_AUDIENCE;
 struct CAudienceOption {
     uint8_t used = 0;
     std::string text;
-    int32_t costs[AUDIENCE_COSTS] = {};   ///< AUDIENCE_COST_, shown positive
+    int32_t costs[AUDIENCE_COSTS] = {};  ///< AUDIENCE_COST_, shown positive
     CRichText tooltip;
     uint8_t tooltipHasText = 0;
-    std::string tooltipText;              ///< what audienceOptionTooltip gave, before the effect lines
+    std::string tooltipText;  ///< what audienceOptionTooltip gave, before the effect lines
     int32_t effectKinds[AUDIENCE_EFFECTS_MAX] = {};
     int32_t effectParams[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_PARAMS] = {};
     int32_t effectEx[AUDIENCE_EFFECTS_MAX][AUDIENCE_EFFECT_EX_WORDS] = {};
@@ -207,13 +207,13 @@ struct CAudienceComposition {
     std::string text = "-NULL-";
     std::string note;
     CAudienceOption options[AUDIENCE_OPTIONS_MAX + 1];  ///< 1..12 used
-    int32_t optionCount = 0;     ///< options added = the option effects attach to
-    int32_t defaultOption = 0;   ///< the last option added as default, 0 none
-    int32_t effectSlot = 0;      ///< effects attached to the current option so far
-    uint8_t recordCosts = 0;     ///< negative amounts become the option's costs
-    uint8_t roundEffects = 0;    ///< money amounts rounded to significant steps
-    uint8_t optionDropped = 0;   ///< the option added last was beyond the 12th: its tooltip and
-                                 ///< effects are dropped with it
+    int32_t optionCount = 0;                            ///< options added = the option effects attach to
+    int32_t defaultOption = 0;                          ///< the last option added as default, 0 none
+    int32_t effectSlot = 0;                             ///< effects attached to the current option so far
+    uint8_t recordCosts = 0;                            ///< negative amounts become the option's costs
+    uint8_t roundEffects = 0;                           ///< money amounts rounded to significant steps
+    uint8_t optionDropped = 0;                          ///< the option added last was beyond the 12th: its tooltip and
+                                                        ///< effects are dropped with it
 };
 extern CAudienceComposition audienceCurrent;
 
@@ -276,8 +276,8 @@ void audienceOptionModifier(int32_t modifierId);
 /** The officials system: group, chance (condition 300), action and its parameter. */
 void audienceOptionOfficials(int32_t group, int32_t chance, int32_t action, int32_t actionParam);
 /** The same with one more condition (the third). */
-void audienceOptionOfficialsIf(int32_t group, int32_t chance, int32_t condition, int32_t conditionParam,
-                               int32_t action, int32_t actionParam);
+void audienceOptionOfficialsIf(int32_t group, int32_t chance, int32_t condition, int32_t conditionParam, int32_t action,
+                               int32_t actionParam);
 void audienceSetCostsFromEffects(bool flag);
 void audienceSetRoundEffects(bool flag);
 /** Constructs, empties and destroys an option slot. */
@@ -299,7 +299,7 @@ constexpr int32_t AUDIENCE_SCALE_B = 2;
 struct CAudienceEffectDef {
     int32_t kind = AE_NONE;
     int32_t a = 0, b = 0, c = 0, d = 0;
-    int32_t scale = AUDIENCE_SCALE_NONE;  ///< which amount audienceAddOptionsScaled multiplies
+    int32_t scale = AUDIENCE_SCALE_NONE;        ///< which amount audienceAddOptionsScaled multiplies
     int32_t condition = 0, conditionParam = 0;  ///< AE_OFFICIALS: audienceOptionOfficialsIf
 };
 /** One option of a table: its text, the default mark, its effects (kind 0 ends them). */
@@ -342,22 +342,23 @@ std::string audienceFillName(const char* text, const char* name);
 
 /** What a builder binds to the symbolic parameters of its rows. */
 struct CAudienceBind {
-    int32_t houses[3] = {};   ///< houses A, B, C
+    int32_t houses[3] = {};  ///< houses A, B, C
     int32_t owner = 0;
     int32_t amounts[AUDIENCE_ROW_AMOUNTS] = {};
-    int32_t factor = 1;       ///< multiplies the amounts marked AUDIENCE_SCALE_A / _B
+    int32_t factor = 1;  ///< multiplies the amounts marked AUDIENCE_SCALE_A / _B
 };
 
 /** Adds the rows as options, in order. */
 void audienceAddOptions(const CAudienceOptionDef* rows, int32_t count);
-template <size_t N>
-void audienceAddOptions(const CAudienceOptionDef (&rows)[N]) { audienceAddOptions(rows, static_cast<int32_t>(N)); }
+template <size_t N> void audienceAddOptions(const CAudienceOptionDef (&rows)[N])
+{
+    audienceAddOptions(rows, static_cast<int32_t>(N));
+}
 /** The same, with the amounts marked AUDIENCE_SCALE_A / _B multiplied by factor. */
 void audienceAddOptionsScaled(const CAudienceOptionDef* rows, int32_t count, int32_t factor);
 /** The same, with the symbolic parameters and the "%s" of the texts bound. */
 void audienceAddOptionsBound(const CAudienceOptionDef* rows, int32_t count, const CAudienceBind& bind);
-template <size_t N>
-void audienceAddOptionsBound(const CAudienceOptionDef (&rows)[N], const CAudienceBind& bind)
+template <size_t N> void audienceAddOptionsBound(const CAudienceOptionDef (&rows)[N], const CAudienceBind& bind)
 {
     audienceAddOptionsBound(rows, static_cast<int32_t>(N), bind);
 }
@@ -399,4 +400,3 @@ void audienceExecuteEffects(const CAudience& rec);
 void audienceExecuteEffects(const CAudience& rec, CDiceSource& dice);
 
 // [SECTION] Turn
-

@@ -24,7 +24,8 @@ const CAudienceOptionDef PEACE_ENVOY[] = {
 };
 const CAudienceOptionDef WAR_ENVOY[] = {
     {"Very well, they should be prepared to be crushed then.", true, {{AE_DECLAREWAR, OWNER}}},
-    {"Negotiate to postpone the war.", false,
+    {"Negotiate to postpone the war.",
+     false,
      {{AE_FOCUSPOINTS, -2}, {AE_ADMINPOINTS, -200}, {AE_MONEY, SCALED_5000}, {AE_RELATIONS_CHANCE, OWNER, 100, 10}}},
 };
 const CAudienceOptionDef WAR_DECLARED[] = {
@@ -52,28 +53,36 @@ const CEnvoyDef ENVOYS[] = {
 
 // [SECTION] Invited ambassadors (subtypes 251 to 253): a major or a minor race
 
-const CAudienceOptionDef AMBASSADOR_DISMISS[] = {{"Nothing to discuss right now, you might go.", true, {{AE_NOEFFECT}}}};
+const CAudienceOptionDef AMBASSADOR_DISMISS[] = {
+    {"Nothing to discuss right now, you might go.", true, {{AE_NOEFFECT}}}};
 /** The peace offer and the talks of a major race ([0]) and of a minor race ([1]). */
 const CAudienceOptionDef AMBASSADOR_PEACE[2] = {
-    {"It's time to end this senseless war.", false,
+    {"It's time to end this senseless war.",
+     false,
      {{AE_MAKEPEACE, OWNER}, {AE_FOCUSPOINTS, -3}, {AE_ADMINPOINTS, -500}, {AE_MONEY, SCALED_10000}}},
-    {"We decided to let you live, we agree to end this war.", false,
+    {"We decided to let you live, we agree to end this war.",
+     false,
      {{AE_MAKEPEACE, OWNER}, {AE_FOCUSPOINTS, -3}, {AE_ADMINPOINTS, -500}, {AE_MONEY, SCALED_10000}}},
 };
 const CAudienceOptionDef AMBASSADOR_TALKS[2] = {
-    {"Let's discuss our differences", false,
+    {"Let's discuss our differences",
+     false,
      {{AE_RELATIONS_CHANCE, OWNER, 100, 5}, {AE_ADMINPOINTS, -25}, {AE_MONEY, -3000}}},
-    {"We shall invest in your economically inferior race", false,
+    {"We shall invest in your economically inferior race",
+     false,
      {{AE_RELATIONS_CHANCE, OWNER, 100, 10}, {AE_ADMINPOINTS, -10}, {AE_MONEY, -2000}}},
 };
 const CAudienceOptionDef AMBASSADOR_RELATIONS[] = {
     {"Let's improve our relations.", false, {{AE_RELATIONS_CHANCE, OWNER, 100, 10}, {AE_ADMINPOINTS, -200}}},
 };
 const CAudienceOptionDef AMBASSADOR_TRADE[] = {
-    {"Let's sign a trade agreement", false, {{AE_TREATY, OWNER, TREATY_TRADE}, {AE_ADMINPOINTS, -100}, {AE_MONEY, -1000}}},
+    {"Let's sign a trade agreement",
+     false,
+     {{AE_TREATY, OWNER, TREATY_TRADE}, {AE_ADMINPOINTS, -100}, {AE_MONEY, -1000}}},
 };
 const CAudienceOptionDef AMBASSADOR_CULTURE[] = {
-    {"Let's start a cultural exchange", false,
+    {"Let's start a cultural exchange",
+     false,
      {{AE_TREATY, OWNER, TREATY_CULTURAL}, {AE_ADMINPOINTS, -150}, {AE_MONEY, -500}}},
 };
 const CAudienceOptionDef AMBASSADOR_WAR[] = {

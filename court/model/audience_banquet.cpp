@@ -34,7 +34,8 @@ const CAudienceDef POSTPONED[2] = {
 
 const CAudienceOptionDef TOAST[] = {
     {"Glory to the Empire!", true, {{AE_STABILITY, 1}}},
-    {"Salutations to all Nobles Houses of the Empire!", false,
+    {"Salutations to all Nobles Houses of the Empire!",
+     false,
      {{AE_HOUSEX_OPINION, AUDIENCE_ROW_EACH_GREAT_HOUSE, AUDIENCE_ROW_AMOUNT_1}}},
 };
 
@@ -66,8 +67,7 @@ void guestText(int32_t impressed)
                          impressed >= 6 ? "Splendid banquet my liege! "
                                         : "A very, very decent banquet I would say my liege! ",
                          impressed);
-    else if (impressed >= 2)
-        audienceSetText("Passable banquet I would say, I have seen worse. ");
+    else if (impressed >= 2) audienceSetText("Passable banquet I would say, I have seen worse. ");
     else
         audienceSetText("I don't want to be rude but my nephews' cat had a banquet of similar grandness recently. No, "
                         "I take it back, it was of a higher grandness. ");
@@ -125,13 +125,16 @@ const CAudienceOptionDef MARRIAGE_PLEA[] = {
     {"I'm afraid I need to focus my attention elsewhere.", false, {{AE_FOCUSPOINTS, 3}}},
 };
 const CAudienceOptionDef NEPHEW_DEBTS[] = {
-    {"No. You need to learn to pay for your own mistakes.", true,
+    {"No. You need to learn to pay for your own mistakes.",
+     true,
      {{AE_PERSON_AUTHORITY, 50, 1}, {AE_PERSON_MONARCHISM, 50, -1}}},
-    {"All right, I will cover it from our house's treasury", false,
+    {"All right, I will cover it from our house's treasury",
+     false,
      {{AE_PERSON_MONARCHISM, 100, 1}, {AE_ROYALMONEY, -1000}}},
 };
 const CAudienceOptionDef NEPHEW_GUARDS[] = {
-    {"Guards! Drag in this alien scum. I will talk with it personally", false,
+    {"Guards! Drag in this alien scum. I will talk with it personally",
+     false,
      {{AE_PERSON_MONARCHISM, 100, 1}, {AE_FOCUSPOINTS, -1}}},
 };
 
@@ -154,12 +157,13 @@ void audienceEventRoyalDynasty(const CAudience& rec)
     audienceSetTitle("Royal dynasty member visiting");
     if (rec.value != 1) return;
     if (rec.subtype == 1) {
-        audienceSetText("My love, forgive me for bringing family matters to the throne room. The elders of our house "
-                        "have asked me to speak for one of our young ladies. By the old custom of the Royal House, it is "
-                        "the ruler who finds a husband for a maiden of the dynasty, and she begs you to honor it. She "
-                        "asks for no prince of legends, only a man of one of the noble houses who is rich, powerful and "
-                        "able to love her. Such a match would bind that house closer to the throne. Will you find "
-                        "her one?");
+        audienceSetText(
+            "My love, forgive me for bringing family matters to the throne room. The elders of our house "
+            "have asked me to speak for one of our young ladies. By the old custom of the Royal House, it is "
+            "the ruler who finds a husband for a maiden of the dynasty, and she begs you to honor it. She "
+            "asks for no prince of legends, only a man of one of the noble houses who is rich, powerful and "
+            "able to love her. Such a match would bind that house closer to the throne. Will you find "
+            "her one?");
         audienceAddOptions(MARRIAGE_PLEA);
         return;
     }

@@ -68,11 +68,7 @@ struct CAudienceEventDef {
     int32_t optionCount;
 };
 /** The row count of an option table. */
-template <size_t N>
-constexpr int32_t audienceRows(const CAudienceOptionDef (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
+template <size_t N> constexpr int32_t audienceRows(const CAudienceOptionDef (&)[N]) { return static_cast<int32_t>(N); }
 /** Builds event id from the table (title = the event's name, the text, the options with
  *  the bindings); returns false when the table does not hold it. */
 bool audienceBuildEvent(int32_t id, const CAudienceEventDef* defs, int32_t count, const CAudienceBind& bind = {});

@@ -218,8 +218,8 @@ void audienceOptionOfficials(int32_t group, int32_t chance, int32_t action, int3
     audienceOptionEffectEx(AE_OFFICIALS, action, actionParam, group, 0, AUDIENCE_COND_CHANCE, chance);
 }
 
-void audienceOptionOfficialsIf(int32_t group, int32_t chance, int32_t condition, int32_t conditionParam,
-                               int32_t action, int32_t actionParam)
+void audienceOptionOfficialsIf(int32_t group, int32_t chance, int32_t condition, int32_t conditionParam, int32_t action,
+                               int32_t actionParam)
 {
     audienceOptionEffectEx(AE_OFFICIALS, action, actionParam, group, 0, AUDIENCE_COND_CHANCE, chance, condition,
                            conditionParam);
@@ -261,7 +261,8 @@ void addRowEffect(const CAudienceEffectDef& e, const CAudienceBind& bind)
         else audienceOptionOfficials(a, b, c, d);
         return;
     }
-    if (e.a != AUDIENCE_ROW_EACH_HOUSE && e.a != AUDIENCE_ROW_EACH_GREAT_HOUSE && e.a != AUDIENCE_ROW_EACH_OTHER_HOUSE) {
+    if (e.a != AUDIENCE_ROW_EACH_HOUSE && e.a != AUDIENCE_ROW_EACH_GREAT_HOUSE &&
+        e.a != AUDIENCE_ROW_EACH_OTHER_HOUSE) {
         audienceOptionEffect(e.kind, a, b, c, d);
         return;
     }
@@ -286,9 +287,9 @@ void audienceAddOptionsBound(const CAudienceOptionDef* rows, int32_t count, cons
     for (int32_t i = 0; rows && i < count; ++i) {
         const CAudienceOptionDef& row = rows[i];
         if (row.textHouse != 0)
-            audienceAddOption(audienceFillName(row.text, houseGetName(bindValue(row.textHouse, bind))).c_str(), row.isDefault);
-        else
-            audienceAddOption(row.text, row.isDefault);
+            audienceAddOption(audienceFillName(row.text, houseGetName(bindValue(row.textHouse, bind))).c_str(),
+                              row.isDefault);
+        else audienceAddOption(row.text, row.isDefault);
         if (row.tooltip) audienceOptionTooltip(row.tooltip);
         for (const CAudienceEffectDef& e : row.effects) {
             if (e.kind == AE_NONE) break;
@@ -342,24 +343,31 @@ const char* audienceTypeLabel(int32_t type)
     case AUDIENCETYPE_VISIT: return "Visiting";
     case AUDIENCETYPE_SUMMONED: return "Summoned";
     case AUDIENCETYPE_CORONATION: return "Victory";
-    case AUDIENCETYPE_TEST: case AUDIENCETYPE_TIP: return "Tip of the Day";
+    case AUDIENCETYPE_TEST:
+    case AUDIENCETYPE_TIP: return "Tip of the Day";
     case AUDIENCETYPE_REFORM: return "Reform";
-    case AUDIENCETYPE_EVENT: case AUDIENCETYPE_EVENT_B: return "Event";
+    case AUDIENCETYPE_EVENT:
+    case AUDIENCETYPE_EVENT_B: return "Event";
     case AUDIENCETYPE_SPECIAL: return "Special";
-    case AUDIENCETYPE_SCENARIO_ASSASSIN: case AUDIENCETYPE_ASSASSIN: return "Assassin";
-    case AUDIENCETYPE_SCENARIO_SABOTAGE: case AUDIENCETYPE_SABOTAGE: return "Sabotage";
+    case AUDIENCETYPE_SCENARIO_ASSASSIN:
+    case AUDIENCETYPE_ASSASSIN: return "Assassin";
+    case AUDIENCETYPE_SCENARIO_SABOTAGE:
+    case AUDIENCETYPE_SABOTAGE: return "Sabotage";
     case AUDIENCETYPE_DEBATE: return "Debate";
     case AUDIENCETYPE_REPORTER: return "Reporter";
-    case AUDIENCETYPE_SCENARIO_MANAGEMENT: case AUDIENCETYPE_MANAGEMENT: return "Management";
+    case AUDIENCETYPE_SCENARIO_MANAGEMENT:
+    case AUDIENCETYPE_MANAGEMENT: return "Management";
     case AUDIENCETYPE_EXPLORER: return "Adventurer";
     case AUDIENCETYPE_DIPLOMACY: return "Diplomacy";
     case AUDIENCETYPE_ESPIONAGE: return "Espionage";
-    case AUDIENCETYPE_AMBASSADOR: case AUDIENCETYPE_AMBASSADOR_PEACE: case AUDIENCETYPE_AMBASSADOR_WAR:
-        return "Ambassador";
+    case AUDIENCETYPE_AMBASSADOR:
+    case AUDIENCETYPE_AMBASSADOR_PEACE:
+    case AUDIENCETYPE_AMBASSADOR_WAR: return "Ambassador";
     case AUDIENCETYPE_COURT: return "Court";
     case AUDIENCETYPE_ARCHAEOLOGY: return "Archaeology";
     case AUDIENCETYPE_GRAND_POLITICS: return "Grand Politics";
-    case AUDIENCETYPE_HOUSE_FAVOR: case AUDIENCETYPE_TRIBUNAL_HOUSE: return "Noble House";
+    case AUDIENCETYPE_HOUSE_FAVOR:
+    case AUDIENCETYPE_TRIBUNAL_HOUSE: return "Noble House";
     case AUDIENCETYPE_NOBLE: return "Noble";
     case AUDIENCETYPE_SPY: return "Spy";
     case AUDIENCETYPE_FAMILY: return "Family";
@@ -368,7 +376,8 @@ const char* audienceTypeLabel(int32_t type)
     case AUDIENCETYPE_TOURNAMENT: return "Tournament";
     case AUDIENCETYPE_CELEBRATION: return "Celebration";
     case AUDIENCETYPE_ACTION: return "Action";
-    case AUDIENCETYPE_REBELLION: case AUDIENCETYPE_REBELLION_LATE: return "Rebellion";
+    case AUDIENCETYPE_REBELLION:
+    case AUDIENCETYPE_REBELLION_LATE: return "Rebellion";
     case AUDIENCETYPE_REBEL: return "Rebel";
     case AUDIENCETYPE_LOYALIST: return "Loyalist";
     case AUDIENCETYPE_BOUNTY_HUNTER: return "Bounty Hunter";

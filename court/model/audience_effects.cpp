@@ -60,8 +60,7 @@ CPersonnel* subjectOf(const CAudience& rec, int32_t code)
 }
 
 /** Every active race of the kind (major or minor) other than the Empire. */
-template <typename F>
-void forRaces(bool major, F f)
+template <typename F> void forRaces(bool major, F f)
 {
     const int32_t last = ownerCount < OWNER_SLOTS ? ownerCount : OWNER_SLOTS;
     for (int32_t o = OWNER_EMPIRE + 1; o < last; ++o) {
@@ -152,9 +151,7 @@ bool officialsCondition(const CPersonnel& p, int32_t c, int32_t v, CDiceSource& 
             return false;
         }
         return p.hasTrait(v);
-    default:
-        logError("[audience] EX invalid condition (#%d)\n", c);
-        return false;
+    default: logError("[audience] EX invalid condition (#%d)\n", c); return false;
     }
 }
 
@@ -200,7 +197,8 @@ void officialsSystem(const int32_t* ex, CDiceSource& dice)
         if (!personnel[static_cast<size_t>(i)].alive) continue;
         bool pass = true;
         for (int32_t k = 0; k < AUDIENCE_EFFECT_CONDITIONS && pass; ++k)
-            pass = officialsCondition(personnel[static_cast<size_t>(i)], ex[k], ex[AUDIENCE_EFFECT_CONDITIONS + k], dice);
+            pass =
+                officialsCondition(personnel[static_cast<size_t>(i)], ex[k], ex[AUDIENCE_EFFECT_CONDITIONS + k], dice);
         if (pass) officialsAction(i, ex[AUDIENCE_EX_ACTION], ex[AUDIENCE_EX_ACTION_PARAM]);
     }
 }
@@ -242,7 +240,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_NOEFFECT: return;
     case AE_OFFICIALS: officialsSystem(rec.effectEx[slot], dice); return;
     case AE_CORONATION_START:
-        if (game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] && game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] == 0)
+        if (game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] &&
+            game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] == 0)
             game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 1;
         return;
     case AE_CORONATION_STOP: game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 0; return;
@@ -255,7 +254,9 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_FOCUSPOINTS:
         game.focusPoints = floatAddSat(game.focusPoints, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         return;
-    case AE_STABILITY: game.stabilityTerms[STABILITYTERM_EVENTS] = addSat(game.stabilityTerms[STABILITYTERM_EVENTS], a); return;
+    case AE_STABILITY:
+        game.stabilityTerms[STABILITYTERM_EVENTS] = addSat(game.stabilityTerms[STABILITYTERM_EVENTS], a);
+        return;
     case AE_LEGISLATIONPOINTS:
         game.legislation = floatAddSat(game.legislation, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         game.legislationGain = floatAddSat(game.legislationGain, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
@@ -291,7 +292,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (inRange(a, 1, RESEARCHFIELD_LAST, code, "field")) researchAddPointsToField(a, b);
         return;
     case AE_SPECIALWEAPONS:
-        if (inRange(a, 0, 4, code, "special weapon")) owners[OWNER_EMPIRE].specialWeapons[a] = addSat(owners[OWNER_EMPIRE].specialWeapons[a], b);
+        if (inRange(a, 0, 4, code, "special weapon"))
+            owners[OWNER_EMPIRE].specialWeapons[a] = addSat(owners[OWNER_EMPIRE].specialWeapons[a], b);
         return;
     case AE_REFORMSUPPORT: reformSetPopularSupport(a); return;
     case AE_BANQUETGRANDNESS: game.banquetBonusNext = addSat(game.banquetBonusNext, a); return;
@@ -357,11 +359,14 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         if (c != 0) warnExcess(rec, "AE_HOUSEX_", c);
         if (!houseOk(a, code)) return;
         if (code == AE_HOUSEX_ISSUESHARES) houseAttrAdd(a, HOUSEATTR_FED_SHARES, b);
-        if (code == AE_HOUSEX_FORFEITSHARES) houses[a].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[a].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
+        if (code == AE_HOUSEX_FORFEITSHARES)
+            houses[a].attributes[HOUSEATTR_FED_SHARES] =
+                addSat(houses[a].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
         if (code == AE_HOUSEX_SHARESTOROYAL || code == AE_HOUSEX_SHARESFROMROYAL) {
             const int32_t to = code == AE_HOUSEX_SHARESTOROYAL ? HOUSE_ROYAL : a;
             const int32_t from = code == AE_HOUSEX_SHARESTOROYAL ? a : HOUSE_ROYAL;
-            houses[from].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[from].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
+            houses[from].attributes[HOUSEATTR_FED_SHARES] =
+                addSat(houses[from].attributes[HOUSEATTR_FED_SHARES], -static_cast<int64_t>(b));
             houses[to].attributes[HOUSEATTR_FED_SHARES] = addSat(houses[to].attributes[HOUSEATTR_FED_SHARES], b);
         }
         return;
@@ -385,7 +390,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_HOUSEX_LOSEPOLITICALAGENDA: {
         const bool gain = code == AE_HOUSEX_GAINPOLITICALAGENDA;
         if (c != 0) warnExcess(rec, gain ? "AE_HOUSEX_GAINPOLITICALAGENDA" : "AE_HOUSEX_LOSEPOLITICALAGENDA", c);
-        if (houseOk(a, code) && inRange(b, 0, HOUSE_ATTRIBUTES - 1, code, "agenda")) houses[a].attributes[b] = gain ? 1 : 0;
+        if (houseOk(a, code) && inRange(b, 0, HOUSE_ATTRIBUTES - 1, code, "agenda"))
+            houses[a].attributes[b] = gain ? 1 : 0;
         return;
     }
     case AE_POLITICALMARRIAGE: game.politicalMarriages = addSat(game.politicalMarriages, 1); return;
@@ -451,7 +457,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
     case AE_EXPLORATIONTURNS: game.extraExplorationTurns = addSat(game.extraExplorationTurns, a); return;
     case AE_ARTIFACT_RANDOM: logWarning("AE_ARTIFACT_RANDOM not implemented\n"); return;
     case AE_CORRUPTION:
-        game.corruptionFromEvents = floatAddSat(game.corruptionFromEvents, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
+        game.corruptionFromEvents =
+            floatAddSat(game.corruptionFromEvents, static_cast<float>(a), STATEFLOAT_STOCK_LIMIT);
         return;
     case AE_OPENRIFTS:
         if (inRange(a, 1, 2, code, "rift action")) actionOpenRifts(a);
@@ -473,7 +480,8 @@ void executeOne(const CAudience& rec, int32_t slot, CDiceSource& dice)
         return;
     case AE_DIPLOMATICPOINTS_MAJOR:
     case AE_DIPLOMATICPOINTS_MINOR:
-        forRaces(code == AE_DIPLOMATICPOINTS_MAJOR, [a](int32_t o) { owners[o].treatyPoints = addSat(owners[o].treatyPoints, a); });
+        forRaces(code == AE_DIPLOMATICPOINTS_MAJOR,
+                 [a](int32_t o) { owners[o].treatyPoints = addSat(owners[o].treatyPoints, a); });
         return;
     case AE_TEST: logNotice("[audience] test effect %d %d\n", a, b); return;
     }
@@ -509,66 +517,139 @@ struct CEventModifierDef {
 };
 
 const CEventModifierDef EVENT_MODIFIERS[] = {
-    {MODIFIER_NEW_DYNASTY_CELEBRATION, 't', 1.0f, "New Dynasty Celebration",
+    {MODIFIER_NEW_DYNASTY_CELEBRATION,
+     't',
+     1.0f,
+     "New Dynasty Celebration",
      "The people celebrate the emergence of the new ruling dynasty.",
      {{TECHEFFECT_HAPPINESS, 0, 10}}},
-    {MODIFIER_YOUNG_STARFARING_RACE, 't', 3.0f, "Young Starfaring Race",
+    {MODIFIER_YOUNG_STARFARING_RACE,
+     't',
+     3.0f,
+     "Young Starfaring Race",
      "Terrans only recently entered the stars era. There are certain inefficiencies regarding exploration and "
      "settlement of new star systems.",
      {{TECHEFFECT_OSTAT, OSTAT_OUTPOST_SPEED, -75},
       {TECHEFFECT_OSTAT, OSTAT_COLONY_SPEED, -75},
       {TECHEFFECT_ARCHAEOLOGY, 0, -50},
       {TECHEFFECT_HAPPINESS, 0, 10}}},
-    {MODIFIER_INCOMPETENT_JUDGES, 't', 1.0f, "Incompetent Judges", "Judges of the Empire are plain incompetent.",
+    {MODIFIER_INCOMPETENT_JUDGES,
+     't',
+     1.0f,
+     "Incompetent Judges",
+     "Judges of the Empire are plain incompetent.",
      {{TECHEFFECT_HAPPINESS, 0, -10}}},
-    {MODIFIER_EXCESSIVE_BUREAUCRACY, 't', 2.0f, "Excessive Bureaucracy",
+    {MODIFIER_EXCESSIVE_BUREAUCRACY,
+     't',
+     2.0f,
+     "Excessive Bureaucracy",
      "Bureaucracy runs wild in the Empire. Getting the simplest paper signed and processed takes ages.",
      {{TECHEFFECT_OSTAT, OSTAT_BUREAUCRACY, 25}}},
-    {MODIFIER_CORRUPTION, 't', 1.0f, "Corruption in high places",
+    {MODIFIER_CORRUPTION,
+     't',
+     1.0f,
+     "Corruption in high places",
      "It is known that the highest rank members of the Empire accepted bribes.",
      {{TECHEFFECT_HAPPINESS, 0, -15}}},
-    {MODIFIER_EMPEROR_POISONED, 't', 1.0f, "Emperor was poisoned", "Someone managed to poison the Emperor!",
+    {MODIFIER_EMPEROR_POISONED,
+     't',
+     1.0f,
+     "Emperor was poisoned",
+     "Someone managed to poison the Emperor!",
      {{TECHEFFECT_OSTAT, OSTAT_BUREAUCRACY, 15}}},
-    {MODIFIER_PALACE_SABOTEUR, 't', 1.0f, "Saboteur in palace",
+    {MODIFIER_PALACE_SABOTEUR,
+     't',
+     1.0f,
+     "Saboteur in palace",
      "There was a bomb planted in the imperial palace. We are still repairing the damage.",
      {{TECHEFFECT_OSTAT, OSTAT_BUREAUCRACY, 10}, {TECHEFFECT_HAPPINESS, 0, -10}}},
-    {MODIFIER_BRUTAL_TREATMENT, 't', 1.0f, "Brutal treatment", "The imperial army was sent to disperse protesters.",
+    {MODIFIER_BRUTAL_TREATMENT,
+     't',
+     1.0f,
+     "Brutal treatment",
+     "The imperial army was sent to disperse protesters.",
      {{TECHEFFECT_HAPPINESS, 0, -30}}},
-    {MODIFIER_STRIKERS_IGNORED, 't', 1.0f, "Strikers demands ignored", "Protesters demands were ignored.",
+    {MODIFIER_STRIKERS_IGNORED,
+     't',
+     1.0f,
+     "Strikers demands ignored",
+     "Protesters demands were ignored.",
      {{TECHEFFECT_HAPPINESS, 0, -8}, {TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, -10}}},
-    {MODIFIER_INDUSTRIAL_INEFFICIENCY, 't', 0.5f, "Temporary industrial inefficiency",
+    {MODIFIER_INDUSTRIAL_INEFFICIENCY,
+     't',
+     0.5f,
+     "Temporary industrial inefficiency",
      "Industry suffers from a short term lack of spare parts and tooling which results in minor drop of manufacturing.",
      {{TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, -5}}},
-    {MODIFIER_MILITARY_DRILLS, 't', 3.0f, "Regular military drills",
+    {MODIFIER_MILITARY_DRILLS,
+     't',
+     3.0f,
+     "Regular military drills",
      "The imperial fleet and army is drilling vigilantly to protect us from any alien invasion.",
      {{TECHEFFECT_COMBATBONUS, COMBATBONUS_GROUND, 15},
       {TECHEFFECT_COMBATBONUS, COMBATBONUS_BEAM_ACCURACY, 20},
       {TECHEFFECT_COMBATBONUS, COMBATBONUS_POINT_DEFENSE, 20}}},
-    {MODIFIER_DOCTRINE_MANEUVER, 'p', 1.0f, "Doctrine of Maneuver", "...",
+    {MODIFIER_DOCTRINE_MANEUVER,
+     'p',
+     1.0f,
+     "Doctrine of Maneuver",
+     "...",
      {{TECHEFFECT_COMBATBONUS, COMBATBONUS_THRUSTERS, 30}, {TECHEFFECT_COMBATBONUS, COMBATBONUS_FIGHTER_AGILITY, 20}}},
-    {MODIFIER_DOCTRINE_FIREPOWER, 'p', 1.0f, "Doctrine of Superior Firepower", "...",
+    {MODIFIER_DOCTRINE_FIREPOWER,
+     'p',
+     1.0f,
+     "Doctrine of Superior Firepower",
+     "...",
      {{TECHEFFECT_COMBATBONUS, COMBATBONUS_BEAM_DAMAGE, 20}}},
     {MODIFIER_RESEARCH_BOOST, 't', 1.0f, "Research boost", "...", {{TECHEFFECT_RESEARCHPOINTS, 0, 5}}},
-    {MODIFIER_ACADEMIA_CONSTRUCTION, 'p', 1.0f, "Academia of Construction", "Established researchers...",
+    {MODIFIER_ACADEMIA_CONSTRUCTION,
+     'p',
+     1.0f,
+     "Academia of Construction",
+     "Established researchers...",
      {{TECHEFFECT_RESEARCHFIELD, 0, RESEARCHFIELD_CONSTRUCTION}}},
-    {MODIFIER_ACADEMIA_BIOCHEMISTRY, 'p', 1.0f, "Academia of Bio-Chemistry", "...",
+    {MODIFIER_ACADEMIA_BIOCHEMISTRY,
+     'p',
+     1.0f,
+     "Academia of Bio-Chemistry",
+     "...",
      {{TECHEFFECT_RESEARCHFIELD, 0, RESEARCHFIELD_BIOCHEMISTRY}}},
-    {MODIFIER_COLONIZATION_MEDIUM, 't', 2.0f, "Medium colonization desire", "Everyone wants to be a colonist!",
+    {MODIFIER_COLONIZATION_MEDIUM,
+     't',
+     2.0f,
+     "Medium colonization desire",
+     "Everyone wants to be a colonist!",
      {{TECHEFFECT_OSTAT, OSTAT_COLONY_SPEED, 10}}},
-    {MODIFIER_COLONIZATION_HIGH, 't', 2.0f, "High colonization desire", "Everyone wants to be a colonist!",
+    {MODIFIER_COLONIZATION_HIGH,
+     't',
+     2.0f,
+     "High colonization desire",
+     "Everyone wants to be a colonist!",
      {{TECHEFFECT_OSTAT, OSTAT_COLONY_SPEED, 20}}},
-    {MODIFIER_STOCK_EXCHANGE, 'p', 1.0f, "Galactic Stock Exchange",
+    {MODIFIER_STOCK_EXCHANGE,
+     'p',
+     1.0f,
+     "Galactic Stock Exchange",
      "Trade between civilized races can be conducted in a more efficient way.",
      {{TECHEFFECT_OSTAT, OSTAT_TRADE_EFFICIENCY, 20}}},
-    {MODIFIER_GALACTIC_BANK, 'p', 1.0f, "Galactic Bank",
+    {MODIFIER_GALACTIC_BANK,
+     'p',
+     1.0f,
+     "Galactic Bank",
      "Borrowing money from gullible aliens can be the way to economic stability.",
      {{TECHEFFECT_OSTAT, OSTAT_TRADE_EFFICIENCY, 20}}},
-    {MODIFIER_CENTRALIZATION, 'p', 1.0f, "Imperial Institutions Centralization",
+    {MODIFIER_CENTRALIZATION,
+     'p',
+     1.0f,
+     "Imperial Institutions Centralization",
      "Repelling local regulations makes everything more efficient at the imperial scale.",
      {{TECHEFFECT_OSTAT, OSTAT_TAX_EFFICIENCY, 15},
       {TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 2},
       {TECHEFFECT_OSTAT, OSTAT_BUREAUCRACY, 3}}},
-    {MODIFIER_PARTIAL_CENTRALIZATION, 'p', 1.0f, "Imperial Institutions Partial Centralization",
+    {MODIFIER_PARTIAL_CENTRALIZATION,
+     'p',
+     1.0f,
+     "Imperial Institutions Partial Centralization",
      "Repelling local regulations makes everything more efficient at the imperial scale.",
      {{TECHEFFECT_OSTAT, OSTAT_TAX_EFFICIENCY, 10},
       {TECHEFFECT_OSTAT, OSTAT_CITIES_OUTPUT, 1},

@@ -94,8 +94,7 @@ void generateArchaeology(CDiceSource& dice)
     const int32_t d1 = dice.range(1, 4);
     const int32_t d2 = drawOther(dice, 1, 4, {d1});
     const int32_t a1 = dice.range(1, 10);
-    audienceAddEx(AUDIENCETYPE_ARCHAEOLOGY, 0, value, audienceFindPersonByOffice(OFFICE_ARCHEOLOGIST), a1, d1,
-                  d2);
+    audienceAddEx(AUDIENCETYPE_ARCHAEOLOGY, 0, value, audienceFindPersonByOffice(OFFICE_ARCHEOLOGIST), a1, d1, d2);
 }
 
 /** The explorer (step 5). */
@@ -303,8 +302,8 @@ void audiencePickHouses(int32_t agenda, int32_t* house1, int32_t* house2, int32_
     std::vector<int32_t> candidates;
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) {
         if (houseHolds(h, agenda)) continue;
-        if (agenda == AGENDA_ALLY && (houseHolds(h, AGENDA_DESIRES_THRONE) || houseHolds(h, AGENDA_RIVAL) ||
-                                      houseHolds(h, AGENDA_FEUD)))
+        if (agenda == AGENDA_ALLY &&
+            (houseHolds(h, AGENDA_DESIRES_THRONE) || houseHolds(h, AGENDA_RIVAL) || houseHolds(h, AGENDA_FEUD)))
             continue;
         if (agenda >= AGENDA_DESIRES_THRONE && agenda <= AGENDA_FEUD && houseHolds(h, AGENDA_ALLY)) continue;
         candidates.push_back(h);
@@ -348,10 +347,10 @@ void audienceGenerateEvents(CDiceSource& dice)
         int32_t bits[5];
         for (int32_t& b : bits) b = bit(dice);
         audienceAddEx(audienceDev.forcedType, audienceDev.forcedSubtype, 0,
-                      audienceFindPersonByOffice(OFFICE_CHANCELLOR), bits[0], bits[1], bits[2], bits[3],
-                      bits[4]);
+                      audienceFindPersonByOffice(OFFICE_CHANCELLOR), bits[0], bits[1], bits[2], bits[3], bits[4]);
     }
-    if (game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] && game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] == 0)
+    if (game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] &&
+        game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] == 0)
         audienceAdd(AUDIENCETYPE_CORONATION, 1, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR));
     audienceGenerateScenario(dice);
     generateArchaeology(dice);
@@ -373,8 +372,7 @@ void audienceGenerateEvents(CDiceSource& dice)
 void audienceGenerateScenario(CDiceSource& dice)
 {
     const int32_t centralization = gameCentralization();
-    bool queued =
-        centralization >= SCENARIO_CENTRALIZATION_1_AT && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_1);
+    bool queued = centralization >= SCENARIO_CENTRALIZATION_1_AT && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_1);
     if (!queued)
         queued = centralization >= SCENARIO_CENTRALIZATION_2_AT && scenarioTriggerEvent(SCENARIO_CENTRALIZATION_2);
     if (!queued && centralization >= SCENARIO_CENTRALIZATION_3_AT) scenarioTriggerEvent(SCENARIO_CENTRALIZATION_3);
@@ -537,8 +535,8 @@ void audienceGenerateAliens(CDiceSource& dice)
                 }
             }
             if (chosen)
-                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 300, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR),
-                                   o, 1, chosen);
+                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 300, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR), o, 1,
+                                   chosen);
         }
         float& influence = owners[o].diplomacyProgress[DIPLOPROGRESS_INFLUENCE];
         const int32_t level = owners[o].influenceLevel;
@@ -551,8 +549,8 @@ void audienceGenerateAliens(CDiceSource& dice)
                 if (!owners[o].connections[p]) perks.push_back(p);
             const std::vector<int32_t> drawn = drawDistinct(perks, 3, dice);
             if (level + 1 <= 3)
-                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 400, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR),
-                                   o, 1, drawn[0], drawn[1], drawn[2]);
+                audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 400, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR), o, 1,
+                                   drawn[0], drawn[1], drawn[2]);
         }
     }
 }
@@ -599,8 +597,8 @@ bool audienceAmbassadorCheck(int32_t owner, CDiceSource& dice)
             if (always) chance *= 9999;
             if (r100(dice) <= 50 && r100(dice) <= chance) {
                 const int32_t a1 = r100(dice);
-                audienceAddToQueue(AUDIENCETYPE_AMBASSADOR_PEACE, 101, 0,
-                                   audienceFindPersonByOffice(OFFICE_CHANCELLOR), owner, 1, a1);
+                audienceAddToQueue(AUDIENCETYPE_AMBASSADOR_PEACE, 101, 0, audienceFindPersonByOffice(OFFICE_CHANCELLOR),
+                                   owner, 1, a1);
                 return true;
             }
         }
@@ -667,8 +665,8 @@ void audienceGenerateHousePolitics(CDiceSource& dice)
         struct Step {
             int32_t cFirst, cLast, from, kind;
         };
-        static const Step STEPS[] = {{0, 2, 5, 3}, {3, 3, 5, 6},   {4, 4, 8, 5},   {5, 5, 10, 2}, {6, 6, 12, 4},
-                                     {7, 7, 18, 5}, {8, 8, 30, 3}, {9, 9, 38, 5}};
+        static const Step STEPS[] = {{0, 2, 5, 3},  {3, 3, 5, 6},  {4, 4, 8, 5},  {5, 5, 10, 2},
+                                     {6, 6, 12, 4}, {7, 7, 18, 5}, {8, 8, 30, 3}, {9, 9, 38, 5}};
         for (const Step& s : STEPS)
             if (c >= s.cFirst && c <= s.cLast && n >= s.from) {
                 kind = s.kind;
@@ -688,7 +686,8 @@ void audienceGenerateHousePolitics(CDiceSource& dice)
             audienceAddEx(AUDIENCETYPE_GRAND_POLITICS, 5, 0, houseHead(p[0]), p[0], p[1], p[2], p[3], p[4], p[5]);
         return;
     }
-    const int32_t agenda = kind == 1 ? AGENDA_ALLY : (kind == 3 ? AGENDA_RIVAL : (kind == 4 ? AGENDA_FEUD : AGENDA_DESIRES_THRONE));
+    const int32_t agenda =
+        kind == 1 ? AGENDA_ALLY : (kind == 3 ? AGENDA_RIVAL : (kind == 4 ? AGENDA_FEUD : AGENDA_DESIRES_THRONE));
     int32_t h1 = 0, h2 = 0, h3 = 0;
     audiencePickHouses(agenda, &h1, &h2, &h3, dice);
     if (h1 != 0 && houseHead(h1) != 0) audienceAddEx(AUDIENCETYPE_GRAND_POLITICS, kind, 0, houseHead(h1), h1, h2, h3);

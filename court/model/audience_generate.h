@@ -19,10 +19,10 @@ constexpr int32_t AUDIENCE_COURT_EVENT_KINDS = 4;
 
 /** The developer's audience switches (not saved). */
 struct CAudienceDevSwitches {
-    int32_t forcedType = 0;          ///< queue this type every audience day (0 off)
+    int32_t forcedType = 0;  ///< queue this type every audience day (0 off)
     int32_t forcedSubtype = 0;
     bool alwaysInviteAmbassadors = false;  ///< ambassadors' chance x9999, no waiting times
-    bool tipOfTheDay = false;        ///< the ship designer's tips
+    bool tipOfTheDay = false;              ///< the ship designer's tips
     /** Developer mode with the developer view on (clean-screen mode off): audiences show
      *  their developer lines and options. The in-game frame keeps it in step. */
     bool developerView = false;

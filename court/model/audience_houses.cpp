@@ -43,8 +43,7 @@ bool rowNamesMissingHouse(const CAudienceOptionDef& row, const CAudienceBind& bi
 }
 
 /** Adds the rows, leaving out those about a house the record does not hold. */
-template <size_t N>
-void addHouseRows(const CAudienceOptionDef (&rows)[N], const CAudienceBind& bind)
+template <size_t N> void addHouseRows(const CAudienceOptionDef (&rows)[N], const CAudienceBind& bind)
 {
     for (const CAudienceOptionDef& row : rows)
         if (!rowNamesMissingHouse(row, bind)) audienceAddOptionsBound(&row, 1, bind);
@@ -62,57 +61,83 @@ CAudienceBind bindHouses(const CAudience& rec)
 
 const CAudienceOptionDef ALLIANCE[] = {
     {"What a stellar idea!", true, {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_ALLY}}},
-    {"Actually, I would prefer house %s, nothing personal.", false,
-     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_ALLY}, {AE_HOUSEX_OPINION, HOUSE_A, -10}}, nullptr, HOUSE_B},
-    {"Can't do, plan to go with house %s.", false,
-     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_C, AGENDA_ALLY}, {AE_HOUSEX_OPINION, HOUSE_A, -10}}, nullptr, HOUSE_C},
+    {"Actually, I would prefer house %s, nothing personal.",
+     false,
+     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_ALLY}, {AE_HOUSEX_OPINION, HOUSE_A, -10}},
+     nullptr,
+     HOUSE_B},
+    {"Can't do, plan to go with house %s.",
+     false,
+     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_C, AGENDA_ALLY}, {AE_HOUSEX_OPINION, HOUSE_A, -10}},
+     nullptr,
+     HOUSE_C},
     {"No! House %s stands alone!", false, {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 3}}, nullptr, HOUSE_ROYAL},
 };
 const CAudienceOptionDef AMBITION[] = {
-    {"I have to agree to your impertinent demands, but I don't like it at all...", false,
+    {"I have to agree to your impertinent demands, but I don't like it at all...",
+     false,
      {{AE_STABILITY, -3}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -5}, {AE_HOUSEX_AUTHORITY, HOUSE_A, 5}}},
-    {"I can not allow this house %s!", true, {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_DESIRES_THRONE}}, nullptr,
+    {"I can not allow this house %s!",
+     true,
+     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_DESIRES_THRONE}},
+     nullptr,
      HOUSE_A},
-    {"How about we grant you some house %s privileges instead?", false,
+    {"How about we grant you some house %s privileges instead?",
+     false,
      {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_DESIRES_THRONE},
       {AE_HOUSEX_AUTHORITY, HOUSE_B, -2},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, 2}},
-     nullptr, HOUSE_B},
-    {"It breaks my heart but how about I shower you with money instead?", false,
+     nullptr,
+     HOUSE_B},
+    {"It breaks my heart but how about I shower you with money instead?",
+     false,
      {{AE_HOUSEX_MONEYFROMROYAL, HOUSE_A, AMOUNT_1}, {AE_HOUSEX_SHARESFROMROYAL, HOUSE_A, 300}}},
 };
 const CAudienceOptionDef POWER_VACUUM[] = {
     {"Very well, house %s", true, {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_RIVAL}}, nullptr, HOUSE_A},
-    {"You know what, how about we transfer house %s privileges?", false,
+    {"You know what, how about we transfer house %s privileges?",
+     false,
      {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_RIVAL},
       {AE_HOUSEX_ADDGRUDGE, HOUSE_B},
       {AE_HOUSEX_OPINION, HOUSE_A, 20}},
-     nullptr, HOUSE_B},
-    {"You know what, how about we transfer house %s privileges?", false,
+     nullptr,
+     HOUSE_B},
+    {"You know what, how about we transfer house %s privileges?",
+     false,
      {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_C, AGENDA_RIVAL},
       {AE_HOUSEX_ADDGRUDGE, HOUSE_C},
       {AE_HOUSEX_OPINION, HOUSE_A, 20}},
-     nullptr, HOUSE_C},
-    {"I want to avoid it, no matter what...", false,
+     nullptr,
+     HOUSE_C},
+    {"I want to avoid it, no matter what...",
+     false,
      {{AE_STABILITY, -5}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -1}, {AE_HOUSEX_SHARESFROMROYAL, HOUSE_A, 100}}},
 };
 const CAudienceOptionDef WRONG_WORDS[] = {
-    {"Yes, I meant your stupid house %s!", true, {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_FEUD}}, nullptr,
+    {"Yes, I meant your stupid house %s!",
+     true,
+     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_FEUD}},
+     nullptr,
      HOUSE_A},
-    {"No, I meant the pathetic house %s.", false, {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_FEUD}}, nullptr,
+    {"No, I meant the pathetic house %s.",
+     false,
+     {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_B, AGENDA_FEUD}},
+     nullptr,
      HOUSE_B},
     {"I did not mean it at all.", false, {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -7}}},
 };
 const CAudienceOptionDef NO_RECONCILIATION[] = {
-    {"We shall seek no reconciliation with anyone!", false,
+    {"We shall seek no reconciliation with anyone!",
+     false,
      {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 2}, {AE_HOUSEX_OPINION, EACH, -10}}},
 };
 const CAudienceOptionDef OLD_CLAIM[] = {
-    {"Interesting claim you have, let's see how you pursue it.", true,
+    {"Interesting claim you have, let's see how you pursue it.",
+     true,
      {{AE_HOUSEX_GAINPOLITICALAGENDA, HOUSE_A, AGENDA_DESIRES_THRONE}}},
-    {"Compensation so we all forget about those old records?", false,
-     {{AE_HOUSEX_MONEYFROMROYAL, HOUSE_A, AMOUNT_2}}},
-    {"Let's ignore those old records, shall we? Let past be burred in the past...", false,
+    {"Compensation so we all forget about those old records?", false, {{AE_HOUSEX_MONEYFROMROYAL, HOUSE_A, AMOUNT_2}}},
+    {"Let's ignore those old records, shall we? Let past be burred in the past...",
+     false,
      {{AE_HOUSEX_MONARCHISM, EACH, -3}}},
 };
 
@@ -120,8 +145,9 @@ const CAudienceOptionDef OLD_CLAIM[] = {
 void buildReconciliation(const CAudience& rec)
 {
     audienceSetTitle("Reconciliation");
-    audienceSetText("When the royal house politics align with other noble houses politics perfectly, an occurrence more "
-                    "rare than a supernova, there is a stellar opportunity to greatly shift the political landscape.");
+    audienceSetText(
+        "When the royal house politics align with other noble houses politics perfectly, an occurrence more "
+        "rare than a supernova, there is a stellar opportunity to greatly shift the political landscape.");
     for (int32_t k = 0; k < 6; ++k) {
         const int32_t h = rec.args[k];
         if (!audienceHouseOk(h)) continue;
@@ -134,49 +160,75 @@ void buildReconciliation(const CAudience& rec)
 // [SECTION] A house head's requests (type 30)
 
 const CAudienceOptionDef FAVOR[] = {
-    {"Of course, especially if it's such a minor thing.", true,
-     {{AE_FOCUSPOINTS, -1}, {AE_ADMINPOINTS, AMOUNT_1}, {AE_HOUSEX_OPINION, HOUSE_A, 10}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}}},
-    {"Sure, I'm ordering the chancellor to deal with it right now.", false,
+    {"Of course, especially if it's such a minor thing.",
+     true,
+     {{AE_FOCUSPOINTS, -1},
+      {AE_ADMINPOINTS, AMOUNT_1},
+      {AE_HOUSEX_OPINION, HOUSE_A, 10},
+      {AE_HOUSEX_FAVORS, HOUSE_A, 1}}},
+    {"Sure, I'm ordering the chancellor to deal with it right now.",
+     false,
      {{AE_ADMINPOINTS, AMOUNT_2}, {AE_HOUSEX_OPINION, HOUSE_A, 10}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}}},
     {"Sorry, I simply have no time for this.", false, {{AE_HOUSEX_OPINION, HOUSE_A, -10}}},
 };
 const CAudienceOptionDef SCANDAL[] = {
-    {"House %s shall be not held accounted for this.", false,
-     {{AE_HOUSEX_OPINION, HOUSE_A, 20}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}}, nullptr, HOUSE_A},
+    {"House %s shall be not held accounted for this.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_A, 20}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}},
+     nullptr,
+     HOUSE_A},
     {"House %s shall be reprimanded.", true, {{AE_HOUSEX_AUTHORITY, HOUSE_A, -1}}, nullptr, HOUSE_A},
-    {"House %s shall be punished.", false, {{AE_HOUSEX_OPINION, HOUSE_A, -10}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -2}},
-     nullptr, HOUSE_A},
+    {"House %s shall be punished.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_A, -10}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -2}},
+     nullptr,
+     HOUSE_A},
 };
 const CAudienceOptionDef SCANDAL_HERALD[] = {
-    {"This will make an excellent news in the Imperial Herald.", false,
+    {"This will make an excellent news in the Imperial Herald.",
+     false,
      {{AE_ADMINPOINTS, -80}, {AE_HOUSEX_OPINION, HOUSE_A, -25}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -3}}},
 };
 const CAudienceOptionDef SCANDAL_PRIVATELY[] = {
-    {"Let us settle this privately...", false,
+    {"Let us settle this privately...",
+     false,
      {{AE_HOUSEX_MONEYTOROYAL, HOUSE_A, AMOUNT_1}, {AE_HOUSEX_OPINION, HOUSE_A, 10}}},
 };
 const CAudienceOptionDef DISHONORABLE_DEED[] = {
-    {"House %s should take the blame.", true,
-     {{AE_HOUSEX_AUTHORITY, HOUSE_A, -2}, {AE_HOUSEX_ADDGRUDGE, HOUSE_A}, {AE_HOUSEX_FAVORS, HOUSE_B, 1}}, nullptr,
+    {"House %s should take the blame.",
+     true,
+     {{AE_HOUSEX_AUTHORITY, HOUSE_A, -2}, {AE_HOUSEX_ADDGRUDGE, HOUSE_A}, {AE_HOUSEX_FAVORS, HOUSE_B, 1}},
+     nullptr,
      HOUSE_A},
-    {"House %s should take the blame.", false,
-     {{AE_HOUSEX_AUTHORITY, HOUSE_B, -2}, {AE_HOUSEX_ADDGRUDGE, HOUSE_B}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}}, nullptr,
+    {"House %s should take the blame.",
+     false,
+     {{AE_HOUSEX_AUTHORITY, HOUSE_B, -2}, {AE_HOUSEX_ADDGRUDGE, HOUSE_B}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}},
+     nullptr,
      HOUSE_B},
-    {"They all are equally guilty!", false,
+    {"They all are equally guilty!",
+     false,
      {{AE_HOUSEX_AUTHORITY, HOUSE_A, -2},
       {AE_HOUSEX_ADDGRUDGE, HOUSE_A},
       {AE_HOUSEX_AUTHORITY, HOUSE_B, -2},
       {AE_HOUSEX_ADDGRUDGE, HOUSE_B}}},
-    {"It was no ones fault...", false,
+    {"It was no ones fault...",
+     false,
      {{AE_STABILITY, -2}, {AE_REBELS, 500}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}, {AE_HOUSEX_FAVORS, HOUSE_B, 1}}},
-    {"Let's not put the blame and focus on compensating the victims.", false,
+    {"Let's not put the blame and focus on compensating the victims.",
+     false,
      {{AE_MONEY, -20000}, {AE_REBELS, 250}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}, {AE_HOUSEX_FAVORS, HOUSE_B, 1}}},
 };
 const CAudienceOptionDef CLAIM_DISPUTE[] = {
-    {"Support the claim of house %s.", true, {{AE_HOUSEX_OPINION, HOUSE_A, 50}, {AE_HOUSEX_OPINION, HOUSE_B, -50}},
-     nullptr, HOUSE_A},
-    {"Support the claim of house %s.", false, {{AE_HOUSEX_OPINION, HOUSE_A, -50}, {AE_HOUSEX_OPINION, HOUSE_B, 50}},
-     nullptr, HOUSE_B},
+    {"Support the claim of house %s.",
+     true,
+     {{AE_HOUSEX_OPINION, HOUSE_A, 50}, {AE_HOUSEX_OPINION, HOUSE_B, -50}},
+     nullptr,
+     HOUSE_A},
+    {"Support the claim of house %s.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_A, -50}, {AE_HOUSEX_OPINION, HOUSE_B, 50}},
+     nullptr,
+     HOUSE_B},
 };
 /** The refusal, by r3: below 40, 40 to 69, 70 or more. */
 const CAudienceOptionDef CLAIM_REFUSAL[3] = {
@@ -186,19 +238,23 @@ const CAudienceOptionDef CLAIM_REFUSAL[3] = {
 };
 /** The judgement, without ([0]) and with ([1]) flag 5. */
 const CAudienceOptionDef CLAIM_JUDGEMENT[2] = {
-    {"The court will sort this out.", false,
+    {"The court will sort this out.",
+     false,
      {{AE_ADMINPOINTS, AMOUNT_1}, {AE_HOUSEX_OPINION, HOUSE_A, 5}, {AE_HOUSEX_OPINION, HOUSE_B, 5}}},
-    {"I shall judge it fairly.", false,
+    {"I shall judge it fairly.",
+     false,
      {{AE_FOCUSPOINTS, -1}, {AE_HOUSEX_OPINION, HOUSE_A, 20}, {AE_HOUSEX_OPINION, HOUSE_B, 20}}},
 };
 const CAudienceOptionDef HOUSE_AMBITION[] = {
-    {"Granted.", false,
+    {"Granted.",
+     false,
      {{AE_ADMINPOINTS, -1000},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, 2},
       {AE_HOUSEX_OPINION, HOUSE_A, 25},
       {AE_HOUSEX_OPINION, AUDIENCE_ROW_EACH_OTHER_HOUSE, -10}}},
     {"Denied.", true, {{AE_HOUSEX_ADDGRUDGE, HOUSE_A}}},
-    {"That's ridiculous. Denied.", false,
+    {"That's ridiculous. Denied.",
+     false,
      {{AE_HOUSEX_ADDGRUDGE, HOUSE_A},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, -1},
       {AE_HOUSEX_MONARCHISM, HOUSE_A, -1},
@@ -207,14 +263,19 @@ const CAudienceOptionDef HOUSE_AMBITION[] = {
 /** Amounts: 1 = -s/100, 2 = -s/200, 3 = -c; 4 = (r4 + 40) x 50 rides in the rows below. */
 const CAudienceOptionDef PRIVILEGES[] = {
     {"Denied.", true, {{AE_HOUSEX_OPINION, HOUSE_A, -15}}},
-    {"Prepare the papers now.", false,
-     {{AE_ADMINPOINTS, AMOUNT_1}, {AE_HOUSEX_AUTHORITY, HOUSE_A, 1}, {AE_HOUSEX_OPINION, HOUSE_A, 20},
+    {"Prepare the papers now.",
+     false,
+     {{AE_ADMINPOINTS, AMOUNT_1},
+      {AE_HOUSEX_AUTHORITY, HOUSE_A, 1},
+      {AE_HOUSEX_OPINION, HOUSE_A, 20},
       {AE_HOUSEX_FAVORS, HOUSE_A, 1}}},
-    {"The court will prepare the papers soon.", false,
+    {"The court will prepare the papers soon.",
+     false,
      {{AE_ADMINPOINTS, AMOUNT_2}, {AE_HOUSEX_AUTHORITY, HOUSE_A, 1}, {AE_HOUSEX_OPINION, HOUSE_A, 10}}},
 };
 const CAudienceOptionDef PRIVILEGES_COSTS[] = {
-    {"But there are some costs involved, who is going to cover those?", false,
+    {"But there are some costs involved, who is going to cover those?",
+     false,
      {{AE_ADMINPOINTS, AMOUNT_1},
       {AE_HOUSEX_MONEYTOROYAL, HOUSE_A, AUDIENCE_ROW_AMOUNT_4},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, 1},
@@ -224,7 +285,8 @@ const CAudienceOptionDef PRIVILEGES_COMPENSATED[] = {
     {"Denied, but your house will be compensated.", false, {{AE_MONEY, AMOUNT_3}}},
 };
 const CAudienceOptionDef PRIVILEGES_GENEROUSLY[] = {
-    {"Denied, but your house will be compensated generously.", false,
+    {"Denied, but your house will be compensated generously.",
+     false,
      {{AE_MONEY, AUDIENCE_ROW_AMOUNT_4}, {AE_HOUSEX_OPINION, HOUSE_A, 10}}},
 };
 
@@ -241,10 +303,11 @@ void buildFavor(const CAudience& rec, CAudienceBind& bind)
             ? "They denied us the right to construct an orbital observatory on a distant planet."
             : "They won't let us build a warehouse for our house troops on some planet, which I actually forgot how it "
               "was named, because of local planning issues.";
-    audienceSetTextf("We have a small but annoying issue with the imperial bureaucrats. %s Unfortunately, it's outside of "
-                     "our jurisdiction so they simply keep saying no. Can your majesty step in and just write a small, "
-                     "tiny imperial order which will make them do as we want to? We would be most grateful.",
-                     complaint);
+    audienceSetTextf(
+        "We have a small but annoying issue with the imperial bureaucrats. %s Unfortunately, it's outside of "
+        "our jurisdiction so they simply keep saying no. Can your majesty step in and just write a small, "
+        "tiny imperial order which will make them do as we want to? We would be most grateful.",
+        complaint);
     const int64_t q = (int64_t{r3} + 50) * 300 / 100;
     bind.amounts[0] = clampToInt32(-q);
     bind.amounts[1] = clampToInt32(-8 * q);
@@ -345,23 +408,29 @@ const CAudienceOptionDef MONEY_REQUEST[] = {
 
 const CAudienceOptionDef SPY_REGULAR[] = {
     {"No, it's not needed at this time.", true, {{AE_NOEFFECT}}},
-    {"Proceed.", false, {{AE_MONEY, AMOUNT_1}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 1}, {AE_HOUSEX_OPINION, HOUSE_A, -10}}},
+    {"Proceed.",
+     false,
+     {{AE_MONEY, AMOUNT_1}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 1}, {AE_HOUSEX_OPINION, HOUSE_A, -10}}},
     {"Proceed, but do it secretly.", false, {{AE_ROYALMONEY, AMOUNT_1}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 1}}},
-    {"Investigate it fully.", false,
+    {"Investigate it fully.",
+     false,
      {{AE_MONEY, AMOUNT_2}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 2}, {AE_HOUSEX_OPINION, HOUSE_A, -20}}},
     {"Investigate it fully in secret.", false, {{AE_ROYALMONEY, AMOUNT_2}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 2}}},
 };
 const CAudienceOptionDef SPY_INFORMER[] = {
     {"No, that's way too expensive.", true, {{AE_NOEFFECT}}},
     {"Do it, but offer a smaller bribe.", false, {{AE_MONEY, AMOUNT_1}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 3}}},
-    {"All right, we can't afford to let this opportunity to pass by.", false,
+    {"All right, we can't afford to let this opportunity to pass by.",
+     false,
      {{AE_MONEY, AMOUNT_2}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 5}}},
 };
 const CAudienceOptionDef SPY_BRIBES[] = {
     {"No, ignore it.", true, {{AE_NOEFFECT}}},
-    {"Yes, do it.", false,
+    {"Yes, do it.",
+     false,
      {{AE_ROYALMONEY, AMOUNT_1}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 1}, {AE_HOUSEX_STAT, HOUSE_B, SECRETS, 1}}},
-    {"Yes, but double the bribe.", false,
+    {"Yes, but double the bribe.",
+     false,
      {{AE_ROYALMONEY, AMOUNT_2}, {AE_HOUSEX_STAT, HOUSE_A, SECRETS, 2}, {AE_HOUSEX_STAT, HOUSE_B, SECRETS, 1}}},
 };
 
@@ -376,22 +445,28 @@ const CAudienceOptionDef INVESTIGATION_WATCH[] = {
 };
 /** The investigations a house's secrets allow: from 3, 5 and 10 secrets known. */
 const CAudienceOptionDef INVESTIGATIONS[3] = {
-    {"That's right, an open investigation is in order.", false,
+    {"That's right, an open investigation is in order.",
+     false,
      {{AE_HOUSEX_STAT, HOUSE_A, SECRETS, -3}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -1}, {AE_HOUSEX_ADDGRUDGE, HOUSE_A}}},
-    {"A full scale investigation will be conducted.", false,
+    {"A full scale investigation will be conducted.",
+     false,
      {{AE_HOUSEX_STAT, HOUSE_A, SECRETS, -5}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -2}, {AE_HOUSEX_ADDGRUDGE, HOUSE_A}}},
-    {"Your house is guilty of every misdeed imaginable...", false,
+    {"Your house is guilty of every misdeed imaginable...",
+     false,
      {{AE_HOUSEX_STAT, HOUSE_A, SECRETS, -10}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -4}, {AE_HOUSEX_ADDGRUDGE, HOUSE_A}}},
 };
 const int32_t INVESTIGATION_SECRETS[3] = {3, 5, 10};
 const CAudienceOptionDef FIEF_GRANTS[] = {
-    {"Grant a fief.", false,
+    {"Grant a fief.",
+     false,
      {{AE_HOUSEX_GRANTFIEF, HOUSE_A}, {AE_HOUSEX_OPINION, HOUSE_A, 25}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}}},
-    {"I would be willing to sell you a fief.", false,
+    {"I would be willing to sell you a fief.",
+     false,
      {{AE_HOUSEX_GRANTFIEF, HOUSE_A}, {AE_HOUSEX_MONEYTOROYAL, HOUSE_A, 2000}}},
 };
 const CAudienceOptionDef FIEF_REVOKE[] = {
-    {"Revoke a fief.", false,
+    {"Revoke a fief.",
+     false,
      {{AE_HOUSEX_REVOKEFIEF, HOUSE_A},
       {AE_HOUSEX_OPINION, HOUSE_A, -50},
       {AE_HOUSEX_FAVORS, HOUSE_A, -1},
@@ -450,9 +525,10 @@ void audienceEventHousePolitics(const CAudience& rec)
     switch (rec.subtype) {
     case 2:
         audienceSetTitle("Uncontrollable Ambition");
-        audienceSetTextf("We at house %s have been sitting too long on the back seat of imperial politics. We want more, "
-                         "much, much more! Actually, we demand it!",
-                         name);
+        audienceSetTextf(
+            "We at house %s have been sitting too long on the back seat of imperial politics. We want more, "
+            "much, much more! Actually, we demand it!",
+            name);
         bind.amounts[0] = houseAverageIncomeTimes(10.0f);
         addHouseRows(AMBITION, bind);
         return;
@@ -465,8 +541,9 @@ void audienceEventHousePolitics(const CAudience& rec)
         return;
     case 4:
         audienceSetTitle("The wrong words");
-        audienceSetText("Sometimes, the wrong words told at a wrong time, possibly misinterpreted, then escalating lead "
-                        "to a long lasting feud between noble houses.");
+        audienceSetText(
+            "Sometimes, the wrong words told at a wrong time, possibly misinterpreted, then escalating lead "
+            "to a long lasting feud between noble houses.");
         addHouseRows(WRONG_WORDS, bind);
         return;
     case 6:
@@ -507,10 +584,11 @@ void audienceEventNobleHouseHead(const CAudience& rec)
     case 2: buildScandal(rec, bind); return;
     case 3:
         audienceSetTitle("Dishonorable deed of the nobles");
-        audienceSetTextf("A yacht carrying nobles of House %s and House %s collided with a passenger liner. The nobles "
-                         "saved themselves behind military shields, while every passenger of the liner died. The people "
-                         "are outraged, and one of the two houses must be held responsible.",
-                         name, houseGetName(bind.houses[1]));
+        audienceSetTextf(
+            "A yacht carrying nobles of House %s and House %s collided with a passenger liner. The nobles "
+            "saved themselves behind military shields, while every passenger of the liner died. The people "
+            "are outraged, and one of the two houses must be held responsible.",
+            name, houseGetName(bind.houses[1]));
         audienceAddOptionsBound(DISHONORABLE_DEED, bind);
         return;
     case 4: buildClaimDispute(rec, bind); return;
@@ -536,21 +614,23 @@ void audienceEventNobleVisit(const CAudience& rec)
     const bool seal = rec.value >= 6 && rec.value <= 9;
     const char* plea;
     if (seal)
-        plea = odd ? "I have lost my personal seal at a party on a yacht, and the Imperial Court takes ages to approve a "
-                     "replacement. Without it I cannot sign a single letter. Is there something that can be done to "
+        plea =
+            odd ? "I have lost my personal seal at a party on a yacht, and the Imperial Court takes ages to approve a "
+                  "replacement. Without it I cannot sign a single letter. Is there something that can be done to "
+                  "speed it up?"
+            : even ? "Space aliens teleported into my chambers last night and stole my personal seal, I swear it! And "
+                     "the Imperial Court takes ages to approve a replacement. Is there something that can be done to "
                      "speed it up?"
-             : even ? "Space aliens teleported into my chambers last night and stole my personal seal, I swear it! And "
-                      "the Imperial Court takes ages to approve a replacement. Is there something that can be done to "
-                      "speed it up?"
-                    : "This is the most embarrassing thing, I have lost my personal seal and it takes ages for the "
-                      "Imperial Court to approve a replacement. Is there something that can be done to speed it up?";
+                   : "This is the most embarrassing thing, I have lost my personal seal and it takes ages for the "
+                     "Imperial Court to approve a replacement. Is there something that can be done to speed it up?";
     else
         plea = odd ? "My niece is getting married. But the thing is, those things cost. Can by any chance my liege "
                      "provide me with some financial aid?"
-             : even ? "I will be blunt my liege, I'm an idiot. I have lost a lot of money on gambling. Only your "
-                      "majesty's bottomless purse can save me now."
-                    : "I have some urgent financial needs and the head of our house is refusing to help me... Can your "
-                      "majesty help a fellow nobleborn in need?";
+               : even
+                   ? "I will be blunt my liege, I'm an idiot. I have lost a lot of money on gambling. Only your "
+                     "majesty's bottomless purse can save me now."
+                   : "I have some urgent financial needs and the head of our house is refusing to help me... Can your "
+                     "majesty help a fellow nobleborn in need?";
     audienceSetTitle("Noble visiting");
     audienceSetTextf("My liege, it's %s %s from house %s. %s", p->firstName, p->surname, houseGetName(p->house), plea);
     CAudienceBind bind;
@@ -583,9 +663,10 @@ void audienceEventSpymaster(const CAudience& rec)
     if (rec.value == 1) {
         f = truncateToInt32(static_cast<float>(static_cast<int32_t>(m * 1000)) * e) / 100;
         audienceSetTitle("Regular spymaster operations");
-        audienceSetTextf("Spymaster reporting! We found an interesting trace of some secrets of House %s. With additional "
-                         "funds we can pursue this trail.",
-                         name);
+        audienceSetTextf(
+            "Spymaster reporting! We found an interesting trace of some secrets of House %s. With additional "
+            "funds we can pursue this trail.",
+            name);
         bind.amounts[0] = -100 * f;
         bind.amounts[1] = truncateToInt32(-100 * f * 2.5);
         audienceAddOptionsBound(SPY_REGULAR, bind);

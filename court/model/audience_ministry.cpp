@@ -76,19 +76,29 @@ const CMinistryRow COMPUTERS_FAILURE[] = {
 const CMinistryRow STAFF_GOOD_JOB[] = {
     {0, 0, {"Cost savings.", true, {{AE_MONEY, 3000}}}},
     {1, 1, {"Improve officers' working conditions.", false, {{AE_OFFICIALS, O, 10, LOYALTY, 1}, {AE_MONEY, -1500}}}},
-    {1, 0, {"Improve officers' training procedures.", false, {{AE_OFFICIALS, O, 20, COMPETENCE, 1}, {AE_MONEY, -3000}}}},
-    {0, 0, {"Make a documentary about brave officers.", false, {{AE_OFFICIALS, O, 20, CHARISMA, 1}, {AE_MONEY, -9000}}}},
+    {1,
+     0,
+     {"Improve officers' training procedures.", false, {{AE_OFFICIALS, O, 20, COMPETENCE, 1}, {AE_MONEY, -3000}}}},
+    {0,
+     0,
+     {"Make a documentary about brave officers.", false, {{AE_OFFICIALS, O, 20, CHARISMA, 1}, {AE_MONEY, -9000}}}},
 };
 const CMinistryRow DRUNKEN_OFFICERS[] = {
-    {0, 0,
-     {"Cover it up.", false, {{AE_OFFICIALS, O, 20, LOYALTY, 1}, {AE_OFFICIALS, O, 10, COMPETENCE, -1}, {AE_MONEY, -9000}}}},
+    {0,
+     0,
+     {"Cover it up.",
+      false,
+      {{AE_OFFICIALS, O, 20, LOYALTY, 1}, {AE_OFFICIALS, O, 10, COMPETENCE, -1}, {AE_MONEY, -9000}}}},
     {0, 0, {"Bring it up.", true, {{AE_OFFICIALS, O, 30, CHARISMA, -1}, {AE_MONEY, -3000}}}},
     {0, 0, {"They are going to cover the costs. All of it.", false, {{AE_OFFICIALS, O, 15, LOYALTY, -2}}}},
 };
 const CMinistryRow MISSING_EQUIPMENT[] = {
     {0, 0, {"Do nothing.", true, {{AE_REBELS, 400}}}},
-    {0, 0,
-     {"Make it public.", false, {{AE_REBELS, -100}, {AE_OFFICIALS, O, 5, LOYALTY, -2}, {AE_OFFICIALS, O, 10, CHARISMA, -1}}}},
+    {0,
+     0,
+     {"Make it public.",
+      false,
+      {{AE_REBELS, -100}, {AE_OFFICIALS, O, 5, LOYALTY, -2}, {AE_OFFICIALS, O, 10, CHARISMA, -1}}}},
     {0, 0, {"Punish them severely.", false, {{AE_OFFICIALS, O, 10, LOYALTY, -2}}}},
 };
 
@@ -111,29 +121,43 @@ const CMinistryRow OFFICERS_POLITICS[] = {
 const CMinistryRow ALIEN_REPORTER[] = {
     {0, 0, {"I'm proud to be of a Terran race.", true, {{AE_STABILITY, 1}}}},
     {1, 1, {"I'm proud to be of a Terran race, but those rebels bring shame to us...", false, {{AE_REBELS, -200}}}},
-    {1, 0,
-     {"I think all civilized races should share the scientific research.", false, {{AE_RESEARCHPOINTS_RANDOMFIELD, 100}}}},
-    {0, 0,
-     {"We all can be friends, except the Hive of course.", false, {{AE_RELATIONS_MAJOR, 10}, {AE_RELATIONS_MINOR, 10}}}},
+    {1,
+     0,
+     {"I think all civilized races should share the scientific research.",
+      false,
+      {{AE_RESEARCHPOINTS_RANDOMFIELD, 100}}}},
+    {0,
+     0,
+     {"We all can be friends, except the Hive of course.",
+      false,
+      {{AE_RELATIONS_MAJOR, 10}, {AE_RELATIONS_MINOR, 10}}}},
     {3, 1, {"I think even minor races should be allowed to live.", false, {{AE_RELATIONS_MINOR, 30}}}},
     {3, 0, {"I think we should help the backward races.", false, {{AE_DIPLOMATICPROGRESS_MINOR, 10}}}},
-    {4, 1,
-     {"You know what? I will conquer you all you filthy aliens.", false,
+    {4,
+     1,
+     {"You know what? I will conquer you all you filthy aliens.",
+      false,
       {{AE_STABILITY, 2}, {AE_RELATIONS_MAJOR, -200}, {AE_RELATIONS_MINOR, -200}}}},
-    {5, 1,
-     {"Our military is the most superior in the entire galaxy.", false, {{AE_REBELS, -50}, {AE_OFFICIALS, O, 50, LOYALTY, 1}}}},
+    {5,
+     1,
+     {"Our military is the most superior in the entire galaxy.",
+      false,
+      {{AE_REBELS, -50}, {AE_OFFICIALS, O, 50, LOYALTY, 1}}}},
 };
 const CMinistryRow ALIEN_TRADE[] = {
     {0, 0, {"Feel free to trade with us but not with rebels.", false, {{AE_REBELS, -100}}}},
     {0, 0, {"Pay us a modest sum for trading privileges.", true, {{AE_MONEY, 1500}}}},
-    {0, 0,
+    {0,
+     0,
      {"In exchange let us know of any alien technology you encounter.", false, {{AE_RESEARCHPOINTS_RANDOMFIELD, 150}}}},
 };
 const CMinistryRow LONG_TONGUE[] = {
     {0, 0, {"Aliens are equal to us.", false, {{AE_STABILITY, -1}, {AE_REBELS, 200}}}},
     {0, 0, {"Aliens are inferior to us.", true, {{AE_RELATIONS_MAJOR, -20}, {AE_RELATIONS_MINOR, -20}}}},
-    {1, 1,
-     {"The minister of Foreign Affairs will respond.", false,
+    {1,
+     1,
+     {"The minister of Foreign Affairs will respond.",
+      false,
       {{AE_STABILITY, -1}, {AE_MINISTER_FIRE, DEPARTMENT_FOREIGN_AFFAIRS}}}},
     {2, 1, {"It's a boring topic, let's make a Xenocultural festival", false, {{AE_MONEY, -6000}}}},
     {2, 0, {"Let's fund a Xenoculture institute to discuss this", false, {{AE_MONEY, -12000}}}},
@@ -143,18 +167,24 @@ const CMinistryRow LONG_TONGUE[] = {
 
 const CMinistryRow GOVERNORS_ON_TRIAL[] = {
     {0, 0, {"They shall be replaced.", true, {{AE_OFFICIALS, G, 50, FIRE, 0, 0, IF_CORRUPTED, CORRUPTED}}}},
-    {1, 1,
-     {"Let's make an example we do not tolerate corruption.", false,
+    {1,
+     1,
+     {"Let's make an example we do not tolerate corruption.",
+      false,
       {{AE_OFFICIALS, G, 70, FIRE, 0, 0, IF_CORRUPTED, CORRUPTED}, {AE_OFFICIALS, G, 30, LOYALTY, -1}}}},
-    {1, 0,
-     {"Replace them and extend the trial to the court.", false,
+    {1,
+     0,
+     {"Replace them and extend the trial to the court.",
+      false,
       {{AE_OFFICIALS, G, 50, FIRE, 0, 0, IF_CORRUPTED, CORRUPTED},
        {AE_OFFICIALS, C, 30, FIRE, 0, 0, IF_CORRUPTED, CORRUPTED},
        {AE_OFFICIALS, C, 5, LOYALTY, -1}}}},
     {2, 1, {"They shall pay a fine.", false, {{AE_MONEY, 3000}}}},
     {2, 0, {"They shall pay a high fine.", false, {{AE_MONEY, 6000}}}},
-    {0, 0,
-     {"I think they deserve the extra money for their undying loyalty to me.", false,
+    {0,
+     0,
+     {"I think they deserve the extra money for their undying loyalty to me.",
+      false,
       {{AE_OFFICIALS, G, 50, LOYALTY, 1}, {AE_OFFICIALS, G, 5, GAIN, CORRUPTED}}}},
 };
 const CMinistryRow PATENT_DISPUTE[] = {
@@ -165,21 +195,21 @@ const CMinistryRow PATENT_DISPUTE[] = {
 };
 const CMinistryRow INJUSTICE[] = {
     {0, 0, {"Can't be helped.", true, {{AE_REBELS, 200}, {AE_MODIFIER, MODIFIER_INCOMPETENT_JUDGES}}}},
-    {1, 1,
-     {"Outrageous, let the military investigate this.", false,
+    {1,
+     1,
+     {"Outrageous, let the military investigate this.",
+      false,
       {{AE_OFFICIALS, G, 20, LOYALTY, -1}, {AE_OFFICIALS, O, 5, LOYALTY, 1}}}},
-    {1, 0,
-     {"Outrageous, the court has failed me.", false,
+    {1,
+     0,
+     {"Outrageous, the court has failed me.",
+      false,
       {{AE_OFFICIALS, C, 10, LOYALTY, -1}, {AE_MINISTER_FIRE, DEPARTMENT_JUSTICE}}}},
     {2, 1, {"Compensate the unjustly punished", false, {{AE_MONEY, -3000}}}},
     {2, 0, {"Compensate the unjustly punished", false, {{AE_MONEY, -7500}}}},
 };
 
-template <size_t N>
-constexpr int32_t count(const CMinistryRow (&)[N])
-{
-    return static_cast<int32_t>(N);
-}
+template <size_t N> constexpr int32_t count(const CMinistryRow (&)[N]) { return static_cast<int32_t>(N); }
 
 // [SECTION] The events
 

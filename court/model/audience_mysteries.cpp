@@ -25,7 +25,8 @@ constexpr int32_t HOUSE_THIRD = 3;
 // [SECTION] The ancient alien vessel (events 15 to 17)
 
 const CAudienceOptionDef VESSEL[] = {
-    {"Scrap for parts", true,
+    {"Scrap for parts",
+     true,
      {{AE_RESEARCHPOINTS_FIELDX, 2, 800},
       {AE_RESEARCHPOINTS_FIELDX, 1, 500},
       {AE_RESEARCHPOINTS_FIELDX, 3, 250},
@@ -36,10 +37,13 @@ const CAudienceOptionDef VESSEL_SPEECH[] = {
     {"Make 'We need to catch up' speech", false, {{AE_FOCUSPOINTS, -2}, {AE_REFORMSUPPORT, REFORM_SPACE_FORCES}}},
 };
 const CAudienceOptionDef VESSEL_FLAGSHIP[] = {
-    {"Refurbish it into a ceremonial flagship.", false, {{AE_ROYALMONEY, -5000}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 2}}},
+    {"Refurbish it into a ceremonial flagship.",
+     false,
+     {{AE_ROYALMONEY, -5000}, {AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 2}}},
 };
 const CAudienceOptionDef VESSEL_DEVELOPER[] = {
-    {"!MOD TEST.", false,
+    {"!MOD TEST.",
+     false,
      {{AE_MODIFIER, MODIFIER_GALACTIC_BANK}, {AE_MODIFIER, MODIFIER_STRIKERS_IGNORED}, {AE_LEGISLATIONPOINTS, 30}}},
 };
 const CAudienceOptionDef ELECTRONICS[] = {
@@ -61,19 +65,21 @@ const CAudienceOptionDef MINING_ACCIDENT[] = {
 };
 const CAudienceOptionDef ALIEN_PLOT_REST[] = {
     {"Conceal the information", false, {{AE_RELATIONS_MAJOR, 15}, {AE_RELATIONS_MINOR, 8}}},
-    {"Ask alien governments for reparations", false,
+    {"Ask alien governments for reparations",
+     false,
      {{AE_MONEY, 10000}, {AE_RELATIONS_MAJOR, -5}, {AE_RELATIONS_MINOR, -5}, {AE_TRIGGEREVENT, 22}}},
 };
 const CAudienceOptionDef TROUBLESOME_FINDINGS[] = {
     {"Make it public", true, {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, -2}, {AE_MODIFIER, MODIFIER_CORRUPTION}}},
     {"Cover it up", false, {{AE_ROYALMONEY, -5000}, {AE_MODIFIER, MODIFIER_INCOMPETENT_JUDGES}}},
-    {"Not true! It must have been aliens who did it!", false,
+    {"Not true! It must have been aliens who did it!",
+     false,
      {{AE_RELATIONS_MAJOR, -50}, {AE_RELATIONS_MINOR, -25}, {AE_TRIGGEREVENT, 22}}},
 };
 const CAudienceOptionDef ALIEN_THREAT_DEBATE[] = {
-    {"The need for unity", true,
-     {{AE_HOUSEX_MONARCHISM, 2, 1}, {AE_HOUSEX_MONARCHISM, 3, 1}, {AE_REBELS, -250}}},
-    {"The need to strengthen the Royal House", false,
+    {"The need for unity", true, {{AE_HOUSEX_MONARCHISM, 2, 1}, {AE_HOUSEX_MONARCHISM, 3, 1}, {AE_REBELS, -250}}},
+    {"The need to strengthen the Royal House",
+     false,
      {{AE_HOUSEX_AUTHORITY, HOUSE_ROYAL, 3}, {AE_ROYALMONEY, 2000}, {AE_MONEY, -2000}}},
     {"The need to strengthen our defenses", false, {{AE_MONEY, 3000}, {AE_REBELS, -500}}},
     {"The need to forgive", false, {{AE_RELATIONS_MAJOR, 3}, {AE_RELATIONS_MINOR, 3}}},
@@ -82,12 +88,16 @@ const CAudienceOptionDef ALIEN_THREAT_DEBATE[] = {
 // [SECTION] The hidden chamber (events 23 to 25)
 
 const CAudienceOptionDef HIDDEN_CHAMBER[] = {
-    {"Investigate it now!", true, {{AE_FOCUSPOINTS, -1}, {AE_ADMINPOINTS, -80}, {AE_TRIGGEREVENT_CHANCE, 24, 50, 25, 50}}},
+    {"Investigate it now!",
+     true,
+     {{AE_FOCUSPOINTS, -1}, {AE_ADMINPOINTS, -80}, {AE_TRIGGEREVENT_CHANCE, 24, 50, 25, 50}}},
     {"Who cares, use it as storage or something.", false, {{AE_NOEFFECT}}},
 };
 const CAudienceOptionDef CHAMBER_SECRET[] = {
     {"Expose then.", true, {{AE_HOUSEX_AUTHORITY, HOUSE_SECOND, -5}}},
-    {"Allow this to be forgotten.", false, {{AE_HOUSEX_FAVORS, HOUSE_SECOND, 3}, {AE_HOUSEX_OPINION, HOUSE_SECOND, 100}}},
+    {"Allow this to be forgotten.",
+     false,
+     {{AE_HOUSEX_FAVORS, HOUSE_SECOND, 3}, {AE_HOUSEX_OPINION, HOUSE_SECOND, 100}}},
 };
 const CAudienceOptionDef OK_ONLY[] = {{"OK.", true, {{AE_NOEFFECT}}}};
 
@@ -100,12 +110,14 @@ const CAudienceOptionDef MISSING_FREIGHTER[] = {
 };
 const CAudienceOptionDef INCOMPETENT_COURTIERS[] = {
     {"Security must be tightened.", true, {{AE_MONEY, -3000}}},
-    {"You must be joking... The Court is paying for this.", false,
+    {"You must be joking... The Court is paying for this.",
+     false,
      {{AE_OFFICIALS, AUDIENCE_GROUP_COURTIERS, 5, AUDIENCE_ACTION_LOYALTY, -1}}},
 };
 const CAudienceOptionDef HOUSE_PLOT[] = {
     {"Send the materials to holovision news.", true, {{AE_HOUSEX_AUTHORITY, HOUSE_THIRD, -5}}},
-    {"Use this as a proof of rebellious forces but don't mention the house's involvement.", false,
+    {"Use this as a proof of rebellious forces but don't mention the house's involvement.",
+     false,
      {{AE_HOUSEX_AUTHORITY, HOUSE_THIRD, -2}, {AE_HOUSEX_FAVORS, HOUSE_THIRD, 1}, {AE_REBELS, -500}}},
     {"Drop the matter.", false, {{AE_HOUSEX_FAVORS, HOUSE_THIRD, 3}, {AE_HOUSEX_OPINION, HOUSE_THIRD, 100}}},
 };
@@ -121,16 +133,24 @@ const CAudienceOptionDef SUBSTANCE[] = {
     {"If it's so secret sell it and transfer funds to my treasury.", false, {{AE_ROYALMONEY, 4000}}},
 };
 const CAudienceOptionDef TWO_HOUSES[] = {
-    {"Take side of house %s.", false,
-     {{AE_HOUSEX_OPINION, HOUSE_SECOND, 100}, {AE_HOUSEX_OPINION, HOUSE_THIRD, -150}}, nullptr, HOUSE_SECOND},
-    {"Take side of house %s.", false,
-     {{AE_HOUSEX_OPINION, HOUSE_THIRD, 100}, {AE_HOUSEX_OPINION, HOUSE_SECOND, -150}}, nullptr, HOUSE_THIRD},
+    {"Take side of house %s.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_SECOND, 100}, {AE_HOUSEX_OPINION, HOUSE_THIRD, -150}},
+     nullptr,
+     HOUSE_SECOND},
+    {"Take side of house %s.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_THIRD, 100}, {AE_HOUSEX_OPINION, HOUSE_SECOND, -150}},
+     nullptr,
+     HOUSE_THIRD},
     {"Abstain at all cost.", true, {{AE_HOUSEX_OPINION, HOUSE_SECOND, -70}, {AE_HOUSEX_OPINION, HOUSE_THIRD, -70}}},
-    {"Try to buy more time! Make them sign some useless documents.", false,
+    {"Try to buy more time! Make them sign some useless documents.",
+     false,
      {{AE_TRIGGEREVENT, 33}, {AE_ADMINPOINTS, -100}}},
 };
 const CAudienceOptionDef BARONS_PREROGATIVES[] = {
-    {"Let's focus on your personal prerogatives instead", false,
+    {"Let's focus on your personal prerogatives instead",
+     false,
      {{AE_STABILITY, -5}, {AE_REBELS, 500}, {AE_FOCUSPOINTS, -3}, {AE_ADMINPOINTS, -2000}}},
 };
 
@@ -144,7 +164,8 @@ const CAudienceOptionDef MUSICIAN[] = {
 const CAudienceOptionDef MUSIC_BAND[] = {
     {"Not interested.", false, {{AE_NOEFFECT}}},
     {"Seems expensive, but all right, you are in.", false, {{AE_ROYALMONEY, -3000}, {AE_BANQUETGRANDNESS, 2}}},
-    {"Someone needs to teach you manners young lad, here is my kind counteroffer.", false,
+    {"Someone needs to teach you manners young lad, here is my kind counteroffer.",
+     false,
      {{AE_ROYALMONEY, -1}, {AE_BANQUETGRANDNESS, 1}}},
     {"I need to think about it, come again later.", true, {{AE_TRIGGEREVENT, 35}}},
 };
@@ -162,9 +183,11 @@ const CAudienceOptionDef COOK[] = {
 const CAudienceOptionDef POET[] = {
     {"I don't like poems, sorry.", true, {{AE_NOEFFECT}}},
     {"Agreed.", false, {{AE_ROYALMONEY, -10}, {AE_BANQUETGRANDNESS, 1}}},
-    {"Agreed. But you look pale, take this extra cash and buy yourself some food.", false,
+    {"Agreed. But you look pale, take this extra cash and buy yourself some food.",
+     false,
      {{AE_ROYALMONEY, -500}, {AE_BANQUETGRANDNESS, 2}}},
-    {"Nonsense! Your muse needs better conditions to work on the poem!", false,
+    {"Nonsense! Your muse needs better conditions to work on the poem!",
+     false,
      {{AE_ROYALMONEY, -2000}, {AE_BANQUETGRANDNESS, 3}}},
 };
 
@@ -172,7 +195,8 @@ const CAudienceOptionDef POET[] = {
 
 const CAudienceOptionDef FED_NO_SHARES[] = {{"There is no need to issue new shares.", true, {{AE_NOEFFECT}}}};
 const CAudienceOptionDef FED_WORTHY[] = {
-    {"Issue new shares, well, for the most worthy I guess?", false,
+    {"Issue new shares, well, for the most worthy I guess?",
+     false,
      {{AE_HOUSEX_ISSUESHARES, HOUSE_ROYAL, 100}, {AE_HOUSEX_OPINION, EACH, -50}}},
     {"Actually, there are too many shares, revoke some.", false, {{AE_HOUSEX_FORFEITSHARES, EVERY, 50}}},
 };
@@ -191,8 +215,7 @@ const CAudienceEventDef EVENTS[] = {
      "The vessel's central computer still works. Its logic is unlike anything our engineers have seen, and it seems to "
      "be thinking even now.",
      ELECTRONICS, audienceRows(ELECTRONICS)},
-    {17,
-     "The vessel's power unit is no bigger than a man, yet it gives more energy than the reactor of a whole city.",
+    {17, "The vessel's power unit is no bigger than a man, yet it gives more energy than the reactor of a whole city.",
      POWER_SOURCES, audienceRows(POWER_SOURCES)},
     {19,
      "A modern mine collapsed on one of our mining worlds, burying a whole shift of miners. The engineers swear the "
@@ -227,8 +250,7 @@ const CAudienceEventDef EVENTS[] = {
      "The freighter was only delayed by a clerk's error, and has arrived. But the investigation found a hole in the "
      "palace's security that anyone could have used.",
      INCOMPETENT_COURTIERS, audienceRows(INCOMPETENT_COURTIERS)},
-    {31,
-     "Our patrols have captured an alien robotic probe that was mapping our systems. Its memory banks are intact.",
+    {31, "Our patrols have captured an alien robotic probe that was mapping our systems. Its memory banks are intact.",
      RECON_PROBE, audienceRows(RECON_PROBE)},
     {32,
      "A secret laboratory has invented a substance whose properties puzzle even its makers. Foreign corporations are "
@@ -262,7 +284,8 @@ void buildAlienPlot()
 {
     audienceAddOption("Make it public", true);
     const int32_t monarchism[HOUSE_LAST + 1] = {0, 0, 2, 2, 1, 1, 1, 1};
-    for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) audienceOptionEffect(AE_HOUSEX_MONARCHISM, h, monarchism[h]);
+    for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
+        audienceOptionEffect(AE_HOUSEX_MONARCHISM, h, monarchism[h]);
     if (!reformHasPopularSupport(REFORM_SPACE_FORCES)) audienceOptionEffect(AE_REFORMSUPPORT, REFORM_SPACE_FORCES);
     audienceOptionTriggerEvent(22);
     audienceAddOptions(ALIEN_PLOT_REST);
@@ -271,28 +294,31 @@ void buildAlienPlot()
 /** Event 24: the chamber was built for house 2. */
 void buildChamberSecret()
 {
-    audienceSetTextf("The archives tell the truth of the chamber. Generations ago a head of House %s bribed the palace's "
-                     "builders to make it, and from it the house's spies listened to the private talks of the royal "
-                     "family for years. What shall we do with this knowledge, my liege?",
-                     houseGetName(HOUSE_SECOND));
+    audienceSetTextf(
+        "The archives tell the truth of the chamber. Generations ago a head of House %s bribed the palace's "
+        "builders to make it, and from it the house's spies listened to the private talks of the royal "
+        "family for years. What shall we do with this knowledge, my liege?",
+        houseGetName(HOUSE_SECOND));
     audienceAddOptions(CHAMBER_SECRET);
 }
 
 /** Event 30: house 3 stole the freighter. */
 void buildHousePlot()
 {
-    audienceSetTextf("The evidence shows that House %s has stolen the freighter to use as an unregistered vessel for their "
-                     "suspicious operations. The house does not yet know that we know.",
-                     houseGetName(HOUSE_THIRD));
+    audienceSetTextf(
+        "The evidence shows that House %s has stolen the freighter to use as an unregistered vessel for their "
+        "suspicious operations. The house does not yet know that we know.",
+        houseGetName(HOUSE_THIRD));
     audienceAddOptions(HOUSE_PLOT);
 }
 
 /** Event 33: houses 2 and 3 dispute a space rock. */
 void buildTwoHouses()
 {
-    audienceSetTextf("The house %s and house %s were disputing for a long time over claims to some space rock. Now both "
-                     "bring their claims before the throne and demand a ruling.",
-                     houseGetName(HOUSE_SECOND), houseGetName(HOUSE_THIRD));
+    audienceSetTextf(
+        "The house %s and house %s were disputing for a long time over claims to some space rock. Now both "
+        "bring their claims before the throne and demand a ruling.",
+        houseGetName(HOUSE_SECOND), houseGetName(HOUSE_THIRD));
     audienceAddOptions(TWO_HOUSES);
 }
 

@@ -45,8 +45,8 @@ void audienceReset(CAudience& rec)
 
 /** Appends a record (see audience.h). */
 int32_t audienceAddToQueue(int32_t type, int32_t subtype, int32_t value, int32_t iPerson, int32_t owner,
-                           int32_t alienSubject, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5,
-                           int32_t a6, int32_t a7)
+                           int32_t alienSubject, int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                           int32_t a7)
 {
     if (iPerson < 0) {
         logError("audienceAddToQueue iPerson illegal (%d) - CTD PROTECTION, ABORTED\n", iPerson);
@@ -81,8 +81,8 @@ int32_t audienceAdd(int32_t type, int32_t subtype, int32_t value, int32_t iPerso
     return audienceAddToQueue(type, subtype, value, iPerson, OWNER_EMPIRE, 0);
 }
 
-int32_t audienceAddEx(int32_t type, int32_t subtype, int32_t value, int32_t iPerson, int32_t a1, int32_t a2,
-                      int32_t a3, int32_t a4, int32_t a5, int32_t a6, int32_t a7)
+int32_t audienceAddEx(int32_t type, int32_t subtype, int32_t value, int32_t iPerson, int32_t a1, int32_t a2, int32_t a3,
+                      int32_t a4, int32_t a5, int32_t a6, int32_t a7)
 {
     return audienceAddToQueue(type, subtype, value, iPerson, OWNER_EMPIRE, 0, a1, a2, a3, a4, a5, a6, a7);
 }

@@ -29,7 +29,9 @@ constexpr int32_t REBELLION_AUDIENCES_TO_CRUSH = 3;
 
 const CAudienceOptionDef STARTED[] = {
     {"That's terrible!", true, {{AE_STABILITY, -3}}},
-    {"Oh no... We need to secure imperial institutions right now!", false, {{AE_STABILITY, -2}, {AE_ADMINPOINTS, -500}}},
+    {"Oh no... We need to secure imperial institutions right now!",
+     false,
+     {{AE_STABILITY, -2}, {AE_ADMINPOINTS, -500}}},
 };
 const CAudienceOptionDef ENDED_OPTIONS[] = {{"Excellent!", true, {{AE_STABILITY, 1}}}};
 const CAudienceDef ENDED = {"Rebellion has ended!",
@@ -65,7 +67,8 @@ const CAudienceOptionDef OPERATIONS_OPTIONS[] = {
 };
 const CAudienceOptionDef POLITICAL_OFFICERS_OPTIONS[] = {
     {"Proceed using standard methods.", true, {{REBELS, -50}}},
-    {"Organize information campaign among military ranks.", false,
+    {"Organize information campaign among military ranks.",
+     false,
      {{REBELS, -300}, {AE_ADMINPOINTS, -500}, {AE_MONEY, AMOUNT_1}}},
     {"I will prepare a speech to officers.", false, {{REBELS, -300}, {AE_ADMINPOINTS, -100}, {AE_FOCUSPOINTS, -2}}},
     {"Authorize the use of special measures.", false, {{REBELS, -500}, {AE_ADMINPOINTS, -50}, {AE_STABILITY, -1}}},
@@ -102,23 +105,29 @@ const CAudienceDef SERVANTS = {"Royal house servants eager to help fight the reb
 // [SECTION] The houses' choice (subtype 7): s = 20 x house A's Authority
 
 const CAudienceOptionDef USURPER[] = {
-    {"Your choice will cost you dearly...", true,
+    {"Your choice will cost you dearly...",
+     true,
      {{REBELS, AMOUNT_1}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -2}, {AE_HOUSEX_MONARCHISM, HOUSE_A, -2}}},
 };
 const CAudienceOptionDef REBEL_HOUSE[] = {
-    {"I'm going to simply destroy your house...", false,
+    {"I'm going to simply destroy your house...",
+     false,
      {{REBELS, AMOUNT_1},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, -2},
       {AE_HOUSEX_MONARCHISM, HOUSE_A, -2},
       {AE_HOUSEX_OPINION, HOUSE_A, -80}}},
-    {"You have made a mistake you are going to pay for.", true,
+    {"You have made a mistake you are going to pay for.",
+     true,
      {{REBELS, AMOUNT_2}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -1}, {AE_HOUSEX_MONARCHISM, HOUSE_A, -1}}},
     {"Let's meet again and talk about it once I crush your puny rebellion.", false, {{REBELS, AMOUNT_3}}},
-    {"You are clearly misguided but I always liked you.", false, {{REBELS, AMOUNT_4}, {AE_HOUSEX_OPINION, HOUSE_A, 10}}},
+    {"You are clearly misguided but I always liked you.",
+     false,
+     {{REBELS, AMOUNT_4}, {AE_HOUSEX_OPINION, HOUSE_A, 10}}},
 };
 const CAudienceOptionDef LOYAL_HOUSE[] = {
     {"I knew I could count on you!", true, {{REBELS, AMOUNT_1}, {AE_HOUSEX_OPINION, HOUSE_A, 20}}},
-    {"I will remember your honorable deed for a long time.", false,
+    {"I will remember your honorable deed for a long time.",
+     false,
      {{REBELS, AMOUNT_1}, {AE_HOUSEX_OPINION, HOUSE_A, 100}, {AE_HOUSEX_AUTHORITY, HOUSE_A, 1}}},
 };
 
@@ -156,11 +165,14 @@ const CAudienceDef HUNTERS[3] = {
 // [SECTION] The tribunal (subtype 20)
 
 const CAudienceOptionDef HOUSE_PUNISHMENTS[] = {
-    {"Punish them harshly.", true,
+    {"Punish them harshly.",
+     true,
      {{AE_HOUSEX_REPLACELEADERS, HOUSE_A}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -5}, {AE_HOUSEX_MONARCHISM, HOUSE_A, -2}}},
-    {"Punish them extremely harshly.", false,
+    {"Punish them extremely harshly.",
+     false,
      {{AE_HOUSEX_REPLACELEADERS, HOUSE_A}, {AE_HOUSEX_AUTHORITY, HOUSE_A, -10}, {AE_HOUSEX_MONARCHISM, HOUSE_A, -4}}},
-    {"Punish them unreasonably harsh.", false,
+    {"Punish them unreasonably harsh.",
+     false,
      {{AE_HOUSEX_REPLACELEADERS, HOUSE_A},
       {AE_HOUSEX_AUTHORITY, HOUSE_A, -20},
       {AE_HOUSEX_MONARCHISM, HOUSE_A, -10},
@@ -193,12 +205,14 @@ void buildCourse(const CAudience& rec)
         audienceSetTitle("Rebellion has started!");
         const int32_t leader = rebellionGetLeadingHouse();
         if (leader != 0)
-            audienceSetTextf("My liege, terrible news! House %s has used the rebel sentiment in the Empire to declare a "
-                             "usurpation of the imperial throne. The rebellion has begun.",
-                             houseGetName(leader));
+            audienceSetTextf(
+                "My liege, terrible news! House %s has used the rebel sentiment in the Empire to declare a "
+                "usurpation of the imperial throne. The rebellion has begun.",
+                houseGetName(leader));
         else
-            audienceSetText("My liege, terrible news! The rebels have used the unrest in the Empire to rise against the "
-                            "imperial throne. The rebellion has begun.");
+            audienceSetText(
+                "My liege, terrible news! The rebels have used the unrest in the Empire to rise against the "
+                "imperial throne. The rebellion has begun.");
         audienceAddOptions(STARTED);
         return;
     }
@@ -206,11 +220,12 @@ void buildCourse(const CAudience& rec)
     std::string text;
     {
         char buf[512];
-        std::snprintf(buf, sizeof buf,
-                      "Rebel power is estimated at %d, we need to reduce it to 0 to crush the rebellion. If we take to "
-                      "long to deal with it, Stability of the Empire will start to dwindle. I estimate we need to do it "
-                      "within %d audiences.\n\nWhat are your majesty's overall directives?",
-                      game.rebelPower, REBELLION_AUDIENCES_TO_CRUSH);
+        std::snprintf(
+            buf, sizeof buf,
+            "Rebel power is estimated at %d, we need to reduce it to 0 to crush the rebellion. If we take to "
+            "long to deal with it, Stability of the Empire will start to dwindle. I estimate we need to do it "
+            "within %d audiences.\n\nWhat are your majesty's overall directives?",
+            game.rebelPower, REBELLION_AUDIENCES_TO_CRUSH);
         text = buf;
         if (audienceDev.developerView) {
             std::snprintf(buf, sizeof buf, "\n\n {Turn %d, AudStage %d, RebelPower %d} ", game.rebellionTurns,
@@ -246,10 +261,11 @@ void buildHouseChoice(const CAudience& rec)
         audienceAddOptionsBound(USURPER, bind);
     } else if (rec.value == 1) {
         audienceSetTitlef("House %s joined rebels!", name);
-        audienceSetTextf("House %s has joined the rebels. We will take the privileges and the wealth the Royal House has "
-                         "kept from us for too long. The Royal House itself will be spared, if it does not stand in our "
-                         "way.",
-                         name);
+        audienceSetTextf(
+            "House %s has joined the rebels. We will take the privileges and the wealth the Royal House has "
+            "kept from us for too long. The Royal House itself will be spared, if it does not stand in our "
+            "way.",
+            name);
         bind.amounts[0] = truncateToInt32(1.5 * s);
         bind.amounts[1] = truncateToInt32(1.2 * s);
         bind.amounts[2] = s;
@@ -295,8 +311,9 @@ void buildTraitorTrial(const CAudience& rec)
     const CPersonnel* p = audienceSubject(rec);
     if (!p) return;
     audienceSetTitle("Traitor on trail");
-    audienceSetTextf("%s %s joined rebels and is considered a traitor. How should we deal with this hideous individual?",
-                     p->firstName, p->surname);
+    audienceSetTextf(
+        "%s %s joined rebels and is considered a traitor. How should we deal with this hideous individual?",
+        p->firstName, p->surname);
     audienceAddOptions(TRAITOR_SENTENCES);
     if (p->office < OFFICE_STAFF_FIRST || p->office > OFFICE_STAFF_LAST) audienceAddOptions(TRAITOR_FORGIVEN);
 }

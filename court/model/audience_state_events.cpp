@@ -45,11 +45,14 @@ const CAudienceEventDef STRIKES[] = {
 // [SECTION] Military and economic reforms (events 1 to 5)
 
 const CAudienceOptionDef DOCTRINES[] = {
-    {"Implement the doctrine of Maneuverability.", true,
+    {"Implement the doctrine of Maneuverability.",
+     true,
      {{AE_MODIFIER, MODIFIER_DOCTRINE_MANEUVER}, {AE_TRIGGEREVENT, 5}}},
-    {"Implement the doctrine of Superior firepower.", false,
+    {"Implement the doctrine of Superior firepower.",
+     false,
      {{AE_MODIFIER, MODIFIER_DOCTRINE_FIREPOWER}, {AE_TRIGGEREVENT, 5}}},
-    {"No, stick to the old doctrines.", false,
+    {"No, stick to the old doctrines.",
+     false,
      {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 100, AUDIENCE_ACTION_LOYALTY, 1},
       {AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 25, AUDIENCE_ACTION_COMPETENCE, 1},
       {AE_TRIGGEREVENT, 5}}},
@@ -57,10 +60,13 @@ const CAudienceOptionDef DOCTRINES[] = {
 const CAudienceOptionDef DRILLS[] = {
     {"Just regular military drills.", true, {{AE_MODIFIER, MODIFIER_MILITARY_DRILLS}}},
     {"Focus on officers.", false, {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 90, AUDIENCE_ACTION_COMPETENCE, 1}}},
-    {"Focus on high rank officers.", false,
+    {"Focus on high rank officers.",
+     false,
      {{AE_OFFICIALS, AUDIENCE_GROUP_ADMIRALS, 80, AUDIENCE_ACTION_COMPETENCE, 3},
       {AE_OFFICIALS, AUDIENCE_GROUP_VICE_ADMIRALS, 80, AUDIENCE_ACTION_COMPETENCE, 2}}},
-    {"Make it more like a defilade.", false, {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 75, AUDIENCE_ACTION_CHARISMA, 2}}},
+    {"Make it more like a defilade.",
+     false,
+     {{AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 75, AUDIENCE_ACTION_CHARISMA, 2}}},
 };
 const CAudienceOptionDef STOCK_EXCHANGE[] = {
     {"Agreed.", true, {{AE_MONEY, -10000}, {AE_MODIFIER, MODIFIER_STOCK_EXCHANGE}}},
@@ -74,7 +80,8 @@ const CAudienceOptionDef SPACE_ACADEMY[] = {
     {"Do it slowly.", true, {{AE_GBONUS, GBONUS_SPACE_ACADEMY_CREW, 1}}},
     {"Do it quickly.", false, {{AE_GBONUS, GBONUS_SPACE_ACADEMY_CREW, 2}, {AE_MONEY, -5000}}},
     {"It's a top priority.", false, {{AE_GBONUS, GBONUS_SPACE_ACADEMY_CREW, 3}, {AE_MONEY, -15000}}},
-    {"Actually, I like the idea of replacing them with machines.", false,
+    {"Actually, I like the idea of replacing them with machines.",
+     false,
      {{AE_GBONUS, GBONUS_SPACE_ACADEMY_CREW, 5}, {AE_MONEY, -50000}}},
 };
 
@@ -86,14 +93,16 @@ const CAudienceOptionDef INSTITUTIONS[] = {
     {"This is a bad idea.", false, {{AE_HOUSEX_FAVORS, EACH, 1}}},
 };
 const CAudienceOptionDef MODERN_ARISTOCRACY[] = {
-    {"Yes, nobles shall embrace the change.", true,
+    {"Yes, nobles shall embrace the change.",
+     true,
      {{AE_EMPIREPERK, EMPIREPERK_MODERN_ARISTOCRACY},
       {AE_OFFICIALS, AUDIENCE_GROUP_COURTIERS, 100, AUDIENCE_ACTION_LOSE_TRAIT, TRAIT_AFFILIATED},
       {AE_OFFICIALS, AUDIENCE_GROUP_OFFICERS, 100, AUDIENCE_ACTION_LOSE_TRAIT, TRAIT_AFFILIATED}}},
     {"No, the old ways are good enough.", false, {{AE_HOUSEX_OPINION, EACH, 100}}},
 };
 const CAudienceOptionDef ABSOLUTE_MONARCHY[] = {
-    {"Yes, reduce nobles power.", true,
+    {"Yes, reduce nobles power.",
+     true,
      {{AE_EMPIREPERK, EMPIREPERK_REASONABLE_AGENDAS},
       {AE_EMPIREPERK, EMPIREPERK_FIEFS_SUPERVISION},
       {AE_EMPIREPERK, EMPIREPERK_VOTES_COUNTING},
@@ -143,8 +152,7 @@ const CAudienceEventDef CENTRALIZATION[] = {
      "My liege, the bureaucracy grows faster than the Empire itself. Every new world brings new offices, and every new "
      "office brings new forms to fill.",
      BUREAUCRACY, audienceRows(BUREAUCRACY)},
-    {48,
-     "The bureaucracy is back, larger than ever. The offices we closed have quietly opened again under new names.",
+    {48, "The bureaucracy is back, larger than ever. The offices we closed have quietly opened again under new names.",
      BUREAUCRACY, audienceRows(BUREAUCRACY)},
 };
 
@@ -157,10 +165,16 @@ const CAudienceOptionDef SCEPTER[] = {
     {"Maybe house %s?", false, {{AE_HOUSEX_MONEYTOROYAL, HOUSE_C, 1000}}, nullptr, HOUSE_C},
 };
 const CAudienceOptionDef YACHT[] = {
-    {"I uphold that house %s should do it.", false, {{AE_HOUSEX_OPINION, HOUSE_A, 15}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}},
-     nullptr, HOUSE_A},
-    {"Agreed that the House %s is not the best choice.", false,
-     {{AE_HOUSEX_OPINION, HOUSE_A, -10}, {AE_HOUSEX_OPINION, AUDIENCE_ROW_EACH_OTHER_HOUSE, 5}}, nullptr, HOUSE_A},
+    {"I uphold that house %s should do it.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_A, 15}, {AE_HOUSEX_FAVORS, HOUSE_A, 1}},
+     nullptr,
+     HOUSE_A},
+    {"Agreed that the House %s is not the best choice.",
+     false,
+     {{AE_HOUSEX_OPINION, HOUSE_A, -10}, {AE_HOUSEX_OPINION, AUDIENCE_ROW_EACH_OTHER_HOUSE, 5}},
+     nullptr,
+     HOUSE_A},
     {"Let me think about it...", false, {{AE_HOUSEX_MONEYTOROYAL, HOUSE_A, 1000}}},
 };
 const CAudienceOptionDef BIRD_WATCHING[] = {
@@ -187,9 +201,10 @@ void buildAristocracyDuties(const CAudience& rec)
         if (bind.houses[1]) audienceAddOptionsBound(&SCEPTER[2], 1, bind);
         if (bind.houses[2]) audienceAddOptionsBound(&SCEPTER[3], 1, bind);
     } else if (ceremony == 2) {
-        audienceSetTextf("Someone must crew the Space Gardens yacht at the anniversary parade. House %s has offered its "
-                         "pilots, and the other houses whisper that it is hardly the best choice.",
-                         houseGetName(bind.houses[0]));
+        audienceSetTextf(
+            "Someone must crew the Space Gardens yacht at the anniversary parade. House %s has offered its "
+            "pilots, and the other houses whisper that it is hardly the best choice.",
+            houseGetName(bind.houses[0]));
         audienceAddOptionsBound(YACHT, bind);
     } else {
         audienceSetText("The Morning Bird Watching is an old custom of the court, and the houses quarrel over who "
@@ -206,13 +221,15 @@ const CAudienceOptionDef PEOPLE_WANT_REFORMS[] = {
     {"Nothing, Empire needs stability now.", true, {{AE_HOUSEX_MONARCHISM, AUDIENCE_ROW_EACH_HOUSE, 1}}},
 };
 const char* const PROMOTE_REFORM[REFORM_WANTED_LAST] = {"Promote Administration reform.", "Promote Fiscal reform.",
-                                                         "Promote Justice reform.", "Promote Education reform."};
+                                                        "Promote Justice reform.", "Promote Education reform."};
 const CAudienceOptionDef COLONIZATION[] = {
     {"I applaud it, mildly.", true, {{AE_MODIFIER, MODIFIER_COLONIZATION_MEDIUM}}},
     {"I support it fully.", false, {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_FOCUSPOINTS, -5}}},
-    {"The imperial court supports it fully.", false,
+    {"The imperial court supports it fully.",
+     false,
      {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_ADMINPOINTS, -1000}}},
-    {"The minister of the treasury supports it fully.", false,
+    {"The minister of the treasury supports it fully.",
+     false,
      {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_MONEY, -20000}}},
     {"The royal house supports it fully.", false, {{AE_MODIFIER, MODIFIER_COLONIZATION_HIGH}, {AE_ROYALMONEY, -2000}}},
 };
@@ -237,11 +254,9 @@ const CAudienceEventDef REFORMS_AND_REVIEWS[] = {
      "be made beyond the frontier. How should the throne answer?",
      COLONIZATION, audienceRows(COLONIZATION)},
     {43, "How does my liege wish to proceed regarding the court review?", COURT_REVIEW, audienceRows(COURT_REVIEW)},
-    {44,
-     "The Inspectorate of Planetary Governance reports as requested. How should we test our governors?",
+    {44, "The Inspectorate of Planetary Governance reports as requested. How should we test our governors?",
      AUDIENCE_GOVERNORS_REVIEW, AUDIENCE_GOVERNORS_REVIEW_ROWS},
-    {45,
-     "The Chamber of Diplomatic Corps reports as requested. How should we test our imperial diplomats?",
+    {45, "The Chamber of Diplomatic Corps reports as requested. How should we test our imperial diplomats?",
      DIPLOMATS_REVIEW, audienceRows(DIPLOMATS_REVIEW)},
     {46, "...", OFFICERS_REVIEW, audienceRows(OFFICERS_REVIEW)},
 };

@@ -73,7 +73,8 @@ void buildVisit(const CAudience& rec)
         audienceOptionEffect(AE_MONEY, -500);
         audienceOptionEffect(AE_PERSON_COMPETENCE, 25, 1);
     }
-    audienceAddOption(p.competence <= 10 ? "Your incompetence is staggering. Begone!" : "Your office is revoked.", false);
+    audienceAddOption(p.competence <= 10 ? "Your incompetence is staggering. Begone!" : "Your office is revoked.",
+                      false);
     audienceOptionEffect(AE_FOCUSPOINTS, -1);
     audienceOptionEffect(AE_GOVERNOR_FIRE);
 }
@@ -81,7 +82,9 @@ void buildVisit(const CAudience& rec)
 // [SECTION] Coronation (type 3) and the test audience (type 4)
 
 const CAudienceOptionDef CORONATION_OPTIONS[] = {
-    {"Yes, start the ceremony.", false, {{AE_CORONATION_START}},
+    {"Yes, start the ceremony.",
+     false,
+     {{AE_CORONATION_START}},
      "The ceremony will start. Once finished and if not interrupted you win the game.\nYou can attempt the ceremony as "
      "many times as you wish."},
     {"No, not yet.", false, {}, "You will be asked again during the next audience."},
@@ -128,10 +131,15 @@ void buildTest(const CAudience&)
 
 const CAudienceOptionDef EXPLORER_OPTIONS[] = {
     {"This is a difficult time and we all need to look for savings.", false, {{AE_NOEFFECT}}},
-    {"Of course, I support this noble initiative.", true,
+    {"Of course, I support this noble initiative.",
+     true,
      {{AE_MONEY, -500}, {AE_EXPLORATIONTURNS, 4}, {AE_RESEARCHPOINTS_RANDOMFIELD, 30}}},
-    {"The imperial treasury is open to you, nothing will be denied.", false,
-     {{AE_MONEY, -8000}, {AE_EXPLORATIONTURNS, 6}, {AE_RESEARCHPOINTS_RANDOMFIELD, 30}, {AE_RESEARCHPOINTS_FIELDX, 2, 30}}},
+    {"The imperial treasury is open to you, nothing will be denied.",
+     false,
+     {{AE_MONEY, -8000},
+      {AE_EXPLORATIONTURNS, 6},
+      {AE_RESEARCHPOINTS_RANDOMFIELD, 30},
+      {AE_RESEARCHPOINTS_FIELDX, 2, 30}}},
 };
 const CAudienceDef EXPLORER = {
     "Famous explorer visiting",
@@ -147,9 +155,11 @@ void buildExplorer(const CAudience& rec)
 const CAudienceOptionDef POISON_FOILED_OPTIONS[] = {{"Excellent!", true, {{AE_NOEFFECT}}}};
 const CAudienceOptionDef POISON_OPTIONS[] = {
     {"Oh, no...", false, {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}}},
-    {"It's a treason! Find the culprits in the imperial court!", true,
+    {"It's a treason! Find the culprits in the imperial court!",
+     true,
      {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}, {AE_COURTIERS_TEST, 1}}},
-    {"Someone will pay for this negligence...", false,
+    {"Someone will pay for this negligence...",
+     false,
      {{AE_MODIFIER, MODIFIER_EMPEROR_POISONED}, {AE_MINISTER_FIRE, 3}}},
 };
 
@@ -177,7 +187,8 @@ const CAudienceDef BOMB_FOILED = {
     BOMB_FOILED_OPTIONS, audienceRows(BOMB_FOILED_OPTIONS)};
 const CAudienceOptionDef BOMB_OPTIONS[] = {
     {"Outrageous!", true, {{AE_MODIFIER, MODIFIER_PALACE_SABOTEUR}}},
-    {"Dispose of the Minister of Internal Affairs.", false,
+    {"Dispose of the Minister of Internal Affairs.",
+     false,
      {{AE_MODIFIER, MODIFIER_PALACE_SABOTEUR}, {AE_MINISTER_FIRE, 3}}},
 };
 const CAudienceDef BOMB = {"Bomb in the palace, archives destroyed",
@@ -204,7 +215,10 @@ const CAudienceDef INSPECTORATE[2] = {
      "", INSPECTORATE_DISPUTE, audienceRows(INSPECTORATE_DISPUTE)},
 };
 
-void buildInspectorate(const CAudience& rec) { audienceBuildDef(INSPECTORATE[rec.subtype >= 104 && rec.subtype <= 106 ? 0 : 1]); }
+void buildInspectorate(const CAudience& rec)
+{
+    audienceBuildDef(INSPECTORATE[rec.subtype >= 104 && rec.subtype <= 106 ? 0 : 1]);
+}
 
 /** The court's speech (subtype 101) or its tests. */
 void buildCourt(const CAudience& rec)
@@ -268,7 +282,6 @@ void buildArchaeology(const CAudience& rec)
                     "archaeologists skill which can be increased via certain technologies.");
 }
 
-
 // [SECTION] Tips (type 5) and the Royal House's servant (type 34)
 
 const CAudienceOptionDef TIP_OPTIONS[] = {{"OK", true, {{AE_NOEFFECT}}}};
@@ -279,10 +292,10 @@ void buildTip(const CAudience& rec)
 {
     audienceSetTitle("Tip of the day");
     if (rec.value == TIP_SPARE_CASH)
-        audienceSetText("Do you have a lot of spare cash? Don't forget you can spend credits on additional budget items "
-                        "(Finances/Budget).");
-    else
-        audienceSetTextf("No tip found (#%d).", rec.value);
+        audienceSetText(
+            "Do you have a lot of spare cash? Don't forget you can spend credits on additional budget items "
+            "(Finances/Budget).");
+    else audienceSetTextf("No tip found (#%d).", rec.value);
     audienceAddOptions(TIP_OPTIONS);
     audienceSetNote("You can disable this audience type (Tip of The Day) via Options.");
 }
@@ -311,9 +324,10 @@ void buildRifts()
         audienceSetText("The scientists report that every transdimensional rift in the galaxy has collapsed. The way "
                         "into our galaxy is closed, and the civilized races look to the Empire with new respect.");
         audienceAddOption("Excellent! Claim the title then.", true);
-        audienceOptionTooltip("You claim the 'Defender of the Galaxy' title.\nYou will not gain all the perks you would "
-                              "from defeating the Transdimensional aliens\nbut still the civilized races will "
-                              "acknowledge your deed.");
+        audienceOptionTooltip(
+            "You claim the 'Defender of the Galaxy' title.\nYou will not gain all the perks you would "
+            "from defeating the Transdimensional aliens\nbut still the civilized races will "
+            "acknowledge your deed.");
         audienceOptionEffect(AE_OPENRIFTS, 2);
         return;
     }
@@ -395,8 +409,9 @@ bool audienceHouseOk(int32_t house) { return house >= HOUSE_ROYAL && house <= HO
 
 int32_t audienceHouseAttr(int32_t house, int32_t attribute)
 {
-    return audienceHouseOk(house) && attribute >= 0 && attribute < HOUSE_ATTRIBUTES ? houses[house].attributes[attribute]
-                                                                                    : 0;
+    return audienceHouseOk(house) && attribute >= 0 && attribute < HOUSE_ATTRIBUTES
+               ? houses[house].attributes[attribute]
+               : 0;
 }
 
 bool audienceBuildEvent(int32_t id, const CAudienceEventDef* defs, int32_t count, const CAudienceBind& bind)

@@ -60,15 +60,18 @@ COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
     case OFFICE_NOBLE_BARON: return plain(f ? "BARONESS" : "BARON");
     case OFFICE_NOBLE_COUNT: return plain(f ? "COUNTESS" : "COUNT");
     case OFFICE_NOBLE_DUKE: return plain(f ? "DUCHESS" : "DUKE");
-    case OFFICE_EMPEROR: case OFFICE_RULER: return plain(f ? "EMPRESS" : "EMPEROR");
+    case OFFICE_EMPEROR:
+    case OFFICE_RULER: return plain(f ? "EMPRESS" : "EMPEROR");
     case OFFICE_ADMIRAL: return plain("ADMIRAL");
     case OFFICE_VICE_ADMIRAL: return plain("VICE ADMIRAL");
     case OFFICE_COMMODORE: return plain("COMMODORE");
     case OFFICE_GENERAL: return plain("GENERAL");
     case OFFICE_COLONEL: return plain("COLONEL");
-    case OFFICE_POLITICAL_OFFICER: case OFFICE_SPECIAL_POLITICAL_OFFICER: return plain("POL. OFFICER");
+    case OFFICE_POLITICAL_OFFICER:
+    case OFFICE_SPECIAL_POLITICAL_OFFICER: return plain("POL. OFFICER");
     case OFFICE_CHAMBERLAIN: return plain("CHAMBERLAIN");
-    case OFFICE_SPYMASTER: case OFFICE_SPECIAL_SPYMASTER: return plain("SPYMASTER");
+    case OFFICE_SPYMASTER:
+    case OFFICE_SPECIAL_SPYMASTER: return plain("SPYMASTER");
     case OFFICE_SWORDMASTER: return plain("SWORDMASTER");
     case OFFICE_CAPTAIN: return plain("CAPTAIN");
     case OFFICE_SERVANT: return plain("SERVANT");
@@ -93,7 +96,8 @@ COfficeBarStyle officeBarStyle(int32_t code, int32_t sex)
     case OFFICE_IOPG: return plain("IoPG");
     case OFFICE_CODC: return plain("CoDC");
     case OFFICE_SPACE_MARSHAL: return plain("SPACE MARSHAL");
-    case OFFICE_SPECOPS_A: case OFFICE_SPECOPS_B: return plain("SPEC OPS");
+    case OFFICE_SPECOPS_A:
+    case OFFICE_SPECOPS_B: return plain("SPEC OPS");
     case OFFICE_INTELLIGENCE_OFFICER: return plain("INTEL. OFFICER");
     case OFFICE_DESIGNER: return plain("DESIGNER");
     case OFFICE_SHIP_DESIGNER: return plain("SHIP DESIGNER");

@@ -189,31 +189,35 @@ void councilBillDefineLink(int32_t a, int32_t b)
 void councilBillDefineAll()
 {
     councilBillDefs.clear();
-    councilBillAdd(BILL_AMENDMENT, BILLTYPE_AMENDMENT, "Amendment to The Great Imperial Charter",
-                   effectText("Additional Amendment to The Great Imperial Charter. Each Amendment grants ",
-                              signedInt(COUNCIL_AMENDMENT_CENTRALIZATION).c_str(), ICON_CENTRALIZATION,
-                              ". The effect is permanent."),
-                   "Changing the Great Imperial Charter, which is foundation of the political order in the Empire, is "
-                   "a big deal. Amendments to the Charter are expected to meet initial resistance of all noble houses.");
+    councilBillAdd(
+        BILL_AMENDMENT, BILLTYPE_AMENDMENT, "Amendment to The Great Imperial Charter",
+        effectText("Additional Amendment to The Great Imperial Charter. Each Amendment grants ",
+                   signedInt(COUNCIL_AMENDMENT_CENTRALIZATION).c_str(), ICON_CENTRALIZATION,
+                   ". The effect is permanent."),
+        "Changing the Great Imperial Charter, which is foundation of the political order in the Empire, is "
+        "a big deal. Amendments to the Charter are expected to meet initial resistance of all noble houses.");
     councilBillAdd(BILL_TAXES_APPROVAL, BILLTYPE_ROUTINE, "Taxes approval",
                    effectText("Failure to pass the bill results in ",
                               signedPercent(COUNCIL_TAX_EFFICIENCY_PENALTY).c_str(), 0,
                               " Tax Efficiency till next Great Council."),
                    "The Great Council is expected to approve imperial taxes. This is a pretty routine voting which "
                    "should go smoothly.");
-    councilBillAdd(BILL_MINISTERS_APPROVAL, BILLTYPE_ROUTINE, "Ministers approval",
-                   effectText("Failure to pass the bill results in ", signedPercent(COUNCIL_MINISTRIES_PENALTY).c_str(),
-                              0, " penalty to all ministries efficiency till next Great Council."),
-                   "The Great Council approval of Ministers. This is a pretty routine voting which should go smoothly.");
-    councilBillDefine(BILL_LEGISLATIVE_STOP, BILLTYPE_UNDESIRABLE, "Legislative stop",
-                      "New reforms have to be supported by all noble houses to be initiated, can not pass any new laws "
-                      "till next Great Council.",
-                      "Nobles insist that all new legislation can not be approved unless all of them agree. They call it "
-                      "'Nihil Novi' which means 'nothing new without us'.");
-    councilBillDefine(BILL_IMMOVABLE_MINISTERS, BILLTYPE_UNDESIRABLE, "Immovable ministers",
-                      "Not allowed to fire or transfer ministers (except when caused by events) till next Great Council.",
-                      "Noble Houses think that an unrestricted replacement of ministers gives too much power into "
-                      "Emperor's hands. It's sufficient to just fill vacant positions.");
+    councilBillAdd(
+        BILL_MINISTERS_APPROVAL, BILLTYPE_ROUTINE, "Ministers approval",
+        effectText("Failure to pass the bill results in ", signedPercent(COUNCIL_MINISTRIES_PENALTY).c_str(), 0,
+                   " penalty to all ministries efficiency till next Great Council."),
+        "The Great Council approval of Ministers. This is a pretty routine voting which should go smoothly.");
+    councilBillDefine(
+        BILL_LEGISLATIVE_STOP, BILLTYPE_UNDESIRABLE, "Legislative stop",
+        "New reforms have to be supported by all noble houses to be initiated, can not pass any new laws "
+        "till next Great Council.",
+        "Nobles insist that all new legislation can not be approved unless all of them agree. They call it "
+        "'Nihil Novi' which means 'nothing new without us'.");
+    councilBillDefine(
+        BILL_IMMOVABLE_MINISTERS, BILLTYPE_UNDESIRABLE, "Immovable ministers",
+        "Not allowed to fire or transfer ministers (except when caused by events) till next Great Council.",
+        "Noble Houses think that an unrestricted replacement of ministers gives too much power into "
+        "Emperor's hands. It's sufficient to just fill vacant positions.");
     councilBillAdd(BILL_JUDICIAL_PREROGATIVES, BILLTYPE_DESIRABLE, "Judicial prerogatives",
                    effectText("", signedPercent(COUNCIL_CORRUPTION).c_str(), 0, " corruption till next Great Council."),
                    "Special judicial prerogatives granted aimed at curbing corruption.");
@@ -362,8 +366,7 @@ void councilPrepareAgenda()
     const bool amendment = councilAmendmentPossible();
     for (int32_t bill = 0; bill < COUNCIL_BILL_SLOTS; ++bill) {
         const int32_t type = councilBillGetType(bill);
-        councilBills[bill].onAgenda =
-            (type == BILLTYPE_ROUTINE || (type == BILLTYPE_AMENDMENT && amendment)) ? 1 : 0;
+        councilBills[bill].onAgenda = (type == BILLTYPE_ROUTINE || (type == BILLTYPE_AMENDMENT && amendment)) ? 1 : 0;
     }
     // A uniform shuffle of the slots by the shuffle source: the agenda does not repeat with
     // the seed, and the vote rolls below are the dice's next draws.
@@ -422,8 +425,8 @@ void councilCountVotes()
         if (amendmentPassed) houses[h].amendmentVoteBonus = 0;
     }
     councilHouseVoteIntentions();
-    game.focusPoints =
-        floatAddSat(game.focusPoints, -static_cast<float>(councilSpeechCost(game.councilSpeech)), STATEFLOAT_STOCK_LIMIT);
+    game.focusPoints = floatAddSat(game.focusPoints, -static_cast<float>(councilSpeechCost(game.councilSpeech)),
+                                   STATEFLOAT_STOCK_LIMIT);
     game.councilSpeech = COUNCILSPEECH_NONE;
     if (amendmentPassed) {
         for (int32_t k = 1; k <= COUNCIL_AMENDMENTS; ++k) {

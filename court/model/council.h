@@ -64,32 +64,32 @@ constexpr int32_t COUNCIL_AGENDA_UNDESIRABLE = 2;
 
 /** Why a council action is refused (0: allowed). */
 constexpr int32_t COUNCILREFUSAL_NONE = 0;
-constexpr int32_t COUNCILREFUSAL_BAD_HOUSE = 1;        ///< not a house 1..7
-constexpr int32_t COUNCILREFUSAL_ROYAL_HOUSE = 2;      ///< the Royal House has no favors to call on
-constexpr int32_t COUNCILREFUSAL_AGENDA_OPEN = 3;      ///< only between councils
-constexpr int32_t COUNCILREFUSAL_NO_AGENDA = 4;        ///< only while the agenda is open
-constexpr int32_t COUNCILREFUSAL_NO_FAVORS = 5;        ///< the house owes no favor
-constexpr int32_t COUNCILREFUSAL_FOCUS_POINTS = 6;     ///< "Insufficient Emperor's focus points."
-constexpr int32_t COUNCILREFUSAL_ADMIN_POINTS = 7;     ///< "Insufficient Administrative points."
-constexpr int32_t COUNCILREFUSAL_BAD_OPTION = 8;       ///< not a speech option 0..2
+constexpr int32_t COUNCILREFUSAL_BAD_HOUSE = 1;     ///< not a house 1..7
+constexpr int32_t COUNCILREFUSAL_ROYAL_HOUSE = 2;   ///< the Royal House has no favors to call on
+constexpr int32_t COUNCILREFUSAL_AGENDA_OPEN = 3;   ///< only between councils
+constexpr int32_t COUNCILREFUSAL_NO_AGENDA = 4;     ///< only while the agenda is open
+constexpr int32_t COUNCILREFUSAL_NO_FAVORS = 5;     ///< the house owes no favor
+constexpr int32_t COUNCILREFUSAL_FOCUS_POINTS = 6;  ///< "Insufficient Emperor's focus points."
+constexpr int32_t COUNCILREFUSAL_ADMIN_POINTS = 7;  ///< "Insufficient Administrative points."
+constexpr int32_t COUNCILREFUSAL_BAD_OPTION = 8;    ///< not a speech option 0..2
 
 // [SECTION] Records
 
 /** One bill definition (defined at start-up, never saved). */
 struct CCouncilBillDefine {
-    uint8_t defined = 0;        ///< 1 for a defined bill
-    int32_t type = 0;           ///< BILLTYPE_; 0 in empty slots
+    uint8_t defined = 0;  ///< 1 for a defined bill
+    int32_t type = 0;     ///< BILLTYPE_; 0 in empty slots
     std::string name;
-    std::string description;    ///< why the bill is brought
-    CRichText effectText;       ///< what the bill does
-    int32_t linkedBill = 0;     ///< the opposite bill (never on the same agenda); 0 none
+    std::string description;  ///< why the bill is brought
+    CRichText effectText;     ///< what the bill does
+    int32_t linkedBill = 0;   ///< the opposite bill (never on the same agenda); 0 none
 };
 
 /** The council state of one bill (3 bytes, saved raw as a table of 32 by bill id). */
 struct CCouncilBill {
-    uint8_t passed;             ///< 1 while the bill is in effect (won at the last gathering)
-    uint8_t onAgenda;           ///< 1 while the bill is on the current agenda
-    uint8_t reserved;           ///< always 0
+    uint8_t passed;    ///< 1 while the bill is in effect (won at the last gathering)
+    uint8_t onAgenda;  ///< 1 while the bill is on the current agenda
+    uint8_t reserved;  ///< always 0
 };
 static_assert(sizeof(CCouncilBill) == 3 && std::is_trivial<CCouncilBill>::value, "CCouncilBill is saved raw");
 

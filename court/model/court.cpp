@@ -129,12 +129,9 @@ void courtComputeTotals()
         const CPersonnel& p = personnel[i];
         if (!p.alive || !p.courtier) continue;
         int32_t bucket = 0;
-        if (p.hasTrait(TRAIT_STUBBORN))
-            bucket = TRAIT_STUBBORN;
-        else if (p.hasTrait(TRAIT_EASYGOING))
-            bucket = TRAIT_EASYGOING;
-        else if (p.hasTrait(TRAIT_COURAGEOUS))
-            bucket = TRAIT_COURAGEOUS;
+        if (p.hasTrait(TRAIT_STUBBORN)) bucket = TRAIT_STUBBORN;
+        else if (p.hasTrait(TRAIT_EASYGOING)) bucket = TRAIT_EASYGOING;
+        else if (p.hasTrait(TRAIT_COURAGEOUS)) bucket = TRAIT_COURAGEOUS;
         weights[bucket] = truncateToInt32(weights[bucket] + static_cast<double>(p.getCourtRankWeight()));
     }
     const int32_t w2 = weights[TRAIT_COURAGEOUS], w3 = weights[TRAIT_EASYGOING], w4 = weights[TRAIT_STUBBORN];
@@ -162,7 +159,8 @@ void courtComputeTotals()
     game.courtCompetenceTerm = 0;
     game.adminPointsCourt = truncateToInt32((competence - 1100.0) * 0.1 + 30);
     game.rebelPrepCourt = truncateToInt32(-((loyalty - 1000.0) * COURT_LOYALTY_FACTOR / 40));
-    game.happinessSources[HAPPINESSSOURCE_COURTIERS] = truncateToInt32((charisma - 900.0) * COURT_CHARISMA_FACTOR * 0.2);
+    game.happinessSources[HAPPINESSSOURCE_COURTIERS] =
+        truncateToInt32((charisma - 900.0) * COURT_CHARISMA_FACTOR * 0.2);
 }
 
 /** Each house's court influence and the houses' stability term. */
@@ -278,14 +276,13 @@ void departmentUpdate(int32_t id)
     }
     CDepartment& d = game.departments[id];
     d.efficiency = departmentEfficiencyNow(id).efficiency;
-    d.eventChance = std::clamp(truncateToInt32(d.efficiency * 3.0), DEPARTMENT_EVENT_CHANCE_MIN,
-                               DEPARTMENT_EVENT_CHANCE_MAX);
+    d.eventChance =
+        std::clamp(truncateToInt32(d.efficiency * 3.0), DEPARTMENT_EVENT_CHANCE_MIN, DEPARTMENT_EVENT_CHANCE_MAX);
     courtComputeTotals();
 
     const double treasury = game.departments[DEPARTMENT_TREASURY].efficiency;
     const double bureaucracy = economyBureaucracyCost();
-    game.treasurySavings =
-        truncateToInt32(treasury * 50 + std::min(bureaucracy * 0.5, bureaucracy * treasury * 0.02));
+    game.treasurySavings = truncateToInt32(treasury * 50 + std::min(bureaucracy * 0.5, bureaucracy * treasury * 0.02));
     game.warTacticalBonus = truncateToInt32(game.departments[DEPARTMENT_WAR].efficiency);
     const double internal = game.departments[DEPARTMENT_INTERNAL_AFFAIRS].efficiency;
     game.rebelPrepMinistryPercent = truncateToInt32(-internal * 1.25);

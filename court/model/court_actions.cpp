@@ -111,8 +111,7 @@ void courtierMainPage(const CPersonnel& p, std::vector<CCourtAction>& out)
     }
     if (p.diplomatPosition != 0)
         out.push_back(actionOf(COURTIERACTION_DEMOTE_DIPLOMAT, 0, positionFocus, positionAdmin));
-    else if (!p.traitor)
-        out.push_back(actionOf(COURTIERACTION_PAGE_EMBASSY, 0, 0, 0));
+    else if (!p.traitor) out.push_back(actionOf(COURTIERACTION_PAGE_EMBASSY, 0, 0, 0));
     if (!p.traitor) out.push_back(actionOf(COURTIERACTION_PAGE_HOUSE, 0, 0, 0));
     const int32_t influenceFocus = game.rebellionActive ? 2 : 1;
     const int32_t influenceAdmin = game.rebellionActive ? 20 : 10;
@@ -365,10 +364,11 @@ void ministerActions(int32_t person, int32_t page, std::vector<CCourtAction>& ou
     if (page == MINISTERPAGE_MAIN) {
         if (game.rebellionActive) {
             const double m = COURT_REBELLION_MULTIPLIER;
-            CCourtAction a = p->traitor ? actionOf(MINISTERACTION_PURGE, 0, truncateToInt32(MINISTRY_FIRE_FOCUS * (m + 1.0)),
-                                                   truncateToInt32(MINISTRY_FIRE_ADMIN * (m + 2.0)))
-                                        : actionOf(MINISTERACTION_FIRE, 0, truncateToInt32(MINISTRY_FIRE_FOCUS * m),
-                                                   truncateToInt32(MINISTRY_FIRE_ADMIN * m));
+            CCourtAction a = p->traitor
+                                 ? actionOf(MINISTERACTION_PURGE, 0, truncateToInt32(MINISTRY_FIRE_FOCUS * (m + 1.0)),
+                                            truncateToInt32(MINISTRY_FIRE_ADMIN * (m + 2.0)))
+                                 : actionOf(MINISTERACTION_FIRE, 0, truncateToInt32(MINISTRY_FIRE_FOCUS * m),
+                                            truncateToInt32(MINISTRY_FIRE_ADMIN * m));
             if (immovable) a.refusal = COURTREFUSAL_IMMOVABLE;
             out.push_back(a);
             return;
@@ -476,8 +476,8 @@ CDepartmentEfficiency departmentEfficiencyNow(int32_t id)
     e.courtiers = game.courtCompetenceTerm;
     e.empireSize = -truncateToInt32(static_cast<double>(owners[OWNER_EMPIRE].planetCount) / slots * 100);
     e.difficulty = truncateToInt32((4.0 - game.difficulty) * 5);
-    const double sum = static_cast<double>(e.expansion) + e.empireSize + e.budget + e.difficulty + e.courtiers +
-                       e.notApproved;
+    const double sum =
+        static_cast<double>(e.expansion) + e.empireSize + e.budget + e.difficulty + e.courtiers + e.notApproved;
     e.total = truncateToInt32(std::clamp<double>(sum, -DEPARTMENT_MODIFIER_LIMIT, DEPARTMENT_MODIFIER_LIMIT));
     e.efficiency = static_cast<float>((e.total + 100) * e.competence) / 100.0f;
     return e;

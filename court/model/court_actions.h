@@ -46,23 +46,23 @@ constexpr int32_t COURTREFUSAL_ONE_POSITION = 6;       ///< a minister or Inspec
 constexpr int32_t COURTREFUSAL_ONE_POSITION_ALL = 7;   ///< one special position only (Minister/Advisor/Diplomat)
 constexpr int32_t COURTREFUSAL_BANISH_POSITIONS = 8;   ///< strip the positions before banishing
 constexpr int32_t COURTREFUSAL_BANISH_REBELLION = 9;   ///< no banishing during a rebellion
-constexpr int32_t COURTREFUSAL_AFFILIATED = 10;        ///< closely affiliated with a house (silent; the tooltip says so)
-constexpr int32_t COURTREFUSAL_EMBASSY_OCCUPIED = 11;  ///< the embassy has a diplomat (silent; the tooltip says so)
-constexpr int32_t COURTREFUSAL_IMMOVABLE_REPLACE = 12; ///< "Immovable ministers": the ministry's minister stays
-constexpr int32_t COURTREFUSAL_IMMOVABLE = 13;         ///< "Immovable ministers": no firing or transfer
-constexpr int32_t COURTREFUSAL_INFLUENCE_FLOOR = 14;   ///< the influence is at its floor (silent)
-constexpr int32_t COURTREFUSAL_SEASON_LIMIT = 15;      ///< three letters, gifts or invitations this season (silent)
-constexpr int32_t COURTREFUSAL_NO_EFFORTS = 16;        ///< the three extraordinary efforts are used (silent)
-constexpr int32_t COURTREFUSAL_FEW_SECRETS = 17;       ///< fewer than five secrets (silent)
-constexpr int32_t COURTREFUSAL_NO_GRUDGES = 18;        ///< "No grudges to resolve"
-constexpr int32_t COURTREFUSAL_NO_MARRIAGES = 19;      ///< no royal family member to marry (silent)
-constexpr int32_t COURTREFUSAL_TITLE_STOCK = 20;       ///< no title of the kind left
-constexpr int32_t COURTREFUSAL_TITLE_LIMIT = 21;       ///< value: titles one noble may hold
-constexpr int32_t COURTREFUSAL_TITLE_HELD = 22;        ///< holds the title already
-constexpr int32_t COURTREFUSAL_TITLE_INELIGIBLE = 23;  ///< heads and spouses hold no honorary title (silent)
-constexpr int32_t COURTREFUSAL_SCANDAL_FOUND = 24;     ///< searched already
-constexpr int32_t COURTREFUSAL_SUMMONED = 25;          ///< summoned to the next audience already
-constexpr int32_t COURTREFUSAL_FOCUS_POINTS = 26;      ///< a cost above its stock (only when taking)
+constexpr int32_t COURTREFUSAL_AFFILIATED = 10;  ///< closely affiliated with a house (silent; the tooltip says so)
+constexpr int32_t COURTREFUSAL_EMBASSY_OCCUPIED = 11;   ///< the embassy has a diplomat (silent; the tooltip says so)
+constexpr int32_t COURTREFUSAL_IMMOVABLE_REPLACE = 12;  ///< "Immovable ministers": the ministry's minister stays
+constexpr int32_t COURTREFUSAL_IMMOVABLE = 13;          ///< "Immovable ministers": no firing or transfer
+constexpr int32_t COURTREFUSAL_INFLUENCE_FLOOR = 14;    ///< the influence is at its floor (silent)
+constexpr int32_t COURTREFUSAL_SEASON_LIMIT = 15;       ///< three letters, gifts or invitations this season (silent)
+constexpr int32_t COURTREFUSAL_NO_EFFORTS = 16;         ///< the three extraordinary efforts are used (silent)
+constexpr int32_t COURTREFUSAL_FEW_SECRETS = 17;        ///< fewer than five secrets (silent)
+constexpr int32_t COURTREFUSAL_NO_GRUDGES = 18;         ///< "No grudges to resolve"
+constexpr int32_t COURTREFUSAL_NO_MARRIAGES = 19;       ///< no royal family member to marry (silent)
+constexpr int32_t COURTREFUSAL_TITLE_STOCK = 20;        ///< no title of the kind left
+constexpr int32_t COURTREFUSAL_TITLE_LIMIT = 21;        ///< value: titles one noble may hold
+constexpr int32_t COURTREFUSAL_TITLE_HELD = 22;         ///< holds the title already
+constexpr int32_t COURTREFUSAL_TITLE_INELIGIBLE = 23;   ///< heads and spouses hold no honorary title (silent)
+constexpr int32_t COURTREFUSAL_SCANDAL_FOUND = 24;      ///< searched already
+constexpr int32_t COURTREFUSAL_SUMMONED = 25;           ///< summoned to the next audience already
+constexpr int32_t COURTREFUSAL_FOCUS_POINTS = 26;       ///< a cost above its stock (only when taking)
 constexpr int32_t COURTREFUSAL_ADMIN_POINTS = 27;
 constexpr int32_t COURTREFUSAL_TREASURY = 28;
 constexpr int32_t COURTREFUSAL_ROYAL_MONEY = 29;
@@ -80,23 +80,23 @@ void courtActionPay(const CCourtAction& a);
 
 /** Pages of the courtier window. */
 constexpr int32_t COURTIERPAGE_MAIN = 0;
-constexpr int32_t COURTIERPAGE_MINISTRY = 1;   ///< "Select Ministry"
-constexpr int32_t COURTIERPAGE_HOUSE = 2;      ///< "Select Great Noble House"
-constexpr int32_t COURTIERPAGE_EMBASSY = 3;    ///< "Select Embassy"
+constexpr int32_t COURTIERPAGE_MINISTRY = 1;  ///< "Select Ministry"
+constexpr int32_t COURTIERPAGE_HOUSE = 2;     ///< "Select Great Noble House"
+constexpr int32_t COURTIERPAGE_EMBASSY = 3;   ///< "Select Embassy"
 
 /** Courtier actions, in the window's order. */
-constexpr int32_t COURTIERACTION_PAGE_MINISTRY = 1;     ///< folder "Appoint as a Minister"
+constexpr int32_t COURTIERACTION_PAGE_MINISTRY = 1;  ///< folder "Appoint as a Minister"
 constexpr int32_t COURTIERACTION_DEMOTE_ADVISOR = 2;
-constexpr int32_t COURTIERACTION_APPOINT_ADVISOR = 3;   ///< value: the Advisor limit
+constexpr int32_t COURTIERACTION_APPOINT_ADVISOR = 3;  ///< value: the Advisor limit
 constexpr int32_t COURTIERACTION_DEMOTE_DIPLOMAT = 4;
-constexpr int32_t COURTIERACTION_PAGE_EMBASSY = 5;      ///< folder "Appoint as a Diplomat"
-constexpr int32_t COURTIERACTION_PAGE_HOUSE = 6;        ///< folder "Persuade to change house"
+constexpr int32_t COURTIERACTION_PAGE_EMBASSY = 5;  ///< folder "Appoint as a Diplomat"
+constexpr int32_t COURTIERACTION_PAGE_HOUSE = 6;    ///< folder "Persuade to change house"
 constexpr int32_t COURTIERACTION_APPROVE = 7;
 constexpr int32_t COURTIERACTION_DISAPPROVE = 8;
 constexpr int32_t COURTIERACTION_BANISH = 9;
-constexpr int32_t COURTIERACTION_APPOINT_MINISTER = 10; ///< target: ministry 1..6
-constexpr int32_t COURTIERACTION_CHANGE_HOUSE = 11;     ///< target: house 1..7
-constexpr int32_t COURTIERACTION_APPOINT_DIPLOMAT = 12; ///< target: embassy 1..4; value: its diplomat (0 none)
+constexpr int32_t COURTIERACTION_APPOINT_MINISTER = 10;  ///< target: ministry 1..6
+constexpr int32_t COURTIERACTION_CHANGE_HOUSE = 11;      ///< target: house 1..7
+constexpr int32_t COURTIERACTION_APPOINT_DIPLOMAT = 12;  ///< target: embassy 1..4; value: its diplomat (0 none)
 
 /** Costs of the court actions (focus points, administrative points) before the
  *  rebellion multiplier. */
@@ -104,9 +104,9 @@ constexpr int32_t COURT_MINISTER_FOCUS = 2;
 constexpr int32_t COURT_MINISTER_ADMIN = 100;
 constexpr int32_t COURT_REPLACE_FOCUS = 3;
 constexpr int32_t COURT_REPLACE_ADMIN = 200;
-constexpr int32_t COURT_POSITION_FOCUS = 2;   ///< Advisor or diplomat, appointed or demoted
+constexpr int32_t COURT_POSITION_FOCUS = 2;  ///< Advisor or diplomat, appointed or demoted
 constexpr int32_t COURT_POSITION_ADMIN = 50;
-constexpr int32_t COURT_INFLUENCE_STEP = 5;   ///< Approve and Disapprove
+constexpr int32_t COURT_INFLUENCE_STEP = 5;  ///< Approve and Disapprove
 constexpr float COURT_REBELLION_MULTIPLIER = 2.0f;
 /** Diplomat positions (embassies 1..4). */
 constexpr int32_t COURT_EMBASSIES = 4;
@@ -137,15 +137,15 @@ constexpr int32_t MINISTERPAGE_TRANSFER = 3;
 constexpr int32_t MINISTERACTION_PAGE_EXPANSION = 1;  ///< folder "Expand Ministry offices"
 constexpr int32_t MINISTERACTION_PAGE_TRANSFER = 2;   ///< folder "Transfer Minister to another Ministry"
 constexpr int32_t MINISTERACTION_FIRE = 3;
-constexpr int32_t MINISTERACTION_PURGE = 4;           ///< a traitor minister during a rebellion
-constexpr int32_t MINISTERACTION_EXPAND = 5;          ///< target: MINISTRYCONTRACT_
-constexpr int32_t MINISTERACTION_TRANSFER = 6;        ///< target: ministry 1..6; value: its minister (0 none)
+constexpr int32_t MINISTERACTION_PURGE = 4;     ///< a traitor minister during a rebellion
+constexpr int32_t MINISTERACTION_EXPAND = 5;    ///< target: MINISTRYCONTRACT_
+constexpr int32_t MINISTERACTION_TRANSFER = 6;  ///< target: ministry 1..6; value: its minister (0 none)
 
 /** Expansion contracts. */
-constexpr int32_t MINISTRYCONTRACT_PRIVATE = 1;   ///< "Private contractors"
-constexpr int32_t MINISTRYCONTRACT_MIXED = 2;     ///< "Mix of private contractors and government supervision"
-constexpr int32_t MINISTRYCONTRACT_STATE = 3;     ///< "Government run project"
-constexpr int32_t MINISTRYCONTRACT_ROYAL = 4;     ///< "I will sponsor this from my private treasury"
+constexpr int32_t MINISTRYCONTRACT_PRIVATE = 1;  ///< "Private contractors"
+constexpr int32_t MINISTRYCONTRACT_MIXED = 2;    ///< "Mix of private contractors and government supervision"
+constexpr int32_t MINISTRYCONTRACT_STATE = 3;    ///< "Government run project"
+constexpr int32_t MINISTRYCONTRACT_ROYAL = 4;    ///< "I will sponsor this from my private treasury"
 constexpr int32_t MINISTRY_CONTRACTS = 4;
 
 /** Costs of the minister actions. */
@@ -173,17 +173,17 @@ const char* ministryContractNote(int32_t contract);
 
 /** The terms of a ministry's efficiency now, as departmentUpdate computes them. */
 struct CDepartmentEfficiency {
-    int32_t minister = 0;       ///< 0 vacant
-    bool traitor = false;       ///< the minister is a traitor (no Competence)
-    int32_t competence = 0;     ///< the minister's effective Competence (0 vacant or traitor)
-    int32_t notApproved = 0;    ///< -25 while "Ministers approval" is not in effect
-    int32_t expansion = 0;      ///< expansion level x 5
-    int32_t budget = 0;         ///< the Administration budget's modifier
-    int32_t courtiers = 0;      ///< the courtiers' Competence term
-    int32_t empireSize = 0;     ///< -planets / planet slots x 100
-    int32_t difficulty = 0;     ///< (4 - difficulty) x 5
-    int32_t total = 0;          ///< clamped to -70..70
-    float efficiency = 0.0f;    ///< (total + 100) x competence / 100
+    int32_t minister = 0;     ///< 0 vacant
+    bool traitor = false;     ///< the minister is a traitor (no Competence)
+    int32_t competence = 0;   ///< the minister's effective Competence (0 vacant or traitor)
+    int32_t notApproved = 0;  ///< -25 while "Ministers approval" is not in effect
+    int32_t expansion = 0;    ///< expansion level x 5
+    int32_t budget = 0;       ///< the Administration budget's modifier
+    int32_t courtiers = 0;    ///< the courtiers' Competence term
+    int32_t empireSize = 0;   ///< -planets / planet slots x 100
+    int32_t difficulty = 0;   ///< (4 - difficulty) x 5
+    int32_t total = 0;        ///< clamped to -70..70
+    float efficiency = 0.0f;  ///< (total + 100) x competence / 100
 };
 /** The efficiency of ministry id 1..6 now; writes nothing (all zero for another id). */
 CDepartmentEfficiency departmentEfficiencyNow(int32_t id);

@@ -144,8 +144,10 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
         if (p.alive > 1) return stateCheckFailed("person record", "person %d alive flag %d", i, p.alive);
         if (p.office < 0 || p.office > OFFICE_SPECIAL_LAST)
             return stateCheckFailed("person record", "person %d office %d", i, p.office);
-        if (p.house < 0 || p.house > HOUSE_LAST) return stateCheckFailed("person record", "person %d house %d", i, p.house);
-        if (p.ministry > DEPARTMENT_LAST) return stateCheckFailed("person record", "person %d ministry %d", i, p.ministry);
+        if (p.house < 0 || p.house > HOUSE_LAST)
+            return stateCheckFailed("person record", "person %d house %d", i, p.house);
+        if (p.ministry > DEPARTMENT_LAST)
+            return stateCheckFailed("person record", "person %d ministry %d", i, p.ministry);
         if (p.courtSeat < 0 || p.courtSeat > COURT_SEATS)
             return stateCheckFailed("person record", "person %d seat %d", i, p.courtSeat);
         if (p.planet < 0 || p.planet >= records.planetCount)
@@ -168,7 +170,8 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
         } else if (p.courtSeat != 0) {
             return stateCheckFailed("court seats", "person %d holds seat %d without being a courtier", i, p.courtSeat);
         }
-        if (p.houseMember && (p.house < HOUSE_ROYAL || p.memberRole < MEMBERROLE_MEMBER || p.memberRole > MEMBERROLE_HEAD))
+        if (p.houseMember &&
+            (p.house < HOUSE_ROYAL || p.memberRole < MEMBERROLE_MEMBER || p.memberRole > MEMBERROLE_HEAD))
             return stateCheckFailed("house members", "person %d of house %d role %d", i, p.house, p.memberRole);
         if (p.office == OFFICE_GOVERNOR && p.planet != 0 && records.planets[p.planet].governor != i)
             return stateCheckFailed("governors", "person %d governs planet %d, whose governor is %d", i, p.planet,
@@ -251,7 +254,8 @@ std::string audiencesBroken(const CCourtView& court)
             return stateCheckFailed("audiences", "audience %d subject %d", i, a.iPerson);
         if (a.chosenOption < 0 || a.chosenOption > AUDIENCE_OPTIONS_MAX)
             return stateCheckFailed("audiences", "audience %d option %d", i, a.chosenOption);
-        if (a.owner < 0 || a.owner >= OWNER_SLOTS) return stateCheckFailed("audiences", "audience %d owner %d", i, a.owner);
+        if (a.owner < 0 || a.owner >= OWNER_SLOTS)
+            return stateCheckFailed("audiences", "audience %d owner %d", i, a.owner);
     }
     return "";
 }
@@ -263,8 +267,8 @@ std::string scenarioBroken(const CCourtView& court)
         const int32_t triggered = court.scenario->triggeredTurn[id];
         const int32_t scheduled = court.scenario->scheduledAudience[id];
         if (triggered < 0 || scheduled < 0)
-            return stateCheckFailed("scenario", "event %d triggered on turn %d, scheduled for audience %d", id, triggered,
-                                    scheduled);
+            return stateCheckFailed("scenario", "event %d triggered on turn %d, scheduled for audience %d", id,
+                                    triggered, scheduled);
     }
     return "";
 }

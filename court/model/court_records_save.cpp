@@ -74,7 +74,8 @@ void personRecordCheck(CSaveReader& in, const CPersonnel& p, int32_t i)
     in.checkRange(p.courtSeat, 0, COURT_SEATS, "court seat", i);
     in.checkRange(p.staffGroup, 0, 3, "staff group", i);
     for (int16_t o : p.staffOwners) in.checkRange(o, 0, OWNER_SLOTS - 1, "staff owner", i);
-    in.checkRange(p.diplomatPosition, 0, DIPLOMATSLOT_FIRST_MAJOR + DIPLOMATSLOT_MAJOR_COUNT - 1, "diplomat position", i);
+    in.checkRange(p.diplomatPosition, 0, DIPLOMATSLOT_FIRST_MAJOR + DIPLOMATSLOT_MAJOR_COUNT - 1, "diplomat position",
+                  i);
 }
 
 // [SECTION] Houses

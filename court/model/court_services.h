@@ -24,7 +24,7 @@ constexpr int32_t OFFICE_DIPLOMAT = 3;
 constexpr int32_t OFFICE_XENO_EXPERT = 4;
 constexpr int32_t OFFICE_CLERK = 5;
 constexpr int32_t OFFICE_NOBLE = 6;
-constexpr int32_t OFFICE_NOBLE_LORD = 7;   ///< lord or lady (a head's spouse)
+constexpr int32_t OFFICE_NOBLE_LORD = 7;  ///< lord or lady (a head's spouse)
 constexpr int32_t OFFICE_NOBLE_BARON = 8;
 constexpr int32_t OFFICE_NOBLE_COUNT = 9;
 constexpr int32_t OFFICE_NOBLE_DUKE = 10;
@@ -35,7 +35,7 @@ constexpr int32_t OFFICE_COMMODORE = 14;
 constexpr int32_t OFFICE_GENERAL = 15;
 constexpr int32_t OFFICE_COLONEL = 16;
 constexpr int32_t OFFICE_POLITICAL_OFFICER = 17;
-constexpr int32_t OFFICE_STAFF_1 = 18;      ///< the three High Command staff offices
+constexpr int32_t OFFICE_STAFF_1 = 18;  ///< the three High Command staff offices
 constexpr int32_t OFFICE_STAFF_2 = 19;
 constexpr int32_t OFFICE_STAFF_3 = 20;
 constexpr int32_t OFFICE_STAFF_FIRST = OFFICE_STAFF_1;
@@ -50,19 +50,19 @@ constexpr int32_t OFFICE_SPECIAL_LAST = 70;
 /** The special characters with an office of their own (the rest of 26..70 is unused). */
 constexpr int32_t OFFICE_ALIEN = 27;
 constexpr int32_t OFFICE_ALIEN_GOVERNOR = 28;
-constexpr int32_t OFFICE_REBEL_LEADER = 29;   ///< the rebels' leader (created when a rebellion starts)
+constexpr int32_t OFFICE_REBEL_LEADER = 29;  ///< the rebels' leader (created when a rebellion starts)
 constexpr int32_t OFFICE_EMPIRE = 30;
-constexpr int32_t OFFICE_RULER = 36;          ///< the ruler as a special character (dynasty page)
-constexpr int32_t OFFICE_EA = 37;             ///< "E.A."
+constexpr int32_t OFFICE_RULER = 36;  ///< the ruler as a special character (dynasty page)
+constexpr int32_t OFFICE_EA = 37;     ///< "E.A."
 constexpr int32_t OFFICE_MENTOR = 38;
 constexpr int32_t OFFICE_CHANCELLOR = 39;
 constexpr int32_t OFFICE_FEAST_MASTER = 40;
 constexpr int32_t OFFICE_PALACE_GUARD = 41;
 constexpr int32_t OFFICE_SPECIAL_SPYMASTER = 42;  ///< the Imperial Spymaster of the audiences (not a house's, 22)
-constexpr int32_t OFFICE_IOPG = 43;           ///< the Inspectorate of Planetary Governance
-constexpr int32_t OFFICE_CODC = 44;           ///< the Chamber of Diplomatic Corps
+constexpr int32_t OFFICE_IOPG = 43;               ///< the Inspectorate of Planetary Governance
+constexpr int32_t OFFICE_CODC = 44;               ///< the Chamber of Diplomatic Corps
 constexpr int32_t OFFICE_SPACE_MARSHAL = 45;
-constexpr int32_t OFFICE_SPECOPS_A = 46;      ///< the two special operations officers
+constexpr int32_t OFFICE_SPECOPS_A = 46;  ///< the two special operations officers
 constexpr int32_t OFFICE_SPECOPS_B = 47;
 constexpr int32_t OFFICE_INTELLIGENCE_OFFICER = 48;
 constexpr int32_t OFFICE_SPECIAL_POLITICAL_OFFICER = 49;  ///< of the audiences (not a fleet's, 17)
@@ -72,7 +72,7 @@ constexpr int32_t OFFICE_SCIENTIST = 52;
 constexpr int32_t OFFICE_ARCHEOLOGIST = 53;
 constexpr int32_t OFFICE_JUDGE = 54;
 constexpr int32_t OFFICE_PROSECUTOR = 55;
-constexpr int32_t OFFICE_FED = 56;            ///< "F.E.D."
+constexpr int32_t OFFICE_FED = 56;  ///< "F.E.D."
 constexpr int32_t OFFICE_REPORTER = 57;
 constexpr int32_t OFFICE_INVESTIGATOR = 58;
 constexpr int32_t OFFICE_ENGINEER = 59;
@@ -101,7 +101,7 @@ constexpr int32_t TRAIT_EASY_TO_BRIBE = 11;
 constexpr int32_t TRAIT_RICH_FAMILY = 12;     ///< "From a rich family"
 constexpr int32_t TRAIT_NATURAL_LEADER = 13;  ///< "Natural Born Leader"
 constexpr int32_t TRAIT_EDUCATED = 14;
-constexpr int32_t TRAIT_BUREAUCRAT = 15;      ///< "Professional Bureaucrat"
+constexpr int32_t TRAIT_BUREAUCRAT = 15;  ///< "Professional Bureaucrat"
 constexpr int32_t TRAIT_ACCOUNTANT = 16;
 constexpr int32_t TRAIT_SCIENTIST = 17;
 constexpr int32_t TRAIT_INTRIGUER = 19;
@@ -111,7 +111,7 @@ constexpr int32_t TRAIT_KIND_NEUTRAL = 0;
 constexpr int32_t TRAIT_KIND_GOOD = 1;
 constexpr int32_t TRAIT_KIND_BAD = 2;
 constexpr int32_t TRAIT_KIND_PERSONALITY = 3;
-constexpr int32_t TRAIT_KIND_GOVERNOR = 4;    ///< governor speciality
+constexpr int32_t TRAIT_KIND_GOVERNOR = 4;  ///< governor speciality
 
 /** Title flags (CPersonnel::titles): Advisor, Inspector and the honorary titles 7..11. */
 constexpr int32_t TITLE_COUNT = 32;
@@ -155,69 +155,69 @@ constexpr int32_t PERSONNELUPDATE_OFFICER_COMPETENCE = 2;
 
 /** One person (404 bytes, saved raw). */
 struct CPersonnel {
-    char firstName[21];        // 0
-    char surname[21];          // 21
-    uint8_t alive;             // 42: 1 for a person in play
-    uint8_t special;           // 43: special character (office 26..70)
-    int32_t sex;               // 44: 0 male, 1 female
-    int32_t people;            // 48: people whose name tables gave the names
-    int32_t portraitSeed;      // 52: 0..32767 (the ruler: the set-up value)
-    uint8_t ageClass;          // 56: 1 adult, 2 old
-    uint8_t pad57[3];          // 57: kept by reset
-    int32_t birthTurn;         // 60
-    int32_t randomValue;       // 64: 30..70, drawn at creation
-    int32_t creationTurn;      // 68
-    uint8_t houseMember;       // 72: member of a house's family
-    uint8_t houseServant;      // 73: personal servant of a house
-    int8_t house;              // 74: 0 none, 1..7
-    uint8_t memberRole;        // 75: MEMBERROLE_
-    int32_t office;            // 76: OFFICE_
-    int32_t planet;            // 80: planet governed (governors)
-    int32_t fleet;             // 84: fleet served in (fleet officers)
-    int32_t reserved88;        // 88: zero; cleared by the upgrade of older saves
-    uint8_t traitor;           // 92: joined the rebels
+    char firstName[21];    // 0
+    char surname[21];      // 21
+    uint8_t alive;         // 42: 1 for a person in play
+    uint8_t special;       // 43: special character (office 26..70)
+    int32_t sex;           // 44: 0 male, 1 female
+    int32_t people;        // 48: people whose name tables gave the names
+    int32_t portraitSeed;  // 52: 0..32767 (the ruler: the set-up value)
+    uint8_t ageClass;      // 56: 1 adult, 2 old
+    uint8_t pad57[3];      // 57: kept by reset
+    int32_t birthTurn;     // 60
+    int32_t randomValue;   // 64: 30..70, drawn at creation
+    int32_t creationTurn;  // 68
+    uint8_t houseMember;   // 72: member of a house's family
+    uint8_t houseServant;  // 73: personal servant of a house
+    int8_t house;          // 74: 0 none, 1..7
+    uint8_t memberRole;    // 75: MEMBERROLE_
+    int32_t office;        // 76: OFFICE_
+    int32_t planet;        // 80: planet governed (governors)
+    int32_t fleet;         // 84: fleet served in (fleet officers)
+    int32_t reserved88;    // 88: zero; cleared by the upgrade of older saves
+    uint8_t traitor;       // 92: joined the rebels
     uint8_t pad93[3];
-    int32_t salary;            // 96
-    uint8_t ministry;          // 100: ministry headed 1..6 (0 none)
-    uint8_t courtier;          // 101: member of the Imperial Court
-    uint8_t leaving;           // 102: leaves the court at the next court turn
+    int32_t salary;    // 96
+    uint8_t ministry;  // 100: ministry headed 1..6 (0 none)
+    uint8_t courtier;  // 101: member of the Imperial Court
+    uint8_t leaving;   // 102: leaves the court at the next court turn
     uint8_t pad103;
-    int32_t courtSeat;         // 104: 1..24 (0 none)
-    int32_t influence;         // 108: court influence
-    int32_t influenceTurnStart; // 112: court influence at the start of the turn
-    int32_t influenceFloor;    // 116: the influence never falls below it
-    int32_t reserved120[2];    // 120
-    int32_t onMission;         // 128: non-zero while away on a mission
-    uint8_t officer;           // 132: military officer
-    int8_t rank;               // 133: military rank
-    uint8_t staffGroup;        // 134: High Command staff group 1..3
+    int32_t courtSeat;           // 104: 1..24 (0 none)
+    int32_t influence;           // 108: court influence
+    int32_t influenceTurnStart;  // 112: court influence at the start of the turn
+    int32_t influenceFloor;      // 116: the influence never falls below it
+    int32_t reserved120[2];      // 120
+    int32_t onMission;           // 128: non-zero while away on a mission
+    uint8_t officer;             // 132: military officer
+    int8_t rank;                 // 133: military rank
+    uint8_t staffGroup;          // 134: High Command staff group 1..3
     uint8_t pad135;
-    int16_t staffOwners[3];    // 136: alien owners whose tactics a staff officer analyses
+    int16_t staffOwners[3];  // 136: alien owners whose tactics a staff officer analyses
     uint8_t pad142[2];
     int32_t lastAudienceTurn;  // 144
     uint8_t summoned;          // 148: queue a summons audience on the next audience day
     uint8_t pad149[3];
-    int32_t summonValue;       // 152
-    uint8_t requestPending;    // 156: queue a request audience on the next audience day
+    int32_t summonValue;     // 152
+    uint8_t requestPending;  // 156: queue a request audience on the next audience day
     uint8_t pad157[3];
-    int32_t requestValue;      // 160
-    int32_t nobleAudienceCounter; // 164: kept by the noble audience generator
-    int32_t baseCompetence;    // 168: 1..25
-    int32_t baseLoyalty;       // 172: 1..25
-    int32_t baseCharisma;      // 176: 1..25
-    int32_t baseAuthority;     // 180: house members
-    int32_t baseMonarchism;    // 184: house members
-    int32_t competence;        // 188: effective values
-    int32_t loyalty;           // 192
-    int32_t charisma;          // 196
-    int32_t authority;         // 200
-    int32_t monarchism;        // 204
-    uint8_t traits[TRAIT_COUNT];      // 208: by trait id
-    uint8_t titles[TITLE_COUNT];      // 272: TITLE_
-    uint8_t eventFlags[PERSONEVENT_COUNT]; // 304: set by audience effects and the house set-up
-    int32_t scandals;          // 336: scandalous materials found on this person
-    uint8_t diplomatPosition;  // 340: 1..4 (0 none)
-    uint8_t reserved341[63];   // 341..403
+    int32_t requestValue;                   // 160
+    int32_t nobleAudienceCounter;           // 164: kept by the noble audience generator
+    int32_t baseCompetence;                 // 168: 1..25
+    int32_t baseLoyalty;                    // 172: 1..25
+    int32_t baseCharisma;                   // 176: 1..25
+    int32_t baseAuthority;                  // 180: house members
+    int32_t baseMonarchism;                 // 184: house members
+    int32_t competence;                     // 188: effective values
+    int32_t loyalty;                        // 192
+    int32_t charisma;                       // 196
+    int32_t authority;                      // 200
+    int32_t monarchism;                     // 204
+    uint8_t traits[TRAIT_COUNT];            // 208: by trait id
+    uint8_t titles[TITLE_COUNT];            // 272: TITLE_
+    uint8_t eventFlags[PERSONEVENT_COUNT];  // 304: set by audience effects and the house set-up
+    int32_t scandals;                       // 336: scandalous materials found on this person
+    uint8_t diplomatPosition;               // 340: 1..4 (0 none)
+    uint8_t reserved341[63];                // 341..403
 
     /** The reset state: all zero but age class 1 and the influence floor; the portrait
      *  seed and the three bytes after the age class keep their values. */
@@ -276,11 +276,13 @@ static_assert(offsetof(CPersonnel, house) == 74 && offsetof(CPersonnel, office) 
 static_assert(offsetof(CPersonnel, planet) == 80 && offsetof(CPersonnel, reserved88) == 88, "CPersonnel layout");
 static_assert(offsetof(CPersonnel, traitor) == 92 && offsetof(CPersonnel, salary) == 96, "CPersonnel layout");
 static_assert(offsetof(CPersonnel, ministry) == 100 && offsetof(CPersonnel, courtSeat) == 104, "CPersonnel layout");
-static_assert(offsetof(CPersonnel, influenceFloor) == 116 && offsetof(CPersonnel, onMission) == 128, "CPersonnel layout");
+static_assert(offsetof(CPersonnel, influenceFloor) == 116 && offsetof(CPersonnel, onMission) == 128,
+              "CPersonnel layout");
 static_assert(offsetof(CPersonnel, officer) == 132 && offsetof(CPersonnel, rank) == 133, "CPersonnel layout");
 static_assert(offsetof(CPersonnel, staffOwners) == 136 && offsetof(CPersonnel, lastAudienceTurn) == 144,
               "CPersonnel layout");
-static_assert(offsetof(CPersonnel, summoned) == 148 && offsetof(CPersonnel, requestPending) == 156, "CPersonnel layout");
+static_assert(offsetof(CPersonnel, summoned) == 148 && offsetof(CPersonnel, requestPending) == 156,
+              "CPersonnel layout");
 static_assert(offsetof(CPersonnel, nobleAudienceCounter) == 164 && offsetof(CPersonnel, baseCompetence) == 168,
               "CPersonnel layout");
 static_assert(offsetof(CPersonnel, competence) == 188 && offsetof(CPersonnel, charisma) == 196, "CPersonnel layout");
@@ -300,11 +302,11 @@ int32_t personnelCount();
 struct CTraitDefine {
     const char* name = "";
     const char* description = "";
-    int32_t kind = 0;    ///< TRAIT_KIND_
-    int32_t group = 0;   ///< 0, 1 or 3 (nothing reads it)
-    const char* background = "";      ///< coloured background image
-    const char* backgroundWhite = ""; ///< white background image
-    int32_t icon = 0;    ///< icon number of "data/images/portrait/traits/trait_%d.png"
+    int32_t kind = 0;                  ///< TRAIT_KIND_
+    int32_t group = 0;                 ///< 0, 1 or 3 (nothing reads it)
+    const char* background = "";       ///< coloured background image
+    const char* backgroundWhite = "";  ///< white background image
+    int32_t icon = 0;                  ///< icon number of "data/images/portrait/traits/trait_%d.png"
 };
 
 /** The definition of trait id; the empty definition for undefined or bad ids. */
@@ -398,13 +400,13 @@ constexpr int32_t HOUSEATTR_MONARCHISM_MEMBERS = 16;
 constexpr int32_t HOUSEATTR_MONARCHISM_MINISTRIES = 17;
 constexpr int32_t HOUSEATTR_MONARCHISM_FIEFS = 18;
 constexpr int32_t HOUSEATTR_MONARCHISM = 19;
-constexpr int32_t HOUSEATTR_SQUADRONS = 20;          ///< written by the military
+constexpr int32_t HOUSEATTR_SQUADRONS = 20;  ///< written by the military
 constexpr int32_t HOUSEATTR_FIEF_QUOTA = 21;
 constexpr int32_t HOUSEATTR_EXTRA_FIEFS = 22;
 constexpr int32_t HOUSEATTR_HOSTILE = 39;
 constexpr int32_t HOUSEATTR_SEASONAL_GIFTS = 40;
 constexpr int32_t HOUSEATTR_GRUDGES_RESOLVED = 41;
-constexpr int32_t HOUSEATTR_NEWGAME_VALUE = 42;      ///< set at new game; nothing reads it
+constexpr int32_t HOUSEATTR_NEWGAME_VALUE = 42;  ///< set at new game; nothing reads it
 constexpr int32_t HOUSEATTR_PERSUADED = 43;
 constexpr int32_t HOUSEATTR_REBEL_CHANCE = 65;
 constexpr int32_t HOUSEATTR_JOINED_REBELS = 66;
@@ -419,48 +421,50 @@ constexpr int32_t HOUSE_OPINION_PER_CENTRALIZATION = -15;
 
 /** One house (1236 bytes, saved raw as a block of eight). */
 struct CHouse {
-    uint8_t active;              // 0: 1 for houses 1..7 after new game
-    uint8_t number;              // 1: house number 1..7
-    char name[42];               // 2: at most 39 characters written
-    int32_t rank;                // 44: HOUSERANK_
-    int32_t namingPeople;        // 48: people of the house members' names
-    int32_t head;                // 52: head of the house (person index)
-    int32_t headIsWoman;         // 56
-    int32_t crest;               // 60: crest image number
-    int32_t colourScheme;        // 64: 1-based row of the house colour tables
-    int32_t uniformColour;       // 68: uniform colour of the members' portraits
-    uint8_t baseColour[3];       // 72
-    uint8_t darkColour[3];       // 75: base x 0.6
-    uint8_t outlineColour[3];    // 78
+    uint8_t active;            // 0: 1 for houses 1..7 after new game
+    uint8_t number;            // 1: house number 1..7
+    char name[42];             // 2: at most 39 characters written
+    int32_t rank;              // 44: HOUSERANK_
+    int32_t namingPeople;      // 48: people of the house members' names
+    int32_t head;              // 52: head of the house (person index)
+    int32_t headIsWoman;       // 56
+    int32_t crest;             // 60: crest image number
+    int32_t colourScheme;      // 64: 1-based row of the house colour tables
+    int32_t uniformColour;     // 68: uniform colour of the members' portraits
+    uint8_t baseColour[3];     // 72
+    uint8_t darkColour[3];     // 75: base x 0.6
+    uint8_t outlineColour[3];  // 78
     uint8_t pad81[3];
-    int32_t homeworld;           // 84
-    int32_t fiefsHeld;           // 88: recomputed
-    int32_t fiefCities;          // 92: cities on the fiefs held, recomputed
-    int32_t billVoteBonus;       // 96: regular-bill vote bonus (council)
-    int32_t amendmentVoteBonus;  // 100: amendment vote bonus (council)
-    uint8_t billVote[32];        // 104: 1 FOR, 255 AGAINST, by bill
-    int8_t billVoteRoll[32];     // 136: 1..100, by bill
-    int32_t billVoteChance[32];  // 168: 0..100, by bill
-    float legislationTerm;       // 296: relations term of the legislation turn
-    int32_t spymasterReportTurn; // 300: -99 when none
-    int32_t ministers;           // 304: recomputed
-    int32_t courtInfluence;      // 308: written by the court
-    int32_t honoraryTitles;      // 312: titles held by members, recomputed
-    float courtTerm;             // 316: written by the court
-    int32_t estateLevel;         // 320
-    int32_t wealth;              // 324: the house treasury
-    int32_t income;              // 328: income of the last turn
-    int32_t rankIncome;          // 332: rank income of the last turn
-    int32_t fedDividend;         // 336: F.E.D. dividend of the last turn
-    int32_t attributes[HOUSE_ATTRIBUTES]; // 340: HOUSEATTR_, agendas 28..38
+    int32_t homeworld;                     // 84
+    int32_t fiefsHeld;                     // 88: recomputed
+    int32_t fiefCities;                    // 92: cities on the fiefs held, recomputed
+    int32_t billVoteBonus;                 // 96: regular-bill vote bonus (council)
+    int32_t amendmentVoteBonus;            // 100: amendment vote bonus (council)
+    uint8_t billVote[32];                  // 104: 1 FOR, 255 AGAINST, by bill
+    int8_t billVoteRoll[32];               // 136: 1..100, by bill
+    int32_t billVoteChance[32];            // 168: 0..100, by bill
+    float legislationTerm;                 // 296: relations term of the legislation turn
+    int32_t spymasterReportTurn;           // 300: -99 when none
+    int32_t ministers;                     // 304: recomputed
+    int32_t courtInfluence;                // 308: written by the court
+    int32_t honoraryTitles;                // 312: titles held by members, recomputed
+    float courtTerm;                       // 316: written by the court
+    int32_t estateLevel;                   // 320
+    int32_t wealth;                        // 324: the house treasury
+    int32_t income;                        // 328: income of the last turn
+    int32_t rankIncome;                    // 332: rank income of the last turn
+    int32_t fedDividend;                   // 336: F.E.D. dividend of the last turn
+    int32_t attributes[HOUSE_ATTRIBUTES];  // 340: HOUSEATTR_, agendas 28..38
 
     /** The defaults of a record (program start and new game); the colours stay. */
     void setDefaults();
 };
 
-static_assert(std::is_standard_layout<CHouse>::value && std::is_trivially_copyable<CHouse>::value, "CHouse is saved raw");
+static_assert(std::is_standard_layout<CHouse>::value && std::is_trivially_copyable<CHouse>::value,
+              "CHouse is saved raw");
 static_assert(sizeof(CHouse) == 1236, "CHouse is 1236 bytes in the save format");
-static_assert(offsetof(CHouse, name) == 2 && offsetof(CHouse, rank) == 44 && offsetof(CHouse, head) == 52, "CHouse layout");
+static_assert(offsetof(CHouse, name) == 2 && offsetof(CHouse, rank) == 44 && offsetof(CHouse, head) == 52,
+              "CHouse layout");
 static_assert(offsetof(CHouse, crest) == 60 && offsetof(CHouse, colourScheme) == 64, "CHouse layout");
 static_assert(offsetof(CHouse, baseColour) == 72 && offsetof(CHouse, darkColour) == 75, "CHouse layout");
 static_assert(offsetof(CHouse, outlineColour) == 78 && offsetof(CHouse, homeworld) == 84, "CHouse layout");
@@ -577,13 +581,13 @@ void councilGathering();
 constexpr int32_t REFORM_FIRST = 1;
 constexpr int32_t REFORM_LAST = 7;
 constexpr int32_t REFORM_SLOTS = 8;
-constexpr int32_t REFORM_ADMINISTRATION = 1;   ///< "Administration reform"
-constexpr int32_t REFORM_FISCAL = 2;           ///< "Fiscal reform"
-constexpr int32_t REFORM_JUDICIAL = 3;         ///< "Judicial reform"
-constexpr int32_t REFORM_EDUCATION = 4;        ///< "Education reform"
-constexpr int32_t REFORM_SPACE_FORCES = 5;     ///< "Space forces reform"
-constexpr int32_t REFORM_OFFICER_CORPS = 6;    ///< "Officer corps reform"
-constexpr int32_t REFORM_FOCUS_POINTS = 7;     ///< "Imperial protocol reform"
+constexpr int32_t REFORM_ADMINISTRATION = 1;  ///< "Administration reform"
+constexpr int32_t REFORM_FISCAL = 2;          ///< "Fiscal reform"
+constexpr int32_t REFORM_JUDICIAL = 3;        ///< "Judicial reform"
+constexpr int32_t REFORM_EDUCATION = 4;       ///< "Education reform"
+constexpr int32_t REFORM_SPACE_FORCES = 5;    ///< "Space forces reform"
+constexpr int32_t REFORM_OFFICER_CORPS = 6;   ///< "Officer corps reform"
+constexpr int32_t REFORM_FOCUS_POINTS = 7;    ///< "Imperial protocol reform"
 
 /** What the reforms do: the numbers their effect lines show and their readers apply. */
 constexpr int32_t REFORM_EDUCATION_RESEARCH = 33;          ///< research points % of the Education reform
@@ -645,8 +649,8 @@ struct CStoryline {
     int32_t reserved20[2];  // 20
     uint8_t reserved28;     // 28
     uint8_t pad29[3];
-    int32_t reserved32[9];  // 32
-    uint8_t reserved68[400]; // 68
+    int32_t reserved32[9];    // 32
+    uint8_t reserved68[400];  // 68
 
     /** The constructed record: all zero, speed 1.0. */
     void reset();
@@ -772,14 +776,14 @@ static_assert(AE_TEST + 1 == AE_COUNT, "every effect code 0..82 has an enumerato
 
 /** Groups, conditions and actions of the officials system (AE_OFFICIALS). */
 constexpr int32_t AUDIENCE_GROUP_GOVERNORS = 200;
-constexpr int32_t AUDIENCE_GROUP_OFFICERS = 201;       ///< fleet officers but political officers
+constexpr int32_t AUDIENCE_GROUP_OFFICERS = 201;  ///< fleet officers but political officers
 constexpr int32_t AUDIENCE_GROUP_ADMIRALS = 202;
 constexpr int32_t AUDIENCE_GROUP_VICE_ADMIRALS = 203;
 constexpr int32_t AUDIENCE_GROUP_COMMODORES = 204;
-constexpr int32_t AUDIENCE_GROUP_MINISTER = 205;       ///< holds ministry p
-constexpr int32_t AUDIENCE_GROUP_HIGH_COURTIERS = 206; ///< courtier with a seat of at most 15
+constexpr int32_t AUDIENCE_GROUP_MINISTER = 205;        ///< holds ministry p
+constexpr int32_t AUDIENCE_GROUP_HIGH_COURTIERS = 206;  ///< courtier with a seat of at most 15
 constexpr int32_t AUDIENCE_GROUP_COURTIERS = 207;
-constexpr int32_t AUDIENCE_COND_CHANCE = 300;          ///< p% chance, drawn per person
+constexpr int32_t AUDIENCE_COND_CHANCE = 300;  ///< p% chance, drawn per person
 constexpr int32_t AUDIENCE_COND_COMPETENCE_AT_MOST = 301;
 constexpr int32_t AUDIENCE_COND_LOYALTY_AT_MOST = 302;
 constexpr int32_t AUDIENCE_COND_CHARISMA_AT_MOST = 303;
@@ -792,7 +796,7 @@ constexpr int32_t AUDIENCE_ACTION_FIRE = 100;
 constexpr int32_t AUDIENCE_ACTION_COMPETENCE = 101;
 constexpr int32_t AUDIENCE_ACTION_LOYALTY = 102;
 constexpr int32_t AUDIENCE_ACTION_CHARISMA = 103;
-constexpr int32_t AUDIENCE_ACTION_TITLE_HIGH = 104;    ///< title flag 32 + q
+constexpr int32_t AUDIENCE_ACTION_TITLE_HIGH = 104;  ///< title flag 32 + q
 constexpr int32_t AUDIENCE_ACTION_GAIN_TRAIT = 105;
 constexpr int32_t AUDIENCE_ACTION_LOSE_TRAIT = 106;
 constexpr int32_t AUDIENCE_ACTION_SET_TITLE = 107;

@@ -10,7 +10,8 @@ const float FOCUS_POINTS_MAX_STORED = 24.0f;
 }  // namespace
 
 /** Focus points granted per audience. */
-int32_t focusPointsPerAudience() {
+int32_t focusPointsPerAudience()
+{
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_PER_AUDIENCE);
     if (isReform(REFORM_FOCUS_POINTS)) points += REFORM_PROTOCOL_FOCUS_PER_AUDIENCE;
     if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_FOCUS_POINT]) points += 1;
@@ -18,7 +19,8 @@ int32_t focusPointsPerAudience() {
 }
 
 /** Focus points that can be stored. */
-int32_t focusPointsMaxStored() {
+int32_t focusPointsMaxStored()
+{
     int32_t points = static_cast<int32_t>(FOCUS_POINTS_MAX_STORED);
     if (isReform(REFORM_FOCUS_POINTS)) points += REFORM_PROTOCOL_FOCUS_STORED;
     return points;

@@ -169,9 +169,10 @@ void houseDefinitionsInit()
                         "their house is an ideal Empire in their eyes.");
     houseAgendas.create(AGENDA_COURT_INFLUENCE, "Desires court influence",
                         "This house seeks influence in the imperial court.");
-    houseAgendas.create(AGENDA_HONORARY_TITLES, "Desires honorary titles",
-                        "This house is obsessed with titles. They want all kind of titles, honorary ones, useless ones, "
-                        "does not matter. Just many of those.");
+    houseAgendas.create(
+        AGENDA_HONORARY_TITLES, "Desires honorary titles",
+        "This house is obsessed with titles. They want all kind of titles, honorary ones, useless ones, "
+        "does not matter. Just many of those.");
 }
 
 /** Always false: no house holds a perk. */
@@ -244,7 +245,7 @@ int32_t houseRelationsCap(int32_t house)
 /** Translated name of a relations level. */
 const char* houseRelationLevelName(int32_t level)
 {
-    static const char* const NAMES[8] = {"???",      "Hostile", "Antagonistic", "Uncooperative",
+    static const char* const NAMES[8] = {"???",     "Hostile", "Antagonistic", "Uncooperative",
                                          "Neutral", "Cordial", "Friendly",     "Union"};
     if (level < RELATIONS_HOSTILE || level > RELATIONS_UNION) return "???";
     return textTranslate(NAMES[level]);

@@ -20,8 +20,10 @@
  *  administrative points, opinion, note. */
 const CHouseGift HOUSE_GIFTS[HOUSEGIFT_KINDS + 1] = {
     {"", 0, 0, 0, 0, 0, ""},
-    {"Write a personal letter", 0xFC, 0, 1, 0, 5, "Personal letters can smooth many rough edges with the house relations."},
-    {"Make the chancellor write an official letter", 1 << 2, 0, 0, 100, 5, "Various heads of houses prefer various gift."},
+    {"Write a personal letter", 0xFC, 0, 1, 0, 5,
+     "Personal letters can smooth many rough edges with the house relations."},
+    {"Make the chancellor write an official letter", 1 << 2, 0, 0, 100, 5,
+     "Various heads of houses prefer various gift."},
     {"Send a small gift", 0xFC, 1, 1, 0, 10,
      "An unexpected gift sent by the Emperor can make the head of a house very proud and happy."},
     {"Invite for a cup of tea", (1 << 3) | (1 << 4), 2, 1, 0, 8, "Various heads of houses prefer various gift."},
@@ -75,8 +77,8 @@ void royalActions(std::vector<CCourtAction>& out, bool ruler)
 {
     if (ruler) {
         const int32_t level = houses[HOUSE_ROYAL].estateLevel;
-        CCourtAction estate =
-            memberAction(MEMBERACTION_ESTATE, 0, shownCost(static_cast<double>(HOUSE_ESTATE_COST) * (level + 1.0)), 0, 0);
+        CCourtAction estate = memberAction(MEMBERACTION_ESTATE, 0,
+                                           shownCost(static_cast<double>(HOUSE_ESTATE_COST) * (level + 1.0)), 0, 0);
         estate.value = addSat(level, 1);
         out.push_back(estate);
         CCourtAction effort = memberAction(MEMBERACTION_EFFORT, 0, 0, 0, 0);
@@ -341,8 +343,7 @@ void houseMemberCardText(int32_t person, std::string& title, std::string& text)
     }
     if (houseGetAttribute(p->house, HOUSEATTR_USURPER))
         text += " Our house decided to take our chances and attempted to usurp the imperial throne.";
-    else if (houseJoinedRebellion(p->house))
-        text += " Our house joined the rebellion.";
+    else if (houseJoinedRebellion(p->house)) text += " Our house joined the rebellion.";
 }
 
 // [SECTION] Renaming

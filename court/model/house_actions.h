@@ -19,18 +19,18 @@
 // [SECTION] Actions
 
 /** House member actions, in the card's order. */
-constexpr int32_t MEMBERACTION_ESTATE = 1;            ///< the ruler: upgrade the estate; value: the new level
-constexpr int32_t MEMBERACTION_EFFORT = 2;            ///< the ruler: extraordinary effort; value: efforts left
-constexpr int32_t MEMBERACTION_REST = 3;              ///< the consort: rest for the ruler
-constexpr int32_t MEMBERACTION_SHIFT_TASKS = 4;       ///< the consort: tasks to the administration
-constexpr int32_t MEMBERACTION_GIFT = 5;              ///< a head: target HOUSEGIFT_; value: the opinion gained
-constexpr int32_t MEMBERACTION_SUMMON = 6;            ///< a head: target the audience topic
-constexpr int32_t MEMBERACTION_SECRETS = 7;           ///< a spouse: five secrets for a favor
-constexpr int32_t MEMBERACTION_GRUDGE = 8;            ///< a spouse: resolve a grudge; value: the house's grudges
-constexpr int32_t MEMBERACTION_MARRIAGE = 9;          ///< a spouse: political marriage; value: family members ready
-constexpr int32_t MEMBERACTION_TITLE_INELIGIBLE = 10; ///< heads and spouses: the disabled title button
-constexpr int32_t MEMBERACTION_GRANT_TITLE = 11;      ///< a minor member: target title 7..11; value: its stock
-constexpr int32_t MEMBERACTION_SCANDAL = 12;          ///< a minor member of a great house
+constexpr int32_t MEMBERACTION_ESTATE = 1;             ///< the ruler: upgrade the estate; value: the new level
+constexpr int32_t MEMBERACTION_EFFORT = 2;             ///< the ruler: extraordinary effort; value: efforts left
+constexpr int32_t MEMBERACTION_REST = 3;               ///< the consort: rest for the ruler
+constexpr int32_t MEMBERACTION_SHIFT_TASKS = 4;        ///< the consort: tasks to the administration
+constexpr int32_t MEMBERACTION_GIFT = 5;               ///< a head: target HOUSEGIFT_; value: the opinion gained
+constexpr int32_t MEMBERACTION_SUMMON = 6;             ///< a head: target the audience topic
+constexpr int32_t MEMBERACTION_SECRETS = 7;            ///< a spouse: five secrets for a favor
+constexpr int32_t MEMBERACTION_GRUDGE = 8;             ///< a spouse: resolve a grudge; value: the house's grudges
+constexpr int32_t MEMBERACTION_MARRIAGE = 9;           ///< a spouse: political marriage; value: family members ready
+constexpr int32_t MEMBERACTION_TITLE_INELIGIBLE = 10;  ///< heads and spouses: the disabled title button
+constexpr int32_t MEMBERACTION_GRANT_TITLE = 11;       ///< a minor member: target title 7..11; value: its stock
+constexpr int32_t MEMBERACTION_SCANDAL = 12;           ///< a minor member of a great house
 
 /** Letters, gifts and invitations (the targets of MEMBERACTION_GIFT). */
 constexpr int32_t HOUSEGIFT_LETTER = 1;
@@ -50,8 +50,8 @@ constexpr int32_t HOUSESUMMON_INVESTIGATE = 3;
 constexpr int32_t HOUSE_GIFTS_PER_SEASON = 3;
 constexpr int32_t HOUSE_EFFORTS_PER_GAME = 3;
 constexpr float HOUSE_EFFORT_FOCUS = 7.0f;
-constexpr float HOUSE_RELIEF_FOCUS = 1.0f;         ///< rest and shifted tasks
-constexpr int32_t HOUSE_ESTATE_COST = 10000;       ///< x (level + 1), Royal House money
+constexpr float HOUSE_RELIEF_FOCUS = 1.0f;    ///< rest and shifted tasks
+constexpr int32_t HOUSE_ESTATE_COST = 10000;  ///< x (level + 1), Royal House money
 constexpr int32_t HOUSE_SECRETS_PER_FAVOR = 5;
 constexpr int32_t HOUSE_GRUDGE_FOCUS_MAX = 5;
 constexpr int32_t HOUSE_MARRIAGE_OPINION = 50;
@@ -67,7 +67,7 @@ struct CHouseGift {
     int32_t moneyDivisor;  ///< the house's scaled income divided by it (0: no money)
     int32_t focus;
     int32_t admin;
-    int32_t opinion;       ///< opinion of the house gained
+    int32_t opinion;  ///< opinion of the house gained
     const char* note;
 };
 /** The gift table by HOUSEGIFT_ (entry 0 empty). */

@@ -25,15 +25,9 @@ constexpr int32_t AGENDA_OPINION_NO_INFLUENCE = -100;
 constexpr int32_t AGENDA_OPINION_PER_TITLE = 2;
 constexpr int32_t AGENDA_OPINION_NO_TITLE = -50;
 
-bool valid(int32_t house)
-{
-    return house >= 1 && house <= HOUSE_LAST;
-}
+bool valid(int32_t house) { return house >= 1 && house <= HOUSE_LAST; }
 
-int32_t attr(int32_t house, int32_t n)
-{
-    return houses[house].attributes[n];
-}
+int32_t attr(int32_t house, int32_t n) { return houses[house].attributes[n]; }
 
 /** A value in colour 3, then back to colour 2. */
 void grey(CRichText& rt, int32_t value)
@@ -106,10 +100,7 @@ void termLine(CRichText& rt, const char* text, int32_t value)
 }
 
 /** "House " crest and name. */
-void houseName(CRichText& rt, int32_t h)
-{
-    richTextAppendHouseCrestName(rt, h);
-}
+void houseName(CRichText& rt, int32_t h) { richTextAppendHouseCrestName(rt, h); }
 
 /** A factor line " * text value". */
 void factor(CRichText& rt, const char* text, int32_t value)
@@ -323,10 +314,7 @@ void houseOpinionTooltip(int32_t h, CRichText& rt)
 }
 
 /** See house_texts.h. */
-void houseOpinionTooltipOf(int32_t h, CRichText& rt)
-{
-    houseOpinionTooltip(h, rt);
-}
+void houseOpinionTooltipOf(int32_t h, CRichText& rt) { houseOpinionTooltip(h, rt); }
 
 /** See house_texts.h. */
 void houseRelationsTooltip(int32_t h, CRichText& rt)
@@ -370,7 +358,8 @@ void houseRelationsTooltip(int32_t h, CRichText& rt)
     const struct {
         int32_t level;
         const char* range;
-    } rows[] = {{1, " Less than 100 "}, {2, " 100-199 "}, {3, " 200-299 "}, {4, " 300-399 "}, {5, " 400-499 "}, {6, " 500-599 "}};
+    } rows[] = {{1, " Less than 100 "}, {2, " 100-199 "}, {3, " 200-299 "},
+                {4, " 300-399 "},       {5, " 400-499 "}, {6, " 500-599 "}};
     for (const auto& row : rows) {
         if (row.level > 1 && cap < row.level) continue;
         richTextAppend(rt, row.range);
@@ -395,10 +384,7 @@ void houseRelationsTooltip(int32_t h, CRichText& rt)
 }
 
 /** See house_texts.h. */
-void houseRelationsTooltipOf(int32_t h, CRichText& rt)
-{
-    houseRelationsTooltip(h, rt);
-}
+void houseRelationsTooltipOf(int32_t h, CRichText& rt) { houseRelationsTooltip(h, rt); }
 
 /** See house_texts.h. */
 void houseFavorsTooltip(int32_t h, CRichText& rt)
@@ -525,13 +511,23 @@ bool houseAgendaLine(int32_t g, int32_t mode, int32_t h, CRichText& rt)
 {
     int32_t cap = 0, opinion = 0;
     switch (g) {
-    case AGENDA_DESIRES_THRONE: opinion = -100; cap = 5; break;
-    case AGENDA_RIVAL: opinion = -100; cap = 4; break;
-    case AGENDA_FEUD: opinion = -100; cap = 2; break;
-    case AGENDA_ALLY: opinion = 100; break;
-    case AGENDA_MINISTRIES: case AGENDA_COURT_INFLUENCE: case AGENDA_HONORARY_TITLES: case 38:
-        opinion = valid(h) ? houseAgendaOpinionBonus(g, h) : 0;
+    case AGENDA_DESIRES_THRONE:
+        opinion = -100;
+        cap = 5;
         break;
+    case AGENDA_RIVAL:
+        opinion = -100;
+        cap = 4;
+        break;
+    case AGENDA_FEUD:
+        opinion = -100;
+        cap = 2;
+        break;
+    case AGENDA_ALLY: opinion = 100; break;
+    case AGENDA_MINISTRIES:
+    case AGENDA_COURT_INFLUENCE:
+    case AGENDA_HONORARY_TITLES:
+    case 38: opinion = valid(h) ? houseAgendaOpinionBonus(g, h) : 0; break;
     default: break;
     }
     return houseAgendaText(g, cap, opinion, mode, h, rt);

@@ -94,10 +94,7 @@ void houseSetColours(CHouse& h, const CHouseColourStrips& strips)
 }
 
 /** An agenda roll of a great house: 1 ministries, 2 court influence, 3 honorary titles. */
-void houseDrawDesireAgenda(CHouse& h)
-{
-    h.attributes[AGENDA_MINISTRIES - 1 + randomRange(1, 3)] = 1;
-}
+void houseDrawDesireAgenda(CHouse& h) { h.attributes[AGENDA_MINISTRIES - 1 + randomRange(1, 3)] = 1; }
 
 /** The head, spouse, members and servants of house h. */
 void houseCreateFamily(int32_t h)
@@ -105,10 +102,8 @@ void houseCreateFamily(int32_t h)
     const bool royal = h == HOUSE_ROYAL;
     const int32_t headIsWoman = houses[h].headIsWoman;
     int32_t ageClass = AGECLASS_ADULT;
-    if (royal)
-        ageClass = game.customDynasty.old ? AGECLASS_OLD : AGECLASS_ADULT;
-    else if (randomRange(1, 100) <= 25)
-        ageClass = AGECLASS_OLD;
+    if (royal) ageClass = game.customDynasty.old ? AGECLASS_OLD : AGECLASS_ADULT;
+    else if (randomRange(1, 100) <= 25) ageClass = AGECLASS_OLD;
     const int32_t head = personnelCreateRandomHouseNoble(h, headIsWoman, ageClass);
     {
         CPersonnel& p = personnel[static_cast<size_t>(head)];
@@ -495,10 +490,8 @@ void houseReplaceMemberByRank(int32_t house, int32_t role)
     CPersonnel& p = personnel[static_cast<size_t>(id)];
     p.office = office;
     p.memberRole = static_cast<uint8_t>(role);
-    if (role == MEMBERROLE_HEAD)
-        houses[house].head = id;
-    else
-        p.addNobleStats(authority, -2);
+    if (role == MEMBERROLE_HEAD) houses[house].head = id;
+    else p.addNobleStats(authority, -2);
 }
 
 /** Replaces the head and then the spouse of a house. */

@@ -27,9 +27,9 @@ namespace {
 constexpr int32_t LAW_ROW_NEEDS[LAW_TREE_ROWS] = {0, 1, 3, 5, 7, 9};
 /** The fixed laws and their slots (first in each row). */
 constexpr int32_t LAW_FIXED_SLOTS[LAW_TREE_ROWS] = {1, 4, 7, 10, 13, 16};
-constexpr int32_t LAW_FIXED_LAWS[LAW_TREE_ROWS] = {LAW_CIVIL_SERVICE, LAW_REFORMS_ACT, LAW_CITY_RIGHTS,
-                                                   LAW_BUDGET_RESTRUCTURING, LAW_COMMON_CONSCRIPTION,
-                                                   LAW_IMPERIAL_SUPREMACY};
+constexpr int32_t LAW_FIXED_LAWS[LAW_TREE_ROWS] = {LAW_CIVIL_SERVICE,       LAW_REFORMS_ACT,
+                                                   LAW_CITY_RIGHTS,         LAW_BUDGET_RESTRUCTURING,
+                                                   LAW_COMMON_CONSCRIPTION, LAW_IMPERIAL_SUPREMACY};
 /** Law kinds fewer than this make the effects step refuse to run. */
 constexpr int32_t LAW_KINDS_SANE = 10;
 
@@ -216,10 +216,7 @@ const CRichText& lawGetDescription(int32_t law)
 int32_t lawGetTier(int32_t law) { return lawDefined(law) ? lawKinds[static_cast<size_t>(law)].tier : 0; }
 
 /** The law in tree slot 1..18. */
-int32_t lawInSlot(int32_t slot)
-{
-    return slot >= LAW_TREE_FIRST && slot <= LAW_TREE_LAST ? game.lawSlots[slot] : 0;
-}
+int32_t lawInSlot(int32_t slot) { return slot >= LAW_TREE_FIRST && slot <= LAW_TREE_LAST ? game.lawSlots[slot] : 0; }
 
 /** Laws needed for a row. */
 int32_t lawRowLawsNeeded(int32_t row) { return row >= 0 && row < LAW_TREE_ROWS ? LAW_ROW_NEEDS[row] : 0; }
@@ -341,10 +338,8 @@ void lawApplyEffects()
     game.diplomatsFromLaws = 0;
     if (lawIsPassed(LAW_DIPLOMATS_ACADEMY)) {
         game.diplomatsFromLaws = LAW_DIPLOMATS_ACADEMY_EFFICIENCY;
-        if (reforms.size() < static_cast<size_t>(REFORM_EDUCATION) + 1)
-            logFatalError("isReform - invalid size!\n");
-        else if (isReform(REFORM_EDUCATION))
-            game.diplomatsFromLaws = LAW_DIPLOMATS_ACADEMY_EDUCATION;
+        if (reforms.size() < static_cast<size_t>(REFORM_EDUCATION) + 1) logFatalError("isReform - invalid size!\n");
+        else if (isReform(REFORM_EDUCATION)) game.diplomatsFromLaws = LAW_DIPLOMATS_ACADEMY_EDUCATION;
     }
 }
 

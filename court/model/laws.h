@@ -16,15 +16,15 @@
 // [SECTION] Ids and constants
 
 /** Law ids: the six fixed laws and the three laws without effect triples. */
-constexpr int32_t LAW_CIVIL_SERVICE = 1;          ///< "Civil Service Law"
-constexpr int32_t LAW_REFORMS_ACT = 2;            ///< "Reforms Act": unlocks the reforms
-constexpr int32_t LAW_CITY_RIGHTS = 3;            ///< "City Rights Act"
-constexpr int32_t LAW_BUDGET_RESTRUCTURING = 4;   ///< "Budget Restructurisation Act"
-constexpr int32_t LAW_COMMON_CONSCRIPTION = 5;    ///< "Common Conscription Law"
-constexpr int32_t LAW_IMPERIAL_SUPREMACY = 6;     ///< "Imperial Supremacy Act"
-constexpr int32_t LAW_DRAFTING_ACT = 7;           ///< "Law Drafting Act"
-constexpr int32_t LAW_WILL_OF_THE_PEOPLE = 8;     ///< "Will Of The People Act"
-constexpr int32_t LAW_DIPLOMATS_ACADEMY = 9;      ///< "Diplomats Academy Act"
+constexpr int32_t LAW_CIVIL_SERVICE = 1;         ///< "Civil Service Law"
+constexpr int32_t LAW_REFORMS_ACT = 2;           ///< "Reforms Act": unlocks the reforms
+constexpr int32_t LAW_CITY_RIGHTS = 3;           ///< "City Rights Act"
+constexpr int32_t LAW_BUDGET_RESTRUCTURING = 4;  ///< "Budget Restructurisation Act"
+constexpr int32_t LAW_COMMON_CONSCRIPTION = 5;   ///< "Common Conscription Law"
+constexpr int32_t LAW_IMPERIAL_SUPREMACY = 6;    ///< "Imperial Supremacy Act"
+constexpr int32_t LAW_DRAFTING_ACT = 7;          ///< "Law Drafting Act"
+constexpr int32_t LAW_WILL_OF_THE_PEOPLE = 8;    ///< "Will Of The People Act"
+constexpr int32_t LAW_DIPLOMATS_ACADEMY = 9;     ///< "Diplomats Academy Act"
 
 /** Law kinds at most, and effects per law. */
 constexpr int32_t LAW_KINDS_MAX = 256;
@@ -60,30 +60,31 @@ constexpr int32_t LEGISLATION_STABILITY_THRESHOLD = 70;
 
 /** Why a law cannot be passed (0: allowed). */
 constexpr int32_t LAWREFUSAL_NONE = 0;
-constexpr int32_t LAWREFUSAL_BAD_SLOT = 1;        ///< not a tree slot 1..18, or no law in it
-constexpr int32_t LAWREFUSAL_PASSED = 2;          ///< passed already
-constexpr int32_t LAWREFUSAL_ROW_LOCKED = 3;      ///< "Imperial legislators need to pass additional %d laws ..."
-constexpr int32_t LAWREFUSAL_POINTS = 4;          ///< "Insufficient legislation points."
-constexpr int32_t LAWREFUSAL_LEGISLATIVE_STOP = 5; ///< "The Great Council bill preventing passing any new laws in effect."
+constexpr int32_t LAWREFUSAL_BAD_SLOT = 1;    ///< not a tree slot 1..18, or no law in it
+constexpr int32_t LAWREFUSAL_PASSED = 2;      ///< passed already
+constexpr int32_t LAWREFUSAL_ROW_LOCKED = 3;  ///< "Imperial legislators need to pass additional %d laws ..."
+constexpr int32_t LAWREFUSAL_POINTS = 4;      ///< "Insufficient legislation points."
+constexpr int32_t LAWREFUSAL_LEGISLATIVE_STOP =
+    5;  ///< "The Great Council bill preventing passing any new laws in effect."
 
 // [SECTION] Records
 
 /** One law kind (defined at start-up, never saved). */
 struct CLawKind {
     uint8_t defined = 0;
-    int32_t tier = 0;           ///< 0 for the six fixed laws, else 1..3
-    std::string name;           ///< at most 127 characters
-    CRichText description;      ///< given text and one line per effect
-    int32_t kinds[LAW_EFFECTS_MAX] = {};     ///< TECHEFFECT_; 0 marks an empty slot
+    int32_t tier = 0;                     ///< 0 for the six fixed laws, else 1..3
+    std::string name;                     ///< at most 127 characters
+    CRichText description;                ///< given text and one line per effect
+    int32_t kinds[LAW_EFFECTS_MAX] = {};  ///< TECHEFFECT_; 0 marks an empty slot
     int32_t subtypes[LAW_EFFECTS_MAX] = {};
     int32_t values[LAW_EFFECTS_MAX] = {};
 };
 
 /** The law definer: what the definitions are counting. */
 struct CLawDefiner {
-    int32_t definedNum = 0;     ///< laws defined (LAW_DEFINED_NUM)
-    int32_t currentId = -1;     ///< the law being defined
-    int32_t effectCount = 0;    ///< effects given to it so far
+    int32_t definedNum = 0;   ///< laws defined (LAW_DEFINED_NUM)
+    int32_t currentId = -1;   ///< the law being defined
+    int32_t effectCount = 0;  ///< effects given to it so far
 };
 
 /** The law kinds by id. */
@@ -136,4 +137,3 @@ bool lawPass(int32_t slot);
 void lawRecount();
 
 // [SECTION] Edicts
-

@@ -21,10 +21,7 @@ std::vector<CPersonnel> personnel;
 // [SECTION] The vector
 
 /** Whether iPerson names a person record (1..size-1). */
-bool personnelIdValid(int32_t iPerson)
-{
-    return iPerson > 0 && static_cast<size_t>(iPerson) < personnel.size();
-}
+bool personnelIdValid(int32_t iPerson) { return iPerson > 0 && static_cast<size_t>(iPerson) < personnel.size(); }
 
 /** Number of records, the blank entry included. */
 int32_t personnelCount() { return static_cast<int32_t>(personnel.size()); }
@@ -89,10 +86,7 @@ int32_t CPersonnel::personalityOf() const
 }
 
 /** True for a courtier of the court's dominant personality. */
-bool CPersonnel::getPersonality() const
-{
-    return courtier && personalityOf() == game.courtDominantPersonality;
-}
+bool CPersonnel::getPersonality() const { return courtier && personalityOf() == game.courtDominantPersonality; }
 
 /** Effective attributes and salary from base values, traits, house and projects. */
 void CPersonnel::updateStats()
@@ -108,10 +102,8 @@ void CPersonnel::updateStats()
         (ministry || office == OFFICE_ADMIRAL || office == OFFICE_VICE_ADMIRAL || office == OFFICE_GENERAL))
         charm += 2;
     if (house != 0) {
-        if (houseIdValid(house))
-            loyal += int64_t{houseRelationsLevel(house)} - RELATIONS_NEUTRAL;
-        else
-            logError("[CPersonnel::updateStats] %s %s: invalid house %d - IGNORED\n", firstName, surname, house);
+        if (houseIdValid(house)) loyal += int64_t{houseRelationsLevel(house)} - RELATIONS_NEUTRAL;
+        else logError("[CPersonnel::updateStats] %s %s: invalid house %d - IGNORED\n", firstName, surname, house);
     }
     if (office == OFFICE_GOVERNOR && game.projectState[PROJECT_CIVIL_SERVICE] == PROJECTSTATE_COMPLETED) {
         comp += 1;
@@ -132,12 +124,9 @@ void CPersonnel::updateSalary()
     int32_t s = office == OFFICE_GOVERNOR ? 1 : 0;
     if (courtier) s = 5;
     if (officer) {
-        if (office == OFFICE_ADMIRAL || office == OFFICE_GENERAL)
-            s = 8;
-        else if (office == OFFICE_VICE_ADMIRAL)
-            s = 5;
-        else
-            s = 3;
+        if (office == OFFICE_ADMIRAL || office == OFFICE_GENERAL) s = 8;
+        else if (office == OFFICE_VICE_ADMIRAL) s = 5;
+        else s = 3;
         if (isReform(REFORM_OFFICER_CORPS)) s *= REFORM_OFFICER_SALARY_FACTOR;
     }
     if (ministry) s += 20;
@@ -210,10 +199,8 @@ int32_t CPersonnel::courtierTest(int32_t value)
     const int32_t roll = randomRange(1, 25);
     int64_t change = 0;
     if (0.75 * roll > static_cast<double>(v)) change -= 3;
-    if (v < roll)
-        change -= 1;
-    else if (v > roll)
-        change += 1;
+    if (v < roll) change -= 1;
+    else if (v > roll) change += 1;
     if (static_cast<double>(v) > 1.5 * roll) change += 3;
     influence = addSat(influence, change);
     return roll;

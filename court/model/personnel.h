@@ -36,4 +36,3 @@ int32_t personnelCreateHouseAffiliate(int32_t house, int32_t sex, int32_t office
 void personnelRemoveOfficialsWithOffice(int32_t office);
 /** The reserved int32 at 88 of every record := 0 (save upgrades). */
 void personnelClearReserved88();
-

@@ -55,8 +55,7 @@ void personnelCreateRank(CPersonnel& p, int32_t office)
         p.rank = static_cast<int8_t>(randomRange(1, 2));
         if (office == OFFICE_ADMIRAL || office == OFFICE_GENERAL)
             p.rank = static_cast<int8_t>(randomRange(RANK_MIN, RANK_MAX));
-        else if (office == OFFICE_VICE_ADMIRAL)
-            p.rank = RANK_VICE_ADMIRAL;
+        else if (office == OFFICE_VICE_ADMIRAL) p.rank = RANK_VICE_ADMIRAL;
     } else if (office == OFFICE_XENO_EXPERT) {
         p.rank = static_cast<int8_t>(randomRange(1, 2));
     } else if (office >= OFFICE_STAFF_FIRST && office <= OFFICE_STAFF_LAST) {
@@ -95,7 +94,8 @@ void personnelCreateAttributes(CPersonnel& p, int32_t office)
         loyalty = randomRange(16, 25);
     }
     int32_t competence = randomRange(competenceMin, competenceMax);
-    if (rules.extraRules[EXTRARULE_SURROUNDED_BY_IDIOTS]) competence = std::min(competence, randomRange(competenceMin, competenceMax));
+    if (rules.extraRules[EXTRARULE_SURROUNDED_BY_IDIOTS])
+        competence = std::min(competence, randomRange(competenceMin, competenceMax));
     if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_PROPAGANDISTS]) loyalty += 2;
     if (office == OFFICE_COURTIER && game.personnelUnlocked[PERSONNELEFFECT_LOYAL_COURTIERS])
         loyalty = std::max(loyalty + 1, 5);
@@ -196,20 +196,15 @@ int32_t personnelCreate(int32_t office, int32_t sex, int32_t ageClass, int32_t p
     p.alive = 1;
     p.sex = 0;
     if ((office == OFFICE_GOVERNOR || office == OFFICE_COURTIER) && rollPercent(25)) p.sex = 1;
-    if (sex == -1)
-        p.sex = randomRange(0, 1);
-    else if (sex != -2)
-        p.sex = sex;
+    if (sex == -1) p.sex = randomRange(0, 1);
+    else if (sex != -2) p.sex = sex;
     if (p.sex != 0 && p.sex != 1) {
         logError("[personnelCreate] invalid sex %d - male used\n", p.sex);
         p.sex = 0;
     }
-    if (ageClass == -2)
-        p.ageClass = rollPercent(33) ? AGECLASS_OLD : AGECLASS_ADULT;
-    else if (ageClass == AGECLASS_ADULT || ageClass == AGECLASS_OLD)
-        p.ageClass = static_cast<uint8_t>(ageClass);
-    else
-        logError("[personnelCreate] invalid age class %d - adult used\n", ageClass);
+    if (ageClass == -2) p.ageClass = rollPercent(33) ? AGECLASS_OLD : AGECLASS_ADULT;
+    else if (ageClass == AGECLASS_ADULT || ageClass == AGECLASS_OLD) p.ageClass = static_cast<uint8_t>(ageClass);
+    else logError("[personnelCreate] invalid age class %d - adult used\n", ageClass);
 
     p.portraitSeed = randomRange(0, RANDOM_MAX);
     p.birthTurn = game.turn - randomRange(20, 25);

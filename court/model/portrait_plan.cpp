@@ -43,7 +43,8 @@ std::vector<CPortraitRgb> loadPalette(int32_t sex, const char* file, const char*
         logError("[personnelInitPortraits] cannot read %s\n", path);
         return {};
     }
-    if (!pngReadFirstRow(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), PORTRAIT_PALETTE_MAX, width, rgb)) {
+    if (!pngReadFirstRow(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), PORTRAIT_PALETTE_MAX, width,
+                         rgb)) {
         logError("[personnelInitPortraits] %s is no readable 8-bit PNG\n", path);
         return {};
     }
@@ -181,12 +182,18 @@ CUniformRule uniformRule(int32_t office)
     if (office >= OFFICE_BOUNTY_HUNTER_FIRST && office <= OFFICE_BOUNTY_HUNTER_LAST)
         return {"uniform_spacepilot.png", PORTRAIT_ROW_NONE, 0};
     switch (office) {
-    case OFFICE_ADMIRAL: case OFFICE_VICE_ADMIRAL: case OFFICE_COMMODORE: case OFFICE_STAFF_1: case OFFICE_PALACE_GUARD:
-        return {"fleet", PORTRAIT_ROW_FLEET, -1};
+    case OFFICE_ADMIRAL:
+    case OFFICE_VICE_ADMIRAL:
+    case OFFICE_COMMODORE:
+    case OFFICE_STAFF_1:
+    case OFFICE_PALACE_GUARD: return {"fleet", PORTRAIT_ROW_FLEET, -1};
     case OFFICE_SPACE_MARSHAL: return {"fleet", PORTRAIT_ROW_FLEET, 14};
-    case OFFICE_XENO_EXPERT: case OFFICE_GENERAL: case OFFICE_COLONEL: case OFFICE_STAFF_2:
-        return {"military/uniform_army_4.png", PORTRAIT_ROW_ARMY, -1};
-    case OFFICE_POLITICAL_OFFICER: case OFFICE_STAFF_3: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, -1};
+    case OFFICE_XENO_EXPERT:
+    case OFFICE_GENERAL:
+    case OFFICE_COLONEL:
+    case OFFICE_STAFF_2: return {"military/uniform_army_4.png", PORTRAIT_ROW_ARMY, -1};
+    case OFFICE_POLITICAL_OFFICER:
+    case OFFICE_STAFF_3: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, -1};
     case OFFICE_SPECIAL_SPYMASTER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 9};
     case OFFICE_INTELLIGENCE_OFFICER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 2};
     case OFFICE_SPECIAL_POLITICAL_OFFICER: return {"military/uniform_guard_3.png", PORTRAIT_ROW_GUARD, 14};
@@ -194,9 +201,11 @@ CUniformRule uniformRule(int32_t office)
     case OFFICE_SPECOPS_A: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 9};
     case OFFICE_SPECOPS_B: return {"military/uniform_service_3.png", PORTRAIT_ROW_SERVICE, 13};
     case OFFICE_CHAMBERLAIN: return {"uniform_courtier_red.png", PORTRAIT_ROW_NONE, 0};
-    case OFFICE_SPYMASTER: case OFFICE_SWORDMASTER: return {"military/uniform_guard.png", PORTRAIT_ROW_NONE, 0};
-    case OFFICE_MENTOR: case OFFICE_CHANCELLOR: case OFFICE_FEAST_MASTER:
-        return {"uniform_imperial_chancellor.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_SPYMASTER:
+    case OFFICE_SWORDMASTER: return {"military/uniform_guard.png", PORTRAIT_ROW_NONE, 0};
+    case OFFICE_MENTOR:
+    case OFFICE_CHANCELLOR:
+    case OFFICE_FEAST_MASTER: return {"uniform_imperial_chancellor.png", PORTRAIT_ROW_NONE, 0};
     case OFFICE_SHIP_DESIGNER: return {"uniform_scientist_2.png", PORTRAIT_ROW_NONE, 0};
     case OFFICE_SCIENTIST: return {"uniform_scientist.png", PORTRAIT_ROW_NONE, 0};
     default: return {"", PORTRAIT_ROW_NONE, 0};
@@ -281,7 +290,8 @@ void militaryHat(const CPortraitConfig& cf, EPortraitRow row, bool extras, CPort
 const char* hatBadge(int32_t rank)
 {
     switch (rank) {
-    case 9: case 11: return "hat_addon_star1-2.png";
+    case 9:
+    case 11: return "hat_addon_star1-2.png";
     case 12: return "hat_addon_star2-2.png";
     case 13: return "hat_addon_star3-2.png";
     case 14: return "hat_addon_eagle.png";
@@ -303,10 +313,7 @@ const char* crownOfRank(int32_t houseRank)
 }  // namespace
 
 /** See portrait_plan.h. */
-const char* portraitSexPrefix(int32_t sex)
-{
-    return sex == 1 ? "data/images/portrait/f" : "data/images/portrait/m";
-}
+const char* portraitSexPrefix(int32_t sex) { return sex == 1 ? "data/images/portrait/f" : "data/images/portrait/m"; }
 
 /** See portrait_plan.h. */
 void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPortraitSlimCache& slim,
@@ -361,8 +368,9 @@ void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPo
     if (rule.row != PORTRAIT_ROW_NONE) {
         if (rank <= 5) addLayer(out, P, "/uniforms/military/uniform_addon_epaulets_bar_", 2);
         else if (rank < PORTRAIT_RANK_GOLD) addLayer(out, P, "/uniforms/military/uniform_addon_epaulets_silver_", 3);
-        else addLayer(out, P, "/uniforms/military/uniform_addon_epaulets_gold_",
-                      std::min(rank - PORTRAIT_RANK_GOLD, PORTRAIT_GOLD_EPAULETS_LAST));
+        else
+            addLayer(out, P, "/uniforms/military/uniform_addon_epaulets_gold_",
+                     std::min(rank - PORTRAIT_RANK_GOLD, PORTRAIT_GOLD_EPAULETS_LAST));
     }
 
     // Facial hair is decided now and drawn over the hair later.
@@ -406,7 +414,8 @@ void portraitLayerPlan(const CPortraitConfig& cf, const CPortraitSubject& s, CPo
 
     // Crowns of the nobility and the ruler, the minister's hat, the dead.
     if (s.houseMember && s.memberRole == MEMBERROLE_SPOUSE)
-        addFile(out, female ? "data/images/portrait/uniforms/crown_lady.png" : "data/images/portrait/uniforms/crown_lord.png");
+        addFile(out, female ? "data/images/portrait/uniforms/crown_lady.png"
+                            : "data/images/portrait/uniforms/crown_lord.png");
     else if (s.office == OFFICE_RULER) addFile(out, crownOfRank(HOUSERANK_EMPEROR));
     else if (s.houseMember && s.memberRole == MEMBERROLE_HEAD) addFile(out, crownOfRank(s.houseRank));
     if (s.ministry > 0) {

@@ -75,11 +75,11 @@ void personnelInitPortraits();
 
 /** Everything a face depends on (taken from the person and house records). */
 struct CPortraitSubject {
-    uint32_t seed = 0;        ///< the person's portrait seed
-    int32_t sex = 0;          ///< 0 male, 1 female
-    int32_t ageClass = 1;     ///< 2 old
+    uint32_t seed = 0;     ///< the person's portrait seed
+    int32_t sex = 0;       ///< 0 male, 1 female
+    int32_t ageClass = 1;  ///< 2 old
     int32_t office = 0;
-    int32_t rank = 0;         ///< the person's rank byte (signed)
+    int32_t rank = 0;  ///< the person's rank byte (signed)
     bool houseMember = false;
     int32_t memberRole = 0;   ///< 1 member, 2 spouse of the head, 3 head
     int32_t houseRank = 0;    ///< 1 baron .. 4 the Royal House
@@ -109,7 +109,10 @@ struct CPortraitRandom {
 class CPortraitSlimCache {
 public:
     /** The check asked on first need: does this file exist? */
-    explicit CPortraitSlimCache(std::function<bool(const std::string&)> exists) : exists_(std::move(exists)) { clear(); }
+    explicit CPortraitSlimCache(std::function<bool(const std::string&)> exists) : exists_(std::move(exists))
+    {
+        clear();
+    }
     /** Forgets everything (every entry unknown). */
     void clear();
     /** Whether the slim file exists; asks the check once per key. A style outside 0..63
@@ -139,14 +142,20 @@ struct CPortraitLayer {
 /** The layers of one face, bottom first. */
 struct CPortraitPlan {
     std::vector<CPortraitLayer> layers;
-    bool bald = false;    ///< what the rolls decided (tests)
+    bool bald = false;  ///< what the rolls decided (tests)
     bool extras = false;
     int32_t facialHair = 0;  ///< 0 none, 1 moustache, 2 beard
 };
 
 /** The kinds of uniform rows: plain, or one of the military rows that get epaulets and a hat. */
-enum EPortraitRow { PORTRAIT_ROW_NONE, PORTRAIT_ROW_FLEET, PORTRAIT_ROW_ARMY, PORTRAIT_ROW_GUARD,
-                    PORTRAIT_ROW_GUARDCAP, PORTRAIT_ROW_SERVICE };
+enum EPortraitRow {
+    PORTRAIT_ROW_NONE,
+    PORTRAIT_ROW_FLEET,
+    PORTRAIT_ROW_ARMY,
+    PORTRAIT_ROW_GUARD,
+    PORTRAIT_ROW_GUARDCAP,
+    PORTRAIT_ROW_SERVICE
+};
 
 /** Builds the plan of a face (the configuration of the subject's sex). */
 void portraitLayerPlan(const CPortraitConfig& config, const CPortraitSubject& subject, CPortraitSlimCache& slim,

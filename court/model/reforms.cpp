@@ -113,25 +113,29 @@ void reformDefineAll()
                  "Growing Empire needs a smarter administration, not a larger one.");
     reformDefineAddEffect("Bureaucracy is calculated as if Empire was half the size (number of planets and number of "
                           "cities).");
-    reformDefineAddEffect("Characters removed from the ministerial positions will no longer have their Loyalty reduced.");
+    reformDefineAddEffect(
+        "Characters removed from the ministerial positions will no longer have their Loyalty reduced.");
     reformDefineAddEffectUnlockProject(PROJECT_CIVIL_SERVICE);
-    reformDefine(REFORM_FISCAL, "Fiscal reform",
-                 "Automated accounting computrons advancements allows more sophisticated income and expenditure "
-                 "tracking with heuristic based exempts and subsidies. The laws need to be adjusted to allow taking the "
-                 "advantage of the new fiscal machines available.");
+    reformDefine(
+        REFORM_FISCAL, "Fiscal reform",
+        "Automated accounting computrons advancements allows more sophisticated income and expenditure "
+        "tracking with heuristic based exempts and subsidies. The laws need to be adjusted to allow taking the "
+        "advantage of the new fiscal machines available.");
     reformDefineAddEffect("Removed cap on tax collection efficiency (able to reach 100%).");
     reformDefineAddEffect("Triggers Galactic Exchange event.");
     reformDefineAddEffect("Triggers Galactic Bank event.");
     reformDefineAddEffectUnlockProject(PROJECT_BUDGET_ACCOUNTING);
-    reformDefine(REFORM_JUDICIAL, "Judicial reform",
-                 "The obsolete system of fiefs population being judged by nobles which hold the fief should be abolished "
-                 "and replaced with a unified centralized judicial system with imperial tests and appointments for "
-                 "judges.");
+    reformDefine(
+        REFORM_JUDICIAL, "Judicial reform",
+        "The obsolete system of fiefs population being judged by nobles which hold the fief should be abolished "
+        "and replaced with a unified centralized judicial system with imperial tests and appointments for "
+        "judges.");
     reformDefineAddEffect("Base corruption halved.");
     reformDefineAddEffectUnlockProject(PROJECT_LEGISLATORS_BUREAU);
-    reformDefine(REFORM_EDUCATION, "Education reform",
-                 "Deep brain scans allows splitting students into the most effective classes taking into account inborn "
-                 "talents and potential mental capabilities.");
+    reformDefine(
+        REFORM_EDUCATION, "Education reform",
+        "Deep brain scans allows splitting students into the most effective classes taking into account inborn "
+        "talents and potential mental capabilities.");
     reformDefineAddEffect(lineWith("Cities generate %d%% more research points.", REFORM_EDUCATION_RESEARCH).c_str());
     reformDefineAddEffectUnlockProject(PROJECT_IMPERIAL_UNIVERSITY);
     reformDefine(REFORM_SPACE_FORCES, "Space forces reform",
@@ -142,19 +146,21 @@ void reformDefineAll()
     reformDefine(REFORM_OFFICER_CORPS, "Officer corps reform",
                  "Centralizing control of the officers is the key for assuring officers' loyalty.");
     reformDefineAddEffect(lineWith("Officers salaries increased by x%d.", REFORM_OFFICER_SALARY_FACTOR).c_str());
-    reformDefineAddEffect("Can fire, promote and rearrange officers in all fleets similarly to the way it's done in the "
-                          "royal house fleet (but the cost is higher).");
+    reformDefineAddEffect(
+        "Can fire, promote and rearrange officers in all fleets similarly to the way it's done in the "
+        "royal house fleet (but the cost is higher).");
     reformDefineAddEffect(lineWith("%+d%% max commanded squadrons.", REFORM_OFFICER_SQUADRONS).c_str());
     reformDefineAddEffectUnlockProject(PROJECT_WAR_COLLEGE);
-    reformDefine(REFORM_FOCUS_POINTS, "Imperial protocol reform",
-                 "The imperial protocol needs to be adjusted to modern times in order to free Emperor's time to attend "
-                 "more important duties. Less important ceremonies can be held by holovision presence of the Emperor or "
-                 "even replaced by a certified AI royal avatar.");
-    reformDefineAddEffect(lineWith("Additional +%d Emperor's Focus Points per audience replenished.",
-                                   REFORM_PROTOCOL_FOCUS_PER_AUDIENCE)
-                              .c_str());
-    reformDefineAddEffect(lineWith("Able to store additional %d Emperor's Focus Points.", REFORM_PROTOCOL_FOCUS_STORED)
-                              .c_str());
+    reformDefine(
+        REFORM_FOCUS_POINTS, "Imperial protocol reform",
+        "The imperial protocol needs to be adjusted to modern times in order to free Emperor's time to attend "
+        "more important duties. Less important ceremonies can be held by holovision presence of the Emperor or "
+        "even replaced by a certified AI royal avatar.");
+    reformDefineAddEffect(
+        lineWith("Additional +%d Emperor's Focus Points per audience replenished.", REFORM_PROTOCOL_FOCUS_PER_AUDIENCE)
+            .c_str());
+    reformDefineAddEffect(
+        lineWith("Able to store additional %d Emperor's Focus Points.", REFORM_PROTOCOL_FOCUS_STORED).c_str());
     reformDefineAddEffectUnlockProject(PROJECT_CHAMBER_OF_ADVISORS);
     g_reformDefining = -1;
 }
@@ -219,7 +225,8 @@ int32_t reformNextUnsupportedByHouse(int32_t house)
     for (int32_t order = 1; order < last; ++order) {
         for (int32_t n = REFORM_FIRST; n < last; ++n) {
             const CReform& r = reforms[static_cast<size_t>(n)];
-            const bool defined = static_cast<size_t>(n) < reformDefs.size() && reformDefs[static_cast<size_t>(n)].defined;
+            const bool defined =
+                static_cast<size_t>(n) < reformDefs.size() && reformDefs[static_cast<size_t>(n)].defined;
             if (defined && r.order == order && !r.implemented && !r.houseSupport[house]) return n;
         }
     }
@@ -299,10 +306,8 @@ int32_t reformPointsPerTurn(int32_t reform)
     const double raw = static_cast<double>(base) * static_cast<double>(reformSpeedFactor);
     int64_t points = static_cast<int64_t>(std::clamp(raw, -2.0e9, 2.0e9));
     if (game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS]) points *= 2;
-    if (councilBillInEffect(BILL_FAST_REFORMS))
-        points *= 2;
-    else if (councilBillInEffect(BILL_SLOW_REFORMS))
-        points /= 2;
+    if (councilBillInEffect(BILL_FAST_REFORMS)) points *= 2;
+    else if (councilBillInEffect(BILL_SLOW_REFORMS)) points /= 2;
     return clampToInt32(points);
 }
 

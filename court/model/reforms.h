@@ -54,22 +54,22 @@ constexpr int32_t REFORMREFUSAL_AT_BOTTOM = 9;       ///< the last in the list
 
 /** One reform definition (defined at start-up, never saved). */
 struct CReformDefine {
-    uint8_t defined = 0;        ///< 1 for reforms 1..7
-    std::string name;           ///< at most 31 characters
-    int32_t unlockedProject = 0; ///< the project the reform unlocks (0 none)
-    std::string effectLines;    ///< " * " text "\n" per line
-    std::string description;    ///< at most 255 characters
+    uint8_t defined = 0;          ///< 1 for reforms 1..7
+    std::string name;             ///< at most 31 characters
+    int32_t unlockedProject = 0;  ///< the project the reform unlocks (0 none)
+    std::string effectLines;      ///< " * " text "\n" per line
+    std::string description;      ///< at most 255 characters
 };
 
 /** The state of one reform (24 bytes, saved raw, one per definition). */
 struct CReform {
-    uint8_t implemented;        ///< 0: 1 once in force
-    uint8_t inProgress;         ///< 1: 1 while being implemented
+    uint8_t implemented;  ///< 0: 1 once in force
+    uint8_t inProgress;   ///< 1: 1 while being implemented
     uint8_t pad2[2];
-    int32_t progress;           ///< 4: progress points
-    int32_t order;              ///< 8: position in the list 1..7 (0 for reform 0)
-    uint8_t popularSupport;     ///< 12
-    uint8_t houseSupport[8];    ///< 13: by house 1..7 (index 0 is no house)
+    int32_t progress;         ///< 4: progress points
+    int32_t order;            ///< 8: position in the list 1..7 (0 for reform 0)
+    uint8_t popularSupport;   ///< 12
+    uint8_t houseSupport[8];  ///< 13: by house 1..7 (index 0 is no house)
     uint8_t pad21[3];
 };
 static_assert(sizeof(CReform) == 24 && std::is_trivial<CReform>::value, "CReform is saved raw");

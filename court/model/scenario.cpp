@@ -63,8 +63,8 @@ struct CScenarioRow {
 };
 
 const CScenarioRow SCENARIO_ROWS[] = {
-    {1, "The need for Advanced Military Doctrines", SCENARIOKIND_STATE, -1, 2,
-     OFFICE_SPACE_MARSHAL, AUDIENCETYPE_REFORM, 0},
+    {1, "The need for Advanced Military Doctrines", SCENARIOKIND_STATE, -1, 2, OFFICE_SPACE_MARSHAL,
+     AUDIENCETYPE_REFORM, 0},
     {2, "Military drills", SCENARIOKIND_STATE, -1, 2, OFFICE_SPACE_MARSHAL, AUDIENCETYPE_REFORM, 0},
     {3, "Galactic exchange", SCENARIOKIND_STATE, -1, 1, OFFICE_CHANCELLOR, AUDIENCETYPE_REFORM, 0},
     {4, "Galactic bank", SCENARIOKIND_STATE, -1, 1, OFFICE_CHANCELLOR, AUDIENCETYPE_REFORM, 0},
@@ -143,8 +143,8 @@ bool CScenarioDefine::validateId(int32_t id)
 }
 
 /** Defines an event with the office and type given. */
-void CScenarioDefine::defineOneTimeEvent(int32_t stage, int32_t category, int32_t id, const char* name,
-                                         int32_t office, int32_t type)
+void CScenarioDefine::defineOneTimeEvent(int32_t stage, int32_t category, int32_t id, const char* name, int32_t office,
+                                         int32_t type)
 {
     if (!validateId(id)) return;
     if (type < AUDIENCETYPE_SCENARIO_FIRST || type > AUDIENCETYPE_SCENARIO_LAST)
@@ -178,7 +178,10 @@ void CScenarioDefine::defineEvent(int32_t kind, int32_t stage, int32_t category,
 }
 
 /** Defines a child of the event defined last. */
-void CScenarioDefine::defineChildEvent(int32_t id, const char* name) { defineEvent(SCENARIOKIND_CHILD, -1, 0, id, name); }
+void CScenarioDefine::defineChildEvent(int32_t id, const char* name)
+{
+    defineEvent(SCENARIOKIND_CHILD, -1, 0, id, name);
+}
 
 /** Resets every entry and defines the events. */
 void CScenarioDefine::defineAll()
@@ -194,8 +197,7 @@ void CScenarioDefine::defineAll()
         } else {
             int32_t office = 0, type = 0;
             categoryOfficeType(r.category, &office, &type);
-            if (office == r.office && type == r.type)
-                defineEvent(r.kind, r.stage, r.category, r.id, r.name);
+            if (office == r.office && type == r.type) defineEvent(r.kind, r.stage, r.category, r.id, r.name);
             else {
                 defineOneTimeEvent(r.stage, r.category, r.id, r.name, r.office, r.type);
                 events[r.id].kind = r.kind;

@@ -26,16 +26,16 @@ constexpr float STORYLINE_SPEED = 7.0f;
 constexpr float STORYLINE_PROGRESS_MAX = 1.0e9f;
 
 /** Kinds of a scenario event. */
-constexpr int32_t SCENARIOKIND_STATE = 1;    ///< triggered by a rule of the audience day
-constexpr int32_t SCENARIOKIND_STAGE = 2;    ///< may be scheduled at new game
-constexpr int32_t SCENARIOKIND_OTHER = 3;    ///< triggered otherwise
-constexpr int32_t SCENARIOKIND_CHILD = 4;    ///< triggered by an option of its parent
+constexpr int32_t SCENARIOKIND_STATE = 1;  ///< triggered by a rule of the audience day
+constexpr int32_t SCENARIOKIND_STAGE = 2;  ///< may be scheduled at new game
+constexpr int32_t SCENARIOKIND_OTHER = 3;  ///< triggered otherwise
+constexpr int32_t SCENARIOKIND_CHILD = 4;  ///< triggered by an option of its parent
 
 /** Scenario events the rules name. */
-constexpr int32_t SCENARIO_CENTRALIZATION_1 = 39;  ///< "Imperial Institutions"
-constexpr int32_t SCENARIO_CENTRALIZATION_2 = 40;  ///< "Modern Aristocracy"
-constexpr int32_t SCENARIO_CENTRALIZATION_3 = 41;  ///< "Absolute Monarchy"
-constexpr int32_t SCENARIO_ARISTOCRACY_DUTIES = 42; ///< queued directly as type 8
+constexpr int32_t SCENARIO_CENTRALIZATION_1 = 39;    ///< "Imperial Institutions"
+constexpr int32_t SCENARIO_CENTRALIZATION_2 = 40;    ///< "Modern Aristocracy"
+constexpr int32_t SCENARIO_CENTRALIZATION_3 = 41;    ///< "Absolute Monarchy"
+constexpr int32_t SCENARIO_ARISTOCRACY_DUTIES = 42;  ///< queued directly as type 8
 /** Centralization from which an audience day triggers each centralization event (the
  *  top bar's centralization tooltip announces them). */
 constexpr int32_t SCENARIO_CENTRALIZATION_1_AT = 3;
@@ -44,15 +44,15 @@ constexpr int32_t SCENARIO_CENTRALIZATION_3_AT = 11;
 
 /** One scenario event definition. */
 struct CScenario {
-    int32_t kind = 0;        ///< SCENARIOKIND_, 0 undefined
+    int32_t kind = 0;  ///< SCENARIOKIND_, 0 undefined
     uint8_t defined = 0;
-    uint8_t scheduled = 0;   ///< already given an audience number at new game
-    int32_t roll = 1;        ///< random priority of the stage scheduler (1..10000)
-    int32_t stage = 0;       ///< 1, 2, 3; 0 any stage; -1 never scheduled
-    int32_t parent = 0;      ///< the parent of a child event
-    int32_t category = 0;    ///< 0..18
-    int32_t type = 0;        ///< audience type 6..14
-    int32_t office = 0;      ///< office of the subject; 0 the chancellor
+    uint8_t scheduled = 0;  ///< already given an audience number at new game
+    int32_t roll = 1;       ///< random priority of the stage scheduler (1..10000)
+    int32_t stage = 0;      ///< 1, 2, 3; 0 any stage; -1 never scheduled
+    int32_t parent = 0;     ///< the parent of a child event
+    int32_t category = 0;   ///< 0..18
+    int32_t type = 0;       ///< audience type 6..14
+    int32_t office = 0;     ///< office of the subject; 0 the chancellor
     std::string name;
 };
 
@@ -65,7 +65,8 @@ public:
     /** Resets every entry and defines every event. */
     void defineAll();
     /** Defines an event with its office and type given. */
-    void defineOneTimeEvent(int32_t stage, int32_t category, int32_t id, const char* name, int32_t office, int32_t type);
+    void defineOneTimeEvent(int32_t stage, int32_t category, int32_t id, const char* name, int32_t office,
+                            int32_t type);
     /** Defines an event with its office and type from its category. */
     void defineEvent(int32_t kind, int32_t stage, int32_t category, int32_t id, const char* name);
     /** Defines a child of the event defined last. */
@@ -79,8 +80,8 @@ extern CScenarioDefine scenarioDefines;
 
 /** The per-game scenario state (1536 bytes, saved raw). */
 struct CScenarioState {
-    int32_t triggeredTurn[SCENARIO_EVENTS];     ///< 0 not triggered, else the turn it was
-    int16_t scheduledAudience[SCENARIO_EVENTS]; ///< 0 none, else the audience number
+    int32_t triggeredTurn[SCENARIO_EVENTS];      ///< 0 not triggered, else the turn it was
+    int16_t scheduledAudience[SCENARIO_EVENTS];  ///< 0 none, else the audience number
 };
 static_assert(std::is_trivially_copyable<CScenarioState>::value && sizeof(CScenarioState) == 1536,
               "the scenario state is 1536 bytes in the save format");

@@ -50,31 +50,46 @@ CAudienceBand audienceBandColor(int32_t type)
     if (type >= AUDIENCETYPE_MINISTRY_FIRST && type <= AUDIENCETYPE_MINISTRY_LAST) return rgb(250, 100, 0);
     switch (type) {
     case AUDIENCETYPE_CORONATION: return rgb(200, 0, 0);
-    case AUDIENCETYPE_TEST: case AUDIENCETYPE_TIP: return rgb(150, 100, 80);
-    case AUDIENCETYPE_REFORM: case AUDIENCETYPE_SPECIAL: return rgb(150, 170, 0);
-    case AUDIENCETYPE_EVENT: case AUDIENCETYPE_EVENT_B: return rgb(150, 200, 0);
-    case AUDIENCETYPE_SCENARIO_ASSASSIN: case AUDIENCETYPE_ASSASSIN:
-    case AUDIENCETYPE_SCENARIO_SABOTAGE: case AUDIENCETYPE_SABOTAGE: return rgb(200, 50, 50);
-    case AUDIENCETYPE_DEBATE: case AUDIENCETYPE_REPORTER: return rgb(180, 200, 0);
-    case AUDIENCETYPE_SCENARIO_MANAGEMENT: case AUDIENCETYPE_MANAGEMENT: return rgb(50, 100, 100);
-    case AUDIENCETYPE_EXPLORER: case AUDIENCETYPE_ARCHAEOLOGY: return rgb(50, 200, 200);
-    case AUDIENCETYPE_DIPLOMACY: case AUDIENCETYPE_AMBASSADOR: return rgb(50, 100, 200);
+    case AUDIENCETYPE_TEST:
+    case AUDIENCETYPE_TIP: return rgb(150, 100, 80);
+    case AUDIENCETYPE_REFORM:
+    case AUDIENCETYPE_SPECIAL: return rgb(150, 170, 0);
+    case AUDIENCETYPE_EVENT:
+    case AUDIENCETYPE_EVENT_B: return rgb(150, 200, 0);
+    case AUDIENCETYPE_SCENARIO_ASSASSIN:
+    case AUDIENCETYPE_ASSASSIN:
+    case AUDIENCETYPE_SCENARIO_SABOTAGE:
+    case AUDIENCETYPE_SABOTAGE: return rgb(200, 50, 50);
+    case AUDIENCETYPE_DEBATE:
+    case AUDIENCETYPE_REPORTER: return rgb(180, 200, 0);
+    case AUDIENCETYPE_SCENARIO_MANAGEMENT:
+    case AUDIENCETYPE_MANAGEMENT: return rgb(50, 100, 100);
+    case AUDIENCETYPE_EXPLORER:
+    case AUDIENCETYPE_ARCHAEOLOGY: return rgb(50, 200, 200);
+    case AUDIENCETYPE_DIPLOMACY:
+    case AUDIENCETYPE_AMBASSADOR: return rgb(50, 100, 200);
     case AUDIENCETYPE_ESPIONAGE: return rgb(250, 100, 100);
     case AUDIENCETYPE_COURT: return rgb(50, 200, 0);
     case AUDIENCETYPE_HOUSE_FAVOR: return rgb(75, 150, 150);
     case AUDIENCETYPE_NOBLE: return rgb(90, 180, 180);
     case AUDIENCETYPE_SPY: return rgb(255, 75, 75);
-    case AUDIENCETYPE_FAMILY: case AUDIENCETYPE_SERVANT: return rgb(150, 100, 255);
+    case AUDIENCETYPE_FAMILY:
+    case AUDIENCETYPE_SERVANT: return rgb(150, 100, 255);
     case AUDIENCETYPE_ACTION: return rgb(250, 200, 0);
     case AUDIENCETYPE_SHIP_DESIGNER: return rgb(90, 200, 0);
     case AUDIENCETYPE_GRAND_POLITICS: return colorId(COLID_LOYALTY);
-    case AUDIENCETYPE_BANQUET: case AUDIENCETYPE_TOURNAMENT: case AUDIENCETYPE_CELEBRATION: return colorId(COLID_CYAN);
-    case AUDIENCETYPE_REBELLION: case AUDIENCETYPE_REBELLION_LATE: case AUDIENCETYPE_TRIBUNAL:
-        return colorId(COLID_CORAL);
-    case AUDIENCETYPE_REBEL: case AUDIENCETYPE_AMBASSADOR_PEACE: return colorId(COLID_RED);
+    case AUDIENCETYPE_BANQUET:
+    case AUDIENCETYPE_TOURNAMENT:
+    case AUDIENCETYPE_CELEBRATION: return colorId(COLID_CYAN);
+    case AUDIENCETYPE_REBELLION:
+    case AUDIENCETYPE_REBELLION_LATE:
+    case AUDIENCETYPE_TRIBUNAL: return colorId(COLID_CORAL);
+    case AUDIENCETYPE_REBEL:
+    case AUDIENCETYPE_AMBASSADOR_PEACE: return colorId(COLID_RED);
     case AUDIENCETYPE_LOYALIST: return colorId(COLID_LIGHTBLUE);
     case AUDIENCETYPE_BOUNTY_HUNTER: return colorId(COLID_YELLOW);
-    case AUDIENCETYPE_TRIBUNAL_HOUSE: case AUDIENCETYPE_PRISONER: return colorId(COLID_BROWN);
+    case AUDIENCETYPE_TRIBUNAL_HOUSE:
+    case AUDIENCETYPE_PRISONER: return colorId(COLID_BROWN);
     case AUDIENCETYPE_AMBASSADOR_WAR: return colorId(COLID_WHITE);
     default: return rgb(150, 100, 0);  // visiting, summoned and anything unknown
     }
@@ -135,10 +150,7 @@ int32_t audienceBanquetKindGrandness(EAudienceBanquet kind, int32_t palaceBonus)
 }
 
 /** See throne_room.h. */
-bool audienceBanquetTired(float focusPoints)
-{
-    return focusPoints < 0.0f;
-}
+bool audienceBanquetTired(float focusPoints) { return focusPoints < 0.0f; }
 
 /** See throne_room.h. */
 bool audienceBanquetDisabled(EAudienceBanquet kind, int32_t c, float focusPoints, int32_t royalWealth)

@@ -84,4 +84,3 @@ bool audienceBanquetDisabled(EAudienceBanquet kind, int32_t averageIncomeTimesFi
 int32_t audienceDevBarColor(int32_t audienceNumber);
 
 // [SECTION] the speakers of the throne room
-

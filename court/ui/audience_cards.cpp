@@ -76,10 +76,7 @@ struct CHover {
 
 /** Puts the text cursor at x under the element placed last (a button of the left column),
  *  so that the next line does not run into it. */
-void lineBelowLastElement(int32_t x)
-{
-    tSetPosition(x, guiContext.layoutY + guiContext.rowHeight + 2);
-}
+void lineBelowLastElement(int32_t x) { tSetPosition(x, guiContext.layoutY + guiContext.rowHeight + 2); }
 
 /** The alien owner's line under the subject's card. */
 void alienLines(const CAudience& rec)
@@ -100,17 +97,20 @@ void alienLines(const CAudience& rec)
     tPrint("Planets ");
     const int32_t home = o.homePlanet > 0 && o.homePlanet < PLANET_HARD_NUM ? o.homePlanet : 0;
     char planetImage[64];
-    std::snprintf(planetImage, sizeof(planetImage), "data/images/planet/planet%dmap.png", home ? planets[home].type : 1);
+    std::snprintf(planetImage, sizeof(planetImage), "data/images/planet/planet%dmap.png",
+                  home ? planets[home].type : 1);
     tDrawImageFile(planetImage, 16);
     tPrintf("%d", o.planetCount);
     char tip[320];
-    const float share = PLANET_NUM > 1 ? 100.0f * static_cast<float>(o.planetCount) / static_cast<float>(PLANET_NUM - 1) : 0.0f;
+    const float share =
+        PLANET_NUM > 1 ? 100.0f * static_cast<float>(o.planetCount) / static_cast<float>(PLANET_NUM - 1) : 0.0f;
     if (home) {
-        std::snprintf(tip, sizeof(tip), "%d planets under %s control\n%.2f%% of galaxy under this race control\nHomeworld \"%s\"",
+        std::snprintf(tip, sizeof(tip),
+                      "%d planets under %s control\n%.2f%% of galaxy under this race control\nHomeworld \"%s\"",
                       o.planetCount, o.name, static_cast<double>(share), planets[home].name);
     } else {
-        std::snprintf(tip, sizeof(tip), "%d planets under %s control\n%.2f%% of galaxy under this race control", o.planetCount,
-                      o.name, static_cast<double>(share));
+        std::snprintf(tip, sizeof(tip), "%d planets under %s control\n%.2f%% of galaxy under this race control",
+                      o.planetCount, o.name, static_cast<double>(share));
     }
     tooltipAreaFromOrigin(tip);
     tNewLine();
@@ -210,11 +210,12 @@ void ministryBadge(const CAudience& rec, int32_t X, int32_t TY)
     tPrint("Event");
     const int32_t c = m >= 1 && m <= 6 ? game.departments[m].eventChance : 0;
     char tip[512];
-    std::snprintf(tip, sizeof(tip),
-                  "Ministry of %s event\nEach ministry has two types of events \"Good\" and \"Bad\".\nIf the event is from "
-                  "the good or the bad pool depends on the efficiency of the ministry.\n\nMinistry of %s event chance: "
-                  "Good %d%%, Bad %d%%",
-                  departmentGetName(m), departmentGetName(m), c, 100 - c);
+    std::snprintf(
+        tip, sizeof(tip),
+        "Ministry of %s event\nEach ministry has two types of events \"Good\" and \"Bad\".\nIf the event is from "
+        "the good or the bad pool depends on the efficiency of the ministry.\n\nMinistry of %s event chance: "
+        "Good %d%%, Bad %d%%",
+        departmentGetName(m), departmentGetName(m), c, 100 - c);
     tooltipArea(X + 793, TY - 5, 60, 30, tip);
 }
 
@@ -324,7 +325,8 @@ void audienceCardList()
     if (st.page > pages) st.page = pages;
     const int32_t zt = zoneTop(), zb = zoneBottom(), h = variableGet("audiencescroll:h");
     const int32_t arrowY = zt + (zb - zt) / 2 - h / 2 - 50;
-    if (st.page > 1 && guiButton(ID_PAGE_BACK, iWindowContent.x + variableGet("audiencescrollprev:x"), arrowY, 20, h, "<"))
+    if (st.page > 1 &&
+        guiButton(ID_PAGE_BACK, iWindowContent.x + variableGet("audiencescrollprev:x"), arrowY, 20, h, "<"))
         st.page--;
     if (st.page < pages &&
         guiButton(ID_PAGE_ON, iWindowContent.x + variableGet("audiencescrollnext:x") - 20, arrowY, 20, h, ">"))

@@ -115,7 +115,8 @@ void figureColumns(int32_t id, int32_t* first, int32_t* end)
         e.end = 0;
         for (int32_t y = 0; y < std::min(h, FIGURE_H); y++) {
             for (int32_t x = 0; x < w; x++) {
-                if (px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] == 0) continue;
+                if (px[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 + 3] == 0)
+                    continue;
                 e.first = std::min(e.first, x);
                 e.end = std::max(e.end, x + 1);
             }
@@ -159,7 +160,8 @@ void audienceDrawThroneRoom(int32_t x, int32_t y, int32_t w, int32_t h)
     for (const CRoomFigure& fig : FIGURES) {
         if (fig.day >= 0 && (fig.day == 1) != day) continue;
         const char* file = fig.file;
-        if (fig.offset == -118 && fig.day == 1) file = game.rulerIsEmpress ? "audience_emperor_f.png" : "audience_emperor_m.png";
+        if (fig.offset == -118 && fig.day == 1)
+            file = game.rulerIsEmpress ? "audience_emperor_f.png" : "audience_emperor_m.png";
         // Only the figure's own columns within the room's crop (the same picture, less to fill).
         const int32_t id = roomImage(file);
         int32_t first = 0, end = 0;
@@ -167,7 +169,8 @@ void audienceDrawThroneRoom(int32_t x, int32_t y, int32_t w, int32_t h)
         const int32_t sx1 = std::max(first, e), sx2 = std::min(end, ROOM_W - e);
         if (sx2 <= sx1) continue;
         const int32_t span = ROOM_W - 2 * e;
-        const int32_t dx1 = centre + fig.offset + (sx1 - e) * W / span, dx2 = centre + fig.offset + (sx2 - e) * W / span;
+        const int32_t dx1 = centre + fig.offset + (sx1 - e) * W / span,
+                      dx2 = centre + fig.offset + (sx2 - e) * W / span;
         gBlitPart(id, dx1, top, dx2 - dx1, FIGURE_H, sx1, 0, sx2, FIGURE_H);
     }
 }
@@ -342,7 +345,8 @@ void audienceBanquetDialog()
         const int32_t grandness = audienceBanquetKindGrandness(k.kind, palace);
         const int32_t cost = audienceBanquetCost(k.kind, c);
         audienceBanquetTooltip(tip, grandness, bonus);
-        if (audienceBanquetDisabled(k.kind, c, focusPoints(), houseGetWealth(HOUSE_ROYAL))) guiActionButtonDisableNext("");
+        if (audienceBanquetDisabled(k.kind, c, focusPoints(), houseGetWealth(HOUSE_ROYAL)))
+            guiActionButtonDisableNext("");
         if (guiActionButtonCostsRich(k.label, 0, cost, AUDIENCE_BANQUET_FOCUS, 0, tip)) {
             houseAddWealth(HOUSE_ROYAL, -cost);
             game.focusPoints -= static_cast<float>(AUDIENCE_BANQUET_FOCUS);
@@ -386,10 +390,7 @@ void audienceDrawDevPanel()
 }
 
 /** See audience_screen.h. */
-void audienceScreenReset()
-{
-    audienceScreenState = CAudienceScreenState();
-}
+void audienceScreenReset() { audienceScreenState = CAudienceScreenState(); }
 
 /** See court_screens.h. */
 int32_t audienceDecisionSelection() { return SELECTED_AUDIENCE; }

@@ -17,8 +17,8 @@ constexpr int32_t AUDIENCE_TAB_BANQUET = 200;
 
 /** The state of the screen (not saved). */
 struct CAudienceScreenState {
-    int32_t page = 1;            ///< card-list page, 18 cards a page
-    uint8_t openedThisFrame = 0; ///< a card was clicked in this frame
+    int32_t page = 1;             ///< card-list page, 18 cards a page
+    uint8_t openedThisFrame = 0;  ///< a card was clicked in this frame
 };
 extern CAudienceScreenState audienceScreenState;
 

@@ -37,8 +37,8 @@ constexpr const char* VOTE_FOR_IMAGE = "data/images/interface/vote-for.png";
 constexpr const char* VOTE_AGAINST_IMAGE = "data/images/interface/vote-against.png";
 /** GUI ids of the tab. */
 constexpr int32_t ID_REQUEST = 2;
-constexpr int32_t ID_SPEECH = 3;       ///< 3..5 by option
-constexpr int32_t ID_FAVORS = 10;      ///< 11..17 by house
+constexpr int32_t ID_SPEECH = 3;   ///< 3..5 by option
+constexpr int32_t ID_FAVORS = 10;  ///< 11..17 by house
 /** Sizes of the agenda rows and the house columns. */
 constexpr int32_t ROW_W = 500;
 constexpr int32_t ROW_H = 37;
@@ -57,7 +57,8 @@ struct CBillGroup {
     int32_t types[2];
 };
 const CBillGroup GROUPS[3] = {
-    {"Desirable bills", "Those bills are desirable (you want these to be passed).\nRequire majority of votes to be passed.",
+    {"Desirable bills",
+     "Those bills are desirable (you want these to be passed).\nRequire majority of votes to be passed.",
      {BILLTYPE_DESIRABLE, BILLTYPE_ROUTINE}},
     {"Undesirable bills",
      "Those bills are undesirable (it's not in your interest to have these passed).\nRequire majority of votes to be "
@@ -148,7 +149,8 @@ void houseVoteTooltip(CRichText& rt, int32_t house, int32_t bill, bool voteFor)
     richTextAppend(rt, ": ");
     richTextAppendPercent(rt, 100 - chance);
     if (houses[house].attributes[HOUSEATTR_PERSUADED])
-        richTextAppend(rt, "\nPersuaded - this house votes the same way the royal house votes (during one council only).");
+        richTextAppend(rt,
+                       "\nPersuaded - this house votes the same way the royal house votes (during one council only).");
     richTextAppend(rt, "\n\n");
     richTextAppendNote(rt, "Houses vote depending on relations. Different bill type requires different threshold of "
                            "relations. Overall, content noble houses vote for the imperial agenda.");
@@ -203,7 +205,8 @@ void weightTooltip(CRichText& rt, int32_t house)
 void favorsTooltip(CRichText& rt, int32_t house)
 {
     if (house == HOUSE_ROYAL) {
-        richTextAppendColored(rt, COLID_RED, "The royal house is under your direct control and always votes accordingly.");
+        richTextAppendColored(rt, COLID_RED,
+                              "The royal house is under your direct control and always votes accordingly.");
         return;
     }
     richTextAppend(rt, "Call on favors with this noble house to increase chance they will vote as the royal house "
@@ -227,8 +230,9 @@ void favorsTooltip(CRichText& rt, int32_t house)
     richTextAppendInt(rt, houses[house].attributes[HOUSEATTR_FAVORS]);
     richTextAppendIcon(rt, ICON_FAVORS);
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, "Nobles are bound by the old honor code and a few dare to ignore it. Those who are indebted "
-                           "are to repay their debts and return the favors. Which is often used as a political currency.");
+    richTextAppendNote(rt,
+                       "Nobles are bound by the old honor code and a few dare to ignore it. Those who are indebted "
+                       "are to repay their debts and return the favors. Which is often used as a political currency.");
 }
 
 /** A vote bonus centred on x with its icon and tooltip. */
@@ -242,18 +246,20 @@ void bonusLine(int32_t x, int32_t y, int32_t house, bool amendment)
     tPrint(buf);
     iDrawIcon(amendment ? ICON_VOTE_CHANCE_AMENDMENT : ICON_VOTE_CHANCE_REGULAR);
     courtTooltipLazy(x - w / 2, y, w, tGetLineHeight(), [house, amendment, value](CRichText& rt) {
-        richTextAppend(rt, amendment ? "Bonus to chance to vote on amendments favorably."
-                                     : "Bonus to chance to vote on regular bill favorably (increases the chance to vote "
-                                       "FOR desirable bills and to vote AGAINST undesirable bills).");
+        richTextAppend(rt, amendment
+                               ? "Bonus to chance to vote on amendments favorably."
+                               : "Bonus to chance to vote on regular bill favorably (increases the chance to vote "
+                                 "FOR desirable bills and to vote AGAINST undesirable bills).");
         richTextAppend(rt, "\n\nBonus: ");
         richTextAppendPercentSigned(rt, value);
         richTextAppendIcon(rt, amendment ? ICON_VOTE_CHANCE_AMENDMENT : ICON_VOTE_CHANCE_REGULAR);
         richTextAppendHouseCrestName(rt, house);
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, amendment ? "Resets only if the Great Council voted on the amendment, otherwise the bonus "
-                                           "carry on till the next amendment is passed."
-                                         : "Resets to zero after nearest Great Council Gathering, regardless of the "
-                                           "outcome.");
+        richTextAppendNote(rt, amendment
+                                   ? "Resets only if the Great Council voted on the amendment, otherwise the bonus "
+                                     "carry on till the next amendment is passed."
+                                   : "Resets to zero after nearest Great Council Gathering, regardless of the "
+                                     "outcome.");
     });
 }
 
@@ -342,8 +348,9 @@ void councilScreen()
         int32_t focus = 0, admin = 0;
         councilRequestCost(focus, admin);
         CRichText tip;
-        richTextSet(tip, "The Great Council of The Great Houses will gather immediately upon the imperial request to vote "
-                         "on various bills.");
+        richTextSet(tip,
+                    "The Great Council of The Great Houses will gather immediately upon the imperial request to vote "
+                    "on various bills.");
         const int32_t refusal = councilRequestRefusal();
         tSetPosition(mid - 200, y);
         if (councilCostButton("Request the Great Council gathering now", tip, focus, admin, 26,
@@ -430,9 +437,8 @@ void councilDrawVotes(int32_t bill)
         tSetPosition(mid - tGetStringLen(name) / 2, y + 6);
         tPrint(name);
     }
-    courtTooltipLazy(x, y, ROW_W, ROW_H, [=](CRichText& rt) {
-        agendaTooltip(rt, bill, forVotes, againstVotes, percent, winning);
-    });
+    courtTooltipLazy(x, y, ROW_W, ROW_H,
+                     [=](CRichText& rt) { agendaTooltip(rt, bill, forVotes, againstVotes, percent, winning); });
     // The share of the votes.
     guiProgressBarBarRgb(110, 255, 81);
     guiProgressBarTrackRgb(255, 29, 25);
@@ -454,7 +460,8 @@ void councilDrawVotes(int32_t bill)
         int32_t& at = voteFor ? left : right;
         const int32_t cx = voteFor ? at - 24 : at;
         houseDrawCrestPlain(h, cx, y + 6, 24);
-        courtTooltipLazy(cx, y + 6, 24, 24, [h, bill, voteFor](CRichText& rt) { houseVoteTooltip(rt, h, bill, voteFor); });
+        courtTooltipLazy(cx, y + 6, 24, 24,
+                         [h, bill, voteFor](CRichText& rt) { houseVoteTooltip(rt, h, bill, voteFor); });
         at += voteFor ? -27 : 27;
     }
     tSetColorById(COLID_WHITE);
@@ -507,8 +514,8 @@ void councilDrawHouseVotes()
 }
 
 /** A button with a cost line. */
-bool councilCostButton(const char* label, const CRichText& tooltip, int32_t focusCost, int32_t adminCost, int32_t height,
-                       bool enabled)
+bool councilCostButton(const char* label, const CRichText& tooltip, int32_t focusCost, int32_t adminCost,
+                       int32_t height, bool enabled)
 {
     CValueTextLine line;
     line.init();
@@ -549,7 +556,8 @@ void councilSpeechTooltip(CRichText& rt, const char* text, int32_t cost)
     richTextAppend(rt, "\n\nCost: ");
     richTextAppendInt(rt, cost);
     richTextAppendIcon(rt, ICON_FOCUS_POINTS);
-    richTextAppend(rt, " (it will be deducted next turn)\n\nIncreases chance that house will vote favorably (the effect "
-                       "is updated immediately). Hostile houses are not affected by speech.\n\n");
+    richTextAppend(rt,
+                   " (it will be deducted next turn)\n\nIncreases chance that house will vote favorably (the effect "
+                   "is updated immediately). Hostile houses are not affected by speech.\n\n");
     richTextAppendNote(rt, "You can change this option anytime, the effect will be applied after you click end turn.");
 }

@@ -27,7 +27,8 @@ void houseDrawFavorsIcon(int32_t house, int32_t x, int32_t y, int32_t size);
  *  portrait seed and the Royal House's colour scheme (its uniform). The frame is
  *  PORTRAIT_FRAME_W x PORTRAIT_FRAME_H (court/ui/portrait.h). Creates no record and
  *  draws nothing from the game's dice. */
-void portraitDrawPreview(int32_t sex, int32_t ageClass, int32_t portraitSeed, int32_t houseScheme, int32_t x, int32_t y);
+void portraitDrawPreview(int32_t sex, int32_t ageClass, int32_t portraitSeed, int32_t houseScheme, int32_t x,
+                         int32_t y);
 
 /** The noble houses window (in-game screen 12), once per frame. */
 void noblesTabScreen();

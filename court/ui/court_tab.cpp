@@ -89,7 +89,7 @@ void stabilityTooltip(CRichText& rt)
         relationsInParentheses(rt, h);
         richTextNewLine(rt);
     }
-    const auto levels = [&rt](const char* head, const int32_t (&l)[3]) {
+    const auto levels = [&rt](const char* head, const int32_t(&l)[3]) {
         richTextAppend(rt, head);
         for (int32_t k = 0; k < 3; ++k) {
             richTextAppendColored(rt, houseRelationLevelColor(l[k]), houseRelationLevelName(l[k]));
@@ -261,8 +261,9 @@ void courtierActionTooltip(CRichText& rt, const CCourtAction& a, const CPersonne
         richTextAppend(rt, "Appoint this character as a Minister.");
         if (a.replaces && a.refusal == COURTREFUSAL_NONE) {
             richTextAppend(rt, "\n\n");
-            richTextAppendColored(rt, COLID_ORANGE, "This ministry already has a Minister who will be fired (possible loyalty drop "
-                                         "and other consequences).");
+            richTextAppendColored(rt, COLID_ORANGE,
+                                  "This ministry already has a Minister who will be fired (possible loyalty drop "
+                                  "and other consequences).");
         }
         break;
     case COURTIERACTION_CHANGE_HOUSE:
@@ -341,7 +342,8 @@ void courtTab()
     for (int32_t pass = 1; pass <= 2; ++pass)
         for (const CSeatRow& row : SEAT_ROWS)
             for (int32_t seat = row.first; seat <= row.last; ++seat)
-                officialPickerCard(holders[seat], pass, c.x + row.x + (seat - row.first) * CARD_STEP, y0 + row.dy, true);
+                officialPickerCard(holders[seat], pass, c.x + row.x + (seat - row.first) * CARD_STEP, y0 + row.dy,
+                                   true);
     bool picked = false;
     politicsScreens.courtSelectedCourtier = officialPickerEnd(&picked);
     courtSummaryPanel();
@@ -365,8 +367,9 @@ void courtSummaryPanel()
         basedOn(rt, "Administrative Points gained per turn ", "Competence", COLID_COMPETENCE);
         overallLine(rt, "Competence", COLID_COMPETENCE, game.courtCompetence);
         richTextNewLine(rt);
-        richTextAppendNote(rt, "Ministries and other imperial institutions require tons of paperwork done. This task is "
-                               "bravely done by hard working bureaucrats in the imperial court.");
+        richTextAppendNote(rt,
+                           "Ministries and other imperial institutions require tons of paperwork done. This task is "
+                           "bravely done by hard working bureaucrats in the imperial court.");
     });
     tPrint("     ");
     // Item 2: rebel power from the court's Loyalty.
@@ -377,8 +380,9 @@ void courtSummaryPanel()
         basedOn(rt, "Rebel power generation", "Loyalty", COLID_LOYALTY);
         overallLine(rt, "Loyalty", COLID_LOYALTY, game.courtLoyalty);
         richTextNewLine(rt);
-        richTextAppendNote(rt, "Imperial courtiers can help in suppressing rebels and dissidents or might take a more "
-                               "lenient approach or even outright support them. All based on their own personal loyalty.");
+        richTextAppendNote(rt,
+                           "Imperial courtiers can help in suppressing rebels and dissidents or might take a more "
+                           "lenient approach or even outright support them. All based on their own personal loyalty.");
     });
     tPrint("     ");
     // Item 3: happiness from the court's Charisma.
@@ -390,8 +394,9 @@ void courtSummaryPanel()
         basedOn(rt, "Bonus to Happiness of the population", "Charisma", COLID_CHARISMA);
         overallLine(rt, "Charisma", COLID_CHARISMA, game.courtCharisma);
         richTextNewLine(rt);
-        richTextAppendNote(rt, "Popularity of the imperial court officials among common people can shift the balance of "
-                               "the perception if the government is seen as good or bad.");
+        richTextAppendNote(rt,
+                           "Popularity of the imperial court officials among common people can shift the balance of "
+                           "the perception if the government is seen as good or bad.");
     });
     tPrint("     ");
     // Item 4: stability from the houses' court influence.
@@ -424,8 +429,7 @@ void courtierWindow(bool justClicked)
     }
     const CPersonnel& p = personnel[static_cast<size_t>(person)];
     const bool audienceDay = game.audienceDayFlag != 0;
-    const std::string text =
-        audienceDay ? courtRefusalText(COURTREFUSAL_AUDIENCE_DAY, 0) : courtierGreeting(p);
+    const std::string text = audienceDay ? courtRefusalText(COURTREFUSAL_AUDIENCE_DAY, 0) : courtierGreeting(p);
     const bool closed = officialSalaryBox(person, 2, "Courtier management", text.c_str());
     if (!audienceDay) {
         static std::vector<CCourtAction> actions;
@@ -489,7 +493,8 @@ void courtDevPanel()
     if (guiButtonId9Auto("Randomize all personnel looks"))
         for (int32_t i = 1; i < n; ++i) personnel[static_cast<size_t>(i)].portraitSeed = randomRange(1, 32767);
     if (guiButtonId9Auto("Randomize all personnel age"))
-        for (int32_t i = 1; i < n; ++i) personnel[static_cast<size_t>(i)].ageClass = static_cast<uint8_t>(randomRange(0, 2));
+        for (int32_t i = 1; i < n; ++i)
+            personnel[static_cast<size_t>(i)].ageClass = static_cast<uint8_t>(randomRange(0, 2));
     if (guiButtonId9Auto("Make all personnel old"))
         for (int32_t i = 1; i < n; ++i) personnel[static_cast<size_t>(i)].ageClass = AGECLASS_OLD;
     if (guiButtonId9Auto("Update all"))

@@ -20,8 +20,7 @@ inline bool courtMouseIn(int32_t x, int32_t y, int32_t w, int32_t h)
 
 /** Registers a tooltip over (x, y, w, h) whose text build(CRichText&) writes, built only
  *  while the mouse is there (screens draw many tooltips and show one). */
-template <class Build>
-void courtTooltipLazy(int32_t x, int32_t y, int32_t w, int32_t h, Build build)
+template <class Build> void courtTooltipLazy(int32_t x, int32_t y, int32_t w, int32_t h, Build build)
 {
     if (!courtMouseIn(x, y, w, h)) return;
     CRichText rt;
@@ -30,8 +29,7 @@ void courtTooltipLazy(int32_t x, int32_t y, int32_t w, int32_t h, Build build)
 }
 
 /** courtTooltipLazy over what was printed on one line since (x0, y0). */
-template <class Build>
-void courtTooltipSince(int32_t x0, int32_t y0, Build build)
+template <class Build> void courtTooltipSince(int32_t x0, int32_t y0, Build build)
 {
     courtTooltipLazy(x0, y0, tGetX() > x0 ? tGetX() - x0 : 1, tGetLineHeight(), build);
 }

@@ -30,10 +30,7 @@ struct CCrestImages {
 CCrestImages g_crest;
 
 /** Index of a picture size: 24, 32, 128. */
-int32_t sizeIndex(int32_t s)
-{
-    return s == 24 ? 0 : (s == 32 ? 1 : 2);
-}
+int32_t sizeIndex(int32_t s) { return s == 24 ? 0 : (s == 32 ? 1 : 2); }
 
 /** The id of a picture whose path is printed from the format, registered on first use. */
 int32_t cachedId(int32_t& slot, const char* format, ...) VK_PRINTF(2, 3);
@@ -74,11 +71,11 @@ void houseDrawCrest(int32_t house, int32_t x, int32_t y, int32_t size, const CRi
     const int32_t crest = houseGetCrestNumber(house);
     blitTinted(cachedId(g_crest.recolor[k], "data/images/noblehouse/shield/noble-recolor-%d.png", s), house, 0, x, y,
                size);
-    blitTinted(cachedId(g_crest.base[rank][k], "data/images/noblehouse/shield/noble-base-rank%d-%d.png", rank, s), house,
-               2, x, y, size);
+    blitTinted(cachedId(g_crest.base[rank][k], "data/images/noblehouse/shield/noble-base-rank%d-%d.png", rank, s),
+               house, 2, x, y, size);
     if (crest >= 1 && crest <= CREST_FIGURES)
-        blitTinted(cachedId(g_crest.figure[crest][k], "data/images/noblehouse/noble-crest%d-%d.png", crest, s), house, 1,
-                   x, y, size);
+        blitTinted(cachedId(g_crest.figure[crest][k], "data/images/noblehouse/noble-crest%d-%d.png", crest, s), house,
+                   1, x, y, size);
     gSetColor(255, 255, 255);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, size, size, "crest", house);
     if (hasTooltip) tooltipAreaRich(x, y, size, size, tooltip);

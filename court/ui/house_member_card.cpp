@@ -55,8 +55,9 @@ void giftTooltip(CRichText& rt, const CCourtAction& a, int32_t house)
     richTextAppend(rt, "\n\n");
     richTextAppendColored(rt, COLID_BROWN, "Seasonal action");
     richTextAppend(rt, " (");
-    richTextAppendColored(rt, COLID_GREY,
-                          "the cost of this action increases each time it's used, at the new season the counter is reset");
+    richTextAppendColored(
+        rt, COLID_GREY,
+        "the cost of this action increases each time it's used, at the new season the counter is reset");
     richTextAppend(rt, ")\n\n");
     richTextAppendNote(rt, g.note);
 }
@@ -84,9 +85,10 @@ void titleTooltip(CRichText& rt, const CPersonnel& p, int32_t t, int32_t stock)
         richTextAppendIntSigned(rt, gain.monarchism);
     }
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, "Granting honorary titles to minor members of noble houses, depending on title, can increase "
-                           "their Authority and/or Monarchism. In addition, opinion of the house always improves. Each "
-                           "noble born can hold up to 3 honorary titles.");
+    richTextAppendNote(rt,
+                       "Granting honorary titles to minor members of noble houses, depending on title, can increase "
+                       "their Authority and/or Monarchism. In addition, opinion of the house always improves. Each "
+                       "noble born can hold up to 3 honorary titles.");
 }
 
 /** The label and tooltip of a card action. */
@@ -105,8 +107,9 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         richTextAppend(rt, " Estate increases Authority of the house by ");
         richTextAppendIntSigned(rt, static_cast<int32_t>(HOUSE_AUTHORITY_PER_ESTATE));
         richTextAppend(rt, " per estate level.\n\n");
-        richTextAppendNote(rt, "Each house maintains a large and expensive state which is both their home and a sign of "
-                               "the house wealth and power.");
+        richTextAppendNote(rt,
+                           "Each house maintains a large and expensive state which is both their home and a sign of "
+                           "the house wealth and power.");
         std::snprintf(buf, sizeof buf, "Upgrade house estate to level %d", a.value);
         return buf;
     case MEMBERACTION_EFFORT:
@@ -133,8 +136,10 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectsHead(rt);
         effectLine(rt, AE_FOCUSPOINTS, static_cast<int32_t>(HOUSE_RELIEF_FOCUS));
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, "A beloved one of unquestionable loyalty behind an imperial throne is an immense asset.");
-        return a.action == MEMBERACTION_REST ? "Organize rest for the Emperor" : "Shift mundane tasks to the administration";
+        richTextAppendNote(rt,
+                           "A beloved one of unquestionable loyalty behind an imperial throne is an immense asset.");
+        return a.action == MEMBERACTION_REST ? "Organize rest for the Emperor"
+                                             : "Shift mundane tasks to the administration";
     case MEMBERACTION_GIFT: giftTooltip(rt, a, house); return HOUSE_GIFTS[a.target].label;
     case MEMBERACTION_SECRETS:
         richTextAppend(rt, "Secrets? What secrets?\n\n");
@@ -155,7 +160,8 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         richTextAppendInt(rt, a.value);
         richTextAppendIcon(rt, ICON_GRUDGES);
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, "With effort, willing heart and a substantial monetary investment any grudge can be resolved.");
+        richTextAppendNote(
+            rt, "With effort, willing heart and a substantial monetary investment any grudge can be resolved.");
         return "Let's resolve your house grudges";
     case MEMBERACTION_MARRIAGE:
         richTextAppend(rt, "Arrange a political marriage\n\nRoyal family members ready for political marriages ");
@@ -171,15 +177,17 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         richTextNewLine(rt);
         effectLine(rt, AE_HOUSEX_OPINION, house, HOUSE_MARRIAGE_OPINION);
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, "Political marriage between minor members of nobles houses can forge new alliances and let "
-                               "old grudges bygone.");
+        richTextAppendNote(rt,
+                           "Political marriage between minor members of nobles houses can forge new alliances and let "
+                           "old grudges bygone.");
         return "Arrange political marriage";
     case MEMBERACTION_TITLE_INELIGIBLE:
         richTextNewLine(rt);
         richTextAppendColored(rt, COLID_RED, "Honorary titles can be granted to minor nobles only.");
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, "Heads of houses and their spouses are not eligible to hold any honorary titles according "
-                               "to article 714 paragraph 6b of the 'Noble Born Heraldic Rules of Titles Assignment' act.");
+        richTextAppendNote(rt,
+                           "Heads of houses and their spouses are not eligible to hold any honorary titles according "
+                           "to article 714 paragraph 6b of the 'Noble Born Heraldic Rules of Titles Assignment' act.");
         return "Grant honorary title";
     case MEMBERACTION_GRANT_TITLE:
         titleTooltip(rt, p, a.target, a.value);
@@ -190,8 +198,9 @@ std::string memberActionText(const CCourtAction& a, const CPersonnel& p, CRichTe
         effectsHead(rt);
         effectLine(rt, AE_HOUSEX_STAT, house, HOUSEATTR_SECRETS, 1);
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, "Your spymaster will attempt to dig out dirty secrets of the minor noble which can be used "
-                               "to compromise the house.");
+        richTextAppendNote(rt,
+                           "Your spymaster will attempt to dig out dirty secrets of the minor noble which can be used "
+                           "to compromise the house.");
         return "Find scandalous materials";
     default: return "???";
     }
@@ -219,15 +228,16 @@ void houseMemberCard()
         if (a.action == MEMBERACTION_SUMMON) {
             char description[320];
             if (a.target == HOUSESUMMON_FIEFS)
-                std::snprintf(description, sizeof description, "Discuss granting/revoking fiefs or supporting reforms.");
+                std::snprintf(description, sizeof description,
+                              "Discuss granting/revoking fiefs or supporting reforms.");
             else
                 std::snprintf(description, sizeof description,
                               "Threaten to start an official investigation (best used when accumulated many secrets of "
                               "the house). Right now the Imperial Spymaster knows %d secrets of this noble house.",
                               a.value);
-            summonToAudienceButton(person,
-                                   a.target == HOUSESUMMON_FIEFS ? "Summon to discuss fiefs & reforms" : "Summon to investigate",
-                                   description, a.target, a.focus);
+            summonToAudienceButton(
+                person, a.target == HOUSESUMMON_FIEFS ? "Summon to discuss fiefs & reforms" : "Summon to investigate",
+                description, a.target, a.focus);
             continue;
         }
         const std::string label = memberActionText(a, p, tip);

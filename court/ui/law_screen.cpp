@@ -139,8 +139,9 @@ void lawSlot(int32_t slot, int32_t x, int32_t y, int32_t w)
         tSetPosition(x + w / 2 - tGetStringLen(name) / 2, y + 14);
         tPrint(name);
     }
-    const int32_t image = st.passed ? imageOf(passedImage, LAW_PASSED)
-                                    : (st.locked ? imageOf(lockedImage, LAW_LOCKED) : imageOf(unlockedImage, LAW_UNLOCKED));
+    const int32_t image = st.passed
+                              ? imageOf(passedImage, LAW_PASSED)
+                              : (st.locked ? imageOf(lockedImage, LAW_LOCKED) : imageOf(unlockedImage, LAW_UNLOCKED));
     if (st.disabled) guiDisableNext();
     const int32_t id = ID_LAW + slot;
     const bool clicked = guiImageButton(id, x + w / 2 - 17, y + 40, 34, 34, image);
@@ -158,7 +159,8 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
     float percent = 0.0f;
     if (reform != 0) {
         percent = static_cast<float>(reforms[static_cast<size_t>(reform)].progress) / REFORM_COMPLETE_POINTS * 100.0f;
-        std::snprintf(label, sizeof label, "%s in progress (%.2f%%)", reformGetName(reform), static_cast<double>(percent));
+        std::snprintf(label, sizeof label, "%s in progress (%.2f%%)", reformGetName(reform),
+                      static_cast<double>(percent));
     } else {
         std::snprintf(label, sizeof label, "Reforms");
     }
@@ -230,13 +232,15 @@ void lawTree(const IWindowRect& w, int32_t areaW)
         lawSlot(slot, w.x + 10 + col * (colW + 5), w.y + 10 + row * 85, colW);
     }
     const int32_t below = w.y + 10 + LAW_TREE_ROWS * 85;
-    if (lawIsPassed(LAW_REFORMS_ACT)) reformsButton(w.x + 10 + (3 * colW + 10 - (2 * colW - 70)) / 2, below, 2 * colW - 70);
+    if (lawIsPassed(LAW_REFORMS_ACT))
+        reformsButton(w.x + 10 + (3 * colW + 10 - (2 * colW - 70)) / 2, below, 2 * colW - 70);
     legislationLine(w.x + 10, w.bottom - 22);
     if (!devMiniCheatPanel(false)) return;
     if (guiButtonId9Auto("[dev] Randomize Laws")) lawGenerate();
     if (guiButtonId9Auto("[dev] Legisl. Pts+"))
         game.legislation = floatAddSat(game.legislation, DEV_LEGISLATION_POINTS, STATEFLOAT_STOCK_LIMIT);
-    if (!devSwitchOn(DEVSWITCH_ALL_SEEING_EYE) && guiButtonId9Auto("[dev] See all")) devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE);
+    if (!devSwitchOn(DEVSWITCH_ALL_SEEING_EYE) && guiButtonId9Auto("[dev] See all"))
+        devSwitchToggle(DEVSWITCH_ALL_SEEING_EYE);
 }
 
 /** The field of a reform's row in its state's tint. */
@@ -335,7 +339,8 @@ void reformSupport(int32_t reform, const CReform& r, int32_t x, int32_t y)
         layoutRecordAdd(LAYOUT_PICTURE, x + 4, y - 1, REFORM_POPULAR_SIZE, REFORM_POPULAR_SIZE, "popular support");
     courtTooltipLazy(x + 4, y - 1, REFORM_POPULAR_SIZE, REFORM_POPULAR_SIZE, [](CRichText& rt) {
         richTextAppend(rt, "Popular support for this reform among citizens of the Empire.(");
-        richTextAppendPercentSigned(rt, lawIsPassed(LAW_WILL_OF_THE_PEOPLE) ? REFORM_POPULAR_LAW_SPEED : REFORM_POPULAR_SPEED);
+        richTextAppendPercentSigned(rt, lawIsPassed(LAW_WILL_OF_THE_PEOPLE) ? REFORM_POPULAR_LAW_SPEED
+                                                                            : REFORM_POPULAR_SPEED);
         richTextAppend(rt, " faster progress) ");
     });
 }
@@ -358,8 +363,8 @@ CLawButtonState lawButtonState(int32_t slot)
     st.passed = lawIsPassed(st.law);
     st.locked = !lawRowUnlocked(row);
     st.cost = lawPassCost();
-    st.hiddenName = st.locked && !st.passed && col > 0 && !lawIsPassed(LAW_DRAFTING_ACT) &&
-                    !devSwitchOn(DEVSWITCH_ALL_SEEING_EYE);
+    st.hiddenName =
+        st.locked && !st.passed && col > 0 && !lawIsPassed(LAW_DRAFTING_ACT) && !devSwitchOn(DEVSWITCH_ALL_SEEING_EYE);
     char buf[192];
     switch (lawPassRefusal(slot)) {
     case LAWREFUSAL_NONE: break;
@@ -370,10 +375,11 @@ CLawButtonState lawButtonState(int32_t slot)
         break;
     case LAWREFUSAL_ROW_LOCKED:
         st.disabled = true;
-        std::snprintf(buf, sizeof buf,
-                      "Imperial legislators need to pass additional %d laws before they are capable of writing a law of "
-                      "such high complexity.",
-                      lawRowLawsNeeded(row) - lawsCountedForRows());
+        std::snprintf(
+            buf, sizeof buf,
+            "Imperial legislators need to pass additional %d laws before they are capable of writing a law of "
+            "such high complexity.",
+            lawRowLawsNeeded(row) - lawsCountedForRows());
         st.reason = buf;
         break;
     case LAWREFUSAL_POINTS:
@@ -467,12 +473,13 @@ void reformsPanel()
                                                  "implementation.");
         }
         if (!r.implemented) {
-            if (!moved && moveButton(ID_UP + reform, x + rowW - 60, y + 8, MOVE_UP, "Move Up", reformMoveUpRefusal(reform))) {
+            if (!moved &&
+                moveButton(ID_UP + reform, x + rowW - 60, y + 8, MOVE_UP, "Move Up", reformMoveUpRefusal(reform))) {
                 reformMoveUp(reform);
                 moved = true;
             }
-            if (!moved &&
-                moveButton(ID_DOWN + reform, x + rowW - 32, y + 8, MOVE_DOWN, "Move Down", reformMoveDownRefusal(reform))) {
+            if (!moved && moveButton(ID_DOWN + reform, x + rowW - 32, y + 8, MOVE_DOWN, "Move Down",
+                                     reformMoveDownRefusal(reform))) {
                 reformMoveDown(reform);
                 moved = true;
             }

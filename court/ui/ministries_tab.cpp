@@ -79,8 +79,7 @@ void efficiencyTooltip(CRichText& rt, int32_t d, const CDepartmentEfficiency& e)
 }
 
 /** Prints text centred on x at the cursor's line, with a lazily built tooltip. */
-template <class Build>
-void centred(int32_t x, const char* text, Build build)
+template <class Build> void centred(int32_t x, const char* text, Build build)
 {
     const int32_t y = tGetY();
     const int32_t x0 = x - tGetStringLen(text) / 2;
@@ -114,9 +113,10 @@ void contributionBlock(int32_t d, int32_t x)
         std::snprintf(buf, sizeof buf, "Tactical Bonus %+d%%", game.warTacticalBonus);
         richTextBlockAppendText(block, buf);
         richTextAppend(tip, " provides additional Tactical Bonus.");
-        note = "Orderly distribution of food rations, holotapes and toilet paper to all starbases, depots and garrisons "
-               "allows soldiers and space navigators to focus on their duties. Let the Ministry of War handle the "
-               "logistical burdens!";
+        note =
+            "Orderly distribution of food rations, holotapes and toilet paper to all starbases, depots and garrisons "
+            "allows soldiers and space navigators to focus on their duties. Let the Ministry of War handle the "
+            "logistical burdens!";
         break;
     case DEPARTMENT_INTERNAL_AFFAIRS:
         if (game.rebellionActive) {
@@ -159,9 +159,11 @@ std::string ministerGreeting(const CPersonnel& p, int32_t page)
     const char* name = departmentGetName(p.ministry);
     char buf[512];
     if (game.rebellionActive) {
-        if (p.traitor) return "I don't think I'm going to take any orders from you... Yes, you heard it right, my former liege.";
+        if (p.traitor)
+            return "I don't think I'm going to take any orders from you... Yes, you heard it right, my former liege.";
         std::snprintf(buf, sizeof buf, "I'm %s %s, minister of %s.", p.firstName, p.surname, name);
-        return std::string(buf) + " It's a grave time for the Empire and our ministry operations are heavily disrupted.";
+        return std::string(buf) +
+               " It's a grave time for the Empire and our ministry operations are heavily disrupted.";
     }
     if (page == MINISTERPAGE_EXPANSION) {
         const int32_t level = game.departments[p.ministry].expansionLevel;
@@ -198,7 +200,8 @@ std::string ministerActionText(const CCourtAction& a, int32_t d, CRichText& tip)
         return "Transfer Minister to another Ministry";
     case MINISTERACTION_FIRE: richTextAppend(tip, FIRE_TEXT); return "Fire Minister";
     case MINISTERACTION_PURGE:
-        richTextAppend(tip, "Purging a ministry is a drastic measure to get rid of a treacherous minister.\n\nStability ");
+        richTextAppend(tip,
+                       "Purging a ministry is a drastic measure to get rid of a treacherous minister.\n\nStability ");
         richTextSetSignMode(tip, RICHTEXT_SIGN_GOODPLUS);
         richTextAppendIntSigned(tip, MINISTRY_PURGE_STABILITY);
         richTextSetSignMode(tip, RICHTEXT_SIGN_NONE);

@@ -54,8 +54,7 @@ std::string houseTitle(int32_t house)
 }
 
 /** Prints "<label>: " and then value in a colour, with a lazily built tooltip over both. */
-template <class Build>
-void labelled(const char* label, const char* value, int32_t colour, Build build)
+template <class Build> void labelled(const char* label, const char* value, int32_t colour, Build build)
 {
     const int32_t x0 = tGetX(), y0 = tGetY();
     tPrintf("%s: ", label);
@@ -165,9 +164,10 @@ void fiefsTooltip(CRichText& rt, int32_t house)
         richTextAppendInt(rt, h.fiefsHeld);
     }
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, "The Great Imperial Charter specifies the rightfully guaranteed quota of fiefs based on rank "
-                           "of the noble house. Extra fiefs can be granted by the Emperor. The exact planetary fiefs are "
-                           "assigned by the Fiefs Registration Bureau.");
+    richTextAppendNote(rt,
+                       "The Great Imperial Charter specifies the rightfully guaranteed quota of fiefs based on rank "
+                       "of the noble house. Extra fiefs can be granted by the Emperor. The exact planetary fiefs are "
+                       "assigned by the Fiefs Registration Bureau.");
 }
 
 void squadronsTooltip(CRichText& rt, int32_t house)
@@ -312,7 +312,8 @@ void houseDevPanel(int32_t house)
 {
     if (!devMiniCheatPanel(false)) return;
     if (guiButtonId9Auto("Issue honorary titles"))
-        for (int32_t& stock : game.honoraryTitleStock) stock = truncateToInt32(stock + static_cast<double>(DEV_TITLES_ISSUED));
+        for (int32_t& stock : game.honoraryTitleStock)
+            stock = truncateToInt32(stock + static_cast<double>(DEV_TITLES_ISSUED));
     if (guiButtonId9Auto("Heraldic Bureau end turn x30"))
         for (int32_t k = 0; k < 30; ++k) heraldicBureauTurn();
     if (guiButtonId9Auto("Add wealth (all houses)"))

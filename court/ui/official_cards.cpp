@@ -99,9 +99,10 @@ void influenceTooltip(const CPersonnel& p, CRichText& rt)
         richTextNewLine(rt);
     }
     richTextNewLine(rt);
-    richTextAppendNote(rt, "Courtiers influence moves them to the top of the rank in the Imperial Court. The higher rank "
-                           "courtiers' statistics have higher impact on the overall court performance than those at the "
-                           "bottom.");
+    richTextAppendNote(rt,
+                       "Courtiers influence moves them to the top of the rank in the Imperial Court. The higher rank "
+                       "courtiers' statistics have higher impact on the overall court performance than those at the "
+                       "bottom.");
 }
 
 }  // namespace
@@ -109,10 +110,7 @@ void influenceTooltip(const CPersonnel& p, CRichText& rt)
 // [SECTION] picker
 
 /** See official_cards.h. */
-void officialPickerInit(int32_t selected, int32_t cardMode)
-{
-    officialPickerInit(officialPicker, selected, cardMode);
-}
+void officialPickerInit(int32_t selected, int32_t cardMode) { officialPickerInit(officialPicker, selected, cardMode); }
 
 /** See official_cards.h. */
 void officialPickerCard(int32_t id, int32_t pass, int32_t x, int32_t y, bool showVacant)
@@ -224,7 +222,8 @@ void raceCardLargeCrest(int32_t owner, int32_t x, int32_t y)
 void raceNameColour(int32_t r, int32_t g, int32_t b, int32_t* outR, int32_t* outG, int32_t* outB)
 {
     r = std::clamp(r, 0, 255), g = std::clamp(g, 0, 255), b = std::clamp(b, 0, 255);
-    const float light = 0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b);
+    const float light =
+        0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b);
     float t = 0.0f;
     if (light < RACE_NAME_LIGHTNESS) t = (RACE_NAME_LIGHTNESS - light) / (255.0f - light);
     const auto towardsWhite = [t](int32_t c) {

@@ -153,10 +153,7 @@ void fleetLine(CRichText& rt, const CPersonnel& p, const CAttr& a)
     richTextAppend(rt, ".\n");
 }
 
-bool projectCompleted(int32_t project)
-{
-    return game.projectState[project] == PROJECTSTATE_COMPLETED;
-}
+bool projectCompleted(int32_t project) { return game.projectState[project] == PROJECTSTATE_COMPLETED; }
 
 /** A governor's planet line: " * Governor: what " and the value. */
 void governorLine(CRichText& rt, const char* what, int32_t value)
@@ -182,10 +179,12 @@ void competenceTooltip(const CPersonnel& p, CRichText& rt)
         governorLine(rt, "Cities Output bonus", planetGovernorOutputBonus(planets[p.planet]));
         governorLine(rt, "Infrastructure points per turn", planetGovernorInfrastructureBonus(planets[p.planet]));
     }
-    const char* general = "Overall skills and excellence in various fields, be it administration, diplomacy or warfare.";
+    const char* general =
+        "Overall skills and excellence in various fields, be it administration, diplomacy or warfare.";
     if (p.ministry) {
-        richTextAppendNote(rt, "Minister's Competence, in addition to the usual effect of being a Courtier, is the base "
-                               "of Efficiency of the Ministry they run.");
+        richTextAppendNote(rt,
+                           "Minister's Competence, in addition to the usual effect of being a Courtier, is the base "
+                           "of Efficiency of the Ministry they run.");
     } else if (p.courtier && p.diplomatPosition) {
         richTextAppendNote(rt, "Diplomat's Competence, in addition to the usual effect of being a Courtier, determine "
                                "the Diplomatic Efficiency towards the alien race they are assigned to. Which affects "
@@ -235,9 +234,10 @@ void loyaltyTooltip(const CPersonnel& p, CRichText& rt)
                                "traitor generate extra rebel points during rebellion, which is especially devastating "
                                "if the Minister of Internal Affairs or Minister of War turns traitor.");
     } else if (p.courtier) {
-        richTextAppendNote(rt, "Loyalty to the Emperor and the imperial institutions. Courtier's Loyalty provide bonus or "
-                               "penalty to rebel points generation. In addition, Loyalty affects the chances of the "
-                               "person turning traitor during rebellion.");
+        richTextAppendNote(rt,
+                           "Loyalty to the Emperor and the imperial institutions. Courtier's Loyalty provide bonus or "
+                           "penalty to rebel points generation. In addition, Loyalty affects the chances of the "
+                           "person turning traitor during rebellion.");
     } else {
         richTextAppendNote(rt, "Loyalty to the Emperor and the imperial institutions.");
     }
@@ -261,9 +261,10 @@ void charismaTooltip(const CPersonnel& p, CRichText& rt)
                        "Average Charisma of all governors determine Happiness bonus from government");
     }
     if (p.courtier && p.diplomatPosition) {
-        richTextAppendNote(rt, "Diplomat's Charisma, in addition to the usual effect of being a Courtier, determine the "
-                               "Diplomatic Efficiency towards the alien race they are assigned to. Which affects Treaty "
-                               "Negotiation speed, Diplomatic influence progress and Infiltration progress.");
+        richTextAppendNote(rt,
+                           "Diplomat's Charisma, in addition to the usual effect of being a Courtier, determine the "
+                           "Diplomatic Efficiency towards the alien race they are assigned to. Which affects Treaty "
+                           "Negotiation speed, Diplomatic influence progress and Infiltration progress.");
     } else if (p.courtier) {
         richTextAppendNote(rt, "Personal charm and popularity, especially affects common people and subordinates. "
                                "Courtier's Charisma determine Happiness bonus from government.");
@@ -281,7 +282,8 @@ void servantArea(const CPersonnel& p, int32_t sx, int32_t sy)
     const int32_t wx = sx + 48 - tGetStringLen(word) / 2;
     tSetPosition(wx, sy + 2);
     tPrint(word);
-    if (courtMouseIn(wx, sy + 2, tGetStringLen(word), 14)) tooltipArea(wx, sy + 2, tGetStringLen(word), 14, "Servant of the noble house");
+    if (courtMouseIn(wx, sy + 2, tGetStringLen(word), 14))
+        tooltipArea(wx, sy + 2, tGetStringLen(word), 14, "Servant of the noble house");
     // The last status that applies: investigation, else spy, else bribed (not for the Royal House).
     const bool royal = p.house == HOUSE_ROYAL;
     const char* status = nullptr;
@@ -338,9 +340,10 @@ void staffArea(const CPersonnel& p, int32_t sx, int32_t sy)
         richTextAppend(tip, "Total Tactical bonus vs this alien race from all staff officers ");
         richTextAppendIntSigned(tip, militaryStaffTacticalBonus(owner));
         richTextNewLine(tip);
-        richTextAppendNote(tip, "Staff of the Imperial High Command conducts constant surveillance and analysis of alien "
-                                "combat tactics and capabilities. The results of this work are distributed to line "
-                                "officers via regularly updated combat manuals.");
+        richTextAppendNote(tip,
+                           "Staff of the Imperial High Command conducts constant surveillance and analysis of alien "
+                           "combat tactics and capabilities. The results of this work are distributed to line "
+                           "officers via regularly updated combat manuals.");
         tooltipAreaRich(bx, sy, 32, 36, tip);
     }
 }
@@ -486,10 +489,7 @@ void personnelDrawStatsArea(int32_t iPerson, int32_t x, int32_t y, bool withName
 // [SECTION] traits
 
 /** See portrait.h. */
-const char* traitGetName(int32_t trait)
-{
-    return traitGetDefine(trait).name;
-}
+const char* traitGetName(int32_t trait) { return traitGetDefine(trait).name; }
 
 /** See portrait.h. */
 void personnelExDrawTraitIcon(int32_t trait, bool plain, int32_t x, int32_t y)
@@ -526,8 +526,8 @@ void personnelTraitsTooltip(int32_t iPerson, int32_t x, int32_t y, int32_t width
         }
         cx += 19;
     }
-    const bool megalopolis = p.office == OFFICE_GOVERNOR && p.planet > 0 && p.planet < PLANET_HARD_NUM &&
-                             planets[p.planet].megalopolis;
+    const bool megalopolis =
+        p.office == OFFICE_GOVERNOR && p.planet > 0 && p.planet < PLANET_HARD_NUM && planets[p.planet].megalopolis;
     if (megalopolis) {
         const int32_t mx = x + 84;
         gBlitFileScaled(HEXAGON_BG, mx, cy, 18, 18);
@@ -537,9 +537,10 @@ void personnelTraitsTooltip(int32_t iPerson, int32_t x, int32_t y, int32_t width
             richTextClear(tip);
             richTextAppendColored(tip, COLID_LIGHTBLUE, "Under a direct supervision of the Imperial Court.");
             richTextAppend(tip, "\n\n");
-            richTextAppend(tip, "This governor is under a direct supervision of the Imperial Court and is immune to all "
-                                "audits and directives of IoPG (Inspectorate of Planetary Governance). In addition can "
-                                "be summoned to the audience.");
+            richTextAppend(tip,
+                           "This governor is under a direct supervision of the Imperial Court and is immune to all "
+                           "audits and directives of IoPG (Inspectorate of Planetary Governance). In addition can "
+                           "be summoned to the audience.");
             richTextAppend(tip, "\n\n");
             richTextAppendNote(tip, "Only selected few governors of the most important planets enjoy the privilege of "
                                     "being directly supervised by the Imperial Court.");

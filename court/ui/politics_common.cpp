@@ -19,16 +19,14 @@ void politicsScreensReset()
 /** An action button for a listed action. */
 bool politicsActionButton(const char* label, const CCourtAction& action, const CRichText& tooltip, bool folder)
 {
-    if (action.refusal != COURTREFUSAL_NONE) guiActionButtonDisableNext(courtRefusalText(action.refusal, action.value).c_str());
+    if (action.refusal != COURTREFUSAL_NONE)
+        guiActionButtonDisableNext(courtRefusalText(action.refusal, action.value).c_str());
     return guiActionButton(label, action.money, action.noble, action.focus, action.admin, tooltip, tooltip.hasContent,
                            folder);
 }
 
 /** The Back button of a window page. */
-bool politicsBackButton()
-{
-    return guiActionButtonText("Back", "");
-}
+bool politicsBackButton() { return guiActionButtonText("Back", ""); }
 
 // [SECTION] Selections the frame reads
 

@@ -76,8 +76,8 @@ void councilDrawVotes(int32_t bill);
 /** The house columns between councils. */
 void councilDrawHouseVotes();
 /** A button with a cost line; true when it was clicked (the caller pays). */
-bool councilCostButton(const char* label, const CRichText& tooltip, int32_t focusCost, int32_t adminCost, int32_t height,
-                       bool enabled);
+bool councilCostButton(const char* label, const CRichText& tooltip, int32_t focusCost, int32_t adminCost,
+                       int32_t height, bool enabled);
 /** One speech option button; true when clicked. */
 bool councilSpeechButton(int32_t option, int32_t current, const char* label, const CRichText& tooltip);
 /** The tooltip of a speech option. */
@@ -91,10 +91,10 @@ void reformsPanel();
 struct CLawButtonState {
     int32_t law = 0;
     bool passed = false;
-    bool locked = false;        ///< its row is locked
-    bool hiddenName = false;    ///< "???" instead of the name
+    bool locked = false;      ///< its row is locked
+    bool hiddenName = false;  ///< "???" instead of the name
     bool disabled = false;
-    std::string reason;         ///< the disabling tooltip ("" keeps the cost line)
+    std::string reason;  ///< the disabling tooltip ("" keeps the cost line)
     int32_t cost = 0;
 };
 /** The state of the law button of tree slot 1..18 (laws.h's refusals in words). */

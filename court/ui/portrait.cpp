@@ -145,7 +145,8 @@ void portraitDrawOfficeBar(int32_t code, int32_t ministry, int32_t sex, int32_t 
     gBlitFile(officeBarImageFile(style.image), x - 6, y);
     // The bar's left end is slanted: its full height starts OFFICEBAR_SLANT in.
     if (layoutRecording())
-        layoutRecordAdd(LAYOUT_AREA, x - 6 + OFFICEBAR_SLANT, y, OFFICEBAR_W - OFFICEBAR_SLANT, OFFICEBAR_H, "office bar");
+        layoutRecordAdd(LAYOUT_AREA, x - 6 + OFFICEBAR_SLANT, y, OFFICEBAR_W - OFFICEBAR_SLANT, OFFICEBAR_H,
+                        "office bar");
     gSetColor(255, 255, 255);
     if (!style.label[0]) return;
     // The label in its own colour and size, with the effect of the line it stands in; the
@@ -233,7 +234,8 @@ void portraitDrawFrame(int32_t owner)
     portraitDrawOfficeBar(code, 0, 0, x + 28, y - 3);
     if (owner < 0 || owner >= OWNER_SLOTS) return;
     const COwner& o = owners[owner];
-    if (o.portraitBackground[0]) gBlitFileScaled(o.portraitBackground, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
+    if (o.portraitBackground[0])
+        gBlitFileScaled(o.portraitBackground, x + 13, y + 13, PORTRAIT_FACE_SIZE, PORTRAIT_FACE_SIZE);
     if (owner == OWNER_EMPIRE) {
         CPortraitLook(royalHouseHead()).draw(x + 13, y + 13);
     } else if (owner == OWNER_REBELS) {

@@ -28,8 +28,8 @@ int32_t g_composites = 0;
 CPortraitPlan g_plan;  // reused, so a new look allocates only its strings
 
 /** Blends one tinted layer over the buffer (both 96 x 96 RGBA, straight alpha). */
-void blendLayer(std::vector<uint8_t>& dst, const uint8_t* src, int32_t w, int32_t h, int32_t tr, int32_t tg,
-                int32_t tb, int32_t alpha, int32_t dy)
+void blendLayer(std::vector<uint8_t>& dst, const uint8_t* src, int32_t w, int32_t h, int32_t tr, int32_t tg, int32_t tb,
+                int32_t alpha, int32_t dy)
 {
     const int32_t n = PORTRAIT_FACE_SIZE;
     for (int32_t y = 0; y < n; y++) {
@@ -37,7 +37,8 @@ void blendLayer(std::vector<uint8_t>& dst, const uint8_t* src, int32_t w, int32_
         if (ty < 0 || ty >= n) continue;
         const int32_t sy = ty * h / n;  // layers of another size are sampled to 96 x 96
         for (int32_t x = 0; x < n; x++) {
-            const uint8_t* s = src + (static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(x * w / n)) * 4;
+            const uint8_t* s =
+                src + (static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(x * w / n)) * 4;
             const int32_t sa = s[3] * alpha / 255;
             if (sa == 0) continue;
             uint8_t* d = &dst[(static_cast<size_t>(y) * n + static_cast<size_t>(x)) * 4];
@@ -102,8 +103,9 @@ int32_t portraitFaceImage(const CPortraitSubject& subject)
         slot = &g_entries.back();
     }
     if (!slot) {
-        slot = &*std::min_element(g_entries.begin(), g_entries.end(),
-                                  [](const CPortraitCacheEntry& a, const CPortraitCacheEntry& b) { return a.lastUse < b.lastUse; });
+        slot = &*std::min_element(
+            g_entries.begin(), g_entries.end(),
+            [](const CPortraitCacheEntry& a, const CPortraitCacheEntry& b) { return a.lastUse < b.lastUse; });
     }
     portraitLayerPlan(portraitConfig(subject.sex), subject, portraitSlimCache(), g_plan);
     std::vector<uint8_t> rgba;
@@ -137,7 +139,4 @@ void portraitCacheClear()
 }
 
 /** See portrait_cache.h. */
-int32_t portraitCacheComposites()
-{
-    return g_composites;
-}
+int32_t portraitCacheComposites() { return g_composites; }

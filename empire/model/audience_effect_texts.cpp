@@ -70,10 +70,7 @@ void greyNote(CRichText& rt, const char* text)
 }
 
 /** |v| with thousands separators (64-bit, so the lowest int has a magnitude too). */
-std::string magnitude(int32_t v)
-{
-    return formatThousands64(std::llabs(static_cast<int64_t>(v)));
-}
+std::string magnitude(int32_t v) { return formatThousands64(std::llabs(static_cast<int64_t>(v))); }
 
 /** "Gain +" or the loss word, |v| and the icon (codes 6 to 10). */
 void gainOrLose(CRichText& rt, int32_t v, const char* loss, int32_t icon)
@@ -513,8 +510,9 @@ bool audienceEffectText(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int
         richTextAppend(rt, T("Random alien artifact "));
         richTextAppendParenthesized(rt, T("Common"));
         richTextAppend(rt, ".");
-        richTextAppendColored(rt, COLID_GREY, T(" Note That artifacts are not implemented yet, so you will not get the "
-                                                "promised artifact."));
+        richTextAppendColored(rt, COLID_GREY,
+                              T(" Note That artifacts are not implemented yet, so you will not get the "
+                                "promised artifact."));
         return true;
     case AE_CORRUPTION: richTextPrintf(rt, "Corruption %+.2f%%", static_cast<double>(p1)); return true;
     case AE_BUREAUCRACYDOUBLED: richTextAppend(rt, T("Base bureaucracy permanently doubled.")); return true;
@@ -548,8 +546,8 @@ void tooltipAutoAudienceEffect(bool bullet, bool newLine, int32_t index, CRichTe
 }
 
 /** See effect_texts.h. */
-void tooltipAutoAudienceEffectBulleted(bool newLine, int32_t index, CRichText& rt, int32_t code, int32_t p1,
-                                       int32_t p2, int32_t p3, int32_t p4)
+void tooltipAutoAudienceEffectBulleted(bool newLine, int32_t index, CRichText& rt, int32_t code, int32_t p1, int32_t p2,
+                                       int32_t p3, int32_t p4)
 {
     tooltipAutoAudienceEffect(true, newLine, index, rt, code, p1, p2, p3, p4);
 }
@@ -622,7 +620,8 @@ void CTooltipEffectModifyOfficialsSystem::analyse(CRichText& rt)
     case AUDIENCE_ACTION_GAIN_TRAIT:
     case AUDIENCE_ACTION_LOSE_TRAIT: {
         const char* name = traitGetDefine(actionValue).name;
-        snprintf(buf, sizeof buf, action == AUDIENCE_ACTION_GAIN_TRAIT ? "to gain \"%s\" trait" : "to lose \"%s\" trait",
+        snprintf(buf, sizeof buf,
+                 action == AUDIENCE_ACTION_GAIN_TRAIT ? "to gain \"%s\" trait" : "to lose \"%s\" trait",
                  name[0] != '\0' ? name : "???");
         actionText = buf;
         break;

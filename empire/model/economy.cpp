@@ -65,14 +65,10 @@ void economyPersonnelTotals()
         if (courtier) courtiers += salary;
         if (officer) officers += salary;
         const double corruption = person.getCorruptionFactor();
-        if (courtier)
-            cCourtiers += corruption;
-        else if (governor)
-            cGovernors += corruption;
-        else if (officer)
-            cOfficers += corruption;
-        else
-            cOthers += corruption;
+        if (courtier) cCourtiers += corruption;
+        else if (governor) cGovernors += corruption;
+        else if (officer) cOfficers += corruption;
+        else cOthers += corruption;
         bureaucrats -= person.getBureaucratBonus();
     }
     game.salaryGovernors = clampToInt32(governors);
@@ -157,10 +153,16 @@ int32_t economyFedSharePart(int32_t shares, int32_t pool, int64_t sharesSum)
 }
 
 /** 120, 140, 160 for ranks 2, 3, 4; 100 for any other rank. */
-int32_t economyFedRankIncome(int32_t rank) { return (rank >= 2 && rank <= 4) ? FED_RANK_INCOME[rank] : FED_RANK_INCOME[0]; }
+int32_t economyFedRankIncome(int32_t rank)
+{
+    return (rank >= 2 && rank <= 4) ? FED_RANK_INCOME[rank] : FED_RANK_INCOME[0];
+}
 
 /** The chance in percent that the aristocracy tax costs a house 1 opinion: 0, 10, 20, 30, 40. */
-int32_t economyAristocracyOpinionChance(int32_t level) { return std::clamp(level, TAX_LEVEL_MIN, TAX_LEVEL_MAX) * 10 - 10; }
+int32_t economyAristocracyOpinionChance(int32_t level)
+{
+    return std::clamp(level, TAX_LEVEL_MIN, TAX_LEVEL_MAX) * 10 - 10;
+}
 
 // [SECTION] Income
 
@@ -171,12 +173,14 @@ int32_t economyPointsOf(int32_t output)
         int64_t from, to;
         double rate;
     };
-    static const Tier TIERS[] = {{100000, 200000, 0.75}, {200000, 300000, 0.5}, {300000, 500000, 0.25}, {500000, INT64_MAX, 0.2}};
+    static const Tier TIERS[] = {
+        {100000, 200000, 0.75}, {200000, 300000, 0.5}, {300000, 500000, 0.25}, {500000, INT64_MAX, 0.2}};
     const int64_t a = output;
     int64_t points = std::min<int64_t>(a, 100000);
     for (const Tier& t : TIERS) {
         if (a <= t.from) break;
-        points = static_cast<int64_t>(static_cast<double>(points) + static_cast<double>(std::min(a, t.to) - t.from) * t.rate);
+        points = static_cast<int64_t>(static_cast<double>(points) +
+                                      static_cast<double>(std::min(a, t.to) - t.from) * t.rate);
     }
     return clampToInt32(points);
 }
@@ -189,8 +193,8 @@ int32_t economyBaseTaxPart(int32_t tax, int32_t level)
 {
     static const double SHARE[3] = {0.5, 0.4, 0.3};
     if (tax < TAX_POPULATION || tax > TAX_ARISTOCRACY) return 0;
-    const double t = std::trunc(static_cast<double>((std::clamp(level, TAX_LEVEL_MIN, TAX_LEVEL_MAX) + 3LL) * economyPoints()) *
-                                SHARE[tax]);
+    const double t = std::trunc(
+        static_cast<double>((std::clamp(level, TAX_LEVEL_MIN, TAX_LEVEL_MAX) + 3LL) * economyPoints()) * SHARE[tax]);
     const double scaled = std::trunc(t * ECONOMY_TAX_FACTOR);
     return truncateToInt32(scaled * (1.0 - (game.difficulty - 4) * ECONOMY_TAX_DIFFICULTY_STEP));
 }

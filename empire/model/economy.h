@@ -57,7 +57,7 @@ struct CEconomyBalance {
     int32_t tribute = 0;
     int32_t extraIncome = 0;
     int32_t grossIncome = 0;
-    int32_t corruptionLoss = 0;         ///< gross - net
+    int32_t corruptionLoss = 0;  ///< gross - net
     int32_t netIncome = 0;
     int32_t budgetExerted = 0;
     int32_t bureaucracy = 0;
@@ -185,9 +185,9 @@ bool economyInvest(int32_t kind);
 
 /** The words of the minerals availability, lowest first. */
 struct CMineralsAvailability {
-    float below;       ///< the ratio this word stands below
+    float below;  ///< the ratio this word stands below
     const char* word;
-    int32_t colour;    ///< colour id
+    int32_t colour;  ///< colour id
 };
 /** The availability's word and colour for refined minerals over the capacity. */
 const CMineralsAvailability& economyMineralsAvailabilityWord(float ratio);

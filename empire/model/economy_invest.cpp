@@ -24,7 +24,7 @@ int32_t* investCounter(int32_t kind)
 }
 
 const CMineralsAvailability AVAILABILITY[] = {
-    {0.15f, "Very Low", COLID_RED}, {0.3f, "Low", COLID_ORANGE},   {0.6f, "Moderate", COLID_YELLOW},
+    {0.15f, "Very Low", COLID_RED}, {0.3f, "Low", COLID_ORANGE},        {0.6f, "Moderate", COLID_YELLOW},
     {1.0f, "High", COLID_GREEN},    {0.0f, "Maximum", COLID_LIGHTBLUE},
 };
 

@@ -123,7 +123,9 @@ void textEmpirePerk(CRichText& rt, int32_t v)
         richTextAppendParenthesized(rt, T("rare resource"));
         richTextAppend(rt, T(" effect doubled"));
         return;
-    case EMPIREPERK_EXTRA_EXPLORATION: richTextAppend(rt, T("Additional exploration attempt every second turn")); return;
+    case EMPIREPERK_EXTRA_EXPLORATION:
+        richTextAppend(rt, T("Additional exploration attempt every second turn"));
+        return;
     case EMPIREPERK_FREE_BUDGET_POINT: richTextAppend(rt, T("Additional free budget point to spend")); return;
     case EMPIREPERK_ROBOTS_ALLOWED:
         richTextAppend(rt, T("Allows Robots & Androids (intelligent mechanical servants) population type, it will be "
@@ -139,10 +141,18 @@ void textEmpirePerk(CRichText& rt, int32_t v)
 /** Kind 25 (COMBATBONUS) by subtype. */
 void textCombatBonus(CRichText& rt, int32_t s, int32_t v)
 {
-    static const char* const LABELS[] = {
-        nullptr, "Ground combat", "HP (Hit Points)", "Shields", "Beam weapons damage", "Beam weapons accuracy",
-        "PD (Point Defense) weapons", "Scanners", "Thrusters", "Tractor beams", "Fighters bomb damage",
-        "Fighters agility (Point Defense fire resistance)"};
+    static const char* const LABELS[] = {nullptr,
+                                         "Ground combat",
+                                         "HP (Hit Points)",
+                                         "Shields",
+                                         "Beam weapons damage",
+                                         "Beam weapons accuracy",
+                                         "PD (Point Defense) weapons",
+                                         "Scanners",
+                                         "Thrusters",
+                                         "Tractor beams",
+                                         "Fighters bomb damage",
+                                         "Fighters agility (Point Defense fire resistance)"};
     if (s < COMBATBONUS_GROUND || s > COMBATBONUS_FIGHTER_AGILITY) {
         unknownSubtype(rt, "COMBATBONUS", TECHEFFECT_COMBATBONUS, s);
         return;
@@ -361,7 +371,9 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
         tooltipEffectLineText(rt, EFFECTTEXT_MODE_HIGHER, T("Legislation points per turn"), shown);
         return;
     }
-    case TECHEFFECT_COMMRANGE: tooltipEffectLinePercent(rt, 1, T("Imperial Communication Range increased by"), v); return;
+    case TECHEFFECT_COMMRANGE:
+        tooltipEffectLinePercent(rt, 1, T("Imperial Communication Range increased by"), v);
+        return;
     case TECHEFFECT_COMBATBONUS: textCombatBonus(rt, s, v); return;
     case TECHEFFECT_COMBATPERK: unknownSubtype(rt, "COMBATPERK", TECHEFFECT_COMBATPERK, v); return;
     case TECHEFFECT_SHIPCOMPONENT: textShipComponent(rt, s, v); return;
@@ -397,8 +409,8 @@ void autoTechEffect(CRichText& rt, int32_t kind, int32_t s, int32_t v, int32_t d
     case TECHEFFECT_SPECIAL: textSpecial(rt, v); return;
     case TECHEFFECT_UNLOCKPROJECT: textUnlockProject(rt, v, depth); return;
     case TECHEFFECT_ROBOTSPERCITY:
-        tooltipEffectLinePercent(rt, 1,
-                                 T("Maximum number of Robots & Androids (intelligent mechanical servants) per city"), v);
+        tooltipEffectLinePercent(
+            rt, 1, T("Maximum number of Robots & Androids (intelligent mechanical servants) per city"), v);
         richTextAppend(rt, T(" (requires "));
         richTextAppendColored(rt, COLID_YELLOW, T("Intelligent mechanical servants"));
         richTextAppend(rt, T(" technology)"));
@@ -530,10 +542,10 @@ namespace {
 /** A rare resource with an effect on the tables: its bonus row and how its value reads. */
 struct CRareResourceText {
     const CRareResourceBonus* bonus;
-    int32_t mode;          ///< EFFECTTEXT_MODE_ of the value
+    int32_t mode;  ///< EFFECTTEXT_MODE_ of the value
     bool percent;
-    const char* before;    ///< label before the value ("" when the value comes first)
-    const char* after;     ///< text after the value
+    const char* before;  ///< label before the value ("" when the value comes first)
+    const char* after;   ///< text after the value
     int32_t icon;
 };
 

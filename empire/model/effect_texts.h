@@ -68,8 +68,8 @@ constexpr const char* AUDIENCE_BULLET_IMAGE = "data/images/interface/dot-audienc
 void tooltipAutoAudienceEffect(bool bullet, bool newLine, int32_t index, CRichText& rt, int32_t code, int32_t p1,
                                int32_t p2, int32_t p3, int32_t p4);
 /** tooltipAutoAudienceEffect with the bullet (audience options). */
-void tooltipAutoAudienceEffectBulleted(bool newLine, int32_t index, CRichText& rt, int32_t code, int32_t p1,
-                                       int32_t p2, int32_t p3, int32_t p4);
+void tooltipAutoAudienceEffectBulleted(bool newLine, int32_t index, CRichText& rt, int32_t code, int32_t p1, int32_t p2,
+                                       int32_t p3, int32_t p4);
 /** tooltipAutoAudienceEffect without bullet or line break (house actions and gifts). */
 void tooltipAutoAudienceEffectPlain(CRichText& rt, int32_t code, int32_t p1, int32_t p2, int32_t p3, int32_t p4);
 

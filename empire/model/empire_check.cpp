@@ -38,8 +38,8 @@ constexpr float ECONOMYCHECK_REBEL_SUPPORT_MAX = static_cast<float>(PLANET_REBEL
 /** The happiness sources the sum reads as they stand (the base, decadence, consumer goods
  *  and luxuries it works out itself): food, taxes, courtiers, governors, other. */
 constexpr int32_t ECONOMYCHECK_HAPPINESS_STORED[] = {HAPPINESSSOURCE_FOOD, HAPPINESSSOURCE_TAXES,
-                                                      HAPPINESSSOURCE_COURTIERS, HAPPINESSSOURCE_GOVERNORS,
-                                                      HAPPINESSSOURCE_OTHER};
+                                                     HAPPINESSSOURCE_COURTIERS, HAPPINESSSOURCE_GOVERNORS,
+                                                     HAPPINESSSOURCE_OTHER};
 
 /** The happiness and its stored sources: never below the lowest play gives, which the
  *  planets' loyalty (and so its check) is worked out from. */
@@ -61,31 +61,32 @@ std::string economyBroken(const CGameRecordsView& records)
     const float effects = ECONOMYCHECK_EFFECTS_LIMIT;
     const float stock = STATEFLOAT_STOCK_LIMIT;
     const float rebels = STATEFLOAT_REBEL_POINTS_LIMIT;
-    const std::string numbers = stateFloatsBroken(
-        "economy numbers", nullptr, 0,
-        {{"corruption", g.corruptionPercent, 0.0f, ECONOMYCHECK_CORRUPTION_MAX},
-         {"base corruption", g.corruptionBase, 0.0f, ECONOMYCHECK_BASE_MAX},
-         {"corruption from courtiers", g.corruptionFromCourtiers, 0.0f, persons},
-         {"corruption from governors", g.corruptionFromGovernors, 0.0f, persons},
-         {"corruption from officers", g.corruptionFromOfficers, 0.0f, persons},
-         {"corruption from others", g.corruptionFromOthers, 0.0f, persons},
-         {"bureaucracy from officials", g.bureaucracyFromOfficials, -persons, 0.0f},
-         {"corruption from Justice", g.justiceCorruption, -ECONOMYCHECK_JUSTICE_LIMIT, 0.0f},
-         {"corruption from laws", g.corruptionFromLaws, -effects, effects},
-         {"corruption from technologies", g.corruptionFromTechnologies, -effects, effects},
-         {"corruption from events", g.corruptionFromEvents, -stock, stock},
-         {"corruption from other sources", g.corruptionFromUnknown, -effects, effects},
-         {"treaties cost", g.treatiesCost, 0.0f, ECONOMYCHECK_TREATIES_MAX},
-         {"planets' rebel support", g.planetsRebelSupport, 0.0f, ECONOMYCHECK_REBEL_SUPPORT_MAX},
-         {"rebel preparation", g.rebelPrepLastTotal, -rebels, rebels},
-         {"rebel points from events", g.turnCounters.rebelEventsThisTurn, -rebels, rebels},
-         {"rebel suppression", g.turnCounters.rebelSuppressionThisTurn, -rebels, rebels}});
+    const std::string numbers =
+        stateFloatsBroken("economy numbers", nullptr, 0,
+                          {{"corruption", g.corruptionPercent, 0.0f, ECONOMYCHECK_CORRUPTION_MAX},
+                           {"base corruption", g.corruptionBase, 0.0f, ECONOMYCHECK_BASE_MAX},
+                           {"corruption from courtiers", g.corruptionFromCourtiers, 0.0f, persons},
+                           {"corruption from governors", g.corruptionFromGovernors, 0.0f, persons},
+                           {"corruption from officers", g.corruptionFromOfficers, 0.0f, persons},
+                           {"corruption from others", g.corruptionFromOthers, 0.0f, persons},
+                           {"bureaucracy from officials", g.bureaucracyFromOfficials, -persons, 0.0f},
+                           {"corruption from Justice", g.justiceCorruption, -ECONOMYCHECK_JUSTICE_LIMIT, 0.0f},
+                           {"corruption from laws", g.corruptionFromLaws, -effects, effects},
+                           {"corruption from technologies", g.corruptionFromTechnologies, -effects, effects},
+                           {"corruption from events", g.corruptionFromEvents, -stock, stock},
+                           {"corruption from other sources", g.corruptionFromUnknown, -effects, effects},
+                           {"treaties cost", g.treatiesCost, 0.0f, ECONOMYCHECK_TREATIES_MAX},
+                           {"planets' rebel support", g.planetsRebelSupport, 0.0f, ECONOMYCHECK_REBEL_SUPPORT_MAX},
+                           {"rebel preparation", g.rebelPrepLastTotal, -rebels, rebels},
+                           {"rebel points from events", g.turnCounters.rebelEventsThisTurn, -rebels, rebels},
+                           {"rebel suppression", g.turnCounters.rebelSuppressionThisTurn, -rebels, rebels}});
     if (!numbers.empty()) return numbers;
     const std::string happiness = happinessBroken(g);
     if (!happiness.empty()) return happiness;
     if (g.bureaucracyCost < 0) return stateCheckFailed("economy", "bureaucracy %d", g.bureaucracyCost);
     if (g.rebellionActive > 1 || g.tribunalPending > 1)
-        return stateCheckFailed("rebellion", "rebellion flag %d, tribunal flag %d", g.rebellionActive, g.tribunalPending);
+        return stateCheckFailed("rebellion", "rebellion flag %d, tribunal flag %d", g.rebellionActive,
+                                g.tribunalPending);
     if (g.rebellionReadiness < 0 || g.rebelPower < 0)
         return stateCheckFailed("rebellion", "readiness %d, rebel power %d", g.rebellionReadiness, g.rebelPower);
     const COwner& empire = records.owners[OWNER_EMPIRE];
@@ -106,7 +107,8 @@ std::string economyBroken(const CGameRecordsView& records)
         if (p.owner != OWNER_EMPIRE && g.rebellionActive)
             return stateCheckFailed("rebellion", "rebel planet %d of owner %d", i, p.owner);
         // The rebels take planets only while a rebellion runs; its end frees them all.
-        if (!g.rebellionActive) return stateCheckFailed("rebellion", "the rebels hold planet %d without a rebellion", i);
+        if (!g.rebellionActive)
+            return stateCheckFailed("rebellion", "the rebels hold planet %d without a rebellion", i);
     }
     return "";
 }

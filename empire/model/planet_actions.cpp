@@ -395,7 +395,8 @@ int32_t planetStrikeReasons(int32_t planet)
 int32_t planetStrikeBlockers(int32_t planet, int32_t delivery)
 {
     const int32_t both = STRIKEBLOCK_CIVILIZED | STRIKEBLOCK_FORTRESS | STRIKEBLOCK_IMPERIAL;
-    const int32_t mask = both | (delivery == STRIKEDELIVERY_MISSILE ? STRIKEBLOCK_OUT_OF_RANGE : STRIKEBLOCK_NO_SQUADRONS);
+    const int32_t mask =
+        both | (delivery == STRIKEDELIVERY_MISSILE ? STRIKEBLOCK_OUT_OF_RANGE : STRIKEBLOCK_NO_SQUADRONS);
     return planetStrikeReasons(planet) & mask;
 }
 
@@ -475,10 +476,7 @@ void planetToggleExplorationPriority(int32_t planet)
 
 /** The Empire claims it; an imperial outpost it holds without a claim waits for one too
  *  (the claim order stands on every planet's screen). */
-bool planetEncourageColonizationAllowed(int32_t planet)
-{
-    return normalPlanet(planet) && planets[planet].claimed;
-}
+bool planetEncourageColonizationAllowed(int32_t planet) { return normalPlanet(planet) && planets[planet].claimed; }
 
 /** Sets the flag when allowed; clearing is always allowed. */
 void planetSetEncourageColonization(int32_t planet, bool on)

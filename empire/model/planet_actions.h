@@ -40,13 +40,13 @@ int32_t planetHabitabilityOutputBonus(int32_t habitability);
 /** The terms of an imperial planet's loyalty (percent points). */
 struct CPlanetLoyaltyTerms {
     int32_t base = 0;
-    int32_t happiness = 0;   ///< planetHappinessLoyalty: (happiness - 50) x 0.5, at most 20
-    int32_t commRange = 0;   ///< +10 perfect, +3 good
-    int32_t governor = 0;    ///< the governor's Loyalty
-    int32_t fief = 0;        ///< the fief house's relations (core worlds only)
-    int32_t other = 0;       ///< the Propaganda Center
-    bool fiefCounts = false; ///< a core world: the fief term is shown
-    int32_t total = 0;       ///< the sum, at most 100
+    int32_t happiness = 0;    ///< planetHappinessLoyalty: (happiness - 50) x 0.5, at most 20
+    int32_t commRange = 0;    ///< +10 perfect, +3 good
+    int32_t governor = 0;     ///< the governor's Loyalty
+    int32_t fief = 0;         ///< the fief house's relations (core worlds only)
+    int32_t other = 0;        ///< the Propaganda Center
+    bool fiefCounts = false;  ///< a core world: the fief term is shown
+    int32_t total = 0;        ///< the sum, at most 100
 };
 /** The loyalty terms of a planet as if it were imperial (the loyalty rule stores their
  *  total, which has no floor: PLANET_LOYALTY_MIN is the lowest play gives). */
@@ -92,12 +92,12 @@ void planetAnnex(int32_t planet);
 
 /** One construction the player can order. */
 struct CPlanetConstructionDef {
-    int32_t slot;             ///< CONSTRUCTION_ slot of CPlanet::construction
+    int32_t slot;  ///< CONSTRUCTION_ slot of CPlanet::construction
     const char* name;
     int32_t credits;
     int32_t adminPoints;
     const char* description;
-    const char* secondLine;   ///< after an empty line; null when none
+    const char* secondLine;  ///< after an empty line; null when none
 };
 /** The constructions in button order: communication tower, Star Base, Fortress. */
 constexpr int32_t PLANET_CONSTRUCTION_COUNT = 3;
@@ -165,11 +165,11 @@ bool planetMakeMegalopolis(int32_t planet);
 constexpr int32_t STRIKEDELIVERY_BOMBS = 0;
 constexpr int32_t STRIKEDELIVERY_MISSILE = 1;
 /** Reasons (bits) that block a strike; each blocks the deliveries named. */
-constexpr int32_t STRIKEBLOCK_CIVILIZED = 1;    ///< both
-constexpr int32_t STRIKEBLOCK_NO_SQUADRONS = 2; ///< bombs
-constexpr int32_t STRIKEBLOCK_OUT_OF_RANGE = 4; ///< missiles
-constexpr int32_t STRIKEBLOCK_FORTRESS = 8;     ///< both
-constexpr int32_t STRIKEBLOCK_IMPERIAL = 16;    ///< both: never against imperial or unowned planets
+constexpr int32_t STRIKEBLOCK_CIVILIZED = 1;     ///< both
+constexpr int32_t STRIKEBLOCK_NO_SQUADRONS = 2;  ///< bombs
+constexpr int32_t STRIKEBLOCK_OUT_OF_RANGE = 4;  ///< missiles
+constexpr int32_t STRIKEBLOCK_FORTRESS = 8;      ///< both
+constexpr int32_t STRIKEBLOCK_IMPERIAL = 16;     ///< both: never against imperial or unowned planets
 /** Every reason that holds on the planet (all deliveries). */
 int32_t planetStrikeReasons(int32_t planet);
 /** The reasons that block the delivery. */
@@ -209,7 +209,7 @@ constexpr int32_t MASSORDER_CLAIM_NEARBY = 5;          ///< a race: within 2 jum
 constexpr int32_t MASSORDER_CLAIM_ALL = 6;             ///< a race: its explored planets
 constexpr int32_t MASSORDER_CLAIM_ALL_UNEXPLORED = 7;  ///< a race: all its planets
 constexpr int32_t MASSORDER_ABANDON_RACE = 8;          ///< a race: unclaim its planets
-constexpr int32_t MASSORDER_GENERAL_RETREAT = 9;       ///< a race: withdraw from imperial non-core planets on its border
+constexpr int32_t MASSORDER_GENERAL_RETREAT = 9;  ///< a race: withdraw from imperial non-core planets on its border
 /** Whether the order belongs to the owner's panel (0, the Empire, or an alien race). */
 bool planetMassOrderFits(int32_t owner, int32_t order);
 /** Applies a mass order for the owner to the normal planets 1..the last planet; returns

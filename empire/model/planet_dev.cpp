@@ -94,7 +94,9 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
         p.status = PLANETSTATUS_HOMEWORLD;  // an overmind: the Hive's homeworld
         planetOwners[planet][OWNER_HIVE].standing = PLANETSTATUS_HOMEWORLD;
         return true;
-    case PLANETDEV_SPAWN_HIVE_FORCES: planetSfAdd(planet, OWNER_HIVE, SPACEFORCE_OFFENSIVE, randomRange(30, 100)); return true;
+    case PLANETDEV_SPAWN_HIVE_FORCES:
+        planetSfAdd(planet, OWNER_HIVE, SPACEFORCE_OFFENSIVE, randomRange(30, 100));
+        return true;
     case PLANETDEV_PLAYER_MILITARY:
         planetSfAdd(planet, OWNER_EMPIRE, SPACEFORCE_RESERVE, DEV_PLAYER_RESERVE);
         planetSfAdd(planet, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, DEV_SQUADRONS);
@@ -110,8 +112,6 @@ bool planetDevCheat(int32_t planet, int32_t cheat, int32_t focusOwner)
             po.claim = static_cast<float>(randomRange(100, 300) / 100);
         }
         return true;
-    default:
-        logError("planetDevCheat: bad cheat (%d) - ABORTED\n", cheat);
-        return false;
+    default: logError("planetDevCheat: bad cheat (%d) - ABORTED\n", cheat); return false;
     }
 }

@@ -172,7 +172,8 @@ const CStrikeEffect strikeEffects[STRIKE_EFFECT_COUNT] = {
      "installations impossible)",
      false},
     {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_RADIATION, 100, "Radiation for %d turns (reduced habitability)", false},
-    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_OVERMIND, 0, "Any local Hive Overmind is killed (if present on the planet)", false},
+    {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_OVERMIND, 0, "Any local Hive Overmind is killed (if present on the planet)",
+     false},
     {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_TROOPS, 30, "%d%% of ground troops killed", true},
     {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_DEFENCES, 50, "%d%% of defensive installations destroyed", false},
     {SPECIALWEAPON_NUCLEAR, STRIKEEFFECT_INFRASTRUCTURE, 20, "%d%% of planetary infrastructure destroyed", false},
@@ -208,7 +209,8 @@ void planetDescribeStrikeEffects(int32_t weapon, CRichText& rt)
  *  development level (after the infrastructure) and the habitability recomputed. */
 void planetApplyStrategicStrike(int32_t planet, int32_t weapon, int32_t attacker)
 {
-    if (planet < 1 || planet >= PLANET_HARD_NUM || (weapon != SPECIALWEAPON_NUCLEAR && weapon != SPECIALWEAPON_BIOCHEMICAL)) {
+    if (planet < 1 || planet >= PLANET_HARD_NUM ||
+        (weapon != SPECIALWEAPON_NUCLEAR && weapon != SPECIALWEAPON_BIOCHEMICAL)) {
         logError("planetApplyStrategicStrike: bad planet (%d) or weapon (%d) - ABORTED\n", planet, weapon);
         return;
     }
@@ -271,8 +273,8 @@ int32_t planetGetSector(int32_t planet)
 /** The planet type's name; a code without a name logs and gives " ??? ". */
 std::string planetGetPlanetTypeName(int32_t type)
 {
-    static const char* const NAMES[PLANETTYPE_LAST + 1] = {"",       "Terran", "Steppe", "Jungle", "Swamp",  "Desert",
-                                                           "Lava",   "Tundra", "Ice",    "Barren", "Toxic",  "Mega City"};
+    static const char* const NAMES[PLANETTYPE_LAST + 1] = {"",     "Terran", "Steppe", "Jungle", "Swamp", "Desert",
+                                                           "Lava", "Tundra", "Ice",    "Barren", "Toxic", "Mega City"};
     if (type >= 1 && type <= PLANETTYPE_LAST) return NAMES[type];
     if (type == PLANETTYPE_BLACKHOLE) return "Black Hole";
     if (type == PLANETTYPE_PULSAR) return "Pulsar";
@@ -321,18 +323,20 @@ void planetDefineMarkers()
 {
     for (CPlanetMarker& m : planetMarkers) {
         planetMarkerInit(m);
-        m.name = "-??" "?-";  // split so that it is not read as a trigraph
+        m.name = "-??"
+                 "?-";  // split so that it is not read as a trigraph
         m.image = std::string(PLANETMARKER_IMAGE_FOLDER) + "generic_personnel.png";
         m.colour = MARKER_COLOUR_DEFAULT;
         richTextSet(m.description, "(no description)");
     }
-    markerDefine(PLANETMARKER_PEACE_KEEPERS, "Peace Keepers", "peacekeepers.png", MARKER_COLOUR_GOOD,
-                 "Chance each turn to remove an illegal marker (dissidents, smugglers, crime syndicate) from this planet.",
-                 nullptr);
+    markerDefine(
+        PLANETMARKER_PEACE_KEEPERS, "Peace Keepers", "peacekeepers.png", MARKER_COLOUR_GOOD,
+        "Chance each turn to remove an illegal marker (dissidents, smugglers, crime syndicate) from this planet.",
+        nullptr);
     markerDefine(PLANETMARKER_ALIEN_SECURITY, "Alien Security Agency", "counterintelligence.png", MARKER_COLOUR_GOOD,
                  "Chance each turn to remove alien agents or alien saboteurs from this planet.", nullptr);
-    markerDefine(PLANETMARKER_PATRIOTIC_MILITIA, "Imperial Patriotic Militia", "patriots.png", MARKER_COLOUR_GOOD, "...",
-                 "Military order made up of vigilant citizens who swore to protect the Emperor.");
+    markerDefine(PLANETMARKER_PATRIOTIC_MILITIA, "Imperial Patriotic Militia", "patriots.png", MARKER_COLOUR_GOOD,
+                 "...", "Military order made up of vigilant citizens who swore to protect the Emperor.");
     markerDefine(PLANETMARKER_IMPERIAL_AGENTS, "Imperial Agents", "agents.png", MARKER_COLOUR_GOOD, "...", "...");
     markerDefine(PLANETMARKER_MILITIA, "Militia", "militia.png", MARKER_COLOUR_GOOD, "...", "...");
     markerDefine(PLANETMARKER_POETS_SOCIETY, "Patriotic Poets' Society", "press.png", MARKER_COLOUR_GOOD,

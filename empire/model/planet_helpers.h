@@ -42,11 +42,11 @@ constexpr int32_t STRIKEEFFECT_POPULATION = 8;       ///< value percent of every
 
 /** One effect of a strategic weapon: a step of the strike and a line of its description. */
 struct CStrikeEffect {
-    int32_t weapon;     ///< SPECIALWEAPON_NUCLEAR or SPECIALWEAPON_BIOCHEMICAL
-    int32_t kind;       ///< STRIKEEFFECT_
-    int32_t value;      ///< turns or percent
-    const char* text;   ///< the line, "%d" filled with the value
-    bool gapBefore;     ///< an empty line before it in the description
+    int32_t weapon;    ///< SPECIALWEAPON_NUCLEAR or SPECIALWEAPON_BIOCHEMICAL
+    int32_t kind;      ///< STRIKEEFFECT_
+    int32_t value;     ///< turns or percent
+    const char* text;  ///< the line, "%d" filled with the value
+    bool gapBefore;    ///< an empty line before it in the description
 };
 /** Every effect of both weapons, in the order they are applied and described. The
  *  bio-chemical weapon leaves the defensive installations standing and destroys the
@@ -86,10 +86,10 @@ constexpr const char* PLANETMARKER_IMAGE_FOLDER = "data/images/planet_marker/";
 /** One planet marker kind: what the planet screens show for a marker flag. */
 struct CPlanetMarker {
     std::string name;
-    std::string image;        ///< full path under PLANETMARKER_IMAGE_FOLDER
-    int16_t colour = 0;       ///< palette colour of the icon (7 favourable, 5 harmful)
+    std::string image;   ///< full path under PLANETMARKER_IMAGE_FOLDER
+    int16_t colour = 0;  ///< palette colour of the icon (7 favourable, 5 harmful)
     CRichText description;
-    std::string note;         ///< empty when none
+    std::string note;  ///< empty when none
 };
 
 /** The 32 marker kinds, filled by planetDefineMarkers at start-up. */

@@ -66,12 +66,10 @@ bool planetListBefore(int32_t key, int32_t a, int32_t b)
     const CPlanet& pa = planets[a];
     const CPlanet& pb = planets[b];
     switch (key) {
-    case PLANETLIST_SORT_POPULATION:
-        return pa.population[LIST_POPULATION_RACE] > pb.population[LIST_POPULATION_RACE];
+    case PLANETLIST_SORT_POPULATION: return pa.population[LIST_POPULATION_RACE] > pb.population[LIST_POPULATION_RACE];
     case PLANETLIST_SORT_RARE: return pa.rareResource > pb.rareResource;
     case PLANETLIST_SORT_LOYALTY: return pa.loyalty > pb.loyalty;
-    case PLANETLIST_SORT_OWNER:
-        return pa.owner != OWNER_NONE && (pb.owner == OWNER_NONE || pa.owner < pb.owner);
+    case PLANETLIST_SORT_OWNER: return pa.owner != OWNER_NONE && (pb.owner == OWNER_NONE || pa.owner < pb.owner);
     default: {  // PLANETLIST_SORT_RANGE
         if (pa.commBand != pb.commBand) return pa.commBand < pb.commBand;
         const int32_t c = listCapital();

@@ -30,10 +30,16 @@ bool projectInState(int32_t project, uint8_t state, const char* operation)
 // [SECTION] Queries
 
 /** Whether the project id is a defined project. */
-bool projectIsDefined(int32_t project) { return project >= 1 && projectIdOk(project) && projectDefines[project].defined; }
+bool projectIsDefined(int32_t project)
+{
+    return project >= 1 && projectIdOk(project) && projectDefines[project].defined;
+}
 
 /** The project's state; locked for a bad id. */
-int32_t projectGetState(int32_t project) { return projectIdOk(project) ? game.projectState[project] : PROJECTSTATE_LOCKED; }
+int32_t projectGetState(int32_t project)
+{
+    return projectIdOk(project) ? game.projectState[project] : PROJECTSTATE_LOCKED;
+}
 
 /** Whether the project is completed. */
 bool projectIsCompleted(int32_t project) { return projectGetState(project) == PROJECTSTATE_COMPLETED; }
@@ -78,7 +84,8 @@ int32_t projectsUpkeep()
     if (game.treasury < 0) return 0;
     int32_t total = 0;
     for (int32_t id = 1; id < PROJECT_COUNT; ++id)
-        if (projectDefines[id].defined && game.projectState[id] == PROJECTSTATE_INPROGRESS) total += projectCostPerTurn(id);
+        if (projectDefines[id].defined && game.projectState[id] == PROJECTSTATE_INPROGRESS)
+            total += projectCostPerTurn(id);
     return total;
 }
 
@@ -97,7 +104,8 @@ void projectsTurn()
             continue;
         }
         int32_t& progress = game.projectProgress[id];
-        progress = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(progress) + projectSpeed(id), INT32_MAX));
+        progress =
+            static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(progress) + projectSpeed(id), INT32_MAX));
         if (progress >= PROJECT_STEPS) {
             game.projectState[id] = PROJECTSTATE_COMPLETED;
             reportAdd(REPORT_KIND_PROJECT_COMPLETED, "Project completed", "Project \"%s\" has been completed.",

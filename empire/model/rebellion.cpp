@@ -52,8 +52,8 @@ int32_t rebellionMovePlanets(bool take, int32_t count)
         if ((p.rebelHeld != 0) == take) continue;
         p.rebelHeld = take ? 1 : 0;
         if (take)
-            reportAddPlanet(REPORT_KIND_PLANET_REBELS, i, "Planet under rebel control", "Planet %s is under rebel control.",
-                            p.name);
+            reportAddPlanet(REPORT_KIND_PLANET_REBELS, i, "Planet under rebel control",
+                            "Planet %s is under rebel control.", p.name);
         else
             reportAddPlanet(REPORT_KIND_PLANET_LOYALISTS, i, "Planet under loyalists control",
                             "Planet %s was retaken from rebels.", p.name);
@@ -165,10 +165,8 @@ int32_t rebellionMinistryModifier(int32_t ministry, bool traitor)
 /** Audience rebel points: readiness while preparing (never below 0), power while running. */
 void rebellionAddEventPoints(int32_t points)
 {
-    if (game.rebellionActive)
-        game.rebelPower = std::max(0, addSat(game.rebelPower, points));
-    else
-        game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, points));
+    if (game.rebellionActive) game.rebelPower = std::max(0, addSat(game.rebelPower, points));
+    else game.rebellionReadiness = std::max(0, addSat(game.rebellionReadiness, points));
     game.turnCounters.rebelEventsThisTurn =
         floatAddSat(game.turnCounters.rebelEventsThisTurn, static_cast<float>(points), STATEFLOAT_REBEL_POINTS_LIMIT);
 }
@@ -233,10 +231,8 @@ void rebellionTurn()
 {
     if (game.rebellionActive) {
         game.rebellionTurns = addSat(game.rebellionTurns, 1);
-        if (game.rebellionTurns == 1)
-            rebellionFirstTurn();
-        else
-            rebellionOngoingTurn();
+        if (game.rebellionTurns == 1) rebellionFirstTurn();
+        else rebellionOngoingTurn();
     }
     if (game.tribunalPending) rebellionTribunal();
 }
@@ -246,13 +242,14 @@ void rebellionTurn()
 void rebellionOngoingTurn()
 {
     const int64_t suppression = static_cast<int64_t>(rebellionSuppressionPercent()) * rebellionBaseSuppression() / 100;
-    game.turnCounters.rebelSuppressionThisTurn = floatAddSat(game.turnCounters.rebelSuppressionThisTurn,
-                                                             -static_cast<float>(suppression), STATEFLOAT_REBEL_POINTS_LIMIT);
+    game.turnCounters.rebelSuppressionThisTurn = floatAddSat(
+        game.turnCounters.rebelSuppressionThisTurn, -static_cast<float>(suppression), STATEFLOAT_REBEL_POINTS_LIMIT);
     game.rebelPrepStability = stabilityTerm();
     int32_t control = 0;
     for (int32_t m = 1; m <= REBELLION_MINISTRIES; ++m) {
         const int32_t minister = departmentGetMinister(m);
-        control += rebellionMinistryModifier(m, personnelIdValid(minister) && personnel[static_cast<size_t>(minister)].traitor);
+        control += rebellionMinistryModifier(m, personnelIdValid(minister) &&
+                                                    personnel[static_cast<size_t>(minister)].traitor);
     }
     game.rebelMinistriesControl = control;
     const double change = static_cast<double>(game.rebelPrepCourt) + control + game.rebelPrepStability +

@@ -70,21 +70,20 @@ constexpr int32_t EFFECTSOURCE_LAW = 1;         ///< laws and budget levels
 constexpr int32_t EFFECTSOURCE_PROJECT = 2;     ///< great projects
 constexpr int32_t EFFECTSOURCE_MODIFIER = 3;    ///< event modifiers
 
-
 // [SECTION] Records
 
 /** One field of science (584 bytes, saved raw). */
 struct CResearchField {
-    char name[40] = {};           ///< 0: at most 39 characters
-    char description[512] = {};   ///< 40: at most 511 characters
-    int32_t accumulated = 0;      ///< 552: points towards the next technology
-    int32_t highestLevel = 0;     ///< 556: highest level researched in the field
-    int32_t viewLevel = 0;        ///< 560: deepest level the research screen shows
-    int32_t reserved564 = 0;      ///< 564
-    int32_t laboratories = 0;     ///< 568: laboratories working on the field (1..5)
-    int32_t efficiencyPercent = 0; ///< 572: 80 + 20 x laboratories
-    int32_t pointsPerTurn = 0;    ///< 576: points the field gains each turn
-    int32_t costPercent = 100;    ///< 580: applied to the price of its technologies
+    char name[40] = {};             ///< 0: at most 39 characters
+    char description[512] = {};     ///< 40: at most 511 characters
+    int32_t accumulated = 0;        ///< 552: points towards the next technology
+    int32_t highestLevel = 0;       ///< 556: highest level researched in the field
+    int32_t viewLevel = 0;          ///< 560: deepest level the research screen shows
+    int32_t reserved564 = 0;        ///< 564
+    int32_t laboratories = 0;       ///< 568: laboratories working on the field (1..5)
+    int32_t efficiencyPercent = 0;  ///< 572: 80 + 20 x laboratories
+    int32_t pointsPerTurn = 0;      ///< 576: points the field gains each turn
+    int32_t costPercent = 100;      ///< 580: applied to the price of its technologies
 };
 
 /** One technology (96 bytes, saved raw). */
@@ -116,23 +115,23 @@ static_assert(offsetof(CResearch, cost) == 80, "CResearch::cost offset");
 
 /** One effect of a technology: the line shown and up to five slots (never saved). */
 struct CTechEffect {
-    char name[64] = {};           ///< at most 63 characters
-    char description[512] = {};   ///< at most 511 characters, often empty
-    int32_t technology = 0;       ///< the owning technology
-    uint8_t active = 0;           ///< 1 while the owning technology is researched
-    int32_t icon = 0;             ///< TECHICON_: picture research-effect%d.png (0 none)
-    int32_t kind[EFFECT_SLOTS] = {};    ///< TECHEFFECT_; 0 marks an empty slot
+    char name[64] = {};               ///< at most 63 characters
+    char description[512] = {};       ///< at most 511 characters, often empty
+    int32_t technology = 0;           ///< the owning technology
+    uint8_t active = 0;               ///< 1 while the owning technology is researched
+    int32_t icon = 0;                 ///< TECHICON_: picture research-effect%d.png (0 none)
+    int32_t kind[EFFECT_SLOTS] = {};  ///< TECHEFFECT_; 0 marks an empty slot
     int32_t subtype[EFFECT_SLOTS] = {};
     int32_t value[EFFECT_SLOTS] = {};
-    int32_t slotsUsed = 0;        ///< slots written by the definition
+    int32_t slotsUsed = 0;  ///< slots written by the definition
 };
 
 /** One science perk (never saved; unlocked flags live in CGame::sciencePerkUnlocked). */
 struct CSciencePerk {
     std::string name;
-    std::string image;            ///< image file name
-    int32_t field = 0;            ///< the field whose level scales the perk
-    int32_t levelDivisor = 1;     ///< one step per this many levels
+    std::string image;         ///< image file name
+    int32_t field = 0;         ///< the field whose level scales the perk
+    int32_t levelDivisor = 1;  ///< one step per this many levels
     uint8_t unlockedAtStart = 0;
 };
 
@@ -145,11 +144,11 @@ struct CTechLevelTier {
 
 // [SECTION] The research state
 
-extern std::vector<CResearchField> researchFields;   ///< RESEARCHFIELD_ROWS rows
-extern std::vector<CResearch> researchTechs;         ///< RESEARCH_TECH_ROWS rows by id
-extern std::vector<CTechEffect> techEffects;         ///< in technology order
-extern std::vector<CSciencePerk> sciencePerks;       ///< by perk id
-extern std::vector<CTechLevelTier> techLevelTiers;   ///< by technology id (random rule only)
+extern std::vector<CResearchField> researchFields;  ///< RESEARCHFIELD_ROWS rows
+extern std::vector<CResearch> researchTechs;        ///< RESEARCH_TECH_ROWS rows by id
+extern std::vector<CTechEffect> techEffects;        ///< in technology order
+extern std::vector<CSciencePerk> sciencePerks;      ///< by perk id
+extern std::vector<CTechLevelTier> techLevelTiers;  ///< by technology id (random rule only)
 /** Which source is being applied (EFFECTSOURCE_). */
 extern int32_t researchEffectSource;
 

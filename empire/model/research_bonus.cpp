@@ -26,10 +26,10 @@ static_assert(MODIFIER_EFFECTS == EFFECT_SLOTS && PROJECT_EFFECTS == EFFECT_SLOT
 namespace {
 
 /** Fixed terms of every rebuild. */
-constexpr int32_t REBUILD_CITIES_OUTPUT = 30;       // OSTAT_CITIES_OUTPUT on top of its default
-constexpr int32_t REBUILD_COLONY_SHIPS = 1;         // OSTAT_COLONY_SHIPS on top of its default
-constexpr int32_t REBUILD_INFRASTRUCTURE = 1;       // maxInfrastructureLevel before technologies
-constexpr int32_t REBUILD_POPULATION_TERM = 100;    // populationTermPercent before technologies
+constexpr int32_t REBUILD_CITIES_OUTPUT = 30;     // OSTAT_CITIES_OUTPUT on top of its default
+constexpr int32_t REBUILD_COLONY_SHIPS = 1;       // OSTAT_COLONY_SHIPS on top of its default
+constexpr int32_t REBUILD_INFRASTRUCTURE = 1;     // maxInfrastructureLevel before technologies
+constexpr int32_t REBUILD_POPULATION_TERM = 100;  // populationTermPercent before technologies
 /** Investments: OSTAT points per investment made. */
 constexpr int32_t INVESTMENT_FOOD_STEP = 20;
 constexpr int32_t INVESTMENT_MINERALS_STEP = 10;
@@ -57,10 +57,7 @@ inline bool researchIndexOk(int32_t index, int32_t size)
 }
 
 /** Adds to an int32 total, saturating instead of overflowing. */
-inline void researchAdd(int32_t& total, int32_t value)
-{
-    total = addSat(total, value);
-}
+inline void researchAdd(int32_t& total, int32_t value) { total = addSat(total, value); }
 
 /** Applies the five slots of a source with first = false. */
 void researchApplySlots(const int32_t* kinds, const int32_t* subtypes, const int32_t* values)
@@ -125,7 +122,8 @@ void researchApplyGovernment(CGame& g, COwner& empire)
 
     researchEffectSource = EFFECTSOURCE_LAW;
     const int32_t administration = g.budgetLevels[BUDGET_ADMINISTRATION];
-    researchAdd(empire.OSTAT[OSTAT_TAX_EFFICIENCY], clampToInt32((int64_t{administration} - 1) * BUDGET_ADMINISTRATION_TAX));
+    researchAdd(empire.OSTAT[OSTAT_TAX_EFFICIENCY],
+                clampToInt32((int64_t{administration} - 1) * BUDGET_ADMINISTRATION_TAX));
     researchAdd(empire.OSTAT[OSTAT_BUREAUCRACY],
                 clampToInt32((int64_t{administration} - 1) * BUDGET_ADMINISTRATION_BUREAUCRACY));
     researchAdd(g.GBONUS[GBONUS_PALACE_GUARDS], mulSat(g.budgetLevels[BUDGET_PALACE], BUDGET_PALACE_GUARDS));
@@ -181,7 +179,8 @@ void researchApplyTechnologies()
         for (int32_t k = 0; k < count; ++k) {
             const CTechEffect& e = effects[k];
             if (!e.active) continue;
-            for (int32_t s = 0; s < EFFECT_SLOTS; ++s) researchApplyTechEffect(first, e.kind[s], e.subtype[s], e.value[s]);
+            for (int32_t s = 0; s < EFFECT_SLOTS; ++s)
+                researchApplyTechEffect(first, e.kind[s], e.subtype[s], e.value[s]);
         }
         if (g_rebuildGrants) t.appliedOnce = 1;
     }
@@ -214,7 +213,8 @@ void researchApplyShipsAndResources(CGame& g, COwner& empire)
     researchAdd(g.GBONUS[GBONUS_CREW], SHIPGRADE_COMPUTERS_CREW * computers);
     researchAdd(empire.COMBATBONUS[COMBATBONUS_SCANNERS],
                 SHIPGRADE_SCANNERS * empire.shipComponentGrade[SHIPCOMPONENT_SCANNERS]);
-    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS], SHIPGRADE_SHIELDS * empire.shipComponentGrade[SHIPCOMPONENT_SHIELDS]);
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS],
+                SHIPGRADE_SHIELDS * empire.shipComponentGrade[SHIPCOMPONENT_SHIELDS]);
     const int32_t powergrid = empire.shipComponentGrade[SHIPCOMPONENT_POWERGRID];
     researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE], SHIPGRADE_POWERGRID_DAMAGE * powergrid);
     researchAdd(empire.COMBATBONUS[COMBATBONUS_TRACTOR_BEAMS], SHIPGRADE_POWERGRID_TRACTOR * powergrid);
@@ -227,10 +227,12 @@ void researchApplyShipsAndResources(CGame& g, COwner& empire)
     researchAdd(empire.COMBATBONUS[COMBATBONUS_HP], tritanium);
     researchAdd(g.GBONUS[GBONUS_SHIP_COST_RARE],
                 rareResourceBonusValue(RAREBONUS_COPPERIUM, sources[RAREBONUS_COPPERIUM.resource]));
-    researchAdd(empire.OSTAT[OSTAT_CITIES_OUTPUT], rareResourceBonusValue(RAREBONUS_BRAXIUM, sources[RAREBONUS_BRAXIUM.resource]));
+    researchAdd(empire.OSTAT[OSTAT_CITIES_OUTPUT],
+                rareResourceBonusValue(RAREBONUS_BRAXIUM, sources[RAREBONUS_BRAXIUM.resource]));
     researchAdd(empire.COMBATBONUS[COMBATBONUS_BEAM_DAMAGE],
                 rareResourceBonusValue(RAREBONUS_DITHRIUM, sources[RAREBONUS_DITHRIUM.resource]));
-    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS], rareResourceBonusValue(RAREBONUS_THRAX, sources[RAREBONUS_THRAX.resource]));
+    researchAdd(empire.COMBATBONUS[COMBATBONUS_SHIELDS],
+                rareResourceBonusValue(RAREBONUS_THRAX, sources[RAREBONUS_THRAX.resource]));
 }
 
 }  // namespace
@@ -245,7 +247,8 @@ void researchApplyTechEffect(bool first, int32_t kind, int32_t subtype, int32_t 
     switch (kind) {
     case TECHEFFECT_RESEARCHPOINTS: researchAdd(g.researchBonusPercent, value); break;
     case TECHEFFECT_RESEARCHFIELD:
-        if (researchFieldValid(value)) researchFields[static_cast<size_t>(value)].costPercent -= RESEARCHFIELD_COST_STEP;
+        if (researchFieldValid(value))
+            researchFields[static_cast<size_t>(value)].costPercent -= RESEARCHFIELD_COST_STEP;
         break;
     case TECHEFFECT_UNLOCKSCIENCEPERK:
         if (!researchIndexOk(value, SCIENCEPERK_FLAGS)) {
@@ -256,16 +259,16 @@ void researchApplyTechEffect(bool first, int32_t kind, int32_t subtype, int32_t 
         break;
     case TECHEFFECT_OSTAT:
         if (!researchIndexOk(subtype, BONUSTABLE_SIZE)) {
-            logFatalError("Research: TECHEFFFCT_OSTAT invalid subtype (%d) value (%d) - ABORTED, CTD PROTECT\n", subtype,
-                          value);
+            logFatalError("Research: TECHEFFFCT_OSTAT invalid subtype (%d) value (%d) - ABORTED, CTD PROTECT\n",
+                          subtype, value);
             break;
         }
         researchAdd(empire.OSTAT[subtype], value);
         break;
     case TECHEFFECT_GBONUS:
         if (!researchIndexOk(subtype, BONUSTABLE_SIZE)) {
-            logFatalError("Research: TECHEFFFCT_GBONUS invalid subtype (%d) value (%d) - ABORTED, CTD PROTECT\n", subtype,
-                          value);
+            logFatalError("Research: TECHEFFFCT_GBONUS invalid subtype (%d) value (%d) - ABORTED, CTD PROTECT\n",
+                          subtype, value);
             break;
         }
         researchAdd(g.GBONUS[subtype], value);
@@ -302,12 +305,10 @@ void researchApplyTechEffect(bool first, int32_t kind, int32_t subtype, int32_t 
         researchAdd(researchEffectSource == EFFECTSOURCE_LAW ? g.specOpsFromLaws : g.specOpsFromOther, value);
         break;
     case TECHEFFECT_CORRUPTION:
-        if (researchEffectSource == EFFECTSOURCE_LAW)
-            g.corruptionFromLaws += static_cast<float>(value);
+        if (researchEffectSource == EFFECTSOURCE_LAW) g.corruptionFromLaws += static_cast<float>(value);
         else if (researchEffectSource == EFFECTSOURCE_TECHNOLOGY)
             g.corruptionFromTechnologies += static_cast<float>(value);
-        else
-            g.corruptionFromUnknown += static_cast<float>(value);
+        else g.corruptionFromUnknown += static_cast<float>(value);
         break;
     case TECHEFFECT_BUREAUCRACY: researchAdd(empire.OSTAT[OSTAT_BUREAUCRACY], value); break;
     case TECHEFFECT_TAXEFFICIENCY: researchAdd(empire.OSTAT[OSTAT_TAX_EFFICIENCY], value); break;

@@ -48,7 +48,8 @@ struct CFieldDefinition {
 };
 const CFieldDefinition FIELD_DEFINITIONS[RESEARCHFIELD_ROWS] = {
     {"", ""},
-    {"Construction", "Construction focuses on mechanical stuff\nMost ship hulls and planetary buildings come from here."},
+    {"Construction",
+     "Construction focuses on mechanical stuff\nMost ship hulls and planetary buildings come from here."},
     {"Energy",
      "Energy focuses on shields, weapons, power plants\nAll hulls from here have decent shields and High Energy "
      "Capacitors."},
@@ -87,8 +88,7 @@ const CPerkDefinition PERK_DEFINITIONS[] = {
 };
 
 /** Copies at most size - 1 bytes of text into a fixed field, the rest zero. */
-template <size_t N>
-void researchCopyText(char (&field)[N], const char* text)
+template <size_t N> void researchCopyText(char (&field)[N], const char* text)
 {
     std::memset(field, 0, N);
     if (text != nullptr) std::strncpy(field, text, N - 1);
@@ -309,7 +309,8 @@ void researchDefineTechnologies()
     researchDefineFields();
 
     sciencePerks.clear();
-    for (const CPerkDefinition& p : PERK_DEFINITIONS) defineSciencePerk(p.id, p.field, p.unlockedAtStart, p.name, p.image);
+    for (const CPerkDefinition& p : PERK_DEFINITIONS)
+        defineSciencePerk(p.id, p.field, p.unlockedAtStart, p.name, p.image);
     for (const CPerkDefinition& p : PERK_DEFINITIONS) sciencePerks[static_cast<size_t>(p.id)].levelDivisor = p.divisor;
 
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) {

@@ -19,10 +19,7 @@ void techRow(int32_t id, int32_t field, int32_t level, int32_t tierMin, int32_t 
 }
 
 /** Starts an effect of the technology: icon (TECHICON_NONE chosen by kind), name and description. */
-void techEffect(int32_t icon, const char* name, const char* description)
-{
-    defineTechEffect(icon, name, description);
-}
+void techEffect(int32_t icon, const char* name, const char* description) { defineTechEffect(icon, name, description); }
 
 /** One slot of the effect. */
 void techSlot(int32_t kind, int32_t subtype, int32_t value) { defineTechEffectSlot(kind, subtype, value); }
@@ -596,4 +593,3 @@ void defineTechnologiesSociology(int32_t field, int32_t firstId)
     techEffect(TECHICON_NONE, "Anti-corruption procedures", "");
     techSlot(TECHEFFECT_CORRUPTION, 0, -1);
 }
-

@@ -25,7 +25,7 @@ constexpr int32_t POINTS_PLANETS_CAP = 300;
 constexpr float POINTS_PER_PLANET = 0.01f;
 constexpr int32_t POINTS_CORE_WORLDS_CAP = 100;
 constexpr float POINTS_PER_CORE_WORLD = 0.1f;
-constexpr int32_t POINTS_CITIES_FLAT = 10000;   // above this many cities the city term is flat
+constexpr int32_t POINTS_CITIES_FLAT = 10000;  // above this many cities the city term is flat
 constexpr float POINTS_CITIES_FLAT_VALUE = 110.0f;
 constexpr float POINTS_PER_CITY = 0.01f;
 constexpr int32_t POINTS_CITIES_DOUBLE = 1000;  // cities up to this count twice
@@ -86,10 +86,7 @@ void researchDequeue(CResearch& tech)
 }
 
 /** Whether the auto-queue may fill empty queues: the option, or no manual research. */
-bool researchAutoQueueAllowed()
-{
-    return optionAutoQueueTechnologies() || !rules.coreRules[CORERULE_MANUAL_RESEARCH];
-}
+bool researchAutoQueueAllowed() { return optionAutoQueueTechnologies() || !rules.coreRules[CORERULE_MANUAL_RESEARCH]; }
 
 /** One field's step of the research turn; sets queued and open as the scan saw them. */
 void researchFieldTurn(int32_t f, bool& queued, bool& open)
@@ -133,15 +130,16 @@ void researchComputePoints()
     g.empirePoints = RESEARCH_EMPIRE_POINTS;
     float x = static_cast<float>(std::min(P, POINTS_PLANETS_CAP)) * POINTS_PER_PLANET +
               static_cast<float>(std::min({P, K, POINTS_CORE_WORLDS_CAP})) * POINTS_PER_CORE_WORLD;
-    if (C > POINTS_CITIES_FLAT)
-        x += POINTS_CITIES_FLAT_VALUE;
+    if (C > POINTS_CITIES_FLAT) x += POINTS_CITIES_FLAT_VALUE;
     else
-        x += static_cast<float>(C) * POINTS_PER_CITY + static_cast<float>(std::min(C, POINTS_CITIES_DOUBLE)) * POINTS_PER_CITY;
+        x += static_cast<float>(C) * POINTS_PER_CITY +
+             static_cast<float>(std::min(C, POINTS_CITIES_DOUBLE)) * POINTS_PER_CITY;
     x += static_cast<float>(std::min(Q, POINTS_POPULATION_CAP) / POINTS_POPULATION_STEP);
     g.planetPoints = x * POINTS_PLANET_SCALE;
 
     const float base = g.planetPoints + RESEARCH_EMPIRE_POINTS + g.researchFromBlueSuns + g.researchFromBlackHoles;
-    const float percent = 100.0f + static_cast<float>(g.scienceBudgetPercent) + static_cast<float>(g.researchBonusPercent);
+    const float percent =
+        100.0f + static_cast<float>(g.scienceBudgetPercent) + static_cast<float>(g.researchBonusPercent);
     g.researchPointsPerTurn = researchTruncate(base * percent / 100.0f);
 
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f) {
@@ -279,8 +277,7 @@ void researchAddFieldPoints(int32_t points)
 {
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST && static_cast<size_t>(f) < researchFields.size(); ++f) {
         CResearchField& field = researchFields[static_cast<size_t>(f)];
-        field.accumulated =
-            clampToInt32(int64_t{field.accumulated} + points);
+        field.accumulated = clampToInt32(int64_t{field.accumulated} + points);
     }
 }
 

@@ -201,11 +201,10 @@ void productionScreen(int32_t width)
     });
     tNewLine();
     const int64_t processed = (int64_t{food} + 100) * empire.rawFood / 100;
-    productionLine("Processed food", clampToInt32(processed),
-                   ICON_FOOD_PROCESSED, [](CRichText& rt) {
-                       richTextAppend(rt, T("Raw food is processed to enhance the quantity and quality.\nThen it's "
-                                            "ready to be eaten by the population."));
-                   });
+    productionLine("Processed food", clampToInt32(processed), ICON_FOOD_PROCESSED, [](CRichText& rt) {
+        richTextAppend(rt, T("Raw food is processed to enhance the quantity and quality.\nThen it's "
+                             "ready to be eaten by the population."));
+    });
     productionLine("Food required", empire.foodRequired, ICON_FOOD_PROCESSED, [](CRichText& rt) {
         richTextAppend(rt, T("Processed food required by population last turn.\nCitizens consume more than alien "
                              "residents."));
@@ -216,11 +215,12 @@ void productionScreen(int32_t width)
     tSetColorById(coverage < 50 ? COLID_RED : (coverage < 100 ? COLID_YELLOW : COLID_WHITE));
     tPrintf(" %d%%", coverage);
     tSetColorById(COLID_WHITE);
-    empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("Ratio of food availability to desired consumption rate.")); });
+    empireTipEnd(
+        mark, [](CRichText& rt) { richTextAppend(rt, T("Ratio of food availability to desired consumption rate.")); });
     tNewLine();
-    buildingIcons(FOOD_PROCESSOR_ICON, economyInvestCount(INVEST_FOOD_PROCESSORS), economyInvestMax(INVEST_FOOD_PROCESSORS),
-                  "Food Processors",
-                  INVEST_FOOD_PROCESSING_STEP, "Each Food Processor increases Food processing efficiency by ");
+    buildingIcons(FOOD_PROCESSOR_ICON, economyInvestCount(INVEST_FOOD_PROCESSORS),
+                  economyInvestMax(INVEST_FOOD_PROCESSORS), "Food Processors", INVEST_FOOD_PROCESSING_STEP,
+                  "Each Food Processor increases Food processing efficiency by ");
     economyInvestButtons(INVEST_FOOD_PROCESSORS);
 
     const int32_t refining = empire.OSTAT[OSTAT_MINERAL_REFINING];
@@ -288,8 +288,8 @@ void productionScreen(int32_t width)
     });
     tNewLine();
     buildingIcons(REFINERY_ICON, economyInvestCount(INVEST_MINERAL_REFINERIES),
-                  economyInvestMax(INVEST_MINERAL_REFINERIES), "Minerals Refineries",
-                  INVEST_MINERAL_REFINING_STEP, "Each Minerals Refinery increases Minerals refining efficiency by ");
+                  economyInvestMax(INVEST_MINERAL_REFINERIES), "Minerals Refineries", INVEST_MINERAL_REFINING_STEP,
+                  "Each Minerals Refinery increases Minerals refining efficiency by ");
     economyInvestButtons(INVEST_MINERAL_REFINERIES);
 }
 
@@ -393,7 +393,7 @@ void projectNameTip(CRichText& rt, int32_t project)
     richTextAppend(rt, T(p.name.c_str()));
     richTextAppend(rt, "  (");
     richTextAppendColored(rt, COLID_GREY,
-                          state == PROJECTSTATE_COMPLETED  ? T("Completed")
+                          state == PROJECTSTATE_COMPLETED    ? T("Completed")
                           : state == PROJECTSTATE_INPROGRESS ? T("In progress")
                                                              : T("Unlocked"));
     richTextAppend(rt, ")\n\n");
@@ -522,7 +522,8 @@ void economyTab()
         COwner& empire = owners[OWNER_EMPIRE];
         if (inGameSubTab == TAB_ECONOMY) {
             if (guiButtonAuto(ID_DEV, "+ Minerals")) empire.refinedMinerals += 1000;
-            if (guiButtonAuto(ID_DEV + 1, "- Minerals")) empire.refinedMinerals = std::max(0, empire.refinedMinerals - 1000);
+            if (guiButtonAuto(ID_DEV + 1, "- Minerals"))
+                empire.refinedMinerals = std::max(0, empire.refinedMinerals - 1000);
             if (guiButtonAuto(ID_DEV + 2, "Processors/Refineries tech up")) {
                 for (int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX}) {
                     empire.OSTAT[s] = addSat(empire.OSTAT[s], DEV_PROCESSORS_STEP);
@@ -532,7 +533,8 @@ void economyTab()
             }
         } else {
             if (guiButtonAuto(ID_DEV, "Unlock all projects")) projectSyncUnlocked();
-            if (guiButtonAuto(ID_DEV + 1, "Complete (progress+) all projects in progress")) projectsCompleteAllInProgress();
+            if (guiButtonAuto(ID_DEV + 1, "Complete (progress+) all projects in progress"))
+                projectsCompleteAllInProgress();
         }
         if (guiButtonAuto(ID_DEV + 3, inGameSubTab == TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
     }

@@ -91,4 +91,3 @@ std::string empireSigned(int32_t value, bool percent)
     snprintf(buf, sizeof buf, percent ? "%+d%%" : "%+d", value);
     return buf;
 }
-

@@ -77,13 +77,19 @@ struct CTaxRow {
     const char* title;
     const char* description;
     int32_t happiness[5];
-    int32_t localBudget[5];   ///< percent (population and industry)
+    int32_t localBudget[5];  ///< percent (population and industry)
 };
 const CTaxRow TAX_ROWS[] = {
-    {TAX_POPULATION, "Population Tax", "All population is taxed, affects heavily happiness.", {10, 0, -10, -20, -30},
+    {TAX_POPULATION,
+     "Population Tax",
+     "All population is taxed, affects heavily happiness.",
+     {10, 0, -10, -20, -30},
      {5, 0, -5, -10, -15}},
-    {TAX_INDUSTRY, "Industry & Commerce Tax", "Taxation of industry & commerce, affects heavily planetary development",
-     {8, 0, -8, -16, -24}, {15, 0, -15, -30, -45}},
+    {TAX_INDUSTRY,
+     "Industry & Commerce Tax",
+     "Taxation of industry & commerce, affects heavily planetary development",
+     {8, 0, -8, -16, -24},
+     {15, 0, -15, -30, -45}},
     {TAX_ARISTOCRACY, "Aristocracy Tax", "Taxation of extravagance, affects noble houses", {2, 0, -2, -4, -6}, {}},
 };
 const char* const TAX_LEVEL_NAMES[] = {"Very low", "Low", "Average", "High", "Very high"};
@@ -198,8 +204,7 @@ void corruptionTip(CRichText& rt, const CEconomyBalance& b)
     line(" Corruption from ??? (UNKNOWN) ", game.corruptionFromUnknown, COLID_RED, false);
     line(" Corruption from Laws ", game.corruptionFromLaws, COLID_GREEN, false);
     if (councilBillInEffect(BILL_JUDICIAL_PREROGATIVES))
-        line(" Corruption from The Great Council ", static_cast<float>(COUNCIL_CORRUPTION), COLID_GREEN,
-             true);
+        line(" Corruption from The Great Council ", static_cast<float>(COUNCIL_CORRUPTION), COLID_GREEN, true);
     line(" Corruption from Ministry of Justice ", game.justiceCorruption,
          game.justiceCorruption > 0.0f ? COLID_RED : COLID_GREEN, true);
 }
@@ -336,9 +341,8 @@ void financesDrawTaxes()
     });
     expenseLine("Projects", b.projects, [](CRichText& rt) { richTextAppend(rt, T("Projects in progress.")); });
     if (b.treaties != 0)
-        expenseLine("Treaties", b.treaties, [](CRichText& rt) {
-            richTextAppend(rt, T("Some treaties have a recurring cost while active."));
-        });
+        expenseLine("Treaties", b.treaties,
+                    [](CRichText& rt) { richTextAppend(rt, T("Some treaties have a recurring cost while active.")); });
 
     // The balance goes on in the small font of the lines above it.
     tNewLine();
@@ -483,8 +487,8 @@ bool budgetLevelButton(int32_t row, int32_t levels, int32_t level, int32_t cost,
     else guiButtonColorReset();
     char caption[16];
     snprintf(caption, sizeof caption, "%d", cost);
-    const bool clicked = guiButtonRich(BUDGET_BUTTON_ID + row * 100 + level, x, y, BUDGET_BUTTON_W, BUDGET_BUTTON_H,
-                                       caption, tooltip);
+    const bool clicked =
+        guiButtonRich(BUDGET_BUTTON_ID + row * 100 + level, x, y, BUDGET_BUTTON_W, BUDGET_BUTTON_H, caption, tooltip);
     guiButtonColorReset();
     return clicked;
 }

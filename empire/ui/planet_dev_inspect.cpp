@@ -187,7 +187,8 @@ void planetDrawDevInspect(int32_t planet, CPlanet& record, int32_t x, int32_t y)
     if (cheatButton("Make 'Terran'")) planetDevCheat(planet, PLANETDEV_MAKE_TERRAN, 0);
     guiNextLine();
     if (cheatButton("Radiate (+X)")) planetDevCheat(planet, PLANETDEV_RADIATE, 0);
-    if (cheatButton("Add all features (moon,ruins,etc)", "Adds only 3 left side features (so those fit on the interface)"))
+    if (cheatButton("Add all features (moon,ruins,etc)",
+                    "Adds only 3 left side features (so those fit on the interface)"))
         planetDevCheat(planet, PLANETDEV_ALL_FEATURES, 0);
     if (cheatButton("DevelopmentLevel(random)")) planetDevCheat(planet, PLANETDEV_RANDOM_DEVELOPMENT, 0);
     group("Population");

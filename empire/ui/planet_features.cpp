@@ -145,7 +145,8 @@ void ruinsTooltip(CRichText& rt)
 {
     richTextAppend(rt, textTranslate("Ancient ruins."));
     richTextAppend(rt, "\n\n");
-    richTextAppend(rt, textTranslate("The more ruins you control the higher chance and rarity of an archaeology event."));
+    richTextAppend(rt,
+                   textTranslate("The more ruins you control the higher chance and rarity of an archaeology event."));
     planetTipNote(rt, "Incredibly old ruins, remains of some unknown alien race.");
 }
 
@@ -154,9 +155,10 @@ void larvaeTooltip(CRichText& rt, bool unhatched)
     richTextAppend(rt, textTranslate(unhatched ? "Unhatched Oog larvae" : "Remains of eradicated Ogg larvae"));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Dormant hostile lifeforms."));
-    planetTipNote(rt, "Bioscientists detected here dormant Oog larvae. Those vicious creatures are at least 10000 years "
-                      "old, currently dormant and unhatched. If or when those hatch they will pose an immense threat. "
-                      "It's strongly advised to eradicate the larvae by any means possible before that happens.");
+    planetTipNote(rt,
+                  "Bioscientists detected here dormant Oog larvae. Those vicious creatures are at least 10000 years "
+                  "old, currently dormant and unhatched. If or when those hatch they will pose an immense threat. "
+                  "It's strongly advised to eradicate the larvae by any means possible before that happens.");
 }
 
 void eggsTooltip(CRichText& rt)
@@ -257,9 +259,8 @@ void moonAndSatellite(const CPlanet& p, int32_t x, int32_t y)
         char path[40];
         std::snprintf(path, sizeof path, "data/images/planet/moon%d.png", p.moon);
         if (!fExists(path)) std::snprintf(path, sizeof path, "data/images/planet/moon1.png");
-        iconAt(path, x + var("planet-moon:x"), y + var("planet-moon:y"), MOON_SIZE, [](CRichText& rt) {
-            richTextAppend(rt, textTranslate("Moon\n +1 maximum city if core world"));
-        });
+        iconAt(path, x + var("planet-moon:x"), y + var("planet-moon:y"), MOON_SIZE,
+               [](CRichText& rt) { richTextAppend(rt, textTranslate("Moon\n +1 maximum city if core world")); });
     }
     if (p.satelliteLevel == 0) return;
     const int32_t level = std::clamp<int32_t>(p.satelliteLevel, 1, 3);
@@ -287,7 +288,8 @@ void moonAndSatellite(const CPlanet& p, int32_t x, int32_t y)
 void commTooltip(CRichText& rt, const CPlanet& p, bool tower)
 {
     const int32_t band = p.commBand;
-    richTextAppendString(rt, textWithInt(textWithString("%s: %d (", textTranslate("Communication range")).c_str(), band));
+    richTextAppendString(rt,
+                         textWithInt(textWithString("%s: %d (", textTranslate("Communication range")).c_str(), band));
     colorSelectByName(commColourName(band).c_str());
     richTextAppendColor(rt, colorCurrentR(), colorCurrentG(), colorCurrentB());
     richTextAppend(rt, textTranslate(commClassName(band)));
@@ -363,8 +365,9 @@ void commRange(const CPlanet& p, int32_t x, int32_t y)
             richTextAppend(rt, "\n * ");
             habitabilityPenalty(rt, -2);
             richTextPrintf(rt, "\n * %s", textTranslate("Attracts hostile space borne creatures"));
-            richTextPrintf(rt, "\n * %s", textTranslate("The Imperial High Command considers this planet vulnerable "
-                                                        "to attack and will station here space forces"));
+            richTextPrintf(rt, "\n * %s",
+                           textTranslate("The Imperial High Command considers this planet vulnerable "
+                                         "to attack and will station here space forces"));
             planetTipNote(rt, "Strange cosmic radiation from the galactic void can be detected on the galactic rim "
                               "systems. Races that were not born on the rim suffer from it. It also attracts various "
                               "strange spaceborne creatures.");
@@ -420,19 +423,21 @@ int32_t ownership(const CPlanet& p, int32_t x, int32_t y)
         if (held) {
             richTextAppendString(rt, textWithString(textTranslate("Orbit controlled by %s"), ownerName(orbit)));
         } else {
-            richTextAppendString(rt, textWithString(textTranslate("Orbit controlled by %s\n* Ground invasion possible\n* "
-                                                                  "Planet owner will not get any ground reinforcements "
-                                                                  "(some races are an exception)"),
-                                                    ownerName(orbit)));
+            richTextAppendString(rt,
+                                 textWithString(textTranslate("Orbit controlled by %s\n* Ground invasion possible\n* "
+                                                              "Planet owner will not get any ground reinforcements "
+                                                              "(some races are an exception)"),
+                                                ownerName(orbit)));
         }
     });
     const int32_t protector = p.protectorateRace;
     if (protector > OWNER_EMPIRE && protector < OWNER_SLOTS && owners[protector].protectorOwner == OWNER_EMPIRE) {
         sx -= ORBIT_SIZE;
         crestAt(protector, sx, sy, ORBIT_SIZE, [protector](CRichText& rt) {
-            richTextAppendString(rt, textWithString(textTranslate("By the imperial protectorate charter this planet is an "
-                                                                  "autonomy self governed by\nthe people of %s"),
-                                                    ownerName(protector)));
+            richTextAppendString(rt,
+                                 textWithString(textTranslate("By the imperial protectorate charter this planet is an "
+                                                              "autonomy self governed by\nthe people of %s"),
+                                                ownerName(protector)));
         });
     }
     if (p.rebelHeld) {
@@ -440,16 +445,17 @@ int32_t ownership(const CPlanet& p, int32_t x, int32_t y)
         crestAt(OWNER_REBELS, sx, sy, ORBIT_SIZE, [](CRichText& rt) {
             richTextAppend(rt, textTranslate("Planet under rebel control"));
             richTextAppend(rt, "\n\n");
-            richTextAppend(rt, textTranslate("The planet is mostly under rebel control with exception of a few military "
-                                             "installations and other critical facilities. The imperial space forces "
-                                             "will defend the planet from alien threat. The planet economic output is "
-                                             "severely limited due to rebel activity (penalty to cities output)."));
+            richTextAppend(rt,
+                           textTranslate("The planet is mostly under rebel control with exception of a few military "
+                                         "installations and other critical facilities. The imperial space forces "
+                                         "will defend the planet from alien threat. The planet economic output is "
+                                         "severely limited due to rebel activity (penalty to cities output)."));
         });
     }
     if (frontierWorld(p)) {
         sx -= ORBIT_SIZE;
-        iconAt(IMAGE_FRONTIER, sx + (ORBIT_SIZE - FEATURE_SIZE) / 2, sy + (ORBIT_SIZE - FEATURE_SIZE) / 2,
-               FEATURE_SIZE, [](CRichText& rt) { richTextAppend(rt, textTranslate("Frontier world")); });
+        iconAt(IMAGE_FRONTIER, sx + (ORBIT_SIZE - FEATURE_SIZE) / 2, sy + (ORBIT_SIZE - FEATURE_SIZE) / 2, FEATURE_SIZE,
+               [](CRichText& rt) { richTextAppend(rt, textTranslate("Frontier world")); });
     }
     return sx;
 }
@@ -479,10 +485,10 @@ void importance(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
         background(ix);
         iconAt(IMAGE_CAPITAL, ix, iy, FEATURE_SIZE, [owner](CRichText& rt) {
             if (owner == OWNER_EMPIRE)
-                richTextAppend(rt, textTranslate("Capital of the Terran Empire.\n\nIf it falls the Empire will instantly "
-                                                 "fall as well. Protect at all cost!"));
-            else
-                richTextAppendString(rt, textWithString(textTranslate("Capital of %s"), ownerName(owner)));
+                richTextAppend(rt,
+                               textTranslate("Capital of the Terran Empire.\n\nIf it falls the Empire will instantly "
+                                             "fall as well. Protect at all cost!"));
+            else richTextAppendString(rt, textWithString(textTranslate("Capital of %s"), ownerName(owner)));
         });
         shown = true;
     }
@@ -568,8 +574,7 @@ void sizeAndHabitability(const CPlanet& p, int32_t x, int32_t y)
     } else {
         guiProgressBarBarByName("green");
         guiProgressBarTrackByName("yellow");
-        guiProgressBarSegments(std::min(h - HABITABILITY_LOW_MAX, HABITABILITY_LOW_MAX), bx, by, 0,
-                               HABITABILITY_BAR_H);
+        guiProgressBarSegments(std::min(h - HABITABILITY_LOW_MAX, HABITABILITY_LOW_MAX), bx, by, 0, HABITABILITY_BAR_H);
     }
     recordIcon(sx, sy, FEATURE_SIZE, FEATURE_SIZE, IMAGE_SIZE);
     planetTipArea(sx, sy, sizeBoxRight(x) - sx, FEATURE_SIZE, [&p](CRichText& rt) {
@@ -648,7 +653,8 @@ void leftColumn(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
             richTextPrintf(rt, "%s%d%s\n", textTranslate("Heavy radiation: "), turns, textTranslate(" turns"));
             habitabilityPenalty(rt, -4);
             richTextPrintf(rt, "\n%s", textTranslate(" Reinforcements of defender's ground troops impossible"));
-            richTextPrintf(rt, "\n%s", textTranslate(" Reinforcements of defender's defensive installations impossible"));
+            richTextPrintf(rt, "\n%s",
+                           textTranslate(" Reinforcements of defender's defensive installations impossible"));
             planetTipNote(rt, "Heavy radiation is caused by nuclear weapons.");
         });
     }
@@ -665,8 +671,9 @@ void leftColumn(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
         slot(IMAGE_BIOHAZARD, [turns](CRichText& rt) {
             richTextPrintf(rt, "%s%d%s\n", textTranslate("Biohazard: "), turns, textTranslate(" turns"));
             habitabilityPenalty(rt, -5);
-            planetTipNote(rt, "Biohazard is spread by Slugs and by bio-chemical weapons. Over time the planet will heal "
-                              "itself and get rid of biohazard.");
+            planetTipNote(rt,
+                          "Biohazard is spread by Slugs and by bio-chemical weapons. Over time the planet will heal "
+                          "itself and get rid of biohazard.");
         });
     }
 }

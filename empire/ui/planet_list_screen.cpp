@@ -62,9 +62,9 @@ constexpr int32_t LOYALTY_FAIR = 25;
 const struct {
     int32_t tab;
     const char* label;
-} TABS[] = {{PLANETLIST_TAB_ALL, "All known"},          {PLANETLIST_TAB_EMPIRE, "Empire"},
-            {PLANETLIST_TAB_CORE, "Core Worlds"},        {PLANETLIST_TAB_NONCORE, "Non core worlds"},
-            {PLANETLIST_TAB_FRONTIER, "Frontier"},       {PLANETLIST_TAB_COLONIZATION, "Colonization"}};
+} TABS[] = {{PLANETLIST_TAB_ALL, "All known"},     {PLANETLIST_TAB_EMPIRE, "Empire"},
+            {PLANETLIST_TAB_CORE, "Core Worlds"},  {PLANETLIST_TAB_NONCORE, "Non core worlds"},
+            {PLANETLIST_TAB_FRONTIER, "Frontier"}, {PLANETLIST_TAB_COLONIZATION, "Colonization"}};
 
 /** The sort keys in button order. */
 const struct {
@@ -149,7 +149,8 @@ void rowStatus(int32_t planet, const CPlanet& p)
         return;
     }
     if (p.colonizationProgress == 0 && !p.encourageColonization) {
-        tipText(COLID_GREY, textTranslate("Uninhabited "), textTranslate("Not colonized, no colonization in progress."));
+        tipText(COLID_GREY, textTranslate("Uninhabited "),
+                textTranslate("Not colonized, no colonization in progress."));
         return;
     }
     const bool encouraged = p.encourageColonization != 0;
@@ -191,11 +192,10 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
     const int32_t owner = p.owner >= 0 && p.owner < OWNER_SLOTS ? p.owner : 0;
     planetTip([owner] { iDrawOwnerCrestSized(owner, CREST_SIZE); },
               [owner](CRichText& rt) {
-                  if (owner == OWNER_NONE)
-                      richTextAppend(rt, textTranslate("Uninhabited"));
+                  if (owner == OWNER_NONE) richTextAppend(rt, textTranslate("Uninhabited"));
                   else
-                      richTextAppendString(rt, std::string(owners[owner].name,
-                                                           strnlen(owners[owner].name, sizeof owners[owner].name)));
+                      richTextAppendString(
+                          rt, std::string(owners[owner].name, strnlen(owners[owner].name, sizeof owners[owner].name)));
               });
     tPrint(" ");
     // Communication range.
@@ -229,7 +229,7 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
     }
     if (empire) {
         tPrint(", ");
-        const int32_t colour = p.loyalty >= LOYALTY_GOOD ? COLID_LIGHTBLUE
+        const int32_t colour = p.loyalty >= LOYALTY_GOOD   ? COLID_LIGHTBLUE
                                : p.loyalty >= LOYALTY_FAIR ? COLID_YELLOW
                                                            : COLID_RED;
         tipText(colour, std::to_string(p.loyalty) + "%", textTranslate("Loyalty"));
@@ -313,9 +313,9 @@ void planetListScreen()
     // keys stay with the search field while it is typed in.
     static CGUIScrollerRenderer scroller;
     const bool input = !guiInputBlocked();
-    planetListView.scroll = scroller.render(GUI_SCROLLER_TYPE_PNG, 1.0f, c.right - SCROLLER_W, top, bottom,
-                                            planetListView.scroll, 0, total, visible, SCROLL_STEP_ROWS,
-                                            input && !guiTextInputActive, input, false, true);
+    planetListView.scroll =
+        scroller.render(GUI_SCROLLER_TYPE_PNG, 1.0f, c.right - SCROLLER_W, top, bottom, planetListView.scroll, 0, total,
+                        visible, SCROLL_STEP_ROWS, input && !guiTextInputActive, input, false, true);
     planetListView.scroll = std::clamp(planetListView.scroll, 0, std::max(0, total - visible));
     const int32_t nameW = nameColumnWidth();
     for (int32_t i = 0; i < visible && planetListView.scroll + i < total; ++i) {

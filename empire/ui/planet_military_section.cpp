@@ -162,8 +162,8 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
     gBlitFileScaled(BOX_IMAGE, x, y, BOX_W, BOX_H);
     const int32_t innerX = x + BOX_BORDER, innerW = BOX_W - 2 * BOX_BORDER, innerBottom = y + BOX_H - BOX_BORDER;
     // What the box shows stays inside its border line: the layout checks hold it to it.
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_PANEL, innerX, y + BOX_BORDER, innerW, BOX_H - 2 * BOX_BORDER,
-                                           "tactical bonus box");
+    if (layoutRecording())
+        layoutRecordAdd(LAYOUT_PANEL, innerX, y + BOX_BORDER, innerW, BOX_H - 2 * BOX_BORDER, "tactical bonus box");
     tSetFontSize(32);
     tSetPosition(x + 8, y + 6);
     militaryPlanetDrawStarbaseRange(planet, 32);
@@ -208,10 +208,10 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
         iDrawOwnerCrestSized(p.owner, PRIORITY_SIZE);
         const int32_t owner = p.owner;
         planetTipArea(px, py, PRIORITY_SIZE, PRIORITY_SIZE, [owner](CRichText& rt) {
-            if (owner == OWNER_NONE)
-                richTextAppend(rt, textTranslate("Planet not controlled by anyone."));
+            if (owner == OWNER_NONE) richTextAppend(rt, textTranslate("Planet not controlled by anyone."));
             else
-                richTextAppendString(rt, textWithString(textTranslate("Planet under control of %s."), ownerName(owner)));
+                richTextAppendString(rt,
+                                     textWithString(textTranslate("Planet under control of %s."), ownerName(owner)));
         });
     }
     // The sponsors' crests of the imperial fleets operating in the planet's sector.
@@ -257,37 +257,36 @@ void claimTooltip(CRichText& rt, const CPlanet& p)
     richTextAppend(rt, textTranslate("Claim/Unclaim the planet"));
     richTextNewLine(rt);
     richTextAppend(rt, textTranslate("The planet is "));
-    if (p.claimed)
-        richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("claimed"));
-    else
-        richTextAppendColored(rt, COLID_RED, textTranslate("not claimed"));
+    if (p.claimed) richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("claimed"));
+    else richTextAppendColored(rt, COLID_RED, textTranslate("not claimed"));
     richTextAppend(rt, textTranslate(" by the Empire."));
     if (p.claimed && p.withdrawOrder) {
         richTextNewLine(rt);
-        richTextAppendColored(rt, COLID_RED, textTranslate("This planet has Withdraw order. Claim will not be enforced."));
+        richTextAppendColored(rt, COLID_RED,
+                              textTranslate("This planet has Withdraw order. Claim will not be enforced."));
     }
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("If claimed, the Imperial high Command will attempt to:"));
-    for (const char* point : {"Establish an outpost on the planet (if abandoned)",
-                              "Conquer the planet (if held by enemy and at War)",
-                              "Retake the planet (if taken over by aliens)"})
+    for (const char* point :
+         {"Establish an outpost on the planet (if abandoned)", "Conquer the planet (if held by enemy and at War)",
+          "Retake the planet (if taken over by aliens)"})
         richTextPrintf(rt, "\n - %s", textTranslate(point));
     richTextAppendHotkey(rt, "Q");
-    planetTipNote(rt, "Planets which are claimed will have auto conquest/outpost order issued if the planet is not part "
-                      "of the Empire (this directive can be enabled/disabled on the Imperial High Command screen).");
+    planetTipNote(rt,
+                  "Planets which are claimed will have auto conquest/outpost order issued if the planet is not part "
+                  "of the Empire (this directive can be enabled/disabled on the Imperial High Command screen).");
 }
 
 void priorityTooltip(CRichText& rt, const CPlanet& p)
 {
     richTextAppend(rt, textTranslate("Operational priority: "));
-    if (p.operationalPriority)
-        richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("High"));
-    else
-        richTextAppend(rt, textTranslate("Normal"));
+    if (p.operationalPriority) richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("High"));
+    else richTextAppend(rt, textTranslate("Normal"));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Effects:"));
-    richTextPrintf(rt, "\n - %s", textTranslate("Conquest/retake planet orders will be executed earlier on high priority "
-                                                "targets than on normal priority ones"));
+    richTextPrintf(rt, "\n - %s",
+                   textTranslate("Conquest/retake planet orders will be executed earlier on high priority "
+                                 "targets than on normal priority ones"));
     richTextAppendHotkey(rt, "E");
     planetTipNote(rt, "Operational priority affects only the order of operations (which target should be dealt with "
                       "first), it does not affect how many forces are used.");
@@ -299,8 +298,9 @@ void defendTooltip(CRichText& rt)
     richTextAppendColored(rt, COLID_GREEN, textTranslate("Defend"));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Effects:"));
-    richTextPrintf(rt, "\n - %s", textTranslate("Maximum Defense Priority (more space forces will be allocated to this "
-                                                "planet)"));
+    richTextPrintf(rt, "\n - %s",
+                   textTranslate("Maximum Defense Priority (more space forces will be allocated to this "
+                                 "planet)"));
     planetTipNote(rt, "Defensive priority determines what percentage of Border Guard will be assigned to station on "
                       "the planet.");
 }
@@ -358,10 +358,8 @@ void planetDrawOrders(const CPlanet& p, int32_t planet, const CPlanetPanel& pane
     tSetCursor(tGetX() + 8, panel.y + 6 + (ORDER_SIZE - CREST_INLINE) / 2);
     iDrawOwnerCrestSized(neighbour, CREST_INLINE);
     tSetCursor(tGetX() + 4, tGetY());
-    if (p.owner == OWNER_EMPIRE)
-        militaryDrawBorderPriority(neighbour);
-    else
-        militaryDrawMopd(neighbour);
+    if (p.owner == OWNER_EMPIRE) militaryDrawBorderPriority(neighbour);
+    else militaryDrawMopd(neighbour);
 }
 
 // [SECTION] Sector and mass orders
@@ -602,7 +600,9 @@ void planetDrawMassOrders(int32_t owner)
             tPrint(" ");
             tPrintString(ownerName(owner));
         },
-        [](CRichText& rt) { richTextAppend(rt, textTranslate("You can issue orders against multiple systems at once.")); });
+        [](CRichText& rt) {
+            richTextAppend(rt, textTranslate("You can issue orders against multiple systems at once."));
+        });
     tNewLine();
     tNewLine();
     fontSizeSmall();

@@ -285,10 +285,8 @@ void infrastructureTooltip(CRichText& rt, const CPlanet& p)
     const auto line = [&rt](const char* label, int32_t value, bool percent) {
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(label));
-        if (percent)
-            richTextAppendPercentSigned(rt, value);
-        else
-            richTextAppendIntSigned(rt, value);
+        if (percent) richTextAppendPercentSigned(rt, value);
+        else richTextAppendIntSigned(rt, value);
         richTextAppendIcon(rt, ICON_INFRASTRUCTURE);
     };
     richTextAppend(rt, textTranslate("Infrastructure points per turn"));
@@ -354,7 +352,9 @@ void panelCities(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
                 tPrint(textTranslate("Not colonized"));
                 tPrintf(" (%s %d)", textTranslate("potential cities"), planetTypeRow(p.type).baseCities);
             },
-            [](CRichText& rt) { richTextAppend(rt, textTranslate("Only colonized planets produce food and minerals.")); });
+            [](CRichText& rt) {
+                richTextAppend(rt, textTranslate("Only colonized planets produce food and minerals."));
+            });
         return;
     }
     iconValue(ICON_CITY, std::to_string(p.cities) + "/" + std::to_string(p.maxCities),
@@ -392,7 +392,8 @@ void panelPeople(const CPlanet& p, const CPlanetPanel& panel)
         const int32_t main = ownerRaceOf(OWNER_EMPIRE);
         iconValue(ICON_POP_CITIZENS, thousands(p.population[main], "m  "), citizensTooltip);
         iconValue(ICON_POP_RESIDENTS, thousands(populationOf(p, 1, RACE_HUMANOID_LAST, main), "m  "), residentsTooltip);
-        iconValue(ICON_POP_ROBOTS, thousands(p.population[RACE_ROBOTS], "m"), [&p](CRichText& rt) { robotsTooltip(rt, p); });
+        iconValue(ICON_POP_ROBOTS, thousands(p.population[RACE_ROBOTS], "m"),
+                  [&p](CRichText& rt) { robotsTooltip(rt, p); });
         if (!p.colonized) return;
         const std::string labour = "+" + std::to_string(planetLabourBonus(p)) + "%  ";
         const std::string points = "+" + formatThousands(planetComputeInfrastructurePoints(p)) + " ";
@@ -417,7 +418,8 @@ void panelPeople(const CPlanet& p, const CPlanetPanel& panel)
     if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized) {
         iconValue(ICON_POP_RESIDENTS, thousands(populationOf(p, 1, RACE_HUMANOID_LAST, -1), "m  "),
                   [](CRichText& rt) { richTextAppend(rt, textTranslate("Population - Humanoids")); });
-        iconValue(ICON_POP_ROBOTS, thousands(p.population[RACE_ROBOTS], "m"), [&p](CRichText& rt) { robotsTooltip(rt, p); });
+        iconValue(ICON_POP_ROBOTS, thousands(p.population[RACE_ROBOTS], "m"),
+                  [&p](CRichText& rt) { robotsTooltip(rt, p); });
         return;
     }
     const int32_t race = ownerRaceOf(owner);
@@ -487,7 +489,8 @@ void planetDrawOverview(int32_t planet, const CPlanet& p, int32_t x, int32_t y)
             richTextAppend(rt, textTranslate("Mark this planet as a priority target for imperial space surveyors."));
             richTextAppendHotkey(rt, "Q");
         });
-        if (clicked || (!guiTextInputActive && engineInput.keyPressed == SDLK_q)) planetToggleExplorationPriority(planet);
+        if (clicked || (!guiTextInputActive && engineInput.keyPressed == SDLK_q))
+            planetToggleExplorationPriority(planet);
         return;
     }
     panel.h = PANEL_CITIES_H;
@@ -542,8 +545,8 @@ void planetRenameDialog(int32_t planet, CPlanet& p)
 void titleRow(int32_t planet, CPlanet& p)
 {
     char title[96];
-    std::snprintf(title, sizeof title, "%s - %s ", textTranslate(p.systemKind == SYSTEMKIND_NORMAL ? "Planet" : "Singularity"),
-                  nameOf(p).c_str());
+    std::snprintf(title, sizeof title, "%s - %s ",
+                  textTranslate(p.systemKind == SYSTEMKIND_NORMAL ? "Planet" : "Singularity"), nameOf(p).c_str());
     iWindowTitle(title);
     fontSizeTiny();
     const int32_t y = tGetY() + 2;

@@ -79,7 +79,8 @@ void makeCoreTooltip(CRichText& rt, int32_t refusal)
     }
     richTextAppend(rt, textTranslate("Make Core"));
     richTextAppend(rt, "\n\n");
-    richTextAppend(rt, textTranslate("Colonies can be promoted to Core Worlds as long as adjacent to another Core World. "));
+    richTextAppend(
+        rt, textTranslate("Colonies can be promoted to Core Worlds as long as adjacent to another Core World. "));
     limitText();
     richTextAppend(rt, textTranslate("Core worlds get a bonus to cities output when clumped together with other core "
                                      "worlds."));
@@ -125,8 +126,9 @@ void coreWorldBox(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
                 officialCard(governor, sx, y, 0);
             } else {
                 officialCard(0, sx, y, 0, false, true);
-                tooltipArea(sx, y, VACANT_AREA, VACANT_AREA,
-                            textTranslate("Vacant position\n\nThe imperial court will assign a new governor next turn."));
+                tooltipArea(
+                    sx, y, VACANT_AREA, VACANT_AREA,
+                    textTranslate("Vacant position\n\nThe imperial court will assign a new governor next turn."));
             }
         }
     }
@@ -175,10 +177,8 @@ void loyaltyTooltip(CRichText& rt, int32_t planet)
     const auto term = [&rt](const char* label, int32_t value, bool sign) {
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(label));
-        if (sign)
-            richTextAppendPercentSigned(rt, value);
-        else
-            richTextAppendPercent(rt, value);
+        if (sign) richTextAppendPercentSigned(rt, value);
+        else richTextAppendPercent(rt, value);
     };
     term(" Base: ", t.base, false);
     term(" From Happiness: ", t.happiness, true);
@@ -329,10 +329,10 @@ void constructions(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
                                                "manufacturing, culture and administration. Provides bonuses to "
                                                "neighbor planets."));
     if (p.construction[CONSTRUCTION_STARBASE].wanted())
-        planetDrawConstructionIcon("lab1_48.png",
-                                   buildingTip("Starbase", nullptr,
-                                               "Imperial Military Starbase is located here. Provide a tactical bonus to "
-                                               "planets within range."));
+        planetDrawConstructionIcon(
+            "lab1_48.png", buildingTip("Starbase", nullptr,
+                                       "Imperial Military Starbase is located here. Provide a tactical bonus to "
+                                       "planets within range."));
     if (p.construction[CONSTRUCTION_FORTRESS].wanted())
         planetDrawConstructionIcon(
             "building_test3.png",
@@ -343,18 +343,18 @@ void constructions(int32_t planet, const CPlanet& p, const CPlanetPanel& panel)
                         "unlimited amount of plastoconcrete to erect defensive installations. This planet has an "
                         "increased Defensive Priority."));
     if (p.construction[CONSTRUCTION_COMMTOWER].wanted())
-        planetDrawConstructionIcon("factory2_48.png",
-                                   buildingTip("Communication Tower", nullptr,
-                                               "An enormous antenna is constructed here relaying the imperial signal to "
-                                               "nearby systems (in a circular radius, communication signal ignores "
-                                               "spacelanes)."));
+        planetDrawConstructionIcon(
+            "factory2_48.png", buildingTip("Communication Tower", nullptr,
+                                           "An enormous antenna is constructed here relaying the imperial signal to "
+                                           "nearby systems (in a circular radius, communication signal ignores "
+                                           "spacelanes)."));
     if (p.alienFortress)
-        planetDrawConstructionIcon("alien_fortress.png",
-                                   buildingTip("Alien Fortress",
-                                               "The planet has x3 maximum defensive installations, x5 maximum ground "
-                                               "troops and much faster reinforcements. Immune to all kinds of strategic "
-                                               "weapons.",
-                                               "Enormous defences on the planet present."));
+        planetDrawConstructionIcon(
+            "alien_fortress.png", buildingTip("Alien Fortress",
+                                              "The planet has x3 maximum defensive installations, x5 maximum ground "
+                                              "troops and much faster reinforcements. Immune to all kinds of strategic "
+                                              "weapons.",
+                                              "Enormous defences on the planet present."));
 }
 
 // [SECTION] Outposts and colonization
@@ -365,8 +365,9 @@ void encourageTooltip(CRichText& rt, bool imperial, bool allowed)
         richTextAppend(rt, textTranslate("Claim the planet first."));
         return;
     }
-    richTextAppend(rt, textTranslate("Drastically increases the likelihood of the planet to be selected as the target for "
-                                     "a colonization ship."));
+    richTextAppend(rt,
+                   textTranslate("Drastically increases the likelihood of the planet to be selected as the target for "
+                                 "a colonization ship."));
     richTextAppend(rt, "\n\n");
     richTextAppendIcon(rt, imperial ? 30 : 31);
     richTextAppend(rt, textTranslate("Must have an Outpost established first."));
@@ -405,14 +406,15 @@ void planetDrawColonization(int32_t planet, const CPlanet& p, const CPlanetPanel
             tNewLine();
         }
         if (p.outpostProgress > 0) {
-            planetTip([&p] { tPrintf("%s: %d / 100", textTranslate("Outpost construction progress"), p.outpostProgress); },
-                      [](CRichText& rt) {
-                          richTextAppend(rt, textTranslate("Outpost construction in progress."));
-                          richTextAppend(rt, "\n\n");
-                          richTextAppend(rt, textTranslate("Any number of outposts can be constructed at once. Outpost "
-                                                           "construction speed is doubled if adjacent to an imperial "
-                                                           "colony world."));
-                      });
+            planetTip(
+                [&p] { tPrintf("%s: %d / 100", textTranslate("Outpost construction progress"), p.outpostProgress); },
+                [](CRichText& rt) {
+                    richTextAppend(rt, textTranslate("Outpost construction in progress."));
+                    richTextAppend(rt, "\n\n");
+                    richTextAppend(rt, textTranslate("Any number of outposts can be constructed at once. Outpost "
+                                                     "construction speed is doubled if adjacent to an imperial "
+                                                     "colony world."));
+                });
             tNewLine();
         }
     }
@@ -423,7 +425,8 @@ void planetDrawColonization(int32_t planet, const CPlanet& p, const CPlanetPanel
         if (!allowed) guiDisableNext();
         if (guiButton(PLANETID_ENCOURAGE, tGetX(), tGetY(), bw, 26, textTranslate("Encourage colonization")))
             planetSetEncourageColonization(planet, true);
-        planetButtonTip(PLANETID_ENCOURAGE, [imperial, allowed](CRichText& rt) { encourageTooltip(rt, imperial, allowed); });
+        planetButtonTip(PLANETID_ENCOURAGE,
+                        [imperial, allowed](CRichText& rt) { encourageTooltip(rt, imperial, allowed); });
         tNewLine();
     } else {
         if (guiButton(PLANETID_ENCOURAGE, tGetX(), tGetY(), bw, 26, textTranslate("Cancel encourage colonization")))

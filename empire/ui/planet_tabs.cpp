@@ -70,7 +70,9 @@ void constructionTooltip(CRichText& rt, int32_t planet, const CPlanetConstructio
             richTextAppendColored(rt, COLID_RED, textTranslate("Not possible to construct on the Capital planet."));
         }
         break;
-    case CONSTRUCTIONSTATE_ORDERED: richTextAppend(rt, textTranslate("You get the money and administrative points back.")); break;
+    case CONSTRUCTIONSTATE_ORDERED:
+        richTextAppend(rt, textTranslate("You get the money and administrative points back."));
+        break;
     case CONSTRUCTIONSTATE_STANDING:
         richTextAppend(rt, textTranslate("You can cancel this action (till end of turn)."));
         if (refusals & CONSTRUCTIONREFUSE_CAPITAL) {
@@ -92,10 +94,8 @@ void planetDrawConstructionButton(int32_t planet, int32_t index)
     const std::string text = textWithString(textTranslate(LABELS[state]), textTranslate(def.name));
     // Only "Build" shows the prices it charges; "Cancel Build" refunds them (its tooltip says so).
     CValueTextLine label;
-    if (state == CONSTRUCTIONSTATE_NONE)
-        label.setTextValues(text.c_str(), def.credits, 0, 0, def.adminPoints);
-    else
-        label.setText(text.c_str());
+    if (state == CONSTRUCTIONSTATE_NONE) label.setTextValues(text.c_str(), def.credits, 0, 0, def.adminPoints);
+    else label.setText(text.c_str());
     const int32_t id = PLANETID_CONSTRUCTION_FIRST + index;
     if (planetConstructionRefusals(planet, def.slot) != 0) guiDisableNext();
     const bool clicked = guiButtonValueLine(id, iWindowCurrent.x, tGetY(), iWindowCurrent.w - 2, BUTTON_H, label);
@@ -111,12 +111,12 @@ void planetDrawStrategicWeapons(int32_t planet, int32_t weapon, int32_t delivery
 {
     const int32_t available = planetStrikeAvailable(weapon, delivery);
     const bool usable = planetStrikeUsable(planet, weapon, delivery);
-    const std::string text = textWithInt(
-        textWithString(textTranslate(delivery == STRIKEDELIVERY_BOMBS ? "Drop %s (%d available)"
-                                                                       : "Launch %s (%d available)"),
-                       textTranslate(label))
-            .c_str(),
-        available);
+    const std::string text =
+        textWithInt(textWithString(textTranslate(delivery == STRIKEDELIVERY_BOMBS ? "Drop %s (%d available)"
+                                                                                  : "Launch %s (%d available)"),
+                                   textTranslate(label))
+                        .c_str(),
+                    available);
     const int32_t id = PLANETID_STRIKE_FIRST + weapon * 2 + delivery;
     if (!usable) guiDisableNext();
     const int32_t w = std::max(STRIKE_MIN_W, iWindowCurrent.w - 2);
@@ -139,7 +139,8 @@ void planetDrawStrategicWeapons(int32_t planet, int32_t weapon, int32_t delivery
         if (reasons & STRIKEBLOCK_NO_SQUADRONS)
             redParagraph(rt, "You need to have some space forces on the planet orbit to drop bombs.");
         if (reasons & STRIKEBLOCK_OUT_OF_RANGE) redParagraph(rt, "Outside of range of imperial starbases.");
-        if (reasons & STRIKEBLOCK_FORTRESS) redParagraph(rt, "Fortress worlds are immune to all kinds of strategic weapons.");
+        if (reasons & STRIKEBLOCK_FORTRESS)
+            redParagraph(rt, "Fortress worlds are immune to all kinds of strategic weapons.");
         planetDescribeStrikeEffects(weapon, rt);
     });
     if (clicked && planetStrategicStrike(planet, weapon, delivery)) inGameSubTab = PLANETTAB_OVERVIEW;
@@ -152,7 +153,8 @@ void summonTooltip(CRichText& rt, int32_t planet, int32_t refusal)
 {
     switch (refusal) {
     case SUMMON_VACANT:
-        richTextAppend(rt, textTranslate("Vacant position\n\nThe imperial court will assign a new governor next turn."));
+        richTextAppend(rt,
+                       textTranslate("Vacant position\n\nThe imperial court will assign a new governor next turn."));
         return;
     case SUMMON_FOCUS: richTextAppend(rt, textTranslate("Insufficient Emperor's focus points.")); return;
     case SUMMON_ADMIN: richTextAppend(rt, textTranslate("Insufficient Administrative points.")); return;
@@ -163,13 +165,15 @@ void summonTooltip(CRichText& rt, int32_t planet, int32_t refusal)
     }
     if (planets[planet].megalopolis) {
         richTextAppend(rt, textTranslate("The governor of this megalopolis will be summoned to the next audience."));
-        planetTipNote(rt, "Governors of the most important planets enjoys the privilege of having a direct access to the "
-                          "Imperial Court. They even can be summoned to a personal audience with the Emperor!");
+        planetTipNote(rt,
+                      "Governors of the most important planets enjoys the privilege of having a direct access to the "
+                      "Imperial Court. They even can be summoned to a personal audience with the Emperor!");
         return;
     }
-    richTextAppendColored(rt, COLID_YELLOW,
-                          textTranslate("Since the governor has no important position or no connections in the imperial "
-                                        "court, summoning to the audience requires more effort."));
+    richTextAppendColored(
+        rt, COLID_YELLOW,
+        textTranslate("Since the governor has no important position or no connections in the imperial "
+                      "court, summoning to the audience requires more effort."));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("This governor is under supervision of "));
     richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("Inspectorate of Planetary Governance"));
@@ -186,8 +190,8 @@ void megalopolisTooltip(CRichText& rt, int32_t refusal)
     switch (refusal) {
     case MEGALOPOLIS_ADMIN: richTextAppend(rt, textTranslate("Insufficient Administrative points.")); return;
     case MEGALOPOLIS_HABITABILITY:
-        richTextAppendString(rt, textWithInt(textTranslate("Required habitability %d or higher."),
-                                             MEGALOPOLIS_MIN_HABITABILITY));
+        richTextAppendString(
+            rt, textWithInt(textTranslate("Required habitability %d or higher."), MEGALOPOLIS_MIN_HABITABILITY));
         return;
     case MEGALOPOLIS_LIMIT: richTextAppendString(rt, limit); return;
     default: break;

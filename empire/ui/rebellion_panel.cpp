@@ -76,8 +76,8 @@ void preparationTip(CRichText& rt)
     termLine(rt, " From Nobles secretly supporting rebels ", g.rebelPrepNobles, ICON_REBELS, false, true);
     termLine(rt, " Modified by Ministry of Internal Affairs ", g.rebelPrepMinistryPercent, ICON_REBELS, true, false);
     termLine(rt, " Modified by Noble Houses ", g.rebelPrepHousesPercent, ICON_REBELS, true, false);
-    termLine(rt, " Total (all above including modifiers) ", truncateToInt32(g.rebelPrepLastTotal), ICON_REBELS,
-             false, false);
+    termLine(rt, " Total (all above including modifiers) ", truncateToInt32(g.rebelPrepLastTotal), ICON_REBELS, false,
+             false);
     termLine(rt, " Events (not affected by modifiers) ", truncateToInt32(g.turnCounters.rebelEventsThisTurn),
              ICON_REBELS, false, false);
     richTextAppend(rt, "\n\n");
@@ -85,10 +85,11 @@ void preparationTip(CRichText& rt)
     richTextAppend(rt, "\n");
     houseList(rt, false);
     richTextAppend(rt, "\n");
-    richTextAppendNote(rt, T("There are powers plotting to overthrow the Emperor. When they accumulate sufficient power "
-                             "they will start a rebellion. Putting loyal people in key positions in the Empire will "
-                             "help subdue rebellion preparations. Also good relations with noble houses can prevent "
-                             "rebellions."));
+    richTextAppendNote(rt,
+                       T("There are powers plotting to overthrow the Emperor. When they accumulate sufficient power "
+                         "they will start a rebellion. Putting loyal people in key positions in the Empire will "
+                         "help subdue rebellion preparations. Also good relations with noble houses can prevent "
+                         "rebellions."));
 }
 
 /** The running rebellion's tooltip. */
@@ -100,8 +101,9 @@ void rebellionTip(CRichText& rt)
     if (g.rebelPower <= 0) {
         richTextAppendColored(rt, COLID_GREEN, T("Rebellion collapsed!"));
         richTextAppend(rt, " (");
-        richTextAppendColored(rt, COLID_GREY, T("during the nearest audience a tribunal will assemble to judge all "
-                                                "traitors, peace and order will be restored"));
+        richTextAppendColored(rt, COLID_GREY,
+                              T("during the nearest audience a tribunal will assemble to judge all "
+                                "traitors, peace and order will be restored"));
         richTextAppend(rt, ")\n\n");
     }
     richTextAppend(rt, T("Rebellion power: "));

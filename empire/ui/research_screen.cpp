@@ -207,7 +207,8 @@ void fieldBlock(int32_t f, int32_t x, int32_t y)
     tSetPosition(x + BLOCK_W + 16, y + 10);
     mark = empireTipBegin();
     tPrintf("%d%%", rf.efficiencyPercent);
-    empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("Base efficiency of research in this field of science.")); });
+    empireTipEnd(mark,
+                 [](CRichText& rt) { richTextAppend(rt, T("Base efficiency of research in this field of science.")); });
     tSetPosition(x + BLOCK_W + 16, y + 32);
     mark = empireTipBegin();
     tPrintf("+%d", rf.pointsPerTurn);
@@ -321,7 +322,9 @@ void treeRow(int32_t tech, int32_t x, int32_t y, int32_t w)
     const bool locked = researchTechLocked(tech);
     const bool hidden = researchTechHidden(tech);
     const CIngameRgb c = rowColour(tech, locked);
-    const auto scaled = [](int32_t v, float f) { return std::min(255, static_cast<int32_t>(static_cast<float>(v) * f)); };
+    const auto scaled = [](int32_t v, float f) {
+        return std::min(255, static_cast<int32_t>(static_cast<float>(v) * f));
+    };
     gSetColor(scaled(c.r, 1.3f), scaled(c.g, 1.3f), scaled(c.b, 1.3f));
     gBlitFileScaled(IMAGE_BAR, x, y, w, ROW_H - 4);
     gSetColor(255, 255, 255);
@@ -494,7 +497,8 @@ void researchDrawTechTree()
     mark = empireTipBegin();
     tDrawImageFile(IMAGE_POINTS, 18);
     tPrintString(" " + formatThousands(rf.accumulated));
-    empireTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, T("Research points available for this field of science.")); });
+    empireTipEnd(mark,
+                 [](CRichText& rt) { richTextAppend(rt, T("Research points available for this field of science.")); });
     if (guiBackButton()) {
         researchSelection = 0;
         return;
@@ -505,8 +509,8 @@ void researchDrawTechTree()
     const std::vector<int32_t> ids = treeOrder(f);
     const int32_t top = iWindowContent.y + 50, bottom = iWindowContent.bottom - 6;
     const int32_t visible = std::max(1, (bottom - top) / ROW_H);
-    g_treeScroll = interfaceScroller(x + w + 8, top, bottom, g_treeScroll, 0, static_cast<int32_t>(ids.size()),
-                                     visible, 1, true, false, 0);
+    g_treeScroll = interfaceScroller(x + w + 8, top, bottom, g_treeScroll, 0, static_cast<int32_t>(ids.size()), visible,
+                                     1, true, false, 0);
     for (int32_t i = 0; i < visible && g_treeScroll + i < static_cast<int32_t>(ids.size()); ++i)
         treeRow(ids[static_cast<size_t>(g_treeScroll + i)], x, top + i * ROW_H, w);
 }

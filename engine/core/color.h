@@ -14,10 +14,7 @@ constexpr const char* COLOR_FILE = "data/color.ini";
 constexpr const char* VARIABLE_FILE = "data/variable.ini";
 
 /** A colour component clamped to 0..255. */
-inline uint8_t colorClampByte(int32_t value)
-{
-    return static_cast<uint8_t>(std::clamp(value, 0, 255));
-}
+inline uint8_t colorClampByte(int32_t value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
 /** Defines palette colour id (0..65535) and selects it. */
 void colorDefine(int32_t id, int32_t red, int32_t green, int32_t blue);

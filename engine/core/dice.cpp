@@ -20,8 +20,7 @@ inline int32_t diceFit(int32_t min, int32_t max, int32_t r)
 {
     const int64_t span = static_cast<int64_t>(max) - static_cast<int64_t>(min) + 1;
     if (span > RANDOM_MAX) return static_cast<int32_t>(static_cast<int64_t>(min) + r);
-    return static_cast<int32_t>(static_cast<int64_t>(min) +
-                                static_cast<uint32_t>(r) % static_cast<uint32_t>(span));
+    return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<uint32_t>(r) % static_cast<uint32_t>(span));
 }
 }  // namespace
 

@@ -274,8 +274,9 @@ int fileBelowOpenFolder(const char* root, const char* relative, std::string& lea
     if (parts.empty()) return -1;
     int fd = open(root, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        result = errno == ENOENT ? FILEBELOW_MISSING : errno == ENOTDIR ? FILEBELOW_NOT_FOLDER
-                                                                          : fileBelowFailed(strerror(errno));
+        result = errno == ENOENT    ? FILEBELOW_MISSING
+                 : errno == ENOTDIR ? FILEBELOW_NOT_FOLDER
+                                    : fileBelowFailed(strerror(errno));
         return -1;
     }
     for (size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -607,7 +608,6 @@ int32_t fileReadBounded(const char* path, std::string& out, size_t maxSize)
     return fileReadOpened(fd, st, out, maxSize);
 }
 
-
 /** Reads a whole regular file below root, no link followed. */
 int32_t fileReadBelow(const char* root, const char* relative, std::string& out, size_t maxSize)
 {
@@ -663,8 +663,7 @@ int32_t fileMakeDirBelow(const char* root, const char* relative)
     struct stat st;
     if (fstatat(dirFd, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
         result = S_ISLNK(st.st_mode) ? FILEBELOW_LINK : S_ISDIR(st.st_mode) ? FILEBELOW_EXISTS : FILEBELOW_NOT_FOLDER;
-    else if (errno != ENOENT || mkdirat(dirFd, leaf.c_str(), 0755) != 0)
-        result = fileBelowFailed(strerror(errno));
+    else if (errno != ENOENT || mkdirat(dirFd, leaf.c_str(), 0755) != 0) result = fileBelowFailed(strerror(errno));
     close(dirFd);
     return result;
 }

@@ -46,27 +46,27 @@ enum : int32_t {
  *  fileMakeDirBelow). The negative values below -4 add to those of fileReadBounded. */
 enum : int32_t {
     FILEBELOW_OK = 0,
-    FILEBELOW_EXISTS = 1,                        ///< fileMakeDirBelow: the folder was there already
-    FILEBELOW_MISSING = FILEREAD_MISSING,         ///< no such file, or a folder on the way is missing
-    FILEBELOW_NOT_REGULAR = FILEREAD_NOT_REGULAR, ///< a folder, pipe, device or socket where a file belongs
-    FILEBELOW_TOO_LARGE = FILEREAD_TOO_LARGE,     ///< larger than the caller's cap
-    FILEBELOW_FAILED = FILEREAD_FAILED,           ///< the system refused (its text in fileBelowResultText)
-    FILEBELOW_LINK = -5,                          ///< a symbolic link on the way, or the name itself is one
-    FILEBELOW_BAD_PATH = -6,                      ///< empty, absolute, or with a ".." part
-    FILEBELOW_NOT_FOLDER = -7,                    ///< a part of the path (or the folder to make) is no folder
+    FILEBELOW_EXISTS = 1,                          ///< fileMakeDirBelow: the folder was there already
+    FILEBELOW_MISSING = FILEREAD_MISSING,          ///< no such file, or a folder on the way is missing
+    FILEBELOW_NOT_REGULAR = FILEREAD_NOT_REGULAR,  ///< a folder, pipe, device or socket where a file belongs
+    FILEBELOW_TOO_LARGE = FILEREAD_TOO_LARGE,      ///< larger than the caller's cap
+    FILEBELOW_FAILED = FILEREAD_FAILED,            ///< the system refused (its text in fileBelowResultText)
+    FILEBELOW_LINK = -5,                           ///< a symbolic link on the way, or the name itself is one
+    FILEBELOW_BAD_PATH = -6,                       ///< empty, absolute, or with a ".." part
+    FILEBELOW_NOT_FOLDER = -7,                     ///< a part of the path (or the folder to make) is no folder
 };
 
 /** One file slot. */
 struct CFile {
     int32_t maxErrors = FILE_MAX_ERRORS;
-    int32_t errorCount = 0;   ///< errors reported so far (never reset)
+    int32_t errorCount = 0;  ///< errors reported so far (never reset)
     FILE* stream = nullptr;
-    uint8_t error = 0;        ///< the last open failed, or a read/write of this file failed
+    uint8_t error = 0;  ///< the last open failed, or a read/write of this file failed
     uint8_t openRead = 0;
     uint8_t openWrite = 0;
-    int32_t size = 0;         ///< size of the file opened for reading
-    std::string path;         ///< target of the file opened for writing
-    std::string tempPath;     ///< temporary file being written (unique, locked)
+    int32_t size = 0;      ///< size of the file opened for reading
+    std::string path;      ///< target of the file opened for writing
+    std::string tempPath;  ///< temporary file being written (unique, locked)
 
     /** Counts an error and logs it while below the cap. */
     void reportError(const char* message, const char* text, const char* detail);

@@ -101,14 +101,9 @@ bool inputApplyEvent(const SDL_Event& event)
             in.mouseButton = 0;
         }
         return true;
-    case SDL_MOUSEWHEEL:
-        in.wheel = event.wheel.y;
-        return true;
-    case SDL_FINGERUP:
-        g_fingerLifted = true;
-        return true;
-    default:
-        return false;
+    case SDL_MOUSEWHEEL: in.wheel = event.wheel.y; return true;
+    case SDL_FINGERUP: g_fingerLifted = true; return true;
+    default: return false;
     }
 }
 

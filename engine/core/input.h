@@ -23,20 +23,20 @@ struct CKeyState {
 
 /** The input of one frame. */
 struct CEngineInput {
-    uint8_t quitRequest = 0;   ///< any code that wants the program to end sets it
-    int32_t keyPressed = 0;    ///< last key-down of this frame (repeats included); reset each frame
-    int32_t modifiers = 0;     ///< modifier state at the start of polling
-    int32_t keyHeld = 0;       ///< last key-down; 0 after any key-up
+    uint8_t quitRequest = 0;  ///< any code that wants the program to end sets it
+    int32_t keyPressed = 0;   ///< last key-down of this frame (repeats included); reset each frame
+    int32_t modifiers = 0;    ///< modifier state at the start of polling
+    int32_t keyHeld = 0;      ///< last key-down; 0 after any key-up
     int32_t mouseX = 0;
     int32_t mouseY = 0;
-    int32_t mouseButton = 0;   ///< held: 1 left, 3 right
-    int32_t mouseReleased = 0; ///< released this frame; reset each frame
-    int32_t doubleClick = 0;   ///< left release of a multi-click this frame; reset each frame
-    int32_t wheel = 0;         ///< vertical wheel of this frame; reset each frame
+    int32_t mouseButton = 0;    ///< held: 1 left, 3 right
+    int32_t mouseReleased = 0;  ///< released this frame; reset each frame
+    int32_t doubleClick = 0;    ///< left release of a multi-click this frame; reset each frame
+    int32_t wheel = 0;          ///< vertical wheel of this frame; reset each frame
     int32_t prevMouseX = 0;
     int32_t prevMouseY = 0;
     int32_t mouseInside = 0;
-    int32_t pressX = 0;        ///< position of the last button-down
+    int32_t pressX = 0;  ///< position of the last button-down
     int32_t pressY = 0;
     std::vector<CKeyState> keyStates;
 };

@@ -55,8 +55,8 @@ bool logContainsNoCase(const std::string& haystack, const char* needle)
     if (haystack.size() < n) return false;
     for (size_t i = 0; i + n <= haystack.size(); ++i) {
         size_t k = 0;
-        while (k < n && toupper(static_cast<unsigned char>(haystack[i + k])) ==
-                            toupper(static_cast<unsigned char>(needle[k])))
+        while (k < n &&
+               toupper(static_cast<unsigned char>(haystack[i + k])) == toupper(static_cast<unsigned char>(needle[k])))
             ++k;
         if (k == n) return true;
     }
@@ -68,8 +68,7 @@ void logCloseFile()
 {
     CEngineLog& L = logState();
     if (!L.open) return;
-    if (L.file != nullptr && fclose(L.file) != 0 && L.status == 0)
-        L.status = -2;
+    if (L.file != nullptr && fclose(L.file) != 0 && L.status == 0) L.status = -2;
     L.file = nullptr;
     L.open = 0;
 }
@@ -81,8 +80,8 @@ void logNoteWriteFailure(CEngineLog& L, int errorNumber)
 {
     if (L.status != 0 && !L.failureShown) {
         L.failureShown = 1;
-        fprintf(stderr, "%s: the log file %s cannot be written (%s); this run keeps no log.\n",
-                ENGINE_PROGRAM_TITLE, L.path.c_str(), errorNumber != 0 ? strerror(errorNumber) : "write failed");
+        fprintf(stderr, "%s: the log file %s cannot be written (%s); this run keeps no log.\n", ENGINE_PROGRAM_TITLE,
+                L.path.c_str(), errorNumber != 0 ? strerror(errorNumber) : "write failed");
     }
     if (L.status != 0 && L.highestLevel < LOG_WRITE_FAILED) {
         L.highestLevel = LOG_WRITE_FAILED;
@@ -259,8 +258,7 @@ int32_t logPrintStored(bool print, int32_t first, int32_t last, int32_t minLevel
     // The write-failure line follows every walk, also one that only counts.
     if (L.highestLevel >= LOG_WRITE_FAILED && g_logPrinter != nullptr) {
         char line[128];
-        snprintf(line, sizeof(line), "ERROR! LOGS WRITING ERROR! (%d - %d)", L.writeErrorStatus,
-                 L.writeErrorDetail);
+        snprintf(line, sizeof(line), "ERROR! LOGS WRITING ERROR! (%d - %d)", L.writeErrorStatus, L.writeErrorDetail);
         g_logPrinter("", line);
     }
     return count;

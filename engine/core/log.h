@@ -40,16 +40,16 @@ struct CEngineLog {
     int32_t highestLevel = 0;      ///< worst level logged (notices excluded); 5 after a write failure
     int32_t writeErrorStatus = 0;  ///< -1 emptying failed, -2 appending failed
     int32_t writeErrorDetail = 0;
-    std::string path;              ///< fixed by the first message of the run
-    uint8_t emptied = 0;           ///< the file was emptied this run (path fixed)
+    std::string path;     ///< fixed by the first message of the run
+    uint8_t emptied = 0;  ///< the file was emptied this run (path fixed)
     uint8_t open = 0;
     FILE* file = nullptr;
-    int32_t status = 0;            ///< 0 good; once non-zero it stays so for the run
-    uint8_t failureShown = 0;      ///< the write failure was said on the standard error stream
-    uint8_t memoryOnly = 0;        ///< keep messages in memory only: no file is touched (fuzzing)
-    std::string lastText;          ///< the last message written, and its level (-1: none yet)
+    int32_t status = 0;        ///< 0 good; once non-zero it stays so for the run
+    uint8_t failureShown = 0;  ///< the write failure was said on the standard error stream
+    uint8_t memoryOnly = 0;    ///< keep messages in memory only: no file is touched (fuzzing)
+    std::string lastText;      ///< the last message written, and its level (-1: none yet)
     int32_t lastLevel = -1;
-    int32_t repeats = 0;           ///< times it came again since, not yet written
+    int32_t repeats = 0;  ///< times it came again since, not yet written
     std::vector<CLogMessage> stored;
 };
 

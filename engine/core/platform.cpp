@@ -81,8 +81,7 @@ bool platformCanShowMessageBox()
 {
     const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
     if (driver == nullptr) driver = getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr && (strcasecmp(driver, "offscreen") == 0 || strcasecmp(driver, "dummy") == 0))
-        return false;
+    if (driver != nullptr && (strcasecmp(driver, "offscreen") == 0 || strcasecmp(driver, "dummy") == 0)) return false;
     const char* x = getenv("DISPLAY");
     const char* w = getenv("WAYLAND_DISPLAY");
     return (x != nullptr && x[0] != '\0') || (w != nullptr && w[0] != '\0');

@@ -43,10 +43,7 @@ uint32_t shuffleTestSeed()
 }  // namespace
 
 /** A twister seeded from the random device, or from the test seed and the dice state. */
-std::mt19937 shuffleTwister()
-{
-    return std::mt19937(g_shuffleSeeded ? shuffleTestSeed() : shuffleDeviceSeed());
-}
+std::mt19937 shuffleTwister() { return std::mt19937(g_shuffleSeeded ? shuffleTestSeed() : shuffleDeviceSeed()); }
 
 /** An unbiased draw in 0..bound-1: draws at or above the largest multiple of bound are
  *  drawn again. */

@@ -63,8 +63,7 @@ int32_t timerGetElapsed(int32_t tracker)
 }
 
 /** The local date and time now. */
-void timeGetLocalDateTime(int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute,
-                          int32_t* second)
+void timeGetLocalDateTime(int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second)
 {
     const time_t now = time(nullptr);
     struct tm local {};

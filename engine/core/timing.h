@@ -7,13 +7,13 @@ constexpr int32_t TIMING_FPS_SAMPLES = 20;
 
 /** Timing of the last frames. */
 struct CFrameTiming {
-    uint32_t previousTicks = 0;   ///< ticks of the previous timeUpdateFrame
-    float frameDelta = 0.0f;      ///< milliseconds between the last two frames
-    float frameDuration = 0.0f;   ///< milliseconds of the last frame
-    float fps = 0.0f;             ///< instantaneous frames per second of the last two frames
+    uint32_t previousTicks = 0;  ///< ticks of the previous timeUpdateFrame
+    float frameDelta = 0.0f;     ///< milliseconds between the last two frames
+    float frameDuration = 0.0f;  ///< milliseconds of the last frame
+    float fps = 0.0f;            ///< instantaneous frames per second of the last two frames
     float samples[TIMING_FPS_SAMPLES] = {};
     int32_t samplePosition = 0;
-    uint32_t lastUpdateTicks = 0; ///< ticks at the end of the last update
+    uint32_t lastUpdateTicks = 0;  ///< ticks at the end of the last update
 };
 extern CFrameTiming frameTiming;
 
@@ -30,5 +30,4 @@ void timerStart(int32_t tracker);
 /** Milliseconds since timerStart. */
 int32_t timerGetElapsed(int32_t tracker);
 /** The local date and time now. */
-void timeGetLocalDateTime(int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute,
-                          int32_t* second);
+void timeGetLocalDateTime(int32_t* year, int32_t* month, int32_t* day, int32_t* hour, int32_t* minute, int32_t* second);

@@ -14,7 +14,7 @@ void vkAssertFailed(const char* condition, const char* file, int line, const cha
     __attribute__((format(printf, 4, 5)));
 
 /** VK_ASSERT(condition, format, ...): the condition must hold; the message says what broke. */
-#define VK_ASSERT(condition, ...)                                                     \
-    do {                                                                              \
-        if (!(condition)) vkAssertFailed(#condition, __FILE__, __LINE__, __VA_ARGS__); \
+#define VK_ASSERT(condition, ...)                                                                                      \
+    do {                                                                                                               \
+        if (!(condition)) vkAssertFailed(#condition, __FILE__, __LINE__, __VA_ARGS__);                                 \
     } while (0)

@@ -100,12 +100,14 @@ int32_t Atlas::add(int32_t id, bool logFull)
                       id);
         } else if (r.width < 0 || r.height < 0) {
             s.full = 1;
-            if (logFull) logWarning("[textureAtlas][add] #%d - failed - negative W/H (error with RBP, lack of space?)\n", id);
+            if (logFull)
+                logWarning("[textureAtlas][add] #%d - failed - negative W/H (error with RBP, lack of space?)\n", id);
         } else {
             s.full = 1;
             if (logFull)
-                logWarning("[textureAtlas][add] #%d - failed - probably out of space? (w=%d,h=%d) (x=%d,y=%d,w=%d,h=%d)\n",
-                           id, s.width, s.height, r.x, r.y, r.width, r.height);
+                logWarning(
+                    "[textureAtlas][add] #%d - failed - probably out of space? (w=%d,h=%d) (x=%d,y=%d,w=%d,h=%d)\n", id,
+                    s.width, s.height, r.x, r.y, r.width, r.height);
         }
         s.ignored = 1;
         return index;
@@ -148,8 +150,7 @@ bool Manager::blit(int32_t atlasId, int32_t slot, int32_t x, int32_t y, int32_t 
         }
         if (EngineGraphics::getMode(GFX_MODE_FLIPHORIZONTAL) || EngineGraphics::getMode(GFX_MODE_FLIPVERTICAL))
             return false;
-        return graphics_internal_gBlitPart(atlas.imageId, x, y, w, h, s.x, s.y, s.x + s.width - 1,
-                                           s.y + s.height - 1);
+        return graphics_internal_gBlitPart(atlas.imageId, x, y, w, h, s.x, s.y, s.x + s.width - 1, s.y + s.height - 1);
     }
     if (s.copied) {
         if (atlas.imageId == 0) logError("[textureAtlas][blit] something is very wrong!\n");
@@ -269,7 +270,4 @@ void textureAtlasQuit()
 }
 
 /** Whether the atlas has been set up. */
-bool textureAtlasActive()
-{
-    return atlasActive;
-}
+bool textureAtlasActive() { return atlasActive; }

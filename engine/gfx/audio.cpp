@@ -22,8 +22,8 @@ namespace {
 /** One sound slot. */
 struct CSoundSlot {
     int32_t status = AUDIO_SLOT_NONE;
-    std::string file;             ///< relative to "data/sound/"
-    Mix_Chunk* chunk = nullptr;   ///< the loaded sound, or none (a file that failed to load)
+    std::string file;            ///< relative to "data/sound/"
+    Mix_Chunk* chunk = nullptr;  ///< the loaded sound, or none (a file that failed to load)
 };
 
 CSoundSlot soundSlots[AUDIO_SOUND_SLOTS];
@@ -36,10 +36,7 @@ bool playlistDead = false;
 bool playlistSmallLogged = false;
 
 /** Whether an id names a usable slot (1..255). */
-bool audioValidId(int32_t id)
-{
-    return id >= 1 && id < AUDIO_SOUND_SLOTS;
-}
+bool audioValidId(int32_t id) { return id >= 1 && id < AUDIO_SOUND_SLOTS; }
 
 /** Whether audio is on and id names a usable slot; an invalid id is logged for the operation. */
 bool audioSlotUsable(int32_t id, const char* operation)
@@ -71,8 +68,8 @@ void audioFreeChunk(CSoundSlot& slot)
 /** One row of the game's sound list. */
 struct CSoundListEntry {
     int32_t id;
-    const char* file;   ///< file under "data/sound/", or nullptr for an alias
-    int32_t aliasOf;    ///< slot whose file an alias takes
+    const char* file;  ///< file under "data/sound/", or nullptr for an alias
+    int32_t aliasOf;   ///< slot whose file an alias takes
     bool loadAtStart;
 };
 
@@ -216,27 +213,18 @@ void audioPlaySound(int32_t soundId)
 void playSound(int32_t soundId) { audioPlaySound(soundId); }
 
 /** Slot status (0 for a bad id). */
-int32_t audioSoundStatus(int32_t id)
-{
-    return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].status : 0;
-}
+int32_t audioSoundStatus(int32_t id) { return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].status : 0; }
 
 /** File name of a slot ("" for a bad id). */
-const char* audioSoundFile(int32_t id)
-{
-    return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].file.c_str() : "";
-}
+const char* audioSoundFile(int32_t id) { return id >= 0 && id < AUDIO_SOUND_SLOTS ? soundSlots[id].file.c_str() : ""; }
 
 /** Defines the game's sound slots. */
 void soundLoadList()
 {
     for (const CSoundListEntry& entry : SOUND_LIST) {
-        if (entry.file == nullptr)
-            audioDefineSoundAlias(entry.id, entry.aliasOf);
-        else if (entry.loadAtStart)
-            audioLoadSound(entry.id, entry.file);
-        else
-            audioDefineSound(entry.id, entry.file);
+        if (entry.file == nullptr) audioDefineSoundAlias(entry.id, entry.aliasOf);
+        else if (entry.loadAtStart) audioLoadSound(entry.id, entry.file);
+        else audioDefineSound(entry.id, entry.file);
     }
 }
 
@@ -287,9 +275,10 @@ int32_t audioIsMusicPlaying()
 /** Plays the piece of "data/music/musicset.ini" [music] for a kind, looping. */
 void music(int32_t kind)
 {
-    const char* key = kind == MUSIC_MENU ? "menu" : kind == MUSIC_GAMEOVER ? "gameover"
-                      : kind == MUSIC_GAMEWON                                ? "gamewon"
-                                                                             : nullptr;
+    const char* key = kind == MUSIC_MENU       ? "menu"
+                      : kind == MUSIC_GAMEOVER ? "gameover"
+                      : kind == MUSIC_GAMEWON  ? "gamewon"
+                                               : nullptr;
     const std::string name = key != nullptr ? iniGetString(AUDIO_MUSICSET_FILE, "music", key, "") : "";
     logNotice("[notice] music(#%d '%s')\n", kind, name.c_str());
     audioStopMusic();

@@ -42,11 +42,11 @@ constexpr int32_t MUSIC_GAMEWON = 4;
 
 /** The audio state. */
 struct CAudioState {
-    uint8_t status = 0;             ///< 1 while the mixer is open
-    uint8_t extraErrorChecks = 1;   ///< log pending platform errors after audio calls
+    uint8_t status = 0;            ///< 1 while the mixer is open
+    uint8_t extraErrorChecks = 1;  ///< log pending platform errors after audio calls
     uint8_t ignoreNoFreeChannels = 1;
-    int32_t soundVolume = 0;        ///< last applied effect volume (0..127)
-    int32_t musicVolume = 0;        ///< last applied music volume (0..127)
+    int32_t soundVolume = 0;  ///< last applied effect volume (0..127)
+    int32_t musicVolume = 0;  ///< last applied music volume (0..127)
 };
 extern CAudioState audioState;
 

@@ -45,7 +45,8 @@ void cursorLoad(int32_t id, const char* file, int32_t hotX, int32_t hotY)
     }
     if (id < CURSOR_CUSTOM_FIRST) {
         logError("[cursor] Invalid ID. Custom Mouse Cursor must be defined with 10-ENGINE_CURSOR_MAX range (#%d) "
-                 "(use cursorSystemLoad())\n", id);
+                 "(use cursorSystemLoad())\n",
+                 id);
         return;
     }
     if (g_cursors[id].loaded) {
@@ -124,7 +125,4 @@ void cursorFreeAll()
 }
 
 /** Whether cursor id is loaded. */
-bool cursorIsLoaded(int32_t id)
-{
-    return id >= 1 && id <= ENGINE_CURSOR_MAX && g_cursors[id].loaded != 0;
-}
+bool cursorIsLoaded(int32_t id) { return id >= 1 && id <= ENGINE_CURSOR_MAX && g_cursors[id].loaded != 0; }

@@ -26,10 +26,7 @@ void setGlColor(int32_t r, int32_t g, int32_t b, int32_t a)
 }
 
 /** Whether id addresses a record of the image table. */
-bool validImageId(int32_t id)
-{
-    return id > 0 && id < static_cast<int32_t>(engineImages.size());
-}
+bool validImageId(int32_t id) { return id > 0 && id < static_cast<int32_t>(engineImages.size()); }
 
 /** Whether an image is drawn with linear filtering at this size. */
 bool wantsLinear(int32_t drawnWidth, int32_t imageWidth)
@@ -40,8 +37,7 @@ bool wantsLinear(int32_t drawnWidth, int32_t imageWidth)
 
 /** Emits a textured quad for rectangle x, y, w, h with texture corners (u1, v1)-(u2, v2),
  *  converting to GL's bottom-up pixels outside the y-down mode. */
-void emitTexturedRect(GLuint tex, int32_t x, int32_t y, int32_t w, int32_t h, float u1, float v1, float u2,
-                      float v2)
+void emitTexturedRect(GLuint tex, int32_t x, int32_t y, int32_t w, int32_t h, float u1, float v1, float u2, float v2)
 {
     int32_t top = y;
     int32_t bottom = y + h;
@@ -49,9 +45,8 @@ void emitTexturedRect(GLuint tex, int32_t x, int32_t y, int32_t w, int32_t h, fl
         top = windowHeight - y;
         bottom = windowHeight - (y + h);
     }
-    EngineGraphics::bindtexture2dtracker(renderer.colorR, renderer.colorG, renderer.colorB, renderer.colorA, tex, 0,
-                                         u1, v2, x, bottom, u2, v2, x + w, bottom, u2, v1, x + w, top, u1, v1, x,
-                                         top);
+    EngineGraphics::bindtexture2dtracker(renderer.colorR, renderer.colorG, renderer.colorB, renderer.colorA, tex, 0, u1,
+                                         v2, x, bottom, u2, v2, x + w, bottom, u2, v1, x + w, top, u1, v1, x, top);
 }
 
 /** Shared body of the part blits; inclusive corners for the atlas's form. */
@@ -60,10 +55,8 @@ bool blitPart(const char* tag, int32_t id, int32_t x, int32_t y, int32_t w, int3
 {
     if (id <= 0) return false;
     if (!validImageId(id)) {
-        if (inclusive)
-            logError("%s - invalid id #%d (%d,%d)\n", tag, id, x, y);
-        else
-            logError("gBlitPart - invalid id #%d (%d,%d)\n", id, x, y);
+        if (inclusive) logError("%s - invalid id #%d (%d,%d)\n", tag, id, x, y);
+        else logError("gBlitPart - invalid id #%d (%d,%d)\n", id, x, y);
         return false;
     }
     if (!renderer.glfliporthomode) {
@@ -254,10 +247,7 @@ void gEndFrame()
 }
 
 /** Clears colour and depth. */
-void gClearScreen()
-{
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
+void gClearScreen() { glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); }
 
 // [SECTION] images
 
@@ -317,10 +307,7 @@ bool gBlitScaled(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h)
 }
 
 /** gBlit by file name. */
-bool gBlitFile(const char* path, int32_t x, int32_t y)
-{
-    return gBlit(gGetImageIdFromFilename(path), x, y);
-}
+bool gBlitFile(const char* path, int32_t x, int32_t y) { return gBlit(gGetImageIdFromFilename(path), x, y); }
 
 /** gBlitScaled by file name. */
 bool gBlitFileScaled(const char* path, int32_t x, int32_t y, int32_t w, int32_t h)
@@ -387,10 +374,7 @@ void gRect(int32_t x, int32_t y, int32_t w, int32_t h)
 // [SECTION] colours
 
 /** Current colour, alpha 255. */
-void gSetColor(int32_t r, int32_t g, int32_t b)
-{
-    gSetColorRGBA(r, g, b, 255);
-}
+void gSetColor(int32_t r, int32_t g, int32_t b) { gSetColorRGBA(r, g, b, 255); }
 
 /** Current colour and alpha. */
 void gSetColorRGBA(int32_t r, int32_t g, int32_t b, int32_t a)
@@ -477,16 +461,10 @@ int32_t gGetVariable(int32_t command, int32_t argument)
 }
 
 /** Switches quad output off. */
-void gDisableRendering()
-{
-    renderer.rendering = 0;
-}
+void gDisableRendering() { renderer.rendering = 0; }
 
 /** Switches quad output on. */
-void gEnableRendering()
-{
-    renderer.rendering = 1;
-}
+void gEnableRendering() { renderer.rendering = 1; }
 
 /** Before drawing GL lines or points directly. */
 void gBeginRawDrawing()

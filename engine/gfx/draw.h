@@ -14,14 +14,14 @@
 
 /** Graphics modes (EngineGraphics::setMode / getMode), 1..GFX_MODE_COUNT. */
 constexpr int32_t GFX_MODE_COUNT = 99;
-constexpr int32_t GFX_MODE_FLIPHORIZONTAL = 1;     ///< flip images horizontally
-constexpr int32_t GFX_MODE_FLIPVERTICAL = 2;       ///< flip images vertically
-constexpr int32_t GFX_MODE_GRADIENT = 3;           ///< gFill: bottom edge in the gradient colour
-constexpr int32_t GFX_MODE_SCISSOR = 5;            ///< 1 turns clipping on, 0 off
-constexpr int32_t GFX_MODE_LINEARSCALE = 6;        ///< linear filtering when drawn at another width
-constexpr int32_t GFX_MODE_COPYSKIPMAGENTA = 7;    ///< gCopyImageToImage skips 255,0,255 pixels
-constexpr int32_t GFX_MODE_COPYSKIPCLEAR = 8;      ///< gCopyImageToImage skips alpha-0 pixels
-constexpr int32_t GFX_MODE_COPYMAGENTATOALPHA = 9; ///< gCopyImageToImage: 255,0,255 source -> alpha 0
+constexpr int32_t GFX_MODE_FLIPHORIZONTAL = 1;      ///< flip images horizontally
+constexpr int32_t GFX_MODE_FLIPVERTICAL = 2;        ///< flip images vertically
+constexpr int32_t GFX_MODE_GRADIENT = 3;            ///< gFill: bottom edge in the gradient colour
+constexpr int32_t GFX_MODE_SCISSOR = 5;             ///< 1 turns clipping on, 0 off
+constexpr int32_t GFX_MODE_LINEARSCALE = 6;         ///< linear filtering when drawn at another width
+constexpr int32_t GFX_MODE_COPYSKIPMAGENTA = 7;     ///< gCopyImageToImage skips 255,0,255 pixels
+constexpr int32_t GFX_MODE_COPYSKIPCLEAR = 8;       ///< gCopyImageToImage skips alpha-0 pixels
+constexpr int32_t GFX_MODE_COPYMAGENTATOALPHA = 9;  ///< gCopyImageToImage: 255,0,255 source -> alpha 0
 
 /** gGetVariable commands. */
 constexpr int32_t GFX_VAR_BINDS = 1000;
@@ -43,7 +43,7 @@ struct CRendererState {
     int32_t gradientR = 0, gradientG = 0, gradientB = 0, gradientA = 255;
     int32_t lineWidth = 1;
     int32_t clipX = 0, clipY = 0, clipW = 0, clipH = 0;  ///< the last scissor rectangle (layout units)
-    int32_t binds = 0;             ///< texture binds this frame
+    int32_t binds = 0;                                   ///< texture binds this frame
     int32_t bindsLastFrame = 0;
     int32_t trackerBinds[GFX_TRACKER_COUNT + 1] = {};
     int32_t trackerBindsLastFrame[GFX_TRACKER_COUNT + 1] = {};
@@ -61,9 +61,9 @@ int32_t getMode(int32_t mode);
 /** Binds a texture when it is not bound already, counting the bind (tracker 0 = total only). */
 void bindTexture(GLuint texture, int32_t tracker);
 /** The one textured-quad emitter: colour, texture, tracker, four vertices (u, v, x, y). */
-void bindtexture2dtracker(int32_t r, int32_t g, int32_t b, int32_t a, GLuint texture, int32_t tracker,
-                          float u1, float v1, int32_t x1, int32_t y1, float u2, float v2, int32_t x2, int32_t y2,
-                          float u3, float v3, int32_t x3, int32_t y3, float u4, float v4, int32_t x4, int32_t y4);
+void bindtexture2dtracker(int32_t r, int32_t g, int32_t b, int32_t a, GLuint texture, int32_t tracker, float u1,
+                          float v1, int32_t x1, int32_t y1, float u2, float v2, int32_t x2, int32_t y2, float u3,
+                          float v3, int32_t x3, int32_t y3, float u4, float v4, int32_t x4, int32_t y4);
 }  // namespace EngineGraphics
 
 /** 2D set-up of every frame: y-down projection in layout units, GL state reset. */

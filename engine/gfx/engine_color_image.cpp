@@ -47,9 +47,12 @@ int32_t colorFromImage(const char* file, int32_t position)
         if (ci.count < 0) ci.count = 0;
         ci.rgb.assign(static_cast<size_t>(ci.count) * 3, 0);
         for (int32_t x = 0; x < ci.count; ++x) {
-            ci.rgb[static_cast<size_t>(x) * 3 + 0] = static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_RED, ci.imageId, x, 0));
-            ci.rgb[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_GREEN, ci.imageId, x, 0));
-            ci.rgb[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_BLUE, ci.imageId, x, 0));
+            ci.rgb[static_cast<size_t>(x) * 3 + 0] =
+                static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_RED, ci.imageId, x, 0));
+            ci.rgb[static_cast<size_t>(x) * 3 + 1] =
+                static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_GREEN, ci.imageId, x, 0));
+            ci.rgb[static_cast<size_t>(x) * 3 + 2] =
+                static_cast<uint8_t>(gGetImageVariable(IMAGE_VAR_BLUE, ci.imageId, x, 0));
         }
     }
     if (position < 0 || position >= ci.count) {

@@ -35,10 +35,7 @@ constexpr uint8_t FONT_QUOTE_DOUBLE_RIGHT = 148;
 constexpr uint8_t FONT_FIRST_GLYPH = 32;
 
 /** Key of the font index: name and size. */
-std::string fontKey(const std::string& name, int32_t size)
-{
-    return name + '\x1f' + std::to_string(size);
-}
+std::string fontKey(const std::string& name, int32_t size) { return name + '\x1f' + std::to_string(size); }
 
 /** Maps the typographic quotes to straight ones; sets *simulated when it did. */
 uint8_t fontSimulateQuote(uint8_t byte, bool* simulated)
@@ -73,10 +70,8 @@ void fontLogPendingError(bool warning, const char* what)
 {
     const char* error = SDL_GetError();
     if (error == nullptr || error[0] == '\0') return;
-    if (warning)
-        logWarning("%s(\"%s\")\n", what, error);
-    else
-        logNotice("%s(\"%s\")\n", what, error);
+    if (warning) logWarning("%s(\"%s\")\n", what, error);
+    else logNotice("%s(\"%s\")\n", what, error);
     SDL_ClearError();
 }
 
@@ -98,10 +93,8 @@ void fontCloseSlot(CEngineFontCache::CFont& slot)
 void fontForgetSlot(int32_t slot)
 {
     for (auto it = fontCache.index.begin(); it != fontCache.index.end();) {
-        if (it->second == slot)
-            it = fontCache.index.erase(it);
-        else
-            ++it;
+        if (it->second == slot) it = fontCache.index.erase(it);
+        else ++it;
     }
 }
 
@@ -160,16 +153,14 @@ int32_t fontVerticalOffset(int32_t size, int32_t ascent, int32_t descent)
 void fontInit()
 {
     if (!fontTtfStarted) {
-        if (TTF_Init() == 0)
-            fontTtfStarted = true;
-        else
-            logError("[font] fontInit - TTF_Init failed (%s).\n", TTF_GetError());
+        if (TTF_Init() == 0) fontTtfStarted = true;
+        else logError("[font] fontInit - TTF_Init failed (%s).\n", TTF_GetError());
     }
     SDL_version compiled;
     SDL_TTF_VERSION(&compiled);
     const SDL_version* linked = TTF_Linked_Version();
-    logNotice("SDL_TTF_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major,
-              compiled.minor, compiled.patch, linked->major, linked->minor, linked->patch);
+    logNotice("SDL_TTF_version - CompiledVersion: %d.%d.%d  LinkedVersion: %d.%d.%d\n", compiled.major, compiled.minor,
+              compiled.patch, linked->major, linked->minor, linked->patch);
     fontLogPendingError(true, "SDL_TTF");
 
     char name[256];
@@ -182,10 +173,8 @@ void fontInit()
     fontDefaultName = name;
 
     fontForgetSlot(FONT_DEFAULT_SLOT);
-    if (createFont(FONT_DEFAULT_SLOT, name, size))
-        fontCache.index[fontKey(name, size)] = FONT_DEFAULT_SLOT;
-    else
-        logError("[font] fontInit - the default font '%s' (size %d) could not be opened.\n", name, size);
+    if (createFont(FONT_DEFAULT_SLOT, name, size)) fontCache.index[fontKey(name, size)] = FONT_DEFAULT_SLOT;
+    else logError("[font] fontInit - the default font '%s' (size %d) could not be opened.\n", name, size);
     fontCache.selectFont(FONT_DEFAULT_SLOT);
 }
 
@@ -263,12 +252,10 @@ int32_t setFont(const char* name, int32_t size)
 
     // The font did not open: the slot stays free and the default font serves the request.
     int32_t fallback = -1;
-    if (wanted != fontDefaultName && setFont(fontDefaultName.c_str(), size))
-        fallback = fontCache.current;
-    else if (fontCache.fonts[FONT_DEFAULT_SLOT].loaded)
-        fallback = FONT_DEFAULT_SLOT;
-    logWarning("[font] setFont - '%s' (size %d) could not be opened, the default font is used.\n",
-               wanted.c_str(), size);
+    if (wanted != fontDefaultName && setFont(fontDefaultName.c_str(), size)) fallback = fontCache.current;
+    else if (fontCache.fonts[FONT_DEFAULT_SLOT].loaded) fallback = FONT_DEFAULT_SLOT;
+    logWarning("[font] setFont - '%s' (size %d) could not be opened, the default font is used.\n", wanted.c_str(),
+               size);
     fontCache.index[key] = fallback;
     if (fallback < 0) return 0;
     return fontCache.selectFont(fallback);
@@ -327,8 +314,8 @@ int32_t CEngineFontCache::getStringLen(const char* text)
 }
 
 /** Draws the text from x on the line at y; the pen moves by each glyph's advance. */
-void CEngineFontCache::printChar(const char* text, int32_t x, int32_t y, int32_t red, int32_t green,
-                                 int32_t blue, int32_t alpha)
+void CEngineFontCache::printChar(const char* text, int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue,
+                                 int32_t alpha)
 {
     if (text == nullptr || !fonts[current].loaded) return;
     CFont& font = fonts[current];
@@ -467,10 +454,8 @@ void CEngineFontCache::CGlyph::create(const CFont& font, uint8_t byte)
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
 
-    if (fontIsGlyphImage(imageId))
-        gImageReleaseTextures(imageId);
-    else
-        imageId = gCreateGlyphImage(font.atlasId);
+    if (fontIsGlyphImage(imageId)) gImageReleaseTextures(imageId);
+    else imageId = gCreateGlyphImage(font.atlasId);
     if (imageId > 0) gSetImagePixels(imageId, width, height, std::move(topDown));
     status = FONT_GLYPH_READY;
 }

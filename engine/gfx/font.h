@@ -92,14 +92,13 @@ public:
     /** Width of the text in the current font (sum of the advances); control bytes count 0. */
     int32_t getStringLen(const char* text);
     /** Draws the text's glyphs from x on the line at y in the colour. */
-    void printChar(const char* text, int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue,
-                   int32_t alpha);
+    void printChar(const char* text, int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue, int32_t alpha);
     /** Draws each glyph at its eight neighbours at the distance (the pen moves once per glyph). */
-    void printCharOutlined(const char* text, int32_t x, int32_t y, int32_t red, int32_t green,
-                           int32_t blue, int32_t alpha, int32_t distance);
+    void printCharOutlined(const char* text, int32_t x, int32_t y, int32_t red, int32_t green, int32_t blue,
+                           int32_t alpha, int32_t distance);
     /** Draws the text count times, the first copy at (x + dx, y + dy), each next one (dx, dy) further. */
-    void printOutline(const char* text, int32_t x, int32_t dx, int32_t y, int32_t dy, int32_t count,
-                      int32_t red, int32_t green, int32_t blue, int32_t alpha);
+    void printOutline(const char* text, int32_t x, int32_t dx, int32_t y, int32_t dy, int32_t count, int32_t red,
+                      int32_t green, int32_t blue, int32_t alpha);
     /** Frees a glyph's image and pixel copy and sets it back to not made. */
     void unload(CGlyph& glyph);
 

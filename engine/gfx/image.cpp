@@ -28,10 +28,7 @@ int32_t invalidStatusLoads = 0;
 constexpr int32_t IMAGE_INVALID_STATUS_LOG_MAX = 99;
 
 /** Whether id addresses a record of the table (1..size-1). */
-bool validId(int32_t id)
-{
-    return id > 0 && id < static_cast<int32_t>(engineImages.size());
-}
+bool validId(int32_t id) { return id > 0 && id < static_cast<int32_t>(engineImages.size()); }
 
 /** Whether an image's pixel buffer holds all width x height pixels (a glyph whose pixels
  *  were freed keeps its size but has none). */
@@ -272,9 +269,9 @@ int32_t gImageFileHeader(const uint8_t* b, size_t size, int32_t& width, int32_t&
     }
     if (size >= 26 && b[0] == 'B' && b[1] == 'M') {
         const auto le32 = [&](size_t at) {
-            return static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-                                                             static_cast<uint32_t>(b[at + 2]) << 16 |
-                                                             static_cast<uint32_t>(b[at + 3]) << 24));
+            return static_cast<int64_t>(
+                static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+                                     static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24));
         };
         const auto side = [](int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v < 0 ? -v : v, INT32_MAX)); };
         if (le32(14) < 40) {  // the old 12-byte core header: two 16-bit sides
@@ -373,8 +370,8 @@ bool gLoad(int32_t id, const char* tag)
         return false;
     }
     if (!surfaceToPixels(surface, img, usesColorKey(surface, bmp))) {
-        logError("[gLoad][%s]: unsupported pixel format %s (%s)\n", tag, SDL_GetPixelFormatName(surface->format->format),
-                 path.c_str());
+        logError("[gLoad][%s]: unsupported pixel format %s (%s)\n", tag,
+                 SDL_GetPixelFormatName(surface->format->format), path.c_str());
         SDL_ClearError();
         SDL_FreeSurface(surface);
         img.pixels.clear();
@@ -503,8 +500,8 @@ bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t
     const CEngineImage& src = engineImages[static_cast<size_t>(srcId)];
     CEngineImage& dst = engineImages[static_cast<size_t>(dstId)];
     if (sx < 0 || sy < 0 || w <= 0 || h <= 0 || sx >= src.width || sy >= src.height) {
-        logError("gCopyImageToImage(#%d,#%d) - src invalid boundaries (%d,%d,%d,%d) (srcW:%d,srcH:%d)\n", srcId,
-                 dstId, sx, sy, w, h, src.width, src.height);
+        logError("gCopyImageToImage(#%d,#%d) - src invalid boundaries (%d,%d,%d,%d) (srcW:%d,srcH:%d)\n", srcId, dstId,
+                 sx, sy, w, h, src.width, src.height);
         return false;
     }
     if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) {
@@ -526,10 +523,12 @@ bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t
     const bool magentaToAlpha = EngineGraphics::getMode(GFX_MODE_COPYMAGENTATOALPHA) != 0;
     for (int32_t j = 0; j < h; j++) {
         for (int32_t i = 0; i < w; i++) {
-            const uint8_t* p = src.pixels.data() +
-                               (static_cast<size_t>(sy + j) * static_cast<size_t>(src.width) + static_cast<size_t>(sx + i)) * 4;
-            uint8_t* q = dst.pixels.data() +
-                         (static_cast<size_t>(dy + j) * static_cast<size_t>(dst.width) + static_cast<size_t>(dx + i)) * 4;
+            const uint8_t* p =
+                src.pixels.data() +
+                (static_cast<size_t>(sy + j) * static_cast<size_t>(src.width) + static_cast<size_t>(sx + i)) * 4;
+            uint8_t* q =
+                dst.pixels.data() +
+                (static_cast<size_t>(dy + j) * static_cast<size_t>(dst.width) + static_cast<size_t>(dx + i)) * 4;
             const bool magenta = p[0] == 255 && p[1] == 0 && p[2] == 255;
             if (skipClear && p[3] == 0) continue;
             if (skipMagenta && magenta) continue;
@@ -547,13 +546,14 @@ bool graphics_internal_copyPixelsExact(int32_t srcId, int32_t dstId, int32_t dx,
     if (!graphics_internal_assureImageIsLoaded(srcId) || !graphics_internal_assureImageIsLoaded(dstId)) return false;
     const CEngineImage& src = engineImages[static_cast<size_t>(srcId)];
     CEngineImage& dst = engineImages[static_cast<size_t>(dstId)];
-    if (src.width <= 0 || src.height <= 0 || dx < 0 || dy < 0 ||
-        static_cast<int64_t>(dx) + src.width > dst.width || static_cast<int64_t>(dy) + src.height > dst.height)
+    if (src.width <= 0 || src.height <= 0 || dx < 0 || dy < 0 || static_cast<int64_t>(dx) + src.width > dst.width ||
+        static_cast<int64_t>(dy) + src.height > dst.height)
         return false;
     const size_t rowBytes = static_cast<size_t>(src.width) * 4;
     if (!hasAllPixels(src) || !hasAllPixels(dst)) return false;
     for (int32_t j = 0; j < src.height; j++) {
-        std::memcpy(dst.pixels.data() + (static_cast<size_t>(dy + j) * static_cast<size_t>(dst.width) + static_cast<size_t>(dx)) * 4,
+        std::memcpy(dst.pixels.data() +
+                        (static_cast<size_t>(dy + j) * static_cast<size_t>(dst.width) + static_cast<size_t>(dx)) * 4,
                     src.pixels.data() + static_cast<size_t>(j) * rowBytes, rowBytes);
     }
     return true;
@@ -625,8 +625,8 @@ bool gDecodeImage(const std::string& bytes, const char* tag, std::vector<uint8_t
                         : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     int32_t kind = IMAGE_FILE_UNKNOWN;
     bool refused = false;
-    SDL_Surface* surface = rw != nullptr ? decodeCheckedPicture(rw, "gDecodeImage", tag, "bytes read", kind, refused)
-                                         : nullptr;
+    SDL_Surface* surface =
+        rw != nullptr ? decodeCheckedPicture(rw, "gDecodeImage", tag, "bytes read", kind, refused) : nullptr;
     if (!surface) {
         if (!refused) logError("[gDecodeImage][%s]: not an image the loader reads (%s)\n", tag, SDL_GetError());
         SDL_ClearError();
@@ -694,8 +694,7 @@ void gSetImagePixels(int32_t id, int32_t width, int32_t height, std::vector<uint
         logError("gSetImagePixels - invalid id #%d\n", id);
         return;
     }
-    if (width < 0 || height < 0 ||
-        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    if (width < 0 || height < 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
         logError("gSetImagePixels(#%d) - buffer does not match %dx%d\n", id, width, height);
         return;
     }
@@ -794,7 +793,8 @@ void gImageEndFrame()
     imageIndex.clear();
     for (size_t id = 1; id < engineImages.size(); id++) {
         const CEngineImage& img = engineImages[id];
-        if (img.status != IMAGE_STATUS_FREE && !img.name.empty()) imageIndex.emplace(img.name, static_cast<int32_t>(id));
+        if (img.status != IMAGE_STATUS_FREE && !img.name.empty())
+            imageIndex.emplace(img.name, static_cast<int32_t>(id));
     }
 }
 

@@ -47,8 +47,8 @@ constexpr uint8_t IMAGE_COLORKEY_B = 255;
 
 /** One image record (index 0 stays empty). */
 struct CEngineImage {
-    uint8_t plain = 0;             ///< 1 after a successful load from a file
-    std::string name;              ///< file path, or custom name beginning with ':'
+    uint8_t plain = 0;  ///< 1 after a successful load from a file
+    std::string name;   ///< file path, or custom name beginning with ':'
     int8_t status = IMAGE_STATUS_FREE;
     int32_t width = -1;
     int32_t height = -1;
@@ -59,11 +59,11 @@ struct CEngineImage {
     uint8_t colorKeyB = IMAGE_COLORKEY_B;
     uint8_t specialType = IMAGE_SPECIAL_STANDARD;
     uint8_t fromFile = 0;
-    std::vector<uint8_t> pixels;   ///< width * height * 4 bytes, RGBA, rows top to bottom
+    std::vector<uint8_t> pixels;  ///< width * height * 4 bytes, RGBA, rows top to bottom
     GLuint textureNearest = 0;
     GLuint textureLinear = 0;
     GLuint textureCustom = 0;
-    int32_t atlasId = 0;           ///< texture atlas page holding it (0 none)
+    int32_t atlasId = 0;  ///< texture atlas page holding it (0 none)
     int32_t atlasSlot = 0;
 };
 
@@ -102,8 +102,8 @@ int32_t gGetImageVariable(int32_t command, int32_t id, int32_t x, int32_t y);
  *  buffer. Custom names must begin with ':'. 0 on a size error. */
 int32_t gCreateNewImage(int32_t width, int32_t height, const char* customName);
 /** Copies a w x h block of pixels between images (copy rules of graphics modes 7, 8, 9). */
-bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                       int32_t dstId, int32_t dx, int32_t dy);
+bool gCopyImageToImage(int32_t srcId, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dstId, int32_t dx,
+                       int32_t dy);
 /** Writes an image's colours (no alpha) as PNG (path ending ".png") or BMP. */
 bool gSaveImage(int32_t id, const char* path);
 /** An image's colours (no alpha) encoded as PNG or BMP, the bytes gSaveImage writes

@@ -190,7 +190,9 @@ void layoutRecordFrame(int32_t x, int32_t y, int32_t w, int32_t h)
     if (!clipToScissor(x1, y1, x2, y2)) return;
     if (!layoutRecord->items.empty()) {
         const CLayoutItem& last = layoutRecord->items.back();
-        if ((containerKind(last.kind) || last.kind == LAYOUT_WINDOW) && last.x == x && last.y == y && last.w == w && last.h == h) return;
+        if ((containerKind(last.kind) || last.kind == LAYOUT_WINDOW) && last.x == x && last.y == y && last.w == w &&
+            last.h == h)
+            return;
     }
     layoutRecordAdd(LAYOUT_FRAME, x, y, w, h, "frame");
 }

@@ -28,15 +28,15 @@
 #include <vector>
 
 /** Kinds of recorded items. */
-constexpr int32_t LAYOUT_TEXT = 1;       ///< a printed run of text
-constexpr int32_t LAYOUT_CONTROL = 2;    ///< a placed widget (id, element type, label)
-constexpr int32_t LAYOUT_WINDOW = 3;     ///< a window's frame: starts a layer over what was drawn before
-constexpr int32_t LAYOUT_PANEL = 4;      ///< a frame or panel inside the current layer
-constexpr int32_t LAYOUT_WINDOW_END = 5; ///< the window of the current layer is finished
-constexpr int32_t LAYOUT_LAYER = 6;      ///< starts a layer of its own; the id holds its LAYOUT_LAYER_ flags
-constexpr int32_t LAYOUT_AREA = 7;       ///< a box drawn with the screen's own fills, as a container
-constexpr int32_t LAYOUT_PICTURE = 8;    ///< a picture that tells something (a crest): no text may cover it
-constexpr int32_t LAYOUT_BAR = 9;        ///< a bar that shows a value (a progress bar): no letter may lie on it
+constexpr int32_t LAYOUT_TEXT = 1;        ///< a printed run of text
+constexpr int32_t LAYOUT_CONTROL = 2;     ///< a placed widget (id, element type, label)
+constexpr int32_t LAYOUT_WINDOW = 3;      ///< a window's frame: starts a layer over what was drawn before
+constexpr int32_t LAYOUT_PANEL = 4;       ///< a frame or panel inside the current layer
+constexpr int32_t LAYOUT_WINDOW_END = 5;  ///< the window of the current layer is finished
+constexpr int32_t LAYOUT_LAYER = 6;       ///< starts a layer of its own; the id holds its LAYOUT_LAYER_ flags
+constexpr int32_t LAYOUT_AREA = 7;        ///< a box drawn with the screen's own fills, as a container
+constexpr int32_t LAYOUT_PICTURE = 8;     ///< a picture that tells something (a crest): no text may cover it
+constexpr int32_t LAYOUT_BAR = 9;         ///< a bar that shows a value (a progress bar): no letter may lie on it
 /** A box framed by a one-unit border line (a panel drawn with the screen's own fill and
  *  outline, a highlight around a button): a container whose line hides only what crosses it. */
 constexpr int32_t LAYOUT_FRAME = 10;
@@ -57,19 +57,19 @@ struct CLayoutItem {
     /** A window, small window or text input whose texts start from the style the kit sets
      *  where it begins (every LAYOUT_WINDOW is one). */
     bool styleScope = false;
-    uint64_t styleSerial = 0;            ///< textStyleSerial when the item was recorded (where a window began)
+    uint64_t styleSerial = 0;  ///< textStyleSerial when the item was recorded (where a window began)
     /** A style scope that began its texts from the style its frame gives (the kit's window,
      *  small window and popup box): the serial that style was put in force with; 0 for one
      *  that sets a style of its own (a modal box, a text input). */
     uint64_t beginSerial = 0;
     // A text's style:
-    int32_t effect = 0;                  ///< its effect (TEXT_EFFECT_)
-    uint8_t red = 0, green = 0, blue = 0, alpha = 0;  ///< its colour
+    int32_t effect = 0;                                      ///< its effect (TEXT_EFFECT_)
+    uint8_t red = 0, green = 0, blue = 0, alpha = 0;         ///< its colour
     uint8_t shadowRed = 0, shadowGreen = 0, shadowBlue = 0;  ///< the colour of its effect's copies
-    int32_t size = 0;                    ///< its font size
-    int32_t inkTop = 0;                  ///< the highest row its letters (and their effect) reach
-    int32_t inkBottom = 0;               ///< one below the lowest row they reach
-    uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;  ///< serials of the calls that set its effect, colour, size
+    int32_t size = 0;                                        ///< its font size
+    int32_t inkTop = 0;                                      ///< the highest row its letters (and their effect) reach
+    int32_t inkBottom = 0;                                   ///< one below the lowest row they reach
+    uint64_t effectSet = 0, colorSet = 0, sizeSet = 0;       ///< serials of the calls that set its effect, colour, size
     /** A text without effect that is plain on purpose (tSetEffectPlain, a plain style),
      *  not one whose effect a tSetEffect (TEXT_EFFECT_NONE) reset dropped. */
     bool effectPlain = false;
@@ -84,8 +84,8 @@ struct CLayoutItem {
 /** The record of one frame. */
 struct CLayoutRecord {
     std::vector<CLayoutItem> items;
-    int32_t labelOf = -1;  ///< index of the control whose label is being drawn, else -1
-    int32_t freeDepth = 0; ///< above 0 while a stretch drawn over itself on purpose runs
+    int32_t labelOf = -1;   ///< index of the control whose label is being drawn, else -1
+    int32_t freeDepth = 0;  ///< above 0 while a stretch drawn over itself on purpose runs
     /** The line (its y) on which the text cursor last printed, else INT32_MIN. */
     int32_t printedY = INT32_MIN;
     /** The line (its y) on which the text cursor was last put at a column (moved along it

@@ -32,7 +32,8 @@ void engineHandleWindowEvent(const SDL_WindowEvent& w)
 {
     switch (w.event) {
     case SDL_WINDOWEVENT_RESIZED:
-        if (engineSettings.fullscreen == WINDOW_MODE_BORDERLESS || engineSettings.fullscreen == WINDOW_MODE_FULLSCREEN) {
+        if (engineSettings.fullscreen == WINDOW_MODE_BORDERLESS ||
+            engineSettings.fullscreen == WINDOW_MODE_FULLSCREEN) {
             logNotice("[system] Window resize event ignored (because fullscreen mode is on)\n");
             break;
         }
@@ -41,12 +42,8 @@ void engineHandleWindowEvent(const SDL_WindowEvent& w)
         windowHeight = w.data2;
         gUpdateWindow();
         break;
-    case SDL_WINDOWEVENT_ENTER:
-        engineInput.mouseInside = 1;
-        break;
-    case SDL_WINDOWEVENT_LEAVE:
-        engineInput.mouseInside = 0;
-        break;
+    case SDL_WINDOWEVENT_ENTER: engineInput.mouseInside = 1; break;
+    case SDL_WINDOWEVENT_LEAVE: engineInput.mouseInside = 0; break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         logNotice("[system] Window %d gained keyboard focus\n", static_cast<int>(w.windowID));
         windowFocusLost = 0;
@@ -57,8 +54,7 @@ void engineHandleWindowEvent(const SDL_WindowEvent& w)
         windowFocusLost = 1;
         audioApplyVolumes();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 }  // namespace
@@ -107,7 +103,7 @@ int32_t enginePaceDelayMs(double elapsedMs, int32_t refreshRate)
     const double period = 1000.0 / static_cast<double>(refreshRate > 0 ? refreshRate : WINDOW_REFRESH_DEFAULT);
     const double left = period - elapsedMs;
     if (!(left >= ENGINE_PACE_MIN_SLEEP_MS)) return 0;  // also NaN
-    return static_cast<int32_t>(std::ceil(left));  // a frame never shorter than the period
+    return static_cast<int32_t>(std::ceil(left));       // a frame never shorter than the period
 }
 
 /** Sleeps out the rest of the refresh period after an early swap. */

@@ -90,7 +90,7 @@ struct RBPShelfPacker {
     /** Places w x h by a shelf heuristic (RBP_SHELF_*); empty rectangle when it does not fit. */
     RBPRect insert(int32_t w, int32_t h, int32_t heuristic);
 
-  private:
+private:
     bool fitsOnShelf(const RBPShelf& shelf, int32_t w, int32_t h, bool last) const;
     RBPRect addToShelf(RBPShelf& shelf, int32_t w, int32_t h, bool last);
     void closeLastShelf();

@@ -19,10 +19,7 @@ uint64_t textStyleSerial = 0;
 namespace {
 
 /** Raises the widest x to the cursor's x. */
-void textTrackWidest(int32_t x)
-{
-    textCursor.widestX = std::max(textCursor.widestX, x);
-}
+void textTrackWidest(int32_t x) { textCursor.widestX = std::max(textCursor.widestX, x); }
 
 /** Prints one run (a whole line or one word) at the cursor: effect passes in the shadow
  *  colour, the text pass in the text colour, then the cursor moves by the run's width. */
@@ -45,8 +42,7 @@ void textPrintRun(const char* run)
         fontCache.printOutline(run, x, d, y, d, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
         fontCache.printOutline(run, x, 0, y, d, 1, c.shadowRed, c.shadowGreen, c.shadowBlue, c.shadowAlpha);
         break;
-    default:
-        break;
+    default: break;
     }
     if (c.effect >= TEXT_EFFECT_NONE && c.effect <= TEXT_EFFECT_BLOCKSHADOW)
         fontCache.printChar(run, x, y, c.red, c.green, c.blue, c.alpha);
@@ -234,9 +230,7 @@ int32_t tGetParam(int32_t code, int32_t spare)
     case TEXT_PARAM_ALPHA: return textCursor.alpha;
     case TEXT_PARAM_EFFECT: return textCursor.effect;
     case TEXT_PARAM_WIDESTX: return textCursor.widestX;
-    default:
-        logError("[tGetParam] invalid param requested (%d,%d)\n", code, spare);
-        return 0;
+    default: logError("[tGetParam] invalid param requested (%d,%d)\n", code, spare); return 0;
     }
 }
 
@@ -315,7 +309,8 @@ void tSetColorAndShadow(int32_t red, int32_t green, int32_t blue, float brightne
 {
     int32_t c[3] = {red, green, blue};
     if (brightness != 1.0f)
-        for (int32_t& v : c) v = static_cast<int32_t>(std::clamp(static_cast<float>(v) * brightness, -16777216.0f, 255.0f));
+        for (int32_t& v : c)
+            v = static_cast<int32_t>(std::clamp(static_cast<float>(v) * brightness, -16777216.0f, 255.0f));
     tSetColor(c[0], c[1], c[2]);
     tSetShadowColor(c[0] / 3, c[1] / 3, c[2] / 3);
 }
@@ -451,7 +446,4 @@ void tDrawImageSquare(int32_t imageId, int32_t size) { tDrawImage(imageId, size,
 void tDrawImageFile(const char* path, int32_t size) { tDrawImageFileSized(path, size, size); }
 
 /** An image looked up by file name, drawn at w x h. */
-void tDrawImageFileSized(const char* path, int32_t w, int32_t h)
-{
-    tDrawImage(textImageIdOf(path), w, h);
-}
+void tDrawImageFileSized(const char* path, int32_t w, int32_t h) { tDrawImage(textImageIdOf(path), w, h); }

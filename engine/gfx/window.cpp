@@ -46,10 +46,8 @@ void logPendingSdlError(const char* tag, bool quoted = false)
 {
     const char* err = SDL_GetError();
     if (err && err[0]) {
-        if (quoted)
-            logError("[%s] '%s'\n", tag, err);
-        else
-            logError("[%s] error: %s\n", tag, err);
+        if (quoted) logError("[%s] '%s'\n", tag, err);
+        else logError("[%s] error: %s\n", tag, err);
         SDL_ClearError();
     }
 }
@@ -234,8 +232,7 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
 
     float ddpi = 0, hdpi = 0, vdpi = 0;
     if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0) {
-        logNotice("DPI %.2f  (DDPI:%.2f HDPI:%.2f VDPI:%.2f)\n", hdpi / 96.0, ddpi / 96.0, hdpi / 96.0,
-                  vdpi / 96.0);
+        logNotice("DPI %.2f  (DDPI:%.2f HDPI:%.2f VDPI:%.2f)\n", hdpi / 96.0, ddpi / 96.0, hdpi / 96.0, vdpi / 96.0);
     } else {
         logError("[gInit] Get DisplayDPI failed! Assumed 1.00.\n");
         SDL_ClearError();
@@ -248,13 +245,13 @@ bool gInit(int32_t width, int32_t height, int32_t fullscreenMode, bool withAudio
     uint32_t flags = windowFlagsForMode(fullscreenMode, display, "gInit");
 
     gWindow = createWindow("Unnamed window", display, flags);
-    const bool safeAlready = fullscreenMode == WINDOW_MODE_WINDOWED && display == 0 &&
-                             windowWidth == minWindowWidth && windowHeight == minWindowHeight;
+    const bool safeAlready = fullscreenMode == WINDOW_MODE_WINDOWED && display == 0 && windowWidth == minWindowWidth &&
+                             windowHeight == minWindowHeight;
     if (!gWindow && !safeAlready) {
         // Settings the machine cannot open must not lock the player out: once more with
         // the safe window (the smallest size, windowed, first display).
-        logError("[gInit] Could not create window: %s; trying the safe window %dx%d.\n", SDL_GetError(),
-                 minWindowWidth, minWindowHeight);
+        logError("[gInit] Could not create window: %s; trying the safe window %dx%d.\n", SDL_GetError(), minWindowWidth,
+                 minWindowHeight);
         SDL_ClearError();
         fullscreenMode = WINDOW_MODE_WINDOWED;
         engineSettings.fullscreen = fullscreenMode;
@@ -442,12 +439,9 @@ void gScreenRescaleCalculations()
         engineSettings.enablescreenrescale4k = 0;
     logNotice("gScreenRescaleCalculations w:%d h:%d active rescale: (1K=%d) (4K=%d)\n", windowWidth, windowHeight,
               engineSettings.enablescreenrescale, engineSettings.enablescreenrescale4k);
-    if (engineSettings.enablescreenrescale4k)
-        uiScale = WINDOW_SCALE_4K;
-    else if (engineSettings.enablescreenrescale)
-        uiScale = WINDOW_SCALE_1K;
-    else
-        uiScale = 1.0f;
+    if (engineSettings.enablescreenrescale4k) uiScale = WINDOW_SCALE_4K;
+    else if (engineSettings.enablescreenrescale) uiScale = WINDOW_SCALE_1K;
+    else uiScale = 1.0f;
 }
 
 /** Layout size, GL state, title, icon and mouse confinement (see window.h). */
@@ -526,8 +520,8 @@ int32_t gCountCompatibleVideoModes(int32_t minWidth, int32_t minHeight, int32_t 
 }
 
 /** The n-th mode passing the filter. */
-int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh,
-                                int32_t* width, int32_t* height, int32_t* refresh)
+int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh, int32_t* width,
+                                int32_t* height, int32_t* refresh)
 {
     *width = *height = *refresh = 0;
     std::vector<SDL_DisplayMode> modes;

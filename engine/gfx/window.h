@@ -35,11 +35,11 @@ constexpr const char* WINDOW_ICON_FILE = "data/images/system/icon.png";
 /** Longest window title in characters. */
 constexpr int32_t WINDOW_TITLE_MAX = 255;
 
-extern int32_t windowWidth;      ///< window size in pixels
+extern int32_t windowWidth;  ///< window size in pixels
 extern int32_t windowHeight;
-extern int32_t screenWidth;      ///< layout size: window size / uiScale, truncated
+extern int32_t screenWidth;  ///< layout size: window size / uiScale, truncated
 extern int32_t screenHeight;
-extern int32_t minWindowWidth;   ///< smallest size the window may be dragged to (also the safe-mode size)
+extern int32_t minWindowWidth;  ///< smallest size the window may be dragged to (also the safe-mode size)
 extern int32_t minWindowHeight;
 extern int32_t windowRefreshRate;     ///< refresh rate of the window's display (Hz); paces idle frames
 extern uint8_t forcedBorderless;      ///< exclusive full screen failed once: mode 2 opens as mode 1
@@ -64,8 +64,8 @@ extern std::string windowVersionText;
 using WindowCreateFn = SDL_Window* (*)(const char* title, int x, int y, int w, int h, Uint32 flags);
 extern WindowCreateFn windowCreateFunction;
 
-extern SDL_Window* gWindow;        ///< the window (null before gInit)
-extern SDL_GLContext gGLContext;   ///< its GL context
+extern SDL_Window* gWindow;       ///< the window (null before gInit)
+extern SDL_GLContext gGLContext;  ///< its GL context
 /** Counts the GL contexts made so far (gInit and every gChangeResolution make one). A
  *  texture name kept outside the image table is valid only in the context of the count it
  *  was made in: the names of an earlier context may name other textures now. */
@@ -100,8 +100,8 @@ void gScreenRescaleCalculations();
 /** Number of display modes of the configured monitor passing the filter; -1 on failure. */
 int32_t gCountCompatibleVideoModes(int32_t minWidth, int32_t minHeight, int32_t minRefresh);
 /** The n-th (from 0) mode passing the filter: 1 found, -2 none (zeros), -1 platform failure. */
-int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh,
-                                int32_t* width, int32_t* height, int32_t* refresh);
+int32_t gGetCompatibleVideoMode(int32_t n, int32_t minWidth, int32_t minHeight, int32_t minRefresh, int32_t* width,
+                                int32_t* height, int32_t* refresh);
 /** The filter of the two calls above over modes in the platform's order: at least 24 bits
  *  per pixel, at least the minimum size and refresh rate, and not the same size as the
  *  mode that passed just before it. */

@@ -49,8 +49,9 @@ namespace {
 
 /** The real steps. */
 const CAppSteps APP_REAL_STEPS = {
-    gInit, engineRenderFrame, fontInit, cursorSystemLoad, audioInit, audioApplyVolumes, devLoadData,
-    gameDefinitionsInit, guiLoadStyle, gameLoad, engineLoop, gameShutdown, devSaveData, engineQuit,
+    gInit,       engineRenderFrame,   fontInit,     cursorSystemLoad, audioInit,  audioApplyVolumes,
+    devLoadData, gameDefinitionsInit, guiLoadStyle, gameLoad,         engineLoop, gameShutdown,
+    devSaveData, engineQuit,
 };
 
 /** A "config.ini" integer. */
@@ -227,8 +228,8 @@ void appFrame()
 
 /** See app.h. */
 const char* const APP_CORE_DATA_FILES[9] = {
-    ENGINE_DEFAULT_CONFIG_FILE, COLOR_FILE,   VARIABLE_FILE,      FONT_INI_FILE,    GUI_STYLE_FILE,
-    BALANCE_FILE,               NEWGAME_GAMEMODE_FILE, NEWGAME_OWNER_FILE, NEWGAME_POP_FILE,
+    ENGINE_DEFAULT_CONFIG_FILE, COLOR_FILE,         VARIABLE_FILE,    FONT_INI_FILE, GUI_STYLE_FILE, BALANCE_FILE,
+    NEWGAME_GAMEMODE_FILE,      NEWGAME_OWNER_FILE, NEWGAME_POP_FILE,
 };
 
 /** See app.h. */

@@ -50,16 +50,14 @@ constexpr size_t ENDTURN_SLOWEST_LOGGED = 5;
 int32_t g_stepDepth = 0;
 
 /** Runs one step, traced and timed. */
-template <typename Fn>
-void endTurnStep(const char* name, Fn fn)
+template <typename Fn> void endTurnStep(const char* name, Fn fn)
 {
     if (endTurnTrace) endTurnTrace->push_back(name);
     const EndTurnClock::time_point start = EndTurnClock::now();
     ++g_stepDepth;
     fn();
     --g_stepDepth;
-    const int64_t micros =
-        std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
+    const int64_t micros = std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
     endTurnTimes.push_back({name, micros, g_stepDepth});
     if (endTurnVerbose) logNotice("[endturn] step %s: %lldus\n", name, static_cast<long long>(micros));
 }
@@ -95,16 +93,18 @@ int32_t endTurnCountSystems()
         if (game.EMPIREPERK[EMPIREPERK_XENO_VIRUS] && p.owner == OWNER_EMPIRE && p.alienEggs &&
             randomRange(1, 100) == 1) {
             p.alienEggs = 0;
-            reportAddPlanet(REPORT_KIND_MISC, i, "Alien eggs removed!",
-                            "Our Xeno virus eradicated all alien eggs from %s. The planet is clean of the alien filth now.",
-                            p.name);
+            reportAddPlanet(
+                REPORT_KIND_MISC, i, "Alien eggs removed!",
+                "Our Xeno virus eradicated all alien eggs from %s. The planet is clean of the alien filth now.",
+                p.name);
         }
         planetComputeHabitability(p);
         if (game.EMPIREPERK[EMPIREPERK_LARVAE_ERADICATION] && p.owner == OWNER_EMPIRE && p.larvae >= 9) {
             p.larvae = 1;
-            reportAddPlanet(REPORT_KIND_SCIENCE, i, "Ogg larvae eradicated",
-                            "Your scientists eradicated the last remains of Oog larvae on %s. Those no longer pose any threat.",
-                            p.name);
+            reportAddPlanet(
+                REPORT_KIND_SCIENCE, i, "Ogg larvae eradicated",
+                "Your scientists eradicated the last remains of Oog larvae on %s. Those no longer pose any threat.",
+                p.name);
         }
     }
     return lost;
@@ -230,7 +230,6 @@ void endTurnEmpireAverages()
     }
 }
 
-
 /** The planet phase. */
 void endTurnPlanets()
 {
@@ -296,9 +295,10 @@ void endTurnPolitics()
             endTurnStep("audienceDayBegin", [] { audienceDayBegin(); });
             game.audienceNotViewed = 1;
             game.audiencePending = 1;
-            reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
-                             "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "
-                             "invade your privacy.");
+            reportAddPicture(
+                REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
+                "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc are to "
+                "invade your privacy.");
         }
     }
     endTurnStep("stabilityCompute", [] { stabilityCompute(); });
@@ -420,16 +420,15 @@ void endTurn()
         const int64_t treasury = static_cast<int64_t>(game.treasury) + balance;
         game.treasury = static_cast<int32_t>(std::clamp<int64_t>(treasury, -2147483647 - 1LL, 2147483647));
         game.lastBalance = balance;
-        if (game.treasury < 0)
-            game.negativeTreasuryTurns = addSat(game.negativeTreasuryTurns, 1);
-        else
-            game.negativeTreasuryTurns = 0;
+        if (game.treasury < 0) game.negativeTreasuryTurns = addSat(game.negativeTreasuryTurns, 1);
+        else game.negativeTreasuryTurns = 0;
         if (endTurnVerbose) logNotice("[endturn] money balance %+dcr\n", balance);
     });
     endTurnStep("endTurnCheckVictory", [] { endTurnCheckVictory(); });
     endTurnStep("ingameCloseTurnViews", [] { ingameCloseTurnViews(); });
     endTurnStep("reportsTurnStart", [] { reportsTurnStart(); });
-    const int64_t totalMicros = std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
+    const int64_t totalMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(EndTurnClock::now() - start).count();
     if (endTurnVerbose) {
         endTurnLogSlowestSteps(totalMicros);
         logNotice("[endturn] End (execution time: %dms)\n", static_cast<int32_t>(totalMicros / 1000));

@@ -15,7 +15,8 @@
 #include "military/model/military_services.h"
 
 /** Resets every piece of game state to its program-start state. */
-void gameStateResetAll() {
+void gameStateResetAll()
+{
     recordsResetAll();
     modifiersResetDefinitions();
     defTablesReset();

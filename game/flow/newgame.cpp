@@ -86,7 +86,8 @@ void newgamePlaceHouseHomeworlds()
         if (best <= 0) continue;
         houseSetHomeworld(h, best);
         planets[best].fiefHouse = static_cast<int8_t>(h);
-        if (newgameVerbose) logNotice("[newgame] House Homeworld placement: %s score:%d\n", planets[best].name, bestScore);
+        if (newgameVerbose)
+            logNotice("[newgame] House Homeworld placement: %s score:%d\n", planets[best].name, bestScore);
     }
 }
 
@@ -232,11 +233,12 @@ bool newGame()
     for (int32_t k = 1; k < EXTRARULE_COUNT; ++k)
         if (rules.extraRules[k]) rules.customizedGame = 1;
 
-    logNotice("New Game (seed: %d, difficulty: %d (rd: %.1f, sm: %.1f, customized:%d, game mode: %d, empire age/ideology: "
-              "%d-%d)\n",
-              game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty),
-              static_cast<double>(game.scoreMultiplier), rules.customizedGame, game.gameMode, game.empireAge,
-              game.gameLength);
+    logNotice(
+        "New Game (seed: %d, difficulty: %d (rd: %.1f, sm: %.1f, customized:%d, game mode: %d, empire age/ideology: "
+        "%d-%d)\n",
+        game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty),
+        static_cast<double>(game.scoreMultiplier), rules.customizedGame, game.gameMode, game.empireAge,
+        game.gameLength);
 
     newgameLoadSetup();
     randomSetSeed(static_cast<uint32_t>(game.seed));
@@ -333,18 +335,20 @@ bool newGame()
     audienceSpeakersEnsure();
 
     const char* ruler = game.rulerIsEmpress ? "Empress" : "Emperor";
-    reportAddPicture(REPORT_KIND_MISC, REPORT_PIC_NEWS, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",
-                     "You are the newly crowned %s of the Terran race and the head of the %s house. Representatives of all "
-                     "noble houses pledged the traditional oath of loyalty which they should follow at least for now. The "
-                     "courters, admiralition and planetary governors pledged the loyalty as well, although their true "
-                     "loyalty might be with houses they support.",
-                     ruler, houseGetName(1));
+    reportAddPicture(
+        REPORT_KIND_MISC, REPORT_PIC_NEWS, game.rulerIsEmpress ? "Hail the new Empress!" : "Hail the new Emperor!",
+        "You are the newly crowned %s of the Terran race and the head of the %s house. Representatives of all "
+        "noble houses pledged the traditional oath of loyalty which they should follow at least for now. The "
+        "courters, admiralition and planetary governors pledged the loyalty as well, although their true "
+        "loyalty might be with houses they support.",
+        ruler, houseGetName(1));
     victoryCheck();
     newgameMegastructureCosts();
 
     game.newGameRunning = 0;
-    logNotice("Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",
-              game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty), game.gameMode, game.empireAge);
+    logNotice(
+        "Finished New Game (DONE) (seed: %d, difficulty: %d (relative difficulty: %.2f), game mode: %d, age: %d)\n",
+        game.seed, game.difficulty, static_cast<double>(game.relativeDifficulty), game.gameMode, game.empireAge);
     devRestoredViewCheck();
     devNewGameApplyCheats();
     return true;

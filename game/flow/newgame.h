@@ -15,7 +15,6 @@
 
 #include "game/model/records.h"
 
-
 // [SECTION] Set-up values (program settings, not saved)
 
 /** Planets the Empire holds at the start: 1, 50 for an old empire. */

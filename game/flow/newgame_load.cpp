@@ -45,8 +45,7 @@ int32_t newgameBoundedInt(const char* file, const char* section, const char* key
 }
 
 /** Copies text into a fixed field, truncated to the field. */
-template <size_t N>
-void newgameCopy(char (&dest)[N], const char* src)
+template <size_t N> void newgameCopy(char (&dest)[N], const char* src)
 {
     std::strncpy(dest, src ? src : "", N - 1);
     dest[N - 1] = '\0';
@@ -104,7 +103,8 @@ void newgameLoadOwners(const char* file, bool loadAll)
         ow.race = race;  // 0 stays: it means the owner's own id (ownerRaceOf resolves it)
         newgameCopy(ow.portrait, iniGetString(file, section, "raceportrait", NEWGAME_DEFAULT_PORTRAIT));
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
-        newgameCopy(ow.portraitBackground, (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
+        newgameCopy(ow.portraitBackground,
+                    (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
         ow.cultureId = iniGetInt(file, section, "culture", "0");
         // The key says ground combat, but its value is written to OSTAT entry 1, the base
         // cities output: it lands in the cities' output, not in a combat bonus (until the end
@@ -143,23 +143,19 @@ void newgameLoadOwners(const char* file, bool loadAll)
             ow.reserved1308[1] = 1;  // byte 1309
             ow.reserved1308[2] = 1;  // byte 1310: devastation
         }
-        if (o >= 5 && o <= 7) ow.reserved1308[4] = 1;        // byte 1312
-        if (o == OWNER_ARACHNIDS) ow.reserved1308[3] = 1;    // byte 1311
+        if (o >= 5 && o <= 7) ow.reserved1308[4] = 1;                        // byte 1312
+        if (o == OWNER_ARACHNIDS) ow.reserved1308[3] = 1;                    // byte 1311
         if (ow.civilized || o == OWNER_SPREADING_B) ow.reserved1308[5] = 1;  // byte 1313
-        if (o == OWNER_SPREADING_B) ow.reserved1308[6] = 1;  // byte 1314
+        if (o == OWNER_SPREADING_B) ow.reserved1308[6] = 1;                  // byte 1314
         if (game.difficulty > 4) {
             const int32_t d = game.difficulty - 4;
             ow.maxDefences = truncateToInt32((1.0f + 0.1f * d) * ow.maxDefences);
             ow.maxDefencesHome = truncateToInt32((1.0f + 0.05f * d) * ow.maxDefencesHome);
         }
-        if (o == OWNER_EMPIRE)
-            ow.maxInfrastructureLevel = 1;
-        else if (ow.majorRace)
-            ow.maxInfrastructureLevel = 3;
-        else if (ow.civilized)
-            ow.maxInfrastructureLevel = 1;
-        else
-            ow.maxInfrastructureLevel = 0;
+        if (o == OWNER_EMPIRE) ow.maxInfrastructureLevel = 1;
+        else if (ow.majorRace) ow.maxInfrastructureLevel = 3;
+        else if (ow.civilized) ow.maxInfrastructureLevel = 1;
+        else ow.maxInfrastructureLevel = 0;
         if (newgameVerbose) logNotice("[newgame] - load race: %s (status: %d)\n", ow.name, type);
     }
 }
@@ -170,8 +166,8 @@ void newgameLoadOwners(const char* file, bool loadAll)
 struct COwnerDescriptionCache {
     bool valid = false;
     std::string fileBytes;
-    int32_t ownerLimit = 0;           ///< the owner loop's bound then (ownerCount)
-    bool described[OWNER_SLOTS] = {}; ///< the owner file gave the owner a race, so texts
+    int32_t ownerLimit = 0;            ///< the owner loop's bound then (ownerCount)
+    bool described[OWNER_SLOTS] = {};  ///< the owner file gave the owner a race, so texts
     std::string texts[OWNER_SLOTS][NEWGAME_OWNER_DESCRIPTION_KEYS];
 };
 
@@ -192,7 +188,8 @@ void ownerReloadDescriptions()
     if (read && !storeChanged && cache->valid && cache->ownerLimit == limit && cache->fileBytes == bytes) {
         for (int32_t o = 0; o < limit; ++o)
             if (cache->described[o])
-                for (int32_t k = 0; k < NEWGAME_OWNER_DESCRIPTION_KEYS; ++k) ownerDescriptions[o].texts[k] = cache->texts[o][k];
+                for (int32_t k = 0; k < NEWGAME_OWNER_DESCRIPTION_KEYS; ++k)
+                    ownerDescriptions[o].texts[k] = cache->texts[o][k];
         return;
     }
     char section[16];

@@ -46,8 +46,8 @@ struct CSetupNamedSystem {
 
 /** The named systems placed at the first qualifying planets, in this order. */
 const CSetupNamedSystem SETUP_NAMED_SYSTEMS[] = {
-    {"Altair", 5, 17, 0, 0},     {"Trantor", 11, 16, 0, 0}, {"Ragnarok", 6, 10, 0, 0}, {"Regis III", 5, 0, 1, 999},
-    {"Soror", 3, -1, 1, 0},      {"Hoth", 8, 0, 0, 0},      {"Narnia", 3, 0, 1, 0},    {"Hydros", 4, -1, 0, 0},
+    {"Altair", 5, 17, 0, 0}, {"Trantor", 11, 16, 0, 0}, {"Ragnarok", 6, 10, 0, 0}, {"Regis III", 5, 0, 1, 999},
+    {"Soror", 3, -1, 1, 0},  {"Hoth", 8, 0, 0, 0},      {"Narnia", 3, 0, 1, 0},    {"Hydros", 4, -1, 0, 0},
 };
 
 // [SECTION] Names
@@ -206,8 +206,8 @@ void setupPlanetAttributes()
         p.popCapacity = 10;
         if (p.ore < 0) p.ore = 0;
 
-        const bool barrenKind = p.type == PLANETTYPE_TOXIC || p.type == PLANETTYPE_BARREN || p.type == PLANETTYPE_LAVA ||
-                                p.type == PLANETTYPE_MEGACITY;
+        const bool barrenKind = p.type == PLANETTYPE_TOXIC || p.type == PLANETTYPE_BARREN ||
+                                p.type == PLANETTYPE_LAVA || p.type == PLANETTYPE_MEGACITY;
         if (!barrenKind && i != game.capitalPlanet) {
             int32_t chance = 15;
             float f = 1.0f;
@@ -220,7 +220,8 @@ void setupPlanetAttributes()
             } else if (p.type == PLANETTYPE_ICE) {
                 chance = 7;
             }
-            if (randomRange(1, 100) <= chance) p.population[RACE_NATIVES] = static_cast<int32_t>(randomRange(3, 10) * f);
+            if (randomRange(1, 100) <= chance)
+                p.population[RACE_NATIVES] = static_cast<int32_t>(randomRange(3, 10) * f);
         }
         if (p.population[RACE_NATIVES] < 2) p.population[RACE_NATIVES] = 0;
         if (randomRange(1, 100) <= 10) p.ruins = 1;
@@ -259,12 +260,11 @@ void setupRareResources()
             continue;
         if (p.type == PLANETTYPE_BARREN && randomRange(1, 100) <= 50) continue;
         int32_t id;
-        if (randomRange(1, 100) <= 50 && p.type != PLANETTYPE_BARREN && p.type != PLANETTYPE_ICE && p.type != PLANETTYPE_LAVA)
+        if (randomRange(1, 100) <= 50 && p.type != PLANETTYPE_BARREN && p.type != PLANETTYPE_ICE &&
+            p.type != PLANETTYPE_LAVA)
             id = randomRange(1, 4);
-        else if (randomRange(1, 100) <= 70)
-            id = randomRange(10, 12);
-        else
-            id = randomRange(16, 17);
+        else if (randomRange(1, 100) <= 70) id = randomRange(10, 12);
+        else id = randomRange(16, 17);
         if (stock[id] > 0) p.rareResource = static_cast<uint8_t>(id);
         --stock[id];
     }

@@ -34,10 +34,7 @@ void setupActivate(int32_t owner)
 }
 
 /** Jump levels (planet scratch) from a homeworld. */
-void setupJumpsFrom(int32_t planet)
-{
-    starmapJumpDistances(planets[planet].x, planets[planet].y);
-}
+void setupJumpsFrom(int32_t planet) { starmapJumpDistances(planets[planet].x, planets[planet].y); }
 
 /** Zone: every ordinary planet without owner at jump level <= maxLevel (unreached
  *  included) gets the owner; with setStatus its status becomes 11 - level. */
@@ -54,8 +51,7 @@ void setupZone(int32_t home, int32_t owner, int32_t maxLevel, bool setStatus)
 
 /** Best of SETUP_HOMEWORLD_DRAWS draws of a random empty planet under a score; the first
  *  draw with the highest score wins. Returns 0 when every draw found nothing. */
-template <typename Score>
-int32_t setupBestDraw(Score score)
+template <typename Score> int32_t setupBestDraw(Score score)
 {
     int32_t best = 0;
     int32_t bestScore = 0;
@@ -91,7 +87,8 @@ void setupSpread(int32_t q, int32_t c)
     const CPlanet& p = planets[q];
     for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
         const int32_t n = p.lanes[l];
-        if (n <= 0 || n >= PLANET_HARD_NUM || planets[n].systemKind != SYSTEMKIND_NORMAL || planets[n].owner != 0) continue;
+        if (n <= 0 || n >= PLANET_HARD_NUM || planets[n].systemKind != SYSTEMKIND_NORMAL || planets[n].owner != 0)
+            continue;
         planets[n].owner = -c;
         planets[n].status = p.status - 1;
     }
@@ -161,11 +158,13 @@ void newgameAutoConquestStep()
         const int32_t c = p.owner;
         if (p.systemKind != SYSTEMKIND_NORMAL || c <= 0 || c >= OWNER_SLOTS) continue;
         const bool exists = owners[c].exists != 0;
-        if (c == OWNER_EMPIRE && t <= SETUP_EMPIRE_SPREAD_TURN_MAX && owners[OWNER_EMPIRE].planetCount < pregamePlanets) {
+        if (c == OWNER_EMPIRE && t <= SETUP_EMPIRE_SPREAD_TURN_MAX &&
+            owners[OWNER_EMPIRE].planetCount < pregamePlanets) {
             for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
                 const int32_t n = p.lanes[l];
                 if (owners[OWNER_EMPIRE].planetCount >= pregamePlanets) break;
-                if (n <= 0 || n >= PLANET_HARD_NUM || planets[n].systemKind != SYSTEMKIND_NORMAL || planets[n].owner != 0)
+                if (n <= 0 || n >= PLANET_HARD_NUM || planets[n].systemKind != SYSTEMKIND_NORMAL ||
+                    planets[n].owner != 0)
                     continue;
                 planets[n].owner = -OWNER_EMPIRE;
                 ++owners[OWNER_EMPIRE].planetCount;
@@ -177,7 +176,8 @@ void newgameAutoConquestStep()
                 const int32_t n = p.lanes[l];
                 if (n <= 0 || n >= PLANET_HARD_NUM || planets[n].systemKind != SYSTEMKIND_NORMAL) continue;
                 CPlanet& np = planets[n];
-                if (np.owner != OWNER_ARACHNIDS && np.owner != OWNER_EMPIRE && np.status < 8) np.owner = -OWNER_ARACHNIDS;
+                if (np.owner != OWNER_ARACHNIDS && np.owner != OWNER_EMPIRE && np.status < 8)
+                    np.owner = -OWNER_ARACHNIDS;
             }
         }
         if (c == OWNER_SPREADING_B && p.status > 7 && exists) setupSpread(q, c);
@@ -273,10 +273,8 @@ void newgamePlaceHomeworldsAndPregame(int32_t setupTurn, int32_t enableSpecialRa
         setupActivate(o);
         const int32_t home = setupBestDraw([D](int32_t, int32_t d, int32_t jumps) {
             int32_t s = 0;
-            if (jumps <= 2)
-                s = -30000;
-            else if (jumps <= 5)
-                s = -10000;
+            if (jumps <= 2) s = -30000;
+            else if (jumps <= 5) s = -10000;
             if (d < D + 800) s += 1;
             if (d < D + 600) s += 1;
             if (d < D + 400) s -= 1;

@@ -79,7 +79,8 @@ int32_t gameSaveToMemory(std::vector<uint8_t>& out)
     CSaveWriter w;
     const int32_t planetCount = PLANET_NUM;
     if (planetCount < SAVE_PLANETS_MIN || planetCount > PLANET_HARD_NUM) {
-        logError("[gameSave] Planet count %d outside %d..%d - ABORTED\n", planetCount, SAVE_PLANETS_MIN, PLANET_HARD_NUM);
+        logError("[gameSave] Planet count %d outside %d..%d - ABORTED\n", planetCount, SAVE_PLANETS_MIN,
+                 PLANET_HARD_NUM);
         out.clear();
         return GAMESAVE_WRITE_FAILED;
     }

@@ -43,22 +43,22 @@ constexpr int32_t SAVEPROBE_NO_HEADER = -9;     ///< missing, unreadable or shor
 
 /** The header of a saved game (208 bytes). */
 struct CSaveHeader {
-    char magic[6];              // 0: "VK2SAV"
-    uint8_t zero6[2];           // 6
-    int32_t version[3];         // 8: major, minor, patch of the build that started the game
-    int32_t saveVersion;        // 20
-    uint8_t expansion[16];      // 24: byte i is 1 when expansion content i (1..3) is active
-    uint8_t logLevel;           // 40: the run's highest log level
-    uint8_t zero41[3];          // 41
-    int32_t dateTime[6];        // 44: year, month, day, hour, minute, second of saving
-    int32_t gameMode;           // 68
-    int32_t difficulty;         // 72
-    int32_t turn;               // 76
-    int32_t empirePlanets;      // 80
-    int32_t stability;          // 84
-    uint8_t zero88[24];         // 88
-    int32_t devBuild;           // 112: developer build number; 0 for a release build
-    uint8_t zero116[92];        // 116
+    char magic[6];          // 0: "VK2SAV"
+    uint8_t zero6[2];       // 6
+    int32_t version[3];     // 8: major, minor, patch of the build that started the game
+    int32_t saveVersion;    // 20
+    uint8_t expansion[16];  // 24: byte i is 1 when expansion content i (1..3) is active
+    uint8_t logLevel;       // 40: the run's highest log level
+    uint8_t zero41[3];      // 41
+    int32_t dateTime[6];    // 44: year, month, day, hour, minute, second of saving
+    int32_t gameMode;       // 68
+    int32_t difficulty;     // 72
+    int32_t turn;           // 76
+    int32_t empirePlanets;  // 80
+    int32_t stability;      // 84
+    uint8_t zero88[24];     // 88
+    int32_t devBuild;       // 112: developer build number; 0 for a release build
+    uint8_t zero116[92];    // 116
 };
 static_assert(sizeof(CSaveHeader) == SAVE_HEADER_SIZE, "CSaveHeader size");
 static_assert(offsetof(CSaveHeader, saveVersion) == 20, "CSaveHeader::saveVersion offset");
@@ -70,7 +70,6 @@ static_assert(offsetof(CSaveHeader, devBuild) == 112, "CSaveHeader::devBuild off
 /** The one header shared by the three operations; the save and load lists read the
  *  summary of the file probed last here. */
 extern CSaveHeader saveHeader;
-
 
 // [SECTION] Operations
 

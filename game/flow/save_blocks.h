@@ -27,8 +27,8 @@ struct CSaveReader;
 
 /** One block of a saved game. */
 struct CSaveBlock {
-    const char* name;                 ///< names the block in log lines
-    void (*save)(CSaveWriter& out);   ///< appends the block
+    const char* name;                ///< names the block in log lines
+    void (*save)(CSaveWriter& out);  ///< appends the block
     /** Parses the block into the owner's staging copy; a damaged block records its
      *  failure in the reader (the result is in.ok()). */
     bool (*parse)(CSaveReader& in);
@@ -39,9 +39,9 @@ struct CSaveBlock {
      *  invariants of the whole state run after every block's check, state_check.h);
      *  failures go to the reader. May be null. */
     void (*check)(CSaveReader& in);
-    void (*commit)();                 ///< replaces the live state with the staging copy
-    void (*discard)();                ///< drops the staging copy
-    void (*upgrade)(int32_t step);    ///< one upgrade step after the commit; may be null
+    void (*commit)();               ///< replaces the live state with the staging copy
+    void (*discard)();              ///< drops the staging copy
+    void (*upgrade)(int32_t step);  ///< one upgrade step after the commit; may be null
 };
 
 /** The table, in file order. */

@@ -123,14 +123,16 @@ std::string saveListErrorTooltip(int32_t probe, bool devBuildRunning, int32_t st
     if (probe == SAVEPROBE_TOO_OLD) {
         text += "\n- the file is from an old version of the game";
         if (storefront == STOREFRONT_VARNET)
-            text += "\n\nYou can switch to a Varnet Beta branch if you wish to continue your old game in progress (note "
-                    "that when an incompatible version is introduced the older one is moved to Beta branch so you can "
-                    "always finish your game in progress).";
+            text +=
+                "\n\nYou can switch to a Varnet Beta branch if you wish to continue your old game in progress (note "
+                "that when an incompatible version is introduced the older one is moved to Beta branch so you can "
+                "always finish your game in progress).";
     } else if (probe == SAVEPROBE_DEV_MISMATCH) {
         text += "\n\n";
-        text += devBuildRunning ? "This is a save from a RELEASE game build, while you are on a DEV build. Unable to load."
-                                : "This is a save from a DEV build. Unable to load saves from DEV branch since those are "
-                                  "unreliable and most likely will crash the game.";
+        text += devBuildRunning
+                    ? "This is a save from a RELEASE game build, while you are on a DEV build. Unable to load."
+                    : "This is a save from a DEV build. Unable to load saves from DEV branch since those are "
+                      "unreliable and most likely will crash the game.";
     } else {
         text += "\nPossible cause:";
         text += "\n- the file is from an incompatible version of the game\n- it's not Vaskaron 2 .sav file";

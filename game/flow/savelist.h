@@ -29,8 +29,8 @@ constexpr int32_t SAVELIST_NO_SELECTION = -101;
 
 /** One listed file. */
 struct CSaveListEntry {
-    CSaveHeader header{};   ///< as the probe read it
-    std::string fileName;   ///< with ".sav"
+    CSaveHeader header{};  ///< as the probe read it
+    std::string fileName;  ///< with ".sav"
     int32_t probe = SAVEPROBE_NO_HEADER;
     int64_t size = -1;
     int64_t modified = -1;

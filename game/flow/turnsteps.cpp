@@ -69,7 +69,8 @@ void exploreNextSystem()
     if (w.owner == 0 || !ownerIdValid(w.owner))
         reportAddPlanet(REPORT_KIND_EXPLORATION, best, "Exploration", "Explored '%s'  (uninhabited)", w.name);
     else
-        reportAddPlanet(REPORT_KIND_EXPLORATION, best, "Exploration", "Explored '%s'  (controlled by '%s')", w.name, owners[w.owner].name);
+        reportAddPlanet(REPORT_KIND_EXPLORATION, best, "Exploration", "Explored '%s'  (controlled by '%s')", w.name,
+                        owners[w.owner].name);
 }
 
 // [SECTION] Outposts and colonization
@@ -99,7 +100,8 @@ void colonizationTurn()
                 p.expansionTarget = 0;
                 p.owner = OWNER_EMPIRE;
                 p.shownOwner = OWNER_EMPIRE;
-                reportAddPlanet(REPORT_KIND_OUTPOST, i, "Outpost established", "Planet %s has been claimed by the Empire.", p.name);
+                reportAddPlanet(REPORT_KIND_OUTPOST, i, "Outpost established",
+                                "Planet %s has been claimed by the Empire.", p.name);
             }
             p.outpostProgress = static_cast<int16_t>(std::clamp(progress, -32768, 32767));
         }
@@ -117,10 +119,8 @@ void colonizationTurn()
         // that just became an outpost still decays this once.
         if (!ow.civilized && (p.colonized || p.colonizationProgress > 0)) {
             p.colonized = 0;
-            if (p.colonizationProgress > 50)
-                p.colonizationProgress = 40;
-            else
-                p.colonizationProgress = static_cast<int16_t>(std::max(0, p.colonizationProgress - 10));
+            if (p.colonizationProgress > 50) p.colonizationProgress = 40;
+            else p.colonizationProgress = static_cast<int16_t>(std::max(0, p.colonizationProgress - 10));
         }
     }
 
@@ -164,15 +164,16 @@ void colonizationTurn()
         const int32_t progress = addSat(t.colonizationProgress, truncateToInt32(speed));
         if (progress < 100) {
             t.colonizationProgress = static_cast<int16_t>(progress);
-            reportAddPlanet(REPORT_KIND_COLONIZING, best, "Colonization in progress", "Planet %s is being colonized. Completed %d%%.", t.name,
-                            progress);
+            reportAddPlanet(REPORT_KIND_COLONIZING, best, "Colonization in progress",
+                            "Planet %s is being colonized. Completed %d%%.", t.name, progress);
         } else {
             t.colonizationProgress = static_cast<int16_t>(std::min(progress, 32767));
             t.encourageColonization = t.colonizationFirst = 0;
             t.colonized = 1;
             const int32_t race = ownerRaceOf(OWNER_EMPIRE);
             t.population[race] = std::max(t.population[race], 10);
-            reportAddPlanet(REPORT_KIND_COLONIZED, best, "Planet Colonized", "Planet %s has been colonized by the Empire.", t.name);
+            reportAddPlanet(REPORT_KIND_COLONIZED, best, "Planet Colonized",
+                            "Planet %s has been colonized by the Empire.", t.name);
         }
     }
 }
@@ -202,7 +203,8 @@ void endTurnPopulationGrowth()
         if (p.radiationTurns != 0) r -= 50;
         if (P >= capacity / 2) r -= 50;
         if (P >= capacity) r -= 1000;
-        double g = std::max(0.0, static_cast<double>(r + 100) * (2.0 * h + 3.0) * static_cast<double>(ow.growthFactor) / 100.0);
+        double g = std::max(0.0, static_cast<double>(r + 100) * (2.0 * h + 3.0) * static_cast<double>(ow.growthFactor) /
+                                     100.0);
         if (!p.colonized && ow.civilized) g = 0.0;
         if (o == OWNER_EMPIRE && capacity < 50) g = std::min(0.0, g) - (50 - capacity) * 0.01 * P;
 
@@ -251,10 +253,8 @@ void endTurnPlanetDevelopment()
         const COwner& ow = owners[o];
         planetComputeRating(i);
         if (p.cities < p.maxCities) {
-            if (p.abandonedCities > 0)
-                --p.abandonedCities;
-            else if (p.ruinedCities > 0)
-                --p.ruinedCities;
+            if (p.abandonedCities > 0) --p.abandonedCities;
+            else if (p.ruinedCities > 0) --p.ruinedCities;
             ++p.cities;
         }
         // Cities beyond the maximum are abandoned (counted, not walked one by one: a loaded
@@ -298,7 +298,8 @@ void endTurnPlanetDevelopment()
         if (o == 0 || devastation) {
             const int16_t loss = devastation ? 2 : 1;
             for (int32_t s = 0; s < 10; ++s)
-                if (p.infrastructure[s] > 0) p.infrastructure[s] = static_cast<int16_t>(std::max(0, p.infrastructure[s] - loss));
+                if (p.infrastructure[s] > 0)
+                    p.infrastructure[s] = static_cast<int16_t>(std::max(0, p.infrastructure[s] - loss));
             planetComputeDevelopmentLevel(p);
         }
     }
@@ -354,14 +355,13 @@ void endTurnOwnerTotals()
                 const int32_t pop = (j == empireRace) ? p.population[j] : p.population[j] / 2;
                 foodRequired += static_cast<double>(pop / 100) * (100.0 + ow.populationTermPercent) / 100.0;
             }
-            if (p.starColour == STAR_BLUE) game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
+            if (p.starColour == STAR_BLUE)
+                game.researchFromBlueSuns += game.EMPIREPERK[EMPIREPERK_BLUE_STARS] ? 0.4f : 0.2f;
             if (p.features[PLANETFEATURE_NEAR_BLACKHOLE]) game.researchFromBlackHoles += 0.5f;
         }
         if (p.ruins) {
-            if (o == OWNER_EMPIRE)
-                ++game.researchSource700;
-            else if (ow.treaty[TREATY_EXCAVATION])
-                ++game.researchSource704;
+            if (o == OWNER_EMPIRE) ++game.researchSource700;
+            else if (ow.treaty[TREATY_EXCAVATION]) ++game.researchSource704;
         }
     }
     foodRequired *= FOOD_REQUIRED_FACTOR;

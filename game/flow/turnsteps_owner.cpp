@@ -97,10 +97,8 @@ void endTurnPlanetOwners()
         }
         T = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(T) + inc, M));
         int64_t inst;
-        if (o == OWNER_EMPIRE)
-            inst = fortress ? 3LL * v : v;
-        else
-            inst = p.alienFortress ? 6 : 2;
+        if (o == OWNER_EMPIRE) inst = fortress ? 3LL * v : v;
+        else inst = p.alienFortress ? 6 : 2;
         p.defences = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(p.defences) + inst, p.maxDefences));
     }
 }
@@ -119,14 +117,10 @@ void planetsAssignQuadrants()
         const int32_t gS = getDistance(p.x, p.y, cx, cy + 1000);
         const int32_t gW = getDistance(p.x, p.y, cx - 1000, cy);
         g.distance = getDistance(p.x, p.y, cx, cy);
-        if (gW <= gN && gW <= gE && gW <= gS)
-            g.quadrant = 4;
-        else if (gS <= gN && gS <= gE && gS <= gW)
-            g.quadrant = 3;
-        else if (gE <= gN && gE <= gS && gE <= gW)
-            g.quadrant = 2;
-        else
-            g.quadrant = 1;
+        if (gW <= gN && gW <= gE && gW <= gS) g.quadrant = 4;
+        else if (gS <= gN && gS <= gE && gS <= gW) g.quadrant = 3;
+        else if (gE <= gN && gE <= gS && gE <= gW) g.quadrant = 2;
+        else g.quadrant = 1;
         auto side = [&](int32_t bx, int32_t by) { return lineSideTest(cx, cy, bx, by, p.x, p.y); };
         switch (g.quadrant) {
         case 1:
@@ -189,4 +183,3 @@ void ownersPlanetStats()
             if (j != race) ow.populationRobots = addSat(ow.populationRobots, p.population[j]);
     }
 }
-

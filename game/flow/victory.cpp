@@ -41,14 +41,14 @@ constexpr int32_t VICTORY_STOREFRONT_CENTRALIZATION_LEVEL = 11;
 struct CVictoryState {
     int32_t centralization = 0;
     int32_t stability = 0;
-    int32_t planets = 0;          ///< the Empire's planets
-    int32_t population = 0;       ///< the Empire's Terran population, millions
-    float loyalty = 0.0f;         ///< average loyalty of the Empire's planets
+    int32_t planets = 0;     ///< the Empire's planets
+    int32_t population = 0;  ///< the Empire's Terran population, millions
+    float loyalty = 0.0f;    ///< average loyalty of the Empire's planets
     int32_t rebellions = 0;
     CCivilizedShare civilized;
     int32_t lowestScienceLevel = 0;
-    int32_t neutralHouses = 0;    ///< great houses at Neutral or better
-    int32_t friendlyHouses = 0;   ///< great houses at Friendly or Union
+    int32_t neutralHouses = 0;   ///< great houses at Neutral or better
+    int32_t friendlyHouses = 0;  ///< great houses at Friendly or Union
     int32_t royalAuthority = 0;
 };
 

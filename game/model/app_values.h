@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-
 /** Application state: 1 intro, 2 to title, 3 title, 4 in game, 5 game over, 6 victory.
  *  The application and its screens write it; the game's rules never do (the flow reports
  *  a finished game through its hooks, game/flow/flow_hooks.h). */

@@ -16,8 +16,9 @@ CProjectDefine projectDefines[PROJECT_COUNT];
 // [SECTION] Rare resources
 
 /** Defines one rare resource, white until the colour table is read. */
-void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount,
-                        const char* text, const char* description) {
+void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount, const char* text,
+                        const char* description)
+{
     if (id < 0 || id >= RARERESOURCE_COUNT) {
         logFatalError("rareResourceDefine - id out of range - ABORTED!\n");
         return;
@@ -36,13 +37,15 @@ void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t
 }
 
 /** Colours the rare resources from the first pixel row of a PNG. */
-void rareResourceColoursLoad(const char* path) {
+void rareResourceColoursLoad(const char* path)
+{
     std::string bytes;
     int32_t width = 0;
     std::vector<uint8_t> rgb;
     if (!fileReadAll(path, bytes)) {
         logError("[rareResourceColoursLoad] cannot read %s\n", path);
-    } else if (!pngReadFirstRow(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), RARERESOURCE_COUNT, width, rgb)) {
+    } else if (!pngReadFirstRow(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), RARERESOURCE_COUNT, width,
+                                rgb)) {
         logError("[rareResourceColoursLoad] %s is no readable 8-bit PNG\n", path);
         width = 0;
     }
@@ -60,7 +63,8 @@ void rareResourceColoursLoad(const char* path) {
 }
 
 /** Defines the nine rare resources in id order, then reads their colours. */
-void rareResourcesDefineAll() {
+void rareResourcesDefineAll()
+{
     const char* metals = "Rare metals.";
     const char* crystals = "Crystals which can be easily converted to energy.";
     rareResourceDefine(1, "resL1.png", "Rex Spice", RARERESOURCEKIND_FOOD, 1, "", "");
@@ -78,7 +82,8 @@ void rareResourcesDefineAll() {
 // [SECTION] Megastructures
 
 /** Defines one megastructure. */
-static void megastructureDefine(int32_t id, int32_t cost, const char* name, const char* description) {
+static void megastructureDefine(int32_t id, int32_t cost, const char* name, const char* description)
+{
     CMegastructure& m = megastructures[id];
     m.enabled = 1;
     m.built = 0;
@@ -88,25 +93,29 @@ static void megastructureDefine(int32_t id, int32_t cost, const char* name, cons
 }
 
 /** Defines the three megastructures. */
-void megastructuresDefineAll() {
+void megastructuresDefineAll()
+{
     megastructureDefine(1, 5000, "Homeworld Reconstruction",
                         "Turns Terra into Megacity\n* No food & resources production anymore.\n* 200 usable maxCities "
                         "size.\n* One time +3 Stability upon completion.");
-    megastructureDefine(2, 10000, "Imperial Battlestar",
-                        "Giant battlestar\n* New battlestar special unit which can be relocated to any imperial system "
-                        "(starts on Terra).\n* planets adjacent to the Imperial Battlestar's location can be targeted by "
-                        "superweapon.\n* Planets within 1 jump from battlestar get +100 heavy fighters each fight.\n* "
-                        "Imperial planets within 1 jump of battlestar get a security rating bonus.");
-    megastructureDefine(3, 10000, "Subspace Inhibitor",
-                        "Giant subspace emitter that inhibits overminds breeding abilities.\n* The Hive's overminds will "
-                        "not respawn anymore (regardless who killed them).");
+    megastructureDefine(
+        2, 10000, "Imperial Battlestar",
+        "Giant battlestar\n* New battlestar special unit which can be relocated to any imperial system "
+        "(starts on Terra).\n* planets adjacent to the Imperial Battlestar's location can be targeted by "
+        "superweapon.\n* Planets within 1 jump from battlestar get +100 heavy fighters each fight.\n* "
+        "Imperial planets within 1 jump of battlestar get a security rating bonus.");
+    megastructureDefine(
+        3, 10000, "Subspace Inhibitor",
+        "Giant subspace emitter that inhibits overminds breeding abilities.\n* The Hive's overminds will "
+        "not respawn anymore (regardless who killed them).");
 }
 
 // [SECTION] Projects
 
 /** Defines one project with up to two effects (kind 0 = none). */
 static void projectDefine(int32_t id, const char* name, const char* description, int32_t k1, int32_t s1, int32_t v1,
-                          int32_t k2 = 0, int32_t s2 = 0, int32_t v2 = 0) {
+                          int32_t k2 = 0, int32_t s2 = 0, int32_t v2 = 0)
+{
     CProjectDefine& p = projectDefines[id];
     p = CProjectDefine();
     p.defined = 1;
@@ -122,12 +131,14 @@ static void projectDefine(int32_t id, const char* name, const char* description,
 }
 
 /** Defines the thirteen projects. */
-void projectsDefineAll() {
-    projectDefine(PROJECT_PALACE_EXPANSION, "Imperial Palace Expansion",
-                  "The latest survey among courtiers shows widespread support for the expansion of the imperial palace. "
-                  "Especially addition of winter garden and bigger dining halls is deemed necessary. There is a "
-                  "consensus that our beloved Emperor is worth it!",
-                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_BANQUETS);
+void projectsDefineAll()
+{
+    projectDefine(
+        PROJECT_PALACE_EXPANSION, "Imperial Palace Expansion",
+        "The latest survey among courtiers shows widespread support for the expansion of the imperial palace. "
+        "Especially addition of winter garden and bigger dining halls is deemed necessary. There is a "
+        "consensus that our beloved Emperor is worth it!",
+        TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_BANQUETS);
     projectDefine(PROJECT_PROPAGANDA_CENTER, "Propaganda Center",
                   "Making sure each imperial citizen, no matter on how distant world, is well informed about the truth "
                   "about the Empire is vital to immunization the population from rebellious elements in our society.",
@@ -142,12 +153,12 @@ void projectsDefineAll() {
                   "Sophisticated AI driven simulations can teach officers that there are viable alternatives to a "
                   "honorable death in a frontal assault.",
                   TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_OFFICERS);
-    projectDefine(PROJECT_IMPERIAL_UNIVERSITY, "Imperial University",
-                  "Planned and structured teaching of imperial scientists can improve a benefit to our research effort.",
-                  TECHEFFECT_RESEARCHPOINTS, 0, 10);
+    projectDefine(
+        PROJECT_IMPERIAL_UNIVERSITY, "Imperial University",
+        "Planned and structured teaching of imperial scientists can improve a benefit to our research effort.",
+        TECHEFFECT_RESEARCHPOINTS, 0, 10);
     projectDefine(PROJECT_LEGISLATORS_BUREAU, "Independent Legislators Bureau",
-                  "Sometimes the best ideas come from independent individuals.",
-                  TECHEFFECT_LEGISLATION, 0, 10);
+                  "Sometimes the best ideas come from independent individuals.", TECHEFFECT_LEGISLATION, 0, 10);
     projectDefine(PROJECT_MODERNIZATION_CENTER, "Ships Modernization Center",
                   "Centralized modernization effort can optimize military vessels modernization effort.",
                   TECHEFFECT_MODERNIZATION, 0, 100);
@@ -159,18 +170,20 @@ void projectsDefineAll() {
                   "An unconventional approach to budgeting issues can result in measurable savings.",
                   TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_BUDGET_PENALTY);
     projectDefine(PROJECT_SYNTHETIC_TRITANIUM, "Synthetic Tritanium Refinery",
-                  "Wonders of bio-chemistry can allow even to produce rare metals.",
-                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_TRITANIUM_SOURCE);
+                  "Wonders of bio-chemistry can allow even to produce rare metals.", TECHEFFECT_SPECIAL, 0,
+                  SPECIALEFFECT_TRITANIUM_SOURCE);
     projectDefine(PROJECT_LAW_ENFORCEMENT, "Law Enforcement Agency",
                   "Each citizen has the right to be protected from all threats, especially of a political nature.",
                   TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_SECURITY);
-    projectDefine(PROJECT_ROBOTS_FACTORY, "Robots Factory",
-                  "Mass production of Robots & Androids will provide an ample supply of intelligent mechanical servants.",
-                  TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_ROBOTS_DOUBLED);
+    projectDefine(
+        PROJECT_ROBOTS_FACTORY, "Robots Factory",
+        "Mass production of Robots & Androids will provide an ample supply of intelligent mechanical servants.",
+        TECHEFFECT_SPECIAL, 0, SPECIALEFFECT_ROBOTS_DOUBLED);
 }
 
 /** Empties the three tables (start-up state). */
-void defTablesReset() {
+void defTablesReset()
+{
     for (CRareResource& r : rareResources) r = CRareResource();
     for (CMegastructure& m : megastructures) m = CMegastructure();
     for (CProjectDefine& p : projectDefines) p = CProjectDefine();

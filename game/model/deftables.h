@@ -27,7 +27,7 @@ constexpr int32_t PROJECT_PROPAGANDA_CENTER = 2;
 constexpr int32_t PROJECT_INDUSTRIAL_COMPLEX = 3;
 constexpr int32_t PROJECT_CIVIL_SERVICE = 4;
 constexpr int32_t PROJECT_WAR_COLLEGE = 5;
-constexpr int32_t PROJECT_BUDGET_ACCOUNTING = 6;     ///< halves the cost of exerting the budget
+constexpr int32_t PROJECT_BUDGET_ACCOUNTING = 6;  ///< halves the cost of exerting the budget
 constexpr int32_t PROJECT_IMPERIAL_UNIVERSITY = 7;
 constexpr int32_t PROJECT_LEGISLATORS_BUREAU = 8;    ///< "Independent Legislators Bureau"
 constexpr int32_t PROJECT_MODERNIZATION_CENTER = 9;  ///< "Ships Modernization Center"
@@ -44,11 +44,11 @@ struct CRareResource {
     std::string name;
     std::string text;
     std::string description;
-    std::string image;              ///< "data/images/res/<file>"
+    std::string image;  ///< "data/images/res/<file>"
     int32_t red = 255;
     int32_t green = 255;
     int32_t blue = 255;
-    int32_t kind = 0;               ///< RARERESOURCEKIND_
+    int32_t kind = 0;  ///< RARERESOURCEKIND_
     int32_t amount = 0;
     uint8_t defined = 0;
 };
@@ -58,7 +58,7 @@ struct CMegastructure {
     int32_t enabled = 0;
     int32_t built = 0;
     int32_t cost = 0;
-    int32_t effectiveCost = 0;      ///< set at every new game
+    int32_t effectiveCost = 0;  ///< set at every new game
     std::string name;
     std::string description;
 };
@@ -66,7 +66,7 @@ struct CMegastructure {
 /** One project definition. */
 struct CProjectDefine {
     uint8_t defined = 0;
-    uint8_t availableAtStart = 0;   ///< becomes available at every new game
+    uint8_t availableAtStart = 0;  ///< becomes available at every new game
     std::string name;
     std::string description;
     std::string text;
@@ -80,8 +80,8 @@ extern CMegastructure megastructures[MEGASTRUCTURE_COUNT];
 extern CProjectDefine projectDefines[PROJECT_COUNT];
 
 /** Defines one rare resource (colour white until the colour table is read). */
-void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount,
-                        const char* text, const char* description);
+void rareResourceDefine(int32_t id, const char* image, const char* name, int32_t kind, int32_t amount, const char* text,
+                        const char* description);
 /** Colours the rare resources from row 0 of a PNG (one pixel per id); a missing or
  *  unreadable image leaves the colours as they are. */
 void rareResourceColoursLoad(const char* path);

@@ -24,7 +24,8 @@ struct CInflateState {
 };
 
 /** Next n bits (n <= 16), least significant first; sets error at the end of input. */
-int32_t inflateBits(CInflateState& s, int32_t n) {
+int32_t inflateBits(CInflateState& s, int32_t n)
+{
     uint32_t value = s.bitBuf;
     while (s.bitCount < n) {
         if (s.inPos >= s.inSize) {
@@ -46,7 +47,8 @@ struct CHuffman {
 };
 
 /** Builds a code from code lengths; false when the lengths over-subscribe the code. */
-bool huffmanBuild(CHuffman& h, const int16_t* lengths, int32_t n) {
+bool huffmanBuild(CHuffman& h, const int16_t* lengths, int32_t n)
+{
     std::memset(h.count, 0, sizeof(h.count));
     for (int32_t i = 0; i < n; i++) h.count[lengths[i]]++;
     if (h.count[0] == n) return true;  // no codes: only an error if used
@@ -65,7 +67,8 @@ bool huffmanBuild(CHuffman& h, const int16_t* lengths, int32_t n) {
 }
 
 /** Decodes one symbol; -1 on error. */
-int32_t huffmanDecode(CInflateState& s, const CHuffman& h) {
+int32_t huffmanDecode(CInflateState& s, const CHuffman& h)
+{
     int32_t code = 0, first = 0, index = 0;
     for (int32_t len = 1; len < 16; len++) {
         code |= inflateBits(s, 1);
@@ -80,15 +83,18 @@ int32_t huffmanDecode(CInflateState& s, const CHuffman& h) {
     return -1;
 }
 
-const int16_t LENGTH_BASE[29] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31,
-                                 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const int16_t LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const int16_t DIST_BASE[30] = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129, 193,
-                               257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const int16_t DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+const int16_t LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+const int16_t LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+const int16_t DIST_BASE[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                               193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+const int16_t DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 /** Decodes one Huffman block; false on error. Stops early once the limit is reached. */
-bool inflateCodes(CInflateState& s, const CHuffman& lit, const CHuffman& dist) {
+bool inflateCodes(CInflateState& s, const CHuffman& lit, const CHuffman& dist)
+{
     for (;;) {
         if (s.out.size() >= s.outLimit) return true;
         int32_t sym = huffmanDecode(s, lit);
@@ -113,7 +119,8 @@ bool inflateCodes(CInflateState& s, const CHuffman& lit, const CHuffman& dist) {
 }
 
 /** Copies one stored (uncompressed) block; false on error. */
-bool inflateStored(CInflateState& s) {
+bool inflateStored(CInflateState& s)
+{
     s.bitBuf = 0;
     s.bitCount = 0;
     if (s.inPos + 4 > s.inSize) return false;
@@ -127,7 +134,8 @@ bool inflateStored(CInflateState& s) {
 }
 
 /** Decodes one block with the fixed Huffman codes; false on error. */
-bool inflateFixed(CInflateState& s) {
+bool inflateFixed(CInflateState& s)
+{
     CHuffman lit, dist;
     int16_t lengths[288];
     int32_t i = 0;
@@ -142,7 +150,8 @@ bool inflateFixed(CInflateState& s) {
 }
 
 /** Decodes one block with codes given in the stream; false on error. */
-bool inflateDynamic(CInflateState& s) {
+bool inflateDynamic(CInflateState& s)
+{
     static const int8_t ORDER[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
     const int32_t nlen = inflateBits(s, 5) + 257;
     const int32_t ndist = inflateBits(s, 5) + 1;
@@ -183,7 +192,8 @@ bool inflateDynamic(CInflateState& s) {
 }
 
 /** Inflates a zlib stream until limit bytes are out or the stream ends. */
-bool zlibInflate(const uint8_t* in, size_t size, size_t limit, std::vector<uint8_t>& out) {
+bool zlibInflate(const uint8_t* in, size_t size, size_t limit, std::vector<uint8_t>& out)
+{
     if (size < 2) return false;
     const uint8_t cmf = in[0], flg = in[1];
     if ((cmf & 0x0F) != 8 || ((cmf << 8) | flg) % 31 != 0 || (flg & 0x20)) return false;
@@ -208,7 +218,8 @@ bool zlibInflate(const uint8_t* in, size_t size, size_t limit, std::vector<uint8
 }
 
 /** Reads a big-endian uint32. */
-uint32_t readBE32(const uint8_t* p) {
+uint32_t readBE32(const uint8_t* p)
+{
     return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
            (static_cast<uint32_t>(p[2]) << 8) | p[3];
 }
@@ -218,7 +229,8 @@ uint32_t readBE32(const uint8_t* p) {
 // [SECTION] PNG
 
 /** Reads the width and the first row's colours of a PNG held in memory. */
-bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_t& width, std::vector<uint8_t>& rgb) {
+bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_t& width, std::vector<uint8_t>& rgb)
+{
     static const uint8_t SIGNATURE[8] = {137, 80, 78, 71, 13, 10, 26, 10};
     width = 0;
     rgb.clear();
@@ -261,7 +273,8 @@ bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_
     case 6: bpp = 4; break;
     default: return false;
     }
-    const int32_t pixels = maxPixels < 0 ? 0 : (static_cast<uint32_t>(maxPixels) < w ? maxPixels : static_cast<int32_t>(w));
+    const int32_t pixels =
+        maxPixels < 0 ? 0 : (static_cast<uint32_t>(maxPixels) < w ? maxPixels : static_cast<int32_t>(w));
     const size_t rowBytes = static_cast<size_t>(pixels) * bpp;
     std::vector<uint8_t> raw;
     if (!zlibInflate(idat.data(), idat.size(), 1 + rowBytes, raw) || raw.size() < 1 + rowBytes) return false;
@@ -271,8 +284,10 @@ bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_
     for (size_t i = 0; i < rowBytes; i++) {
         const uint8_t left = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
         switch (filter) {
-        case 0: case 2: break;
-        case 1: case 4: row[i] = static_cast<uint8_t>(row[i] + left); break;  // Paeth picks left here
+        case 0:
+        case 2: break;
+        case 1:
+        case 4: row[i] = static_cast<uint8_t>(row[i] + left); break;  // Paeth picks left here
         case 3: row[i] = static_cast<uint8_t>(row[i] + left / 2); break;
         default: return false;
         }
@@ -282,11 +297,15 @@ bool pngReadFirstRow(const uint8_t* data, size_t size, int32_t maxPixels, int32_
         const uint8_t* p = &row[static_cast<size_t>(x) * bpp];
         uint8_t r, g, b;
         if (colourType == 2 || colourType == 6) {
-            r = p[0]; g = p[1]; b = p[2];
+            r = p[0];
+            g = p[1];
+            b = p[2];
         } else if (colourType == 3) {
             const size_t at = static_cast<size_t>(p[0]) * 3;
             if (at + 3 > palette.size()) return rgb.clear(), false;
-            r = palette[at]; g = palette[at + 1]; b = palette[at + 2];
+            r = palette[at];
+            g = palette[at + 1];
+            b = palette[at + 2];
         } else {
             r = g = b = p[0];
         }

@@ -249,10 +249,8 @@ inline int32_t incidentAt(const CDelaunayRun& run, int32_t p, int32_t k)
 void incidentAdd(CDelaunayRun& run, int32_t p, int32_t id)
 {
     int32_t k = run.incidentCount[p]++;
-    if (k < DELAUNAY_INCIDENT_SLOTS)
-        run.incidentFlat[static_cast<size_t>(p) * DELAUNAY_INCIDENT_SLOTS + k] = id;
-    else
-        run.incidentMore[p].push_back(id);
+    if (k < DELAUNAY_INCIDENT_SLOTS) run.incidentFlat[static_cast<size_t>(p) * DELAUNAY_INCIDENT_SLOTS + k] = id;
+    else run.incidentMore[p].push_back(id);
 }
 
 /** Cell index of a coordinate along one axis, clamped to the grid. */
@@ -347,10 +345,8 @@ void diskQuery(CDelaunayRun& run, double cx, double cy, double r, int32_t a, int
                 } else {
                     // One part in 1e9 of slack covers the rounding of the reciprocal.
                     double bound = ax + (lowest - tolerance) * inverseEy;
-                    if (ey > 0.0)
-                        lo = std::max(lo, bound - 1.0e-9 * (std::fabs(bound) + g.cell));
-                    else
-                        hi = std::min(hi, bound + 1.0e-9 * (std::fabs(bound) + g.cell));
+                    if (ey > 0.0) lo = std::max(lo, bound - 1.0e-9 * (std::fabs(bound) + g.cell));
+                    else hi = std::min(hi, bound + 1.0e-9 * (std::fabs(bound) + g.cell));
                 }
             }
             if (!(lo <= hi)) continue;

@@ -132,10 +132,8 @@ void genStarmap()
     int32_t blackHoles = randomRange(2, 4);
     int32_t pulsars = randomRange(1, 3);
     if (blackHoles + pulsars < 6) {
-        if (randomRange(1, 3) == 1)
-            pulsars++;
-        else
-            blackHoles++;
+        if (randomRange(1, 3) == 1) pulsars++;
+        else blackHoles++;
     }
 
     for (int32_t i = 1; i < PLANET_HARD_NUM; i++) planetReset(planets[i], i);

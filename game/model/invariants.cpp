@@ -112,39 +112,39 @@ std::string gameHeldValuesBroken(const CGame& g)
     if (g.startTurn != GAME_FIRST_TURN && g.startTurn != GAME_FIRST_TURN_LATE)
         return stateCheckFailed("first turn", "%d is neither %d nor %d", g.startTurn, GAME_FIRST_TURN,
                                 GAME_FIRST_TURN_LATE);
-    std::string broken = stateIntsBroken(
-        "game values", nullptr, 0,
-        {{"new-game flag", g.newGameRunning, 0, 0},
-         {"music", g.music, GAME_MUSIC_FRONT_END, 0},
-         {"music seen", g.musicSeen, GAME_MUSIC_FRONT_END, 0},
-         {"extra difficulty", g.extraDifficulty, 0, GAME_EXTRA_DIFFICULTY_LAST},
-         {"game speed", g.gameSpeed, GAMESPEED_QUICK, GAMESPEED_LONG},
-         {"game length", g.gameLength, GAMESPEED_QUICK, GAMESPEED_LONG},
-         {"game mode", g.gameMode, GAMEMODE_ENLIGHTENED, GAMEMODE_SECTION_LAST},
-         {"empire age", g.empireAge, EMPIREAGE_YOUNG, EMPIREAGE_OLD},
-         {"ethnic group", g.ethnicGroup, 0, NAMEGEN_GROUPS - 1},
-         {"Empress flag", g.rulerIsEmpress, 0, 1},
-         {"old ruler flag", g.customDynasty.old, 0, 1},
-         {"defeated flag", g.defeated, 0, 1},
-         {"continue after victory", g.continueAfterVictory, 0, 1},
-         {"audience not viewed", g.audienceNotViewed, 0, 1},
-         {"audience pending", g.audiencePending, 0, 1},
-         {"audience day flag", g.audienceDayFlag, 0, 1},
-         {"council screen pending", g.councilScreenPending, 0, 1},
-         {"gathering pending", g.gatheringPending, 0, 1},
-         {"council agenda open", g.councilAgendaOpen, 0, 1},
-         {"gathering requested", g.gatheringRequested, 0, 1},
-         {"banquet organized", g.banquetOrganized, 0, 1},
-         {"review requested", g.reviewRequested, 0, 1},
-         {"budget changed", g.budgetChanged, 0, 1},
-         {"budget changes allowed", g.budgetChangesAllowed, budgetChangesAllowedAt(g.difficulty),
-          budgetChangesAllowedAt(g.difficulty)},
-         {"rifts sealed", g.riftsSealed, 0, 1},
-         {"elite crew skill", g.crewSkillElite, CREWSKILL_ELITE, CREWSKILL_ELITE},
-         {"veteran crew skill", g.crewSkillVeteran, CREWSKILL_VETERAN, CREWSKILL_VETERAN},
-         {"regular crew skill", g.crewSkillRegular, CREWSKILL_REGULAR, CREWSKILL_REGULAR},
-         {"green crew skill", g.crewSkillGreen, CREWSKILL_GREEN, CREWSKILL_GREEN},
-         {"untrained crew skill", g.crewSkillUntrained, CREWSKILL_UNTRAINED, CREWSKILL_UNTRAINED}});
+    std::string broken =
+        stateIntsBroken("game values", nullptr, 0,
+                        {{"new-game flag", g.newGameRunning, 0, 0},
+                         {"music", g.music, GAME_MUSIC_FRONT_END, 0},
+                         {"music seen", g.musicSeen, GAME_MUSIC_FRONT_END, 0},
+                         {"extra difficulty", g.extraDifficulty, 0, GAME_EXTRA_DIFFICULTY_LAST},
+                         {"game speed", g.gameSpeed, GAMESPEED_QUICK, GAMESPEED_LONG},
+                         {"game length", g.gameLength, GAMESPEED_QUICK, GAMESPEED_LONG},
+                         {"game mode", g.gameMode, GAMEMODE_ENLIGHTENED, GAMEMODE_SECTION_LAST},
+                         {"empire age", g.empireAge, EMPIREAGE_YOUNG, EMPIREAGE_OLD},
+                         {"ethnic group", g.ethnicGroup, 0, NAMEGEN_GROUPS - 1},
+                         {"Empress flag", g.rulerIsEmpress, 0, 1},
+                         {"old ruler flag", g.customDynasty.old, 0, 1},
+                         {"defeated flag", g.defeated, 0, 1},
+                         {"continue after victory", g.continueAfterVictory, 0, 1},
+                         {"audience not viewed", g.audienceNotViewed, 0, 1},
+                         {"audience pending", g.audiencePending, 0, 1},
+                         {"audience day flag", g.audienceDayFlag, 0, 1},
+                         {"council screen pending", g.councilScreenPending, 0, 1},
+                         {"gathering pending", g.gatheringPending, 0, 1},
+                         {"council agenda open", g.councilAgendaOpen, 0, 1},
+                         {"gathering requested", g.gatheringRequested, 0, 1},
+                         {"banquet organized", g.banquetOrganized, 0, 1},
+                         {"review requested", g.reviewRequested, 0, 1},
+                         {"budget changed", g.budgetChanged, 0, 1},
+                         {"budget changes allowed", g.budgetChangesAllowed, budgetChangesAllowedAt(g.difficulty),
+                          budgetChangesAllowedAt(g.difficulty)},
+                         {"rifts sealed", g.riftsSealed, 0, 1},
+                         {"elite crew skill", g.crewSkillElite, CREWSKILL_ELITE, CREWSKILL_ELITE},
+                         {"veteran crew skill", g.crewSkillVeteran, CREWSKILL_VETERAN, CREWSKILL_VETERAN},
+                         {"regular crew skill", g.crewSkillRegular, CREWSKILL_REGULAR, CREWSKILL_REGULAR},
+                         {"green crew skill", g.crewSkillGreen, CREWSKILL_GREEN, CREWSKILL_GREEN},
+                         {"untrained crew skill", g.crewSkillUntrained, CREWSKILL_UNTRAINED, CREWSKILL_UNTRAINED}});
     const struct {
         const char* name;
         const uint8_t* flags;
@@ -174,13 +174,14 @@ std::string gameHeldValuesBroken(const CGame& g)
  *  its own. */
 std::string rulesHeldValuesBroken(const CRules& r)
 {
-    std::string broken = stateIntsBroken(
-        "rules", nullptr, 0,
-        {{"customized-game flag", r.customizedGame, 0, 1},
-         {"coronation length", r.coronationLength, RULES_CORONATION_LENGTH, RULES_CORONATION_LENGTH},
-         {"glorious achievements required", r.victoryPointsReq, 0, VICTORYSLOTS}});
+    std::string broken =
+        stateIntsBroken("rules", nullptr, 0,
+                        {{"customized-game flag", r.customizedGame, 0, 1},
+                         {"coronation length", r.coronationLength, RULES_CORONATION_LENGTH, RULES_CORONATION_LENGTH},
+                         {"glorious achievements required", r.victoryPointsReq, 0, VICTORYSLOTS}});
     if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "core rules", r.coreRules, sizeof r.coreRules);
-    if (broken.empty()) broken = stateFlagsBroken("rules", nullptr, 0, "extra rules", r.extraRules, sizeof r.extraRules);
+    if (broken.empty())
+        broken = stateFlagsBroken("rules", nullptr, 0, "extra rules", r.extraRules, sizeof r.extraRules);
     return broken;
 }
 
@@ -188,7 +189,8 @@ std::string rulesHeldValuesBroken(const CRules& r)
 std::string planetBroken(const CPlanet& p, int32_t i, int32_t planetCount)
 {
     if (p.id != i) return stateCheckFailed("planet id", "planet %d holds id %d", i, p.id);
-    if (p.owner < 0 || p.owner >= OWNER_SLOTS) return stateCheckFailed("planet owner", "planet %d owner %d", i, p.owner);
+    if (p.owner < 0 || p.owner >= OWNER_SLOTS)
+        return stateCheckFailed("planet owner", "planet %d owner %d", i, p.owner);
     if (p.shownOwner < 0 || p.shownOwner >= OWNER_SLOTS)
         return stateCheckFailed("planet owner", "planet %d shown owner %d", i, p.shownOwner);
     if (p.laneCount > PLANET_LANES_MAX) return stateCheckFailed("lanes", "planet %d holds %d lanes", i, p.laneCount);
@@ -232,9 +234,12 @@ std::string planetRecordBroken(const CPlanet& p, int32_t i)
         "planet numbers", "planet", i,
         {{"development level", p.developmentLevel, 0.0f, INVARIANT_DEVELOPMENT_MAX},
          {"stored infrastructure", p.storedInfrastructure, 0.0f, INVARIANT_STORED_INFRASTRUCTURE_MAX},
-         {"culture share 1", p.cultureShares[0], 0.0f, share}, {"culture share 2", p.cultureShares[1], 0.0f, share},
-         {"culture share 3", p.cultureShares[2], 0.0f, share}, {"culture share 4", p.cultureShares[3], 0.0f, share},
-         {"culture share 5", p.cultureShares[4], 0.0f, share}, {"culture share 6", p.cultureShares[5], 0.0f, share},
+         {"culture share 1", p.cultureShares[0], 0.0f, share},
+         {"culture share 2", p.cultureShares[1], 0.0f, share},
+         {"culture share 3", p.cultureShares[2], 0.0f, share},
+         {"culture share 4", p.cultureShares[3], 0.0f, share},
+         {"culture share 5", p.cultureShares[4], 0.0f, share},
+         {"culture share 6", p.cultureShares[5], 0.0f, share},
          {"culture share 7", p.cultureShares[6], 0.0f, share}});
 }
 
@@ -253,11 +258,10 @@ std::string ownerRecordBroken(const COwner& ow, int32_t o, int32_t planetCount)
         return stateCheckFailed("owner protector", "owner %d protector %d", o, ow.protectorOwner);
     const std::string held = ownerHeldValuesBroken(ow, o);
     if (!held.empty()) return held;
-    return stateFloatsBroken(
-        "owner numbers", "owner", o,
-        {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
-         {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
-         {"cultural power", ow.culturalPower, 0.0f, STATEFLOAT_CULTURAL_POWER_MAX}});
+    return stateFloatsBroken("owner numbers", "owner", o,
+                             {{"growth factor", ow.growthFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
+                              {"owner factor", ow.ownerFactor, 0.0f, INVARIANT_OWNER_FACTOR_MAX},
+                              {"cultural power", ow.culturalPower, 0.0f, STATEFLOAT_CULTURAL_POWER_MAX}});
 }
 
 /** The invariants of one owner in play (owners 1..30). */
@@ -373,7 +377,10 @@ CGameRecordsView gameRecordsLive()
 }
 
 /** The view of either copy. */
-CGameRecordsView gameRecordsOf(int32_t copy) { return copy == STATECOPY_STAGED ? saveStagedRecords() : gameRecordsLive(); }
+CGameRecordsView gameRecordsOf(int32_t copy)
+{
+    return copy == STATECOPY_STAGED ? saveStagedRecords() : gameRecordsLive();
+}
 
 /** The first broken invariant of the records, or "". */
 std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
@@ -393,7 +400,8 @@ std::string gameRecordsInvariantBroken(const CGameRecordsView& records)
     }
     for (int32_t r = 0; r < POP_SLOTS && records.pops != nullptr; ++r) {
         const CPop& pop = records.pops[r];
-        if (!saveTextTerminated(pop.name, sizeof pop.name) || !saveTextTerminated(pop.namePlural, sizeof pop.namePlural))
+        if (!saveTextTerminated(pop.name, sizeof pop.name) ||
+            !saveTextTerminated(pop.namePlural, sizeof pop.namePlural))
             return stateCheckFailed("race names", "race %d name without its end", r);
         std::string broken = stateIntsBroken("race values", "race", r, {{"exists flag", pop.exists, 0, 1}});
         if (broken.empty())

@@ -29,12 +29,12 @@ constexpr int32_t STATECOPY_STAGED = 1;  ///< the staging copies of the load in 
 struct CGameRecordsView {
     const CGame* game = nullptr;
     const CRules* rules = nullptr;
-    const CPop* pops = nullptr;               ///< POP_SLOTS records
-    const COwner* owners = nullptr;           ///< OWNER_SLOTS records
-    const CDiplomacy* diplomacy = nullptr;    ///< OWNER_SLOTS x OWNER_SLOTS, row-major [a][b]
-    const CPlanet* planets = nullptr;         ///< planetCount records, planet 0 included
-    const CPlanetOwner* planetOwners = nullptr; ///< planetCount rows of OWNER_SLOTS
-    int32_t planetCount = 0;                  ///< PLANET_NUM
+    const CPop* pops = nullptr;                  ///< POP_SLOTS records
+    const COwner* owners = nullptr;              ///< OWNER_SLOTS records
+    const CDiplomacy* diplomacy = nullptr;       ///< OWNER_SLOTS x OWNER_SLOTS, row-major [a][b]
+    const CPlanet* planets = nullptr;            ///< planetCount records, planet 0 included
+    const CPlanetOwner* planetOwners = nullptr;  ///< planetCount rows of OWNER_SLOTS
+    int32_t planetCount = 0;                     ///< PLANET_NUM
 
     /** The record of owner a towards owner b (both 0..OWNER_SLOTS-1). */
     const CDiplomacy& pair(int32_t a, int32_t b) const { return diplomacy[a * OWNER_SLOTS + b]; }

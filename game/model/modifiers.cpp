@@ -14,17 +14,14 @@ static int32_t modifierDefining = 0;
 static int32_t modifierDefiningEffects = 0;
 
 /** A float truncated toward zero into int32, clamped at the ends; NaN gives fallback. */
-static int32_t modifierTruncate(float v, int32_t fallback) {
-    return std::isnan(v) ? fallback : truncateToInt32(v);
-}
+static int32_t modifierTruncate(float v, int32_t fallback) { return std::isnan(v) ? fallback : truncateToInt32(v); }
 
 /** Whether id addresses the table. */
-static bool modifierIdValid(int32_t id) {
-    return id >= 0 && id < MODIFIER_COUNT;
-}
+static bool modifierIdValid(int32_t id) { return id >= 0 && id < MODIFIER_COUNT; }
 
 /** Starts the definition of a modifier. */
-void modifierDefine(int32_t id, char type, float value, const char* name, const char* description) {
+void modifierDefine(int32_t id, char type, float value, const char* name, const char* description)
+{
     if (!modifierIdValid(id)) {
         // Nothing may be written outside the table; later effects are refused too.
         logError("modifierDefine id (=%d) out of range - ABORTED\n", id);
@@ -45,7 +42,8 @@ void modifierDefine(int32_t id, char type, float value, const char* name, const 
 }
 
 /** Adds an effect to the modifier being defined (five at most). */
-void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value) {
+void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value)
+{
     if (!modifierIdValid(modifierDefining)) {
         logError("modifierDefineAddEffect no modifier being defined - ABORTED\n");
         return;
@@ -64,7 +62,8 @@ void modifierDefineAddEffect(int32_t kind, int32_t subtype, int32_t value) {
 static float modifierBaseTurns();
 
 /** Switches a modifier on, for good or until its end turn. */
-void modifierActivate(int32_t id) {
+void modifierActivate(int32_t id)
+{
     if (!modifierIdValid(id)) {
         logError("[modifierActivate] id (=%d) out of range - ABORTED\n", id);
         return;
@@ -80,7 +79,8 @@ void modifierActivate(int32_t id) {
 }
 
 /** The turns of a temporary modifier before its duration factor. */
-static float modifierBaseTurns() {
+static float modifierBaseTurns()
+{
     // 25 turns at game speed 1, 30 at 2, 35 at 3.
     // A game speed from a damaged save must not overflow: the sum is taken in 64 bits.
     const float baseF = static_cast<float>(static_cast<int64_t>(game.gameSpeed) * 2 + 8) * 2.5f;
@@ -88,13 +88,15 @@ static float modifierBaseTurns() {
 }
 
 /** See modifiers.h. */
-int32_t modifierDurationTurns(int32_t id) {
+int32_t modifierDurationTurns(int32_t id)
+{
     if (!modifierIdValid(id) || modifierTable[id].permanent) return 0;
     return modifierTruncate(modifierBaseTurns() * modifierTable[id].value, 0);
 }
 
 /** The name of a modifier ("???" outside the table). */
-const char* modifierName(int32_t id) {
+const char* modifierName(int32_t id)
+{
     if (!modifierIdValid(id)) {
         logError("[modifierName] id (=%d) out of range - ABORTED\n", id);
         return "???";
@@ -103,14 +105,16 @@ const char* modifierName(int32_t id) {
 }
 
 /** Switches off every temporary modifier whose end turn has come. */
-void modifiersExpire() {
+void modifiersExpire()
+{
     for (int32_t id = 0; id < MODIFIER_COUNT; id++) {
         if (!modifierTable[id].permanent && game.modifierEndTurn[id] <= game.turn) game.modifierActive[id] = 0;
     }
 }
 
 /** Forgets every definition (start-up state). */
-void modifiersResetDefinitions() {
+void modifiersResetDefinitions()
+{
     for (CModifierDefine& m : modifierTable) m = CModifierDefine();
     modifierDefining = 0;
     modifierDefiningEffects = 0;

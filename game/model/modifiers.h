@@ -42,9 +42,9 @@ struct CModifierDefine {
     uint8_t defined = 0;
     std::string name;
     std::string description;
-    uint8_t permanent = 0;          ///< 1 for type 'p', 0 for 't'
-    float value = 0.0f;             ///< duration factor of a temporary modifier
-    int32_t kinds[MODIFIER_EFFECTS] = {};    ///< TECHEFFECT_ kinds; 0 = empty slot
+    uint8_t permanent = 0;                 ///< 1 for type 'p', 0 for 't'
+    float value = 0.0f;                    ///< duration factor of a temporary modifier
+    int32_t kinds[MODIFIER_EFFECTS] = {};  ///< TECHEFFECT_ kinds; 0 = empty slot
     int32_t subtypes[MODIFIER_EFFECTS] = {};
     int32_t values[MODIFIER_EFFECTS] = {};
 };

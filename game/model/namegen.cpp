@@ -16,7 +16,8 @@ static const char* NAMEGEN_PEOPLE_INI = "data/ng_people/ng_people.ini";
 static const int32_t NAMEGEN_PEOPLE_MAX = (NAMEGEN_TABLES - 13) / 3;
 
 /** Splits raw bytes into names (runs of bytes 32..127 ended by any other byte). */
-void nameGenParse(const char* data, size_t size, std::vector<std::string>& out) {
+void nameGenParse(const char* data, size_t size, std::vector<std::string>& out)
+{
     size_t start = 0;
     bool inName = false;
     for (size_t i = 0; i < size; i++) {
@@ -40,7 +41,8 @@ void nameGenParse(const char* data, size_t size, std::vector<std::string>& out) 
 }
 
 /** Empties table t and fills it from a name file. */
-void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks) {
+void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks)
+{
     (void)clearMarks;  // the name files carry no marks to clear
     if (t < 0 || t >= NAMEGEN_TABLES) {
         logFatalError("NameGenerator t(=%d) out of range - ABORTED\n", t);
@@ -48,7 +50,8 @@ void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks) {
     }
     std::string bytes;
     const bool ok = fileReadAll(path, bytes);
-    if (verbose) logNotice("CNameGenerator: load :  Table %d File %s Len %d \n", t, path, static_cast<int32_t>(bytes.size()));
+    if (verbose)
+        logNotice("CNameGenerator: load :  Table %d File %s Len %d \n", t, path, static_cast<int32_t>(bytes.size()));
     tables[t].clear();
     if (!ok) {
         logError("[CNameGenerator] cannot read %s\n", path);
@@ -58,7 +61,8 @@ void CNameGenerator::loadTable(int32_t t, const char* path, bool clearMarks) {
 }
 
 /** Loads the planet name sets and the names of every people of the three groups. */
-void CNameGenerator::init() {
+void CNameGenerator::init()
+{
     if (verbose) logNotice("CNameGenerator - Initialize - begin\n");
     loadTable(NAMEGEN_PLANETS_INNER, "data/ng_planet0.txt");
     loadTable(NAMEGEN_PLANETS_OUTER, "data/ng_planet1.txt");
@@ -96,19 +100,23 @@ void CNameGenerator::init() {
 }
 
 /** Forgets every table and group (start-up state). */
-void CNameGenerator::reset() {
+void CNameGenerator::reset()
+{
     loaded = 0;
     for (std::vector<std::string>& t : tables) t.clear();
     for (CNameGroup& g : groups) g = CNameGroup();
 }
 
 /** A random personal name in one static buffer. */
-const char* nameGenerator(int32_t gender, int32_t people, int32_t mode) {
+const char* nameGenerator(int32_t gender, int32_t people, int32_t mode)
+{
     return nameGeneratorWith(gender, people, mode, randomRange);
 }
 
 /** nameGenerator with the caller's draws. */
-const char* nameGeneratorWith(int32_t gender, int32_t people, int32_t mode, const std::function<int32_t(int32_t, int32_t)>& range) {
+const char* nameGeneratorWith(int32_t gender, int32_t people, int32_t mode,
+                              const std::function<int32_t(int32_t, int32_t)>& range)
+{
     static char buffer[2 * NAMEGEN_NAME_MAX + 2];
     if (!nameGen.loaded) nameGen.init();
     const int32_t p = people == 0 ? 1 : people;

@@ -34,10 +34,10 @@ struct CNameGroup {
 /** The name lists of the game. */
 class CNameGenerator {
 public:
-    int32_t loaded = 0;                                ///< 1 once init has run
-    uint8_t verbose = 0;                               ///< log the loading steps
-    std::vector<std::string> tables[NAMEGEN_TABLES];   ///< names in file order
-    CNameGroup groups[NAMEGEN_GROUPS];                 ///< groups 1..3
+    int32_t loaded = 0;                               ///< 1 once init has run
+    uint8_t verbose = 0;                              ///< log the loading steps
+    std::vector<std::string> tables[NAMEGEN_TABLES];  ///< names in file order
+    CNameGroup groups[NAMEGEN_GROUPS];                ///< groups 1..3
 
     /** Loads every table; sets loaded. */
     void init();

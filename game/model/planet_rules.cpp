@@ -21,9 +21,9 @@ struct CPlanetTypeDefinition {
 
 /** The ordinary planet types; row 0 (not a type) stays empty. */
 constexpr CPlanetTypeDefinition PLANET_TYPE_DEFINITIONS[] = {
-    {PLANETTYPE_TERRAN, {7, 18, 7, 4}}, {PLANETTYPE_STEPPE, {5, 15, 4, 0}},  {PLANETTYPE_JUNGLE, {6, 13, 3, 2}},
-    {PLANETTYPE_SWAMP, {5, 12, 2, 3}},  {PLANETTYPE_DESERT, {3, 10, 1, 4}},  {PLANETTYPE_LAVA, {1, 4, 0, 7}},
-    {PLANETTYPE_TUNDRA, {2, 5, 1, 2}},  {PLANETTYPE_ICE, {1, 4, 0, 2}},      {PLANETTYPE_BARREN, {0, 2, 0, 0}},
+    {PLANETTYPE_TERRAN, {7, 18, 7, 4}}, {PLANETTYPE_STEPPE, {5, 15, 4, 0}},   {PLANETTYPE_JUNGLE, {6, 13, 3, 2}},
+    {PLANETTYPE_SWAMP, {5, 12, 2, 3}},  {PLANETTYPE_DESERT, {3, 10, 1, 4}},   {PLANETTYPE_LAVA, {1, 4, 0, 7}},
+    {PLANETTYPE_TUNDRA, {2, 5, 1, 2}},  {PLANETTYPE_ICE, {1, 4, 0, 2}},       {PLANETTYPE_BARREN, {0, 2, 0, 0}},
     {PLANETTYPE_TOXIC, {0, 0, 0, 0}},   {PLANETTYPE_MEGACITY, {9, 18, 0, 0}},
 };
 static_assert(sizeof PLANET_TYPE_DEFINITIONS / sizeof PLANET_TYPE_DEFINITIONS[0] == PLANETTYPE_LAST,
@@ -148,7 +148,8 @@ void planetsCommRangeBands()
     const int32_t R0 = (game.budgetLevels[BUDGET_INFRASTRUCTURE] + 6) * 10;
     game.commRange = R0;
     for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].commBand = COMMBAND_NONE;
-    const int32_t R = truncateToInt32((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
+    const int32_t R =
+        truncateToInt32((100.0f + static_cast<float>(game.commRangeBonus)) / 100.0f * static_cast<float>(R0));
     struct CTowerAt {
         int32_t x, y;
     };

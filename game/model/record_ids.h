@@ -53,31 +53,31 @@ constexpr int32_t OWNER_MINOR_FIRST = 21;
 constexpr int32_t OWNER_MINOR_LAST = 30;
 
 /** Extra rules: rule k is rules.extraRules[k]. Every reader uses these names. */
-constexpr int32_t EXTRARULE_SURROUNDED_BY_IDIOTS = 1;  // "Surrounded by Idiots"
-constexpr int32_t EXTRARULE_SURROUNDED_BY_TRAITORS = 2; // "Surrounded by Traitors"
-constexpr int32_t EXTRARULE_SURROUNDED_BY_UGLY = 3;    // "Surrounded by Ugly"
-constexpr int32_t EXTRARULE_SURROUNDED_BY_THIEVES = 4; // "Surrounded by Thieves"
-constexpr int32_t EXTRARULE_COMPLEX_LAWS = 5;         // "Complex Laws": laws cost double
-constexpr int32_t EXTRARULE_BRINK_OF_REBELLION = 8;   // "At the Brink of Rebellion"
-constexpr int32_t EXTRARULE_REBELS_EVERYWHERE = 9;    // "Rebels Everywhere"
-constexpr int32_t EXTRARULE_BIG_BELLY = 11;           // "Big Belly Population"
-constexpr int32_t EXTRARULE_TINY_BELLY = 12;          // "Tiny Belly Population"
-constexpr int32_t EXTRARULE_MINERALS_INTENSE = 13;    // "Minerals Intense Industry"
-constexpr int32_t EXTRARULE_VISIBLE_TECHNOLOGIES = 14; // "Visible Technologies"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_IDIOTS = 1;    // "Surrounded by Idiots"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_TRAITORS = 2;  // "Surrounded by Traitors"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_UGLY = 3;      // "Surrounded by Ugly"
+constexpr int32_t EXTRARULE_SURROUNDED_BY_THIEVES = 4;   // "Surrounded by Thieves"
+constexpr int32_t EXTRARULE_COMPLEX_LAWS = 5;            // "Complex Laws": laws cost double
+constexpr int32_t EXTRARULE_BRINK_OF_REBELLION = 8;      // "At the Brink of Rebellion"
+constexpr int32_t EXTRARULE_REBELS_EVERYWHERE = 9;       // "Rebels Everywhere"
+constexpr int32_t EXTRARULE_BIG_BELLY = 11;              // "Big Belly Population"
+constexpr int32_t EXTRARULE_TINY_BELLY = 12;             // "Tiny Belly Population"
+constexpr int32_t EXTRARULE_MINERALS_INTENSE = 13;       // "Minerals Intense Industry"
+constexpr int32_t EXTRARULE_VISIBLE_TECHNOLOGIES = 14;   // "Visible Technologies"
 constexpr int32_t EXTRARULE_COUNT = 64;
 
 /** Core rules: index into CRules::coreRules (byte 4 + index of the record). */
-constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;      // byte 5
-constexpr int32_t CORERULE_STORED_IMPERIAL_THRONE = 2;   // byte 6: stored only; on in Imperial and Throne Mode
-constexpr int32_t CORERULE_MANUAL_RESEARCH = 3;          // byte 7: the player queues technologies (0 in Throne Mode)
-constexpr int32_t CORERULE_STORED_TOTAL_IMPERIAL = 4;    // byte 8: stored only; on in Total Control and Imperial Mode
-constexpr int32_t CORERULE_STORED_TOTAL_CONTROL = 5;     // byte 9: stored only; on in Total Control
-constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;       // byte 10: hull modernization choice
+constexpr int32_t CORERULE_RANDOM_TECHNOLOGIES = 1;     // byte 5
+constexpr int32_t CORERULE_STORED_IMPERIAL_THRONE = 2;  // byte 6: stored only; on in Imperial and Throne Mode
+constexpr int32_t CORERULE_MANUAL_RESEARCH = 3;         // byte 7: the player queues technologies (0 in Throne Mode)
+constexpr int32_t CORERULE_STORED_TOTAL_IMPERIAL = 4;   // byte 8: stored only; on in Total Control and Imperial Mode
+constexpr int32_t CORERULE_STORED_TOTAL_CONTROL = 5;    // byte 9: stored only; on in Total Control
+constexpr int32_t CORERULE_HULL_MODERNIZATION = 6;      // byte 10: hull modernization choice
 
 /** Owner types of "data/owner.ini" (COwner::raceIndex). */
 constexpr int32_t OWNERTYPE_MAJOR_ARMY = 20;
 constexpr int32_t OWNERTYPE_MAJOR = 21;
-constexpr int32_t OWNERTYPE_MINOR = 22;   // a minor race: smaller squadrons, half military factor
+constexpr int32_t OWNERTYPE_MINOR = 22;  // a minor race: smaller squadrons, half military factor
 
 /** Crew grades: index of CGame::crewPercent, crewCount and crewPool. */
 constexpr int32_t CREWGRADE_ELITE = 0;
@@ -100,10 +100,10 @@ constexpr int32_t WARCOUNTER_LOST_ALL = 2;             // this owner's squadrons
 constexpr int32_t WARCOUNTER_COUNT = 5;
 
 /** Owner traits: index into COwner::reserved1308 (byte 1308 + index of the record). */
-constexpr int32_t OWNERTRAIT_BIO_SHIPS = 1;              // byte 1309
-constexpr int32_t OWNERTRAIT_DEVASTATES = 2;             // byte 1310: its planets lose infrastructure twice as fast
-constexpr int32_t OWNERTRAIT_FEARSOME = 3;               // byte 1311
-constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;        // byte 1312
+constexpr int32_t OWNERTRAIT_BIO_SHIPS = 1;        // byte 1309
+constexpr int32_t OWNERTRAIT_DEVASTATES = 2;       // byte 1310: its planets lose infrastructure twice as fast
+constexpr int32_t OWNERTRAIT_FEARSOME = 3;         // byte 1311
+constexpr int32_t OWNERTRAIT_AVOIDS_FEARSOME = 4;  // byte 1312
 
 /** The three progress meters of an owner (COwner::diplomacyProgress, 4476..4487). */
 constexpr int32_t DIPLOPROGRESS_INFLUENCE = 0;     // diplomatic influence progress
@@ -163,8 +163,8 @@ constexpr int32_t SPECIALWEAPON_BIOCHEMICAL = 1;
 constexpr int32_t SPECIALWEAPON_MISSILE = 3;  // interstellar strategic missiles
 
 /** Diplomat slots (COwner::diplomatSlot) and diplomat positions of persons. */
-constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;   ///< the diplomat for all minor races
-constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;   ///< 2..4: the first, second and third major race
+constexpr uint8_t DIPLOMATSLOT_MINOR_RACES = 1;  ///< the diplomat for all minor races
+constexpr uint8_t DIPLOMATSLOT_FIRST_MAJOR = 2;  ///< 2..4: the first, second and third major race
 constexpr int32_t DIPLOMATSLOT_MAJOR_COUNT = 3;
 
 /** Star colours of CPlanet::starColour. */
@@ -201,7 +201,7 @@ constexpr int32_t CONSTRUCTION_SLOTS = 32;
 constexpr int32_t CONSTRUCTION_STARBASE = 1;
 constexpr int32_t CONSTRUCTION_FORTRESS = 2;
 constexpr int32_t CONSTRUCTION_COMMTOWER = 3;
-constexpr int32_t CONSTRUCTION_DEPOT = 4;   ///< shown by the star map's tooltips; no rule builds it
+constexpr int32_t CONSTRUCTION_DEPOT = 4;  ///< shown by the star map's tooltips; no rule builds it
 
 /** The first turn of a game (CGame::startTurn, SetupTurn): 1, or 300 with the developer's
  *  late start. */
@@ -268,10 +268,10 @@ constexpr int32_t HAPPINESSSOURCE_FOOD = 2;
 constexpr int32_t HAPPINESSSOURCE_CONSUMER_GOODS = 3;
 constexpr int32_t HAPPINESSSOURCE_LUXURIES = 4;
 constexpr int32_t HAPPINESSSOURCE_TAXES = 5;
-constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;   // "From Government (Courtiers)"
-constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;   // "From Government (Governors)"
-constexpr int32_t HAPPINESSSOURCE_OTHER = 9;       // technologies, modifiers and perks (the bonus rebuild)
-constexpr int32_t HAPPINESSSOURCE_COUNT = 10;      // slot 6 is unused
+constexpr int32_t HAPPINESSSOURCE_COURTIERS = 7;  // "From Government (Courtiers)"
+constexpr int32_t HAPPINESSSOURCE_GOVERNORS = 8;  // "From Government (Governors)"
+constexpr int32_t HAPPINESSSOURCE_OTHER = 9;      // technologies, modifiers and perks (the bonus rebuild)
+constexpr int32_t HAPPINESSSOURCE_COUNT = 10;     // slot 6 is unused
 
 /** Terms of an Empire planet's cities-output bonus, index into CPlanet::citiesOutputTerms. */
 constexpr int32_t CITYTERM_HABITABILITY = 0;
@@ -303,7 +303,7 @@ constexpr int32_t STABILITYTERM_NOBLE_MONARCHISM = 3;  // "From Monarchism of No
 constexpr int32_t STABILITYTERM_IMPERIAL_COURT = 4;    // "From the Imperial Court": the houses' court influence
 constexpr int32_t STABILITYTERM_REFORMS = 5;
 constexpr int32_t STABILITYTERM_EVENTS = 6;
-constexpr int32_t STABILITYTERM_OTHER = 7;             // cleared by the bonus rebuild
+constexpr int32_t STABILITYTERM_OTHER = 7;  // cleared by the bonus rebuild
 
 /** Project states of CGame::projectState. */
 constexpr uint8_t PROJECTSTATE_LOCKED = 0;
@@ -321,9 +321,9 @@ constexpr int32_t DYNASTYPERK_TRADERS = 6;         // trade efficiency +20 %
 constexpr int32_t DYNASTYPERK_GENERALS = 8;        // ground combat +10 %
 /** The other perks of the table (menus/model/dynasty.h defines the table; the court names
  *  Propagandists 1 and Hard working 11 where it reads them). */
-constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;       // relations with civilized races +20 %
-constexpr int32_t DYNASTYPERK_WEALTHY = 7;         // 20,000 credits for the Royal House at the start
-constexpr int32_t DYNASTYPERK_REFORMERS = 10;      // reforms take half the time
+constexpr int32_t DYNASTYPERK_DIPLOMATS = 2;   // relations with civilized races +20 %
+constexpr int32_t DYNASTYPERK_WEALTHY = 7;     // 20,000 credits for the Royal House at the start
+constexpr int32_t DYNASTYPERK_REFORMERS = 10;  // reforms take half the time
 
 /** Colour schemes (rows of the house colour tables, 1..7) and crests (1..14) a house may
  *  use; the Royal House's are chosen at set-up (CCustomDynasty). */
@@ -343,4 +343,4 @@ constexpr int32_t DEPARTMENT_PROTOCOL = 6;
 /** Space-force kinds of an owner on a planet (CPlanetOwner::spaceForces). */
 constexpr int32_t SPACEFORCE_DEFENSIVE = 0;  ///< Border Guard or defensive forces
 constexpr int32_t SPACEFORCE_OFFENSIVE = 1;
-constexpr int32_t SPACEFORCE_RESERVE = 2;    ///< Strategic Reserve
+constexpr int32_t SPACEFORCE_RESERVE = 2;  ///< Strategic Reserve

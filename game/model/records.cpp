@@ -36,7 +36,8 @@ const char* NEWGAME_OWNER_FILE = "data/owner.ini";
 // [SECTION] CGame
 
 /** Writes the reset values of CGame; the set-up fields keep their values. */
-void gameReset() {
+void gameReset()
+{
     // Keep the set-up fields (written by the set-up screens and newGame), clear the rest.
     int32_t buildVersion[4];
     std::memcpy(buildVersion, game.buildVersion, sizeof(buildVersion));
@@ -102,7 +103,8 @@ void gameReset() {
 }
 
 /** Program-start initialisation: pairs cleared, gameReset, then the set-up defaults. */
-void gameInitDefaults() {
+void gameInitDefaults()
+{
     std::memset(game.pairs, 0, sizeof(game.pairs));
     gameReset();
     game.difficulty = 4;
@@ -117,7 +119,8 @@ void gameInitDefaults() {
 }
 
 /** Sum of the terms, clamped to the int32 range. */
-static int32_t sumClamped(const int32_t* terms, size_t count) {
+static int32_t sumClamped(const int32_t* terms, size_t count)
+{
     int64_t sum = 0;
     for (size_t i = 0; i < count; i++) sum += terms[i];
     if (sum > INT32_MAX) return INT32_MAX;
@@ -126,7 +129,8 @@ static int32_t sumClamped(const int32_t* terms, size_t count) {
 }
 
 /** The skill of a crew grade; 0 (logged) for another grade. */
-int32_t gameCrewSkill(int32_t grade) {
+int32_t gameCrewSkill(int32_t grade)
+{
     switch (grade) {
     case CREWGRADE_ELITE: return game.crewSkillElite;
     case CREWGRADE_VETERAN: return game.crewSkillVeteran;
@@ -138,21 +142,18 @@ int32_t gameCrewSkill(int32_t grade) {
 }
 
 /** The Empire's stability: the sum of the eight stability terms. */
-int32_t gameStability() {
-    return sumClamped(game.stabilityTerms, std::size(game.stabilityTerms));
-}
+int32_t gameStability() { return sumClamped(game.stabilityTerms, std::size(game.stabilityTerms)); }
 
 /** The centralization: the sum of the five centralization terms. */
-int32_t gameCentralization() {
-    return sumClamped(game.centralizationCounters, std::size(game.centralizationCounters));
-}
+int32_t gameCentralization() { return sumClamped(game.centralizationCounters, std::size(game.centralizationCounters)); }
 
 // [SECTION] COwner
 
 /** Diplomat slots of the owners: 1 for every civilized owner but the Empire, 2..4 for
  *  the first three major races (a fourth is logged and keeps 1). Returns the number of
  *  major races given a slot of their own. */
-int32_t ownersAssignDiplomatSlots() {
+int32_t ownersAssignDiplomatSlots()
+{
     int32_t majors = 0;
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) {
         COwner& ow = owners[o];
@@ -170,7 +171,8 @@ int32_t ownersAssignDiplomatSlots() {
 }
 
 /** Writes the reset values of one owner; the fields read from the owner file stay. */
-void ownerReset(COwner& o) {
+void ownerReset(COwner& o)
+{
     // Fields 1088..4600 first.
     o.race = 0;
     o.growthFactor = 1.0f;
@@ -289,7 +291,8 @@ void ownerReset(COwner& o) {
 // [SECTION] CPlanet
 
 /** Writes the reset values of one planet slot with its id; position and loyalty stay. */
-void planetReset(CPlanet& p, int32_t id) {
+void planetReset(CPlanet& p, int32_t id)
+{
     p.id = static_cast<int16_t>(id);
     p.systemKind = 0;
     p.laneCount = 0;
@@ -357,7 +360,8 @@ void planetReset(CPlanet& p, int32_t id) {
 // [SECTION] CDiplomacy
 
 /** Recomputes the derived relation value and hostile flag from their terms. */
-void diplomacyRecomputeDerived(CDiplomacy& d) {
+void diplomacyRecomputeDerived(CDiplomacy& d)
+{
     d.hostile = (d.borderTension > 0 && d.war && !d.truce) ? 1 : 0;
     const int64_t c = static_cast<int64_t>(d.tension) + d.recentAnger;
     const int64_t p = static_cast<int64_t>(d.baseRelations) + d.relationsBonusFromEvents;
@@ -371,7 +375,8 @@ void diplomacyRecomputeDerived(CDiplomacy& d) {
 }
 
 /** Clears every pair, sets the offensive-power difference to 300 and derives the rest. */
-void diplomacyMatrixInit() {
+void diplomacyMatrixInit()
+{
     std::memset(diplomacy, 0, sizeof(diplomacy));
     for (auto& row : diplomacy) {
         for (CDiplomacy& d : row) {
@@ -384,8 +389,7 @@ void diplomacyMatrixInit() {
 // [SECTION] Record sizes
 
 /** The row of the table with the name. */
-bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char* record, int32_t* size,
-                         int64_t* count)
+bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char* record, int32_t* size, int64_t* count)
 {
     if (rows == nullptr || record == nullptr) return false;
     for (size_t i = 0; i < rowCount; ++i) {
@@ -400,7 +404,8 @@ bool recordSizeFromTable(const CRecordSizeRow* rows, size_t rowCount, const char
 // [SECTION] Whole state
 
 /** Puts every record and count back to its program-start state. */
-void recordsResetAll() {
+void recordsResetAll()
+{
     std::memset(&game, 0, sizeof(game));
     gameInitDefaults();
 

@@ -20,11 +20,13 @@
 #include "game/model/record_ids.h"
 
 /** Reads a little-endian int16 from two bytes (no alignment needed). */
-inline int16_t recordGetInt16(const uint8_t* p) {
+inline int16_t recordGetInt16(const uint8_t* p)
+{
     return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
 }
 /** Writes a little-endian int16 into two bytes. */
-inline void recordSetInt16(uint8_t* p, int16_t v) {
+inline void recordSetInt16(uint8_t* p, int16_t v)
+{
     const uint16_t u = static_cast<uint16_t>(v);
     p[0] = static_cast<uint8_t>(u & 0xFF);
     p[1] = static_cast<uint8_t>(u >> 8);
@@ -57,25 +59,25 @@ private:
 
 /** The dynasty chosen at set-up, inside CGame (104..319). */
 struct CCustomDynasty {
-    char houseName[32];          // 104: Royal House name; empty = generated ("Celestio")
-    int32_t crestId;             // 136: 1..14
-    int32_t colourIndex;         // 140: 1..7
-    int32_t reserved144;         // 144
-    char rulerName[32];          // 148: ruler's first name; empty = random
-    uint8_t old;                 // 180: 0 middle aged, 1 old
+    char houseName[32];   // 104: Royal House name; empty = generated ("Celestio")
+    int32_t crestId;      // 136: 1..14
+    int32_t colourIndex;  // 140: 1..7
+    int32_t reserved144;  // 144
+    char rulerName[32];   // 148: ruler's first name; empty = random
+    uint8_t old;          // 180: 0 middle aged, 1 old
     uint8_t pad181[3];
-    int32_t portraitSeed;        // 184: 1..65535, 0 until first shown
-    int32_t reserved188[8];      // 188..219
-    uint8_t dynastyPerkFlags[DYNASTYPERK_IDS]; // 220: by perk id, 1 = taken
+    int32_t portraitSeed;                       // 184: 1..65535, 0 until first shown
+    int32_t reserved188[8];                     // 188..219
+    uint8_t dynastyPerkFlags[DYNASTYPERK_IDS];  // 220: by perk id, 1 = taken
 };
 
 /** One ministry record inside CGame (48 bytes); owned by the court model. */
 struct CDepartment {
-    float efficiency;             // +0: the ministry's effective Competence (16.0 after a reset)
-    int32_t expansionLevel;       // +4: level of the ministry's offices (1)
-    int32_t expansionCostPercent; // +8: expansion cost modifier in percent (0)
-    int32_t eventChance;          // +12: chance 10..90 that an audience event of the ministry is good (50)
-    int32_t houseValues[8];       // +16: a value per house 0..7 drawn at new game; [0] is not reset, [1..7] 10
+    float efficiency;              // +0: the ministry's effective Competence (16.0 after a reset)
+    int32_t expansionLevel;        // +4: level of the ministry's offices (1)
+    int32_t expansionCostPercent;  // +8: expansion cost modifier in percent (0)
+    int32_t eventChance;           // +12: chance 10..90 that an audience event of the ministry is good (50)
+    int32_t houseValues[8];        // +16: a value per house 0..7 drawn at new game; [0] is not reset, [1..7] 10
 };
 
 /** A pair of int32 counters of CGame (5972..6227), by construction kind. */
@@ -87,356 +89,356 @@ struct CGamePair {
 /** The per-turn counters of CGame (6236..6363), cleared at the start of every end of
  *  turn: eight groups of 16 bytes. */
 struct CTurnCounters {
-    float rebelEventsThisTurn;      ///< 6236: rebel points added by audience effects
-    float rebelSuppressionThisTurn; ///< 6240: minus the suppression applied
-    float legislationFromEvents;    ///< 6244: legislation points audience effects gave
-    uint8_t counters6248[116];      ///< 6248..6363
+    float rebelEventsThisTurn;       ///< 6236: rebel points added by audience effects
+    float rebelSuppressionThisTurn;  ///< 6240: minus the suppression applied
+    float legislationFromEvents;     ///< 6244: legislation points audience effects gave
+    uint8_t counters6248[116];       ///< 6248..6363
 };
 
 // [SECTION] CGame
 
 /** The one game-wide record (13584 bytes). */
 struct CGame {
-    int32_t buildVersion[4];        // 0: major, minor, patch, developer build
-    int32_t seed;                   // 16: 1..32767
-    int32_t music;                  // 20: -1 set by the front end
-    int32_t musicSeen;              // 24: music value last seen by the in-game frame
-    int32_t reserved28;             // 28
-    uint8_t newGameRunning;         // 32
+    int32_t buildVersion[4];  // 0: major, minor, patch, developer build
+    int32_t seed;             // 16: 1..32767
+    int32_t music;            // 20: -1 set by the front end
+    int32_t musicSeen;        // 24: music value last seen by the in-game frame
+    int32_t reserved28;       // 28
+    uint8_t newGameRunning;   // 32
     uint8_t pad33[3];
-    int32_t difficulty;             // 36: 1..9
-    float relativeDifficulty;       // 40
-    int32_t extraDifficulty;        // 44: 0..5
-    int32_t gameSpeed;              // 48: copy of the gameSpeed setting
-    int32_t turn;                   // 52
-    int32_t startTurn;              // 56: SetupTurn
-    int32_t audienceNumber;         // 60: audience days held; council day when 3 mod 4
-    int32_t seasonAudience;         // 64: audience number within the season
-    int32_t season;                 // 68
-    int32_t audienceDayCounter;     // 72: capped at 40; 9 for an old empire, else 1
-    uint8_t defeated;               // 76
-    uint8_t continueAfterVictory;   // 77
+    int32_t difficulty;            // 36: 1..9
+    float relativeDifficulty;      // 40
+    int32_t extraDifficulty;       // 44: 0..5
+    int32_t gameSpeed;             // 48: copy of the gameSpeed setting
+    int32_t turn;                  // 52
+    int32_t startTurn;             // 56: SetupTurn
+    int32_t audienceNumber;        // 60: audience days held; council day when 3 mod 4
+    int32_t seasonAudience;        // 64: audience number within the season
+    int32_t season;                // 68
+    int32_t audienceDayCounter;    // 72: capped at 40; 9 for an old empire, else 1
+    uint8_t defeated;              // 76
+    uint8_t continueAfterVictory;  // 77
     uint8_t pad78[2];
-    int32_t score;                  // 80
-    float scoreMultiplier;          // 84
-    int32_t gameMode;               // 88: 1..4
-    int32_t empireAge;              // 92: 1 young, 2 old
-    int32_t gameLength;             // 96: kept (2); the pace the player chose is gameSpeed
-    int32_t ethnicGroup;            // 100: 0 mixed, 1 western, 2 eastern, 3 oriental
-    CCustomDynasty customDynasty;   // 104..319
-    uint8_t rulerIsEmpress;         // 320
+    int32_t score;                 // 80
+    float scoreMultiplier;         // 84
+    int32_t gameMode;              // 88: 1..4
+    int32_t empireAge;             // 92: 1 young, 2 old
+    int32_t gameLength;            // 96: kept (2); the pace the player chose is gameSpeed
+    int32_t ethnicGroup;           // 100: 0 mixed, 1 western, 2 eastern, 3 oriental
+    CCustomDynasty customDynasty;  // 104..319
+    uint8_t rulerIsEmpress;        // 320
     uint8_t pad321[3];
-    int32_t victoryCounters[3];     // 324: victory-point and coronation counters
-    CVictorySlot victorySlots[VICTORYSLOTS]; // 336: by glorious achievement id
-    int32_t capitalPlanet;          // 636
-    int32_t secondaryCapitalPlanet; // 640
-    int32_t explorationCentre;      // 644: planet the exploration scores from
-    int32_t exploredSystems;        // 648
-    int32_t coreWorlds;             // 652: number of core worlds
-    int32_t commRange;              // 656: communication range value (80)
-    int32_t commRangeBonus;         // 660: percent
-    float focusPoints;              // 664: the Emperor's focus points
-    int32_t adminPoints;            // 668: administrative points
-    int32_t researchBonusPercent;   // 672: research points modifier from every source but the budget
-    int32_t diplomatsEfficiencyBonus; // 676: percent, from technologies
-    float empirePoints;             // 680: research points from the Empire (20.0)
-    float planetPoints;             // 684: research points from the planets
-    int32_t researchPointsPerTurn;  // 688: the Empire's research points before the field shares
-    float researchFromBlueSuns;     // 692
-    float researchFromBlackHoles;   // 696
-    int32_t researchSource700;      // 700: ruins of the Empire
-    int32_t researchSource704;      // 704: ruins shared by treaty
-    int32_t research708;            // 708
-    uint8_t sciencePerkUnlocked[24]; // 712
-    uint8_t audienceNotViewed;      // 736: the audience of this turn has not been viewed (End Turn leads to it)
-    uint8_t audiencePending;        // 737: an audience of this turn is pending
-    uint8_t audienceDayFlag;        // 738: set on the audience day by the politics step
-    uint8_t audienceFlag739;        // 739
-    int32_t nextAudienceTurn;       // 740: turn of the next audience day (2)
-    uint8_t councilScreenPending;   // 744: the council waits to be seen (End Turn leads to it)
-    uint8_t gatheringPending;       // 745: the Great Council gathers at the next end of turn
-    uint8_t councilAgendaOpen;      // 746: the agenda is open to the player (cleared by every politics step)
-    uint8_t gatheringRequested;     // 747: the pending gathering was requested by the Emperor (opens no season)
-    uint8_t councilReserved748;     // 748: always 0 (cleared with every agenda and gathering)
-    uint8_t audience749[3];         // 749..751
-    int32_t lastGatheringTurn;      // 752: turn of the last council gathering; -999 after a reset
-    uint8_t banquetOrganized;       // 756: a banquet is organized for the next audience day
-    uint8_t audience757[7];         // 757..763
-    int32_t banquetGrandness;       // 764: grandness of the organized banquet
-    int32_t banquetBonusNext;       // 768: grandness bonus for the next banquet (signed)
-    int32_t banquetPalaceBonus;     // 772: 1 while the palace expansion is completed
-    uint8_t reviewRequested;        // 776: officials review requested for the next audience day
-    uint8_t audience777[3];         // 777..779
-    int32_t lastReviewAudience;     // 780: audience number of the last officials review; -999 after a reset
-    int32_t councilSpeech;          // 784: COUNCILSPEECH_ chosen for the coming gathering
-    int32_t lastCourtEventKind;     // 788: kind 1..4 of the last court audience
-    int32_t courtDominantPersonality; // 792: personality trait 2, 3 or 4 of the court
-    int32_t courtPersonalityWeights[3]; // 796: court rank weight of the courtiers of personality 2, 3, 4
-    int32_t housePoliticsAudiences; // 808: house-politics audiences held so far
-    float courtValue;               // 812: 15.0
-    CDepartment departments[7];     // 816: slot 0 no ministry, 1..6 the ministries
-    int32_t scienceBudgetPercent;   // 1152: research points modifier of the science budget
-    int32_t seasonal1156;           // 1156: cleared at season start
-    int32_t seasonal1160;           // 1160: cleared at season start
-    float corruptionPercent;        // 1164: total corruption of the last computation
-    int32_t treasury;               // 1168: credits
-    int32_t lastBalance;            // 1172
-    float treatiesCost;             // 1176: recurring cost of active treaties
-    int32_t bureaucracyCost;        // 1180: bureaucracy upkeep of the last computation
-    int32_t negativeTreasuryTurns;  // 1184
-    uint8_t taxLevels[3];           // 1188: 3, 4, 1 after a reset
-    uint8_t budgetLevels[7];        // 1191: chosen, by BUDGET_; infrastructure sets the comm range
-    uint8_t budgetLevelsApplied[7]; // 1198: as last put into effect
-    uint8_t budgetChanged;          // 1205: a chosen level differs from its applied copy
+    int32_t victoryCounters[3];               // 324: victory-point and coronation counters
+    CVictorySlot victorySlots[VICTORYSLOTS];  // 336: by glorious achievement id
+    int32_t capitalPlanet;                    // 636
+    int32_t secondaryCapitalPlanet;           // 640
+    int32_t explorationCentre;                // 644: planet the exploration scores from
+    int32_t exploredSystems;                  // 648
+    int32_t coreWorlds;                       // 652: number of core worlds
+    int32_t commRange;                        // 656: communication range value (80)
+    int32_t commRangeBonus;                   // 660: percent
+    float focusPoints;                        // 664: the Emperor's focus points
+    int32_t adminPoints;                      // 668: administrative points
+    int32_t researchBonusPercent;             // 672: research points modifier from every source but the budget
+    int32_t diplomatsEfficiencyBonus;         // 676: percent, from technologies
+    float empirePoints;                       // 680: research points from the Empire (20.0)
+    float planetPoints;                       // 684: research points from the planets
+    int32_t researchPointsPerTurn;            // 688: the Empire's research points before the field shares
+    float researchFromBlueSuns;               // 692
+    float researchFromBlackHoles;             // 696
+    int32_t researchSource700;                // 700: ruins of the Empire
+    int32_t researchSource704;                // 704: ruins shared by treaty
+    int32_t research708;                      // 708
+    uint8_t sciencePerkUnlocked[24];          // 712
+    uint8_t audienceNotViewed;           // 736: the audience of this turn has not been viewed (End Turn leads to it)
+    uint8_t audiencePending;             // 737: an audience of this turn is pending
+    uint8_t audienceDayFlag;             // 738: set on the audience day by the politics step
+    uint8_t audienceFlag739;             // 739
+    int32_t nextAudienceTurn;            // 740: turn of the next audience day (2)
+    uint8_t councilScreenPending;        // 744: the council waits to be seen (End Turn leads to it)
+    uint8_t gatheringPending;            // 745: the Great Council gathers at the next end of turn
+    uint8_t councilAgendaOpen;           // 746: the agenda is open to the player (cleared by every politics step)
+    uint8_t gatheringRequested;          // 747: the pending gathering was requested by the Emperor (opens no season)
+    uint8_t councilReserved748;          // 748: always 0 (cleared with every agenda and gathering)
+    uint8_t audience749[3];              // 749..751
+    int32_t lastGatheringTurn;           // 752: turn of the last council gathering; -999 after a reset
+    uint8_t banquetOrganized;            // 756: a banquet is organized for the next audience day
+    uint8_t audience757[7];              // 757..763
+    int32_t banquetGrandness;            // 764: grandness of the organized banquet
+    int32_t banquetBonusNext;            // 768: grandness bonus for the next banquet (signed)
+    int32_t banquetPalaceBonus;          // 772: 1 while the palace expansion is completed
+    uint8_t reviewRequested;             // 776: officials review requested for the next audience day
+    uint8_t audience777[3];              // 777..779
+    int32_t lastReviewAudience;          // 780: audience number of the last officials review; -999 after a reset
+    int32_t councilSpeech;               // 784: COUNCILSPEECH_ chosen for the coming gathering
+    int32_t lastCourtEventKind;          // 788: kind 1..4 of the last court audience
+    int32_t courtDominantPersonality;    // 792: personality trait 2, 3 or 4 of the court
+    int32_t courtPersonalityWeights[3];  // 796: court rank weight of the courtiers of personality 2, 3, 4
+    int32_t housePoliticsAudiences;      // 808: house-politics audiences held so far
+    float courtValue;                    // 812: 15.0
+    CDepartment departments[7];          // 816: slot 0 no ministry, 1..6 the ministries
+    int32_t scienceBudgetPercent;        // 1152: research points modifier of the science budget
+    int32_t seasonal1156;                // 1156: cleared at season start
+    int32_t seasonal1160;                // 1160: cleared at season start
+    float corruptionPercent;             // 1164: total corruption of the last computation
+    int32_t treasury;                    // 1168: credits
+    int32_t lastBalance;                 // 1172
+    float treatiesCost;                  // 1176: recurring cost of active treaties
+    int32_t bureaucracyCost;             // 1180: bureaucracy upkeep of the last computation
+    int32_t negativeTreasuryTurns;       // 1184
+    uint8_t taxLevels[3];                // 1188: 3, 4, 1 after a reset
+    uint8_t budgetLevels[7];             // 1191: chosen, by BUDGET_; infrastructure sets the comm range
+    uint8_t budgetLevelsApplied[7];      // 1198: as last put into effect
+    uint8_t budgetChanged;               // 1205: a chosen level differs from its applied copy
     uint8_t pad1206[2];
-    int32_t budgetChangesUsed;      // 1208: this season; cleared at season start
-    int32_t budgetChangesAllowed;   // 1212: per season, 9, 4 or 2 by difficulty
-    int32_t budgetExertedCost;      // 1216: cost of the budget points beyond those available
-    int32_t maxDefenceInstallations; // 1220: by the army budget
-    int32_t armyBudgetPercent;      // 1224: maximum ground troops percent
-    int32_t armyReinforcementSpeed; // 1228: 1 halved, 2 normal, 4 doubled
-    int32_t invasionTroopsPerTurn;  // 1232: troops dropped per turn on enemy planets
-    uint8_t reservedFlags[256];     // 1236
-    uint8_t EMPIREPERK[256];        // 1492
-    uint8_t personnelUnlocked[32];  // 1748
-    uint8_t modifierActive[256];    // 1780: by modifier id
-    int32_t modifierEndTurn[256];   // 2036: -1 for a permanent modifier
-    uint8_t projectState[256];      // 3060: PROJECTSTATE_
-    uint8_t projectBoost[256];      // 3316
-    int32_t projectProgress[256];   // 3572
-    float legislation;              // 4596: 3.0
-    float legislationGain;          // 4600
-    int32_t lawsPassed;             // 4604
-    uint8_t lawFlags[256];          // 4608
-    int32_t lawSlots[256];          // 4864
-    int32_t seasonal5888;           // 5888: cleared at season start
-    uint8_t amendmentsPassed[6];    // 5892: amendments 1..5 to the Great Imperial Charter (entry 0 stays 0)
-    uint8_t politics5898[10];       // 5898..5907
-    uint8_t rebellionActive;        // 5908: 1 while a rebellion runs
-    uint8_t tribunalPending;        // 5909: set when a rebellion is crushed
-    uint8_t rebellionAudienceFlag;  // 5910: the rebellion audiences' byte
+    int32_t budgetChangesUsed;        // 1208: this season; cleared at season start
+    int32_t budgetChangesAllowed;     // 1212: per season, 9, 4 or 2 by difficulty
+    int32_t budgetExertedCost;        // 1216: cost of the budget points beyond those available
+    int32_t maxDefenceInstallations;  // 1220: by the army budget
+    int32_t armyBudgetPercent;        // 1224: maximum ground troops percent
+    int32_t armyReinforcementSpeed;   // 1228: 1 halved, 2 normal, 4 doubled
+    int32_t invasionTroopsPerTurn;    // 1232: troops dropped per turn on enemy planets
+    uint8_t reservedFlags[256];       // 1236
+    uint8_t EMPIREPERK[256];          // 1492
+    uint8_t personnelUnlocked[32];    // 1748
+    uint8_t modifierActive[256];      // 1780: by modifier id
+    int32_t modifierEndTurn[256];     // 2036: -1 for a permanent modifier
+    uint8_t projectState[256];        // 3060: PROJECTSTATE_
+    uint8_t projectBoost[256];        // 3316
+    int32_t projectProgress[256];     // 3572
+    float legislation;                // 4596: 3.0
+    float legislationGain;            // 4600
+    int32_t lawsPassed;               // 4604
+    uint8_t lawFlags[256];            // 4608
+    int32_t lawSlots[256];            // 4864
+    int32_t seasonal5888;             // 5888: cleared at season start
+    uint8_t amendmentsPassed[6];      // 5892: amendments 1..5 to the Great Imperial Charter (entry 0 stays 0)
+    uint8_t politics5898[10];         // 5898..5907
+    uint8_t rebellionActive;          // 5908: 1 while a rebellion runs
+    uint8_t tribunalPending;          // 5909: set when a rebellion is crushed
+    uint8_t rebellionAudienceFlag;    // 5910: the rebellion audiences' byte
     uint8_t pad5911;
-    int32_t rebellionTurns;         // 5912: turn of the rebellion
-    int32_t rebelPower;             // 5916
-    int32_t rebellionsCrushed;      // 5920
-    float avgRebelSupport;          // 5924: percent, Empire planets
-    float avgLoyalty;               // 5928: percent, Empire planets
-    float planetsRebelSupport;      // 5932: sum of the planets' rebel support
-    float rebelPrepLastTotal;       // 5936: preparation change of the last turn
-    uint8_t politics5940[8];        // 5940..5947
-    int32_t megastructureChosen;    // 5948: megastructure chosen for construction by an audience
-    int32_t megastructureProgress;  // 5952: its progress (nothing reads either yet)
-    int32_t lastArchaeologyAudience; // 5956: audience number of the last archaeology audience
-    int32_t nobleVisits;            // 5960: noble visit audiences so far
-    int32_t royalDynastyVisits;     // 5964: royal dynasty visit audiences so far
-    int32_t royalMemberVisits;      // 5968: Royal House member visit audiences so far (once a game)
-    CGamePair pairs[CONSTRUCTION_SLOTS]; // 5972: by construction kind: planets bearing it, free upkeep
-    int32_t ownerTotal6228;         // 6228
-    int32_t ownerTotal6232;         // 6232
-    CTurnCounters turnCounters;     // 6236: cleared at the start of every end of turn
-    int32_t militaryCounterBase;    // 6364: base of the military counters (counter id n at 6364 + 4 x n)
-    int32_t taxLocalBudgetPercent;  // 6368: local planetary budget change of the taxes
-    int32_t infrastructureBudgetPercent; // 6372: infrastructure points change of the budget
-    int32_t ministriesBudgetModifier; // 6376: ministries' efficiency modifier from the Administration budget
-    int32_t fleetBudgetSquadrons;   // 6380: change of the commanded squadrons
-    int32_t heraldicBudgetPercent;  // 6384: heraldic bureau output change of the palace budget
-    int32_t extraIncome;            // 6388: the Treasury savings copied by the ministries' turn
-    int32_t salaryGovernors;        // 6392
-    int32_t salaryCourtiers;        // 6396
-    int32_t salaryOfficers;         // 6400
-    int32_t centralizationCounters[5]; // 6404: charter, amendments, reforms, events, other
-    int32_t stabilityTerms[8];      // 6424: their sum is the stability (STABILITYTERM_)
-    int32_t adminPointsCourt;       // 6456: administrative points per turn from the Imperial Court
-    int32_t adminPointsStability;   // 6460: ... from stability
-    int32_t adminPointsTechnologies; // 6464: ... from technologies (bonus tables)
-    int32_t adminPointsBills;       // 6468: ... from Great Council bills
-    int32_t rebellionReadiness;     // 6472: preparation points (set-up value at new game)
-    int32_t rebelPrepDifficulty;    // 6476: preparation points of the last turn by source
-    int32_t rebelPrepPlanets;       // 6480
-    int32_t rebelPrepStability;     // 6484
-    int32_t rebelPrepOfficers;      // 6488: officers' term, written by the fleets' officer update
-    int32_t rebellion6492;          // 6492
-    int32_t rebelPrepCourt;         // 6496: rebel points modifier from the court's Loyalty
-    int32_t rebelPrepNobles;        // 6500: rebel points from nobles secretly supporting rebels
-    int32_t rebelMinistriesControl; // 6504: the ministries' rebellion modifiers
-    int32_t rebelPrepHousesPercent; // 6508: preparation modifier of the noble houses
-    int32_t specOpsFromLaws;        // 6512: Spec Ops suppression from laws, percent
-    int32_t specOpsFromOther;       // 6516: Spec Ops suppression from other sources, percent
-    int32_t rebelSuppressMinistryPercent; // 6520: Spec Ops term of Internal Affairs (2 x efficiency)
-    int32_t rebellion6524[2];       // 6524..6531
-    int32_t bureaucracyFromLaws;    // 6532: bureaucracy term of the passed laws (2 per law)
-    int32_t happiness;              // 6536: the total
-    int32_t happinessSources[HAPPINESSSOURCE_COUNT];   // 6540..6579: by HAPPINESSSOURCE_
+    int32_t rebellionTurns;                // 5912: turn of the rebellion
+    int32_t rebelPower;                    // 5916
+    int32_t rebellionsCrushed;             // 5920
+    float avgRebelSupport;                 // 5924: percent, Empire planets
+    float avgLoyalty;                      // 5928: percent, Empire planets
+    float planetsRebelSupport;             // 5932: sum of the planets' rebel support
+    float rebelPrepLastTotal;              // 5936: preparation change of the last turn
+    uint8_t politics5940[8];               // 5940..5947
+    int32_t megastructureChosen;           // 5948: megastructure chosen for construction by an audience
+    int32_t megastructureProgress;         // 5952: its progress (nothing reads either yet)
+    int32_t lastArchaeologyAudience;       // 5956: audience number of the last archaeology audience
+    int32_t nobleVisits;                   // 5960: noble visit audiences so far
+    int32_t royalDynastyVisits;            // 5964: royal dynasty visit audiences so far
+    int32_t royalMemberVisits;             // 5968: Royal House member visit audiences so far (once a game)
+    CGamePair pairs[CONSTRUCTION_SLOTS];   // 5972: by construction kind: planets bearing it, free upkeep
+    int32_t ownerTotal6228;                // 6228
+    int32_t ownerTotal6232;                // 6232
+    CTurnCounters turnCounters;            // 6236: cleared at the start of every end of turn
+    int32_t militaryCounterBase;           // 6364: base of the military counters (counter id n at 6364 + 4 x n)
+    int32_t taxLocalBudgetPercent;         // 6368: local planetary budget change of the taxes
+    int32_t infrastructureBudgetPercent;   // 6372: infrastructure points change of the budget
+    int32_t ministriesBudgetModifier;      // 6376: ministries' efficiency modifier from the Administration budget
+    int32_t fleetBudgetSquadrons;          // 6380: change of the commanded squadrons
+    int32_t heraldicBudgetPercent;         // 6384: heraldic bureau output change of the palace budget
+    int32_t extraIncome;                   // 6388: the Treasury savings copied by the ministries' turn
+    int32_t salaryGovernors;               // 6392
+    int32_t salaryCourtiers;               // 6396
+    int32_t salaryOfficers;                // 6400
+    int32_t centralizationCounters[5];     // 6404: charter, amendments, reforms, events, other
+    int32_t stabilityTerms[8];             // 6424: their sum is the stability (STABILITYTERM_)
+    int32_t adminPointsCourt;              // 6456: administrative points per turn from the Imperial Court
+    int32_t adminPointsStability;          // 6460: ... from stability
+    int32_t adminPointsTechnologies;       // 6464: ... from technologies (bonus tables)
+    int32_t adminPointsBills;              // 6468: ... from Great Council bills
+    int32_t rebellionReadiness;            // 6472: preparation points (set-up value at new game)
+    int32_t rebelPrepDifficulty;           // 6476: preparation points of the last turn by source
+    int32_t rebelPrepPlanets;              // 6480
+    int32_t rebelPrepStability;            // 6484
+    int32_t rebelPrepOfficers;             // 6488: officers' term, written by the fleets' officer update
+    int32_t rebellion6492;                 // 6492
+    int32_t rebelPrepCourt;                // 6496: rebel points modifier from the court's Loyalty
+    int32_t rebelPrepNobles;               // 6500: rebel points from nobles secretly supporting rebels
+    int32_t rebelMinistriesControl;        // 6504: the ministries' rebellion modifiers
+    int32_t rebelPrepHousesPercent;        // 6508: preparation modifier of the noble houses
+    int32_t specOpsFromLaws;               // 6512: Spec Ops suppression from laws, percent
+    int32_t specOpsFromOther;              // 6516: Spec Ops suppression from other sources, percent
+    int32_t rebelSuppressMinistryPercent;  // 6520: Spec Ops term of Internal Affairs (2 x efficiency)
+    int32_t rebellion6524[2];              // 6524..6531
+    int32_t bureaucracyFromLaws;           // 6532: bureaucracy term of the passed laws (2 per law)
+    int32_t happiness;                     // 6536: the total
+    int32_t happinessSources[HAPPINESSSOURCE_COUNT];  // 6540..6579: by HAPPINESSSOURCE_
     // Military totals (6580..6655): Command & Control, the active squadrons and crews.
-    int32_t commandCapacityTotal;   // 6580: squadrons the houses and both commands can command
-    int32_t squadronsActiveTotal;   // 6584: the Empire's squadrons in active duty
-    int32_t crewRequired;           // 6588: crew needed by the active squadrons
-    int32_t activeSquadronsUpkeep;  // 6592: upkeep of the active squadrons, whole credits
-    int32_t borderGuardCapacity;    // 6596: Border Guard Command capacity
-    int32_t strategicReserveCapacity; // 6600: Strategic Reserve Command capacity
-    int32_t baseCommandedSquadrons; // 6604: base of every house's commanded squadrons
-    int32_t recruitBonus[2];        // 6608: two recruit bonus terms
-    int32_t military6616;           // 6616: unused (the officers' rebellion term is rebelPrepOfficers)
-    int32_t averageCrewSkill;       // 6620
-    int32_t spaceAcademyLevel;      // 6624: 1 at a new game
-    int32_t militaryCounters[5];    // 6628: the military counters 66..70 (6364 + 4 x id)
-    int32_t designCounter;          // 6648: number of the newest produced squadron design
-    int32_t mopdModifier;           // 6652: game-wide Minimum Offensive Power Difference modifier, percent
+    int32_t commandCapacityTotal;      // 6580: squadrons the houses and both commands can command
+    int32_t squadronsActiveTotal;      // 6584: the Empire's squadrons in active duty
+    int32_t crewRequired;              // 6588: crew needed by the active squadrons
+    int32_t activeSquadronsUpkeep;     // 6592: upkeep of the active squadrons, whole credits
+    int32_t borderGuardCapacity;       // 6596: Border Guard Command capacity
+    int32_t strategicReserveCapacity;  // 6600: Strategic Reserve Command capacity
+    int32_t baseCommandedSquadrons;    // 6604: base of every house's commanded squadrons
+    int32_t recruitBonus[2];           // 6608: two recruit bonus terms
+    int32_t military6616;              // 6616: unused (the officers' rebellion term is rebelPrepOfficers)
+    int32_t averageCrewSkill;          // 6620
+    int32_t spaceAcademyLevel;         // 6624: 1 at a new game
+    int32_t militaryCounters[5];       // 6628: the military counters 66..70 (6364 + 4 x id)
+    int32_t designCounter;             // 6648: number of the newest produced squadron design
+    int32_t mopdModifier;              // 6652: game-wide Minimum Offensive Power Difference modifier, percent
     // Crew grades: each grade's skill sits at a fixed offset (set by gameReset); shares,
     // counts and pools are the arrays at 9596 (CREWGRADE_ order).
-    int32_t crewSkillElite;         // 6656: 200
-    int32_t crew6660[2];            // 6660..6667
-    int32_t crewSkillVeteran;       // 6668: 90
-    int32_t crew6672[2];            // 6672..6679
-    int32_t crewSkillRegular;       // 6680: 50
-    int32_t crew6684[2];            // 6684..6691
-    int32_t crewSkillGreen;         // 6692: 20
-    int32_t crew6696;               // 6696
-    int32_t crewSkillUntrained;     // 6700: 10
-    int32_t noble6704[2];           // 6704..6711
-    int32_t extraExplorationTurns;  // 6712
-    int32_t noble6716[4];           // 6716..6731
-    int32_t courtCompetence;        // 6732: weighted Competence of the court
-    int32_t courtLoyalty;           // 6736: weighted Loyalty of the court
-    int32_t courtCharisma;          // 6740: weighted Charisma of the court
-    int32_t courtCompetenceTerm;    // 6744: courtiers' Competence term of the ministries (0)
-    int32_t treasurySavings;        // 6748: Treasury savings
-    int32_t warTacticalBonus;       // 6752: War tactical bonus in percent
-    int32_t rebelPrepMinistryPercent; // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
-    int32_t diplomatEfficiencyMinistry; // 6760: Foreign Affairs diplomats' efficiency bonus in percent
-    int32_t noble6764;              // 6764
-    int32_t diplomatsFromLaws;      // 6768: diplomats' efficiency from laws in percent (0, 20 or 30)
-    int32_t heraldicProgress;       // 6772: progress of the heraldic bureau towards its next issue
-    int32_t heraldicIssues;         // 6776: issues of the bureau so far (a statistic)
-    int32_t honoraryTitlesIssued;   // 6780: honorary titles issued in all (a statistic)
-    int32_t honoraryTitleStock[5];  // 6784: titles 7..11 available to grant
-    int32_t extraordinaryEfforts;   // 6804: the ruler's extraordinary efforts used in this game
-    int32_t politicalMarriages;     // 6808: royal family members ready for political marriages
-    int32_t restsOrganized;         // 6812: times rest was organised for the ruler
-    int32_t tasksShifted;           // 6816: times mundane tasks were shifted to the administration
-    int32_t noble6820[142];         // 6820..7387
-    int32_t legislation7388;        // 7388
-    float legislationBase;          // 7392: legislation terms of the last turn
-    float legislationFromHouses;    // 7396
-    float legislationFromStability; // 7400
-    float legislationFromCouncil;   // 7404
-    float legislationPointsBonus;   // 7408: from technologies and other effects
-    float corruptionBase;           // 7412: base corruption percent
-    float corruptionFromCourtiers;  // 7416: corruption of persons by class
-    float corruptionFromGovernors;  // 7420
-    float corruptionFromOfficers;   // 7424
-    float corruptionFromOthers;     // 7428
-    float justiceCorruption;        // 7432: corruption term of the Ministry of Justice
-    float corruptionFromLaws;       // 7436: effect total of the laws
-    float corruptionFromTechnologies; // 7440: effect total of the technologies
-    float corruptionFromEvents;     // 7444: added by audience effects
-    float corruptionFromUnknown;    // 7448: effect total of projects and modifiers
-    float bureaucracyFromOfficials; // 7452: the persons' bureaucracy reductions (0 or less)
-    int32_t rampantBureaucracyCount; // 7456: rampant-bureaucracy effects received
-    int32_t economy7460[14];        // 7460..7515
-    int32_t GBONUS[256];            // 7516
-    int32_t GBONUSDefault[256];     // 8540
-    int32_t military9564[2];        // 9564..9571
-    int32_t strategicWeaponBatches; // 9572: strategic-weapon batches procured this season (cleared at season start)
-    int32_t promotionsUsed;         // 9576: blueprints promoted to prototype
-    int32_t promotionsBought;       // 9580: promotions bought (sets the next price)
-    int32_t promotionsExtra;        // 9584: bought promotions that count as available
-    int32_t military9588[2];        // 9588..9595
-    int32_t crewPercent[5];         // 9596: share of each crew grade, percent (CREWGRADE_)
-    int32_t crewCount[5];           // 9616: crew members of each grade
-    int32_t crewPool[5];            // 9636: recruits available to each grade
-    int32_t riftState[4];           // 9656: the transdimensional invasion (1, 0, 0, 999 once opened)
-    uint8_t riftsSealed;            // 9672: every rift sealed ("Defender of the Galaxy")
-    uint8_t reserved9673[3911];     // 9673..13583
+    int32_t crewSkillElite;              // 6656: 200
+    int32_t crew6660[2];                 // 6660..6667
+    int32_t crewSkillVeteran;            // 6668: 90
+    int32_t crew6672[2];                 // 6672..6679
+    int32_t crewSkillRegular;            // 6680: 50
+    int32_t crew6684[2];                 // 6684..6691
+    int32_t crewSkillGreen;              // 6692: 20
+    int32_t crew6696;                    // 6696
+    int32_t crewSkillUntrained;          // 6700: 10
+    int32_t noble6704[2];                // 6704..6711
+    int32_t extraExplorationTurns;       // 6712
+    int32_t noble6716[4];                // 6716..6731
+    int32_t courtCompetence;             // 6732: weighted Competence of the court
+    int32_t courtLoyalty;                // 6736: weighted Loyalty of the court
+    int32_t courtCharisma;               // 6740: weighted Charisma of the court
+    int32_t courtCompetenceTerm;         // 6744: courtiers' Competence term of the ministries (0)
+    int32_t treasurySavings;             // 6748: Treasury savings
+    int32_t warTacticalBonus;            // 6752: War tactical bonus in percent
+    int32_t rebelPrepMinistryPercent;    // 6756: preparation term of Internal Affairs (-1.25 x efficiency)
+    int32_t diplomatEfficiencyMinistry;  // 6760: Foreign Affairs diplomats' efficiency bonus in percent
+    int32_t noble6764;                   // 6764
+    int32_t diplomatsFromLaws;           // 6768: diplomats' efficiency from laws in percent (0, 20 or 30)
+    int32_t heraldicProgress;            // 6772: progress of the heraldic bureau towards its next issue
+    int32_t heraldicIssues;              // 6776: issues of the bureau so far (a statistic)
+    int32_t honoraryTitlesIssued;        // 6780: honorary titles issued in all (a statistic)
+    int32_t honoraryTitleStock[5];       // 6784: titles 7..11 available to grant
+    int32_t extraordinaryEfforts;        // 6804: the ruler's extraordinary efforts used in this game
+    int32_t politicalMarriages;          // 6808: royal family members ready for political marriages
+    int32_t restsOrganized;              // 6812: times rest was organised for the ruler
+    int32_t tasksShifted;                // 6816: times mundane tasks were shifted to the administration
+    int32_t noble6820[142];              // 6820..7387
+    int32_t legislation7388;             // 7388
+    float legislationBase;               // 7392: legislation terms of the last turn
+    float legislationFromHouses;         // 7396
+    float legislationFromStability;      // 7400
+    float legislationFromCouncil;        // 7404
+    float legislationPointsBonus;        // 7408: from technologies and other effects
+    float corruptionBase;                // 7412: base corruption percent
+    float corruptionFromCourtiers;       // 7416: corruption of persons by class
+    float corruptionFromGovernors;       // 7420
+    float corruptionFromOfficers;        // 7424
+    float corruptionFromOthers;          // 7428
+    float justiceCorruption;             // 7432: corruption term of the Ministry of Justice
+    float corruptionFromLaws;            // 7436: effect total of the laws
+    float corruptionFromTechnologies;    // 7440: effect total of the technologies
+    float corruptionFromEvents;          // 7444: added by audience effects
+    float corruptionFromUnknown;         // 7448: effect total of projects and modifiers
+    float bureaucracyFromOfficials;      // 7452: the persons' bureaucracy reductions (0 or less)
+    int32_t rampantBureaucracyCount;     // 7456: rampant-bureaucracy effects received
+    int32_t economy7460[14];             // 7460..7515
+    int32_t GBONUS[256];                 // 7516
+    int32_t GBONUSDefault[256];          // 8540
+    int32_t military9564[2];             // 9564..9571
+    int32_t strategicWeaponBatches;  // 9572: strategic-weapon batches procured this season (cleared at season start)
+    int32_t promotionsUsed;          // 9576: blueprints promoted to prototype
+    int32_t promotionsBought;        // 9580: promotions bought (sets the next price)
+    int32_t promotionsExtra;         // 9584: bought promotions that count as available
+    int32_t military9588[2];         // 9588..9595
+    int32_t crewPercent[5];          // 9596: share of each crew grade, percent (CREWGRADE_)
+    int32_t crewCount[5];            // 9616: crew members of each grade
+    int32_t crewPool[5];             // 9636: recruits available to each grade
+    int32_t riftState[4];            // 9656: the transdimensional invasion (1, 0, 0, 999 once opened)
+    uint8_t riftsSealed;             // 9672: every rift sealed ("Defender of the Galaxy")
+    uint8_t reserved9673[3911];      // 9673..13583
 };
 
 // [SECTION] CRules
 
 /** Game set-up and rule flags (920 bytes). */
 struct CRules {
-    int32_t version;            // 0: 2
-    uint8_t coreRules[32];      // 4: by CORERULE_ (1..6; the others stay 0)
-    uint8_t customizedGame;     // 36
-    uint8_t extraRules[EXTRARULE_COUNT]; // 37: by rule id (EXTRARULE_)
-    uint8_t reserved101[3];     // 101
-    int32_t audienceFrequency;  // 104: turns between audience days
-    int32_t victoryConditionType; // 108
-    int32_t victoryPointsReq;   // 112
-    int32_t coronationLength;   // 116: turns
-    int32_t quickMenuSetup;     // 120
-    uint8_t reserved124[796];   // 124..919
+    int32_t version;                      // 0: 2
+    uint8_t coreRules[32];                // 4: by CORERULE_ (1..6; the others stay 0)
+    uint8_t customizedGame;               // 36
+    uint8_t extraRules[EXTRARULE_COUNT];  // 37: by rule id (EXTRARULE_)
+    uint8_t reserved101[3];               // 101
+    int32_t audienceFrequency;            // 104: turns between audience days
+    int32_t victoryConditionType;         // 108
+    int32_t victoryPointsReq;             // 112
+    int32_t coronationLength;             // 116: turns
+    int32_t quickMenuSetup;               // 120
+    uint8_t reserved124[796];             // 124..919
 };
 
 // [SECTION] COwner
 
 /** One owner (6652 bytes). */
 struct COwner {
-    int32_t id;                     // 0
-    int32_t colour[2][3];           // 4: two colours, r g b 0..255
-    char crest[256];                // 28
-    uint8_t crestFixedColours;      // 284
-    char crestSmall[256];           // 285
-    char name[32];                  // 541
-    char portrait[256];             // 573
-    char portraitBackground[256];   // 829
+    int32_t id;                    // 0
+    int32_t colour[2][3];          // 4: two colours, r g b 0..255
+    char crest[256];               // 28
+    uint8_t crestFixedColours;     // 284
+    char crestSmall[256];          // 285
+    char name[32];                 // 541
+    char portrait[256];            // 573
+    char portraitBackground[256];  // 829
     uint8_t pad1085[3];
-    int32_t race;                   // 1088: CPop index of its people
-    float growthFactor;             // 1092
-    int32_t homePlanet;             // 1096
-    uint8_t exists;                 // 1100
-    uint8_t aiActive;               // 1101: computer turn active
-    uint8_t raceIndex;              // 1102
-    uint8_t civilized;              // 1103
-    uint8_t majorRace;              // 1104
-    uint8_t minorRace;              // 1105
-    uint8_t civilizedFlag;          // 1106: not written by ownerReset
-    uint8_t keepAlive;              // 1107: survives without planets
-    uint8_t ownerFlag1108;          // 1108: 1 after a reset
-    uint8_t ownerFlag1109;          // 1109: set for the Empire
-    uint8_t traits1110[2];          // 1110..1111
-    int32_t aiStartTurn;            // 1112: for owner 9 the waking turn
-    int32_t protectorOwner;         // 1116
-    int32_t payingTribute;          // 1120
-    int32_t planetCount;            // 1124
-    int32_t cityCount;              // 1128
-    int32_t populationOwnRace;      // 1132
-    int32_t populationOtherRaces;   // 1136: races 1..16
-    int32_t planetStatTotal;        // 1140
-    int32_t populationRobots;       // 1144: races 17..19
-    int32_t maxInfrastructureLevel; // 1148: infrastructure slots the development step raises
-    int32_t cultureId;              // 1152
-    float ownerFactor;              // 1156
-    int32_t ownerTotal;             // 1160
-    int32_t foodCoverage;           // 1164: percent
-    int32_t foodRequired;           // 1168
-    int32_t populationTermPercent;  // 1172: food consumption of the population, percent (100)
-    int32_t rawFood;                // 1176
-    int32_t rawMinerals;            // 1180
-    int32_t citiesOutput;           // 1184
-    int32_t coreCitiesOutput;       // 1188
-    int32_t processedFood;          // 1192
-    int32_t refinedMinerals;        // 1196
-    int32_t economyPoints;          // 1200
-    int32_t coreOutput;             // 1204
-    int32_t manufacturingOutput;    // 1208
-    int32_t rareResourceSources[24]; // 1212: by rare resource id
-    uint8_t reserved1308[8];        // 1308: trait bytes (OWNERTRAIT_) and one unnamed
-    float culturalPower;            // 1316
-    int32_t culturalResistance;     // 1320: percent
-    uint8_t reserved1324[16];       // 1324
-    int32_t OSTAT[256];             // 1340
-    int32_t OSTATDefault[256];      // 2364
-    int32_t economy3388;            // 3388
-    int32_t foodProcessingInvestments;  // 3392: 1 after a reset
-    int32_t mineralRefiningInvestments; // 3396: 1 after a reset
-    int32_t economy3400[253];       // 3400..4411
-    int32_t tradeValue;             // 4412: trade value with the Empire, percent 0..100
-    int32_t diplomacy4416;          // 4416
-    uint8_t treaty[12];             // 4420..4431: treaties with the Empire by kind 0..11 (TREATY_)
-    uint8_t diplomacy4432[16];      // 4432..4447
-    int32_t diplomatCache;          // 4448: personnel index of its diplomat (0 none)
-    int32_t treatyPoints;           // 4452: treaty (diplomatic) points
-    uint8_t ambassadorInvited;      // 4456: an invited ambassador comes on the next audience day
+    int32_t race;                        // 1088: CPop index of its people
+    float growthFactor;                  // 1092
+    int32_t homePlanet;                  // 1096
+    uint8_t exists;                      // 1100
+    uint8_t aiActive;                    // 1101: computer turn active
+    uint8_t raceIndex;                   // 1102
+    uint8_t civilized;                   // 1103
+    uint8_t majorRace;                   // 1104
+    uint8_t minorRace;                   // 1105
+    uint8_t civilizedFlag;               // 1106: not written by ownerReset
+    uint8_t keepAlive;                   // 1107: survives without planets
+    uint8_t ownerFlag1108;               // 1108: 1 after a reset
+    uint8_t ownerFlag1109;               // 1109: set for the Empire
+    uint8_t traits1110[2];               // 1110..1111
+    int32_t aiStartTurn;                 // 1112: for owner 9 the waking turn
+    int32_t protectorOwner;              // 1116
+    int32_t payingTribute;               // 1120
+    int32_t planetCount;                 // 1124
+    int32_t cityCount;                   // 1128
+    int32_t populationOwnRace;           // 1132
+    int32_t populationOtherRaces;        // 1136: races 1..16
+    int32_t planetStatTotal;             // 1140
+    int32_t populationRobots;            // 1144: races 17..19
+    int32_t maxInfrastructureLevel;      // 1148: infrastructure slots the development step raises
+    int32_t cultureId;                   // 1152
+    float ownerFactor;                   // 1156
+    int32_t ownerTotal;                  // 1160
+    int32_t foodCoverage;                // 1164: percent
+    int32_t foodRequired;                // 1168
+    int32_t populationTermPercent;       // 1172: food consumption of the population, percent (100)
+    int32_t rawFood;                     // 1176
+    int32_t rawMinerals;                 // 1180
+    int32_t citiesOutput;                // 1184
+    int32_t coreCitiesOutput;            // 1188
+    int32_t processedFood;               // 1192
+    int32_t refinedMinerals;             // 1196
+    int32_t economyPoints;               // 1200
+    int32_t coreOutput;                  // 1204
+    int32_t manufacturingOutput;         // 1208
+    int32_t rareResourceSources[24];     // 1212: by rare resource id
+    uint8_t reserved1308[8];             // 1308: trait bytes (OWNERTRAIT_) and one unnamed
+    float culturalPower;                 // 1316
+    int32_t culturalResistance;          // 1320: percent
+    uint8_t reserved1324[16];            // 1324
+    int32_t OSTAT[256];                  // 1340
+    int32_t OSTATDefault[256];           // 2364
+    int32_t economy3388;                 // 3388
+    int32_t foodProcessingInvestments;   // 3392: 1 after a reset
+    int32_t mineralRefiningInvestments;  // 3396: 1 after a reset
+    int32_t economy3400[253];            // 3400..4411
+    int32_t tradeValue;                  // 4412: trade value with the Empire, percent 0..100
+    int32_t diplomacy4416;               // 4416
+    uint8_t treaty[12];                  // 4420..4431: treaties with the Empire by kind 0..11 (TREATY_)
+    uint8_t diplomacy4432[16];           // 4432..4447
+    int32_t diplomatCache;               // 4448: personnel index of its diplomat (0 none)
+    int32_t treatyPoints;                // 4452: treaty (diplomatic) points
+    uint8_t ambassadorInvited;           // 4456: an invited ambassador comes on the next audience day
     uint8_t pad4457[3];
     int32_t ambassadorInvitations;  // 4460: ambassador invitations this season
     int32_t espionage4464;          // 4464: 1
@@ -469,17 +471,17 @@ struct COwner {
     int32_t faction4588[3];         // 4588..4599
     uint8_t invasionTroopsPerTurn;  // 4600: 30
     uint8_t pad4601[3];
-    int32_t COMBATBONUS[256];       // 4604
-    uint8_t COMBATPERK[256];        // 5628
-    int8_t shipComponentGrade[8];   // 5884
-    int32_t damageVsHull[12];       // 5892
-    int32_t resistanceVsWeapon[12]; // 5940
-    int32_t military5988;           // 5988
-    int32_t maxDefencesHome;        // 5992: 100 (on its homeworld)
-    int32_t maxDefences;            // 5996: 50
-    int32_t maxTroopsHome;          // 6000: 300 (on its homeworld)
-    int32_t maxTroops;              // 6004: 100
-    float averageSquadronTonnage;   // 6008: 10.0
+    int32_t COMBATBONUS[256];        // 4604
+    uint8_t COMBATPERK[256];         // 5628
+    int8_t shipComponentGrade[8];    // 5884
+    int32_t damageVsHull[12];        // 5892
+    int32_t resistanceVsWeapon[12];  // 5940
+    int32_t military5988;            // 5988
+    int32_t maxDefencesHome;         // 5992: 100 (on its homeworld)
+    int32_t maxDefences;             // 5996: 50
+    int32_t maxTroopsHome;           // 6000: 300 (on its homeworld)
+    int32_t maxTroops;               // 6004: 100
+    float averageSquadronTonnage;    // 6008: 10.0
     // Ship models and squadron designs (6012..6079); indexes into the ship and design vectors.
     int32_t designTemplate;         // 6012: the owner's squadron design template
     int32_t shipStyle;              // 6016: generated hull group of an alien owner (0 until chosen)
@@ -490,16 +492,16 @@ struct COwner {
     int32_t squadronsLostLastTurn;  // 6076: squadrons lost in combat last turn
     int32_t specialWeapons[5];      // 6080: 0 nuclear, 1 bio-chemical, 3 I.S.M., 4 commando
     // Battle values (6100..6139).
-    int32_t staffTacticalBonus;     // 6100: the Empire's staff tactical bonus against this owner
-    int32_t borderGuardInUse;       // 6104: Border Guard capacity in use
-    int32_t strategicReserveInUse;  // 6108: Strategic Reserve capacity in use
-    int32_t warCounters[WARCOUNTER_COUNT]; // 6112: per-turn war counters (WARCOUNTER_)
-    uint8_t canDecryptDataLinks;    // 6132: may decrypt enemy data links in battle
-    uint8_t doubleDecryption;       // 6133: decryption chance doubled
+    int32_t staffTacticalBonus;             // 6100: the Empire's staff tactical bonus against this owner
+    int32_t borderGuardInUse;               // 6104: Border Guard capacity in use
+    int32_t strategicReserveInUse;          // 6108: Strategic Reserve capacity in use
+    int32_t warCounters[WARCOUNTER_COUNT];  // 6112: per-turn war counters (WARCOUNTER_)
+    uint8_t canDecryptDataLinks;            // 6132: may decrypt enemy data links in battle
+    uint8_t doubleDecryption;               // 6133: decryption chance doubled
     uint8_t pad6134[2];
-    int32_t military6136;           // 6136
-    uint8_t diplomatSlot;           // 6140
-    uint8_t diplomacy6141[511];     // 6141..6651
+    int32_t military6136;        // 6136
+    uint8_t diplomatSlot;        // 6140
+    uint8_t diplomacy6141[511];  // 6141..6651
 };
 
 /** Whether the owner is active: its computer turn runs (COwner::aiActive, byte 1101). The
@@ -557,29 +559,29 @@ struct CPlanetFleetCounters {
 
 /** One planet slot (1884 bytes). */
 struct CPlanet {
-    int16_t id;                     // 0
-    int16_t reserved2;              // 2
-    int32_t x;                      // 4: map units
-    int32_t y;                      // 8
-    uint8_t systemKind;             // 12: SYSTEMKIND_
-    uint8_t laneCount;              // 13
-    int16_t lanes[PLANET_LANES_MAX]; // 14: linked planet ids
-    int16_t laneSlots[8];           // 30
-    uint8_t laneEnabled[8];         // 46
-    int16_t reserved54;             // 54
-    int32_t scratch;                // 56: jump distance / exploration score / planning
-    int16_t frontier;               // 60: frontier flag / route flag
-    int16_t jumpsFromPlanet1;       // 62: -1 unreachable
-    char name[32];                  // 64
-    uint8_t type;                   // 96: 1..11, 100 black hole, 101 pulsar
-    uint8_t typeCopy;               // 97
-    uint8_t starColour;             // 98: STAR_
-    uint8_t moon;                   // 99
-    uint8_t satelliteLevel;         // 100
-    uint8_t explored;               // 101
-    uint8_t recon;                  // 102
-    uint8_t claimed;                // 103: claimed by the Empire
-    uint8_t devMarker;              // 104: developer marker (its space battles log developer lines)
+    int16_t id;                       // 0
+    int16_t reserved2;                // 2
+    int32_t x;                        // 4: map units
+    int32_t y;                        // 8
+    uint8_t systemKind;               // 12: SYSTEMKIND_
+    uint8_t laneCount;                // 13
+    int16_t lanes[PLANET_LANES_MAX];  // 14: linked planet ids
+    int16_t laneSlots[8];             // 30
+    uint8_t laneEnabled[8];           // 46
+    int16_t reserved54;               // 54
+    int32_t scratch;                  // 56: jump distance / exploration score / planning
+    int16_t frontier;                 // 60: frontier flag / route flag
+    int16_t jumpsFromPlanet1;         // 62: -1 unreachable
+    char name[32];                    // 64
+    uint8_t type;                     // 96: 1..11, 100 black hole, 101 pulsar
+    uint8_t typeCopy;                 // 97
+    uint8_t starColour;               // 98: STAR_
+    uint8_t moon;                     // 99
+    uint8_t satelliteLevel;           // 100
+    uint8_t explored;                 // 101
+    uint8_t recon;                    // 102
+    uint8_t claimed;                  // 103: claimed by the Empire
+    uint8_t devMarker;                // 104: developer marker (its space battles log developer lines)
     uint8_t pad105[3];
     int32_t status;                 // 108: 10 homeworld
     int32_t owner;                  // 112
@@ -595,135 +597,135 @@ struct CPlanet {
     uint8_t encourageColonization;  // 136: colonization ships prefer it
     uint8_t colonizationFirst;      // 137: colonization ships take it before any other
     uint8_t pad138[2];
-    int32_t maxCities;              // 140: 10
-    int32_t habitability;           // 144: 9
-    int32_t popCapacity;            // 148: 100
-    int32_t fertility;              // 152
-    int32_t ore;                    // 156
-    uint8_t rareResource;           // 160: rare resource id
+    int32_t maxCities;     // 140: 10
+    int32_t habitability;  // 144: 9
+    int32_t popCapacity;   // 148: 100
+    int32_t fertility;     // 152
+    int32_t ore;           // 156
+    uint8_t rareResource;  // 160: rare resource id
     uint8_t pad161[3];
-    int32_t radiationTurns;         // 164
-    int32_t heavyRadiationTurns;    // 168
-    int32_t biohazardTurns;         // 172
-    int32_t growthCounter;          // 176: growth of the spreading owner 6 on its planets
-    uint8_t features[32];           // 180: [1] near pulsar, [2] near black hole, [3] far from centre
-    uint8_t ruins;                  // 212: ruins picture number
-    uint8_t riftValue;              // 213: transdimensional rift, 9 or more open (RIFT_OPEN)
-    uint8_t larvae;                 // 214: 9 unhatched
-    uint8_t alienEggs;              // 215
-    uint8_t markers[32];            // 216: planet marker flags by marker kind (non-zero: present)
-    uint8_t tables248[4];           // 248
+    int32_t radiationTurns;                     // 164
+    int32_t heavyRadiationTurns;                // 168
+    int32_t biohazardTurns;                     // 172
+    int32_t growthCounter;                      // 176: growth of the spreading owner 6 on its planets
+    uint8_t features[32];                       // 180: [1] near pulsar, [2] near black hole, [3] far from centre
+    uint8_t ruins;                              // 212: ruins picture number
+    uint8_t riftValue;                          // 213: transdimensional rift, 9 or more open (RIFT_OPEN)
+    uint8_t larvae;                             // 214: 9 unhatched
+    uint8_t alienEggs;                          // 215
+    uint8_t markers[32];                        // 216: planet marker flags by marker kind (non-zero: present)
+    uint8_t tables248[4];                       // 248
     int32_t citiesOutputTerms[CITYTERM_COUNT];  // 252..295: by CITYTERM_
-    uint8_t tables296[976];         // 296..1271
-    int8_t fiefHouse;               // 1272
+    uint8_t tables296[976];                     // 296..1271
+    int8_t fiefHouse;                           // 1272
     uint8_t pad1273[3];
-    int32_t governor;               // 1276: personnel index
-    int32_t tacticalBonus;          // 1280: percent, from the starbase range and the fleets
-    int32_t value1284;              // 1284
-    int16_t jumpsToStarbase;        // 1288
-    uint8_t flag1290;               // 1290
-    uint8_t flag1291;               // 1291
-    uint8_t commBand;               // 1292: 1 perfect .. 5 none
-    uint8_t alienFortress;          // 1293
-    uint8_t coreWorld;              // 1294
-    uint8_t megalopolis;            // 1295
-    int32_t cities;                 // 1296
-    int32_t abandonedCities;        // 1300
-    int32_t ruinedCities;           // 1304
-    int32_t citiesOutputBonus;      // 1308: percent
-    float developmentLevel;         // 1312: 0.1
-    float storedInfrastructure;     // 1316: at most 1000
-    int16_t infrastructure[10];     // 1320: levels 0..100 by slot
-    CConstructionSlot construction[CONSTRUCTION_SLOTS]; // 1340: CONSTRUCTION_
-    int32_t population[32];         // 1436: by race id
-    int32_t labour;                 // 1564
-    int32_t loyalty;                // 1568: PLANET_LOYALTY_MIN..100
-    int32_t rebelSupport;           // 1572
-    int32_t lastOccupationTurn;     // 1576: -99
-    uint8_t spaceBattle;            // 1580: a space battle this turn
-    uint8_t groundBattle;           // 1581: a ground battle this turn
+    int32_t governor;                                    // 1276: personnel index
+    int32_t tacticalBonus;                               // 1280: percent, from the starbase range and the fleets
+    int32_t value1284;                                   // 1284
+    int16_t jumpsToStarbase;                             // 1288
+    uint8_t flag1290;                                    // 1290
+    uint8_t flag1291;                                    // 1291
+    uint8_t commBand;                                    // 1292: 1 perfect .. 5 none
+    uint8_t alienFortress;                               // 1293
+    uint8_t coreWorld;                                   // 1294
+    uint8_t megalopolis;                                 // 1295
+    int32_t cities;                                      // 1296
+    int32_t abandonedCities;                             // 1300
+    int32_t ruinedCities;                                // 1304
+    int32_t citiesOutputBonus;                           // 1308: percent
+    float developmentLevel;                              // 1312: 0.1
+    float storedInfrastructure;                          // 1316: at most 1000
+    int16_t infrastructure[10];                          // 1320: levels 0..100 by slot
+    CConstructionSlot construction[CONSTRUCTION_SLOTS];  // 1340: CONSTRUCTION_
+    int32_t population[32];                              // 1436: by race id
+    int32_t labour;                                      // 1564
+    int32_t loyalty;                                     // 1568: PLANET_LOYALTY_MIN..100
+    int32_t rebelSupport;                                // 1572
+    int32_t lastOccupationTurn;                          // 1576: -99
+    uint8_t spaceBattle;                                 // 1580: a space battle this turn
+    uint8_t groundBattle;                                // 1581: a ground battle this turn
     uint8_t pad1582[2];
-    int32_t maxDefences;            // 1584: 10
-    int32_t maxTroops;              // 1588: 100
-    int32_t defences;               // 1592: 10
-    int32_t borderGuardTarget;      // 1596
-    int8_t defensivePriority;       // 1600: 0..21
-    uint8_t conquestOrder;          // 1601
-    uint8_t operationalPriority;    // 1602: 1 high
-    uint8_t withdrawOrder;          // 1603
-    uint8_t defendOrder;            // 1604
+    int32_t maxDefences;          // 1584: 10
+    int32_t maxTroops;            // 1588: 100
+    int32_t defences;             // 1592: 10
+    int32_t borderGuardTarget;    // 1596
+    int8_t defensivePriority;     // 1600: 0..21
+    uint8_t conquestOrder;        // 1601
+    uint8_t operationalPriority;  // 1602: 1 high
+    uint8_t withdrawOrder;        // 1603
+    uint8_t defendOrder;          // 1604
     uint8_t pad1605[3];
-    CPlanetFleetCounters fleets[8]; // 1608: imperial fleets 0..7
-    float cultureShares[7];         // 1736
-    uint8_t values1764[120];        // 1764..1883
+    CPlanetFleetCounters fleets[8];  // 1608: imperial fleets 0..7
+    float cultureShares[7];          // 1736
+    uint8_t values1764[120];         // 1764..1883
 };
 
 // [SECTION] CPlanetOwner, CDiplomacy, CPop
 
 /** One planet as seen by one owner (132 bytes). */
 struct CPlanetOwner {
-    uint8_t sfDirty;          // 0: the cached space-force total is out of date
+    uint8_t sfDirty;  // 0: the cached space-force total is out of date
     uint8_t pad1[3];
-    int32_t sfTotal;          // 4
-    int32_t spaceForces[3];   // 8: border guard/defensive, offensive, strategic reserve
-    int32_t groundForces;     // 20
-    int8_t standing;          // 24: 10 the owner's homeworld
+    int32_t sfTotal;         // 4
+    int32_t spaceForces[3];  // 8: border guard/defensive, offensive, strategic reserve
+    int32_t groundForces;    // 20
+    int8_t standing;         // 24: 10 the owner's homeworld
     uint8_t pad25[3];
-    float claim;              // 28
-    int32_t borderDistance;   // 32: jumps from the owner's border, 1 on it
-    int32_t HWDistance;       // 36: jumps from its homeworld, -1 unreached
-    int32_t historicalDesire; // 40
-    int32_t desireScore;      // 44
-    int32_t dangerScore;      // 48
-    int32_t defenceScore;     // 52
-    int32_t sourceofDanger;   // 56
-    int32_t sourceofSafety;   // 60
-    int32_t value64;          // 64
-    uint8_t values68[64];     // 68..131
+    float claim;               // 28
+    int32_t borderDistance;    // 32: jumps from the owner's border, 1 on it
+    int32_t HWDistance;        // 36: jumps from its homeworld, -1 unreached
+    int32_t historicalDesire;  // 40
+    int32_t desireScore;       // 44
+    int32_t dangerScore;       // 48
+    int32_t defenceScore;      // 52
+    int32_t sourceofDanger;    // 56
+    int32_t sourceofSafety;    // 60
+    int32_t value64;           // 64
+    uint8_t values68[64];      // 68..131
 };
 
 /** The relation of owner a toward owner b (128 bytes). */
 struct CDiplomacy {
-    int32_t tension;             // 0: base relation term
-    int32_t recentAnger;         // 4: base relation term
-    int32_t baseRelations;       // 8: percentage term
-    int32_t threat;              // 12: derived
-    uint8_t hostile;             // 16: derived
-    uint8_t war;                 // 17
-    uint8_t truce;               // 18
-    uint8_t treaty19;            // 19
-    uint8_t treaty20;            // 20
-    uint8_t flag21;              // 21
-    int16_t value22;             // 22
-    int32_t truceTurn;           // 24
-    int8_t borderPriority;       // 28: -2..+2
+    int32_t tension;        // 0: base relation term
+    int32_t recentAnger;    // 4: base relation term
+    int32_t baseRelations;  // 8: percentage term
+    int32_t threat;         // 12: derived
+    uint8_t hostile;        // 16: derived
+    uint8_t war;            // 17
+    uint8_t truce;          // 18
+    uint8_t treaty19;       // 19
+    uint8_t treaty20;       // 20
+    uint8_t flag21;         // 21
+    int16_t value22;        // 22
+    int32_t truceTurn;      // 24
+    int8_t borderPriority;  // 28: -2..+2
     uint8_t pad29[3];
-    int32_t minOffensivePowerDiff; // 32: percent, 300
-    int32_t borderTension;       // 36
-    int32_t relationsBonusFromEvents; // 40: percentage term
-    float claimsTension;         // 44
-    float desirePlanetsTension;  // 48
-    float specialTension;        // 52
-    int32_t warTurn;             // 56
-    int32_t peaceTurn;           // 60
-    int32_t lastWarAmbassadorTurn;   // 64: turn of the last war-time ambassador audience (0 none)
-    int32_t lastPeaceAmbassadorTurn; // 68: turn of the last peace-time ambassador audience (0 none)
-    uint8_t values72[56];        // 72..127
+    int32_t minOffensivePowerDiff;     // 32: percent, 300
+    int32_t borderTension;             // 36
+    int32_t relationsBonusFromEvents;  // 40: percentage term
+    float claimsTension;               // 44
+    float desirePlanetsTension;        // 48
+    float specialTension;              // 52
+    int32_t warTurn;                   // 56
+    int32_t peaceTurn;                 // 60
+    int32_t lastWarAmbassadorTurn;     // 64: turn of the last war-time ambassador audience (0 none)
+    int32_t lastPeaceAmbassadorTurn;   // 68: turn of the last peace-time ambassador audience (0 none)
+    uint8_t values72[56];              // 72..127
 };
 
 /** One race (69 bytes, byte-packed). */
 struct CPop {
-    uint8_t exists;        // 0
-    char name[32];         // 1: singular
-    char namePlural[32];   // 33
-    uint8_t classFlags[4]; // 65..68
+    uint8_t exists;         // 0
+    char name[32];          // 1: singular
+    char namePlural[32];    // 33
+    uint8_t classFlags[4];  // 65..68
 };
 
 // [SECTION] Layout checks
 
-#define VK_RECORD_SIZE(T, n)                                                         \
-    static_assert(sizeof(T) == (n), #T " size");                                       \
-    static_assert(std::is_trivially_copyable<T>::value, #T " trivially copyable");     \
+#define VK_RECORD_SIZE(T, n)                                                                                           \
+    static_assert(sizeof(T) == (n), #T " size");                                                                       \
+    static_assert(std::is_trivially_copyable<T>::value, #T " trivially copyable");                                     \
     static_assert(std::is_standard_layout<T>::value, #T " standard layout")
 #define VK_RECORD_AT(T, f, n) static_assert(offsetof(T, f) == (n), #T "::" #f " offset")
 
@@ -1207,23 +1209,23 @@ VK_RECORD_AT(CPop, classFlags, 65);
 
 // [SECTION] The globals
 
-extern CGame game;                                        ///< the one game record
-extern CRules rules;                                      ///< set-up and rule flags
-extern COwner owners[OWNER_SLOTS];                        ///< by owner id 0..30
-extern CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];    ///< [owner a][owner b]
-extern CPlanet planets[PLANET_HARD_NUM];                  ///< by planet id 0..1023
-extern CPlanetOwner planetOwners[PLANET_HARD_NUM][OWNER_SLOTS]; ///< [planet][owner]
-extern CPop pops[POP_SLOTS];                              ///< by race id 0..31
+extern CGame game;                                               ///< the one game record
+extern CRules rules;                                             ///< set-up and rule flags
+extern COwner owners[OWNER_SLOTS];                               ///< by owner id 0..30
+extern CDiplomacy diplomacy[OWNER_SLOTS][OWNER_SLOTS];           ///< [owner a][owner b]
+extern CPlanet planets[PLANET_HARD_NUM];                         ///< by planet id 0..1023
+extern CPlanetOwner planetOwners[PLANET_HARD_NUM][OWNER_SLOTS];  ///< [planet][owner]
+extern CPop pops[POP_SLOTS];                                     ///< by race id 0..31
 
-extern int32_t ownerCount;   ///< owner slots in use (31); loops run 1..ownerCount-1
-extern int32_t PLANET_NUM;   ///< planet slots in use, galaxySize x 150 + 250 at new game
-extern int32_t lastPlanet;   ///< PLANET_NUM - 1; loops over planets run 1..lastPlanet
-extern int32_t galaxySize;   ///< set-up: 1..5 (3)
-extern int32_t gameSpeed;    ///< set-up: 1 quick, 2 standard, 3 long (2)
-extern int32_t SetupTurn;    ///< first turn of the game (1)
-extern int32_t eSR;          ///< special races enabled (1)
-extern int32_t cMaR;         ///< count of major races (3)
-extern int32_t cMiR;         ///< count of minor races (4)
+extern int32_t ownerCount;  ///< owner slots in use (31); loops run 1..ownerCount-1
+extern int32_t PLANET_NUM;  ///< planet slots in use, galaxySize x 150 + 250 at new game
+extern int32_t lastPlanet;  ///< PLANET_NUM - 1; loops over planets run 1..lastPlanet
+extern int32_t galaxySize;  ///< set-up: 1..5 (3)
+extern int32_t gameSpeed;   ///< set-up: 1 quick, 2 standard, 3 long (2)
+extern int32_t SetupTurn;   ///< first turn of the game (1)
+extern int32_t eSR;         ///< special races enabled (1)
+extern int32_t cMaR;        ///< count of major races (3)
+extern int32_t cMiR;        ///< count of minor races (4)
 /** The owner file ("data/owner.ini"): read by the new game, and by a load to replace
  *  stored owner file names that are not data files. */
 extern const char* NEWGAME_OWNER_FILE;

@@ -309,4 +309,3 @@ void recordsLoadCheck(CSaveReader& in)
         saveOwnerDataPath(ow.portraitBackground, o, "raceportraitbackground", nullptr, NEWGAME_DEFAULT_PORTRAIT_BG);
     }
 }
-

@@ -49,7 +49,7 @@ constexpr int32_t REPORT_KIND_PLANET_WON = 16;
 constexpr int32_t REPORT_KIND_BATTLE_ALT1 = 17;  // filed as battles; nothing adds them yet
 constexpr int32_t REPORT_KIND_BATTLE_ALT2 = 18;
 constexpr int32_t REPORT_KIND_REINFORCEMENTS = 19;
-constexpr int32_t REPORT_KIND_ADMIRAL = 20;  // value2: the fleet, whose admiral the reader shows
+constexpr int32_t REPORT_KIND_ADMIRAL = 20;       // value2: the fleet, whose admiral the reader shows
 constexpr int32_t REPORT_KIND_ADMIRAL_ALT1 = 21;  // filed as admirals' reports; nothing adds them yet
 constexpr int32_t REPORT_KIND_ADMIRAL_ALT2 = 22;
 constexpr int32_t REPORT_KIND_ATTACK_IMMINENT = 23;
@@ -143,16 +143,16 @@ struct Report {
     int32_t planetFlag = 0;  ///< 1 when value is a planet id
     std::string title;
     std::string text;
-    int32_t picture = 0;     ///< picture id; 0 none
-    int32_t value = 0;       ///< planet id with the planet flag, else kind-specific
+    int32_t picture = 0;  ///< picture id; 0 none
+    int32_t value = 0;    ///< planet id with the planet flag, else kind-specific
     int32_t value2 = 0;
 };
 
 /** One category of the page. */
 struct ReportCategory {
-    int32_t isNew = 0;      ///< a report was filed here since the last clear
-    uint8_t hidden = 0;     ///< dismissed in the panel until its next report
-    int32_t count = 0;      ///< reports filed since the last clear
+    int32_t isNew = 0;   ///< a report was filed here since the last clear
+    uint8_t hidden = 0;  ///< dismissed in the panel until its next report
+    int32_t count = 0;   ///< reports filed since the last clear
     std::string name;
     uint8_t nameFlag = 0;   ///< cleared when the names are set
     int32_t colour = 0;     ///< colour id of the stripe

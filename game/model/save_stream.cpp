@@ -153,8 +153,8 @@ int32_t saveFindTrailer(const uint8_t* data, size_t size, size_t& bodySize, std:
     }
     const uint32_t actual = crc32Update(0, data, length);
     if (actual != crc) {
-        std::snprintf(text, sizeof text, "the file's checksum %08x does not match its integrity trailer's %08x",
-                      actual, crc);
+        std::snprintf(text, sizeof text, "the file's checksum %08x does not match its integrity trailer's %08x", actual,
+                      crc);
         reason = text;
         return SAVE_TRAILER_BAD;
     }

@@ -40,18 +40,18 @@ constexpr int32_t SAVE_UPGRADE_STEPS[] = {SAVE_STEP_DEPARTMENTS, SAVE_STEP_XENO_
 // [SECTION] Result codes of gameLoad
 
 constexpr int32_t GAMELOAD_OK = 0;
-constexpr int32_t GAMELOAD_NOT_SAVE = -1;       ///< wrong magic
-constexpr int32_t GAMELOAD_VERSION = -2;        ///< save version outside the loadable range
-constexpr int32_t GAMELOAD_CANNOT_OPEN = -4;    ///< the file cannot be opened or read
-constexpr int32_t GAMELOAD_REPORTS = -10;       ///< loaded, but reports were lost
-constexpr int32_t GAMELOAD_TRUNCATED = -11;     ///< the file ends inside the header or a block
-constexpr int32_t GAMELOAD_BAD_COUNT = -12;     ///< a record count the game cannot hold
-constexpr int32_t GAMELOAD_BAD_TEXT = -13;      ///< a text without terminator or of a bad length
-constexpr int32_t GAMELOAD_BAD_INDEX = -14;     ///< a stored id outside its table
-constexpr int32_t GAMELOAD_TOO_LARGE = -15;     ///< the file is larger than any save can be
-constexpr int32_t GAMELOAD_CHECKSUM = -16;      ///< the integrity trailer does not match the file
-constexpr int32_t GAMELOAD_TRAILING = -17;      ///< bytes after the reports that are no integrity trailer
-constexpr int32_t GAMELOAD_BAD_VALUE = -18;     ///< a value the game never holds (a negative population, NaN)
+constexpr int32_t GAMELOAD_NOT_SAVE = -1;     ///< wrong magic
+constexpr int32_t GAMELOAD_VERSION = -2;      ///< save version outside the loadable range
+constexpr int32_t GAMELOAD_CANNOT_OPEN = -4;  ///< the file cannot be opened or read
+constexpr int32_t GAMELOAD_REPORTS = -10;     ///< loaded, but reports were lost
+constexpr int32_t GAMELOAD_TRUNCATED = -11;   ///< the file ends inside the header or a block
+constexpr int32_t GAMELOAD_BAD_COUNT = -12;   ///< a record count the game cannot hold
+constexpr int32_t GAMELOAD_BAD_TEXT = -13;    ///< a text without terminator or of a bad length
+constexpr int32_t GAMELOAD_BAD_INDEX = -14;   ///< a stored id outside its table
+constexpr int32_t GAMELOAD_TOO_LARGE = -15;   ///< the file is larger than any save can be
+constexpr int32_t GAMELOAD_CHECKSUM = -16;    ///< the integrity trailer does not match the file
+constexpr int32_t GAMELOAD_TRAILING = -17;    ///< bytes after the reports that are no integrity trailer
+constexpr int32_t GAMELOAD_BAD_VALUE = -18;   ///< a value the game never holds (a negative population, NaN)
 
 // [SECTION] Integrity trailer
 
@@ -67,9 +67,9 @@ static_assert(sizeof(CSaveTrailer) == 16, "CSaveTrailer size");
 /** The trailer's tag. */
 constexpr char SAVE_TRAILER_TAG[8] = {'V', 'K', '2', 'C', 'H', 'E', 'C', 'K'};
 /** Results of saveFindTrailer. */
-constexpr int32_t SAVE_TRAILER_NONE = 0;   ///< the file does not end with a trailer
-constexpr int32_t SAVE_TRAILER_OK = 1;     ///< it does, and it matches the bytes before it
-constexpr int32_t SAVE_TRAILER_BAD = -1;   ///< it does, and length or CRC do not match
+constexpr int32_t SAVE_TRAILER_NONE = 0;  ///< the file does not end with a trailer
+constexpr int32_t SAVE_TRAILER_OK = 1;    ///< it does, and it matches the bytes before it
+constexpr int32_t SAVE_TRAILER_BAD = -1;  ///< it does, and length or CRC do not match
 
 /** Appends the integrity trailer of the bytes so far. */
 void saveAppendTrailer(std::vector<uint8_t>& bytes);
@@ -89,8 +89,7 @@ struct CSaveWriter {
     /** Appends zero bytes. */
     void putZeros(size_t size);
     /** Appends a record's byte image. */
-    template <typename T>
-    void putRecord(const T& record) { put(&record, sizeof(T)); }
+    template <typename T> void putRecord(const T& record) { put(&record, sizeof(T)); }
 };
 
 /** Reads a file held in memory, never beyond its end. */
@@ -98,9 +97,9 @@ struct CSaveReader {
     const uint8_t* data = nullptr;
     size_t size = 0;
     size_t pos = 0;
-    int32_t version = 0; ///< the file's save version, once the header is read
-    int32_t error = 0;   ///< first failure's result code; 0 while all is well
-    std::string reason;  ///< what the first failure was
+    int32_t version = 0;  ///< the file's save version, once the header is read
+    int32_t error = 0;    ///< first failure's result code; 0 while all is well
+    std::string reason;   ///< what the first failure was
 
     CSaveReader(const uint8_t* bytes, size_t length) : data(bytes), size(length) {}
 
@@ -129,8 +128,7 @@ struct CSaveReader {
      *  failure is recorded as GAMELOAD_BAD_VALUE. */
     bool checkFinite(float value, const char* what, int32_t where);
     /** Reads a record's byte image. */
-    template <typename T>
-    bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }
+    template <typename T> bool getRecord(T& record, const char* what) { return get(&record, sizeof(T), what); }
 };
 
 /** Whether a fixed-size text field holds its terminating zero. */

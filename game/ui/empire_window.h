@@ -30,9 +30,9 @@ extern int32_t empireSummaryAttribute;
 /** How the alive officials of a group (SUMMARY_GOVERNORS, _COURTIERS, _OFFICERS) are
  *  spread over the values of an attribute. */
 struct CAttributeSpread {
-    int32_t persons = 0;                     ///< the group
+    int32_t persons = 0;                        ///< the group
     int32_t count[SUMMARY_VALUE_TOP + 1] = {};  ///< by value 1..26 (26: 26 or more)
-    double average = 0.0;                    ///< values above 26 count as 26; 0 for an empty group
+    double average = 0.0;                       ///< values above 26 count as 26; 0 for an empty group
 };
 CAttributeSpread empireAttributeSpread(int32_t group, int32_t attribute);
 /** Percent of the group a line's count is (0 for an empty group). */
@@ -40,9 +40,9 @@ int32_t empireSpreadPercent(const CAttributeSpread& spread, int32_t value);
 
 /** The Empire's planets, megalopolises and core worlds as the Overview counts them. */
 struct CEmpirePlanetSummary {
-    int32_t planets = 0;         ///< the Empire's planets (normal systems)
-    int32_t galaxyPlanets = 0;   ///< normal systems in the galaxy
-    float share = 0.0f;          ///< percent of the galaxy (0 for an empty galaxy)
+    int32_t planets = 0;        ///< the Empire's planets (normal systems)
+    int32_t galaxyPlanets = 0;  ///< normal systems in the galaxy
+    float share = 0.0f;         ///< percent of the galaxy (0 for an empty galaxy)
     int32_t megalopolises = 0, megalopolisesMax = 0;
     int32_t coreWorlds = 0, coreWorldsMax = 0;
     int32_t nonCoreWorlds = 0;

@@ -118,12 +118,9 @@ struct CDevViewScreenRow {
     bool CGoBackState::*view;  ///< the row of the table of Escape views
 };
 constexpr CDevViewScreenRow DEV_VIEW_SCREEN_ROWS[] = {
-    {DEV_VIEW_RACE, &CGoBackState::raceSelected},
-    {DEV_VIEW_FLEET, &CGoBackState::fleetSelected},
-    {DEV_VIEW_DESIGN, &CGoBackState::designSelected},
-    {DEV_VIEW_SHIP, &CGoBackState::shipSelected},
-    {DEV_VIEW_RESEARCH, &CGoBackState::technologySelected},
-    {DEV_VIEW_AUDIENCE, &CGoBackState::audienceDecisionOpen},
+    {DEV_VIEW_RACE, &CGoBackState::raceSelected},           {DEV_VIEW_FLEET, &CGoBackState::fleetSelected},
+    {DEV_VIEW_DESIGN, &CGoBackState::designSelected},       {DEV_VIEW_SHIP, &CGoBackState::shipSelected},
+    {DEV_VIEW_RESEARCH, &CGoBackState::technologySelected}, {DEV_VIEW_AUDIENCE, &CGoBackState::audienceDecisionOpen},
 };
 
 /** The row of a selection of the developer's view (every one has a row). */
@@ -374,8 +371,7 @@ void devStatusLines(int32_t W, int32_t H)
 {
     INGAME_FRAME_PARTS.devOverlay();
     if (devMode) {
-        if (guiButton(99, W - 600, H - 20, 19, 19, "D"))
-            ingameToggleScreen(INGAME_SCREEN_DEV_PANEL);
+        if (guiButton(99, W - 600, H - 20, 19, 19, "D")) ingameToggleScreen(INGAME_SCREEN_DEV_PANEL);
     }
     tSetFontSize(10);
     tSetPosition(W - 570, H - INGAME_DEV_STATUS_H);
@@ -473,10 +469,8 @@ void runGame()
     if (layoutRecording()) layoutRecordAdd(LAYOUT_LAYER, 0, 0, 0, 0, "interface", 0);
     if (withMap()) interfaceDraw();
     // 8. The help window or the screen.
-    if (inGameWindowId != 0)
-        INGAME_FRAME_PARTS.helpWindow();
-    else
-        screenDispatch();
+    if (inGameWindowId != 0) INGAME_FRAME_PARTS.helpWindow();
+    else screenDispatch();
     // 9. A click on the map opens its planet.
     if (withMap() && appState == APPSTATE_INGAME) mapHandleClick();
     // 10. Modal box and quick menu.
@@ -542,10 +536,8 @@ const CMapModeButton DEV_MAPMODE_BUTTONS[] = {
 /** Draws one map-mode button; a click or its key selects the mode. */
 void mapModeButton(const CMapModeButton& b, int32_t w, bool devButton)
 {
-    if (mapModeCurrent() == b.mode)
-        ingameSetButtonColour("GUI-frontbutton");
-    else
-        guiSetInactiveColor();
+    if (mapModeCurrent() == b.mode) ingameSetButtonColour("GUI-frontbutton");
+    else guiSetInactiveColor();
     CRichText tip;
     if (devButton) {
         const int32_t owner = mapFocusedOwner();

@@ -31,13 +31,13 @@ constexpr int32_t INGAME_SCREEN_ECONOMY = 15;
 constexpr int32_t INGAME_SCREEN_MILITARY = 16;
 constexpr int32_t INGAME_SCREEN_ALIENS = 17;
 constexpr int32_t INGAME_SCREEN_TASKS = 18;
-constexpr int32_t INGAME_SCREEN_REPORTS = 54;        ///< the reports window, opened by the player
-constexpr int32_t INGAME_SCREEN_REPORTS_TURN = 55;   ///< the reports window, opened at turn start
+constexpr int32_t INGAME_SCREEN_REPORTS = 54;       ///< the reports window, opened by the player
+constexpr int32_t INGAME_SCREEN_REPORTS_TURN = 55;  ///< the reports window, opened at turn start
 constexpr int32_t INGAME_SCREEN_PLANET_LIST = 56;
 constexpr int32_t INGAME_SCREEN_DEV_TEST = 96;
 constexpr int32_t INGAME_SCREEN_DEV_PANEL = 97;
-constexpr int32_t INGAME_SCREEN_NO_MAP = 98;         ///< from here up: no star map, no interface
-constexpr int32_t INGAME_SCREEN_TO_TITLE = 99;       ///< leaves the game for the title menu
+constexpr int32_t INGAME_SCREEN_NO_MAP = 98;    ///< from here up: no star map, no interface
+constexpr int32_t INGAME_SCREEN_TO_TITLE = 99;  ///< leaves the game for the title menu
 
 /** Sub-tabs other screens are opened on (the military screen's tabs are its own,
  *  MILITARY_TAB_*_ID in military/ui/military_screens.h). */
@@ -72,12 +72,12 @@ void ingameOpenScreen(int32_t screen, int32_t subTab, int32_t subSubTab);
 // options are menus/model/options.h: frames per second, experimental features,
 // "Reports auto find planet")
 
-extern uint8_t ingameAudienceFirst;   ///< End Turn leads to a pending audience first (default on)
-extern uint8_t ingameCouncilFirst;    ///< End Turn leads to a pending council first (default on)
-extern uint8_t ingameAutoEndTurn;     ///< automatic end-turn mode: End Turn acts every frame
-extern uint8_t ingameCleanScreen;     ///< developer clean-screen mode: no developer overlays
-extern float ingameDevTrack[3];       ///< the developer tracking values of the status corner
-extern uint8_t ingameDevVariables;    ///< developer variables are active
+extern uint8_t ingameAudienceFirst;  ///< End Turn leads to a pending audience first (default on)
+extern uint8_t ingameCouncilFirst;   ///< End Turn leads to a pending council first (default on)
+extern uint8_t ingameAutoEndTurn;    ///< automatic end-turn mode: End Turn acts every frame
+extern uint8_t ingameCleanScreen;    ///< developer clean-screen mode: no developer overlays
+extern float ingameDevTrack[3];      ///< the developer tracking values of the status corner
+extern uint8_t ingameDevVariables;   ///< developer variables are active
 
 // [SECTION] Mouse-capture areas
 

@@ -71,7 +71,8 @@ void bigCursorRule()
 /** The arrow becomes the big cursor on wide windows; the big cursor gives way below. */
 int32_t interfaceBigCursorChoice(int32_t current, int32_t windowPixelWidth)
 {
-    if (windowPixelWidth >= INTERFACE_BIG_CURSOR_WIDTH) return current == CURSOR_ARROW ? INTERFACE_BIG_CURSOR_ID : current;
+    if (windowPixelWidth >= INTERFACE_BIG_CURSOR_WIDTH)
+        return current == CURSOR_ARROW ? INTERFACE_BIG_CURSOR_ID : current;
     return current == INTERFACE_BIG_CURSOR_ID ? CURSOR_ARROW : current;
 }
 
@@ -231,10 +232,8 @@ void interfaceTextWrapped(const char* text, int32_t width, bool measureOnly)
                 }
         }
         line[keep] = '\0';
-        if (!measureOnly)
-            tPrint(line);
-        else if (line[0] == '\n')
-            tNewLine();  // a blank line moves the cursor when measured as when printed
+        if (!measureOnly) tPrint(line);
+        else if (line[0] == '\n') tNewLine();  // a blank line moves the cursor when measured as when printed
         if (line[0] != '\n') tNewLine();
         if (atEnd) break;
         pos = next;
@@ -252,10 +251,8 @@ void interfaceDrawOwnerCrest(int32_t owner, int32_t size)
         return;
     }
     const COwner& o = owners[owner];
-    if (o.crestFixedColours)
-        gSetColorById(COLID_WHITE);
-    else
-        gSetColor(o.colour[0][0], o.colour[0][1], o.colour[0][2]);
+    if (o.crestFixedColours) gSetColorById(COLID_WHITE);
+    else gSetColor(o.colour[0][0], o.colour[0][1], o.colour[0][2]);
     const int32_t s = size == 0 ? tGetFontSize() : size;
     const char* crest = s > 32 ? o.crest : o.crestSmall;
     const std::string file(crest, strnlen(crest, sizeof o.crest));
@@ -359,7 +356,6 @@ bool devMiniCheatPanel(bool fullHeight)
 
 /** Ends the open window. */
 void interfaceWindowEnd() { iWindowEnd(); }
-
 
 // [SECTION] Screenshots
 

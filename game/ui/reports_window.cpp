@@ -183,10 +183,8 @@ int32_t readerCategoryButtons(const IWindowRect& c, bool tight)
         char label[96];
         snprintf(label, sizeof label, "%s (%d)", categoryName(cat).c_str(), count);
         // A category without reports is greyed.
-        if (count == 0)
-            guiSetInactiveColor();
-        else
-            ingameSetButtonColour("GUI-frontbutton");
+        if (count == 0) guiSetInactiveColor();
+        else ingameSetButtonColour("GUI-frontbutton");
         if (guiButton(ID_CATEGORY_FIRST + cat, c.x + step * column, y, w, h, label)) selectCategory(cat);
         guiButtonColorReset();
         if (++column == perRow) {
@@ -342,8 +340,8 @@ bool readerActionButton(int32_t middle, bool spaceKey, const char* label)
     CRichText tip;
     richTextAppend(tip, label);
     if (spaceKey) richTextAppendHotkey(tip, "SPACE");
-    bool used = spaceKey ? guiButtonAutoRich(GUI_ID_SCRATCH, text.c_str(), tip)
-                         : guiButtonAuto(GUI_ID_SCRATCH, text.c_str());
+    bool used =
+        spaceKey ? guiButtonAutoRich(GUI_ID_SCRATCH, text.c_str(), tip) : guiButtonAuto(GUI_ID_SCRATCH, text.c_str());
     if (spaceKey && !guiTextInputActive && engineInput.keyPressed == SDLK_SPACE) used = true;
     // The next line begins below the button, not one text line below its top.
     guiNextLine();
@@ -381,9 +379,7 @@ void readerAdditions(const Report& r, bool measuring)
         if (readerActionButton(centre, true, "Fleets") && !measuring)
             openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
         break;
-    case REPORT_KIND_PERSON_CARD:
-        reportsOfficialCard(r.value2);
-        break;
+    case REPORT_KIND_PERSON_CARD: reportsOfficialCard(r.value2); break;
     case REPORT_KIND_PERSON_FACE: {
         // The person's face in its small frame.
         const int32_t fx = tGetX() + 179, fy = tGetY() + 30;

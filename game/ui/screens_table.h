@@ -20,9 +20,9 @@
 
 /** One in-game screen. */
 struct CIngameScreen {
-    int32_t id;                         ///< the in-game screen id it answers to
-    void (*run)();                      ///< the screen, once per frame
-    int32_t (*selection)();             ///< its selection, 0 for none; null without one
+    int32_t id;                           ///< the in-game screen id it answers to
+    void (*run)();                        ///< the screen, once per frame
+    int32_t (*selection)();               ///< its selection, 0 for none; null without one
     void (*setSelection)(int32_t value);  ///< sets (0 clears) its selection; null without one
 };
 

@@ -101,8 +101,8 @@ void mapCenterOnPlanet(int32_t planet)
     mapView.lastCentred = planet;
     const CPlanet& p = planets[planet];
     mapView.centreY = static_cast<float>(p.y * MAP_WORLD_SCALE);
-    mapView.centreX = static_cast<float>(p.x * MAP_WORLD_SCALE) -
-                      static_cast<float>(iWindowLastWidth / 2) / mapView.zoom;
+    mapView.centreX =
+        static_cast<float>(p.x * MAP_WORLD_SCALE) - static_cast<float>(iWindowLastWidth / 2) / mapView.zoom;
 }
 
 // [SECTION] Per-frame input
@@ -205,8 +205,7 @@ void mapScreen()
 
     if (testerAccess && testerMode && !ingameCleanScreen) {
         tSetPosition(10, 70);
-        tPrintf("MapCenter: [%.0f, %.0f] ", static_cast<double>(mapView.centreX),
-                static_cast<double>(mapView.centreY));
+        tPrintf("MapCenter: [%.0f, %.0f] ", static_cast<double>(mapView.centreX), static_cast<double>(mapView.centreY));
         tPrintf("Zoom: %.2f", static_cast<double>(mapView.zoom));
     }
 }
@@ -229,18 +228,14 @@ void mapHandleClick()
     const bool moved = std::abs(engineInput.mouseX - engineInput.pressX) > MAP_CLICK_MOVE_LIMIT ||
                        std::abs(engineInput.mouseY - engineInput.pressY) > MAP_CLICK_MOVE_LIMIT;
     const int32_t h = mapView.hovered;
-    if (mouseOverFreeMap && engineInput.mouseReleased == INPUT_BUTTON_LEFT && h > 0 && h < PLANET_HARD_NUM &&
-        !moved) {
+    if (mouseOverFreeMap && engineInput.mouseReleased == INPUT_BUTTON_LEFT && h > 0 && h < PLANET_HARD_NUM && !moved) {
         iWindowClose();
         if (inGameScreenId != INGAME_SCREEN_PLANET) inGameSubTab = 0;
         inGameScreenId = INGAME_SCREEN_PLANET;
         inGameSelectedPlanet = h;
-        if (planets[h].owner == OWNER_EMPIRE)
-            audioPlaySound(SOUND_PLANET_EMPIRE);
-        else if (planets[h].explored)
-            audioPlaySound(SOUND_PLANET_EXPLORED);
-        else
-            audioPlaySound(SOUND_PLANET_UNEXPLORED);
+        if (planets[h].owner == OWNER_EMPIRE) audioPlaySound(SOUND_PLANET_EMPIRE);
+        else if (planets[h].explored) audioPlaySound(SOUND_PLANET_EXPLORED);
+        else audioPlaySound(SOUND_PLANET_UNEXPLORED);
     }
     mapView.previousHovered = mapView.hovered;
 }
@@ -402,11 +397,13 @@ void CStarmap::draw(int32_t drawMode, int32_t offX, int32_t offY)
                 mapView.centreY = static_cast<float>((my - (H - 205)) * 10 * 3 - 1000 * 3) * 1.333f;
             }
             // The view frame: where the full view looks.
-            const int32_t cx = static_cast<int32_t>(
-                (std::trunc(mapView.centreX) - static_cast<float>(3 * galaxyCentreX)) * MAP_MINIMAP_ZOOM * 0.7f) +
+            const int32_t cx =
+                static_cast<int32_t>((std::trunc(mapView.centreX) - static_cast<float>(3 * galaxyCentreX)) *
+                                     MAP_MINIMAP_ZOOM * 0.7f) +
                 originX;
-            const int32_t cy = static_cast<int32_t>(
-                (std::trunc(mapView.centreY) - static_cast<float>(3 * galaxyCentreY)) * MAP_MINIMAP_ZOOM * 0.7f) +
+            const int32_t cy =
+                static_cast<int32_t>((std::trunc(mapView.centreY) - static_cast<float>(3 * galaxyCentreY)) *
+                                     MAP_MINIMAP_ZOOM * 0.7f) +
                 originY;
             const int32_t hw = static_cast<int32_t>(static_cast<float>(W) * (10.0f / savedZoom) / 768.0f);
             const int32_t hh = static_cast<int32_t>(static_cast<float>(H) * (10.0f / savedZoom) / 768.0f);

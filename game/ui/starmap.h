@@ -58,17 +58,17 @@ constexpr int32_t MAP_LANE_WIDE = 2;
 
 /** The camera and the mouse state of the map (globals of the view). */
 struct CMapView {
-    float zoom = 1.0f;              ///< screen units per world unit, 0.1 .. 3.0
-    float centreX = 0.0f;           ///< world point at the screen centre
+    float zoom = 1.0f;     ///< screen units per world unit, 0.1 .. 3.0
+    float centreX = 0.0f;  ///< world point at the screen centre
     float centreY = 0.0f;
-    int32_t hovered = 0;            ///< planet under the mouse this frame
-    int32_t previousHovered = 0;    ///< the hovered planet of the last frame
-    int32_t mouseMapX = 0;          ///< the mouse in map coordinates
+    int32_t hovered = 0;          ///< planet under the mouse this frame
+    int32_t previousHovered = 0;  ///< the hovered planet of the last frame
+    int32_t mouseMapX = 0;        ///< the mouse in map coordinates
     int32_t mouseMapY = 0;
-    int32_t lastCentred = 0;        ///< set by mapCenterOnPlanet
-    uint8_t mapDrag = 0;            ///< a drag of the map is in progress
-    uint8_t minimapDrag = 0;        ///< a drag on the minimap is in progress
-    int32_t dragButton = 0;         ///< the button holding the map drag
+    int32_t lastCentred = 0;  ///< set by mapCenterOnPlanet
+    uint8_t mapDrag = 0;      ///< a drag of the map is in progress
+    uint8_t minimapDrag = 0;  ///< a drag on the minimap is in progress
+    int32_t dragButton = 0;   ///< the button holding the map drag
     uint8_t imagesLoaded = 0;
 };
 extern CMapView mapView;
@@ -108,16 +108,16 @@ struct CMapLineBatch {
 /** The one view object. */
 class CStarmap {
 public:
-    int32_t mode = 0;          ///< 0 full view, 1 minimap
+    int32_t mode = 0;  ///< 0 full view, 1 minimap
     int32_t offsetX = 0, offsetY = 0;
     int32_t originX = 0, originY = 0;  ///< the galaxy centre on the minimap
     int32_t scale = MAP_WORLD_SCALE;
-    uint8_t ctrlMode = 0;      ///< a Ctrl key is held
-    uint8_t hoveredHere = 0;   ///< the current planet is the hovered one (per planet)
-    int32_t current = 0;       ///< current planet number
+    uint8_t ctrlMode = 0;     ///< a Ctrl key is held
+    uint8_t hoveredHere = 0;  ///< the current planet is the hovered one (per planet)
+    int32_t current = 0;      ///< current planet number
     int32_t imageCircle = 0, imageWarning = 0, imageRift = 0;
-    int32_t labelSize = 0;     ///< size base of the current planet's outlines and markers
-    float labelScale = 1.0f;   ///< scale of the battle marker
+    int32_t labelSize = 0;    ///< size base of the current planet's outlines and markers
+    float labelScale = 1.0f;  ///< scale of the battle marker
     char textBuffer[256] = {};
     /** The visible map rectangle of the running full view (map coordinates). */
     int32_t visibleX1 = 0, visibleY1 = 0, visibleX2 = 0, visibleY2 = 0;
@@ -180,8 +180,8 @@ void mapResetView();
 void mapDrawLink(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
                  int32_t g2, int32_t b2, int32_t alpha, int32_t style);
 /** One line of a width whose colour runs from colour 1 to colour 2 (components above 255 draw as 255). */
-void mapDrawGradientLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r1, int32_t g1, int32_t b1,
-                         int32_t r2, int32_t g2, int32_t b2, int32_t alpha, float width);
+void mapDrawGradientLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
+                         int32_t g2, int32_t b2, int32_t alpha, float width);
 /** Star field and nebulae of the full view (cached while the view and galaxy stay the same). */
 void mapDrawBackground();
 /** One nebula image centred on a map point (the picture drawn from the map's generator). */

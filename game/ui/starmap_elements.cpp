@@ -236,7 +236,8 @@ bool mapSheetReady()
 const CMapSheetEntry* mapSheetEntry(int32_t image)
 {
     if (!mapSheetReady()) return nullptr;
-    if (image >= static_cast<int32_t>(mapSheet.entries.size())) mapSheet.entries.resize(static_cast<size_t>(image) + 64);
+    if (image >= static_cast<int32_t>(mapSheet.entries.size()))
+        mapSheet.entries.resize(static_cast<size_t>(image) + 64);
     CMapSheetEntry& e = mapSheet.entries[static_cast<size_t>(image)];
     if (e.state == 1) return &e;
     if (e.state == 2) return nullptr;
@@ -268,8 +269,7 @@ const CMapSheetEntry* mapSheetEntry(int32_t image)
 }
 
 /** Copies the current drawing colour (kept within 0..255 by the renderer) into a record. */
-template <typename TRecord>
-void mapTakeColour(TRecord* rec)
+template <typename TRecord> void mapTakeColour(TRecord* rec)
 {
     rec->r = static_cast<uint8_t>(renderer.colorR);
     rec->g = static_cast<uint8_t>(renderer.colorG);
@@ -368,8 +368,8 @@ void mapBatchBlit(int32_t image, int32_t x, int32_t y, int32_t w, int32_t h)
 // [SECTION] Lanes
 
 /** Appends a gradient line (colour components above 255 draw as 255). */
-void mapDrawGradientLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r1, int32_t g1, int32_t b1,
-                         int32_t r2, int32_t g2, int32_t b2, int32_t alpha, float width)
+void mapDrawGradientLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t r1, int32_t g1, int32_t b1, int32_t r2,
+                         int32_t g2, int32_t b2, int32_t alpha, float width)
 {
     mapLineAppend(1, static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
                   lineColour(r1, g1, b1, alpha), lineColour(r2, g2, b2, alpha), width);
@@ -465,8 +465,8 @@ void CStarmap::drawPlanetLinks()
         }
         int32_t alpha = 255;
         const bool bothCore = pa.coreWorld && pb.coreWorld;
-        if (mapMode == MAPMODE_HOUSES && !bothCore) ends[0].r = ends[0].g = ends[0].b = ends[1].r = ends[1].g =
-            ends[1].b = 155;
+        if (mapMode == MAPMODE_HOUSES && !bothCore)
+            ends[0].r = ends[0].g = ends[0].b = ends[1].r = ends[1].g = ends[1].b = 155;
         if (mapMode <= MAPMODE_DEV_FIRST && !pa.explored && !pb.explored) {
             ends[0].r = ends[0].g = ends[0].b = ends[1].r = ends[1].g = ends[1].b = 60;
             alpha = 0;
@@ -553,11 +553,14 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
     if (mode != 0) return;
 
     gSetColorRGBA(255, 255, 255, 200);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && planetConstructionWanted(p, CONSTRUCTION_STARBASE))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) &&
+        planetConstructionWanted(p, CONSTRUCTION_STARBASE))
         mapBlitAtMapPoint(mapImage("data/images/militarybase.png"), p.x, p.y, 2.2f);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) && planetConstructionWanted(p, CONSTRUCTION_FORTRESS))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_STARBASES) &&
+        planetConstructionWanted(p, CONSTRUCTION_FORTRESS))
         mapBlitAtMapPoint(mapImage("data/images/fortress.png"), p.x, p.y, 2.2f);
-    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_COMMUNICATION) && planetConstructionWanted(p, CONSTRUCTION_COMMTOWER))
+    if ((mapMode == MAPMODE_OVERVIEW || mapMode == MAPMODE_COMMUNICATION) &&
+        planetConstructionWanted(p, CONSTRUCTION_COMMTOWER))
         mapBlitAtMapPoint(mapImage("data/images/commtower.png"), p.x, p.y, 2.2f);
 
     drawPlanetImage(sx, sy, f, s);
@@ -569,10 +572,8 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
     int32_t value = 0;
     if (mapMode == MAPMODE_DEV_PATH) {
         value = p.scratch;
-        if (p.frontier)
-            tSetColor(255, 0, 0);
-        else
-            tSetColor(200, 255, 200);
+        if (p.frontier) tSetColor(255, 0, 0);
+        else tSetColor(200, 255, 200);
     } else if (mapMode == MAPMODE_DEV_DESIRE) {
         value = planetOwners[current][focus].desireScore;
         tSetColor(200, 255, 200);
@@ -591,10 +592,8 @@ void CStarmap::drawPlanet(int32_t sx, int32_t sy)
             tSetFontSize(17);
             tSetColor(255, 250, 0);
         }
-        if (p.owner == focus)
-            tSetColor(255, 250, 0);
-        else
-            tSetColor(255, 50, 50);
+        if (p.owner == focus) tSetColor(255, 250, 0);
+        else tSetColor(255, 50, 50);
         if (value > 2) tSetColor(200, 255, 200);
     }
     mapBatchFlush();
@@ -636,8 +635,8 @@ void CStarmap::drawPlanetBase(int32_t sx, int32_t sy, float factor, int32_t size
     if (p.shownOwner == OWNER_EMPIRE && !p.coreWorld) c = ownerColour(OWNER_EMPIRE, 1);
     if (p.rebelHeld) c = ownerColour(OWNER_REBELS, 0);
     if (mapMode == MAPMODE_COMMUNICATION) {
-        static const int32_t bands[6][3] = {
-            {0, 0, 0}, {147, 234, 249}, {110, 255, 81}, {255, 223, 43}, {228, 106, 33}, {255, 29, 25}};
+        static const int32_t bands[6][3] = {{0, 0, 0},      {147, 234, 249}, {110, 255, 81},
+                                            {255, 223, 43}, {228, 106, 33},  {255, 29, 25}};
         if (p.commBand >= 1 && p.commBand <= 5) {
             c.r = bands[p.commBand][0];
             c.g = bands[p.commBand][1];
@@ -662,7 +661,8 @@ void CStarmap::drawPlanetBase(int32_t sx, int32_t sy, float factor, int32_t size
         mapBatchBlit(imageCircle, x0 - 1, y0 - 1, s + 2, s + 2);
         return;
     }
-    if (p.systemKind == SYSTEMKIND_SPECIAL && !(p.type == PLANETTYPE_PULSAR && mapMode == MAPMODE_COMMUNICATION)) return;
+    if (p.systemKind == SYSTEMKIND_SPECIAL && !(p.type == PLANETTYPE_PULSAR && mapMode == MAPMODE_COMMUNICATION))
+        return;
     mapBlitAtMapPoint(imageCircle, p.x, p.y, z < 0.15f ? 1.8f : factor * 1.25f);
 }
 
@@ -681,8 +681,7 @@ void CStarmap::drawPlanetImage(int32_t /*sx*/, int32_t /*sy*/, float factor, int
         gSetColorRGBA(255, 255, 255, 255);
         if (p.systemKind == SYSTEMKIND_SPECIAL)
             std::snprintf(textBuffer, sizeof(textBuffer), "data/images/planet/planet%dmap.png", p.type);
-        else
-            std::snprintf(textBuffer, sizeof(textBuffer), "data/images/planet/sun%d.png", p.starColour);
+        else std::snprintf(textBuffer, sizeof(textBuffer), "data/images/planet/sun%d.png", p.starColour);
         mapBlitAtMapPoint(mapImage(textBuffer), p.x, p.y, factor);
     }
     if (hoveredHere) {
@@ -722,10 +721,8 @@ void CStarmap::drawPlanetMarkers()
     const bool battle = p.spaceBattle || p.groundBattle;
     const bool empireForces = planetSfTotal(current, OWNER_EMPIRE) > 0;
     if (battle) {
-        if (p.owner == OWNER_EMPIRE)
-            gSetColorRGBA(255, 0, 0, 255);
-        else
-            gSetColorById(empireForces ? COLID_ORANGE : COLID_YELLOW);
+        if (p.owner == OWNER_EMPIRE) gSetColorRGBA(255, 0, 0, 255);
+        else gSetColorById(empireForces ? COLID_ORANGE : COLID_YELLOW);
         mapBlitAtMapPoint(imageWarning, p.x, p.y, labelScale * 2.0f);
         CRichText rt;
         militaryPlanetBattleTooltip(rt, current);
@@ -780,10 +777,8 @@ void CStarmap::drawPlanetMarkers()
     mapBlitAtMapPointOffset(outer, p.x, p.y, ls, k * 3.0f, 0, 0);
     gSetColorRGBA(0, 0, 0, 150);
     mapBlitAtMapPointOffset(inner, p.x, p.y, ls, k * 2.8f, 0, 0);
-    if (warning && !conquest)
-        gSetColorRGBA(150, 150, 150, 150);
-    else
-        gSetColorByName(colourName);
+    if (warning && !conquest) gSetColorRGBA(150, 150, 150, 150);
+    else gSetColorByName(colourName);
     mapBlitAtMapPointOffset(inner, p.x, p.y, ls, k * 2.6f, 0, 0);
     if (conquest && owners[OWNER_EMPIRE].crest[0]) {
         gSetColorById(COLID_LIGHTBLUE);
@@ -990,8 +985,7 @@ void mapDrawBackgroundCached()
 /** Copies the window's pixels (the background just drawn) into the cache texture. */
 void mapBackgroundCapture(const CMapBackgroundKey& key)
 {
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) {}
     if (backgroundTexture == 0 || backgroundContext != gContextGeneration) {
         glGenTextures(1, &backgroundTexture);
         backgroundContext = gContextGeneration;
@@ -1035,8 +1029,8 @@ void mapDrawBackground()
     key.galaxy = galaxySignature();
     changedFrames = previousKey == key ? 0 : std::min(changedFrames + 1, 2);
     previousKey = key;
-    const bool usable = renderer.rendering && backgroundValid && backgroundKey == key &&
-                        backgroundContext == gContextGeneration;
+    const bool usable =
+        renderer.rendering && backgroundValid && backgroundKey == key && backgroundContext == gContextGeneration;
     if (usable) {
         mapDrawBackgroundCached();
     } else {
@@ -1054,14 +1048,14 @@ void mapDrawBackground()
 /** One nebula: a picture chosen by the map's generator, scaled to size, centred on the map point. */
 void mapDrawNebulae(int32_t mapX, int32_t mapY, int32_t size)
 {
-    const int32_t x = screenWidth / 2 +
-                      static_cast<int32_t>(std::trunc(static_cast<float>(mapX * MAP_WORLD_SCALE) - mapView.centreX) *
-                                           mapView.zoom) -
-                      size / 2;
-    const int32_t y = screenHeight / 2 +
-                      static_cast<int32_t>(std::trunc(static_cast<float>(mapY * MAP_WORLD_SCALE) - mapView.centreY) *
-                                           mapView.zoom) -
-                      size / 2;
+    const int32_t x =
+        screenWidth / 2 +
+        static_cast<int32_t>(std::trunc(static_cast<float>(mapX * MAP_WORLD_SCALE) - mapView.centreX) * mapView.zoom) -
+        size / 2;
+    const int32_t y =
+        screenHeight / 2 +
+        static_cast<int32_t>(std::trunc(static_cast<float>(mapY * MAP_WORLD_SCALE) - mapView.centreY) * mapView.zoom) -
+        size / 2;
     char name[64];
     std::snprintf(name, sizeof(name), "data/images/nebula/nebula%d.png", mapRandom.range(1, 6));
     if (x + size < 0 || y + size < 0 || x > screenWidth || y > screenHeight) return;

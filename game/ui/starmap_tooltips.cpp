@@ -89,12 +89,9 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         }
         const bool mech = mechatronsPresent(planet);
         if (p.ruins || p.alienEggs || mech) {
-            if (mech)
-                std::snprintf(textBuffer, sizeof(textBuffer), "data/images/origin-mechatrons.png");
-            else if (p.ruins)
-                std::snprintf(textBuffer, sizeof(textBuffer), "data/images/ruins%d.png", p.ruins);
-            else
-                std::snprintf(textBuffer, sizeof(textBuffer), "data/images/alienegg.png");
+            if (mech) std::snprintf(textBuffer, sizeof(textBuffer), "data/images/origin-mechatrons.png");
+            else if (p.ruins) std::snprintf(textBuffer, sizeof(textBuffer), "data/images/ruins%d.png", p.ruins);
+            else std::snprintf(textBuffer, sizeof(textBuffer), "data/images/alienegg.png");
             gSetColorRGBA(255, 255, 255, 255);
             blitCentredAt(mapImage(textBuffer), p.x, p.y - 8, static_cast<int32_t>(z * 24.0f));
         }
@@ -106,12 +103,9 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         const char* badge = nullptr;
         const int32_t owner = p.owner;
         if (owner > 0 && owner < OWNER_SLOTS && planetOwners[planet][owner].standing == PLANETSTATUS_HOMEWORLD) {
-            if (planet == game.capitalPlanet)
-                richTextSet(t, "Capital of the Empire");
-            else if (owner == OWNER_HIVE)
-                richTextSet(t, "Overmind presence");
-            else
-                richTextSet(t, "Homeworld of an alien race");
+            if (planet == game.capitalPlanet) richTextSet(t, "Capital of the Empire");
+            else if (owner == OWNER_HIVE) richTextSet(t, "Overmind presence");
+            else richTextSet(t, "Homeworld of an alien race");
             richTextAppend(t, " ");
             richTextAppendOwnerCrest(t, owner);
             badge = "data/images/planet-rank-emperor.png";
@@ -201,13 +195,12 @@ void CStarmap::drawPlanetTooltip(int32_t sx, int32_t sy, int32_t s)
         if (engineSettings.lowqualitymode) tSetEffectPlain();  // low quality: the labels plain
         if (mapMode == MAPMODE_STARBASES) {
             const char* label = nullptr;
-            if (planetConstructionWanted(p, CONSTRUCTION_STARBASE))
-                label = textCacheFind("Base");
-            else if (planetConstructionWanted(p, CONSTRUCTION_DEPOT))
-                label = textCacheFind("Depot");
+            if (planetConstructionWanted(p, CONSTRUCTION_STARBASE)) label = textCacheFind("Base");
+            else if (planetConstructionWanted(p, CONSTRUCTION_DEPOT)) label = textCacheFind("Depot");
             if (label) {
                 tSetFontSize(static_cast<int32_t>(z14));
-                tSetColorByIdAndShadow((planetConstructionWanted(p, CONSTRUCTION_STARBASE) && !empire) ? COLID_YELLOW : COLID_GREEN, 1.0f);
+                tSetColorByIdAndShadow(
+                    (planetConstructionWanted(p, CONSTRUCTION_STARBASE) && !empire) ? COLID_YELLOW : COLID_GREEN, 1.0f);
                 printCentred(sx, cy, label);
             }
         } else if (mapMode == MAPMODE_COMMUNICATION) {
@@ -321,13 +314,13 @@ void mapDrawStarbaseTooltip(int32_t sx, int32_t /*sy*/, int32_t /*r*/)
 const char* mapSunEffectText(int32_t starColour)
 {
     switch (starColour) {
-        case STAR_BROWN: return "None";
-        case STAR_RED: return "Habitability of the planet -1.";
-        case STAR_ORANGE: return "Habitability of the planet +1.";
-        case STAR_YELLOW: return "Habitability of the planet +2.";
-        case STAR_WHITE: return "Habitability of the planet +1.";
-        case STAR_BLUE: return "+%.2f research points per turn generated.";
-        default: return "None";
+    case STAR_BROWN: return "None";
+    case STAR_RED: return "Habitability of the planet -1.";
+    case STAR_ORANGE: return "Habitability of the planet +1.";
+    case STAR_YELLOW: return "Habitability of the planet +2.";
+    case STAR_WHITE: return "Habitability of the planet +1.";
+    case STAR_BLUE: return "+%.2f research points per turn generated.";
+    default: return "None";
     }
 }
 
@@ -342,8 +335,7 @@ void mapPlanetTypeTooltip()
     const CPlanet& p = planets[planet];
     // Like every later pass, only a planet of the galaxy inside the visible rectangle.
     const CStarmap& v = starmap;
-    if (p.systemKind == 0 || p.x < v.visibleX1 || p.x > v.visibleX2 || p.y < v.visibleY1 || p.y > v.visibleY2)
-        return;
+    if (p.systemKind == 0 || p.x < v.visibleX1 || p.x > v.visibleX2 || p.y < v.visibleY1 || p.y > v.visibleY2) return;
     const int32_t mapMode = mapModeCurrent();
     int32_t sx = 0, sy = 0;
     mapProject(p.x, p.y, &sx, &sy);

@@ -83,9 +83,10 @@ void conditions(int32_t left)
     tipLine(" * Stability falls to 0 or below",
             "Stability represents the internal unity of the Empire. If it falls too low the Empire will fall apart.");
     const int32_t capital = game.capitalPlanet;
-    const std::string name = capital > 0 && capital < PLANET_HARD_NUM
-                                 ? std::string(planets[capital].name, strnlen(planets[capital].name, sizeof planets[capital].name))
-                                 : std::string("???");
+    const std::string name =
+        capital > 0 && capital < PLANET_HARD_NUM
+            ? std::string(planets[capital].name, strnlen(planets[capital].name, sizeof planets[capital].name))
+            : std::string("???");
     tipLine(textFormat(" * Lost control of \"%s\", the capital of the Empire", name.c_str()),
             "Imperial capital is the heart of the Empire. Losing it, even for one turn, is unthinkable.\nSuch "
             "dreadful event would surely lead to an instant fall of the Empire since people would lose all faith in "
@@ -175,10 +176,8 @@ void achievementList()
         gSetColor(255, 255, 255);
         iDrawImageSmall(done ? TASKS_IMAGE_ACHIEVED : TASKS_IMAGE_NOT_ACHIEVED);
         tPrint(" ");
-        if (done)
-            tSetColorById(COLID_YELLOW);
-        else
-            tSetColor(TASKS_GREY, TASKS_GREY, TASKS_GREY);
+        if (done) tSetColorById(COLID_YELLOW);
+        else tSetColor(TASKS_GREY, TASKS_GREY, TASKS_GREY);
         tPrintString(a.name);
         tSetColorById(COLID_WHITE);
         tooltipAreaFromOriginString(

@@ -54,10 +54,9 @@ const CTopBarCategory CATEGORIES[TOPBAR_CATEGORIES] = {
      INGAME_SCREEN_EMPIRE, false},
     {"Noble Houses", "The Great Noble Houses & The Great Council", "data/images/interface/topbar/b-noblehouse.png",
      SDLK_F2, INGAME_SCREEN_NOBLES, false},
-    {"Finances", "Taxes, Budget, Trade", "data/images/interface/topbar/b-finances.png", SDLK_F3,
-     INGAME_SCREEN_FINANCES, false},
-    {"Research", "Technologies", "data/images/interface/topbar/b-research.png", SDLK_F4, INGAME_SCREEN_RESEARCH,
-     true},
+    {"Finances", "Taxes, Budget, Trade", "data/images/interface/topbar/b-finances.png", SDLK_F3, INGAME_SCREEN_FINANCES,
+     false},
+    {"Research", "Technologies", "data/images/interface/topbar/b-research.png", SDLK_F4, INGAME_SCREEN_RESEARCH, true},
     {"Industry", "Economy, Agriculture, Manufacturing, Rare Resources", "data/images/interface/topbar/b-industry.png",
      SDLK_F5, INGAME_SCREEN_ECONOMY, false},
     {"Military", "Fleets, Ship Design, etc", "data/images/interface/topbar/b-military.png", SDLK_F6,
@@ -252,8 +251,7 @@ void topBarHouseButtons(int32_t x, int32_t y)
         snprintf(file, sizeof file, "data/images/planet/planet%dmap.png", static_cast<int32_t>(pl.type));
         gSetColor(255, 255, 255);
         gBlitFileScaled(file, mx + 3, y + 8, 20, 20);
-        gBlitFileScaled(p == game.capitalPlanet ? TOPBAR_RANK_CAPITAL : TOPBAR_RANK_MEGALOPOLIS, mx + 6, y - 2, 14,
-                        14);
+        gBlitFileScaled(p == game.capitalPlanet ? TOPBAR_RANK_CAPITAL : TOPBAR_RANK_MEGALOPOLIS, mx + 6, y - 2, 14, 14);
         char tip[96];
         snprintf(tip, sizeof tip, "Megalopolis: %s", std::string(pl.name, strnlen(pl.name, sizeof pl.name)).c_str());
         tooltipArea(mx, y, 27, 32, tip);

@@ -77,10 +77,8 @@ void offerTooltip(void (*build)(CRichText&))
 void statusItem(int32_t icon, const char* image, const std::string& number, void (*tooltip)(CRichText&), bool gap)
 {
     tooltipMarkOrigin();
-    if (image != nullptr)
-        iDrawImageSmall(image);
-    else
-        iDrawIcon(icon);
+    if (image != nullptr) iDrawImageSmall(image);
+    else iDrawIcon(icon);
     tPrintString(number);
     offerTooltip(tooltip);
     if (gap) tPrint(TOPBAR_GAP);
@@ -161,8 +159,8 @@ void topBarEmpireStatus(int32_t x, int32_t y)
 void topBarRulerResources(int32_t x, int32_t y)
 {
     tSetPosition(x, y);
-    statusItem(ICON_FOCUS_POINTS, nullptr, formatThousands(truncateToInt32(game.focusPoints)),
-               topBarFocusPointsTooltip, true);
+    statusItem(ICON_FOCUS_POINTS, nullptr, formatThousands(truncateToInt32(game.focusPoints)), topBarFocusPointsTooltip,
+               true);
     statusItem(ICON_ADMIN_POINTS, nullptr, formatThousands(game.adminPoints), topBarAdminPointsTooltip, true);
     statusItem(ICON_HONORARY_TITLES, nullptr, formatThousands(honoraryTitleStockTotal()), topBarHeraldryTooltip, true);
     statusItem(ICON_LEGISLATION_POINTS, nullptr, formatThousands(truncateToInt32(game.legislation)),
@@ -300,8 +298,9 @@ void topBarCentralizationTooltip(CRichText& rt)
     richTextNewLine(rt);
     richTextSetSignMode(rt, RICHTEXT_SIGN_NONE);
     richTextNewLine(rt);
-    richTextAppendNote(rt, "Centralization of power in the Empire. The higher it gets the more actual power the Emperor "
-                           "and imperial institutions have compared to Noble Houses.");
+    richTextAppendNote(rt,
+                       "Centralization of power in the Empire. The higher it gets the more actual power the Emperor "
+                       "and imperial institutions have compared to Noble Houses.");
 }
 
 /** See topbar_status.h. */
@@ -632,7 +631,8 @@ void topBarLegislationTooltip(CRichText& rt)
     richTextNewLine(rt);
     legislationLine(rt, " Base ", game.legislationBase);
     legislationLine(rt, " From Technologies ", game.legislationPointsBonus);
-    if (game.legislationFromCouncil != 0.0f) legislationLine(rt, " From the Great Council ", game.legislationFromCouncil);
+    if (game.legislationFromCouncil != 0.0f)
+        legislationLine(rt, " From the Great Council ", game.legislationFromCouncil);
     if (game.legislationFromStability != 0.0f) legislationLine(rt, " From Stability ", game.legislationFromStability);
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         richTextAppend(rt, " From House ");

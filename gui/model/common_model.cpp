@@ -88,10 +88,12 @@ CSummonPlan guiSummonPlan(int32_t person, const char* label, const char* descrip
     richTextAppend(plan.tooltip, "\n\n");
     richTextAppend(plan.tooltip, description);
     richTextAppend(plan.tooltip, "\n\n");
-    richTextAppendColored(plan.tooltip, COLID_YELLOW,
+    richTextAppendColored(
+        plan.tooltip, COLID_YELLOW,
         textTranslate("Summon to the next Audience - will attend the next audience to discuss the given topic."));
     richTextAppend(plan.tooltip, "\n\n");
-    richTextAppendNote(plan.tooltip, textTranslate("No one refuses the official 'summoned before the Imperial Throne' order."));
+    richTextAppendNote(plan.tooltip,
+                       textTranslate("No one refuses the official 'summoned before the Imperial Throne' order."));
     if (focusCost != 0 && static_cast<float>(focusCost) > guiFocusPoints()) {
         plan.disabled = true;
         richTextSet(plan.tooltip, textTranslate("Insufficient Emperor's Focus points."));

@@ -11,8 +11,8 @@
 /** The four costs of an action, in the order money, noble money, focus points, administration points. */
 struct CGuiCosts {
     int32_t money = 0;
-    int32_t noble = 0;   // the Royal House's money
-    int32_t focus = 0;   // the Emperor's Focus points
+    int32_t noble = 0;  // the Royal House's money
+    int32_t focus = 0;  // the Emperor's Focus points
     int32_t admin = 0;
 };
 
@@ -27,8 +27,8 @@ void guiCostsPayMoneyAdmin(const CGuiCosts& costs);
 
 /** What an action button shows. */
 struct CActionButtonPlan {
-    CValueTextLine label;     // the text with the four costs
-    bool disabled = false;    // a cost cannot be paid
+    CValueTextLine label;   // the text with the four costs
+    bool disabled = false;  // a cost cannot be paid
     bool attachTooltip = false;
     CRichText tooltip;
 };
@@ -58,7 +58,7 @@ void guiCostButtonPlanInto(CActionButtonPlan& plan, const char* label, const CRi
 /** What the summon-to-audience button shows. */
 struct CSummonPlan {
     bool alreadySummoned = false;
-    bool disabled = false;       // summoned already, or the focus cost cannot be paid
+    bool disabled = false;  // summoned already, or the focus cost cannot be paid
     std::string buttonText;
     CRichText tooltip;
 };

@@ -17,8 +17,8 @@ std::string textFormat(const char* format, ...) VK_PRINTF(1, 2);
 std::string textFormatV(const char* format, va_list args) VK_PRINTF(1, 0);
 /** Formats into the caller's buffer small when the text fits, else into spill (which then
  *  owns it); returns the text. A failed format gives an empty text. */
-std::string_view textFormatInto(char* small, size_t smallSize, std::string& spill, const char* format,
-                                va_list args) VK_PRINTF(4, 0);
+std::string_view textFormatInto(char* small, size_t smallSize, std::string& spill, const char* format, va_list args)
+    VK_PRINTF(4, 0);
 /** The value with "," between groups of three digits, "-" in front when negative. */
 std::string formatThousands(int32_t value);
 /** formatThousands for the whole int64 range (INT64_MIN included). */

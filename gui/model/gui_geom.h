@@ -16,11 +16,11 @@ constexpr int32_t GUI_ALIGNTORIGHT = -2;   ///< x only: right edge 4 pixels left
 constexpr int32_t GUI_ALIGNTOBOTTOM = -3;  ///< y only: bottom edge at the cursor y
 
 /** Element types (`guiElementType`). */
-constexpr int32_t GUI_TYPE_LABEL = -1;         ///< text only, no frame (still hit-tested)
-constexpr int32_t GUI_TYPE_BUTTON = 1;         ///< bevelled text button
-constexpr int32_t GUI_TYPE_IMAGEBUTTON = 99;   ///< bevelled image button
-constexpr int32_t GUI_TYPE_IMAGE = 100;        ///< plain image button
-constexpr int32_t GUI_TYPE_CHECKBOX = 180;     ///< check box
+constexpr int32_t GUI_TYPE_LABEL = -1;        ///< text only, no frame (still hit-tested)
+constexpr int32_t GUI_TYPE_BUTTON = 1;        ///< bevelled text button
+constexpr int32_t GUI_TYPE_IMAGEBUTTON = 99;  ///< bevelled image button
+constexpr int32_t GUI_TYPE_IMAGE = 100;       ///< plain image button
+constexpr int32_t GUI_TYPE_CHECKBOX = 180;    ///< check box
 
 /** Smallest font size the label-shrinking loop goes down to. */
 constexpr int32_t GUI_FONT_MIN = 6;
@@ -41,12 +41,12 @@ struct GuiRect {
 struct GuiPlaceInput {
     int32_t type = GUI_TYPE_BUTTON;
     int32_t x = GUI_AUTO, y = GUI_AUTO, w = GUI_AUTO, h = GUI_AUTO;  ///< the caller's arguments
-    int32_t cursorX = 0;     ///< layout cursor x (text cursor x - 4)
-    int32_t cursorY = 0;     ///< layout cursor y (text cursor y)
-    int32_t labelWidth = 0;  ///< width of the label in the placing font
-    int32_t fontSize = 16;   ///< font size while placing
-    int32_t minWidth = 0;    ///< minimum width of automatic widths (0 none)
-    int32_t checkSize = 24;  ///< side of a check box
+    int32_t cursorX = 0;                                             ///< layout cursor x (text cursor x - 4)
+    int32_t cursorY = 0;                                             ///< layout cursor y (text cursor y)
+    int32_t labelWidth = 0;                                          ///< width of the label in the placing font
+    int32_t fontSize = 16;                                           ///< font size while placing
+    int32_t minWidth = 0;                                            ///< minimum width of automatic widths (0 none)
+    int32_t checkSize = 24;                                          ///< side of a check box
 };
 
 /** The resolved rectangle and the misuse of the alignment codes found on the way. */

@@ -65,9 +65,7 @@ QuickMenuEffect quickMenuGeomButton(int32_t id)
 {
     QuickMenuEffect e;
     switch (id) {
-    case QUICKMENU_BTN_RETURN:
-        e.value = QUICKMENU_CLOSED;
-        break;
+    case QUICKMENU_BTN_RETURN: e.value = QUICKMENU_CLOSED; break;
     case QUICKMENU_BTN_LOAD:
         e.value = QUICKMENU_LOAD;
         e.rebuildSaveList = true;
@@ -93,8 +91,7 @@ QuickMenuEffect quickMenuGeomButton(int32_t id)
         e.kind = MODALBOX_CONFIRM;
         e.purpose = MODALPURPOSE_QUIT;
         break;
-    default:
-        break;
+    default: break;
     }
     return e;
 }

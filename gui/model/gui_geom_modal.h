@@ -13,8 +13,8 @@
 
 constexpr int32_t MODALBOX_NONE = 0;
 constexpr int32_t MODALBOX_CONFIRM = 1;
-constexpr int32_t MODALBOX_NOTIFY = 2;          ///< and any kind above
-constexpr int32_t MODALBOX_ANSWERED_YES = -9;   ///< the confirmation was answered Yes
+constexpr int32_t MODALBOX_NOTIFY = 2;         ///< and any kind above
+constexpr int32_t MODALBOX_ANSWERED_YES = -9;  ///< the confirmation was answered Yes
 
 constexpr int32_t MODALPURPOSE_QUIT = 1;
 constexpr int32_t MODALPURPOSE_MAINMENU = 2;
@@ -83,13 +83,13 @@ bool modalGeomAnsweredYes(const CModalBoxState& s, int32_t purpose);
 
 /** What a quick-menu button changes (-1 fields stay as they are). */
 struct QuickMenuEffect {
-    int32_t value = -1;        ///< new quick-menu value
-    int32_t windowId = -1;     ///< new in-game window id
-    int32_t optionsTab = -1;   ///< new options tab
+    int32_t value = -1;       ///< new quick-menu value
+    int32_t windowId = -1;    ///< new in-game window id
+    int32_t optionsTab = -1;  ///< new options tab
     bool helpFromQuickMenu = false;
     bool rebuildSaveList = false;
-    int32_t kind = -1;         ///< opens a box of this kind
-    int32_t purpose = -1;      ///< with this purpose
+    int32_t kind = -1;     ///< opens a box of this kind
+    int32_t purpose = -1;  ///< with this purpose
 };
 /** What the quick-menu button with this id changes. */
 QuickMenuEffect quickMenuGeomButton(int32_t id);

@@ -8,7 +8,8 @@
 
 /** Track between the arrows, thumb proportional to view / range when the content is
  *  longer than the view, otherwise the whole travel (and not shown). */
-GuiScrollerGeom guiGeomScroller(int32_t x, int32_t y1, int32_t y2, int32_t cur, int32_t min, int32_t total, int32_t view)
+GuiScrollerGeom guiGeomScroller(int32_t x, int32_t y1, int32_t y2, int32_t cur, int32_t min, int32_t total,
+                                int32_t view)
 {
     GuiScrollerGeom g;
     g.track = GuiRect{x + 4, y1 + 26, 14, std::max(0, y2 - y1 - 52)};
@@ -57,8 +58,8 @@ int32_t guiGeomScrollDrag(int32_t mouseY, int32_t travelTop, int32_t travelLen, 
 }
 
 /** Wheel and paging keys, then the clamp. Sums are done wide so no input overflows. */
-int32_t guiGeomScrollApply(int32_t cur, int32_t min, int32_t total, int32_t view, int32_t step, const GuiScrollInput& in,
-                           bool wheelOn, bool keysOn)
+int32_t guiGeomScrollApply(int32_t cur, int32_t min, int32_t total, int32_t view, int32_t step,
+                           const GuiScrollInput& in, bool wheelOn, bool keysOn)
 {
     int64_t v = std::max(cur, min);
     if (wheelOn) {

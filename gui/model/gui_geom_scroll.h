@@ -12,7 +12,7 @@
 
 /** Key and wheel input that moves a scroller in one frame. */
 struct GuiScrollInput {
-    int32_t wheel = 0;     ///< positive: away from the user (scroll up)
+    int32_t wheel = 0;  ///< positive: away from the user (scroll up)
     bool pageUp = false;
     bool pageDown = false;
     bool home = false;
@@ -21,17 +21,18 @@ struct GuiScrollInput {
 
 /** Track, travel and thumb of a scroller drawn from y1 to y2 at x. */
 struct GuiScrollerGeom {
-    GuiRect track;                   ///< the coloured track between the arrows
-    int32_t travelTop = 0;           ///< T: top of the thumb's travel
-    int32_t travelLen = 0;           ///< L: length of the travel (0 when there is none)
+    GuiRect track;          ///< the coloured track between the arrows
+    int32_t travelTop = 0;  ///< T: top of the thumb's travel
+    int32_t travelLen = 0;  ///< L: length of the travel (0 when there is none)
     int32_t thumbTop = 0;
     int32_t thumbH = 0;
-    bool thumbShown = false;         ///< view < range: the thumb is drawn
-    GuiRect up, down;                ///< the two arrow buttons
+    bool thumbShown = false;  ///< view < range: the thumb is drawn
+    GuiRect up, down;         ///< the two arrow buttons
 };
 
 /** Computes the scroller's parts for offset cur in min..total with a view of `view`. */
-GuiScrollerGeom guiGeomScroller(int32_t x, int32_t y1, int32_t y2, int32_t cur, int32_t min, int32_t total, int32_t view);
+GuiScrollerGeom guiGeomScroller(int32_t x, int32_t y1, int32_t y2, int32_t cur, int32_t min, int32_t total,
+                                int32_t view);
 
 /** Largest offset: total - view, but never below min. */
 int32_t guiGeomScrollMax(int32_t min, int32_t total, int32_t view);
@@ -45,8 +46,8 @@ int32_t guiGeomScrollDrag(int32_t mouseY, int32_t travelTop, int32_t travelLen, 
 
 /** Applies wheel and keys (each enabled separately) by `step`: wheel up, Page Up -step;
  *  wheel down, Page Down +step; Home the minimum; End the total; then the clamp. */
-int32_t guiGeomScrollApply(int32_t cur, int32_t min, int32_t total, int32_t view, int32_t step, const GuiScrollInput& in,
-                           bool wheelOn, bool keysOn);
+int32_t guiGeomScrollApply(int32_t cur, int32_t min, int32_t total, int32_t view, int32_t step,
+                           const GuiScrollInput& in, bool wheelOn, bool keysOn);
 
 // [SECTION] Progress bar
 

@@ -20,9 +20,9 @@ struct CGuiOwnerCrest {
     uint8_t r = 255;
     uint8_t g = 255;
     uint8_t b = 255;
-    bool fullColor = false;     // drawn untinted
-    std::string smallFile;      // crest at 32 pixels or less
-    std::string largeFile;      // crest above 32 pixels
+    bool fullColor = false;  // drawn untinted
+    std::string smallFile;   // crest at 32 pixels or less
+    std::string largeFile;   // crest above 32 pixels
 };
 
 /** The game-side functions the kit calls; any hook left null gives the neutral answer. */
@@ -32,14 +32,14 @@ struct CGuiServices {
     std::string (*houseName)(int32_t house) = nullptr;                 // CHouse name, houses 0..7
     int32_t (*treasury)() = nullptr;                                   // CGame treasury (credits)
     void (*setTreasury)(int32_t value) = nullptr;
-    int32_t (*royalHouseMoney)() = nullptr;                            // the Royal House's money
-    float (*focusPoints)() = nullptr;                                  // the Emperor's Focus points
+    int32_t (*royalHouseMoney)() = nullptr;  // the Royal House's money
+    float (*focusPoints)() = nullptr;        // the Emperor's Focus points
     void (*setFocusPoints)(float value) = nullptr;
-    int32_t (*adminPoints)() = nullptr;                                // administration points
+    int32_t (*adminPoints)() = nullptr;  // administration points
     void (*setAdminPoints)(int32_t value) = nullptr;
-    bool (*personSummoned)(int32_t person) = nullptr;                  // CPersonnel summoned flag
-    void (*personSummon)(int32_t person, int32_t topic) = nullptr;     // sets flag and topic
-    void (*mapCenterOnPlanet)(int32_t planet) = nullptr;               // star map centring
+    bool (*personSummoned)(int32_t person) = nullptr;               // CPersonnel summoned flag
+    void (*personSummon)(int32_t person, int32_t topic) = nullptr;  // sets flag and topic
+    void (*mapCenterOnPlanet)(int32_t planet) = nullptr;            // star map centring
     void (*drawHouseCrest)(int32_t house, int32_t x, int32_t y, int32_t size) = nullptr;
 };
 

@@ -150,7 +150,10 @@ void StorageInt::compact()
 void areaSelectDomain(const char* name) { gAreaStore.selectDomain(name); }
 
 /** The first value of an entry. */
-void areaGetVariable(const char* name, int32_t* first) { gAreaStore.getVariables(name, first, nullptr, nullptr, nullptr); }
+void areaGetVariable(const char* name, int32_t* first)
+{
+    gAreaStore.getVariables(name, first, nullptr, nullptr, nullptr);
+}
 
 /** The first two values of an entry. */
 void areaGetVariables2(const char* name, int32_t* first, int32_t* second)

@@ -22,13 +22,13 @@ constexpr const char* AREA_FILE = "data/interface-area.dat";
 
 // arLoad results.
 constexpr int32_t AREA_LOAD_OK = 0;
-constexpr int32_t AREA_LOAD_DAMAGED = -1;   // unreadable or malformed; the store is unchanged
-constexpr int32_t AREA_LOAD_MISSING = -3;   // no such file; the store is unchanged
+constexpr int32_t AREA_LOAD_DAMAGED = -1;  // unreadable or malformed; the store is unchanged
+constexpr int32_t AREA_LOAD_MISSING = -3;  // no such file; the store is unchanged
 
 /** One entry: the same 68 bytes in memory and in the file. */
 struct CAreaEntry {
-    char name[52];      // at most 32 characters, NUL-terminated; the rest zeros
-    int32_t value[4];   // value 1..4
+    char name[52];     // at most 32 characters, NUL-terminated; the rest zeros
+    int32_t value[4];  // value 1..4
 };
 static_assert(sizeof(CAreaEntry) == 68, "interface-area entry is 68 bytes in the file");
 static_assert(offsetof(CAreaEntry, value) == 52, "values follow the 52-byte name");
@@ -42,14 +42,14 @@ struct CAreaDomain {
 /** The interface-area store (one instance: areaStore()). */
 class StorageInt {
 public:
-    int32_t id = 0;                     // shown in log messages
-    std::vector<CAreaDomain> domains;   // in file order
-    int32_t selected = -1;              // index of the selected domain
+    int32_t id = 0;                    // shown in log messages
+    std::vector<CAreaDomain> domains;  // in file order
+    int32_t selected = -1;             // index of the selected domain
     std::string selectedName;
-    bool editingEnabled = true;         // areas load at start-up and the editor may open
-    bool editorShown = true;            // the editor draws itself ("Hide" clears it)
-    int32_t editorCorner = 0;           // 0 top left, 1 top right, 2 bottom right, 3 bottom left
-    int32_t editorKey = 0;              // the key pressed in this frame, for the editor
+    bool editingEnabled = true;  // areas load at start-up and the editor may open
+    bool editorShown = true;     // the editor draws itself ("Hide" clears it)
+    int32_t editorCorner = 0;    // 0 top left, 1 top right, 2 bottom right, 3 bottom left
+    int32_t editorKey = 0;       // the key pressed in this frame, for the editor
     bool moreOptions = false;
     bool helpShown = false;
 

@@ -16,12 +16,12 @@ constexpr int32_t OFFICIAL_CARD_RAISE = 5;
 
 /** A picker (kept by the caller). */
 struct COfficialPicker {
-    bool picked = false;    ///< a card was chosen in this frame
-    int32_t cardMode = 0;   ///< passed to the card drawing
-    int32_t selected = 0;   ///< chosen person; 0 while nothing is chosen
-    int32_t hoverX = 0;     ///< raised position of the hovered card
+    bool picked = false;   ///< a card was chosen in this frame
+    int32_t cardMode = 0;  ///< passed to the card drawing
+    int32_t selected = 0;  ///< chosen person; 0 while nothing is chosen
+    int32_t hoverX = 0;    ///< raised position of the hovered card
     int32_t hoverY = 0;
-    int32_t hovered = -1;   ///< person of the hovered card; -1 none
+    int32_t hovered = -1;  ///< person of the hovered card; -1 none
 };
 
 /** Starts a picker: selected and mode set, nothing hovered, not picked. */

@@ -183,8 +183,8 @@ void richTextAppendHighlightLine(CRichText& rt, const char* text)
 /** The highlighted "Not implemented yet" line. */
 void richTextAppendNotImplemented(CRichText& rt)
 {
-    richTextAppendHighlightLine(rt,
-        "Not implemented yet (this mechanic/feature is not implemented yet or only partially implemented).");
+    richTextAppendHighlightLine(
+        rt, "Not implemented yet (this mechanic/feature is not implemented yet or only partially implemented).");
 }
 
 /** Grey "---" line, then the text, colour reset. */

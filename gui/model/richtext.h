@@ -25,10 +25,10 @@ constexpr uint8_t RICHTEXT_OP_OWNERCREST = 101;  // a = owner
 constexpr uint8_t RICHTEXT_OP_HOUSECREST = 102;  // a = house
 
 // Sign modes.
-constexpr int32_t RICHTEXT_SIGN_NONE = 0;         // numbers in colour 3 (when number colouring is on)
-constexpr int32_t RICHTEXT_SIGN_WARNING = 1;      // all numbers in colour 8
-constexpr int32_t RICHTEXT_SIGN_GOODPLUS = 2;     // positive green, negative red
-constexpr int32_t RICHTEXT_SIGN_GOODMINUS = 3;    // positive red, negative green
+constexpr int32_t RICHTEXT_SIGN_NONE = 0;       // numbers in colour 3 (when number colouring is on)
+constexpr int32_t RICHTEXT_SIGN_WARNING = 1;    // all numbers in colour 8
+constexpr int32_t RICHTEXT_SIGN_GOODPLUS = 2;   // positive green, negative red
+constexpr int32_t RICHTEXT_SIGN_GOODMINUS = 3;  // positive red, negative green
 
 /** One run of a rich text. */
 struct CRichTextRun {
@@ -43,10 +43,10 @@ struct CRichTextRun {
 /** A text built of runs; a default-constructed one is empty (as after richTextInit). */
 struct CRichText {
     std::vector<CRichTextRun> runs;
-    bool continueText = false;   // the last run is a text run the next text append extends
+    bool continueText = false;  // the last run is a text run the next text append extends
     int32_t signMode = RICHTEXT_SIGN_NONE;
-    bool numberColor = true;     // numbers are drawn in colour 3
-    bool hasContent = false;     // something was appended since the last clear
+    bool numberColor = true;  // numbers are drawn in colour 3
+    bool hasContent = false;  // something was appended since the last clear
 };
 
 // [SECTION] construction and content

@@ -10,12 +10,12 @@
 
 /** The one tooltip manager's state. */
 struct CTooltipManager {
-    int32_t originX = 0;   // text cursor remembered by tooltipMarkOrigin
+    int32_t originX = 0;  // text cursor remembered by tooltipMarkOrigin
     int32_t originY = 0;
-    bool active = false;   // a tooltip is waiting to be drawn
-    int32_t anchorX = 0;   // left edge of the rectangle that set it
-    int32_t anchorY = 0;   // bottom edge (y + h - 1) of that rectangle
-    CRichText text;        // the tooltip's text (a copy; meaningful only while active)
+    bool active = false;  // a tooltip is waiting to be drawn
+    int32_t anchorX = 0;  // left edge of the rectangle that set it
+    int32_t anchorY = 0;  // bottom edge (y + h - 1) of that rectangle
+    CRichText text;       // the tooltip's text (a copy; meaningful only while active)
 };
 
 /** A rectangle in layout pixels. */
@@ -44,6 +44,8 @@ void tooltipReset();
  *  manager as spare memory) and drops it; false when none was active. */
 bool tooltipTakeActive(CRichText& out);
 /** The rectangle printed since the origin: w = cursor x - origin x, h = cursor y - origin y + font size. */
-CTooltipRect tooltipRectFromOrigin(int32_t originX, int32_t originY, int32_t cursorX, int32_t cursorY, int32_t fontSize);
+CTooltipRect tooltipRectFromOrigin(int32_t originX, int32_t originY, int32_t cursorX, int32_t cursorY,
+                                   int32_t fontSize);
 /** Places a box for a text of tw x th below the anchor, kept inside layoutW x layoutH on both axes. */
-CTooltipRect tooltipPlaceBox(int32_t anchorX, int32_t anchorY, int32_t tw, int32_t th, int32_t layoutW, int32_t layoutH);
+CTooltipRect tooltipPlaceBox(int32_t anchorX, int32_t anchorY, int32_t tw, int32_t th, int32_t layoutW,
+                             int32_t layoutH);

@@ -25,8 +25,8 @@ public:
         std::string title;
         std::string text;
     };
-    std::vector<Entry> entries;   // indexed by id
-    int32_t selected = -1;        // -1: nothing selected
+    std::vector<Entry> entries;  // indexed by id
+    int32_t selected = -1;       // -1: nothing selected
     bool errorCapNoticed = false;
     int32_t errorCount = 0;
 

@@ -11,14 +11,14 @@
 /** Number of amounts of a value line. */
 constexpr int32_t VALUELINE_COUNT = 6;
 /** Icon of each amount: money, noble money, focus points, administration points, favours, diplomatic points. */
-constexpr int32_t VALUELINE_ICONS[VALUELINE_COUNT] = {ICON_MONEY, ICON_NOBLE_MONEY, ICON_FOCUS_POINTS,
-                                                    ICON_ADMIN_POINTS, ICON_FAVORS, ICON_DIPLOMATIC_POINTS};
+constexpr int32_t VALUELINE_ICONS[VALUELINE_COUNT] = {ICON_MONEY,        ICON_NOBLE_MONEY, ICON_FOCUS_POINTS,
+                                                      ICON_ADMIN_POINTS, ICON_FAVORS,      ICON_DIPLOMATIC_POINTS};
 
 // Styles: how the amounts are framed.
-constexpr int32_t VALUELINE_STYLE_SPACED = 0;   // "text   (a, b)"
-constexpr int32_t VALUELINE_STYLE_PERIOD = 1;   // "text (a, b)."
-constexpr int32_t VALUELINE_STYLE_SUFFIX = 2;   // "text (a, b)suffix"
-constexpr int32_t VALUELINE_STYLE_BARE = 3;     // "text a, b"
+constexpr int32_t VALUELINE_STYLE_SPACED = 0;  // "text   (a, b)"
+constexpr int32_t VALUELINE_STYLE_PERIOD = 1;  // "text (a, b)."
+constexpr int32_t VALUELINE_STYLE_SUFFIX = 2;  // "text (a, b)suffix"
+constexpr int32_t VALUELINE_STYLE_BARE = 3;    // "text a, b"
 
 /** A text with amounts. */
 class CValueTextLine {

@@ -39,8 +39,7 @@ GuiRect iWindowGeomOpen(int32_t alignment, int32_t w, int32_t h, int32_t layoutW
         r.x = layoutW / 2 - w / 2;
         r.y = layoutH / 2 - h / 2;
         break;
-    default:
-        break;
+    default: break;
     }
     return r;
 }
@@ -71,7 +70,8 @@ IWindowSmall iWindowGeomSmall(int32_t style, int32_t x, int32_t y, int32_t w, in
 }
 
 /** Appends one slice. */
-static void addSlice(std::vector<IWindowSlice>* out, int32_t x, int32_t y, int32_t w, int32_t h, int32_t col, int32_t row)
+static void addSlice(std::vector<IWindowSlice>* out, int32_t x, int32_t y, int32_t w, int32_t h, int32_t col,
+                     int32_t row)
 {
     if (w <= 0 || h <= 0) return;
     IWindowSlice s;

@@ -90,8 +90,7 @@ void CAchievementsStoreListener::onStoreFailure() { logWarning("[Nerrin API] Ach
 /** The null backend and listeners bound to the flags. */
 COnlineAchievementsPlatformSpecific::COnlineAchievementsPlatformSpecific()
     : backend(new CStorefrontNullBackend()), signInListener(signedIn), retrieveListener(retrieved)
-{
-}
+{}
 
 /** Nothing beyond the members. */
 COnlineAchievementsPlatformSpecific::~COnlineAchievementsPlatformSpecific() = default;

@@ -96,12 +96,12 @@ public:
     CSignInListener signInListener;
     CAchievementsRetrieveListener retrieveListener;
     CAchievementsStoreListener storeListener;
-    uint8_t retrieved = 0;         ///< the account's achievements were retrieved
-    std::vector<std::string> pending; ///< keys waiting for sign-in and retrieval
+    uint8_t retrieved = 0;             ///< the account's achievements were retrieved
+    std::vector<std::string> pending;  ///< keys waiting for sign-in and retrieval
     uint8_t signedIn = 0;
-    uint8_t failed = 0;            ///< not signed in when the achievements were to be retrieved
-    uint8_t started = 0;           ///< the backend's init succeeded
-    uint8_t requested = 0;         ///< the account's achievements were asked for
+    uint8_t failed = 0;     ///< not signed in when the achievements were to be retrieved
+    uint8_t started = 0;    ///< the backend's init succeeded
+    uint8_t requested = 0;  ///< the account's achievements were asked for
 
 private:
     /** Asks for the account's achievements once signed in. */

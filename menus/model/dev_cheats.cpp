@@ -50,10 +50,7 @@ bool normalPlanet(int32_t i) { return i >= 1 && i <= lastPlanet && planets[i].sy
 bool devFastAIOn() { return devFastAI != 0; }
 
 /** The target within 0..ownerCount. */
-void devTesterTargetStep(int32_t step)
-{
-    devTesterTarget = std::clamp(addSat(devTesterTarget, step), 0, ownerCount);
-}
+void devTesterTargetStep(int32_t step) { devTesterTarget = std::clamp(addSat(devTesterTarget, step), 0, ownerCount); }
 
 // [SECTION] Cheats panel
 
@@ -162,10 +159,7 @@ void devCheatAddStrategicWeapons()
 void devCheatAddResearchPoints() { researchAddFieldPoints(DEVCHEAT_RESEARCH_POINTS); }
 
 /** Every technology. */
-void devCheatResearchAll()
-{
-    researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS);
-}
+void devCheatResearchAll() { researchDevResearchUpToLevel(RESEARCH_DEV_ALL_LEVELS); }
 
 /** The first centralization term (the Great Imperial Charter's). */
 void devCheatCentralization(bool setTo11)

@@ -415,11 +415,7 @@ void CDevDataSizeAnalyser::add(const char* name, int32_t size, int64_t count)
 
 namespace {
 /** The size of one record as an analyser row. */
-template <typename T>
-int32_t recordBytes()
-{
-    return static_cast<int32_t>(sizeof(T));
-}
+template <typename T> int32_t recordBytes() { return static_cast<int32_t>(sizeof(T)); }
 }  // namespace
 
 /** Refills the table: the records in their order, each with its size and how many the game

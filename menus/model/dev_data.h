@@ -26,13 +26,13 @@ constexpr int32_t DEV_DATA_VERSION = 2;
 constexpr const char* DEV_VARIABLE_FILE = "data/dev_variable.ini";
 
 /** Values of the saved view, in this order. */
-constexpr int32_t DEV_VIEW_SCREEN = 0;        ///< in-game screen id
+constexpr int32_t DEV_VIEW_SCREEN = 0;  ///< in-game screen id
 constexpr int32_t DEV_VIEW_SUBTAB = 1;
 constexpr int32_t DEV_VIEW_SUBSUBTAB = 2;
-constexpr int32_t DEV_VIEW_PLANET = 3;        ///< selected planet
-constexpr int32_t DEV_VIEW_RACE = 4;          ///< selected alien race (owner)
+constexpr int32_t DEV_VIEW_PLANET = 3;  ///< selected planet
+constexpr int32_t DEV_VIEW_RACE = 4;    ///< selected alien race (owner)
 constexpr int32_t DEV_VIEW_FLEET = 5;
-constexpr int32_t DEV_VIEW_DESIGN = 6;        ///< selected squadron design
+constexpr int32_t DEV_VIEW_DESIGN = 6;  ///< selected squadron design
 constexpr int32_t DEV_VIEW_SHIP = 7;
 constexpr int32_t DEV_VIEW_RESEARCH = 8;
 constexpr int32_t DEV_VIEW_AUDIENCE = 9;
@@ -52,21 +52,21 @@ constexpr int32_t DEV_SIZE_ROWS = 32;
 
 /** The developer block: the same 336 bytes in memory and in the file. */
 struct CDevData {
-    int32_t startCounter;                 // 0: +1 at every start of the program
-    int32_t lastTab;                      // 4: the developer window's last section (1)
-    uint8_t pauseQuit;                    // 8: the Pause key quits (developer mode) (1)
-    uint8_t savedViewFlag;                // 9: restore the saved view (1)
-    uint8_t reserved10[2];                // 10
-    int32_t savedView[DEV_VIEW_VALUES];   // 12: DEV_VIEW_
-    uint8_t reserved52[100];              // 52
-    uint8_t showOverlay;                  // 152: the developer overlay
-    uint8_t showAreaEditor;               // 153: the area editor
-    uint8_t reserved154[2];               // 154
-    int32_t areaEditorCorner;             // 156: 0 top left, 1 top right, 2 bottom right, 3 bottom left
-    uint8_t cheatSwitches[CHEATSWITCH_COUNT]; // 160: CHEATSWITCH_
-    uint8_t devSwitchesCopy[DEVSWITCH_COUNT]; // 192: the developer switches as saved
-    uint8_t reserved206[2];               // 206
-    int32_t sizeReference[DEV_SIZE_ROWS]; // 208: the analyser's reference sizes
+    int32_t startCounter;                      // 0: +1 at every start of the program
+    int32_t lastTab;                           // 4: the developer window's last section (1)
+    uint8_t pauseQuit;                         // 8: the Pause key quits (developer mode) (1)
+    uint8_t savedViewFlag;                     // 9: restore the saved view (1)
+    uint8_t reserved10[2];                     // 10
+    int32_t savedView[DEV_VIEW_VALUES];        // 12: DEV_VIEW_
+    uint8_t reserved52[100];                   // 52
+    uint8_t showOverlay;                       // 152: the developer overlay
+    uint8_t showAreaEditor;                    // 153: the area editor
+    uint8_t reserved154[2];                    // 154
+    int32_t areaEditorCorner;                  // 156: 0 top left, 1 top right, 2 bottom right, 3 bottom left
+    uint8_t cheatSwitches[CHEATSWITCH_COUNT];  // 160: CHEATSWITCH_
+    uint8_t devSwitchesCopy[DEVSWITCH_COUNT];  // 192: the developer switches as saved
+    uint8_t reserved206[2];                    // 206
+    int32_t sizeReference[DEV_SIZE_ROWS];      // 208: the analyser's reference sizes
 };
 static_assert(sizeof(CDevData) == 336, "the developer block is 336 bytes in the file");
 static_assert(offsetof(CDevData, savedView) == 12, "saved view at 12");
@@ -93,9 +93,9 @@ extern CDevCheatFlags devCheatFlags;
 
 /** The tuning values of "data/dev_variable.ini" (no rule reads them). */
 struct CDevVariables {
-    float var[8] = {};    ///< [variables_float] var1..var8
-    float colour[4] = {}; ///< [color] colr, colg, colb, cola
-    int32_t sw[3] = {};   ///< [switch] switch1..switch3
+    float var[8] = {};     ///< [variables_float] var1..var8
+    float colour[4] = {};  ///< [color] colr, colg, colb, cola
+    int32_t sw[3] = {};    ///< [switch] switch1..switch3
 };
 extern CDevVariables devVariables;
 

@@ -98,9 +98,10 @@ void dynastyPerkDefineAll()
 {
     for (CDynastyPerkRow& r : dynastyPerkRows) r = CDynastyPerkRow();
     dynastyPerkRowCount = 0;
-    perkDefine(DYNASTYPERK_REFORMERS, 5, "Reformers", "Reforms take half the time to be adopted.",
-               "Reforms are powerful legislation acts, halving their time is a significant boost to the overall imperial "
-               "legislation.");
+    perkDefine(
+        DYNASTYPERK_REFORMERS, 5, "Reformers", "Reforms take half the time to be adopted.",
+        "Reforms are powerful legislation acts, halving their time is a significant boost to the overall imperial "
+        "legislation.");
     perkDefine(DYNASTYPERK_HARD_WORKING, 2, "Hard working", "Additional +1 Emperor's focus point per audience.",
                "More focus points means more imperial duties can be done by the Emperor personally.");
     perkDefine(DYNASTYPERK_PROPAGANDISTS, 3, "Propagandists", "All imperial officials start with loyalty +2.",
@@ -112,12 +113,14 @@ void dynastyPerkDefineAll()
                "generic field with various technologies.");
     perkDefine(DYNASTYPERK_TAX_COLLECTORS, 1, "Tax collectors", "+10% tax efficiency bonus.",
                "Tax efficiency determines how effectively taxes can be collected.");
-    perkDefine(DYNASTYPERK_GENERALS, 2, "Generals", "+10% to ground combat.", "Ground combat bonus affects invasion speed.");
+    perkDefine(DYNASTYPERK_GENERALS, 2, "Generals", "+10% to ground combat.",
+               "Ground combat bonus affects invasion speed.");
     perkDefine(DYNASTYPERK_TRADERS, 2, "Traders", "+20% trade efficiency bonus.",
                "Trade efficiency determines how profitable trading with civilized aliens is.");
-    perkDefine(DYNASTYPERK_DIPLOMATS, 2, "Diplomats", "+20% to relations with all civilized races.",
-               "All civilized races like Empire more. It means they perceive us as a lower threat and tend to attack us "
-               "less.");
+    perkDefine(
+        DYNASTYPERK_DIPLOMATS, 2, "Diplomats", "+20% to relations with all civilized races.",
+        "All civilized races like Empire more. It means they perceive us as a lower threat and tend to attack us "
+        "less.");
     perkDefine(DYNASTYPERK_WEALTHY, 1, "Wealthy", "Start with additional 20,000cr in the house private treasury.",
                "Instant money upon game start.");
 }
@@ -228,7 +231,8 @@ int32_t dynastyWrap(int32_t value, int32_t max)
 std::string dynastyCrestFile(int32_t crestId)
 {
     char path[80];
-    std::snprintf(path, sizeof path, "data/images/noblehouse/noble-crest%d-128.png", dynastyWrap(crestId, HOUSE_CRESTS));
+    std::snprintf(path, sizeof path, "data/images/noblehouse/noble-crest%d-128.png",
+                  dynastyWrap(crestId, HOUSE_CRESTS));
     return path;
 }
 

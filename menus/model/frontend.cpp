@@ -111,7 +111,8 @@ const char* expansionIconFile(int32_t id)
 std::string expansionTooltip(int32_t id, bool active)
 {
     std::string text = "Expansion #" + std::to_string(id) + ": " + expansionName(id) + "\n---\n";
-    text += active ? "EXPANSION ACTIVE" : "EXPANSION DEACTIVATED\nYou can activate the expansion via Options/Expansions.";
+    text +=
+        active ? "EXPANSION ACTIVE" : "EXPANSION DEACTIVATED\nYou can activate the expansion via Options/Expansions.";
     return text;
 }
 

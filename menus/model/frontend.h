@@ -11,7 +11,7 @@
 // [SECTION] Title pages
 
 /** Pages of the title screen (titleMenuPage). */
-constexpr int32_t TITLEPAGE_MAIN_ENTRY = 0;   ///< the main menu after a game start or a load
+constexpr int32_t TITLEPAGE_MAIN_ENTRY = 0;  ///< the main menu after a game start or a load
 constexpr int32_t TITLEPAGE_MAIN = 1;
 constexpr int32_t TITLEPAGE_NEWGAME = 2;
 constexpr int32_t TITLEPAGE_LOAD = 3;

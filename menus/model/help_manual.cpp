@@ -45,12 +45,9 @@ void CFunctionExpRichText::parse(const std::string& text, HelpStyledText& out)
 /** See help_manual.h: headings and bold start a colour, the four closers end it. */
 void CHelpRichText::onTag(const std::string& tag)
 {
-    if (tag == "h1")
-        colour = HELP_COLOUR_HEADING;
-    else if (tag == "b")
-        colour = HELP_COLOUR_BOLD;
-    else if (tag == "/h1" || tag == "\\h1" || tag == "/b" || tag == "\\b")
-        colour = HELP_COLOUR_NORMAL;
+    if (tag == "h1") colour = HELP_COLOUR_HEADING;
+    else if (tag == "b") colour = HELP_COLOUR_BOLD;
+    else if (tag == "/h1" || tag == "\\h1" || tag == "/b" || tag == "\\b") colour = HELP_COLOUR_NORMAL;
 }
 
 /** See help_manual.h. */
@@ -96,8 +93,8 @@ void appendSpans(const HelpStyledText& text, size_t first, size_t last, HelpLine
 }
 
 /** Wraps one paragraph (first..last, no "\n" inside) into lines. */
-void wrapParagraph(const HelpStyledText& text, size_t first, size_t last, const HelpGlyphWidths& widths,
-                   int32_t width, std::vector<HelpLine>& out)
+void wrapParagraph(const HelpStyledText& text, size_t first, size_t last, const HelpGlyphWidths& widths, int32_t width,
+                   std::vector<HelpLine>& out)
 {
     if (first == last) {
         out.emplace_back();

@@ -131,12 +131,12 @@ struct HelpManualPage {
 /** One manual: its files, chapter titles and pages. */
 class CHelpManual {
 public:
-    int32_t loaded = 0;          ///< set by the first load
-    std::string contentsPath;    ///< the contents file ("" not configured: no chapters)
-    std::string chapterPrefix;   ///< chapter files are prefix + number + ".txt"
-    int32_t pageCount = 0;       ///< chapters
+    int32_t loaded = 0;                 ///< set by the first load
+    std::string contentsPath;           ///< the contents file ("" not configured: no chapters)
+    std::string chapterPrefix;          ///< chapter files are prefix + number + ".txt"
+    int32_t pageCount = 0;              ///< chapters
     std::vector<HelpManualPage> pages;  ///< 0 holds no page; 1..pageCount the chapters
-    int32_t lastBadPage = -1;    ///< the out-of-range page logged last (-1 none)
+    int32_t lastBadPage = -1;           ///< the out-of-range page logged last (-1 none)
     bool badPageLogged = false;
 
     /** Sets the files (once; the same files again change nothing). */

@@ -33,20 +33,20 @@ constexpr int32_t HIGHSCORE_LOAD_DAMAGED = -3;  ///< cut short or malformed; the
 
 /** One entry: the same 4412 bytes in memory and in the file. */
 struct HighScoreEntry {
-    uint8_t used;                                  // 0: 1
-    uint8_t zero1[3];                              // 1
-    int32_t version[3];                            // 4: major, minor, patch of the finished game
-    int32_t gameMode;                              // 16: game mode id
-    char gameModeName[HIGHSCORE_TEXT_BYTES];       // 20: "data/gamemode.ini" name
-    int32_t year, month, day, hour, minute, second; // 84: local time of the entry
-    int32_t difficulty;                            // 108: 1..9
-    int32_t customized;                            // 112: 0 or 1
-    uint8_t extraRules[HIGHSCORE_RULE_FLAGS];      // 116: byte k is extra rule k + 1
-    char rulerFirstName[HIGHSCORE_TEXT_BYTES];     // 180
-    char rulerSurname[HIGHSCORE_TEXT_BYTES];       // 244
-    int32_t score;                                 // 308
-    int32_t turn;                                  // 312: the turn the game ended on
-    uint8_t zero316[4096];                         // 316
+    uint8_t used;                                    // 0: 1
+    uint8_t zero1[3];                                // 1
+    int32_t version[3];                              // 4: major, minor, patch of the finished game
+    int32_t gameMode;                                // 16: game mode id
+    char gameModeName[HIGHSCORE_TEXT_BYTES];         // 20: "data/gamemode.ini" name
+    int32_t year, month, day, hour, minute, second;  // 84: local time of the entry
+    int32_t difficulty;                              // 108: 1..9
+    int32_t customized;                              // 112: 0 or 1
+    uint8_t extraRules[HIGHSCORE_RULE_FLAGS];        // 116: byte k is extra rule k + 1
+    char rulerFirstName[HIGHSCORE_TEXT_BYTES];       // 180
+    char rulerSurname[HIGHSCORE_TEXT_BYTES];         // 244
+    int32_t score;                                   // 308
+    int32_t turn;                                    // 312: the turn the game ended on
+    uint8_t zero316[4096];                           // 316
 };
 static_assert(sizeof(HighScoreEntry) == 4412, "a high-score entry is 4412 bytes in the file");
 static_assert(offsetof(HighScoreEntry, gameModeName) == 20, "game mode name at 20");

@@ -10,18 +10,18 @@ void highScoreAdd();
 bool achievementUnlock(int32_t id);
 /** Achievement ids the rules unlock (achievements.h names the ones only registered). */
 constexpr int32_t ACHIEVEMENT_VICTORY = 1;
-constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;           ///< won at difficulty 6 or more
-constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;     ///< won in game mode 1; 2 and 3 follow
+constexpr int32_t ACHIEVEMENT_VICTORY_HARD = 2;        ///< won at difficulty 6 or more
+constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_1 = 3;  ///< won in game mode 1; 2 and 3 follow
 constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_2 = 4;
 constexpr int32_t ACHIEVEMENT_VICTORY_SCENARIO_3 = 5;
-constexpr int32_t ACHIEVEMENT_REBELLION = 6;              ///< a rebellion has happened
-constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_6 = 7;        ///< every field of science at level 6
-constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_12 = 8;       ///< every field at level 12
-constexpr int32_t ACHIEVEMENT_ALL_REFORMS = 9;            ///< all seven reforms implemented
-constexpr int32_t ACHIEVEMENT_ALL_LAWS = 10;              ///< all 18 law slots passed
-constexpr int32_t ACHIEVEMENT_CENTRALIZATION = 11;        ///< centralization 11
-constexpr int32_t ACHIEVEMENT_STABILITY = 12;             ///< stability 90
-constexpr int32_t ACHIEVEMENT_POLITICAL_MARRIAGE = 13;    ///< a political marriage arranged
+constexpr int32_t ACHIEVEMENT_REBELLION = 6;            ///< a rebellion has happened
+constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_6 = 7;      ///< every field of science at level 6
+constexpr int32_t ACHIEVEMENT_SCIENCE_LEVEL_12 = 8;     ///< every field at level 12
+constexpr int32_t ACHIEVEMENT_ALL_REFORMS = 9;          ///< all seven reforms implemented
+constexpr int32_t ACHIEVEMENT_ALL_LAWS = 10;            ///< all 18 law slots passed
+constexpr int32_t ACHIEVEMENT_CENTRALIZATION = 11;      ///< centralization 11
+constexpr int32_t ACHIEVEMENT_STABILITY = 12;           ///< stability 90
+constexpr int32_t ACHIEVEMENT_POLITICAL_MARRIAGE = 13;  ///< a political marriage arranged
 /** Restores the developer's saved view, then applies the cheat switches (new game,
  *  after a load; dev_data.h). */
 void devRestoreViewState();
@@ -56,7 +56,7 @@ void dynastyPerksInit();
 
 /** Developer switches (ids 0..13) read when a new game is built; all off outside
  *  developer mode. */
-constexpr int32_t DEVSWITCH_TREASURE_CHEST = 1;   ///< rich start
+constexpr int32_t DEVSWITCH_TREASURE_CHEST = 1;  ///< rich start
 constexpr int32_t DEVSWITCH_EXPLORE_ALL = 2;
 constexpr int32_t DEVSWITCH_TOTAL_WAR = 3;
 constexpr int32_t DEVSWITCH_ENABLE_REFORMS = 4;

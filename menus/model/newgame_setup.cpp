@@ -16,10 +16,12 @@ CNewGameMenu newGameMenu;
 const char* gameModeFile = "data/gamemode.ini";
 
 const int32_t EXTRARULE_PAGE_ORDER[11] = {
-    EXTRARULE_SURROUNDED_BY_IDIOTS, EXTRARULE_SURROUNDED_BY_TRAITORS, EXTRARULE_SURROUNDED_BY_UGLY,
-    EXTRARULE_SURROUNDED_BY_THIEVES, EXTRARULE_COMPLEX_LAWS, EXTRARULE_BRINK_OF_REBELLION,
-    EXTRARULE_REBELS_EVERYWHERE, EXTRARULE_BIG_BELLY, EXTRARULE_TINY_BELLY,
-    EXTRARULE_MINERALS_INTENSE, EXTRARULE_VISIBLE_TECHNOLOGIES,
+    EXTRARULE_SURROUNDED_BY_IDIOTS, EXTRARULE_SURROUNDED_BY_TRAITORS,
+    EXTRARULE_SURROUNDED_BY_UGLY,   EXTRARULE_SURROUNDED_BY_THIEVES,
+    EXTRARULE_COMPLEX_LAWS,         EXTRARULE_BRINK_OF_REBELLION,
+    EXTRARULE_REBELS_EVERYWHERE,    EXTRARULE_BIG_BELLY,
+    EXTRARULE_TINY_BELLY,           EXTRARULE_MINERALS_INTENSE,
+    EXTRARULE_VISIBLE_TECHNOLOGIES,
 };
 
 namespace {
@@ -50,12 +52,14 @@ const CExtraRuleDef EXTRA_RULES[] = {
      "Around 1/3 of imperial officials (courtiers, governors, officers, etc) start with Corrupted trait.\n* Corruption "
      "reduction from Ministry of Justice halved."},
     {EXTRARULE_COMPLEX_LAWS, "Complex Laws", EXTRARULE_KIND_HARDER, "Laws require double legislation points."},
-    {EXTRARULE_BRINK_OF_REBELLION, "At the Brink of Rebellion", EXTRARULE_KIND_HARDER, "Rebels start at 90% readiness."},
+    {EXTRARULE_BRINK_OF_REBELLION, "At the Brink of Rebellion", EXTRARULE_KIND_HARDER,
+     "Rebels start at 90% readiness."},
     {EXTRARULE_REBELS_EVERYWHERE, "Rebels Everywhere", EXTRARULE_KIND_HARDER,
      "Rebels need to accumulate only half rebel points to start the rebellion."},
     {EXTRARULE_BIG_BELLY, "Big Belly Population", EXTRARULE_KIND_HARDER, "Population consumes 50% more food."},
     {EXTRARULE_TINY_BELLY, "Tiny Belly Population", EXTRARULE_KIND_EASIER, "Population consumes 50% less food."},
-    {EXTRARULE_MINERALS_INTENSE, "Minerals Intense Industry", EXTRARULE_KIND_HARDER, "Penalty to Minerals refining -70%."},
+    {EXTRARULE_MINERALS_INTENSE, "Minerals Intense Industry", EXTRARULE_KIND_HARDER,
+     "Penalty to Minerals refining -70%."},
     {EXTRARULE_VISIBLE_TECHNOLOGIES, "Visible Technologies", EXTRARULE_KIND_DIFFERENT,
      "All technologies are visible, regardless of their level."},
 };

@@ -25,13 +25,13 @@ constexpr int32_t SETUP_SUBPAGE_EXTRA_RULES = 2;
 
 /** The state of the new-game pages. */
 struct CNewGameMenu {
-    uint8_t nameReload = 0;      ///< the Royal House tab reloads its name field from the record
-    int32_t sectionGap = 16;     ///< vertical gap after a section
-    int32_t rowHeight = 24;      ///< height of the section buttons
-    int32_t colourIndex = 1;     ///< Royal House colour chooser (1..7)
-    int32_t crestId = 9;         ///< Royal House crest chooser (1..14)
+    uint8_t nameReload = 0;   ///< the Royal House tab reloads its name field from the record
+    int32_t sectionGap = 16;  ///< vertical gap after a section
+    int32_t rowHeight = 24;   ///< height of the section buttons
+    int32_t colourIndex = 1;  ///< Royal House colour chooser (1..7)
+    int32_t crestId = 9;      ///< Royal House crest chooser (1..14)
     int32_t rulesMode = RULESMODE_IMPERIAL;
-    int32_t extraDifficulty = 1; ///< 1..4 (x1, x2, x4, x8)
+    int32_t extraDifficulty = 1;  ///< 1..4 (x1, x2, x4, x8)
 };
 extern CNewGameMenu newGameMenu;
 

@@ -50,10 +50,7 @@ void optionsRefused()
 // [SECTION] The options block
 
 /** The defaults of the block. */
-void COptionsCustom::reset()
-{
-    *this = COptionsCustom();
-}
+void COptionsCustom::reset() { *this = COptionsCustom(); }
 
 /** Whether an option is on. */
 bool COptionsCustom::on(int32_t option) const

@@ -24,13 +24,13 @@ constexpr int32_t OPTIONS_FILE_VERSION = 2;
 constexpr const char* OPTIONS_FILE_NAME = "options.cfg";
 
 /** The options of the block, by byte (0 off, 1 on). */
-constexpr int32_t OPTION_KEEP_AUDIENCE_WINDOW = 0;        ///< "Do not close audience window after choice"
-constexpr int32_t OPTION_REPORTS_AUTO_FIND = 1;           ///< "Reports auto find planet" (on by default)
-constexpr int32_t OPTION_NO_RESEARCH_QUEUE_WARNING = 2;   ///< "Disable research queue warning"
-constexpr int32_t OPTION_AUTO_QUEUE_TECHNOLOGIES = 3;     ///< "Auto queue technologies"
-constexpr int32_t OPTION_SCREEN_EDGE_PANNING = 4;         ///< "Screen edge panning" (on by default)
-constexpr int32_t OPTION_NO_NEW_LAW_NOTICE = 5;           ///< "Disable new law available notice"
-constexpr int32_t OPTION_AUTO_MODERNIZE_HULLS = 6;        ///< "Auto modernize ship hulls"
+constexpr int32_t OPTION_KEEP_AUDIENCE_WINDOW = 0;       ///< "Do not close audience window after choice"
+constexpr int32_t OPTION_REPORTS_AUTO_FIND = 1;          ///< "Reports auto find planet" (on by default)
+constexpr int32_t OPTION_NO_RESEARCH_QUEUE_WARNING = 2;  ///< "Disable research queue warning"
+constexpr int32_t OPTION_AUTO_QUEUE_TECHNOLOGIES = 3;    ///< "Auto queue technologies"
+constexpr int32_t OPTION_SCREEN_EDGE_PANNING = 4;        ///< "Screen edge panning" (on by default)
+constexpr int32_t OPTION_NO_NEW_LAW_NOTICE = 5;          ///< "Disable new law available notice"
+constexpr int32_t OPTION_AUTO_MODERNIZE_HULLS = 6;       ///< "Auto modernize ship hulls"
 
 /** Autosave choices of the Gameplay tab (turns; 0 never). */
 constexpr int32_t OPTIONS_AUTOSAVE_CHOICES[4] = {0, 3, 5, 10};
@@ -68,18 +68,18 @@ extern COptionsCustom optionsCustom;
  *  tester-mode key goes to testerMode (app_values.h), honoured only with tester access;
  *  "devshowdevreports" goes to reportsShowDevReports (report.h). */
 struct CGameplaySettings {
-    int32_t experimentalFeatures = 0; ///< "enableexperimentalfeatures": used by the new-game set-up
-    uint8_t showFps = 0;              ///< "showfps": frames per second in the in-game frame
-    uint8_t quickExit = 0;            ///< "quickexit": leave without a confirmation box
-    int32_t enableAudienceTip = 0;    ///< "enableaudiencetip": read and written back only
-    int32_t enableTutorial = 0;       ///< "enabletutorial": read and written back only
+    int32_t experimentalFeatures = 0;  ///< "enableexperimentalfeatures": used by the new-game set-up
+    uint8_t showFps = 0;               ///< "showfps": frames per second in the in-game frame
+    uint8_t quickExit = 0;             ///< "quickexit": leave without a confirmation box
+    int32_t enableAudienceTip = 0;     ///< "enableaudiencetip": read and written back only
+    int32_t enableTutorial = 0;        ///< "enabletutorial": read and written back only
 };
 extern CGameplaySettings gameplaySettings;
 
 /** Switches of the Gameplay tab's "Testing" group (tester mode); never stored. */
 struct CTestingOptions {
-    uint8_t cleanScreenAlphaNotice = 0; ///< "Clean screen mode still shows Alpha/Beta notice"
-    uint8_t mouseMarker = 0;            ///< "Draw mouse marker (mouse problems)"
+    uint8_t cleanScreenAlphaNotice = 0;  ///< "Clean screen mode still shows Alpha/Beta notice"
+    uint8_t mouseMarker = 0;             ///< "Draw mouse marker (mouse problems)"
 };
 extern CTestingOptions testingOptions;
 

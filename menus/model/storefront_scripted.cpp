@@ -31,7 +31,8 @@ void CStorefrontScriptedBackend::signIn(CStorefrontSignInListener* listener)
 void CStorefrontScriptedBackend::requestUserStatsAndAchievements(CStorefrontRetrieveListener* listener)
 {
     calls_.push_back("request");
-    if (script_.retrieve != EStorefrontReply::None) queue(STOREFRONT_LISTENER_RETRIEVE, listener, script_.retrieveDelay);
+    if (script_.retrieve != EStorefrontReply::None)
+        queue(STOREFRONT_LISTENER_RETRIEVE, listener, script_.retrieveDelay);
 }
 
 /** Records the key. */

@@ -22,11 +22,11 @@ struct CStorefrontScript {
     bool initSucceeds = true;
     EStorefrontReply signIn = EStorefrontReply::Success;
     int32_t signInFailureReason = 0;
-    int32_t signInDelay = 0;                 ///< processData calls before the reply arrives
+    int32_t signInDelay = 0;  ///< processData calls before the reply arrives
     EStorefrontReply retrieve = EStorefrontReply::Success;
     int32_t retrieveDelay = 0;
     EStorefrontReply store = EStorefrontReply::Success;
-    int32_t lostAtProcessCall = 0;           ///< processData call (1-based) that loses the sign-in; 0 never
+    int32_t lostAtProcessCall = 0;  ///< processData call (1-based) that loses the sign-in; 0 never
 };
 
 /** The scripted backend. */
@@ -58,10 +58,10 @@ public:
 private:
     /** A reply waiting for its processData call. */
     struct CPending {
-        int32_t due = 0;  ///< processData call that delivers it
-        int32_t kind = 0; ///< STOREFRONT_LISTENER_
+        int32_t due = 0;   ///< processData call that delivers it
+        int32_t kind = 0;  ///< STOREFRONT_LISTENER_
         CStorefrontListener* listener = nullptr;
-        std::vector<std::string> keys; ///< store: the keys it stores
+        std::vector<std::string> keys;  ///< store: the keys it stores
     };
     /** Queues the reply to a request. */
     void queue(int32_t kind, CStorefrontListener* listener, int32_t delay);

@@ -53,9 +53,9 @@ bool switchButton(const char* name, bool on, const char* onText, const char* off
 void tabEnable()
 {
     tPrint("Enable/Disable special mechanic\n");
-    static const int32_t ORDER[] = {CHEATSWITCH_NO_AUDIENCE,   CHEATSWITCH_NO_EVENTS,       CHEATSWITCH_NO_COMBAT,
-                                    CHEATSWITCH_SILENT_AUDIENCE_COUNCIL, CHEATSWITCH_SILENT_REPORTS,
-                                    CHEATSWITCH_AUDIENCE_ONLY};
+    static const int32_t ORDER[] = {CHEATSWITCH_NO_AUDIENCE,    CHEATSWITCH_NO_EVENTS,
+                                    CHEATSWITCH_NO_COMBAT,      CHEATSWITCH_SILENT_AUDIENCE_COUNCIL,
+                                    CHEATSWITCH_SILENT_REPORTS, CHEATSWITCH_AUDIENCE_ONLY};
     for (const int32_t index : ORDER)
         if (switchButton(devCheatSwitchName(index), devCheatSwitchOn(index), "+ON", "-OFF",
                          devCheatSwitchTooltip(index)))
@@ -92,7 +92,8 @@ void tabMore()
 {
     tPrint("Tests\n");
     tPrint("Map generator\n");
-    const int32_t seed = ConfigFilePath[0] != '\0' ? iniGetInt(ConfigFilePath, "gameplay", "CreateWithDefaultSeed", "0") : 0;
+    const int32_t seed =
+        ConfigFilePath[0] != '\0' ? iniGetInt(ConfigFilePath, "gameplay", "CreateWithDefaultSeed", "0") : 0;
     char text[64];
     snprintf(text, sizeof text, "CreateWithDefaultSeed (%d)", seed);
     if (devButton(text, nullptr)) devCheatToggleDefaultSeed();

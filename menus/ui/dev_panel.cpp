@@ -139,7 +139,8 @@ void sectionKeys()
 {
     static const struct {
         int32_t key, section;
-    } KEYS[] = {{SDLK_c, DEVPANEL_CONTROL}, {SDLK_v, DEVPANEL_RELOAD}, {SDLK_t, DEVPANEL_TOOLS}, {SDLK_l, DEVPANEL_LOGS}};
+    } KEYS[] = {
+        {SDLK_c, DEVPANEL_CONTROL}, {SDLK_v, DEVPANEL_RELOAD}, {SDLK_t, DEVPANEL_TOOLS}, {SDLK_l, DEVPANEL_LOGS}};
     for (const auto& k : KEYS)
         if (plainKey(k.key)) {
             inGameSubTab = k.section;
@@ -148,10 +149,8 @@ void sectionKeys()
     if (plainKey(SDLK_TAB)) {
         const bool back = (engineInput.modifiers & KMOD_SHIFT) != 0;
         const int32_t cur = inGameSubTab;
-        if (back)
-            inGameSubTab = cur <= 1 ? DEVPANEL_CHEAT_TABS : cur - 1;
-        else
-            inGameSubTab = cur < 1 ? 1 : cur % DEVPANEL_CHEAT_TABS + 1;
+        if (back) inGameSubTab = cur <= 1 ? DEVPANEL_CHEAT_TABS : cur - 1;
+        else inGameSubTab = cur < 1 ? 1 : cur % DEVPANEL_CHEAT_TABS + 1;
         engineInput.keyPressed = 0;
     }
 }
@@ -204,7 +203,7 @@ void controlLeft()
 {
     tPrintf("Init counter: %d\n", devData.startCounter);
     if (devButton("[start] config.ini - load='temp.sav'", "Sets config.ini to load='temp.sav'\nIt does not check if it "
-                                                            "is set already."))
+                                                          "is set already."))
         iniSetString(ConfigFilePath, "config", "load", "temp.sav");
     if (devButton("[start] config.ini - load=''", "Sets config.ini to load=''"))
         iniSetString(ConfigFilePath, "config", "load", "");
@@ -345,7 +344,8 @@ void devPanelWindow()
     tSetPosition(c.x, c.y);
     if (!devMode) {
         tPrint("DEV MODE not enabled (ACCESS DENIED).\n");
-        if (guiButton(DEVPANEL_ID_CLOSE, c.right - 64, c.bottom - 24, 64, 22, "Close")) inGameScreenId = INGAME_SCREEN_MAP;
+        if (guiButton(DEVPANEL_ID_CLOSE, c.right - 64, c.bottom - 24, 64, 22, "Close"))
+            inGameScreenId = INGAME_SCREEN_MAP;
         iWindowEnd();
         return;
     }

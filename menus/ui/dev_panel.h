@@ -38,7 +38,7 @@ constexpr int32_t DEVTOOLS_COLOR = 2;
 /** The tools' version date in the window's title. */
 constexpr const char* DEVPANEL_VERSION = "2023.11.03";
 /** Ids of the window's own buttons. */
-constexpr int32_t DEVPANEL_ID_CLOSE = 5099;  ///< 99 is the frame's "D" button
+constexpr int32_t DEVPANEL_ID_CLOSE = 5099;    ///< 99 is the frame's "D" button
 constexpr int32_t DEVPANEL_ID_SECTION = 5000;  ///< + 1..4
 constexpr int32_t DEVPANEL_ID_TAB = 5010;      ///< + 1..6
 /** Fast-forward targets and steps of the Control section. */
@@ -46,9 +46,9 @@ constexpr int32_t DEVPANEL_TURN_LOOP_MAX = 1000;
 
 /** The tools' state for the run (nothing of it is stored). */
 struct CDevPanelState {
-    uint8_t logOverlay = 0;    ///< the overlay lists the warning and error lines
-    uint8_t liveReload = 0;    ///< settings reloaded every frame (F11)
-    uint8_t gfxReloaded = 0;   ///< all images were dropped in this frame
+    uint8_t logOverlay = 0;   ///< the overlay lists the warning and error lines
+    uint8_t liveReload = 0;   ///< settings reloaded every frame (F11)
+    uint8_t gfxReloaded = 0;  ///< all images were dropped in this frame
     // Log viewer.
     int32_t logMinLevel = 0;
     std::string logSearch;
@@ -96,8 +96,8 @@ void devGraphicsInspector(int32_t x, int32_t y, int32_t right, int32_t bottom);
 /** The time-of-day tracker at the text cursor. */
 void devTimeManager();
 /** One bar of the tracker: the period start to end (hours) at (x, y). */
-void devTimeBar(int32_t x, int32_t y, int32_t startHour, int32_t endHour, int32_t hour, int32_t minute,
-                int32_t r, int32_t g, int32_t b);
+void devTimeBar(int32_t x, int32_t y, int32_t startHour, int32_t endHour, int32_t hour, int32_t minute, int32_t r,
+                int32_t g, int32_t b);
 /** The colour editor of palette colour 0, its frame at the right edge. */
 void devColorEdit(int32_t right);
 /** The text performance test. */

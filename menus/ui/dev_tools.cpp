@@ -261,8 +261,8 @@ void devInterfaceTest()
     static const struct {
         const char* name;
         int32_t r, g, b;
-    } COLOURS[] = {{"COL_TEAL", 0, 128, 128},       {"COL_TORQUOISE", 64, 224, 208}, {"COL_AQUAMARINE", 127, 255, 212},
-                   {"COL_LIME", 50, 205, 50},       {"COL_PEACH", 255, 218, 185},    {"COL_LEMON", 255, 250, 205}};
+    } COLOURS[] = {{"COL_TEAL", 0, 128, 128}, {"COL_TORQUOISE", 64, 224, 208}, {"COL_AQUAMARINE", 127, 255, 212},
+                   {"COL_LIME", 50, 205, 50}, {"COL_PEACH", 255, 218, 185},    {"COL_LEMON", 255, 250, 205}};
     for (const auto& colour : COLOURS) {
         tSetColor(colour.r, colour.g, colour.b);
         tPrintf("%s ", colour.name);
@@ -313,9 +313,7 @@ void devInterfaceTestPage()
     CInterface::beginTabs();
     CInterface::tab(1, 1201, "Test");
     CInterface::endTabs();
-    if (devMode)
-        devInterfaceTest();
-    else
-        tPrint("DEV MODE not enabled (ACCESS DENIED).\n");
+    if (devMode) devInterfaceTest();
+    else tPrint("DEV MODE not enabled (ACCESS DENIED).\n");
     iWindowEnd();
 }

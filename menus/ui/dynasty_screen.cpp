@@ -92,7 +92,8 @@ void royalHouseTab()
     dynastySetName(d.houseName, g_houseField);
     tSetPosition(x, tGetY() + GUI_TEXTINPUT_H + 4);
     tSetColorById(COLID_WHITE);
-    tPrintf("%s: %s", textTranslate("Royal House name"), d.houseName[0] ? d.houseName : textTranslate("(Default: 'Celestio')"));
+    tPrintf("%s: %s", textTranslate("Royal House name"),
+            d.houseName[0] ? d.houseName : textTranslate("(Default: 'Celestio')"));
     tNewLine();
     tNewLine();
     int32_t r = 255, g = 255, b = 255;
@@ -286,9 +287,10 @@ void startButton(int32_t px)
     if (overspent) guiDisableNext();
     const bool clicked = guiButton(DYNASTY_BTN_START, px + 800 - 15 - w, PANEL_Y + 600 - 40 - 25, w, 25, caption);
     guiSetTooltip(DYNASTY_BTN_START,
-                  overspent ? textTranslate("You have spent too many dynasty pool points.")
-                            : textTranslate("We are ready to establish a new royal Dynasty.\n\nAll of our people pledge an "
-                                            "undying loyalty to the new Emperor! Well, except some nobles perhaps."));
+                  overspent
+                      ? textTranslate("You have spent too many dynasty pool points.")
+                      : textTranslate("We are ready to establish a new royal Dynasty.\n\nAll of our people pledge an "
+                                      "undying loyalty to the new Emperor! Well, except some nobles perhaps."));
     guiSetFontSize(0);
     tSetFontSize(16);
     if (!clicked) return;

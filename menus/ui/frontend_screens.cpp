@@ -72,8 +72,12 @@ void titleMainPage()
     static const struct {
         int32_t id;
         const char* caption;
-    } BUTTONS[7] = {{TITLE_BTN_NEWGAME, "New Game"},   {TITLE_BTN_LOAD, "Load"},         {TITLE_BTN_HOWTOPLAY, "How to Play"},
-                    {TITLE_BTN_HIGHSCORE, "High Score"}, {TITLE_BTN_OPTIONS, "Options"}, {TITLE_BTN_CREDITS, "Credits"},
+    } BUTTONS[7] = {{TITLE_BTN_NEWGAME, "New Game"},
+                    {TITLE_BTN_LOAD, "Load"},
+                    {TITLE_BTN_HOWTOPLAY, "How to Play"},
+                    {TITLE_BTN_HIGHSCORE, "High Score"},
+                    {TITLE_BTN_OPTIONS, "Options"},
+                    {TITLE_BTN_CREDITS, "Credits"},
                     {TITLE_BTN_EXIT, "Exit"}};
     const int32_t a = (W - 20) / 7;
     guiSetFontSize(20);
@@ -278,8 +282,8 @@ void screenTitle()
         appScreenEntered = 0;
         music(MUSIC_MENU);
     }
-    if (engineInput.keyPressed == SDLK_ESCAPE && titleMenuPage != TITLEPAGE_MAIN && titleMenuPage != TITLEPAGE_NEWGAME &&
-        titleMenuPage != TITLEPAGE_DYNASTY) {
+    if (engineInput.keyPressed == SDLK_ESCAPE && titleMenuPage != TITLEPAGE_MAIN &&
+        titleMenuPage != TITLEPAGE_NEWGAME && titleMenuPage != TITLEPAGE_DYNASTY) {
         titleMenuPage = TITLEPAGE_MAIN;
         inGameWindowId = 0;
         optionsTab = 0;
@@ -331,7 +335,8 @@ void screenGameOver()
     tSetFontSize(16);
     tNewLine();
     tSetPosition(10, tGetY());
-    tPrint(textTranslate("Note: if the stability falls to 0 or the imperial capital falls you instantly lose the game."));
+    tPrint(
+        textTranslate("Note: if the stability falls to 0 or the imperial capital falls you instantly lose the game."));
     tNewLine();
     tNewLine();
     tSetEffect(TEXT_EFFECT_NONE);
@@ -369,10 +374,11 @@ void screenVictory()
     tNewLine();
     tSetFontSize(12);
     guiSetFontSize(12);
-    const bool goOn = guiButtonAutoTooltip(2, textTranslate("But I still want to play!"),
-                                           textTranslate("Ignore victory and continue the game.\n\nScore will not be further "
-                                                         "updated.\nNote that the game is considered finished and some "
-                                                         "things might not work properly."));
+    const bool goOn =
+        guiButtonAutoTooltip(2, textTranslate("But I still want to play!"),
+                             textTranslate("Ignore victory and continue the game.\n\nScore will not be further "
+                                           "updated.\nNote that the game is considered finished and some "
+                                           "things might not work properly."));
     guiSetFontSize(0);
     if (goOn) {
         game.continueAfterVictory = 1;

@@ -68,10 +68,7 @@ const HelpHotkey HELP_HOTKEYS[] = {
 constexpr const char* HELP_KEY_COLOUR = "empire";
 
 /** True when Backspace was pressed and no text field has the keyboard. */
-bool backspacePressed()
-{
-    return !guiTextInputActive && engineInput.keyPressed == SDLK_BACKSPACE;
-}
+bool backspacePressed() { return !guiTextInputActive && engineInput.keyPressed == SDLK_BACKSPACE; }
 }  // namespace
 
 /** See help_screen.h. */
@@ -110,10 +107,8 @@ void helpHotkeyLine(const char* key, const char* context, const char* descriptio
 void helpHotkeysPrint(int32_t wrapRight)
 {
     for (const HelpHotkey& k : HELP_HOTKEYS) {
-        if (k.key == nullptr)
-            tNewLine();
-        else
-            helpHotkeyLine(k.key, k.context, k.description, wrapRight);
+        if (k.key == nullptr) tNewLine();
+        else helpHotkeyLine(k.key, k.context, k.description, wrapRight);
     }
     tSetColorById(COLID_WHITE);
 }
@@ -225,10 +220,8 @@ constexpr int32_t HELP_COLOUR_CALLER = 0;
 void printLine(const HelpLine& line, int32_t r, int32_t g, int32_t b)
 {
     for (const HelpSpan& s : line.spans) {
-        if (s.colour == HELP_COLOUR_CALLER)
-            tSetColor(r, g, b);
-        else
-            tSetColorById(s.colour);
+        if (s.colour == HELP_COLOUR_CALLER) tSetColor(r, g, b);
+        else tSetColorById(s.colour);
         tPrintString(s.text);
     }
 }
@@ -404,7 +397,8 @@ bool helpPictureShown() { return picture.shown; }
 int32_t helpViewerTitleRoom(int32_t left, int32_t right)
 {
     const int32_t centre = (left + right) / 2;
-    return std::max(0, 2 * std::min(centre - (left + HELP_TITLE_CLEARANCE_LEFT), right - HELP_TITLE_CLEARANCE_RIGHT - centre));
+    return std::max(
+        0, 2 * std::min(centre - (left + HELP_TITLE_CLEARANCE_LEFT), right - HELP_TITLE_CLEARANCE_RIGHT - centre));
 }
 
 /** See help_screen.h. */
@@ -446,7 +440,8 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     }
 
     // 2. Font size and Back.
-    if (guiButton(HELP_ID_FONT_DOWN, right - 108, top, 24, 26, "-")) v.fontSize = std::max(HELP_FONT_MIN, v.fontSize - 1);
+    if (guiButton(HELP_ID_FONT_DOWN, right - 108, top, 24, 26, "-"))
+        v.fontSize = std::max(HELP_FONT_MIN, v.fontSize - 1);
     guiSetTooltip(HELP_ID_FONT_DOWN, textTranslate("Decrease font size."));
     if (guiButton(HELP_ID_FONT_UP, right - 80, top, 24, 26, "+")) v.fontSize = std::min(HELP_FONT_MAX, v.fontSize + 1);
     guiSetTooltip(HELP_ID_FONT_UP, textTranslate("Increase font size."));
@@ -472,8 +467,7 @@ void helpManualViewer(CHelpManual& manual, int32_t page, int32_t left, int32_t t
     const int32_t areaTop = top + 36;
     const int32_t areaH = std::max(0, bottom - areaTop);
     const int32_t width = right - left - 50;
-    const std::vector<HelpLine>* lines =
-        manual.getPageLines(page, tGetFontName(), v.fontSize, width, currentWidths());
+    const std::vector<HelpLine>* lines = manual.getPageLines(page, tGetFontName(), v.fontSize, width, currentWidths());
     const int32_t lineH = std::max(1, tGetLineHeight());
     const int32_t count = lines ? static_cast<int32_t>(lines->size()) : 0;
     const int32_t textH = count * lineH;

@@ -61,10 +61,10 @@ constexpr int32_t HELP_ID_FONT_UP = 9207;
 /** The viewer's state for the run. */
 struct CHelpViewState {
     int32_t fontSize = HELP_FONT_DEFAULT;
-    int32_t scroll = 0;       ///< in HELP_SCROLL_UNIT steps
-    int32_t scrollPage = 0;   ///< the page the scroll belongs to
-    int32_t textHeight = 0;   ///< of the page shown last, in pixels
-    int32_t areaHeight = 0;   ///< of the text area shown last, in pixels
+    int32_t scroll = 0;           ///< in HELP_SCROLL_UNIT steps
+    int32_t scrollPage = 0;       ///< the page the scroll belongs to
+    int32_t textHeight = 0;       ///< of the page shown last, in pixels
+    int32_t areaHeight = 0;       ///< of the text area shown last, in pixels
     int32_t badWindowLogged = 0;  ///< the bad window id logged last (0 none)
     CGUIScrollerRenderer scroller;
 };

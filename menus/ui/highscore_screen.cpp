@@ -57,13 +57,16 @@ void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x)
     tSetPosition(x, tGetY());
     std::snprintf(text, sizeof text, " %d-%d-%d ", e.year, e.month, e.day);
     char tip[96];
-    std::snprintf(tip, sizeof tip, "Date of the highscore.\nGame Version %d.%d.%d", e.version[0], e.version[1], e.version[2]);
+    std::snprintf(tip, sizeof tip, "Date of the highscore.\nGame Version %d.%d.%d", e.version[0], e.version[1],
+                  e.version[2]);
     printWithTip(COLID_ORANGE, text, tip);
-    std::snprintf(text, sizeof text, "  Difficulty %d (%s) ", e.difficulty, textTranslate(listDifficultyWord(e.difficulty)));
+    std::snprintf(text, sizeof text, "  Difficulty %d (%s) ", e.difficulty,
+                  textTranslate(listDifficultyWord(e.difficulty)));
     printWithTip(COLID_GREEN, text, textTranslate("Difficulty level"));
     if (e.customized) {
-        std::string custom = textTranslate("This high score was achieved in a customized game (advanced customization).\nIt "
-                                           "might have affected the difficulty of the game.\n");
+        std::string custom =
+            textTranslate("This high score was achieved in a customized game (advanced customization).\nIt "
+                          "might have affected the difficulty of the game.\n");
         for (int32_t rule = 1; rule <= HIGHSCORE_RULE_FLAGS; ++rule)
             if (highScoreEntryHasRule(e, rule)) custom += std::string("\n * ") + getExtraRuleName(rule);
         printWithTip(COLID_GREEN, " CUSTOMIZED ", custom);
@@ -118,7 +121,9 @@ void creditsScreen()
     static const struct {
         int32_t group;
         const char* name;
-    } GROUPS[] = {{CREDITS_GRAPHICS, "Graphics:"}, {CREDITS_MUSIC, "Music:"}, {CREDITS_VOICEOVER, "Voice over:"},
+    } GROUPS[] = {{CREDITS_GRAPHICS, "Graphics:"},
+                  {CREDITS_MUSIC, "Music:"},
+                  {CREDITS_VOICEOVER, "Voice over:"},
                   {CREDITS_OTHER, "Other:"}};
     for (const auto& g : GROUPS) {
         if (!credits.groupShown(g.group)) continue;

@@ -135,8 +135,9 @@ void CSliceImage::image(const std::string& folder, const std::string& file, int6
     const int32_t y = static_cast<int32_t>((row - 1) * tileHeight);
     // One image holds the tile for the whole run, cleared for every tile.
     if (lastTileId == 0) lastTileId = gCreateNewImage(tileWidth, tileHeight, ":imageslicer-tile");
-    else gSetImagePixels(lastTileId, tileWidth, tileHeight,
-                         std::vector<uint8_t>(static_cast<size_t>(tileWidth) * static_cast<size_t>(tileHeight) * 4, 0));
+    else
+        gSetImagePixels(lastTileId, tileWidth, tileHeight,
+                        std::vector<uint8_t>(static_cast<size_t>(tileWidth) * static_cast<size_t>(tileHeight) * 4, 0));
     if (sourceId == 0 || lastTileId == 0) {
         logError("[CSliceImage] Something wrong?\n");
         return;

@@ -30,7 +30,7 @@ constexpr const char* SLICER_ROOT = "data/images/";
 
 /** The slicer's state for the run. */
 struct CSliceImage {
-    uint8_t prepared = 0;    ///< a source image was found
+    uint8_t prepared = 0;  ///< a source image was found
     int32_t tileWidth = 0;
     int32_t tileHeight = 0;
     int32_t sourceId = 0;    ///< imageId holding the source's pixels

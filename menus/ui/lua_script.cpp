@@ -22,10 +22,10 @@ const struct {
     const char* library;
     const char* name;
 } LUASCRIPT_ALLOWED[] = {
-    {"", "assert"},      {"", "error"},        {"", "ipairs"},       {"", "pairs"},       {"", "tonumber"},
-    {"", "tostring"},    {"", "type"},         {"string", "format"}, {"string", "len"},   {"string", "lower"},
-    {"string", "sub"},   {"string", "upper"},  {"math", "abs"},      {"math", "ceil"},    {"math", "floor"},
-    {"math", "fmod"},    {"math", "huge"},     {"math", "max"},      {"math", "min"},     {"math", "modf"},
+    {"", "assert"},    {"", "error"},       {"", "ipairs"},       {"", "pairs"},     {"", "tonumber"},
+    {"", "tostring"},  {"", "type"},        {"string", "format"}, {"string", "len"}, {"string", "lower"},
+    {"string", "sub"}, {"string", "upper"}, {"math", "abs"},      {"math", "ceil"},  {"math", "floor"},
+    {"math", "fmod"},  {"math", "huge"},    {"math", "max"},      {"math", "min"},   {"math", "modf"},
 };
 
 /** The budget behind a state. */
@@ -258,8 +258,12 @@ int32_t LUAscript::run()
 /** The status names. */
 const char* LUAscript::statusName(int32_t status)
 {
-    static const char* const NAMES[] = {"OK", "ERROR", "COMERR - communication error", "INVAL - invalid argument",
-                                        "NOENT - not found", "ISENT - already defined"};
+    static const char* const NAMES[] = {"OK",
+                                        "ERROR",
+                                        "COMERR - communication error",
+                                        "INVAL - invalid argument",
+                                        "NOENT - not found",
+                                        "ISENT - already defined"};
     if (status < 0 || status > 5) return "???";
     return NAMES[status];
 }

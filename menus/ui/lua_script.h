@@ -46,10 +46,10 @@ constexpr size_t LUASCRIPT_BLOCK_LIMIT = 1024u * 1024u;
 /** Status of a script's run (LUAscript::run; names by LUAscript::statusName). */
 enum : int32_t {
     LUASCRIPT_OK = 0,
-    LUASCRIPT_ERROR = 1,   ///< the script failed while it ran, or its file could not be read
+    LUASCRIPT_ERROR = 1,  ///< the script failed while it ran, or its file could not be read
     LUASCRIPT_COMERR = 2,
-    LUASCRIPT_INVAL = 3,   ///< the script is no Lua text, or its path was refused
-    LUASCRIPT_NOENT = 4,   ///< the script file does not exist
+    LUASCRIPT_INVAL = 3,  ///< the script is no Lua text, or its path was refused
+    LUASCRIPT_NOENT = 4,  ///< the script file does not exist
     LUASCRIPT_ISENT = 5,
 };
 

@@ -87,10 +87,13 @@ void rulesModeTooltip(int32_t mode, CRichText& rt)
     }
     richTextAppend(rt, "\n\n");
     switch (mode) {
-    case RULESMODE_TOTAL_CONTROL: richTextAppend(rt, textTranslate("Reduced randomness and increased access to information.")); break;
+    case RULESMODE_TOTAL_CONTROL:
+        richTextAppend(rt, textTranslate("Reduced randomness and increased access to information."));
+        break;
     case RULESMODE_IMPERIAL:
-        richTextAppend(rt, textTranslate("Recommended set of rules with a mixture of high level and mid level decision. The "
-                                         "game was designed for this set of rules."));
+        richTextAppend(
+            rt, textTranslate("Recommended set of rules with a mixture of high level and mid level decision. The "
+                              "game was designed for this set of rules."));
         break;
     case RULESMODE_THRONE:
         richTextAppend(rt, textTranslate("Rule from the heights of your throne without dealing with low level stuff."));
@@ -99,8 +102,9 @@ void rulesModeTooltip(int32_t mode, CRichText& rt)
     }
     richTextAppend(rt, "\n");
     const bool allowed = rulesModeAllowsChoices(mode);
-    const char* lines[2][2] = {{"Select Technologies", "can select manually which technology to research next"},
-                               {"Select Ship Hulls Modernizations", "can select manually modernizations for ship hulls"}};
+    const char* lines[2][2] = {
+        {"Select Technologies", "can select manually which technology to research next"},
+        {"Select Ship Hulls Modernizations", "can select manually modernizations for ship hulls"}};
     for (const auto& line : lines) {
         richTextNewLine(rt);
         richTextAppendIcon(rt, allowed ? 32 : 33);
@@ -132,9 +136,13 @@ void composeDifficultyTooltip(int32_t level, CRichText& rt)
     }
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("Difficulty affects:"));
-    static const char* ITEMS[] = {"Power, economy and technological progress of aliens", "How far away some vicious aliens start",
-                                  "Allowed budget changes per season", "Starting dynasty points pool",
-                                  "Base tax income per economy point", "Base bureaucracy", "Other(free upkeep,etc)"};
+    static const char* ITEMS[] = {"Power, economy and technological progress of aliens",
+                                  "How far away some vicious aliens start",
+                                  "Allowed budget changes per season",
+                                  "Starting dynasty points pool",
+                                  "Base tax income per economy point",
+                                  "Base bureaucracy",
+                                  "Other(free upkeep,etc)"};
     for (const char* item : ITEMS) richTextAppendListItem(rt, textTranslate(item));
     if (level >= GAME_DIFFICULTY_HARD) {
         richTextAppend(rt, "\n\n");
@@ -166,8 +174,9 @@ void gameSpeedTooltip(CRichText& rt, const char* title, int32_t duration, int32_
     std::snprintf(text, sizeof text, "%d turns", duration);
     richTextAppendColored(rt, COLID_YELLOW, text);
     richTextAppend(rt, ")\n\n");
-    richTextAppendNote(rt, textTranslate("There is no time limit of any kind. It's just an indication how fast things will "
-                                         "happen and when you should be able to finish the game."));
+    richTextAppendNote(rt,
+                       textTranslate("There is no time limit of any kind. It's just an indication how fast things will "
+                                     "happen and when you should be able to finish the game."));
 }
 
 /** Tooltip of the empire ages. */
@@ -179,16 +188,19 @@ void empireAgeTooltip(int32_t age, CRichText& rt)
         richTextAppend(rt, "\n\n");
         richTextAppend(rt, textTranslate("- Start with a single planet under imperial control."));
         richTextNewLine(rt);
-        richTextAppend(rt, textTranslate("- Temporary modifier \"Young starfaring race\" which causes some space expansion "
-                                         "penalties (will expire)."));
+        richTextAppend(rt,
+                       textTranslate("- Temporary modifier \"Young starfaring race\" which causes some space expansion "
+                                     "penalties (will expire)."));
         richTextNewLine(rt);
-        richTextAppend(rt, textTranslate("- Extra economy points (this bonus will slowly expire at a rate of -1% per turn). "
-                                         "The exact amount depends on difficulty level."));
+        richTextAppend(
+            rt, textTranslate("- Extra economy points (this bonus will slowly expire at a rate of -1% per turn). "
+                              "The exact amount depends on difficulty level."));
         richTextAppend(rt, "\n\n");
         richTextAppendNote(rt, textTranslate("For players who prefer to start from scratch with a single planet."));
         return;
     }
-    richTextAppend(rt, textTranslate("The Terran race recently entered the space era and have some systems already colonized."));
+    richTextAppend(
+        rt, textTranslate("The Terran race recently entered the space era and have some systems already colonized."));
     richTextAppend(rt, "\n\n");
     richTextAppend(rt, textTranslate("- Start with several systems under imperial control."));
     richTextNewLine(rt);
@@ -196,7 +208,8 @@ void empireAgeTooltip(int32_t age, CRichText& rt)
     richTextNewLine(rt);
     richTextPrintf(rt, "- Bureaucracy, Corruption, Aliens technological level, etc as if extra %d turns passed.", 100);
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, textTranslate("For players who prefer to start with a small Empire established and lead it to glory."));
+    richTextAppendNote(
+        rt, textTranslate("For players who prefer to start with a small Empire established and lead it to glory."));
 }
 
 /** One choice button of a section; true when clicked. */
@@ -244,8 +257,9 @@ void modeColumn(int32_t x, int32_t y)
         if (m.test) {
             tooltipMarkOrigin();
             tPrint(textTranslate("Test"));
-            tooltipAreaFromOrigin(textTranslate("Primarily for testing, might be unfinished and extra unbalanced.\nVisible only "
-                                                "if enabled experimental features.\nNot recommended."));
+            tooltipAreaFromOrigin(
+                textTranslate("Primarily for testing, might be unfinished and extra unbalanced.\nVisible only "
+                              "if enabled experimental features.\nNot recommended."));
         }
         tSetFontSize(16);
         row += SETUP_MODE_STEP;
@@ -318,9 +332,10 @@ int32_t difficultySection(int32_t x, int32_t y)
         tSetPosition(x + sw(SETUP_SECTION_W) - 5 - tGetStringLen(warning), y + 3);
         tooltipMarkOrigin();
         tPrint(warning);
-        tooltipAreaFromOrigin(textTranslate("You have selected a very high difficulty. It's not guaranteed that the game is "
-                                            "beatable on this difficulty level. It's recommended to use a lower difficulty "
-                                            "level."));
+        tooltipAreaFromOrigin(
+            textTranslate("You have selected a very high difficulty. It's not guaranteed that the game is "
+                          "beatable on this difficulty level. It's recommended to use a lower difficulty "
+                          "level."));
     }
     if (game.difficulty == GAME_DIFFICULTY_LAST && gameplaySettings.experimentalFeatures) {
         const int32_t by2 = y + h + 4;
@@ -351,8 +366,8 @@ int32_t speedSizeAgeSections(int32_t x, int32_t y)
     int32_t base = SETUP_CHOICE_FIRST + 2 * SETUP_SECTION_STEP;
     for (int32_t s = GAMESPEED_QUICK; s <= GAMESPEED_LONG; ++s) {
         gameSpeedTooltip(tip, gameSpeedName(s), gameSpeedDuration(s), gameSpeedAudienceInterval(s));
-        if (choiceButton(base + s - 1, x + 10 + (s - 1) * sw(231), by, sw(228), rh, textTranslate(gameSpeedName(s)), gameSpeed == s,
-                         tip))
+        if (choiceButton(base + s - 1, x + 10 + (s - 1) * sw(231), by, sw(228), rh, textTranslate(gameSpeedName(s)),
+                         gameSpeed == s, tip))
             gameSpeed = s;
     }
     y += h + gap;
@@ -377,8 +392,8 @@ int32_t speedSizeAgeSections(int32_t x, int32_t y)
     const char* ages[2] = {"Young Empire", "Old Empire"};
     for (int32_t a = EMPIREAGE_YOUNG; a <= EMPIREAGE_OLD; ++a) {
         empireAgeTooltip(a, tip);
-        if (choiceButton(base + a - 1, x + 10 + (a - 1) * sw(347), by, sw(344), rh, textTranslate(ages[a - 1]), game.empireAge == a,
-                         tip))
+        if (choiceButton(base + a - 1, x + 10 + (a - 1) * sw(347), by, sw(344), rh, textTranslate(ages[a - 1]),
+                         game.empireAge == a, tip))
             game.empireAge = a;
     }
     return y + h;
@@ -430,9 +445,10 @@ void extraRulesPage()
     tSetPosition(x + 15, y + 10);
     tooltipMarkOrigin();
     tPrint(textTranslate("Extra game rules:"));
-    tooltipAreaFromOrigin(textTranslate("Extra game rules modes are intended for players who want an extra challenge or "
-                                        "different gameplay.\n\nYou can select any number of those (extra game rules combine "
-                                        "their effects)."));
+    tooltipAreaFromOrigin(
+        textTranslate("Extra game rules modes are intended for players who want an extra challenge or "
+                      "different gameplay.\n\nYou can select any number of those (extra game rules combine "
+                      "their effects)."));
     tSetPosition(x + 20, y + 55);
     CRichText tip;
     for (int32_t id : EXTRARULE_PAGE_ORDER) {

@@ -136,9 +136,10 @@ void optionsGameplayTab()
     stored |= flagCheckbox(OPTIONS_ID_FIRST + 12, gameplaySettings.quickExit, "Quick exit",
                            "Disable confirmation for quitting the game and leaving to the main menu (Quick Menu).");
     groupHeader("Automation");
-    optionByteCheckbox(OPTIONS_ID_FIRST + 13, OPTION_AUTO_QUEUE_TECHNOLOGIES, "Auto queue technologies",
-                       "When no technology is selected for research a new one is auto queued. You can change the queued "
-                       "technology anytime.");
+    optionByteCheckbox(
+        OPTIONS_ID_FIRST + 13, OPTION_AUTO_QUEUE_TECHNOLOGIES, "Auto queue technologies",
+        "When no technology is selected for research a new one is auto queued. You can change the queued "
+        "technology anytime.");
     optionByteCheckbox(OPTIONS_ID_FIRST + 14, OPTION_AUTO_MODERNIZE_HULLS, "Auto modernize ship hulls",
                        "AI will attempt to auto modernize ship hulls.");
     groupHeader("Reports");
@@ -146,16 +147,17 @@ void optionsGameplayTab()
                        "Disable 'no research queued' notice.");
     optionByteCheckbox(OPTIONS_ID_FIRST + 16, OPTION_NO_NEW_LAW_NOTICE, "Disable new law available notice",
                        "Disable 'Ready to pass another law' notice.");
-    optionByteCheckbox(OPTIONS_ID_FIRST + 17, OPTION_REPORTS_AUTO_FIND, "Reports auto find planet",
-                       "When opening a new report the starmap will automatically locate the planet as if you had clicked "
-                       "the 'Find' button.");
+    optionByteCheckbox(
+        OPTIONS_ID_FIRST + 17, OPTION_REPORTS_AUTO_FIND, "Reports auto find planet",
+        "When opening a new report the starmap will automatically locate the planet as if you had clicked "
+        "the 'Find' button.");
     groupHeader("Modes");
     const bool experimental = gameplaySettings.experimentalFeatures != 0;
-    const bool experimentalAfter =
-        optionCheckbox(OPTIONS_ID_FIRST + 18, experimental, "Enable experimental features",
-                       "Enable/disable experimental features.\nExperimental features might or might not be present, "
-                       "depending on the game version.\nOverall, those are unfinished or questionable features/game modes "
-                       "that are not recommended to majority of players.");
+    const bool experimentalAfter = optionCheckbox(
+        OPTIONS_ID_FIRST + 18, experimental, "Enable experimental features",
+        "Enable/disable experimental features.\nExperimental features might or might not be present, "
+        "depending on the game version.\nOverall, those are unfinished or questionable features/game modes "
+        "that are not recommended to majority of players.");
     if (experimentalAfter != experimental) {
         gameplaySettings.experimentalFeatures = experimentalAfter ? 1 : 0;
         stored = true;
@@ -192,7 +194,8 @@ void optionsControlsTab()
         if (guiButtonAuto(OPTIONS_ID_FIRST + 2 * i, " - ")) delta = -CONTROLS_SPEED_STEP;
         tSetColorById(COLID_WHITE);
         char speed[48];
-        std::snprintf(speed, sizeof speed, SPEEDS[i].zoom ? "Zoom speed x%.2f" : "Scroll speed x%.2f", static_cast<double>(v) / 100.0);
+        std::snprintf(speed, sizeof speed, SPEEDS[i].zoom ? "Zoom speed x%.2f" : "Scroll speed x%.2f",
+                      static_cast<double>(v) / 100.0);
         tPrint(speed);
         tPrint(" ");
         if (guiButtonAuto(OPTIONS_ID_FIRST + 2 * i + 1, " + ")) delta = CONTROLS_SPEED_STEP;
@@ -295,14 +298,15 @@ void optionsVideoTab(int32_t width)
     flagCheckbox(OPTIONS_ID_FIRST + 4, g_video.lowQuality, "Optimization: Low quality mode (use as the last resort!)",
                  "If you have like 10 FPS or lower you might try it... otherwise ignore.");
     char tip[256];
-#define OPTIONS_RESCALE_TIP                                                                                            \
+#define OPTIONS_RESCALE_TIP                                                                                              \
     "Resizes everything so it's bigger. Screen might be somewhat blurry.\n\nThis setting will work only your screen is " \
     "%dx%d or higher! Otherwise it will be disabled."
     std::snprintf(tip, sizeof tip, OPTIONS_RESCALE_TIP, 1920, 1080);
     flagCheckbox(OPTIONS_ID_FIRST + 5, engineSettings.enablescreenrescale, "Big UI (Full HD, minimum 1920x1080)", tip);
     std::snprintf(tip, sizeof tip, OPTIONS_RESCALE_TIP, 3840, 2160);
 #undef OPTIONS_RESCALE_TIP
-    flagCheckbox(OPTIONS_ID_FIRST + 6, engineSettings.enablescreenrescale4k, "Very Big UI (4K, minimum 3840x2160)", tip);
+    flagCheckbox(OPTIONS_ID_FIRST + 6, engineSettings.enablescreenrescale4k, "Very Big UI (4K, minimum 3840x2160)",
+                 tip);
     if (guiButtonAuto(OPTIONS_ID_FIRST + 7, textTranslate("Apply"))) {
         iniSetInt(ConfigFilePath, "screen", "fullscreen", g_video.mode);
         iniSetInt(ConfigFilePath, "screen", "width", g_video.width);
@@ -372,7 +376,8 @@ void optionsAudioTab()
         tPrint(textTranslate("Audio system not initialized!"));
         tNewLine();
         tSetColorById(COLID_WHITE);
-        tPrint(textTranslate("Make sure you have plugged in headphones or another audio device\nthen restart the game."));
+        tPrint(
+            textTranslate("Make sure you have plugged in headphones or another audio device\nthen restart the game."));
     }
     if (changed) {
         audioApplyVolumes();

@@ -86,8 +86,8 @@ void drawEntry(int32_t row, int32_t index, int32_t x, int32_t y, bool loadList)
     tSetColor(50, 50, 50);
     char version[96];
     if (h.devBuild != 0) {
-        std::snprintf(version, sizeof version, "version:%d.%d.%d.%d DEV (SV:%d)", h.version[0], h.version[1], h.version[2],
-                      h.devBuild, h.saveVersion);
+        std::snprintf(version, sizeof version, "version:%d.%d.%d.%d DEV (SV:%d)", h.version[0], h.version[1],
+                      h.version[2], h.devBuild, h.saveVersion);
         gSetColor(255, 255, 255);
         gBlitFileScaled(SAVELIST_DEV_IMAGE, x + 10, y + 18, 24, 24);
     } else {
@@ -160,7 +160,8 @@ void saveControls(int32_t x, int32_t boxY, int32_t buttonY)
     }
     if (!save) return;
     const int32_t result = saveListSave(saveList.saveName);
-    if (result == GAMESAVE_WRITE_FAILED || result == SAVELIST_BAD_NAME) notify("The game could not be saved.", saveList.saveName, result);
+    if (result == GAMESAVE_WRITE_FAILED || result == SAVELIST_BAD_NAME)
+        notify("The game could not be saved.", saveList.saveName, result);
 }
 
 /** The Load screen's selected name and button. */

@@ -20,7 +20,8 @@ struct CAIplan {
     float power;         // 28: placed as int(power x 30) squadrons
 };
 
-static_assert(std::is_standard_layout<CAIplan>::value && std::is_trivially_copyable<CAIplan>::value, "CAIplan is saved raw");
+static_assert(std::is_standard_layout<CAIplan>::value && std::is_trivially_copyable<CAIplan>::value,
+              "CAIplan is saved raw");
 static_assert(sizeof(CAIplan) == 32, "CAIplan is 32 bytes in the save format");
 static_assert(offsetof(CAIplan, warned) == 8 && offsetof(CAIplan, type) == 12, "CAIplan layout");
 static_assert(offsetof(CAIplan, target) == 20 && offsetof(CAIplan, power) == 28, "CAIplan layout");

@@ -29,7 +29,8 @@ constexpr float COMBAT_BONUS_WEIGHTS[12] = {0.0f, 7.5f, 11.0f, 15.0f, 8.0f, 2.5f
 /** The current turn as the age rules see it: an old empire counts 100 turns older. */
 int32_t aiAgedTurn()
 {
-    return truncateToInt32(static_cast<double>(game.turn) + (game.empireAge == EMPIREAGE_OLD ? EMPIREAGE_OLD_TURNS : 0));
+    return truncateToInt32(static_cast<double>(game.turn) +
+                           (game.empireAge == EMPIREAGE_OLD ? EMPIREAGE_OLD_TURNS : 0));
 }
 
 /** Reserves mobilize below the threshold and demobilize at one and a half times it. */
@@ -83,10 +84,8 @@ void aiPlanOffensives(CDiceSource& dice, int32_t o)
         const bool stored = ow.offensivesStored >= 1.0f;
         const bool emergency = !stored && ow.emergencyReserves && ow.emergencyStored >= 1.0f;
         if (!stored && !emergency) break;
-        if (stored)
-            ow.offensivesStored -= 1.0f;
-        else
-            ow.emergencyStored -= 1.0f;
+        if (stored) ow.offensivesStored -= 1.0f;
+        else ow.emergencyStored -= 1.0f;
         aiMakePlan(dice, o);
     }
     ow.lastOffensiveTurn = game.turn;
@@ -253,9 +252,9 @@ bool aiMakePlan(CDiceSource& dice, int32_t o)
         }
         aiPlans.push_back(plan);
     }
-    reportAdd(REPORT_KIND_DEV, "[DEV] AIplan", "new plan by '%s' plotted to attack planet #%d %s owned by '%s'. Power %.2f.",
-              ownerNameOf(o).c_str(), target, planetNameOf(target).c_str(), ownerNameOf(victim).c_str(),
-              static_cast<double>(power));
+    reportAdd(REPORT_KIND_DEV, "[DEV] AIplan",
+              "new plan by '%s' plotted to attack planet #%d %s owned by '%s'. Power %.2f.", ownerNameOf(o).c_str(),
+              target, planetNameOf(target).c_str(), ownerNameOf(victim).c_str(), static_cast<double>(power));
     return true;
 }
 

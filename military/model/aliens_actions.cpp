@@ -20,7 +20,10 @@ namespace {
 bool raceValid(int32_t race) { return race >= 2 && race < OWNER_SLOTS; }
 
 /** A 64-bit amount bounded to 0..INT32_MAX. */
-int32_t bounded(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max())); }
+int32_t bounded(int64_t v)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
+}
 
 /** Adds to the three progress meters of a race. */
 void addProgress(int32_t race, float amount)
@@ -67,7 +70,8 @@ bool aliensAmbassadorInvite(int32_t race)
 /** See aliens_actions.h. */
 bool aliensDeclareWar(int32_t race)
 {
-    if (!raceValid(race) || diplomacy[OWNER_EMPIRE][race].war || !militaryCostsPayable(0, ALIENS_WAR_ADMIN)) return false;
+    if (!raceValid(race) || diplomacy[OWNER_EMPIRE][race].war || !militaryCostsPayable(0, ALIENS_WAR_ADMIN))
+        return false;
     game.adminPoints -= ALIENS_WAR_ADMIN;
     diplomacyDeclareWar(OWNER_EMPIRE, race);
     return true;

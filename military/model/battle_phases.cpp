@@ -123,7 +123,8 @@ void CBattleSim::datalinkDecryption(int32_t s, int32_t o)
                    DECRYPTION_TACTICAL_BONUS);
     logAdd(std::move(e));
     CBattleEvent detail;
-    richTextPrintf(detail.text, "%d %s can=%d, chance=%d", side.owner, ow->name, ow->canDecryptDataLinks ? 1 : 0, chance);
+    richTextPrintf(detail.text, "%d %s can=%d, chance=%d", side.owner, ow->name, ow->canDecryptDataLinks ? 1 : 0,
+                   chance);
     logAdd(std::move(detail));
 }
 
@@ -157,7 +158,8 @@ void CBattleSim::launch(int32_t s, int32_t o)
     if (logging) {
         CBattleEvent e;
         richTextAppendOwnerCrest(e.text, side.owner);
-        richTextPrintf(e.text, "%d Fighters and %d Heavy Fighters have been scrambled.", side.fighters, side.heavyFighters);
+        richTextPrintf(e.text, "%d Fighters and %d Heavy Fighters have been scrambled.", side.fighters,
+                       side.heavyFighters);
         logAdd(std::move(e));
     }
     const int32_t M = side.missiles, G = side.guidedMissiles;
@@ -182,8 +184,8 @@ void CBattleSim::launch(int32_t s, int32_t o)
  *  give exactly 3 (a binary 0.2 would give 2). */
 int32_t CBattleSim::tractorPower(int32_t side) const
 {
-    const int64_t base =
-        (static_cast<int64_t>(combatBonus(side, COMBATBONUS_TRACTOR_BEAMS)) + 100) * designSystem(side, SHIPSYS_TRACTOR_BEAMS) / 100;
+    const int64_t base = (static_cast<int64_t>(combatBonus(side, COMBATBONUS_TRACTOR_BEAMS)) + 100) *
+                         designSystem(side, SHIPSYS_TRACTOR_BEAMS) / 100;
     const int64_t tenths = std::max(0, BATTLESIM_TRACTOR_TENTHS - (round - 1));
     return clampToInt32(base * tenths / BATTLESIM_TRACTOR_TENTHS);
 }
@@ -336,7 +338,8 @@ void CBattleSim::missiles(int32_t s)
         }
         int32_t damage = -1;
         if (!misled && !evaded && !shotDown) {
-            damage = trunc32(static_cast<float>(BATTLESIM_MISSILE_DAMAGE_PERCENT) / 100.0f * static_cast<float>(t.hpMax));
+            damage =
+                trunc32(static_cast<float>(BATTLESIM_MISSILE_DAMAGE_PERCENT) / 100.0f * static_cast<float>(t.hpMax));
             if (t.shields != 0) damage /= 2;
             t.hp -= damage;
         }
@@ -348,15 +351,20 @@ void CBattleSim::missiles(int32_t s)
         shipLabel(e, o, target);
         richTextAppend(e.text, ". ");
         if (decoys)
-            richTextAppend(e.text, misled ? "Decoys were fired, the missile lost the lock on the ship and self exploded."
-                                          : "Decoys were fired but failed to misguide the missile. ");
+            richTextAppend(e.text, misled
+                                       ? "Decoys were fired, the missile lost the lock on the ship and self exploded."
+                                       : "Decoys were fired but failed to misguide the missile. ");
         if (evasionTried) {
             if (t.immobilized) richTextAppend(e.text, "The ship is immobilized, evasion maneuvers impossible. ");
-            else richTextAppend(e.text, evaded ? "The ship's evasion maneuvers succeeded." : "The ship's evasion maneuvers failed. ");
+            else
+                richTextAppend(e.text, evaded ? "The ship's evasion maneuvers succeeded."
+                                              : "The ship's evasion maneuvers failed. ");
         }
         if (pdFired)
-            richTextAppend(e.text, shotDown ? "The ship's Point Defense system opened fire and shot down the missile."
-                                            : "The ship's Point Defense system opened fire but failed to shoot down the missile. ");
+            richTextAppend(e.text,
+                           shotDown
+                               ? "The ship's Point Defense system opened fire and shot down the missile."
+                               : "The ship's Point Defense system opened fire but failed to shoot down the missile. ");
         if (damage >= 0) {
             richTextAppend(e.text, "The missile exploded dealing ");
             appendDamage(e.text, damage);

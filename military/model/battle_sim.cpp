@@ -32,7 +32,6 @@ int32_t CBattleSim::combatBonus(int32_t side, int32_t entry) const
                : 0;
 }
 
-
 /** Clears the crew-event flags and every slot's round counters. */
 void CBattleSim::sideReset(int32_t side)
 {
@@ -100,7 +99,8 @@ void CBattleSim::setup(int32_t designA, int32_t designB, const CBattleSideParams
             ship = CBattleSimShip{};
             ship.side = k;
             ship.ship = index;
-            ship.hp = ship.hpMax = clampToInt32(static_cast<int64_t>(m.stats[SHIPSTAT_HP]) * std::max(0, params[k]->hpPercent) / 100);
+            ship.hp = ship.hpMax =
+                clampToInt32(static_cast<int64_t>(m.stats[SHIPSTAT_HP]) * std::max(0, params[k]->hpPercent) / 100);
             ship.shields = ship.shieldsMax =
                 booster ? trunc32(static_cast<float>(m.stats[SHIPSTAT_SHIELDS]) * 1.2f) : m.stats[SHIPSTAT_SHIELDS];
             hp += ship.hp;
@@ -203,8 +203,9 @@ void CBattleSim::scannerCheck()
         logSideText(winner, " achieved scanners superiority (bonus to accuracy of beam weapons and missiles).");
     } else {
         CBattleEvent e;
-        richTextAppendColored(e.text, BATTLECOLOR_CHECK,
-                              "No side was able to achieve a decisive scanners superiority (no bonuses from scanners).");
+        richTextAppendColored(
+            e.text, BATTLECOLOR_CHECK,
+            "No side was able to achieve a decisive scanners superiority (no bonuses from scanners).");
         logAdd(std::move(e));
     }
 }
@@ -340,7 +341,8 @@ void CBattleSim::regeneration()
             if (s.hp > 0 && shipOwnAbility(side, k, SHIPABILITY_REGENERATING))
                 s.hp = std::min(s.hpMax, trunc32(static_cast<float>(s.hp) + hpMax * 0.2f));
             if (s.shields > 0 && shipOwnAbility(side, k, SHIPABILITY_SHIELDS_RECHARGE))
-                s.shields = std::min(s.shieldsMax, trunc32(static_cast<float>(s.shields) + static_cast<float>(s.shieldsMax) * 0.2f));
+                s.shields = std::min(s.shieldsMax,
+                                     trunc32(static_cast<float>(s.shields) + static_cast<float>(s.shieldsMax) * 0.2f));
             if (s.hp > 0 && shipHasAbility(side, k, SHIPABILITY_REPAIR_DRONES))
                 s.hp = std::min(s.hpMax, trunc32(static_cast<float>(s.hp) + hpMax * 0.05f));
         }

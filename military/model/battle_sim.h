@@ -19,7 +19,6 @@
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
 
-
 // [SECTION] Constants
 
 /** Rounds a battle lasts at most. */
@@ -44,7 +43,7 @@ constexpr int32_t BATTLECOLOR_NUMBER = COLID_GREY;
 constexpr int32_t BATTLECOLOR_HULL = COLID_RED;
 constexpr int32_t BATTLECOLOR_SHIELDS = COLID_LIGHTBLUE;
 constexpr int32_t BATTLECOLOR_IMMOBILIZED = COLID_YELLOW;
-constexpr int32_t BATTLECOLOR_EVENT = COLID_JADE;    ///< tactical and crew events
+constexpr int32_t BATTLECOLOR_EVENT = COLID_JADE;  ///< tactical and crew events
 constexpr int32_t BATTLECOLOR_CHECK = COLID_SAND;
 /** Kinds of the standard log lines. */
 constexpr int32_t BATTLELOG_ROUND_START = 1;
@@ -55,11 +54,11 @@ constexpr int32_t BATTLELOG_DESTROYED = 3;
 
 /** One ship slot in battle. */
 struct CBattleSimShip {
-    int32_t side = -1;          ///< side index of the slot (-1 never used)
-    int32_t ship = 0;           ///< ship model; 0 an empty slot
-    int32_t hp = 0;             ///< may go below 0 during a round
+    int32_t side = -1;  ///< side index of the slot (-1 never used)
+    int32_t ship = 0;   ///< ship model; 0 an empty slot
+    int32_t hp = 0;     ///< may go below 0 during a round
     int32_t hpMax = 0;
-    int32_t shields = 0;        ///< may go below 0 during a round
+    int32_t shields = 0;  ///< may go below 0 during a round
     int32_t shieldsMax = 0;
     int32_t shotsFired = 0;     ///< beam salvos fired in the current volley
     int32_t timesTargeted = 0;  ///< beam salvos received in the current round
@@ -82,28 +81,28 @@ struct CBattleSimSide {
     int32_t sideIndex = 0;
     int32_t design = 0;
     int32_t owner = 0;
-    int32_t fleet = 0;            ///< leading imperial fleet, 0 none
+    int32_t fleet = 0;  ///< leading imperial fleet, 0 none
     CBattleSimShip ships[BATTLESIM_SLOTS];
-    int32_t missiles = 0;         ///< unguided missiles left
+    int32_t missiles = 0;  ///< unguided missiles left
     int32_t guidedMissiles = 0;
     int32_t fighters = 0;
     int32_t heavyFighters = 0;
     int32_t tacticalBonus = 0;
-    uint8_t shieldsDecoded = 0;   ///< the enemy's shield frequency is decoded
-    uint8_t commsDecrypted = 0;   ///< the enemy's communications are decrypted
+    uint8_t shieldsDecoded = 0;  ///< the enemy's shield frequency is decoded
+    uint8_t commsDecrypted = 0;  ///< the enemy's communications are decrypted
     int32_t missilesPerRound = 0;
     uint8_t eventFlags[BATTLESIM_EVENT_KINDS + 1] = {};  ///< crew events of this round, 1..6
-    uint8_t scannerSuperiority = 0;  ///< won the round-1 scanner check
-    int32_t hp = 0;               ///< sum of positive ship HP
+    uint8_t scannerSuperiority = 0;                      ///< won the round-1 scanner check
+    int32_t hp = 0;                                      ///< sum of positive ship HP
     int32_t hpStart = 0;
     float survivalRatio = 0.0f;
 };
 
 /** The per-side input of a run. */
 struct CBattleSideParams {
-    int32_t hpPercent = 100;    ///< the ships' HP multiplier in percent (150 = x1.5)
-    int32_t fleet = 0;          ///< leading imperial fleet, 0 none
-    int32_t extraWeapons = 0;   ///< added to unguided missiles and to fighters
+    int32_t hpPercent = 100;   ///< the ships' HP multiplier in percent (150 = x1.5)
+    int32_t fleet = 0;         ///< leading imperial fleet, 0 none
+    int32_t extraWeapons = 0;  ///< added to unguided missiles and to fighters
     int32_t tacticalBonus = 0;
 };
 
@@ -180,8 +179,8 @@ private:
     const CShip* m_model[2][BATTLESIM_SLOTS] = {};
 
     int32_t m_scope[SHIPABILITY_LAST + 1] = {};  ///< ability scopes, read at setup
-    float m_accuracy[2] = {};    ///< base beam accuracy of each side's owner
-    int32_t m_eventBonus[2] = {}; ///< beam damage bonus of the round's crew events
+    float m_accuracy[2] = {};                    ///< base beam accuracy of each side's owner
+    int32_t m_eventBonus[2] = {};                ///< beam damage bonus of the round's crew events
 
     int32_t roll(int32_t min, int32_t max) { return m_dice->range(min, max); }
     const CShip& model(int32_t side, int32_t slot) const { return *m_model[side][slot]; }

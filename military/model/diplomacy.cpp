@@ -76,8 +76,8 @@ int32_t diplomatEfficiencyBonus(int32_t owner)
 {
     if (owner < 0 || owner >= OWNER_SLOTS) return 0;
     const COwner& o = owners[owner];
-    int64_t bonus = static_cast<int64_t>(game.diplomatEfficiencyMinistry) + game.diplomatsFromLaws +
-                    game.diplomatsEfficiencyBonus;
+    int64_t bonus =
+        static_cast<int64_t>(game.diplomatEfficiencyMinistry) + game.diplomatsFromLaws + game.diplomatsEfficiencyBonus;
     if (o.connections[CONNECTION_CULTURAL]) bonus += DIPLOMACY_EFFICIENCY_CULTURAL;
     if (o.treaty[TREATY_CULTURAL]) bonus += DIPLOMACY_EFFICIENCY_EXCHANGE;
     return static_cast<int32_t>(std::clamp<int64_t>(bonus, -1000000, 1000000));
@@ -107,10 +107,8 @@ void ownerUpdateDiplomacyModifiers(COwner& owner)
     if (owner.treaty[TREATY_TRADE]) value += DIPLOMACY_TRADE_AGREEMENT;
     if (owner.connections[CONNECTION_MERCHANTS]) value += DIPLOMACY_TRADE_MERCHANTS;
     const int32_t index = ownerIndexOf(owner);
-    if (index > 0 && diplomacy[OWNER_EMPIRE][index].war)
-        value = 0;
-    else
-        value = std::clamp(value, 0, 100);
+    if (index > 0 && diplomacy[OWNER_EMPIRE][index].war) value = 0;
+    else value = std::clamp(value, 0, 100);
     owner.tradeValue = value;
 }
 
@@ -450,10 +448,11 @@ void diplomacyDemolishConstructions(int32_t owner, bool byGovernment)
     if (!any) return;
     const std::string name = ownerNameOf(owner);
     if (byGovernment)
-        reportAdd(REPORT_KIND_INTELLIGENCE, "Constructions demolished by alien government",
-                  "After war declaration all starbases, broadcasts towers, etc which were constructed on that race (%s) "
-                  "planets were demolished by the alien government.",
-                  name.c_str());
+        reportAdd(
+            REPORT_KIND_INTELLIGENCE, "Constructions demolished by alien government",
+            "After war declaration all starbases, broadcasts towers, etc which were constructed on that race (%s) "
+            "planets were demolished by the alien government.",
+            name.c_str());
     else
         reportAdd(REPORT_KIND_INTELLIGENCE, "Constructions demolished by aliens",
                   "All starbases, broadcasts towers, etc which were constructed on that race (%s) planets were "

@@ -18,18 +18,31 @@ namespace {
 constexpr const char* DIPLOMACY_BULLET = " * ";
 
 /** Names of the stances 1..6. */
-const char* const STANCE_NAMES[7] = {"???", "War Preparations", "Ignore", "Peaceful Coexistence", "Trade Alliance",
-                                     "Military Alliance", "Cultural Unification"};
+const char* const STANCE_NAMES[7] = {"???",
+                                     "War Preparations",
+                                     "Ignore",
+                                     "Peaceful Coexistence",
+                                     "Trade Alliance",
+                                     "Military Alliance",
+                                     "Cultural Unification"};
 /** Names of the treaty kinds 0..10 (7 and 8 have none). */
-const char* const TREATY_NAMES[11] = {"???", "Trade agreement", "Shared reconnaissance", "Construction treaty",
-                                      "Excavation treaty", "Resources market", "Cultural exchange", "???", "???",
-                                      "ALLIANCE", "PROTECTORATE"};
+const char* const TREATY_NAMES[11] = {"???",
+                                      "Trade agreement",
+                                      "Shared reconnaissance",
+                                      "Construction treaty",
+                                      "Excavation treaty",
+                                      "Resources market",
+                                      "Cultural exchange",
+                                      "???",
+                                      "???",
+                                      "ALLIANCE",
+                                      "PROTECTORATE"};
 /** Names of the connections 1..3. */
 const char* const CONNECTION_NAMES[4] = {"???", "Cultural similarities", "Political connections",
                                          "Merchants connections"};
 /** Names and texts of the infiltration perks 1..6 (4 has none). */
-const char* const PERK_NAMES[7] = {"???", "Satellite network access", "Bribed politician", "Ship hulls plans", "???",
-                                   "Transponder codes", "Sleeping agents"};
+const char* const PERK_NAMES[7] = {"???", "Satellite network access", "Bribed politician", "Ship hulls plans",
+                                   "???", "Transponder codes",        "Sleeping agents"};
 const char* const PERK_TEXTS[7] = {
     "???",
     "Recon on all planets of that race.",
@@ -103,7 +116,8 @@ namespace {
 /** "Similar to ... but will focus on %s related treaties first" for a stance's two treaties. */
 void stanceFocusLine(CRichText& rt, const char* kind, int32_t first, int32_t second)
 {
-    richTextPrintf(rt, "Similar to \"Peaceful Coexistence\" but will focus on %s related treaties first (\"%s\", \"%s\").",
+    richTextPrintf(rt,
+                   "Similar to \"Peaceful Coexistence\" but will focus on %s related treaties first (\"%s\", \"%s\").",
                    kind, diplomacyTreatyName(first), diplomacyTreatyName(second));
 }
 
@@ -134,8 +148,9 @@ void diplomacyStanceTooltip(int32_t stance, CRichText& rt)
         richTextAppend(rt, "No treaties negotiation will take place.");
         break;
     case DIPLOSTANCE_COEXISTENCE:
-        richTextAppend(rt, "Let them live in harmony with the Empire. Imperial diplomats will attempt to sign all kinds "
-                           "of profitable treaties and not aggravate any potential wars with this race.");
+        richTextAppend(rt,
+                       "Let them live in harmony with the Empire. Imperial diplomats will attempt to sign all kinds "
+                       "of profitable treaties and not aggravate any potential wars with this race.");
         break;
     case DIPLOSTANCE_TRADE: stanceFocusLine(rt, "trading", TREATY_TRADE, TREATY_RESOURCES); break;
     case DIPLOSTANCE_MILITARY: stanceFocusLine(rt, "military", TREATY_RECON, TREATY_CONSTRUCTION); break;

@@ -87,11 +87,13 @@ void fleetCreateMissingOfficers(int32_t fleet, const int32_t count[OFFICE_POLITI
     if (count[OFFICE_ADMIRAL] == 0) fleetCreateOfficer(fleet, OFFICE_ADMIRAL, true, true);
     if (count[OFFICE_VICE_ADMIRAL] == 0) {
         const int32_t p = fleetCreateOfficer(fleet, OFFICE_VICE_ADMIRAL, true, false);
-        if (randomRange(1, 100) <= AFFILIATION_VICE_ADMIRAL && p) personnel[static_cast<size_t>(p)].traits[TRAIT_AFFILIATED] = 1;
+        if (randomRange(1, 100) <= AFFILIATION_VICE_ADMIRAL && p)
+            personnel[static_cast<size_t>(p)].traits[TRAIT_AFFILIATED] = 1;
     }
     auto commodoreLike = [fleet](int32_t office) {
         const int32_t p = fleetCreateOfficer(fleet, office, true, false);
-        if (randomRange(1, 100) <= AFFILIATION_OTHERS && p) personnel[static_cast<size_t>(p)].traits[TRAIT_AFFILIATED] = 1;
+        if (randomRange(1, 100) <= AFFILIATION_OTHERS && p)
+            personnel[static_cast<size_t>(p)].traits[TRAIT_AFFILIATED] = 1;
     };
     for (int32_t k = count[OFFICE_COMMODORE]; k < FLEET_COMMODORES; ++k) commodoreLike(OFFICE_COMMODORE);
     if (count[OFFICE_COLONEL] == 0) commodoreLike(OFFICE_COLONEL);
@@ -307,8 +309,10 @@ void militaryCommandControlCapacity()
 void militaryCrewUpdate()
 {
     const double academy = static_cast<double>(game.recruitBonus[0]) + game.recruitBonus[1] + game.spaceAcademyLevel;
-    const double citizens = std::trunc(static_cast<double>(owners[OWNER_EMPIRE].populationOwnRace) * CREW_RECRUITS_PER_POPULATION);
-    const int64_t recruits = std::max<int64_t>(0, static_cast<int64_t>(truncateToInt32((academy * 0.1 + 1.0) * citizens)));
+    const double citizens =
+        std::trunc(static_cast<double>(owners[OWNER_EMPIRE].populationOwnRace) * CREW_RECRUITS_PER_POPULATION);
+    const int64_t recruits =
+        std::max<int64_t>(0, static_cast<int64_t>(truncateToInt32((academy * 0.1 + 1.0) * citizens)));
     int64_t pools[CREWGRADE_COUNT] = {static_cast<int64_t>(recruits * CREW_POOL_ELITE),
                                       static_cast<int64_t>(recruits * CREW_POOL_VETERAN),
                                       static_cast<int64_t>(recruits * CREW_POOL_REGULAR), recruits, 0};

@@ -47,40 +47,40 @@ constexpr int32_t FLEET_COMMODORES = 3;
 
 /** One fleet (1412 bytes; the byte image is the save format). */
 struct CFleet {
-    uint8_t inUse;                 // 0: 1 after the reset, 0 for the placeholder
-    uint8_t pad1[3];               // 1
-    int32_t index;                 // 4: the record's index in the vector
-    char name[FLEET_NAME_SIZE];    // 8: zero-terminated when shorter
-    uint8_t unused48;              // 48
-    int8_t sponsorHouse;           // 49: 1..7
-    uint8_t underControl;          // 50: under High Command control
-    uint8_t lockedFlag;            // 51: shown "[L] " in developer mode; blocks missions
-    uint8_t traitor;               // 52
-    uint8_t pad53[3];              // 53
-    int32_t mission;               // 56: 0 none
-    int32_t missionReturnTurn;     // 60
-    uint8_t sectors[FLEET_SECTORS]; // 64: operates in sector 0..8
-    uint8_t pad73[3];              // 73
-    int32_t value76;               // 76: 10 after the reset, 0 for a created fleet
-    int32_t targets[4];            // 80: defensive, patrol, third, offensive (FLEETFORCE_)
-    int32_t squadronsOnMission;    // 96
-    int32_t size;                  // 100: squadrons the fleet may command
-    int32_t offensiveDeployed;     // 104: offensive squadrons on planets (per turn)
-    int32_t prioritySum;           // 108: defensive priorities of its planets (per turn)
-    int32_t planetCount;           // 112: imperial planets in its sectors (per turn)
-    uint8_t offensiveLaunched;     // 116: this turn
-    uint8_t focus;                 // 117: FLEETFOCUS_
-    uint8_t pad118[2];             // 118
-    uint8_t reserved120[132];      // 120
-    int32_t readiness;             // 252: 0..100
-    int32_t morale;                // 256: 0..100
-    int32_t counter260;            // 260: + 1..3 each turn
-    int32_t value264;              // 264: 1 for a created fleet
-    uint8_t reserved268[108];      // 268
-    float competence;              // 376: officers' weighted average
-    float loyalty;                 // 380
-    float charisma;                // 384
-    uint8_t reserved388[1024];     // 388
+    uint8_t inUse;                   // 0: 1 after the reset, 0 for the placeholder
+    uint8_t pad1[3];                 // 1
+    int32_t index;                   // 4: the record's index in the vector
+    char name[FLEET_NAME_SIZE];      // 8: zero-terminated when shorter
+    uint8_t unused48;                // 48
+    int8_t sponsorHouse;             // 49: 1..7
+    uint8_t underControl;            // 50: under High Command control
+    uint8_t lockedFlag;              // 51: shown "[L] " in developer mode; blocks missions
+    uint8_t traitor;                 // 52
+    uint8_t pad53[3];                // 53
+    int32_t mission;                 // 56: 0 none
+    int32_t missionReturnTurn;       // 60
+    uint8_t sectors[FLEET_SECTORS];  // 64: operates in sector 0..8
+    uint8_t pad73[3];                // 73
+    int32_t value76;                 // 76: 10 after the reset, 0 for a created fleet
+    int32_t targets[4];              // 80: defensive, patrol, third, offensive (FLEETFORCE_)
+    int32_t squadronsOnMission;      // 96
+    int32_t size;                    // 100: squadrons the fleet may command
+    int32_t offensiveDeployed;       // 104: offensive squadrons on planets (per turn)
+    int32_t prioritySum;             // 108: defensive priorities of its planets (per turn)
+    int32_t planetCount;             // 112: imperial planets in its sectors (per turn)
+    uint8_t offensiveLaunched;       // 116: this turn
+    uint8_t focus;                   // 117: FLEETFOCUS_
+    uint8_t pad118[2];               // 118
+    uint8_t reserved120[132];        // 120
+    int32_t readiness;               // 252: 0..100
+    int32_t morale;                  // 256: 0..100
+    int32_t counter260;              // 260: + 1..3 each turn
+    int32_t value264;                // 264: 1 for a created fleet
+    uint8_t reserved268[108];        // 268
+    float competence;                // 376: officers' weighted average
+    float loyalty;                   // 380
+    float charisma;                  // 384
+    uint8_t reserved388[1024];       // 388
 
     /** The reset state (also of records a load adds). */
     void reset();
@@ -88,7 +88,8 @@ struct CFleet {
     bool operatesIn(int32_t sector) const { return sector >= 0 && sector < FLEET_SECTORS && sectors[sector] == 1; }
 };
 
-static_assert(std::is_standard_layout<CFleet>::value && std::is_trivially_copyable<CFleet>::value, "CFleet is saved raw");
+static_assert(std::is_standard_layout<CFleet>::value && std::is_trivially_copyable<CFleet>::value,
+              "CFleet is saved raw");
 static_assert(sizeof(CFleet) == 1412, "CFleet is 1412 bytes in the save format");
 static_assert(offsetof(CFleet, name) == 8 && offsetof(CFleet, sponsorHouse) == 49, "CFleet layout");
 static_assert(offsetof(CFleet, traitor) == 52 && offsetof(CFleet, mission) == 56, "CFleet layout");
@@ -100,17 +101,17 @@ static_assert(offsetof(CFleet, competence) == 376 && offsetof(CFleet, reserved38
 
 /** The Imperial High Command (292 bytes; the byte image is the save format). */
 struct CHighCommand {
-    uint8_t unused0;                     // 0
-    uint8_t admiralsRequestReinforcements; // 1: directive, 1 at new game
-    uint8_t borderGuardRequestReinforcements; // 2: directive, 1 at new game
-    uint8_t borderGuardHighPriority;     // 3: directive, 0 at new game
-    uint8_t unused4;                     // 4
-    uint8_t newGameFlag;                 // 5: 1 at new game
-    uint8_t unused6[26];                 // 6
-    int32_t reserveDeployed;             // 32: Strategic Reserve squadrons on planets
-    int32_t decommissionedLastTurn;      // 36
-    int32_t producedLastTurn;            // 40
-    uint8_t unused44[248];               // 44
+    uint8_t unused0;                           // 0
+    uint8_t admiralsRequestReinforcements;     // 1: directive, 1 at new game
+    uint8_t borderGuardRequestReinforcements;  // 2: directive, 1 at new game
+    uint8_t borderGuardHighPriority;           // 3: directive, 0 at new game
+    uint8_t unused4;                           // 4
+    uint8_t newGameFlag;                       // 5: 1 at new game
+    uint8_t unused6[26];                       // 6
+    int32_t reserveDeployed;                   // 32: Strategic Reserve squadrons on planets
+    int32_t decommissionedLastTurn;            // 36
+    int32_t producedLastTurn;                  // 40
+    uint8_t unused44[248];                     // 44
 };
 
 static_assert(std::is_standard_layout<CHighCommand>::value && std::is_trivially_copyable<CHighCommand>::value,

@@ -98,10 +98,8 @@ void countNeighbours(const CPlanet& p, int32_t& imperial, int32_t& other)
     for (int32_t l = 0; l < p.laneCount && l < 8; ++l) {
         const int32_t q = p.lanes[l];
         if (q <= 0 || q >= PLANET_HARD_NUM) continue;
-        if (planets[q].owner == OWNER_EMPIRE)
-            ++imperial;
-        else
-            ++other;
+        if (planets[q].owner == OWNER_EMPIRE) ++imperial;
+        else ++other;
     }
 }
 
@@ -117,7 +115,8 @@ void highCommandGarrison(int32_t i, int32_t o, bool secure)
         const int32_t sector = militaryPlanetSector(i);
         for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
             CPlanetFleetCounters& c = p.fleets[f];
-            if (!militaryFleetValid(f) || !militaryFleets[static_cast<size_t>(f)].operatesIn(sector) || c.defensive == 0)
+            if (!militaryFleetValid(f) || !militaryFleets[static_cast<size_t>(f)].operatesIn(sector) ||
+                c.defensive == 0)
                 continue;
             c.defensive = truncateToInt32(static_cast<double>(c.defensive) + c.offensive);
             c.offensive = 0;
@@ -152,7 +151,8 @@ void highCommandFleetCounters(int32_t i, bool secure)
         }
         const double P = p.defensivePriority, S = fleet.prioritySum;
         const int32_t targets[2] = {
-            S != 0 ? std::min(FLEET_PLANET_TARGET_MAX, truncateToInt32(P * fleet.targets[FLEETFORCE_DEFENSIVE] / S)) : 0,
+            S != 0 ? std::min(FLEET_PLANET_TARGET_MAX, truncateToInt32(P * fleet.targets[FLEETFORCE_DEFENSIVE] / S))
+                   : 0,
             S != 0 ? std::min(FLEET_PLANET_TARGET_MAX, truncateToInt32(P * fleet.targets[FLEETFORCE_PATROL] / S)) : 0};
         int32_t* counters[2] = {&c.defensive, &c.patrol};
         for (int32_t k = 0; k < 2; ++k) {
@@ -202,10 +202,11 @@ void highCommandReinforcements()
         const std::string name(planets[i].name, strnlen(planets[i].name, sizeof planets[i].name));
         char title[96];
         std::snprintf(title, sizeof title, "Reinforcements for %s", name.c_str());
-        reportAddPlanet(REPORT_KIND_REINFORCEMENTS, i, title,
-                        "The Imperial High Command decided to send %d squadrons from the strategic reserve to reinforce "
-                        "%s.",
-                        n, name.c_str());
+        reportAddPlanet(
+            REPORT_KIND_REINFORCEMENTS, i, title,
+            "The Imperial High Command decided to send %d squadrons from the strategic reserve to reinforce "
+            "%s.",
+            n, name.c_str());
     }
 }
 
@@ -266,7 +267,8 @@ bool militaryPlanetConquestAllowed(int32_t planet)
     const CPlanet& p = planets[planet];
     if (!militaryOnBorder(planetOwners[planet][OWNER_EMPIRE].borderDistance)) return false;
     const int32_t o = p.owner;
-    if (o > 0 && o < OWNER_SLOTS && !(diplomacy[o][OWNER_EMPIRE].war && !diplomacy[o][OWNER_EMPIRE].truce)) return false;
+    if (o > 0 && o < OWNER_SLOTS && !(diplomacy[o][OWNER_EMPIRE].war && !diplomacy[o][OWNER_EMPIRE].truce))
+        return false;
     if (planet != 1 && planetSfTotal(planet, OWNER_EMPIRE) > 0) return false;
     return true;
 }
@@ -340,7 +342,8 @@ void militaryHighCommandPrepareTurn()
                 fleet.prioritySum += p.defensivePriority;
             }
         } else if (o > OWNER_NONE && o < OWNER_SLOTS && owners[o].aiActive) {
-            p.borderGuardTarget = truncateToInt32((p.defensivePriority + 2) * static_cast<double>(aiOwnerMilitaryFactor(o)));
+            p.borderGuardTarget =
+                truncateToInt32((p.defensivePriority + 2) * static_cast<double>(aiOwnerMilitaryFactor(o)));
         }
         reserve += planetOwners[i][OWNER_EMPIRE].spaceForces[SPACEFORCE_RESERVE];
         for (int32_t f = FLEET_FIRST; f <= FLEET_LAST && f < FLEET_RECORDS; ++f) deployed[f] += p.fleets[f].offensive;
@@ -348,7 +351,8 @@ void militaryHighCommandPrepareTurn()
     highCommand.reserveDeployed = truncateToInt32(static_cast<double>(reserve));
     for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
         if (militaryFleetValid(f))
-            militaryFleets[static_cast<size_t>(f)].offensiveDeployed = truncateToInt32(static_cast<double>(deployed[f]));
+            militaryFleets[static_cast<size_t>(f)].offensiveDeployed =
+                truncateToInt32(static_cast<double>(deployed[f]));
 }
 
 // [SECTION] The turn
@@ -396,7 +400,8 @@ bool militaryFleetOffensive(int32_t planet)
         return false;
     const int64_t defenders = planetSfTotal(planet, o);
     const int64_t mopd = static_cast<int64_t>(diplomacy[OWNER_EMPIRE][o].minOffensivePowerDiff) + game.mopdModifier;
-    const int32_t required = truncateToInt32(std::max<double>(OFFENSIVE_MINIMUM, static_cast<double>(defenders * mopd / 100)));
+    const int32_t required =
+        truncateToInt32(std::max<double>(OFFENSIVE_MINIMUM, static_cast<double>(defenders * mopd / 100)));
     const int32_t sector = militaryPlanetSector(planet);
     const std::string name(p.name, strnlen(p.name, sizeof p.name));
     const std::string ownerName(owners[o].name, strnlen(owners[o].name, sizeof owners[o].name));
@@ -454,8 +459,8 @@ bool militaryFleetOffensive(int32_t planet)
             text += part;
         }
         if (helper != 0) {
-            std::snprintf(part, sizeof part, " In addition fleet #%d assisted us with additional forces (%+d squadrons).",
-                          helper, assist);
+            std::snprintf(part, sizeof part,
+                          " In addition fleet #%d assisted us with additional forces (%+d squadrons).", helper, assist);
             text += part;
         }
         reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, f, "Conquest ordered", "%s", text.c_str());

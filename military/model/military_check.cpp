@@ -74,7 +74,8 @@ std::string diplomacyBroken(const CGameRecordsView& records)
                                         d.truce, d.hostile);
             const CDiplomacy& back = records.pair(b, a);
             if (d.war != back.war || d.truce != back.truce)
-                return stateCheckFailed("diplomacy pairs", "pair %d-%d war or truce differs between the two sides", a, b);
+                return stateCheckFailed("diplomacy pairs", "pair %d-%d war or truce differs between the two sides", a,
+                                        b);
             if (!std::isfinite(d.claimsTension) || !std::isfinite(d.desirePlanetsTension) ||
                 !std::isfinite(d.specialTension))
                 return stateCheckFailed("diplomacy numbers", "pair %d-%d tension is not a number", a, b);
@@ -82,7 +83,8 @@ std::string diplomacyBroken(const CGameRecordsView& records)
             if (!within(d.claimsTension, 0.0, MILITARYCHECK_CLAIMS_TENSION_MAX) ||
                 !within(d.desirePlanetsTension, 0.0, MILITARYCHECK_DESIRE_TENSION_MAX) || d.specialTension != 0.0f)
                 return stateCheckFailed("tension", "pair %d-%d claims %g, desire %g, special %g", a, b,
-                                        static_cast<double>(d.claimsTension), static_cast<double>(d.desirePlanetsTension),
+                                        static_cast<double>(d.claimsTension),
+                                        static_cast<double>(d.desirePlanetsTension),
                                         static_cast<double>(d.specialTension));
             for (int32_t relations : {d.baseRelations, d.relationsBonusFromEvents})
                 if (relations < -DIPLOMACY_RELATIONS_LIMIT || relations > DIPLOMACY_RELATIONS_LIMIT)
@@ -105,13 +107,13 @@ std::string ownersBroken(const CGameRecordsView& records)
                                     MILITARYCHECK_PERCENT);
         for (float p : ow.diplomacyProgress)
             if (!(p >= -DIPLOMACY_PROGRESS_LIMIT && p <= DIPLOMACY_PROGRESS_LIMIT))
-                return stateCheckFailed("progress meters", "owner %d meter %g outside -%g..%g", o, static_cast<double>(p),
-                                        static_cast<double>(DIPLOMACY_PROGRESS_LIMIT),
+                return stateCheckFailed("progress meters", "owner %d meter %g outside -%g..%g", o,
+                                        static_cast<double>(p), static_cast<double>(DIPLOMACY_PROGRESS_LIMIT),
                                         static_cast<double>(DIPLOMACY_PROGRESS_LIMIT));
         // Each budget step adds at most the most offensives a budget buys; one step a turn
         // (the new game's included). The emergency pool only fills below its cap.
-        const double stored = MILITARYCHECK_ROUNDING *
-                              (AI_OFFENSIVES_RESET + (std::max(turn, 0) + 1.0) * AI_OFFENSIVES_PER_TURN_MAX);
+        const double stored =
+            MILITARYCHECK_ROUNDING * (AI_OFFENSIVES_RESET + (std::max(turn, 0) + 1.0) * AI_OFFENSIVES_PER_TURN_MAX);
         const double emergency = static_cast<double>(AI_EMERGENCY_CAP_MAJOR) + AI_OFFENSIVES_PER_TURN_MAX;
         if (!within(ow.offensivesStored, 0.0, stored) || !within(ow.emergencyStored, 0.0, emergency))
             return stateCheckFailed("offensive pools", "owner %d offensives %g of at most %g, emergency %g of %g", o,
@@ -159,7 +161,8 @@ std::string plansBroken(const CGameRecordsView& records, const std::vector<CAIpl
             return stateCheckFailed("AI plans", "plan %d power %g outside 0..%g", id, static_cast<double>(plan.power),
                                     static_cast<double>(AI_PLAN_POWER_MAX));
         if (!plan.active) continue;
-        if (plan.owner < OWNER_REBELS || plan.owner >= OWNER_SLOTS || plan.target < 1 || plan.target >= records.planetCount)
+        if (plan.owner < OWNER_REBELS || plan.owner >= OWNER_SLOTS || plan.target < 1 ||
+            plan.target >= records.planetCount)
             return stateCheckFailed("AI plans", "plan %d of owner %d against planet %d", id, plan.owner, plan.target);
         if (!(plan.power > 0.0f) || !(plan.power <= AI_PLAN_POWER_MAX))
             return stateCheckFailed("AI plans", "plan %d power %g outside 0..%g", id, static_cast<double>(plan.power),
@@ -191,7 +194,8 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
                 return stateCheckFailed("threat map", "planet %d owner %d distances %d and %d outside the galaxy", i, o,
                                         po.borderDistance, po.HWDistance);
             if (!(po.claim >= 0.0f && po.claim <= AI_CLAIM_MAX))
-                return stateCheckFailed("threat map", "planet %d owner %d claim %g", i, o, static_cast<double>(po.claim));
+                return stateCheckFailed("threat map", "planet %d owner %d claim %g", i, o,
+                                        static_cast<double>(po.claim));
             if (po.spaceForces[0] < 0 || po.spaceForces[1] < 0 || po.spaceForces[2] < 0 || po.groundForces < 0)
                 return stateCheckFailed("forces", "planet %d owner %d forces %d, %d, %d, ground %d", i, o,
                                         po.spaceForces[0], po.spaceForces[1], po.spaceForces[2], po.groundForces);
@@ -216,7 +220,8 @@ std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand&
         const int32_t id = static_cast<int32_t>(k);
         if (d.available < 0 || d.active < 0)
             return stateCheckFailed("squadrons", "design %d: %d in service, %d active", id, d.available, d.active);
-        if (!within(d.activeShare, 0.0, MILITARYCHECK_SHARE_MAX) || !within(d.cost, 0.0, MILITARYCHECK_DESIGN_COST_MAX) ||
+        if (!within(d.activeShare, 0.0, MILITARYCHECK_SHARE_MAX) ||
+            !within(d.cost, 0.0, MILITARYCHECK_DESIGN_COST_MAX) ||
             !within(d.upkeep, 0.0, MILITARYCHECK_DESIGN_COST_MAX))
             return stateCheckFailed("squadrons", "design %d: share %g percent, cost %g, upkeep %g", id,
                                     static_cast<double>(d.activeShare), static_cast<double>(d.cost),
@@ -232,9 +237,9 @@ std::string fleetsBroken(const std::vector<CFleet>& fleets)
         const CFleet& fleet = fleets[f];
         for (float average : {fleet.competence, fleet.loyalty, fleet.charisma})
             if (!within(average, MILITARYCHECK_OFFICER_MIN, MILITARYCHECK_OFFICER_MAX))
-                return stateCheckFailed("fleets", "fleet %d averages %g, %g, %g outside %g..%g", static_cast<int32_t>(f),
-                                        static_cast<double>(fleet.competence), static_cast<double>(fleet.loyalty),
-                                        static_cast<double>(fleet.charisma),
+                return stateCheckFailed("fleets", "fleet %d averages %g, %g, %g outside %g..%g",
+                                        static_cast<int32_t>(f), static_cast<double>(fleet.competence),
+                                        static_cast<double>(fleet.loyalty), static_cast<double>(fleet.charisma),
                                         static_cast<double>(MILITARYCHECK_OFFICER_MIN),
                                         static_cast<double>(MILITARYCHECK_OFFICER_MAX));
     }

@@ -56,8 +56,7 @@ bool militaryLoad(CSaveReader& in)
     for (int32_t i = 0; i < n && in.ok(); ++i)
         in.checkRange(g_stagedPlans[static_cast<size_t>(i)].owner, 0, OWNER_SLOTS - 1, "AI plan owner", i);
     if (!in.getCount(n, sizeof(CFleet), SAVEBLOCK_FLEET_MAX, "the fleets")) return false;
-    if (n != FLEET_RECORDS)
-        return in.fail(GAMELOAD_BAD_COUNT, "the fleets: %d records, %d expected", n, FLEET_RECORDS);
+    if (n != FLEET_RECORDS) return in.fail(GAMELOAD_BAD_COUNT, "the fleets: %d records, %d expected", n, FLEET_RECORDS);
     g_stagedFleets.resize(static_cast<size_t>(n));
     for (CFleet& fleet : g_stagedFleets)
         if (!in.getRecord(fleet, "a fleet")) return false;

@@ -60,7 +60,8 @@ int32_t militaryFleetsInSector(int32_t sector)
 const char* militaryGroundForcesGunIcon(int32_t owner)
 {
     if (owner == OWNER_EMPIRE) return "data/images/interface/military/playergun.png";
-    if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized) return "data/images/interface/military/civilizedgun.png";
+    if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized)
+        return "data/images/interface/military/civilizedgun.png";
     return "data/images/interface/military/xenogun.png";
 }
 
@@ -68,7 +69,8 @@ const char* militaryGroundForcesGunIcon(int32_t owner)
 const char* militaryGroundForcesArmyIcon(int32_t owner)
 {
     if (owner == OWNER_EMPIRE) return "data/images/interface/military/playerarmy.png";
-    if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized) return "data/images/interface/military/civilizedarmy.png";
+    if (owner > 0 && owner < OWNER_SLOTS && owners[owner].civilized)
+        return "data/images/interface/military/civilizedarmy.png";
     return "data/images/interface/military/xenoarmy.png";
 }
 
@@ -89,7 +91,8 @@ CMilitaryTacticalTerms tacticalTerms(const CPlanet& p, int32_t fleetsInSector)
     t.ministry = game.warTacticalBonus;
     t.starbase = militaryStarbaseRangeTactical(p.jumpsToStarbase);
     t.commRange = (5 - p.commBand) * TACTICAL_PER_COMM_CLASS;
-    t.fleets = fleetsInSector > TACTICAL_FLEETS_FREE ? (fleetsInSector - TACTICAL_FLEETS_FREE) * TACTICAL_PER_EXTRA_FLEET : 0;
+    t.fleets =
+        fleetsInSector > TACTICAL_FLEETS_FREE ? (fleetsInSector - TACTICAL_FLEETS_FREE) * TACTICAL_PER_EXTRA_FLEET : 0;
     return t;
 }
 }  // namespace

@@ -48,10 +48,10 @@ constexpr int32_t WARCOUNTER_ATTACKS_ON_EMPIRE = 4;   ///< imperial orbits this 
 
 /** One planet's values of the turn in progress (not saved). */
 struct CMilitaryPlanetTurn {
-    int32_t ownerAtStart = 0;       ///< owner at the start of the planetary war
-    uint8_t reportSpaceBattle = 0;  ///< a space battle with the Empire
-    uint8_t reportDropships = 0;    ///< dropships with the Empire
-    uint8_t reportControlChanged = 0; ///< the owner changed with the Empire taking part
+    int32_t ownerAtStart = 0;          ///< owner at the start of the planetary war
+    uint8_t reportSpaceBattle = 0;     ///< a space battle with the Empire
+    uint8_t reportDropships = 0;       ///< dropships with the Empire
+    uint8_t reportControlChanged = 0;  ///< the owner changed with the Empire taking part
     int32_t offensiveScore = 0;
     uint8_t offensiveLaunched = 0;  ///< already attacked this turn
     uint8_t reinforcementRequest = 0;

@@ -77,16 +77,14 @@ void warDropships(int32_t planet, CMilitaryPlanetTurn& ts, int32_t defenders)
         const int32_t squadrons = planetSfTotal(planet, i);
         if (squadrons <= 0) continue;
         double factor = 0.0;
-        if (p.shownOwner == i)
-            factor = 1.0;
+        if (p.shownOwner == i) factor = 1.0;
         else if (static_cast<int64_t>(squadrons) >= static_cast<int64_t>(DROPSHIPS_QUARTER_SUPERIORITY) * defenders)
             factor = DROPSHIPS_QUARTER;
-        else
-            continue;
-        const int64_t troops =
-            i == OWNER_EMPIRE
-                ? (static_cast<int64_t>(militaryStarbaseRangeTroops(p.jumpsToStarbase)) + 100) * game.invasionTroopsPerTurn / 100
-                : owners[i].invasionTroopsPerTurn;
+        else continue;
+        const int64_t troops = i == OWNER_EMPIRE
+                                   ? (static_cast<int64_t>(militaryStarbaseRangeTroops(p.jumpsToStarbase)) + 100) *
+                                         game.invasionTroopsPerTurn / 100
+                                   : owners[i].invasionTroopsPerTurn;
         p.groundBattle = 1;
         int32_t& ground = planetOwners[planet][i].groundForces;
         ground = addSat(ground, static_cast<int64_t>(troops * factor));
@@ -122,7 +120,8 @@ void warReport(int32_t planet, const CMilitaryPlanetTurn& ts)
     const bool wasImperial = ts.ownerAtStart == OWNER_EMPIRE;
     if (ts.reportControlChanged) {
         if (wasImperial)
-            reportAddPlanet(REPORT_KIND_PLANET_LOST, planet, ("Lost " + name).c_str(), "We lost control of the planet.");
+            reportAddPlanet(REPORT_KIND_PLANET_LOST, planet, ("Lost " + name).c_str(),
+                            "We lost control of the planet.");
         else
             reportAddPlanet(REPORT_KIND_PLANET_WON, planet, ("Liberated " + name).c_str(),
                             "Imperial ground forces took full control of the planet.");

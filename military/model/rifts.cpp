@@ -8,9 +8,11 @@
 #include "military/model/special_factions.h"
 
 /** Opens (1, with its report) or seals (2) the transdimensional rifts. */
-void actionOpenRifts(int32_t action) {
+void actionOpenRifts(int32_t action)
+{
     if (action == 1) {
-        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_RIFTS, textCacheFind("Transdimensional rifts opened!"), "%s",
+        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_RIFTS, textCacheFind("Transdimensional rifts opened!"),
+                         "%s",
                          textCacheFind("By an imperial order our scientists have destabilized transdimensional rifts "
                                        "which makes them open. The connection between our and another dimension has "
                                        "been established. One way connection to be precise! Detected incoming alien "

@@ -16,15 +16,13 @@
 namespace {
 
 /** The ship model for writing, or null for a bad index. */
-CShip* shipEdit(int32_t ship)
-{
-    return shipIndexValid(ship) ? &militaryShips[static_cast<size_t>(ship)] : nullptr;
-}
+CShip* shipEdit(int32_t ship) { return shipIndexValid(ship) ? &militaryShips[static_cast<size_t>(ship)] : nullptr; }
 
 /** The modernization row, or null outside the table. */
 const CShipUpgrade* upgradeRow(int32_t upgrade)
 {
-    if (upgrade <= 0 || upgrade >= SHIPUPGRADE_ROWS || static_cast<size_t>(upgrade) >= shipUpgrades.size()) return nullptr;
+    if (upgrade <= 0 || upgrade >= SHIPUPGRADE_ROWS || static_cast<size_t>(upgrade) >= shipUpgrades.size())
+        return nullptr;
     return &shipUpgrades[static_cast<size_t>(upgrade)];
 }
 
@@ -70,8 +68,8 @@ int32_t shipPromotionsAvailable()
 /** Price of the next bought promotion. */
 int32_t shipPromotionPrice()
 {
-    const int64_t price = SHIP_PROMOTION_BASE_PRICE + static_cast<int64_t>(std::max(0, game.promotionsBought)) *
-                                                          (SHIP_PROMOTION_BASE_PRICE / 2);
+    const int64_t price = SHIP_PROMOTION_BASE_PRICE +
+                          static_cast<int64_t>(std::max(0, game.promotionsBought)) * (SHIP_PROMOTION_BASE_PRICE / 2);
     return static_cast<int32_t>(std::min<int64_t>(price, INT32_MAX));
 }
 
@@ -134,7 +132,8 @@ bool shipModernizationLocked(int32_t ship, int32_t upgrade)
     const CShip& s = shipGet(ship);
     const int32_t rows = std::min<int32_t>(SHIPUPGRADE_ROWS, static_cast<int32_t>(shipUpgrades.size()));
     for (int32_t m = 1; m < rows; ++m)
-        if (m != upgrade && s.modernizations[m] && shipUpgrades[static_cast<size_t>(m)].requiredAbility == u->grantAbility)
+        if (m != upgrade && s.modernizations[m] &&
+            shipUpgrades[static_cast<size_t>(m)].requiredAbility == u->grantAbility)
             return true;
     return false;
 }
@@ -153,7 +152,8 @@ bool shipModernizationAvailable(int32_t ship)
     int32_t cheapest = INT32_MAX;
     const int32_t rows = std::min<int32_t>(SHIPUPGRADE_ROWS, static_cast<int32_t>(shipUpgrades.size()));
     for (int32_t m = 1; m < rows; ++m)
-        if (checkShipUpgradeAllRequirementsExceptCost(ship, m)) cheapest = std::min(cheapest, shipModernizationCost(m, ship));
+        if (checkShipUpgradeAllRequirementsExceptCost(ship, m))
+            cheapest = std::min(cheapest, shipModernizationCost(m, ship));
     return cheapest != INT32_MAX && cheapest <= shipModernizationPointsLeft(ship);
 }
 

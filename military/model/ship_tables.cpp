@@ -46,11 +46,11 @@ constexpr int32_t HULLPARAM_COUNT = 18;
 struct CShipKindBuilder {
     int32_t current = -1;  ///< row being defined (-1 none)
     int32_t stage = 0, field = 0, role = 0, blueprint = 0;
-    int32_t counter = 0;   ///< index-in-group counter
+    int32_t counter = 0;  ///< index-in-group counter
     bool applied = true;
     int32_t params[HULLPARAM_COUNT] = {};
-    int32_t scope = 0;     ///< scope of the abilities being defined
-    CLocalDice dice{1};    ///< the generated hulls' own generator
+    int32_t scope = 0;   ///< scope of the abilities being defined
+    CLocalDice dice{1};  ///< the generated hulls' own generator
 };
 CShipKindBuilder g_builder;
 
@@ -67,7 +67,6 @@ constexpr int32_t HULL_STEP_K[5] = {1, 2, 2, 3, 4};
 constexpr int32_t HULL_STEP_M[5] = {2, 3, 5, 8, 12};
 /** Class abbreviations of generated hull names. */
 constexpr const char* HULL_ABBREVIATION[5] = {"CV", "FR", "DD", "CR", "BS"};
-
 
 /** The row being defined. */
 CShipKind& builderRow() { return shipKinds[static_cast<size_t>(g_builder.current)]; }
@@ -91,37 +90,72 @@ void shipAbilitiesDefineAll()
 {
     shipAbilities.clear();
     g_builder.scope = SHIPSCOPE_DATALINK;
-    shipAbilityDefine(SHIPABILITY_DATALINK, "Datalink", "Allows exchanging data with other ships (has access to abilities shared via Datalink and gets Command Bonus but is prone to communication being decoded by the enemy).");
-    shipAbilityDefine(SHIPABILITY_ENCRYPTED_DATALINK, "Encrypted Datalink", "Allows exchanging data with other ships via a secure encrypted channel (ratio of DataLink to Encrypted Datalink determines how easy it is to decrypt communication of the squadron).");
-    shipAbilityDefine(SHIPABILITY_TACTICAL_NET, "Tactical Net", "Sophisticated system of sharing tactical data with other ships (even bigger Command Bonus).");
+    shipAbilityDefine(
+        SHIPABILITY_DATALINK, "Datalink",
+        "Allows exchanging data with other ships (has access to abilities shared via Datalink and gets Command Bonus but is prone to communication being decoded by the enemy).");
+    shipAbilityDefine(
+        SHIPABILITY_ENCRYPTED_DATALINK, "Encrypted Datalink",
+        "Allows exchanging data with other ships via a secure encrypted channel (ratio of DataLink to Encrypted Datalink determines how easy it is to decrypt communication of the squadron).");
+    shipAbilityDefine(SHIPABILITY_TACTICAL_NET, "Tactical Net",
+                      "Sophisticated system of sharing tactical data with other ships (even bigger Command Bonus).");
     g_builder.scope = SHIPSCOPE_SELF;
     shipAbilityDefine(SHIPABILITY_TRACTOR_IMMUNITY, "Tractor Beams Immunity", "This ship is immune to tractor beams.");
-    shipAbilityDefine(SHIPABILITY_HARDENED_SHIELDS, "Hardened Shields", "This ship's shields are immune to all negative shield related effect.");
-    shipAbilityDefine(SHIPABILITY_EXTRA_POINT_DEFENSE, "Extra Point Defense", "Additional Point Defense systems installed on this ship allow it to better fend off fighter assaults and better shoot down incoming missiles.");
-    shipAbilityDefine(SHIPABILITY_DECOYS, "Decoys", "This ship can launch small decoys which make enemy missiles lose their lock on it: unguided missiles often, guided missiles only rarely.");
-    shipAbilityDefine(SHIPABILITY_ARMOR_PIERCING, "Armor Piercing", "This ship will ignore enemy armor. Except for targets with Hardened Armor.");
-    shipAbilityDefine(SHIPABILITY_HARDENED_ARMOR, "Hardened Armor", "This ship is immune to armor piercing. Halved damage received from bombs.");
+    shipAbilityDefine(SHIPABILITY_HARDENED_SHIELDS, "Hardened Shields",
+                      "This ship's shields are immune to all negative shield related effect.");
+    shipAbilityDefine(
+        SHIPABILITY_EXTRA_POINT_DEFENSE, "Extra Point Defense",
+        "Additional Point Defense systems installed on this ship allow it to better fend off fighter assaults and better shoot down incoming missiles.");
+    shipAbilityDefine(
+        SHIPABILITY_DECOYS, "Decoys",
+        "This ship can launch small decoys which make enemy missiles lose their lock on it: unguided missiles often, guided missiles only rarely.");
+    shipAbilityDefine(SHIPABILITY_ARMOR_PIERCING, "Armor Piercing",
+                      "This ship will ignore enemy armor. Except for targets with Hardened Armor.");
+    shipAbilityDefine(SHIPABILITY_HARDENED_ARMOR, "Hardened Armor",
+                      "This ship is immune to armor piercing. Halved damage received from bombs.");
     shipAbilityDefine(SHIPABILITY_AUTO_TARGETING, "Auto Targeting", "This ship has double accuracy of beam weapons.");
-    shipAbilityDefine(SHIPABILITY_DISTANCE_TARGETING, "Distance Targeting Correction", "This ship has no accuracy penalties for long range firing, all beam salvos are treated as if fired at short range.");
-    const char* repair = "This ship will auto repair a portion of HPs each combat round as long as the ship is operational (HP above 0).";
+    shipAbilityDefine(
+        SHIPABILITY_DISTANCE_TARGETING, "Distance Targeting Correction",
+        "This ship has no accuracy penalties for long range firing, all beam salvos are treated as if fired at short range.");
+    const char* repair =
+        "This ship will auto repair a portion of HPs each combat round as long as the ship is operational (HP above 0).";
     shipAbilityDefine(SHIPABILITY_AUTOREPAIR, "Autorepair", repair);
     shipAbilityDefine(SHIPABILITY_REGENERATING, "Regenerating", repair);
-    shipAbilityDefine(SHIPABILITY_SHIELDS_RECHARGE, "Shields Recharge", "This ship will replenish a portion of shields each combat round as long as shields are up (Shields above 0).");
+    shipAbilityDefine(
+        SHIPABILITY_SHIELDS_RECHARGE, "Shields Recharge",
+        "This ship will replenish a portion of shields each combat round as long as shields are up (Shields above 0).");
     shipAbilityDefine(SHIPABILITY_MASKED_SIGNATURE, "Masked Signature", "Immune to Signature Tracker ability.");
     g_builder.scope = SHIPSCOPE_SQUADRON;
-    shipAbilityDefine(SHIPABILITY_SHIELDS_BOOSTER, "Shields Booster", "All friendly ships get +20% to maximum shields.");
-    shipAbilityDefine(SHIPABILITY_FIGHTERS_COMMAND, "Fighters Command Station", "All friendly Fighters and Heavy Fighters get +25% to Agility (more resistant to Point Defense fire).");
-    shipAbilityDefine(SHIPABILITY_MISSILES_COORDINATION, "Missiles Coordination", "All friendly Missiles and Guided Missiles are twice harder to outmaneuver.");
-    shipAbilityDefine(SHIPABILITY_PHANTOM_SIGNATURE, "Phantom Signature", "Makes all friendly ship appear as triple targets on enemy targeting systems making targeting them harder. Enemy gets -50% to beam weapons accuracy. This bonus decreases by 10% each combat round.");
-    shipAbilityDefine(SHIPABILITY_REPAIR_DRONES, "Repair Drones Station", "All friendly ships are repaired a bit each combat round (only ships that have HP above 0).");
+    shipAbilityDefine(SHIPABILITY_SHIELDS_BOOSTER, "Shields Booster",
+                      "All friendly ships get +20% to maximum shields.");
+    shipAbilityDefine(
+        SHIPABILITY_FIGHTERS_COMMAND, "Fighters Command Station",
+        "All friendly Fighters and Heavy Fighters get +25% to Agility (more resistant to Point Defense fire).");
+    shipAbilityDefine(SHIPABILITY_MISSILES_COORDINATION, "Missiles Coordination",
+                      "All friendly Missiles and Guided Missiles are twice harder to outmaneuver.");
+    shipAbilityDefine(
+        SHIPABILITY_PHANTOM_SIGNATURE, "Phantom Signature",
+        "Makes all friendly ship appear as triple targets on enemy targeting systems making targeting them harder. Enemy gets -50% to beam weapons accuracy. This bonus decreases by 10% each combat round.");
+    shipAbilityDefine(SHIPABILITY_REPAIR_DRONES, "Repair Drones Station",
+                      "All friendly ships are repaired a bit each combat round (only ships that have HP above 0).");
     g_builder.scope = SHIPSCOPE_SHARED;
-    shipAbilityDefine(SHIPABILITY_SIGNATURE_TRACKER, "Signature Tracker", "Each friendly ship with access to Data Link gets +20% to Accuracy. This bonus does not work against targets with Masked Signature.");
-    shipAbilityDefine(SHIPABILITY_WEAKPOINT_ANALYZER, "Weakpoint Analyzer", "Scans enemy ships for potential weak points and shares the data via Data Link. Friendly ships with access to Data Link will deal +33% beam damage.");
-    shipAbilityDefine(SHIPABILITY_MISSILE_TRAJECTORY, "Missile Trajectory Analyzer", "Each friendly ship with access to Data Link gets extra missile outmaneuver attempt when locked on by an enemy missile.");
+    shipAbilityDefine(
+        SHIPABILITY_SIGNATURE_TRACKER, "Signature Tracker",
+        "Each friendly ship with access to Data Link gets +20% to Accuracy. This bonus does not work against targets with Masked Signature.");
+    shipAbilityDefine(
+        SHIPABILITY_WEAKPOINT_ANALYZER, "Weakpoint Analyzer",
+        "Scans enemy ships for potential weak points and shares the data via Data Link. Friendly ships with access to Data Link will deal +33% beam damage.");
+    shipAbilityDefine(
+        SHIPABILITY_MISSILE_TRAJECTORY, "Missile Trajectory Analyzer",
+        "Each friendly ship with access to Data Link gets extra missile outmaneuver attempt when locked on by an enemy missile.");
     g_builder.scope = SHIPSCOPE_ENEMY;
-    shipAbilityDefine(SHIPABILITY_MISSILE_JAMMING, "Wide Area Missile Jamming", "Increases squadron's missile jamming capabilities (to jam enemy guided missiles and turn them into unguided missiles).");
-    shipAbilityDefine(SHIPABILITY_ANTI_SHIELDS_PULSE, "Anti Shields Pulse", "Enemy ships start combat with 50% of maximum shields.");
-    shipAbilityDefine(SHIPABILITY_SHIELDS_DECODER, "Shields Frequency Decoder", "Makes decoding the frequency of enemy shields faster (when enemy shield frequency is decoded your weapons deal extra damage to enemy shields, does not affect ships with hardened shields).");
+    shipAbilityDefine(
+        SHIPABILITY_MISSILE_JAMMING, "Wide Area Missile Jamming",
+        "Increases squadron's missile jamming capabilities (to jam enemy guided missiles and turn them into unguided missiles).");
+    shipAbilityDefine(SHIPABILITY_ANTI_SHIELDS_PULSE, "Anti Shields Pulse",
+                      "Enemy ships start combat with 50% of maximum shields.");
+    shipAbilityDefine(
+        SHIPABILITY_SHIELDS_DECODER, "Shields Frequency Decoder",
+        "Makes decoding the frequency of enemy shields faster (when enemy shield frequency is decoded your weapons deal extra damage to enemy shields, does not affect ships with hardened shields).");
 }
 
 // [SECTION] Modernizations
@@ -176,11 +210,15 @@ void shipUpgradesDefineAll()
     shipUpgrades.resize(SHIPUPGRADE_ROWS);
     for (size_t k = 0; k < shipUpgrades.size(); ++k) shipUpgrades[k].id = static_cast<int32_t>(k);
 
-    shipUpgradeDefine(SHIPUPGRADE_STRUCTURE, "Improved structural integrity", "Increased HP (Hit Points)").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
-    shipUpgradeDefine(SHIPUPGRADE_SHIELDS, "Improved shields", "Increased Shields").compatibleField[RESEARCHFIELD_ENERGY] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_STRUCTURE, "Improved structural integrity", "Increased HP (Hit Points)")
+        .compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_SHIELDS, "Improved shields", "Increased Shields")
+        .compatibleField[RESEARCHFIELD_ENERGY] = 1;
     shipUpgradeDefine(SHIPUPGRADE_GUNS, "Bigger guns", "Increased beam weapons damage");
-    shipUpgradeDefine(SHIPUPGRADE_CREW, "Crew reduction", "Reduced required crew").compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
-    shipUpgradeDefine(SHIPUPGRADE_ECONOMIC, "Economic construction", "Reduced manufacturing cost and upkeep").compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_CREW, "Crew reduction", "Reduced required crew")
+        .compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
+    shipUpgradeDefine(SHIPUPGRADE_ECONOMIC, "Economic construction", "Reduced manufacturing cost and upkeep")
+        .compatibleField[RESEARCHFIELD_CONSTRUCTION] = 1;
     {
         CShipUpgrade& u = shipUpgradeDefineAbility(5, SHIPABILITY_DATALINK);
         shipUpgradeParamGrantAbility(u, SHIPABILITY_DATALINK);
@@ -199,11 +237,21 @@ void shipUpgradesDefineAll()
         u.compatibleField[RESEARCHFIELD_ELECTRONICS] = 1;
         u.compatibleRole[HULLROLE_COMMAND] = 1;
     }
-    shipUpgradeParamGrantSS(shipUpgradeDefine(64, "Additional Fighters", "+2 Fighters", SHIPREQ_SMALL, SHIPREQ_FIGHTERS), SHIPSYS_FIGHTERS, 2);
-    shipUpgradeParamGrantSS(shipUpgradeDefine(65, "Additional Fighters", "+4 Fighters", SHIPREQ_LARGE, SHIPREQ_FIGHTERS), SHIPSYS_FIGHTERS, 4);
-    shipUpgradeParamGrantSS(shipUpgradeDefine(66, "Additional Missiles", "+2 Missiles", SHIPREQ_SMALL, SHIPREQ_MISSILES), SHIPSYS_MISSILES, 2);
-    shipUpgradeParamGrantSS(shipUpgradeDefine(67, "Additional Missiles", "+4 Missiles", SHIPREQ_LARGE, SHIPREQ_MISSILES), SHIPSYS_MISSILES, 4);
-    shipUpgradeParamGrantSS(shipUpgradeDefine(68, "Additional Guided Missiles", "+3 Guided Missiles", SHIPREQ_LARGE, SHIPREQ_MISSILES), SHIPSYS_GUIDED_MISSILES, 3);
+    shipUpgradeParamGrantSS(
+        shipUpgradeDefine(64, "Additional Fighters", "+2 Fighters", SHIPREQ_SMALL, SHIPREQ_FIGHTERS), SHIPSYS_FIGHTERS,
+        2);
+    shipUpgradeParamGrantSS(
+        shipUpgradeDefine(65, "Additional Fighters", "+4 Fighters", SHIPREQ_LARGE, SHIPREQ_FIGHTERS), SHIPSYS_FIGHTERS,
+        4);
+    shipUpgradeParamGrantSS(
+        shipUpgradeDefine(66, "Additional Missiles", "+2 Missiles", SHIPREQ_SMALL, SHIPREQ_MISSILES), SHIPSYS_MISSILES,
+        2);
+    shipUpgradeParamGrantSS(
+        shipUpgradeDefine(67, "Additional Missiles", "+4 Missiles", SHIPREQ_LARGE, SHIPREQ_MISSILES), SHIPSYS_MISSILES,
+        4);
+    shipUpgradeParamGrantSS(
+        shipUpgradeDefine(68, "Additional Guided Missiles", "+3 Guided Missiles", SHIPREQ_LARGE, SHIPREQ_MISSILES),
+        SHIPSYS_GUIDED_MISSILES, 3);
 
     /** Rows 69..79: (id, granted ability, requirement flag, required ability, compatible role, compatible field). */
     struct AbilityRow {
@@ -455,7 +503,8 @@ void shipKindDefineGeneratedGroup(uint8_t groupKind, int32_t groupId, const char
     CLocalDice& d = g_builder.dice;
     g_builder.counter = 0;
     const int32_t material = groupKind == HULLGROUP_XB ? HULLMATERIAL_BIOLOGICAL : HULLMATERIAL_COMPOSITE;
-    const int32_t beam = groupKind == HULLGROUP_XB ? BEAMKIND_PLASMA : (groupKind == HULLGROUP_XR ? BEAMKIND_ION : BEAMKIND_LASER);
+    const int32_t beam =
+        groupKind == HULLGROUP_XB ? BEAMKIND_PLASMA : (groupKind == HULLGROUP_XR ? BEAMKIND_ION : BEAMKIND_LASER);
     shipKindBuilderValues(0, 0, HULLROLE_ASSAULT, 0);
     const bool b1 = d.range(1, 100) < 51;
     const bool b3 = d.range(1, 100) < 51;
@@ -500,8 +549,8 @@ void shipKindDefineGeneratedGroup(uint8_t groupKind, int32_t groupId, const char
 struct NamedHull {
     const char* name;
     int32_t hullClass, stage, field, role;
-    int32_t blueprint;     ///< HULLBLUEPRINT_, 0 for the hulls of the start
-    int32_t beam;          ///< BEAMKIND_
+    int32_t blueprint;  ///< HULLBLUEPRINT_, 0 for the hulls of the start
+    int32_t beam;       ///< BEAMKIND_
     bool proxy;
     int32_t params[8];     ///< HULLPARAM_ counted once each time named, 0-terminated
     int32_t abilities[6];  ///< SHIPABILITY_, 0-terminated
@@ -510,171 +559,470 @@ struct NamedHull {
 
 // The named hulls in their definition order (rows marked proxy only with proxy hulls).
 const NamedHull NAMED_HULLS[] = {
-    {"Hawk Eye", HULLCLASS_CORVETTE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, 0, BEAMKIND_LASER, false,
+    {"Hawk Eye",
+     HULLCLASS_CORVETTE,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_RECON,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_SCANNERS, HULLPARAM_MISSILES},
      {SHIPABILITY_SIGNATURE_TRACKER},
      "Reconnaissance corvette with superb scanners."},
-    {"Falcon", HULLCLASS_FRIGATE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+    {"Falcon",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_CHEAPER, HULLPARAM_MORE_HP, HULLPARAM_SCANNERS},
      {SHIPABILITY_HARDENED_ARMOR},
      "Cheap assault frigate with better HPs and slightly enhanced scanners which can provide recon for squadrons without a dedicated recon ship."},
-    {"Mini Hydra", HULLCLASS_FRIGATE, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+    {"Mini Hydra",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MISSILES, HULLPARAM_GUIDED_MISSILES},
      {SHIPABILITY_HARDENED_SHIELDS},
      "Missile frigate that carries a great many missiles and nothing else worth mentioning."},
-    {"Guardian", HULLCLASS_DESTROYER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_PLASMA, false,
+    {"Guardian",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     0,
+     BEAMKIND_PLASMA,
+     false,
      {HULLPARAM_FIGHTERS, HULLPARAM_TRACTOR_BEAMS},
      {SHIPABILITY_MISSILE_JAMMING, SHIPABILITY_DECOYS},
      "Typical assault destroyer with extra tractor beams and missile jamming capabilities."},
-    {"Assault Hydra", HULLCLASS_DESTROYER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+    {"Assault Hydra",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MISSILES, HULLPARAM_GUIDED_MISSILES},
      {SHIPABILITY_HARDENED_SHIELDS},
      "Destroyer focusing on one thing only, missiles."},
-    {"Star Princess", HULLCLASS_CRUISER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, 0, BEAMKIND_LASER, false,
+    {"Star Princess",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_COMMAND,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_SCANNERS, HULLPARAM_SCANNERS, HULLPARAM_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS},
      {SHIPABILITY_AUTOREPAIR},
      "Versatile command cruiser with extra scanners and a formidable component of on-board fighters."},
-    {"Augen Star", HULLCLASS_CRUISER, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_SUPPORT, 0, BEAMKIND_ION, false,
+    {"Augen Star",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_SUPPORT,
+     0,
+     BEAMKIND_ION,
+     false,
      {HULLPARAM_COMMAND_BRIDGE, HULLPARAM_MISSILES, HULLPARAM_MISSILES},
      {SHIPABILITY_DATALINK, SHIPABILITY_WEAKPOINT_ANALYZER, SHIPABILITY_AUTOREPAIR},
      "Support cruiser excellent for squadrons with high Data Link coverage, also has a backup command bridge."},
-    {"Emperor's Fist", HULLCLASS_BATTLESHIP, HULLSTAGE_READY, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, 0, BEAMKIND_LASER, false,
+    {"Emperor's Fist",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_READY,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_COMMAND,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MORE_CREW, HULLPARAM_MORE_HP, HULLPARAM_COMMAND_BRIDGE, HULLPARAM_FIGHTERS, HULLPARAM_MISSILES},
      {SHIPABILITY_HARDENED_ARMOR},
      "The first true battleship invented by the imperial designers. An excellent command platform although without many technological innovations."},
-    {"Space Mouse", HULLCLASS_CORVETTE, HULLSTAGE_BLUEPRINT, RESEARCHFIELD_ELECTRONICS, HULLROLE_ASSAULT, 0, BEAMKIND_LASER, false,
+    {"Space Mouse",
+     HULLCLASS_CORVETTE,
+     HULLSTAGE_BLUEPRINT,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_ASSAULT,
+     0,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_DEARER, HULLPARAM_LESS_CREW, HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_GUIDED_MISSILES},
      {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING},
      "Small corvette filled with electronics and requiring a smaller crew component. Quite expensive for its size."},
-    {"Space Dragon", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, false,
+    {"Space Dragon",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND,
+     BEAMKIND_LASER,
+     false,
      {},
      {SHIPABILITY_DATALINK, SHIPABILITY_MISSILE_JAMMING, SHIPABILITY_DECOYS, SHIPABILITY_DISTANCE_TARGETING},
      "Command cruiser with extra anti missiles capabilities."},
-    {"Carrier Command", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, false,
+    {"Carrier Command",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_FIGHTERS, HULLPARAM_FIGHTERS},
      {SHIPABILITY_DATALINK, SHIPABILITY_FIGHTERS_COMMAND},
      "Command battleship excellent for squadrons with lots of fighters."},
-    {"3.PROXY-CON-H.CMD", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_COMMAND, HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND, BEAMKIND_LASER, true,
+    {"3.PROXY-CON-H.CMD",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_COMMAND,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Viper", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+    {"Viper",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MORE_DAMAGE, HULLPARAM_FIGHTERS},
      {SHIPABILITY_EXTRA_POINT_DEFENSE, SHIPABILITY_DECOYS},
      "Assault frigate with extra firepower, additional fighters and good anti missiles self defense."},
-    {"Firebird", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+    {"Firebird",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_LESS_HP, HULLPARAM_MORE_DAMAGE, HULLPARAM_MORE_DAMAGE, HULLPARAM_HEAVY_FIGHTERS},
      {SHIPABILITY_EXTRA_POINT_DEFENSE, SHIPABILITY_DISTANCE_TARGETING},
      "Somewhat fragile destroyer with superior firepower."},
-    {"3.PROXY-CON-L.ASSAULT", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT, BEAMKIND_LASER, true,
+    {"3.PROXY-CON-L.ASSAULT",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Yelthys Carrier", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, false,
-     {HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_LESS_DAMAGE, HULLPARAM_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS},
+    {"Yelthys Carrier",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     false,
+     {HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_LESS_DAMAGE, HULLPARAM_FIGHTERS, HULLPARAM_HEAVY_FIGHTERS,
+      HULLPARAM_HEAVY_FIGHTERS},
      {SHIPABILITY_FIGHTERS_COMMAND, SHIPABILITY_DECOYS},
      "Agile fighter assault cruiser."},
-    {"Imperial Tortoise", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+    {"Imperial Tortoise",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MORE_HP, HULLPARAM_MORE_HP, HULLPARAM_MORE_SHIELDS},
      {SHIPABILITY_HARDENED_ARMOR, SHIPABILITY_HARDENED_SHIELDS},
      "Battleship designed with one thing in mind, Hit Points. But just in case it was not enough it also got additional shields installed."},
-    {"3.PROXY-CON-H.ASSAULT", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_ASSAULT, HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT, BEAMKIND_LASER, true,
+    {"3.PROXY-CON-H.ASSAULT",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_CONSTRUCTION_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Space Fly", HULLCLASS_CORVETTE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, false,
+    {"Space Fly",
+     HULLCLASS_CORVETTE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_CHEAPER, HULLPARAM_SCANNERS},
      {SHIPABILITY_DECOYS},
      "Basic recon corvette."},
-    {"Combat Recon", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, false,
-     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_MORE_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_DAMAGE, HULLPARAM_SCANNERS},
+    {"Combat Recon",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON,
+     BEAMKIND_LASER,
+     false,
+     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_MORE_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_DAMAGE,
+      HULLPARAM_SCANNERS},
      {SHIPABILITY_DECOYS, SHIPABILITY_MISSILES_COORDINATION, SHIPABILITY_SIGNATURE_TRACKER},
      "Recon frigate with decent combat capabilities. Able to fill both roles effectively. In addition can coordinate missiles. Rather expensive and with high crew required."},
-    {"3.PROXY-CON-L.RECON", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_CONSTRUCTION, HULLROLE_RECON, HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON, BEAMKIND_LASER, true,
+    {"3.PROXY-CON-L.RECON",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_CONSTRUCTION,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_CONSTRUCTION_LIGHT_RECON,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Zephyr", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+    {"Zephyr",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_LESS_HP, HULLPARAM_MISSILES},
      {SHIPABILITY_TRACTOR_IMMUNITY, SHIPABILITY_DECOYS},
      "Agile and fast frigate immune to tractor beams."},
-    {"Radiator", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, false,
+    {"Radiator",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_LESS_HP, HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_SHIELDS},
      {SHIPABILITY_HARDENED_SHIELDS},
      "Destroyer with enormous shields installed which also are immune to all negative shield related effects."},
-    {"3.PROXY-EN-L.ASSAULT", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT, BEAMKIND_LASER, true,
+    {"3.PROXY-EN-L.ASSAULT",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_LIGHT_ASSAULT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Sword of Stars", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+    {"Sword of Stars",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MORE_DAMAGE, HULLPARAM_MORE_DAMAGE},
      {SHIPABILITY_ARMOR_PIERCING, SHIPABILITY_EXTRA_POINT_DEFENSE},
      "Assault cruisers with a huge reactor able to power enormous guns."},
-    {"Tempest", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, false,
+    {"Tempest",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_MORE_SHIELDS, HULLPARAM_MORE_DAMAGE, HULLPARAM_HEAVY_FIGHTERS},
      {SHIPABILITY_HARDENED_SHIELDS, SHIPABILITY_SHIELDS_RECHARGE, SHIPABILITY_EXTRA_POINT_DEFENSE},
      "High energy assault battleship with extra guns and shields which also are immune to all negative shield related effects."},
-    {"3.PROXY-EN-H.ASSAULT", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_ASSAULT, HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT, BEAMKIND_LASER, true,
+    {"3.PROXY-EN-H.ASSAULT",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_ASSAULT,
+     HULLBLUEPRINT_ENERGY_HEAVY_ASSAULT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Shields Maker", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, false,
+    {"Shields Maker",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT,
+     BEAMKIND_LASER,
+     false,
      {},
      {SHIPABILITY_SHIELDS_BOOSTER},
      "Support cruiser specializing in restoring, strengthening and maintaining shields of all ships in the squadron."},
-    {"Experimental Support Cruiser", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, false,
-     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_LESS_HP, HULLPARAM_LESS_HP, HULLPARAM_LESS_DAMAGE, HULLPARAM_LESS_DAMAGE},
+    {"Experimental Support Cruiser",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT,
+     BEAMKIND_LASER,
+     false,
+     {HULLPARAM_DEARER, HULLPARAM_MORE_CREW, HULLPARAM_LESS_HP, HULLPARAM_LESS_HP, HULLPARAM_LESS_DAMAGE,
+      HULLPARAM_LESS_DAMAGE},
      {SHIPABILITY_ANTI_SHIELDS_PULSE, SHIPABILITY_TRACTOR_IMMUNITY, SHIPABILITY_REPAIR_DRONES},
      "An experiment of the imperial ship designers. They were able to make it quite expensive and make it require higher crew component. But they were able to install on in an experimental shields removing device plus a huge repair drones station."},
-    {"3.PROXY-EN-H.SUP", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ENERGY, HULLROLE_SUPPORT, HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT, BEAMKIND_LASER, true,
+    {"3.PROXY-EN-H.SUP",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ENERGY,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ENERGY_HEAVY_SUPPORT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Zubbernaut", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_ION, false,
+    {"Zubbernaut",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND,
+     BEAMKIND_ION,
+     false,
      {HULLPARAM_FIGHTERS, HULLPARAM_FIGHTERS},
      {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER},
      "Command battleship with excellent communication systems and an impressive component of fighters on-board."},
-    {"Automated Commander", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_LASER, false,
+    {"Automated Commander",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW, HULLPARAM_SCANNERS},
      {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_AUTO_TARGETING, SHIPABILITY_MISSILE_TRAJECTORY},
      "Command cruiser with focus on automation and on-board crew size reduction."},
-    {"3.PROXY-EL-H.CMD", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_COMMAND, HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND, BEAMKIND_LASER, true,
+    {"3.PROXY-EL-H.CMD",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_COMMAND,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_COMMAND,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Eye of Nebula", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_LASER, false,
+    {"Eye of Nebula",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_SCANNERS},
      {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER},
      "Superior combat communication systems combined with decent scanners."},
-    {"Raptor", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_ION, false,
+    {"Raptor",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT,
+     BEAMKIND_ION,
+     false,
      {HULLPARAM_SCANNERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_GUIDED_MISSILES},
      {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_DECOYS},
      "Electronics filled frigate with lots of guided missiles."},
-    {"Lance of Stars", HULLCLASS_DESTROYER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT, BEAMKIND_PLASMA, true,
+    {"Lance of Stars",
+     HULLCLASS_DESTROYER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_SUPPORT,
+     BEAMKIND_PLASMA,
+     true,
      {HULLPARAM_MORE_DAMAGE, HULLPARAM_GUIDED_MISSILES},
      {SHIPABILITY_DATALINK, SHIPABILITY_EXTRA_POINT_DEFENSE},
      ""},
-    {"Electronic Cruiser", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_LASER, false,
+    {"Electronic Cruiser",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_DEARER},
-     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER, SHIPABILITY_MISSILE_JAMMING},
+     {SHIPABILITY_DATALINK, SHIPABILITY_ENCRYPTED_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_WEAKPOINT_ANALYZER,
+      SHIPABILITY_MISSILE_JAMMING},
      "Cruiser which can be used as a basic command ship or as a support ship. Possesses a full fledged combat communications systems. Quite expensive."},
-    {"Electronic Titan", HULLCLASS_BATTLESHIP, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_PLASMA, false,
+    {"Electronic Titan",
+     HULLCLASS_BATTLESHIP,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT,
+     BEAMKIND_PLASMA,
+     false,
      {HULLPARAM_HEAVY_FIGHTERS, HULLPARAM_GUIDED_MISSILES, HULLPARAM_TRACTOR_BEAMS},
      {SHIPABILITY_DATALINK, SHIPABILITY_TACTICAL_NET, SHIPABILITY_PHANTOM_SIGNATURE, SHIPABILITY_MISSILE_JAMMING},
      "Giant battleship filled with electronics."},
-    {"3.PROXY-EL-H.SUP", HULLCLASS_CRUISER, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_SUPPORT, HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT, BEAMKIND_LASER, true,
+    {"3.PROXY-EL-H.SUP",
+     HULLCLASS_CRUISER,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_SUPPORT,
+     HULLBLUEPRINT_ELECTRONICS_HEAVY_SUPPORT,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},
-    {"Space Fox", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, false,
+    {"Space Fox",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON,
+     BEAMKIND_LASER,
+     false,
      {HULLPARAM_SCANNERS, HULLPARAM_SCANNERS},
      {SHIPABILITY_SIGNATURE_TRACKER, SHIPABILITY_DECOYS},
      "Small frigate 100% dedicated to providing superior scanning ability to the squadron."},
-    {"Recon Bot", HULLCLASS_CORVETTE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, false,
-     {HULLPARAM_CHEAPER, HULLPARAM_SCANNERS, HULLPARAM_LESS_HP, HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW},
+    {"Recon Bot",
+     HULLCLASS_CORVETTE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON,
+     BEAMKIND_LASER,
+     false,
+     {HULLPARAM_CHEAPER, HULLPARAM_SCANNERS, HULLPARAM_LESS_HP, HULLPARAM_LESS_CREW, HULLPARAM_LESS_CREW,
+      HULLPARAM_LESS_CREW},
      {SHIPABILITY_SIGNATURE_TRACKER, SHIPABILITY_AUTOREPAIR, SHIPABILITY_AUTO_TARGETING},
      "Cheap recon corvette highly automatized with almost no crew on-board."},
-    {"3.PROXY-EL-L.RECON", HULLCLASS_FRIGATE, HULLSTAGE_RESEARCH, RESEARCHFIELD_ELECTRONICS, HULLROLE_RECON, HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON, BEAMKIND_LASER, true,
+    {"3.PROXY-EL-L.RECON",
+     HULLCLASS_FRIGATE,
+     HULLSTAGE_RESEARCH,
+     RESEARCHFIELD_ELECTRONICS,
+     HULLROLE_RECON,
+     HULLBLUEPRINT_ELECTRONICS_LIGHT_RECON,
+     BEAMKIND_LASER,
+     true,
      {},
      {},
      ""},

@@ -58,18 +58,18 @@ constexpr int32_t SHIPABILITY_FIRST = 10;
 constexpr int32_t SHIPABILITY_LAST = 35;
 
 /** Ability scopes. */
-constexpr int32_t SHIPSCOPE_DATALINK = 1;   ///< data-link systems
-constexpr int32_t SHIPSCOPE_SELF = 2;       ///< the ship's own ability
-constexpr int32_t SHIPSCOPE_SQUADRON = 3;   ///< works for every ship of the squadron
-constexpr int32_t SHIPSCOPE_SHARED = 4;     ///< works for every ship with Datalink
-constexpr int32_t SHIPSCOPE_ENEMY = 5;      ///< acts on the enemy
+constexpr int32_t SHIPSCOPE_DATALINK = 1;  ///< data-link systems
+constexpr int32_t SHIPSCOPE_SELF = 2;      ///< the ship's own ability
+constexpr int32_t SHIPSCOPE_SQUADRON = 3;  ///< works for every ship of the squadron
+constexpr int32_t SHIPSCOPE_SHARED = 4;    ///< works for every ship with Datalink
+constexpr int32_t SHIPSCOPE_ENEMY = 5;     ///< acts on the enemy
 
 /** Statistics slots of a hull or ship (32 int32). */
 constexpr int32_t SHIP_STATS = 32;
-constexpr int32_t SHIPSTAT_COST = 2;        ///< manufacturing cost, thousandths
-constexpr int32_t SHIPSTAT_UPKEEP = 3;      ///< upkeep, thousandths
+constexpr int32_t SHIPSTAT_COST = 2;    ///< manufacturing cost, thousandths
+constexpr int32_t SHIPSTAT_UPKEEP = 3;  ///< upkeep, thousandths
 constexpr int32_t SHIPSTAT_CREW = 4;
-constexpr int32_t SHIPSTAT_CLASS_VALUE = 5; ///< read by no rule; kept in saved ships
+constexpr int32_t SHIPSTAT_CLASS_VALUE = 5;  ///< read by no rule; kept in saved ships
 constexpr int32_t SHIPSTAT_BEAM_KIND = 7;
 constexpr int32_t SHIPSTAT_MATERIAL = 8;
 constexpr int32_t SHIPSTAT_HP = 9;
@@ -151,30 +151,30 @@ struct CShipUpgrade {
     std::string description;
     int32_t id = 0;
     uint8_t defined = 0;
-    uint8_t squadronAbility = 0;   ///< doubles the cost (x 1.8 on Support hulls)
-    int32_t requiredAbility = 0;   ///< ability or system the ship must have, 0 none
-    int32_t prerequisite = 0;      ///< modernization that must be installed, 0 none
+    uint8_t squadronAbility = 0;              ///< doubles the cost (x 1.8 on Support hulls)
+    int32_t requiredAbility = 0;              ///< ability or system the ship must have, 0 none
+    int32_t prerequisite = 0;                 ///< modernization that must be installed, 0 none
     int32_t requirement[SHIPREQ_FLAGS] = {};  ///< by SHIPREQ_ flag, 1 set
-    uint8_t compatibleRole[5] = {};   ///< by HULLROLE_: the role pays the reduced cost
-    uint8_t compatibleField[4] = {};  ///< by RESEARCHFIELD_
-    int32_t grantSystem = 0;       ///< system id that grows by grantAmount, 0 none
+    uint8_t compatibleRole[5] = {};           ///< by HULLROLE_: the role pays the reduced cost
+    uint8_t compatibleField[4] = {};          ///< by RESEARCHFIELD_
+    int32_t grantSystem = 0;                  ///< system id that grows by grantAmount, 0 none
     int32_t grantAmount = 0;
-    int32_t grantAbility = 0;      ///< ability id set to 1, 0 none
+    int32_t grantAbility = 0;  ///< ability id set to 1, 0 none
 };
 
 /** One hull row. */
 struct CShipKind {
     std::string name;
     std::string description;
-    uint8_t valid = 0;         ///< 1 for every defined row, 0 for the placeholder row 0
-    uint8_t groupKind = 0;     ///< HULLGROUP_
-    int32_t groupId = 0;       ///< ship style of a generated group, 0 named
-    uint8_t hullClass = 0;     ///< HULLCLASS_
-    int32_t stage = 0;         ///< HULLSTAGE_, 0 generated
-    int32_t field = 0;         ///< RESEARCHFIELD_, 0 generated
-    int32_t role = 0;          ///< HULLROLE_
-    int32_t blueprint = 0;     ///< id research unlocks, 0 none
-    int32_t workBlueprint = 0; ///< blueprint handed to the new game's ship (0 after the new game)
+    uint8_t valid = 0;          ///< 1 for every defined row, 0 for the placeholder row 0
+    uint8_t groupKind = 0;      ///< HULLGROUP_
+    int32_t groupId = 0;        ///< ship style of a generated group, 0 named
+    uint8_t hullClass = 0;      ///< HULLCLASS_
+    int32_t stage = 0;          ///< HULLSTAGE_, 0 generated
+    int32_t field = 0;          ///< RESEARCHFIELD_, 0 generated
+    int32_t role = 0;           ///< HULLROLE_
+    int32_t blueprint = 0;      ///< id research unlocks, 0 none
+    int32_t workBlueprint = 0;  ///< blueprint handed to the new game's ship (0 after the new game)
     int32_t workCounter = 0;
     int32_t indexInGroup = 0;  ///< 1-based position among rows of the same builder values
     int32_t stats[SHIP_STATS] = {};

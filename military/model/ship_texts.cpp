@@ -54,11 +54,13 @@ void hpHelp(CRichText& rt)
  *  half of its damage on the shields and the same half on the hull. */
 void shieldsHelp(CRichText& rt)
 {
-    richTextAppend(rt, textTranslate("While shields are up half of the beam damage goes to Shields and the other half is "
-                                     "applied to HPs."));
+    richTextAppend(rt,
+                   textTranslate("While shields are up half of the beam damage goes to Shields and the other half is "
+                                 "applied to HPs."));
     richTextAppend(rt, "\n\n");
-    richTextAppend(rt, textTranslate("When shields are up the ship is immune to damage from fighters also missiles deal "
-                                     "half damage."));
+    richTextAppend(rt,
+                   textTranslate("When shields are up the ship is immune to damage from fighters also missiles deal "
+                                 "half damage."));
 }
 
 /** The beam-damage split sentence (topic 4 and statistic 12). */
@@ -71,20 +73,23 @@ void beamSplitHelp(CRichText& rt)
 /** The three tractor-beam sentences (topic 9 and system 6). */
 void tractorHelp(CRichText& rt)
 {
-    richTextAppend(rt, textTranslate("Tractor beams are used to immobilize enemy ships (immobilized ships are much easier "
-                                     "to hit and can't outmaneuver missiles)."));
+    richTextAppend(rt,
+                   textTranslate("Tractor beams are used to immobilize enemy ships (immobilized ships are much easier "
+                                 "to hit and can't outmaneuver missiles)."));
     richTextNewLine(rt);
     richTextAppend(rt, textTranslate("They are also used, at half efficiency, to counter enemy tractor beams."));
     richTextAppend(rt, "\n\n");
-    richTextAppend(rt, textTranslate("Tractor beams overheat during battle making them less efficient each combat round."));
+    richTextAppend(rt,
+                   textTranslate("Tractor beams overheat during battle making them less efficient each combat round."));
 }
 
 /** The scanner sentence (topic 7 and system 8). */
 void scannersHelp(CRichText& rt)
 {
-    richTextAppend(rt, textTranslate("At the start of the combat both sides compare their scanners, the side which gets "
-                                     "superiority (including a random factor) will enjoy bonus to accuracy of beam "
-                                     "weapons and missiles for the reminder of the fight."));
+    richTextAppend(rt,
+                   textTranslate("At the start of the combat both sides compare their scanners, the side which gets "
+                                 "superiority (including a random factor) will enjoy bonus to accuracy of beam "
+                                 "weapons and missiles for the reminder of the fight."));
 }
 
 }  // namespace
@@ -134,10 +139,11 @@ void shipAppendHullDescription(CRichText& rt, int32_t ship, bool asNote)
         return;
     }
     if (shipGet(ship).owner != OWNER_EMPIRE) return;
-    richTextAppendColored(rt, COLID_RED,
-                          textTranslate("PROXY ship hull (unfinished). While it has generic abilities according to the "
-                                        "hull category and can be used with no restrictions exactly like other ships it "
-                                        "was not designed yet. Will be designed in future versions."));
+    richTextAppendColored(
+        rt, COLID_RED,
+        textTranslate("PROXY ship hull (unfinished). While it has generic abilities according to the "
+                      "hull category and can be used with no restrictions exactly like other ships it "
+                      "was not designed yet. Will be designed in future versions."));
 }
 
 /** The full description of a ship model. */
@@ -178,8 +184,10 @@ void shipDescribe(bool withProduction, CRichText& rt, int32_t ship)
     const struct {
         int32_t system;
         const char* label;
-    } weapons[] = {{SHIPSYS_FIGHTERS, "Fighters"},         {SHIPSYS_HEAVY_FIGHTERS, "Heavy Fighters"},
-                   {SHIPSYS_MISSILES, "Missiles"},         {SHIPSYS_GUIDED_MISSILES, "Guided Missiles"},
+    } weapons[] = {{SHIPSYS_FIGHTERS, "Fighters"},
+                   {SHIPSYS_HEAVY_FIGHTERS, "Heavy Fighters"},
+                   {SHIPSYS_MISSILES, "Missiles"},
+                   {SHIPSYS_GUIDED_MISSILES, "Guided Missiles"},
                    {SHIPSYS_TRACTOR_BEAMS, "Tractor Beams"}},
       command[] = {{SHIPSYS_COMMAND_BRIDGE, "Command Bridge"}, {SHIPSYS_SCANNERS, "Scanners"}};
     bool any = false;
@@ -266,12 +274,12 @@ void shipAbilityTooltip(CRichText& rt, int32_t ability, bool squadronForm)
     const int32_t scope = shipAbilityScope(ability);
     const char* sentence = nullptr;
     if (scope == SHIPSCOPE_SQUADRON)
-        sentence = squadronForm ? "Any ship can benefit from this ability" : "Any ship in a squadron can benefit from this ability";
+        sentence = squadronForm ? "Any ship can benefit from this ability"
+                                : "Any ship in a squadron can benefit from this ability";
     else if (scope == SHIPSCOPE_SHARED)
         sentence = squadronForm ? "Any ship with Data Link can benefit from this ability"
                                 : "Any ship with Data Link in a squadron can benefit from this ability";
-    else if (scope == SHIPSCOPE_ENEMY)
-        sentence = "Disables or hinders enemy ship abilities";
+    else if (scope == SHIPSCOPE_ENEMY) sentence = "Disables or hinders enemy ship abilities";
     if (sentence) {
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(sentence));
@@ -301,8 +309,9 @@ void militaryCombatHelpText(int32_t topic, int32_t value, CRichText& rt)
         richTextAppend(rt, textTranslate("Accuracy of beam weapons determines the chance of enemy ship being hit."));
         break;
     case COMBATBONUS_POINT_DEFENSE:
-        richTextAppend(rt, textTranslate("Point Defense fire is used by ships to fend off approaching fighters on bomb run "
-                                         "missions and to shoot down incoming missiles."));
+        richTextAppend(rt,
+                       textTranslate("Point Defense fire is used by ships to fend off approaching fighters on bomb run "
+                                     "missions and to shoot down incoming missiles."));
         break;
     case COMBATBONUS_SCANNERS: scannersHelp(rt); break;
     case COMBATBONUS_THRUSTERS:
@@ -329,13 +338,15 @@ void shipSystemHelpText(int32_t owner, int32_t system, CRichText& rt)
     switch (system) {
     case SHIPSYS_FIGHTERS:
     case SHIPSYS_HEAVY_FIGHTERS:
-        richTextAppend(rt, textTranslate("Fighters and Heavy Fighters are scrambled at the start combat (therefore will "
-                                         "still operate when their ship is destroyed) and can make a bomb run vs ships "
-                                         "which have their shields down."));
+        richTextAppend(rt,
+                       textTranslate("Fighters and Heavy Fighters are scrambled at the start combat (therefore will "
+                                     "still operate when their ship is destroyed) and can make a bomb run vs ships "
+                                     "which have their shields down."));
         if (system == SHIPSYS_HEAVY_FIGHTERS) {
             richTextAppend(rt, "\n\n");
-            richTextAppend(rt, textTranslate("Heavy Fighters are much more resistant to Point Defense fire, but otherwise "
-                                             "are identical to Fighters (carry identical bombs payload, etc)."));
+            richTextAppend(rt,
+                           textTranslate("Heavy Fighters are much more resistant to Point Defense fire, but otherwise "
+                                         "are identical to Fighters (carry identical bombs payload, etc)."));
         }
         break;
     case SHIPSYS_MISSILES:
@@ -362,15 +373,17 @@ void shipSystemHelpText(int32_t owner, int32_t system, CRichText& rt)
         richTextAppend(rt, textTranslate("Command Bridge grade, multiplied by presence of Data Link and Tactical net, "
                                          "determines coordination between ships also called Command Bonus."));
         richTextAppend(rt, "\n\n");
-        richTextAppend(rt, textTranslate("Each combat round a command & tactics check is made (also taking into account "
-                                         "Tactical bonus from starbases proximity, competence of officers, etc). The side "
-                                         "which has it higher (adding a random factor) is considered to have "));
+        richTextAppend(rt,
+                       textTranslate("Each combat round a command & tactics check is made (also taking into account "
+                                     "Tactical bonus from starbases proximity, competence of officers, etc). The side "
+                                     "which has it higher (adding a random factor) is considered to have "));
         richTextAppendColored(rt, COLID_LIGHTBLUE, textTranslate("Tactical Advantage"));
         richTextAppend(rt, textTranslate(" and gets a chance for extra actions that round."));
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, textTranslate("Coordination between ships in a squadron, communication systems, competence "
-                                             "of officers, presence of nearby starbases, all those are vital to achieving "
-                                             "a Tactical Advantage over enemy."));
+        richTextAppendNote(rt,
+                           textTranslate("Coordination between ships in a squadron, communication systems, competence "
+                                         "of officers, presence of nearby starbases, all those are vital to achieving "
+                                         "a Tactical Advantage over enemy."));
         break;
     case SHIPSYS_SCANNERS: scannersHelp(rt); break;
     default: richTextAppend(rt, "??? Description not implemented yet ???"); break;
@@ -388,9 +401,10 @@ void shipStatHelpText(int32_t owner, int32_t slot, CRichText& rt)
     case SHIPSTAT_SHIELDS: shieldsHelp(rt); break;
     case SHIPSTAT_ARMOR:
         // Armor Piercing is stopped by the target's Hardened Armor (not by its shields).
-        richTextAppend(rt, textTranslate("Armor reduces damage dealt to HP (it does not affect damage to Shields). Armor "
-                                         "is ignored when fired on by a ship with Armor Piercing, unless the ship has "
-                                         "Hardened Armor."));
+        richTextAppend(rt,
+                       textTranslate("Armor reduces damage dealt to HP (it does not affect damage to Shields). Armor "
+                                     "is ignored when fired on by a ship with Armor Piercing, unless the ship has "
+                                     "Hardened Armor."));
         break;
     case SHIPSTAT_DAMAGE:
         richTextAppend(rt, textTranslate("Damage a ship can deal when firing at an enemy ship. "));

@@ -220,10 +220,18 @@ void shipApplyModernizations(int32_t index)
         if (u.grantSystem > 0 && u.grantSystem < SHIP_SYSTEMS) s.systems[u.grantSystem] += u.grantAmount;
         if (u.grantAbility > 0 && u.grantAbility < SHIP_SYSTEMS) s.systems[u.grantAbility] = 1;
         switch (m) {
-        case SHIPUPGRADE_STRUCTURE: s.stats[SHIPSTAT_HP] = trunc32(s.stats[SHIPSTAT_HP] + hull.stats[SHIPSTAT_HP] * 0.25f); break;
-        case SHIPUPGRADE_SHIELDS: s.stats[SHIPSTAT_SHIELDS] = trunc32(s.stats[SHIPSTAT_SHIELDS] + hull.stats[SHIPSTAT_SHIELDS] * 0.3f); break;
-        case SHIPUPGRADE_GUNS: s.stats[SHIPSTAT_DAMAGE] = trunc32(s.stats[SHIPSTAT_DAMAGE] + hull.stats[SHIPSTAT_DAMAGE] * 0.2f); break;
-        case SHIPUPGRADE_CREW: s.stats[SHIPSTAT_CREW] = trunc32(s.stats[SHIPSTAT_CREW] - hull.stats[SHIPSTAT_CREW] * 0.2f); break;
+        case SHIPUPGRADE_STRUCTURE:
+            s.stats[SHIPSTAT_HP] = trunc32(s.stats[SHIPSTAT_HP] + hull.stats[SHIPSTAT_HP] * 0.25f);
+            break;
+        case SHIPUPGRADE_SHIELDS:
+            s.stats[SHIPSTAT_SHIELDS] = trunc32(s.stats[SHIPSTAT_SHIELDS] + hull.stats[SHIPSTAT_SHIELDS] * 0.3f);
+            break;
+        case SHIPUPGRADE_GUNS:
+            s.stats[SHIPSTAT_DAMAGE] = trunc32(s.stats[SHIPSTAT_DAMAGE] + hull.stats[SHIPSTAT_DAMAGE] * 0.2f);
+            break;
+        case SHIPUPGRADE_CREW:
+            s.stats[SHIPSTAT_CREW] = trunc32(s.stats[SHIPSTAT_CREW] - hull.stats[SHIPSTAT_CREW] * 0.2f);
+            break;
         case SHIPUPGRADE_ECONOMIC:
             s.stats[SHIPSTAT_COST] = trunc32(s.stats[SHIPSTAT_COST] - hull.stats[SHIPSTAT_COST] * 0.1f);
             s.stats[SHIPSTAT_UPKEEP] = trunc32(s.stats[SHIPSTAT_UPKEEP] - hull.stats[SHIPSTAT_UPKEEP] * 0.1f);
@@ -240,7 +248,7 @@ void shipApplyModernizations(int32_t index)
     }
     if (s.owner == OWNER_EMPIRE) {
         s.stats[SHIPSTAT_COST] = percentOf(s.stats[SHIPSTAT_COST], static_cast<int64_t>(game.GBONUS[GBONUS_SHIP_COST]) +
-                                                                     game.GBONUS[GBONUS_SHIP_COST_RARE]);
+                                                                       game.GBONUS[GBONUS_SHIP_COST_RARE]);
         s.stats[SHIPSTAT_CREW] = percentOf(s.stats[SHIPSTAT_CREW], game.GBONUS[GBONUS_CREW]);
     }
     // Bonuses of -100 % or less would make a ship pay the treasury: costs stop at zero.
@@ -263,8 +271,10 @@ bool checkShipUpgradeAllRequirementsExceptCost(int32_t index, int32_t upgrade)
     const bool large = shipHull(index).hullClass >= HULLCLASS_CRUISER;
     if (u.requirement[SHIPREQ_SMALL] && large) return false;
     if (u.requirement[SHIPREQ_LARGE] && !large) return false;
-    if (u.requirement[SHIPREQ_FIGHTERS] && !s.systems[SHIPSYS_FIGHTERS] && !s.systems[SHIPSYS_HEAVY_FIGHTERS]) return false;
-    if (u.requirement[SHIPREQ_MISSILES] && !s.systems[SHIPSYS_MISSILES] && !s.systems[SHIPSYS_GUIDED_MISSILES]) return false;
+    if (u.requirement[SHIPREQ_FIGHTERS] && !s.systems[SHIPSYS_FIGHTERS] && !s.systems[SHIPSYS_HEAVY_FIGHTERS])
+        return false;
+    if (u.requirement[SHIPREQ_MISSILES] && !s.systems[SHIPSYS_MISSILES] && !s.systems[SHIPSYS_GUIDED_MISSILES])
+        return false;
     if (u.requiredAbility > 0 && u.requiredAbility < SHIP_SYSTEMS && !s.systems[u.requiredAbility]) return false;
     if (u.prerequisite > 0 && (u.prerequisite >= SHIPUPGRADE_ROWS || !s.modernizations[u.prerequisite])) return false;
     return u.grantAbility <= 0 || u.grantAbility >= SHIP_SYSTEMS || !s.systems[u.grantAbility];
@@ -311,7 +321,8 @@ int32_t shipChooseModernization(int32_t index)
     if (!hull.preferenceSeeded) {
         // Preferences are seeded at new game and after a load; never here, so that no
         // caller (a screen among them) decides when they are drawn.
-        logError("shipChooseModernization - hull row #%d has no preferences - ABORTED\n", militaryShips[static_cast<size_t>(index)].hullRow);
+        logError("shipChooseModernization - hull row #%d has no preferences - ABORTED\n",
+                 militaryShips[static_cast<size_t>(index)].hullRow);
         return 0;
     }
     int32_t best = 0, bestValue = -9999;
@@ -380,4 +391,3 @@ void militaryShipsClear()
     militaryShips.clear();
     shipTablesClear();
 }
-

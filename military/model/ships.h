@@ -13,26 +13,26 @@
 
 /** One ship model (2500 bytes; the byte image is the save format). */
 struct CShip {
-    char name[32];                 // 0: may fill all 32 bytes without a terminator
-    int32_t hullRow;               // 32: index into shipKinds
-    int32_t owner;                 // 36
-    int32_t reserved40;            // 40
-    uint8_t active;                // 44: 1 for every ship model, 0 for the placeholder
-    uint8_t ready;                 // 45: ready for production
-    uint8_t promoted;              // 46: promoted to prototype
-    uint8_t blueprintAvailable;    // 47
-    int16_t testProgress;          // 48: prototype tests, percent
-    int16_t blueprintId;           // 50: the id research unlocks, 0 none
-    uint8_t favored;               // 52
-    uint8_t obsolete;              // 53
-    uint8_t pad54[2];              // 54
-    int32_t reserved56[2];         // 56
-    int32_t modernizationCount;    // 64: installations minus removals
-    uint8_t modernizations[256];   // 68: by modernization id, 1 installed
-    int32_t stats[SHIP_STATS];     // 324: SHIPSTAT_ slots
-    int32_t systems[SHIP_SYSTEMS]; // 452: SHIPSYS_ and SHIPABILITY_ ids
-    int32_t ownIndex;              // 1476: written when created; ignored when loaded
-    int32_t reserved1480[255];     // 1480
+    char name[32];                  // 0: may fill all 32 bytes without a terminator
+    int32_t hullRow;                // 32: index into shipKinds
+    int32_t owner;                  // 36
+    int32_t reserved40;             // 40
+    uint8_t active;                 // 44: 1 for every ship model, 0 for the placeholder
+    uint8_t ready;                  // 45: ready for production
+    uint8_t promoted;               // 46: promoted to prototype
+    uint8_t blueprintAvailable;     // 47
+    int16_t testProgress;           // 48: prototype tests, percent
+    int16_t blueprintId;            // 50: the id research unlocks, 0 none
+    uint8_t favored;                // 52
+    uint8_t obsolete;               // 53
+    uint8_t pad54[2];               // 54
+    int32_t reserved56[2];          // 56
+    int32_t modernizationCount;     // 64: installations minus removals
+    uint8_t modernizations[256];    // 68: by modernization id, 1 installed
+    int32_t stats[SHIP_STATS];      // 324: SHIPSTAT_ slots
+    int32_t systems[SHIP_SYSTEMS];  // 452: SHIPSYS_ and SHIPABILITY_ ids
+    int32_t ownIndex;               // 1476: written when created; ignored when loaded
+    int32_t reserved1480[255];      // 1480
 };
 static_assert(sizeof(CShip) == 2500, "CShip is a save record");
 static_assert(offsetof(CShip, hullRow) == 32 && offsetof(CShip, active) == 44, "CShip layout");

@@ -21,8 +21,7 @@ std::vector<CSquadron> g_stagedSquadrons;
 std::vector<CShip> g_stagedShips;
 
 /** Reads a counted vector of raw records. */
-template <typename T>
-bool loadVector(CSaveReader& in, std::vector<T>& out, int32_t cap, const char* what)
+template <typename T> bool loadVector(CSaveReader& in, std::vector<T>& out, int32_t cap, const char* what)
 {
     out.clear();
     int32_t n = 0;
@@ -34,8 +33,7 @@ bool loadVector(CSaveReader& in, std::vector<T>& out, int32_t cap, const char* w
 }
 
 /** Writes a counted vector of raw records. */
-template <typename T>
-void saveVector(CSaveWriter& out, const std::vector<T>& v)
+template <typename T> void saveVector(CSaveWriter& out, const std::vector<T>& v)
 {
     out.putInt(static_cast<int32_t>(v.size()));
     for (const T& r : v) out.putRecord(r);

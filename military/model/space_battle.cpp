@@ -38,7 +38,8 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
 {
     if (planet < 1 || planet >= PLANET_HARD_NUM || attacker < 1 || attacker >= OWNER_SLOTS || defender < 1 ||
         defender >= OWNER_SLOTS) {
-        logError("militarySpaceBattle - invalid planet (%d) or owners (%d, %d) - ABORTED\n", planet, attacker, defender);
+        logError("militarySpaceBattle - invalid planet (%d) or owners (%d, %d) - ABORTED\n", planet, attacker,
+                 defender);
         return;
     }
     const CPlanet& p = planets[planet];
@@ -70,7 +71,8 @@ void militarySpaceBattle(CDiceSource& dice, int32_t planet, int32_t attacker, in
                "Relative bonus (for Att) %+d%%\n",
                attacker, defender, p.name, sides[0].squadrons, sides[1].squadrons,
                static_cast<double>(sides[0].squadrons) / sides[1].squadrons,
-               static_cast<double>(sides[1].squadrons) / sides[0].squadrons, sides[0].ratioBonus, sides[1].ratioBonus, 0);
+               static_cast<double>(sides[1].squadrons) / sides[0].squadrons, sides[0].ratioBonus, sides[1].ratioBonus,
+               0);
     sides[0].params.extraWeapons = 0;
     sides[1].params.extraWeapons = p.defences;
     int32_t lost[2] = {0, 0};

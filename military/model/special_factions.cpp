@@ -201,8 +201,8 @@ void aiRunSpecialOwner11(CDiceSource& dice)
         if (p.systemKind != SYSTEMKIND_NORMAL || p.owner != OWNER_EMPIRE || !p.features[PLANETFEATURE_COSMIC_RADIATION])
             continue;
         if (dice.range(1, 100) > 50) continue;
-        const int32_t power = dice.range(truncateToInt32(static_cast<double>(0.5f * g)),
-                                         truncateToInt32(static_cast<double>(2.0f * g)));
+        const int32_t power =
+            dice.range(truncateToInt32(static_cast<double>(0.5f * g)), truncateToInt32(static_cast<double>(2.0f * g)));
         aiCreateMilitary(OWNER_RAIDERS, i, static_cast<float>(power), SPACEFORCE_OFFENSIVE);
     }
 }
@@ -217,17 +217,19 @@ void aiRunArachnids(CDiceSource& dice)
     const float g = 6.0f * POWER_ARACHNIDS * game.relativeDifficulty;
     ow.factionCycle = addSat(ow.factionCycle, 1);
     const int32_t home = ow.homePlanet;
-    const bool nest = home > 0 && home <= lastPlanet && home < PLANET_HARD_NUM && planets[home].owner == OWNER_ARACHNIDS;
+    const bool nest =
+        home > 0 && home <= lastPlanet && home < PLANET_HARD_NUM && planets[home].owner == OWNER_ARACHNIDS;
     const std::string name = ownerNameOf(OWNER_ARACHNIDS);
     if ((nest && ow.factionCycle >= ARACHNIDS_SLEEP_TURNS && !ow.factionAwake) ||
         game.turn == game.startTurn + ARACHNIDS_FIRST_WAKE) {
         ow.factionAwake = 1;
         ow.factionCycle = 0;
-        reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up",
-                         "%s have awoken from their hibernation and they are hungry. They are a cyclic race, most of the "
-                         "time they hibernate on their homeplanet but once in a while they wake up and go on a breeding "
-                         "spree infesting nearby planets. Then they go back to their nest.",
-                         name.c_str());
+        reportAddPicture(
+            REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up",
+            "%s have awoken from their hibernation and they are hungry. They are a cyclic race, most of the "
+            "time they hibernate on their homeplanet but once in a while they wake up and go on a breeding "
+            "spree infesting nearby planets. Then they go back to their nest.",
+            name.c_str());
     }
     if (ow.factionCycle >= ARACHNIDS_AWAKE_TURNS && ow.factionAwake) {
         ow.factionAwake = 0;
@@ -350,7 +352,8 @@ void aiRunTheHive(CDiceSource& dice)
     if (game.turn % HIVE_PERIOD == 0) {
         ow.factionAwake = 1;
         ow.factionCycle = 0;
-        for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i) planetSfSet(i, OWNER_HIVE, SPACEFORCE_OFFENSIVE, 0);
+        for (int32_t i = 1; i <= lastPlanet && i < PLANET_HARD_NUM; ++i)
+            planetSfSet(i, OWNER_HIVE, SPACEFORCE_OFFENSIVE, 0);
     }
     if (!ow.factionAwake) return;
     ow.factionCycle = addSat(ow.factionCycle, 1);
@@ -461,8 +464,9 @@ void aliensOpenRifts()
 /** Every rift sealed: report, the rift storyline ends, stability +10, the achievement flag. */
 void aliensSealRifts()
 {
-    reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_STABILITY_GAIN, "All Transdimensional rifts sealed!",
-                     "We have saved the galaxy! Gained +10 stability and 'Defender of the Galaxy' glorious achievement.");
+    reportAddPicture(
+        REPORT_KIND_EVENT_ALERT, REPORT_PIC_STABILITY_GAIN, "All Transdimensional rifts sealed!",
+        "We have saved the galaxy! Gained +10 stability and 'Defender of the Galaxy' glorious achievement.");
     if (storylines.size() > static_cast<size_t>(STORYLINE_RIFTS)) storylines[STORYLINE_RIFTS].active = 0;
     game.stabilityTerms[STABILITYTERM_BASE] =
         truncateToInt32(static_cast<double>(game.stabilityTerms[STABILITYTERM_BASE]) + RIFTS_SEALED_STABILITY);

@@ -143,7 +143,8 @@ void squadronActiveDuty()
         if (!squadronIndexValid(generations[k])) continue;
         CSquadron& d = militarySquadrons[static_cast<size_t>(generations[k])];
         if (d.owner != OWNER_EMPIRE || d.isTemplate) continue;
-        d.activeShare = totalActive > 0 ? static_cast<float>(d.active) / static_cast<float>(totalActive) * 100.0f : 0.0f;
+        d.activeShare =
+            totalActive > 0 ? static_cast<float>(d.active) / static_cast<float>(totalActive) * 100.0f : 0.0f;
     }
     game.averageCrewSkill = 100;
 }
@@ -160,10 +161,7 @@ const CSquadron& squadronGet(int32_t design)
 }
 
 /** Whether an index names a design other than the placeholder. */
-bool squadronIndexValid(int32_t design)
-{
-    return design > 0 && static_cast<size_t>(design) < militarySquadrons.size();
-}
+bool squadronIndexValid(int32_t design) { return design > 0 && static_cast<size_t>(design) < militarySquadrons.size(); }
 
 /** Recomputes a design's totals, systems and command bonus. */
 void squadronComputeStats(int32_t design)

@@ -33,37 +33,38 @@ struct CSquadronSlot {
 
 /** One squadron design (2224 bytes; the byte image is the save format). */
 struct CSquadron {
-    uint8_t isTemplate;            // 0: 1 for an owner's template
-    uint8_t pad1[3];               // 1
-    int32_t owner;                 // 4
-    int32_t number;                // 8: design counter when produced; -99 templates
-    int32_t productionTurn;        // 12
-    int32_t available;             // 16: squadrons in service or storage
-    int32_t active;                // 20: squadrons in active duty
-    float activeShare;             // 24: percent of all active squadrons
-    int32_t producedLastTurn;      // 28
-    int32_t lossesTotal;           // 32: lifetime combat losses
-    int32_t lossesLastTurn;        // 36
-    int32_t tonnage;               // 40
-    float cost;                    // 44: thousands (ship costs / 1000)
-    float upkeep;                  // 48: thousands
-    int32_t crew;                  // 52
-    int32_t reserved56;            // 56
-    int32_t hp;                    // 60
-    int32_t shields;               // 64
-    int32_t damageLow;             // 68
-    int32_t damageHigh;            // 72: twice the ships' damage
-    int32_t commandBonus;          // 76
-    int32_t systems[SHIP_SYSTEMS]; // 80: sums; Command Bridge and Scanners hold the best
-    CSquadronSlot slots[SQUADRON_SLOTS]; // 1104
-    int32_t decommissionedLastTurn; // 1200
-    int32_t reserved1204[255];     // 1204
+    uint8_t isTemplate;                   // 0: 1 for an owner's template
+    uint8_t pad1[3];                      // 1
+    int32_t owner;                        // 4
+    int32_t number;                       // 8: design counter when produced; -99 templates
+    int32_t productionTurn;               // 12
+    int32_t available;                    // 16: squadrons in service or storage
+    int32_t active;                       // 20: squadrons in active duty
+    float activeShare;                    // 24: percent of all active squadrons
+    int32_t producedLastTurn;             // 28
+    int32_t lossesTotal;                  // 32: lifetime combat losses
+    int32_t lossesLastTurn;               // 36
+    int32_t tonnage;                      // 40
+    float cost;                           // 44: thousands (ship costs / 1000)
+    float upkeep;                         // 48: thousands
+    int32_t crew;                         // 52
+    int32_t reserved56;                   // 56
+    int32_t hp;                           // 60
+    int32_t shields;                      // 64
+    int32_t damageLow;                    // 68
+    int32_t damageHigh;                   // 72: twice the ships' damage
+    int32_t commandBonus;                 // 76
+    int32_t systems[SHIP_SYSTEMS];        // 80: sums; Command Bridge and Scanners hold the best
+    CSquadronSlot slots[SQUADRON_SLOTS];  // 1104
+    int32_t decommissionedLastTurn;       // 1200
+    int32_t reserved1204[255];            // 1204
 };
 static_assert(sizeof(CSquadron) == 2224, "CSquadron is a save record");
 static_assert(offsetof(CSquadron, owner) == 4 && offsetof(CSquadron, activeShare) == 24, "CSquadron layout");
 static_assert(offsetof(CSquadron, tonnage) == 40 && offsetof(CSquadron, hp) == 60, "CSquadron layout");
 static_assert(offsetof(CSquadron, commandBonus) == 76 && offsetof(CSquadron, systems) == 80, "CSquadron layout");
-static_assert(offsetof(CSquadron, slots) == 1104 && offsetof(CSquadron, decommissionedLastTurn) == 1200, "CSquadron layout");
+static_assert(offsetof(CSquadron, slots) == 1104 && offsetof(CSquadron, decommissionedLastTurn) == 1200,
+              "CSquadron layout");
 
 /** The designs; row 0 is the placeholder. */
 extern std::vector<CSquadron> militarySquadrons;

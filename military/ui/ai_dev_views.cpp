@@ -30,10 +30,8 @@ void aiPlanViewer(int32_t ownerFilter)
 {
     tSetFontSize(AIVIEW_FONT);
     tPrint("[dev] AIplan viewer ");
-    if (ownerFilter < 1)
-        tPrint("(ALL)\n");
-    else
-        tPrintf("(owner:%d)\n", ownerFilter);
+    if (ownerFilter < 1) tPrint("(ALL)\n");
+    else tPrintf("(owner:%d)\n", ownerFilter);
     int32_t line = 0;
     for (int32_t o = 2; o < ownerCount && o < OWNER_SLOTS; ++o) {
         if (ownerFilter >= 1 && o != ownerFilter) continue;
@@ -46,8 +44,8 @@ void aiPlanViewer(int32_t ownerFilter)
             const int32_t victim = targetOk ? planets[plan.target].owner : 0;
             tooltipMarkOrigin();
             tPrintf("Target: #%d (%s)", plan.target, planetNameOf(plan.target).c_str());
-            tooltipAreaFromOriginString(ownerNameOf(o) + " vs " + ownerNameOf(victim) + "\nPower:" +
-                                        std::to_string(truncateToInt32(plan.power)) +
+            tooltipAreaFromOriginString(ownerNameOf(o) + " vs " + ownerNameOf(victim) +
+                                        "\nPower:" + std::to_string(truncateToInt32(plan.power)) +
                                         "\nTired:" + std::to_string(plan.tired));
             tPrint(" ");
             if (line < AIVIEW_FIND_MAX && targetOk && guiButtonAuto(AIVIEW_ID_FIND + line, "Find"))

@@ -66,8 +66,8 @@ const struct {
     {TREATY_RESOURCES, "Gain access to all rare resources present on this race planets.", 30, 15, 25, true},
     {TREATY_RECON, "Visibility (Recon) on all planets of that race.", 10, 5, 0, true},
     {TREATY_CONSTRUCTION,
-     "Allows Empire to construct (starbases, broadcast towers, etc) on all colonized systems owned by that race.", 30, 20,
-     2, true},
+     "Allows Empire to construct (starbases, broadcast towers, etc) on all colonized systems owned by that race.", 30,
+     20, 2, true},
     {TREATY_EXCAVATION, "Can excavate ruins on this race planets.", 0, 0, 0, false},
     {TREATY_CULTURAL, "", 0, 0, 0, false},
 };
@@ -215,7 +215,8 @@ void efficiencyLine()
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(" From "));
         richTextAppend(rt, textTranslate("Ministry of "));
-        richTextAppendColored(rt, departmentGetColor(DEPARTMENT_FOREIGN_AFFAIRS), departmentGetName(DEPARTMENT_FOREIGN_AFFAIRS));
+        richTextAppendColored(rt, departmentGetColor(DEPARTMENT_FOREIGN_AFFAIRS),
+                              departmentGetName(DEPARTMENT_FOREIGN_AFFAIRS));
         richTextAppend(rt, " ");
         richTextAppendPercentSigned(rt, game.diplomatEfficiencyMinistry);
         if (game.diplomatsFromLaws != 0) {
@@ -253,9 +254,10 @@ void efficiencyLine()
         richTextAppend(rt, textTranslate("Diplomat's efficiency: "));
         richTextAppendFloat(rt, diplomatEfficiency(r));
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, textTranslate("Diplomat's Competence and Charisma determine efficiency of the diplomatic "
-                                             "actions like Treaty negotiation speed, Diplomatic Influence progress and "
-                                             "Infiltration progress."));
+        richTextAppendNote(rt,
+                           textTranslate("Diplomat's Competence and Charisma determine efficiency of the diplomatic "
+                                         "actions like Treaty negotiation speed, Diplomatic Influence progress and "
+                                         "Infiltration progress."));
     });
     tNewLine();
 }
@@ -282,9 +284,10 @@ void relationsLine()
         richTextAppend(rt, textTranslate(" Relations total: "));
         richTextAppendPercentSigned(rt, total);
         richTextAppend(rt, "\n\n");
-        richTextAppendNote(rt, textTranslate("Relations affect progress of all negotiations, diplomatic influence, etc. "
-                                             "Relations bonus from events slightly gravitate towards neutral (0%) each "
-                                             "audience."));
+        richTextAppendNote(rt,
+                           textTranslate("Relations affect progress of all negotiations, diplomatic influence, etc. "
+                                         "Relations bonus from events slightly gravitate towards neutral (0%) each "
+                                         "audience."));
     });
     tNewLine();
 }
@@ -336,10 +339,12 @@ void levelTooltipHead(CRichText& rt, const char* title, const CLevelMeter& m)
 void warTooltip(CRichText& rt)
 {
     richTextClear(rt);
-    richTextAppend(rt, textTranslate("Declare war\n\n * Fleets will react to all conquest orders vs this race\n * Cancels "
-                                     "all existing treaties with this race"));
+    richTextAppend(rt,
+                   textTranslate("Declare war\n\n * Fleets will react to all conquest orders vs this race\n * Cancels "
+                                 "all existing treaties with this race"));
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, textTranslate("Instantly declare war. It's a faster option than inviting an alien ambassador."));
+    richTextAppendNote(rt,
+                       textTranslate("Instantly declare war. It's a faster option than inviting an alien ambassador."));
 }
 
 }  // namespace
@@ -394,11 +399,13 @@ void aliensDrawDiplomacyTab()
         tSetPosition(x, tGetY());
     }
     richTextClear(g_tip);
-    richTextAppend(g_tip, textTranslate("Subsidize embassy\n\nInstantly increases treaty negotiation progress, diplomatic "
-                                        "influence progress and infiltration progress by +20."));
+    richTextAppend(g_tip,
+                   textTranslate("Subsidize embassy\n\nInstantly increases treaty negotiation progress, diplomatic "
+                                 "influence progress and infiltration progress by +20."));
     richTextAppend(g_tip, "\n\n");
-    richTextAppendNote(g_tip, textTranslate("Throwing money and extra administrative effort at diplomatic activities can "
-                                            "speed things up."));
+    richTextAppendNote(g_tip,
+                       textTranslate("Throwing money and extra administrative effort at diplomatic activities can "
+                                     "speed things up."));
     if (costButton(ALIENS_ID_SUBSIDY, textTranslate("Subsidize embassy"), ALIENS_SUBSIDY_MONEY, ALIENS_SUBSIDY_ADMIN,
                    g_tip))
         aliensSubsidizeEmbassy(r);
@@ -408,8 +415,8 @@ void aliensDrawDiplomacyTab()
     const int32_t negotiation = truncateToInt32(std::min(100.0f, o.diplomacyProgress[DIPLOPROGRESS_TREATY]));
     char value[32];
     std::snprintf(value, sizeof value, " %d%%", negotiation);
-    progressLine("Treaty negotiation progress", value, static_cast<float>(negotiation), war ? COLID_RED : COLID_LIGHTBLUE,
-                 [negotiation, war](CRichText& rt) {
+    progressLine("Treaty negotiation progress", value, static_cast<float>(negotiation),
+                 war ? COLID_RED : COLID_LIGHTBLUE, [negotiation, war](CRichText& rt) {
                      richTextAppend(rt, textTranslate("Treaty negotiation progress"));
                      raceInParentheses(rt);
                      richTextAppend(rt, "\n\n");
@@ -419,7 +426,8 @@ void aliensDrawDiplomacyTab()
                                                       "ratification)"));
                      if (war) {
                          richTextNewLine(rt);
-                         richTextAppendColored(rt, COLID_RED, textTranslate("Negotiations progress only during peace time!"));
+                         richTextAppendColored(rt, COLID_RED,
+                                               textTranslate("Negotiations progress only during peace time!"));
                      }
                      richTextNewLine(rt);
                      paceLines(rt);
@@ -441,8 +449,7 @@ void aliensDrawDiplomacyTab()
         if (TREATY_ROWS[k].priced)
             aliensDrawTreatyRow(TREATY_ROWS[k].treaty, text.c_str(), TREATY_ROWS[k].minimum, TREATY_ROWS[k].points,
                                 TREATY_ROWS[k].perTurn);
-        else
-            aliensDrawTreatyRowFree(TREATY_ROWS[k].treaty, text.c_str());
+        else aliensDrawTreatyRowFree(TREATY_ROWS[k].treaty, text.c_str());
         if (column == columns - 1) rowY = tGetY();
     }
     tSetPosition(x, rowY + gap(6));
@@ -455,19 +462,20 @@ void aliensDrawDiplomacyTab()
                      levelTooltipHead(rt, "Diplomatic influence level", influence);
                      richTextNewLine(rt);
                      if (war)
-                         richTextAppendColored(rt, COLID_RED,
-                                               textTranslate(" Diplomatic influence progresses only during peace time!"));
+                         richTextAppendColored(
+                             rt, COLID_RED, textTranslate(" Diplomatic influence progresses only during peace time!"));
                      else if (influence.progress >= influence.step)
                          richTextAppendColored(rt, COLID_GREEN,
                                                textTranslate("Ready to progress the level! Next diplomatic influence "
                                                              "level will be reached upon nearest audience."));
                      paceLines(rt);
                      richTextAppend(rt, "\n\n");
-                     richTextAppendNote(rt, textTranslate("When next diplomatic level is reached you will be presented "
-                                                          "with a choice of a diplomatic influence perk during the "
-                                                          "nearest audience. Diplomatic progress is increased each turn, "
-                                                          "as long as at peace. The pace depends on imperial diplomat's "
-                                                          "efficiency and if the race borders Empire."));
+                     richTextAppendNote(rt,
+                                        textTranslate("When next diplomatic level is reached you will be presented "
+                                                      "with a choice of a diplomatic influence perk during the "
+                                                      "nearest audience. Diplomatic progress is increased each turn, "
+                                                      "as long as at peace. The pace depends on imperial diplomat's "
+                                                      "efficiency and if the race borders Empire."));
                  });
     tSetPosition(x, tGetY());
     for (int32_t c = CONNECTION_FIRST; c <= CONNECTION_LAST; ++c)
@@ -502,10 +510,11 @@ void aliensDrawDiplomacyTab()
                          richTextAppendMultiplier(rt, 0.5f);
                      }
                      richTextAppend(rt, "\n\n");
-                     richTextAppendNote(rt, textTranslate("When next infiltration level is reached a random infiltration "
-                                                          "perk will be activated. Infiltration progress increases each "
-                                                          "turn, the pace depends on imperial diplomat's  efficiency and "
-                                                          "if the race borders Empire."));
+                     richTextAppendNote(rt,
+                                        textTranslate("When next infiltration level is reached a random infiltration "
+                                                      "perk will be activated. Infiltration progress increases each "
+                                                      "turn, the pace depends on imperial diplomat's  efficiency and "
+                                                      "if the race borders Empire."));
                  });
     tSetPosition(x, tGetY());
     for (int32_t p = 1; p <= 3; ++p)
@@ -514,8 +523,9 @@ void aliensDrawDiplomacyTab()
             richTextAppend(rt, "\n\n");
             richTextAppend(rt, textTranslate(diplomacyInfiltrationPerkText(p)));
             richTextAppend(rt, "\n\n");
-            richTextAppendNote(rt, textTranslate("When next infiltration level is reached a random infiltration perk will "
-                                                 "be activated."));
+            richTextAppendNote(rt,
+                               textTranslate("When next infiltration level is reached a random infiltration perk will "
+                                             "be activated."));
         });
 }
 
@@ -536,14 +546,16 @@ void aliensInviteAmbassador()
     } else {
         const int32_t cost = aliensAmbassadorCost(r);
         richTextClear(g_tip);
-        richTextPrintf(g_tip,
-                       "The alien ambassador will attend the next audience.\n\nThe cost of inviting an ambassador depends "
-                       "on how many times the ambassador was invited this season. This ambassador was already invited %d "
-                       "times this season.",
-                       o.ambassadorInvitations);
+        richTextPrintf(
+            g_tip,
+            "The alien ambassador will attend the next audience.\n\nThe cost of inviting an ambassador depends "
+            "on how many times the ambassador was invited this season. This ambassador was already invited %d "
+            "times this season.",
+            o.ambassadorInvitations);
         richTextAppend(g_tip, "\n\n");
-        richTextAppendNote(g_tip, textTranslate("Alien ambassadors arrive to the imperial palace where peace deal and other "
-                                                "important issues can be negotiated."));
+        richTextAppendNote(g_tip,
+                           textTranslate("Alien ambassadors arrive to the imperial palace where peace deal and other "
+                                         "important issues can be negotiated."));
         if (costButton(ALIENS_ID_INVITE, textTranslate("Invite alien ambassador"), 0, cost, g_tip))
             aliensAmbassadorInvite(r);
     }
@@ -554,7 +566,8 @@ void aliensInviteAmbassador()
         tSetFontSize(LOST_CAPITAL_FONT_SIZE);
         const CMilitaryTip mark = militaryTipBegin();
         tPrint(textTranslate("They lost their capital."));
-        militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });
+        militaryTipEnd(
+            mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Another race controls their capital.")); });
         tNewLine();
     }
     tSetPosition(x, tGetY());
@@ -592,7 +605,8 @@ void aliensDrawTreaty(int32_t treaty, const char* name, const char* tooltip, int
         treatyTooltip(g_tip, treaty, tooltip);
         char caption[80];
         std::snprintf(caption, sizeof caption, "Cancel %s", name);
-        if (guiButtonRich(id, x + TREATY_MARK_W, y, TREATY_PANEL_W, 24, caption, g_tip)) aliensDevSetTreaty(r, treaty, false, 0);
+        if (guiButtonRich(id, x + TREATY_MARK_W, y, TREATY_PANEL_W, 24, caption, g_tip))
+            aliensDevSetTreaty(r, treaty, false, 0);
     } else {
         richTextAppend(g_tip, textTranslate("Sign the treaty"));
         richTextAppend(g_tip, " (");
@@ -669,20 +683,21 @@ void aliensDrawRelations()
                 tPrintf("Threat: %d  ", d.threat);
                 militaryTipEnd(mark, [&, o, relations](CRichText& rt) {
                     const CDiplomacy& p = diplomacy[r][o];
-                    richTextPrintf(rt,
-                                   "%s - %s\nOverall likelihood of taking a military action. Only if borders the other "
-                                   "race.\n\nTension:%d\n * Border tension %d (x3)\n * Desire planets tension %.2f\n * "
-                                   "Claims tension %.2f\n * Special tension %.2f\n\nRecent Anger:%d\n Losing a planet "
-                                   "increases recent anger gaining one reduces it. It falls to 0 over time.\n\nRelations "
-                                   "%+d%%\n\nThreat: %d ((tension + anger) * relations) \n\n---\n%s",
-                                   sel.name, owners[o].name, p.tension, p.borderTension,
-                                   static_cast<double>(p.desirePlanetsTension), static_cast<double>(p.claimsTension),
-                                   static_cast<double>(p.specialTension), p.recentAnger, relations, p.threat,
-                                   "Border tension is a number of neighbor planet connections with that race. If a "
-                                   "planet neighbors 2 planets it counts twice.\nDesire tension is how desperately they "
-                                   "desire planets controlled by the other race.\nClaim tension is based on planets they "
-                                   "have a higher claim to than the current planet controller (difference in claims "
-                                   "strength).");
+                    richTextPrintf(
+                        rt,
+                        "%s - %s\nOverall likelihood of taking a military action. Only if borders the other "
+                        "race.\n\nTension:%d\n * Border tension %d (x3)\n * Desire planets tension %.2f\n * "
+                        "Claims tension %.2f\n * Special tension %.2f\n\nRecent Anger:%d\n Losing a planet "
+                        "increases recent anger gaining one reduces it. It falls to 0 over time.\n\nRelations "
+                        "%+d%%\n\nThreat: %d ((tension + anger) * relations) \n\n---\n%s",
+                        sel.name, owners[o].name, p.tension, p.borderTension,
+                        static_cast<double>(p.desirePlanetsTension), static_cast<double>(p.claimsTension),
+                        static_cast<double>(p.specialTension), p.recentAnger, relations, p.threat,
+                        "Border tension is a number of neighbor planet connections with that race. If a "
+                        "planet neighbors 2 planets it counts twice.\nDesire tension is how desperately they "
+                        "desire planets controlled by the other race.\nClaim tension is based on planets they "
+                        "have a higher claim to than the current planet controller (difference in claims "
+                        "strength).");
                 });
             }
             tSetColorById(d.war ? COLID_RED : COLID_GREEN);
@@ -692,10 +707,11 @@ void aliensDrawRelations()
             const CMilitaryTip mark = militaryTipBegin();
             tPrint(textTranslate("No diplomatic relations"));
             militaryTipEnd(mark, [](CRichText& rt) {
-                richTextAppend(rt, textTranslate("Only minor and major civilized races use relations and threat "
-                                                 "system.\nPrimitive xeno races and special ones (pirates, rebels, etc) "
-                                                 "disregard diplomacy and have their specific attack rules and "
-                                                 "patterns."));
+                richTextAppend(rt,
+                               textTranslate("Only minor and major civilized races use relations and threat "
+                                             "system.\nPrimitive xeno races and special ones (pirates, rebels, etc) "
+                                             "disregard diplomacy and have their specific attack rules and "
+                                             "patterns."));
             });
         }
         tSetPosition(x, y + 36);
@@ -738,8 +754,9 @@ void aliensDrawActions()
     if (protectorate) guiDisableNext();
     if (guiButtonAutoRich(ALIENS_ID_DEV_PROTECTORATE, "[dev] Protectorate", g_tip) && !protectorate)
         aliensDevMakeProtectorate(r);
-    const char* note = "This is a TEST option, you can enable/disable it at will. In the final game it will be triggered "
-                       "via audience/ministry options/actions.";
+    const char* note =
+        "This is a TEST option, you can enable/disable it at will. In the final game it will be triggered "
+        "via audience/ministry options/actions.";
     const bool paying = o.payingTribute != 0;
     // The mark is taller than the row's buttons: the progress row goes on below it.
     const int32_t markBottom = tGetY() + TRIBUTE_MARK_SIZE;
@@ -749,7 +766,8 @@ void aliensDrawActions()
     richTextAppend(g_tip, paying ? "Cancel Tribute" : "Paying Tribute to us");
     richTextAppend(g_tip, "\n\nThis race will pay portion of their income to the Empire.\n\n");
     richTextAppendColored(g_tip, COLID_LIGHTBLUE, note);
-    if (guiButtonAutoRich(ALIENS_ID_DEV_TRIBUTE, paying ? "[DEV] Cancel Demand Tribute" : "[DEV] Demand Tribute", g_tip))
+    if (guiButtonAutoRich(ALIENS_ID_DEV_TRIBUTE, paying ? "[DEV] Cancel Demand Tribute" : "[DEV] Demand Tribute",
+                          g_tip))
         aliensDevSetTribute(r, !paying);
     richTextClear(g_tip);
     richTextAppend(g_tip, "Treaty Auto Negotiation, Diplomacy progress, Espionage progress");

@@ -205,10 +205,8 @@ void raceRow(int32_t o, int32_t x, int32_t y)
     tSetColorById(COLID_GREY);
     tSetPosition(std::max(tGetX(), cx + 60), my);
     tPrint(" (");
-    if (ow.civilized)
-        printWithTip(textTranslate("Civilized"), civilizedTooltip());
-    else
-        printWithTip(textTranslate("Xeno"), xenoTooltip());
+    if (ow.civilized) printWithTip(textTranslate("Civilized"), civilizedTooltip());
+    else printWithTip(textTranslate("Xeno"), xenoTooltip());
     if (ow.majorRace || ow.minorRace) {
         tPrint(", ");
         printWithTip(textTranslate(ow.majorRace ? "Major race" : "Minor race"), aliensComposeMinorMajorTooltip(ow));
@@ -257,10 +255,8 @@ void infoLine(const char* label, const CRichText* tooltip, const char* plain, in
     tPrint(label);
     if (icon) iDrawIcon(icon);
     militaryTipEnd(mark, [tooltip, plain](CRichText& rt) {
-        if (tooltip)
-            richTextAppendRich(rt, *tooltip);
-        else
-            richTextAppend(rt, textTranslate(plain));
+        if (tooltip) richTextAppendRich(rt, *tooltip);
+        else richTextAppend(rt, textTranslate(plain));
     });
     tNewLine();
 }
@@ -448,17 +444,16 @@ void aliensDrawWindow()
         int32_t ly = contentY;
         if (!o.aiActive) {
             tSetColorById(COLID_RED);
-            printWithTip(textTranslate("Dormant alien race"), "This race has not activated yet or has lost all planets.");
+            printWithTip(textTranslate("Dormant alien race"),
+                         "This race has not activated yet or has lost all planets.");
             tSetColorById(COLID_WHITE);
             tNewLine();
             ly = tGetY() + 4;
         }
         // Measured first with the larger fonts; the smaller ones when that runs past the bottom.
         const int32_t height = loreBody(r.x + 10, ly, LORE_WIDTH, 22, 18, true);
-        if (ly + height > r.bottom - 8)
-            aliensDrawRaceLore(r.x + 10, ly, LORE_WIDTH, 18, 14);
-        else
-            aliensDrawRaceLore(r.x + 10, ly, LORE_WIDTH, 22, 18);
+        if (ly + height > r.bottom - 8) aliensDrawRaceLore(r.x + 10, ly, LORE_WIDTH, 18, 14);
+        else aliensDrawRaceLore(r.x + 10, ly, LORE_WIDTH, 22, 18);
         break;
     }
     }
@@ -500,7 +495,8 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
             if (tGetStringLen(name) <= inner) break;
         }
         tSetColorById(stance == DIPLOSTANCE_WAR_PREPARATIONS ? COLID_RED
-                                                              : stance == DIPLOSTANCE_IGNORE ? COLID_GREY : COLID_GREEN);
+                      : stance == DIPLOSTANCE_IGNORE         ? COLID_GREY
+                                                             : COLID_GREEN);
         tSetPosition(x + width / 2, y + (24 - size) / 2);
         if (militaryMouseIn(x + 26, y, width - 52, 24)) {
             richTextClear(g_tip);
@@ -541,34 +537,39 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
     if (o.civilized) {
         line("Civilized", civilizedTooltip());
         if (!o.civilizedFlag)
-            line("No diplomatic relations", "Even through this race is civilized they won't do diplomacy with the Empire "
-                                            "(from another galaxy, non humanoid, etc).");
-        if (o.majorRace || o.minorRace) line(o.majorRace ? "Major race" : "Minor race", aliensComposeMinorMajorTooltip(o));
+            line("No diplomatic relations",
+                 "Even through this race is civilized they won't do diplomacy with the Empire "
+                 "(from another galaxy, non humanoid, etc).");
+        if (o.majorRace || o.minorRace)
+            line(o.majorRace ? "Major race" : "Minor race", aliensComposeMinorMajorTooltip(o));
     } else {
         line("Xeno", xenoTooltip());
     }
     switch (race) {
     case OWNER_EMPIRE:
-        line("Expert diplomats", "Can initiate some diplomatic deals other races can't.\nCan see allegiance of all planets "
-                                 "in the galaxy, even unexplored ones.\nCan contact all civilized races in the galaxy "
-                                 "even if not discovered their homeworld.\n(note: espionage and some diplomatic options "
-                                 "are available vs neighbors only)");
+        line("Expert diplomats",
+             "Can initiate some diplomatic deals other races can't.\nCan see allegiance of all planets "
+             "in the galaxy, even unexplored ones.\nCan contact all civilized races in the galaxy "
+             "even if not discovered their homeworld.\n(note: espionage and some diplomatic options "
+             "are available vs neighbors only)");
         break;
     case OWNER_HIVE:
         line("Cyclic attacks", "Totally mindless attacks, they just breed forces and launch to nearby planets.");
-        line("Overminds", "They are controlled by so called 'Overminds' which reside on planets inside their "
-                          "territory.\nThe distance to the nearest overmind can affect their combat capabilities.\nNote "
-                          "that young overminds can spawn anytime in almost any place in the galaxy so getting rid of "
-                          "the Hive is almost impossible.");
+        line("Overminds",
+             "They are controlled by so called 'Overminds' which reside on planets inside their "
+             "territory.\nThe distance to the nearest overmind can affect their combat capabilities.\nNote "
+             "that young overminds can spawn anytime in almost any place in the galaxy so getting rid of "
+             "the Hive is almost impossible.");
         break;
     case OWNER_SPREADING_A:
         line("Cyclic attacks", "Totally mindless attacks, they just breed forces and launch to nearby planets.");
         line("Biohazardous", "Spread biohazard on planets they occupy. Truly disgusting.");
         break;
     case OWNER_ARACHNIDS:
-        line("Hibernating", "This race hibernates most of the time on their homeworld.\nPeriodically they wake up and go "
-                            "on a breeding spree infesting nearby planets.\nOnce the cycle is complete they return to "
-                            "their homeworld and hibernate.");
+        line("Hibernating",
+             "This race hibernates most of the time on their homeworld.\nPeriodically they wake up and go "
+             "on a breeding spree infesting nearby planets.\nOnce the cycle is complete they return to "
+             "their homeworld and hibernate.");
         line("Rapid conquest", "They spawn space units and attack all border planets.");
         break;
     default: break;
@@ -580,15 +581,17 @@ void aliensDrawOverviewTab(int32_t x, int32_t y)
         char label[48];
         std::snprintf(label, sizeof label, "Infrastructure level %d", o.maxInfrastructureLevel);
         tSetPosition(x, tGetY());
-        aliensDrawInfoLineText(label,
-                               "Maximum level of planetary infrastructure.\nLevel depends on race and affects efficiency "
-                               "of industries (agriculture, mining, etc).\n * This race will slowly upgrade planetary "
-                               "infrastructure level to their maximum.",
-                               0);
+        aliensDrawInfoLineText(
+            label,
+            "Maximum level of planetary infrastructure.\nLevel depends on race and affects efficiency "
+            "of industries (agriculture, mining, etc).\n * This race will slowly upgrade planetary "
+            "infrastructure level to their maximum.",
+            0);
     }
     if (o.reserved1308[OWNERTRAIT_DEVASTATES])
-        line("Devastate planets", "This race devastates planets they live on.\n * Demolish planetary infrastructure over "
-                                  "time.");
+        line("Devastate planets",
+             "This race devastates planets they live on.\n * Demolish planetary infrastructure over "
+             "time.");
     // 4. Information.
     tSetPosition(x, tGetY() + 4);
     {
@@ -653,9 +656,10 @@ void aliensDrawMilitaryEconomy()
         tPrintf("%s%.2f", textTranslate("Average squadron tonnage: "), static_cast<double>(o.averageSquadronTonnage));
         iDrawIcon(ICON_TONNAGE);
         militaryTipEnd(mark, [](CRichText& rt) {
-            richTextAppend(rt, textTranslate("While imperfect, average tonnage can give you a rough estimate of power of "
-                                             "the squadrons of that race. Note that high tech races can have much higher "
-                                             "combat performance per tonnage point than low tech races."));
+            richTextAppend(rt,
+                           textTranslate("While imperfect, average tonnage can give you a rough estimate of power of "
+                                         "the squadrons of that race. Note that high tech races can have much higher "
+                                         "combat performance per tonnage point than low tech races."));
         });
         tNewLine();
     }
@@ -686,8 +690,9 @@ void aliensDrawMilitaryEconomy()
     row(text, "What percentage of their economy goes to luxuries, civilian applications, etc. It reduces the military "
               "budget.");
     std::snprintf(text, sizeof text, "Military budget: %.2f", static_cast<double>(o.budget));
-    row(text, "Number of military production cycles per turn.\nNote that only civilized races (and not all of them) have "
-              "military budget (some just spawn/breed units).");
+    row(text,
+        "Number of military production cycles per turn.\nNote that only civilized races (and not all of them) have "
+        "military budget (some just spawn/breed units).");
     std::snprintf(text, sizeof text, "Military offensives available: %.2f", static_cast<double>(o.offensivesStored));
     row(text, "Number of military offensives which can be used to launch attacks.\nNote that only civilized races (and "
               "not all of them) have military offensives (some just spawn/breed units).");
@@ -724,10 +729,12 @@ void aliensDrawRaceCard(int32_t planet, int32_t x, int32_t y, int32_t width, int
         tNewLine();
     }
     tSetPosition(x, tGetY());
-    aliensDrawInfoLineText(textTranslate(o.civilized ? "Civilized" : "Xeno"), o.civilized ? civilizedTooltip() : xenoTooltip(), 0);
+    aliensDrawInfoLineText(textTranslate(o.civilized ? "Civilized" : "Xeno"),
+                           o.civilized ? civilizedTooltip() : xenoTooltip(), 0);
     if (o.majorRace || o.minorRace) {
         tSetPosition(x, tGetY());
-        aliensDrawInfoLineText(textTranslate(o.majorRace ? "Major race" : "Minor race"), aliensComposeMinorMajorTooltip(o), 0);
+        aliensDrawInfoLineText(textTranslate(o.majorRace ? "Major race" : "Minor race"),
+                               aliensComposeMinorMajorTooltip(o), 0);
     }
     if (owner != OWNER_EMPIRE) {
         richTextClear(g_tip);
@@ -748,11 +755,17 @@ void aliensDrawRaceCardForPlanet(int32_t planet, int32_t x, int32_t y, int32_t w
 // [SECTION] Line widgets
 
 /** See aliens_screen.h. */
-void aliensDrawInfoLine(const char* label, const CRichText& tooltip, int32_t icon) { infoLine(label, &tooltip, nullptr, icon); }
+void aliensDrawInfoLine(const char* label, const CRichText& tooltip, int32_t icon)
+{
+    infoLine(label, &tooltip, nullptr, icon);
+}
 /** See aliens_screen.h. */
 void aliensDrawInfoLineNoIcon(const char* label, const CRichText& tooltip) { infoLine(label, &tooltip, nullptr, 0); }
 /** See aliens_screen.h. */
-void aliensDrawInfoLineText(const char* label, const char* tooltip, int32_t icon) { infoLine(label, nullptr, tooltip, icon); }
+void aliensDrawInfoLineText(const char* label, const char* tooltip, int32_t icon)
+{
+    infoLine(label, nullptr, tooltip, icon);
+}
 
 /** See aliens_screen.h. */
 void aliensDrawValueLine(const char* label, int32_t value, const CRichText& tooltip, int32_t icon)

@@ -27,11 +27,11 @@ extern CAliensScreenState aliensScreenState;
 void aliensScreenReset();
 
 /** GUI ids of the screen (tests click them). */
-constexpr int32_t ALIENS_ID_RACE = 1800;       ///< + owner: the list's race buttons
+constexpr int32_t ALIENS_ID_RACE = 1800;  ///< + owner: the list's race buttons
 constexpr int32_t ALIENS_ID_BACK = 1840;
 constexpr int32_t ALIENS_ID_PREV = 1841;
 constexpr int32_t ALIENS_ID_NEXT = 1842;
-constexpr int32_t ALIENS_ID_TAB = 1850;        ///< + tab 1..4
+constexpr int32_t ALIENS_ID_TAB = 1850;  ///< + tab 1..4
 constexpr int32_t ALIENS_ID_STANCE_PREV = 1860;
 constexpr int32_t ALIENS_ID_STANCE_NEXT = 1861;
 constexpr int32_t ALIENS_ID_FIND_HOME = 1862;
@@ -39,7 +39,7 @@ constexpr int32_t ALIENS_ID_INVITE = 1870;
 constexpr int32_t ALIENS_ID_WAR = 1871;
 constexpr int32_t ALIENS_ID_CANCEL_TRUCE = 1872;
 constexpr int32_t ALIENS_ID_SUBSIDY = 1873;
-constexpr int32_t ALIENS_ID_TREATY = 1880;     ///< + treaty (developer sign/cancel)
+constexpr int32_t ALIENS_ID_TREATY = 1880;  ///< + treaty (developer sign/cancel)
 /** The developer panel's buttons. */
 constexpr int32_t ALIENS_ID_DEV_COLOUR = 1890;
 constexpr int32_t ALIENS_ID_DEV_ACTIVE_OFF = 1891;

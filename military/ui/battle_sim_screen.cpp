@@ -39,12 +39,12 @@ uint8_t battleSimRecalculate = 0;
 namespace {
 
 /** GUI ids of the screens. */
-constexpr int32_t ID_FLEET = 60;     ///< + fleet
-constexpr int32_t ID_OWNER = 70;     ///< + owner
+constexpr int32_t ID_FLEET = 60;  ///< + fleet
+constexpr int32_t ID_OWNER = 70;  ///< + owner
 constexpr int32_t ID_QUICK = 101;
 constexpr int32_t ID_FULL = 102;
 constexpr int32_t ID_RERUN = 103;
-constexpr int32_t ID_ROUND = 110;    ///< + round
+constexpr int32_t ID_ROUND = 110;  ///< + round
 constexpr int32_t ID_NEXT = 120;
 /** The owner the simulator opens against (when it exists). */
 constexpr int32_t DEFAULT_ENEMY = 5;
@@ -75,9 +75,10 @@ void fleetTooltip(CRichText& rt, int32_t fleet)
     richTextAppend(rt, textTranslate("Average Charisma "));
     richTextAppendColored(rt, COLID_CHARISMA, formatFloat2(militaryFleetCharisma(fleet)).c_str());
     richTextAppend(rt, "\n\n");
-    richTextAppend(rt, textTranslate("Fleet provides officer's Competence and Charisma. In a real battle a random fleet "
-                                     "is selected from all fleets operating in the sector to provide leadership (if no "
-                                     "fleet is operating in that sector the squadron gets no bonuses from officers!)"));
+    richTextAppend(rt,
+                   textTranslate("Fleet provides officer's Competence and Charisma. In a real battle a random fleet "
+                                 "is selected from all fleets operating in the sector to provide leadership (if no "
+                                 "fleet is operating in that sector the squadron gets no bonuses from officers!)"));
 }
 
 /** One side's result row at the text cursor: its tooltip area, crest, survival, the
@@ -113,8 +114,9 @@ void resultRow(int32_t side, float survival, float enemySurvival, int32_t ownOwn
         richTextAppend(rt, textTranslate("Survival ratio compared to the enemy: "));
         richTextAppendPercentSigned(rt, static_cast<int32_t>(d));
         richTextAppend(rt, "\n\n");
-        richTextAppend(rt, textTranslate("Survival ratio (what percentage of a squadron remains fully operational after "
-                                         "a battle). The higher the better. "));
+        richTextAppend(rt,
+                       textTranslate("Survival ratio (what percentage of a squadron remains fully operational after "
+                                     "a battle). The higher the better. "));
         tooltipAreaRich(x, y, tGetX() - x, 64, rt);
     }
     fontSizeSmall();
@@ -165,8 +167,8 @@ void battleSimScreenRun(bool logged)
 {
     CBattleSimState& st = battleSimState;
     CBattleSim& sim = battleSimScreenSim();
-    if (!squadronIndexValid(st.ownDesign) || !squadronIndexValid(st.enemyDesign) ||
-        squadronGet(st.ownDesign).hp <= 0 || squadronGet(st.enemyDesign).hp <= 0) {
+    if (!squadronIndexValid(st.ownDesign) || !squadronIndexValid(st.enemyDesign) || squadronGet(st.ownDesign).hp <= 0 ||
+        squadronGet(st.enemyDesign).hp <= 0) {
         st.ownSurvival = st.enemySurvival = 0.0f;
         return;
     }
@@ -481,8 +483,9 @@ void battleSimDrawSideRound(const CBattleSimRound& snapshot, int32_t round)
             // Every damaged ship fires its beams at half damage, not only one below half of its hit points.
             if (s.hp > 0 && s.hp < s.hpMax) {
                 richTextAppend(rt, "\n\n * ");
-                richTextAppend(rt, textTranslate("Structural damage to the ship's systems causes this ship's beam weapons "
-                                                 "to deal only "));
+                richTextAppend(rt,
+                               textTranslate("Structural damage to the ship's systems causes this ship's beam weapons "
+                                             "to deal only "));
                 richTextAppendPercent(rt, 50);
                 richTextAppend(rt, textTranslate(" nominal damage."));
             }
@@ -491,8 +494,9 @@ void battleSimDrawSideRound(const CBattleSimRound& snapshot, int32_t round)
                 richTextAppendColored(rt, COLID_RED, textTranslate("Destroyed"));
             }
             richTextAppend(rt, "\n\n");
-            richTextAppend(rt, textTranslate("Structural hull integrity. When reaches 0 the ship is destroyed regardless "
-                                             "of remaining shields."));
+            richTextAppend(rt,
+                           textTranslate("Structural hull integrity. When reaches 0 the ship is destroyed regardless "
+                                         "of remaining shields."));
             tooltipAreaRich(hx, row, HP_BAR_W, SNAPSHOT_PICTURE, rt);
         }
         // Shields.
@@ -507,16 +511,18 @@ void battleSimDrawSideRound(const CBattleSimRound& snapshot, int32_t round)
             richTextAppend(rt, "\n\n");
             if (s.shields > 0) {
                 richTextAppend(rt, " * ");
-                richTextAppend(rt, textTranslate("While shields are up the ship can't be targeted by Fighters and Heavy "
-                                                 "Fighters."));
+                richTextAppend(rt,
+                               textTranslate("While shields are up the ship can't be targeted by Fighters and Heavy "
+                                             "Fighters."));
                 richTextAppend(rt, "\n * ");
                 richTextAppend(rt, textTranslate("While shields are up missiles causes half damage."));
             } else {
                 richTextAppend(rt, textTranslate(s.hp <= 0 ? "Destroyed" : "Shields down"));
             }
             richTextAppend(rt, "\n\n");
-            richTextAppend(rt, textTranslate("Energy field surrounding the ship, reducing damage to the ship's hull and "
-                                             "preventing some weapons being used against it."));
+            richTextAppend(rt,
+                           textTranslate("Energy field surrounding the ship, reducing damage to the ship's hull and "
+                                         "preventing some weapons being used against it."));
             tooltipAreaRich(sx, row, SHIELDS_BAR_W, SNAPSHOT_PICTURE, rt);
         }
         tSetColorById(COLID_WHITE);

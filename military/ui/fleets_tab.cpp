@@ -103,12 +103,14 @@ void focusButtons(int32_t fleet, int32_t x, int32_t y)
 {
     const CFleet& f = militaryFleetGet(fleet);
     const bool control = f.underControl != 0;
-    const uint8_t current = f.focus == FLEETFOCUS_ATTACK || f.focus == FLEETFOCUS_DEFEND ? f.focus : FLEETFOCUS_BALANCED;
+    const uint8_t current =
+        f.focus == FLEETFOCUS_ATTACK || f.focus == FLEETFOCUS_DEFEND ? f.focus : FLEETFOCUS_BALANCED;
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t bx = x + k * (FOCUS_SIZE + 4);
         const int32_t id = FLEETS_ID_FOCUS + fleet * 4 + k;
         if (!control) guiDisableNext();
-        const bool clicked = guiImageButton(id, bx, y, FOCUS_SIZE, FOCUS_SIZE, gGetImageIdFromFilename(FOCUSES[k].image));
+        const bool clicked =
+            guiImageButton(id, bx, y, FOCUS_SIZE, FOCUS_SIZE, gGetImageIdFromFilename(FOCUSES[k].image));
         guiButtonColorReset();
         if (FOCUSES[k].focus == current) {
             gRectColor(bx - 2, y - 2, FOCUS_SIZE + 4, FOCUS_SIZE + 4, 222, 176, 64, 255);
@@ -125,7 +127,8 @@ void focusButtons(int32_t fleet, int32_t x, int32_t y)
             richTextAppend(g_tip, textTranslate("Defensive Squadrons: "));
             richTextAppendPercent(g_tip, FOCUSES[k].defensive);
             richTextAppend(g_tip, "\n\n");
-            richTextAppend(g_tip, textTranslate("If the Fleet is on Mission half of the squadrons will be unavailable."));
+            richTextAppend(g_tip,
+                           textTranslate("If the Fleet is on Mission half of the squadrons will be unavailable."));
             if (!control) lostControlLine(g_tip);
             tooltipAreaRich(bx, y, FOCUS_SIZE, FOCUS_SIZE, g_tip);
         }
@@ -216,11 +219,12 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
     const int32_t house = f.sponsorHouse;
     if (militaryMouseIn(cx - CREST_SIZE / 2, yy, CREST_SIZE, CREST_SIZE)) {
         richTextClear(g_tip);
-        richTextPrintf(g_tip, "Fleet sponsored by House %s.\n\nUnder normal circumstances all fleets are under a "
-                                     "direct control of the Imperial High Command.\n\nBut a noble house can decide to "
-                                     "ignore the orders or even outright join the rebel forces. In such event "
-                                     "individual officers will decide if they stay loyal to the Emperor or turn traitor "
-                                     "which will determine what portion of the fleet stays loyal.",
+        richTextPrintf(g_tip,
+                       "Fleet sponsored by House %s.\n\nUnder normal circumstances all fleets are under a "
+                       "direct control of the Imperial High Command.\n\nBut a noble house can decide to "
+                       "ignore the orders or even outright join the rebel forces. In such event "
+                       "individual officers will decide if they stay loyal to the Emperor or turn traitor "
+                       "which will determine what portion of the fleet stays loyal.",
                        houseGetName(house));
         houseDrawCrestWithTooltip(house, cx - CREST_SIZE / 2, yy, CREST_SIZE, g_tip);
     } else {
@@ -257,10 +261,8 @@ void fleetOfficers(int32_t fleet, std::vector<int32_t>& upper, std::vector<int32
     for (int32_t i = 1; i < personnelCount(); ++i) {
         const CPersonnel& p = personnel[static_cast<size_t>(i)];
         if (!p.alive || p.fleet != fleet || !p.isFleetOfficer()) continue;
-        if (p.office == OFFICE_ADMIRAL || p.office == OFFICE_VICE_ADMIRAL)
-            upper.push_back(i);
-        else
-            lower.push_back(i);
+        if (p.office == OFFICE_ADMIRAL || p.office == OFFICE_VICE_ADMIRAL) upper.push_back(i);
+        else lower.push_back(i);
     }
 }
 
@@ -352,7 +354,8 @@ void fleetOfficerStats(int32_t x, int32_t width, int32_t y, int32_t fleet)
 {
     const CFleet& f = militaryFleetGet(fleet);
     const float values[3] = {f.competence, f.loyalty, f.charisma};
-    for (int32_t k = 0; k < 3; ++k) fleetOfficerStatRow(x, width, y + k * STAT_ROW_H, STAT_NAMES[k], k, values[k], fleet);
+    for (int32_t k = 0; k < 3; ++k)
+        fleetOfficerStatRow(x, width, y + k * STAT_ROW_H, STAT_NAMES[k], k, values[k], fleet);
 }
 
 /** See fleets_tab.h. */
@@ -408,8 +411,8 @@ void fleetSectorGrid(int32_t fleet, int32_t x, int32_t y)
 {
     const int32_t selected = militaryFleetSectorCount(fleet);
     for (int32_t k = 0; k < 9; ++k)
-        fleetSectorButton(fleet, SECTOR_GRID[k].sector, selected, SECTOR_GRID[k].label,
-                          x + (k % 3) * (SECTOR_SIZE + 4), y + (k / 3) * (SECTOR_SIZE + 4), SECTOR_SIZE);
+        fleetSectorButton(fleet, SECTOR_GRID[k].sector, selected, SECTOR_GRID[k].label, x + (k % 3) * (SECTOR_SIZE + 4),
+                          y + (k / 3) * (SECTOR_SIZE + 4), SECTOR_SIZE);
 }
 
 /** See fleets_tab.h. */
@@ -430,10 +433,11 @@ void fleetSectorButton(int32_t fleet, int32_t sector, int32_t selected, const ch
         richTextAppend(g_tip, textTranslate("Select sector of operations for this fleet."));
         if (militaryFleetsInSector(sector) > 2) {
             richTextAppend(g_tip, "\n\n");
-            richTextAppendColored(g_tip, COLID_ORANGE,
-                                  textTranslate("Warning!\nThis would result in an excessive number of fleets operating "
-                                                "in the sector and would lead to a negative Tactical Bonus due to "
-                                                "coordination problems and inevitable quarrels between admirals."));
+            richTextAppendColored(
+                g_tip, COLID_ORANGE,
+                textTranslate("Warning!\nThis would result in an excessive number of fleets operating "
+                              "in the sector and would lead to a negative Tactical Bonus due to "
+                              "coordination problems and inevitable quarrels between admirals."));
         }
         richTextAppend(g_tip, "\n\n");
         if (on) {
@@ -454,8 +458,9 @@ void fleetSectorButton(int32_t fleet, int32_t sector, int32_t selected, const ch
         if (check == FLEETSECTOR_TOO_MANY || check == FLEETSECTOR_LOST_CONTROL) {
             richTextAppend(g_tip, "\n\n");
             richTextAppendColored(g_tip, COLID_RED,
-                                  textTranslate(check == FLEETSECTOR_TOO_MANY ? "Maximum 3 sectors can be covered by a fleet."
-                                                                              : "Lost control of the fleet!"));
+                                  textTranslate(check == FLEETSECTOR_TOO_MANY
+                                                    ? "Maximum 3 sectors can be covered by a fleet."
+                                                    : "Lost control of the fleet!"));
         }
         tooltipAreaRich(x, y, size, size, g_tip);
     }
@@ -513,8 +518,9 @@ void fleetWindow(int32_t fleet)
     fontSizeSmall();
     tSetPosition(cx, y);
     richTextClear(g_tip);
-    richTextAppend(g_tip, textTranslate("Average statistics of all officers in the fleet (weighted, high rank officers' "
-                                        "impact is higher)."));
+    richTextAppend(g_tip,
+                   textTranslate("Average statistics of all officers in the fleet (weighted, high rank officers' "
+                                 "impact is higher)."));
     textPrintCenteredTooltip(textTranslate("Officers"), g_tip);
     y += tGetLineHeight() + 4;
     fleetOfficerStats(cx - 110, 220, y, fleet);
@@ -568,8 +574,9 @@ void fleetOfficerWindow()
     std::string body = text;
     if (blocked == OFFICERS_REBELLION) {
         body += "\n\n";
-        body += textTranslate("Rebellion in progress. No officers related actions allowed till the rebel threat is dealt "
-                              "with.");
+        body +=
+            textTranslate("Rebellion in progress. No officers related actions allowed till the rebel threat is dealt "
+                          "with.");
     } else if (blocked == OFFICERS_AUDIENCE) {
         body += "\n\n";
         body += textTranslate("Audience in progress. No officers related actions allowed this turn (you are too busy "

@@ -47,8 +47,8 @@ const struct {
     int32_t icon;
     const char* name;
 } CREW_ROWS[CREWGRADE_COUNT] = {
-    {CREWGRADE_ELITE, 4, "Elite"},  {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
-    {CREWGRADE_GREEN, 1, "Green"},  {CREWGRADE_UNTRAINED, 0, "Untrained"},
+    {CREWGRADE_ELITE, 4, "Elite"}, {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
+    {CREWGRADE_GREEN, 1, "Green"}, {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
 
 CRichText g_tip;
@@ -117,16 +117,19 @@ void pageAllocation()
                           "both military and political considerations.");
     const int32_t available = militarySquadronCountActive();
     const int32_t capacity = std::max(0, game.commandCapacityTotal);
-    squadronLine("Active squadrons",
-                 formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity), [](CRichText& rt) {
-                     richTextAppend(rt, textTranslate("Active squadrons ready to be distributed between forces / Maximum "
-                                                      "number of active squadrons allowed by Command & Control "
-                                                      "capacity."));
+    squadronLine("Active squadrons", formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity),
+                 [](CRichText& rt) {
+                     richTextAppend(rt,
+                                    textTranslate("Active squadrons ready to be distributed between forces / Maximum "
+                                                  "number of active squadrons allowed by Command & Control "
+                                                  "capacity."));
                  });
-    squadronLine("Inactive squadrons in storage", formatThousands(std::max(0, available - capacity)), [](CRichText& rt) {
-        richTextAppend(rt, textTranslate("Inactive squadrons stored in reserve, those will be brought to duty as combat "
-                                         "casualties arise."));
-    });
+    squadronLine(
+        "Inactive squadrons in storage", formatThousands(std::max(0, available - capacity)), [](CRichText& rt) {
+            richTextAppend(
+                rt, textTranslate("Inactive squadrons stored in reserve, those will be brought to duty as combat "
+                                  "casualties arise."));
+        });
     {
         pageLine();
         const CMilitaryTip mark = militaryTipBegin();
@@ -151,10 +154,11 @@ void pageAllocation()
     }
     tNewLine();
     const COwner& empire = owners[OWNER_EMPIRE];
-    militaryForceRow("Border Guard", 0, 0, empire.borderGuardInUse,
-                     "Border Guard will use their squadrons to strengthen imperial borders. Those squadrons are used in "
-                     "a purely defensive role.",
-                     -1);
+    militaryForceRow(
+        "Border Guard", 0, 0, empire.borderGuardInUse,
+        "Border Guard will use their squadrons to strengthen imperial borders. Those squadrons are used in "
+        "a purely defensive role.",
+        -1);
     militaryForceRow("Strategic Reserve Forces", 1, 0, empire.strategicReserveInUse,
                      "Fleet admirals can request additional squadrons from the strategic reserve pool if they lack "
                      "squadrons for an offensive.",
@@ -172,18 +176,18 @@ void pageAllocation()
     militarySectionHeader("Directives for the Imperial High Command",
                           "You can give the Imperial High Command specific directives for them to act on.");
     // A directive is written only when its box was clicked: viewing keeps the stored byte.
-    const bool admirals = directiveBox(0, highCommand.admiralsRequestReinforcements,
-                                       "Admirals can request reinforcements",
-                                       "Fleet Admirals can request additional forces from the strategic reserve for their "
-                                       "offensive operations.",
-                                       0);
+    const bool admirals =
+        directiveBox(0, highCommand.admiralsRequestReinforcements, "Admirals can request reinforcements",
+                     "Fleet Admirals can request additional forces from the strategic reserve for their "
+                     "offensive operations.",
+                     0);
     if (admirals != (highCommand.admiralsRequestReinforcements != 0))
         highCommand.admiralsRequestReinforcements = admirals ? 1 : 0;
-    const bool guard = directiveBox(1, highCommand.borderGuardRequestReinforcements,
-                                    "Border Guard can request reinforcements",
-                                    "Border Guard can request additional forces from the strategic reserve to defend "
-                                    "Imperial planets under invasion.",
-                                    0);
+    const bool guard =
+        directiveBox(1, highCommand.borderGuardRequestReinforcements, "Border Guard can request reinforcements",
+                     "Border Guard can request additional forces from the strategic reserve to defend "
+                     "Imperial planets under invasion.",
+                     0);
     const bool guardWas = highCommand.borderGuardRequestReinforcements != 0;
     if (guard != guardWas) highCommand.borderGuardRequestReinforcements = guard ? 1 : 0;
     if (guardWas && guard) {
@@ -268,10 +272,11 @@ void pageCrews()
             richTextNewLine(rt);
             crewEventsHelpText(rt);
             richTextAppend(rt, "\n\n");
-            richTextAppendNote(rt, textTranslate("The recruits are drafted from the space academy starting from the most "
-                                                 "qualified. Therefore if there is a small crew needed the space forces "
-                                                 "tends to use more elite crew than a huge space forces with high crew "
-                                                 "required."));
+            richTextAppendNote(rt,
+                               textTranslate("The recruits are drafted from the space academy starting from the most "
+                                             "qualified. Therefore if there is a small crew needed the space forces "
+                                             "tends to use more elite crew than a huge space forces with high crew "
+                                             "required."));
         });
         tNewLine();
     }
@@ -298,9 +303,10 @@ void pageCrews()
     }
     pageLine();
     richTextClear(g_tip);
-    richTextAppend(g_tip, textTranslate("Space Academy increases the quality and quantity of recruits per population."));
-    if (militaryPurchaseButton(HIGHCOMMAND_ID_ACADEMY, textTranslate("Enlarge Space Academy"), militaryAcademyMoneyCost(),
-                               militaryAcademyAdminCost(), g_tip))
+    richTextAppend(g_tip,
+                   textTranslate("Space Academy increases the quality and quantity of recruits per population."));
+    if (militaryPurchaseButton(HIGHCOMMAND_ID_ACADEMY, textTranslate("Enlarge Space Academy"),
+                               militaryAcademyMoneyCost(), militaryAcademyAdminCost(), g_tip))
         militaryAcademyEnlarge();
 }
 
@@ -410,10 +416,8 @@ void militaryCrewGradeRow(int32_t grade, int32_t icon, const char* name)
         richTextAppendIntColored(rt, COLID_GREEN, gameCrewSkill(grade));
         richTextAppend(rt, ") \n\n");
         richTextAppend(rt, textTranslate(" Recruits (maximum available): "));
-        if (grade == CREWGRADE_UNTRAINED)
-            richTextAppend(rt, textTranslate("infinite"));
-        else
-            richTextAppendInt(rt, game.crewPool[grade]);
+        if (grade == CREWGRADE_UNTRAINED) richTextAppend(rt, textTranslate("infinite"));
+        else richTextAppendInt(rt, game.crewPool[grade]);
         richTextNewLine(rt);
         richTextAppend(rt, textTranslate(" Drafted (recruits in active duty on imperial ships): "));
         richTextAppendInt(rt, game.crewCount[grade]);
@@ -506,10 +510,8 @@ void militaryForceRow(const char* title, int32_t kind, int32_t fleet, int32_t sq
         richTextAppendInt(rt, squadrons);
         richTextAppendIcon(rt, ICON_SPACE_FORCES);
         richTextAppend(rt, textTranslate(" squadrons commanded by "));
-        if (fleet > 0)
-            richTextAppendHouseCrestName(rt, house);
-        else
-            richTextAppend(rt, textTranslate(kind == 0 ? "Border Guard Command" : "Strategic Reserve Forces Command"));
+        if (fleet > 0) richTextAppendHouseCrestName(rt, house);
+        else richTextAppend(rt, textTranslate(kind == 0 ? "Border Guard Command" : "Strategic Reserve Forces Command"));
         if (deployed >= 0) {
             richTextNewLine(rt);
             richTextAppendInt(rt, deployed);
@@ -568,9 +570,10 @@ void militaryBorderPriorityWidget(int32_t race)
         richTextAppendOwnerCrest(rt, race);
         richTextPrintf(rt, "%s: %+d", textTranslate("Border priority"), diplomacy[OWNER_EMPIRE][race].borderPriority);
         richTextAppend(rt, "\n\n");
-        richTextAppend(rt, textTranslate("Defensive Space Forces are distributed based on the border priority vs a given "
-                                         "alien race. It affects all planets bordering that race. If a planet borders "
-                                         "more than one race the highest priority is used."));
+        richTextAppend(rt,
+                       textTranslate("Defensive Space Forces are distributed based on the border priority vs a given "
+                                     "alien race. It affects all planets bordering that race. If a planet borders "
+                                     "more than one race the highest priority is used."));
     });
 }
 
@@ -601,12 +604,13 @@ void militaryMopdWidget(int32_t race)
         richTextAppendOwnerCrest(rt, OWNER_EMPIRE);
         richTextAppend(rt, textTranslate("squadrons"));
         richTextAppend(rt, ".\n\n");
-        richTextAppend(rt, textTranslate("Minimum Offensive Power Difference (M.O.P.D.) when launching offensives vs this "
-                                         "alien race. It affects all planets of that race. At 200% it means the "
-                                         "offensive forces will be twice numeric compared to the defender at the initial "
-                                         "stage of the operation. If imperial forces are of lower quality than the target "
-                                         "race then increase the number. If fighting an inferior opponent then lower "
-                                         "it."));
+        richTextAppend(rt,
+                       textTranslate("Minimum Offensive Power Difference (M.O.P.D.) when launching offensives vs this "
+                                     "alien race. It affects all planets of that race. At 200% it means the "
+                                     "offensive forces will be twice numeric compared to the defender at the initial "
+                                     "stage of the operation. If imperial forces are of lower quality than the target "
+                                     "race then increase the number. If fighting an inferior opponent then lower "
+                                     "it."));
     });
 }
 

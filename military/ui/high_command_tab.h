@@ -21,8 +21,8 @@ extern int32_t highCommandPage;
 void highCommandTabReset();
 
 /** GUI ids of the tab (tests click them). */
-constexpr int32_t HIGHCOMMAND_ID_PAGE = 1300;          ///< + page 1..4
-constexpr int32_t HIGHCOMMAND_ID_DIRECTIVE = 1310;     ///< + directive 0..2
+constexpr int32_t HIGHCOMMAND_ID_PAGE = 1300;       ///< + page 1..4
+constexpr int32_t HIGHCOMMAND_ID_DIRECTIVE = 1310;  ///< + directive 0..2
 constexpr int32_t HIGHCOMMAND_ID_ACADEMY = 1320;
 constexpr int32_t HIGHCOMMAND_ID_WEAPON = 1330;        ///< + kind 0..2
 constexpr int32_t MILITARY_ID_MOPD = 1400;             ///< + race x 2 (+ 0 "<", + 1 ">")

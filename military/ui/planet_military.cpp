@@ -127,10 +127,11 @@ void militaryPlanetFleetsTooltip(CRichText& rt, int32_t planet)
         richTextAppend(rt, "\n");
     }
     richTextAppend(rt, "\n");
-    richTextAppend(rt, textTranslate("Imperial fleets operating in this system. Those imperial fleets will boost defenses "
-                                     "of the system and react to conquest orders (if able). Note that the imperial "
-                                     "border guard will also provide some defensive forces regardless of fleets "
-                                     "presence."));
+    richTextAppend(rt,
+                   textTranslate("Imperial fleets operating in this system. Those imperial fleets will boost defenses "
+                                 "of the system and react to conquest orders (if able). Note that the imperial "
+                                 "border guard will also provide some defensive forces regardless of fleets "
+                                 "presence."));
 }
 
 // [SECTION] Starbase range
@@ -186,7 +187,8 @@ void militaryPlanetDrawStarbaseRange(int32_t planet, int32_t size)
         bonusLine("Tactical bonus: ", STARBASE_FULL_RANGE_TACTICAL, COLID_GREEN);
         bonusLine("Bonus ground invasion troops: ", STARBASE_FULL_RANGE_TROOPS, COLID_GREEN);
         richTextNewLine(rt);
-        richTextAppendColored(rt, COLID_GREEN, textTranslate("System in range of imperial interstellar strategic missiles"));
+        richTextAppendColored(rt, COLID_GREEN,
+                              textTranslate("System in range of imperial interstellar strategic missiles"));
         richTextAppend(rt, "\n\n");
         richTextAppend(rt, textTranslate("System within full range of imperial starbase, no penalties to military "
                                          "operations."));
@@ -288,10 +290,8 @@ void militaryForcesTooltipLine(CRichText& rt, int32_t owner, int32_t fleet, cons
     }
     richTextPrintf(rt, "%s: ", textTranslate(label));
     char text[32];
-    if (maximum >= 0)
-        std::snprintf(text, sizeof text, "%d/%d", count, maximum);
-    else
-        std::snprintf(text, sizeof text, "%d", count);
+    if (maximum >= 0) std::snprintf(text, sizeof text, "%d/%d", count, maximum);
+    else std::snprintf(text, sizeof text, "%d", count);
     richTextAppendColored(rt, COLID_GREY, text);
     if (ownerValid(owner)) appendSpaceForcesIcon(rt, owner);
 }

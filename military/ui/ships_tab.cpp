@@ -31,8 +31,8 @@ CShipsTabState shipsTabState;
 namespace {
 
 /** GUI ids of the tab (the scratch id 9 and the action id 999 are used too). */
-constexpr int32_t ID_FILTER = 900;        ///< + filter
-constexpr int32_t ID_CELL = 1000;         ///< + ship model index
+constexpr int32_t ID_FILTER = 900;  ///< + filter
+constexpr int32_t ID_CELL = 1000;   ///< + ship model index
 constexpr int32_t ID_FAVORED = 21;
 constexpr int32_t ID_OBSOLETE = 22;
 constexpr int32_t ID_MODERNIZATION = 30;  ///< + modernization id
@@ -65,10 +65,14 @@ const struct {
     const char* label;
     const char* tooltip;
 } FILTERS[SHIPFILTER_COUNT] = {
-    {0, "All", "All hull types"},          {1, "Light hulls", "Corvettes, Frigates, Destroyers"},
-    {2, "Heavy hulls", "Cruisers, Battleships"}, {3, "Corvettes", "Corvettes only"},
-    {4, "Frigates", "Frigates only"},      {5, "Destroyers", "Destroyers only"},
-    {6, "Cruisers", "Cruisers only"},      {7, "Battleships", "Battleships only"},
+    {0, "All", "All hull types"},
+    {1, "Light hulls", "Corvettes, Frigates, Destroyers"},
+    {2, "Heavy hulls", "Cruisers, Battleships"},
+    {3, "Corvettes", "Corvettes only"},
+    {4, "Frigates", "Frigates only"},
+    {5, "Destroyers", "Destroyers only"},
+    {6, "Cruisers", "Cruisers only"},
+    {7, "Battleships", "Battleships only"},
 };
 
 /** A tooltip buffer for the buttons of the tab. */
@@ -110,7 +114,8 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     if (s.favored) {
         gSetColor(255, 255, 255);
         gBlitFileScaled(FAVORITE_MARK, x + 4, y + 3, 16, 16);
-        if (militaryMouseIn(x + 4, y + 3, 16, 16)) tooltipArea(x + 4, y + 3, 16, 16, textTranslate("Favorite ship hull."));
+        if (militaryMouseIn(x + 4, y + 3, 16, 16))
+            tooltipArea(x + 4, y + 3, 16, 16, textTranslate("Favorite ship hull."));
     }
     const int32_t centre = x + CELL_PICTURE + (CELL_W - CELL_PICTURE - 52) / 2;
     fontSizeSmall();
@@ -200,9 +205,10 @@ void promotionBlock(int32_t ship)
     const int32_t price = shipPromotionPrice();
     richTextSet(g_buttonTip, textTranslate("Extra Blueprint to Prototype promotion."));
     richTextAppend(g_buttonTip, "\n\n");
-    richTextAppendNote(g_buttonTip, textTranslate("Extra money poured to the ship design team can make them work longer "
-                                                  "hours and make the impossible possible. Which can be a costly "
-                                                  "alternative to the traditional scientific research."));
+    richTextAppendNote(g_buttonTip,
+                       textTranslate("Extra money poured to the ship design team can make them work longer "
+                                     "hours and make the impossible possible. Which can be a costly "
+                                     "alternative to the traditional scientific research."));
     if (game.treasury < price) {
         richTextAppend(g_buttonTip, "\n");
         richTextAppendColored(g_buttonTip, COLID_RED, textTranslate("Insufficient money."));
@@ -227,14 +233,16 @@ void testBlock(int32_t ship)
     tNewLine();
     tNewLine();
     const int32_t price = shipEndTestsPrice(ship);
-    richTextSet(g_buttonTip, textTranslate("Pay extra for immediate results. The prototype will be ready for production "
-                                           "now."));
+    richTextSet(g_buttonTip,
+                textTranslate("Pay extra for immediate results. The prototype will be ready for production "
+                              "now."));
     if (game.treasury < price) {
         richTextAppend(g_buttonTip, "\n\n");
         richTextAppendColored(g_buttonTip, COLID_RED, textTranslate("Insufficient money."));
         guiDisableNext();
     }
-    if (guiActionButtonCostsRich(textTranslate("End tests early"), price, 0, 0, 0, g_buttonTip)) shipEndTestsEarly(ship);
+    if (guiActionButtonCostsRich(textTranslate("End tests early"), price, 0, 0, 0, g_buttonTip))
+        shipEndTestsEarly(ship);
 }
 
 /** The two marks of a ready model in a box at (x, y). Returns the box's bottom. */
@@ -547,7 +555,8 @@ void shipsAbilitiesPanel(int32_t ship, int32_t level)
     fontSizeSmall();
     const CMilitaryTip mark = militaryTipBegin();
     tPrint(textTranslate("Abilities:"));
-    militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Special abilities of this ship hull.")); });
+    militaryTipEnd(mark,
+                   [](CRichText& rt) { richTextAppend(rt, textTranslate("Special abilities of this ship hull.")); });
     tNewLine();
     if (level >= 1) fontSizeTiny();
     shipAbilitiesDraw(ship, false, level >= 3);
@@ -558,9 +567,10 @@ void shipsAbilitiesPanel(int32_t ship, int32_t level)
         tPrint(textTranslate(hull.description.c_str()));
     } else if (shipGet(ship).owner == OWNER_EMPIRE) {
         tSetColorById(COLID_RED);
-        tPrint(textTranslate("PROXY ship hull (unfinished). While it has generic abilities according to the hull "
-                             "category and can be used with no restrictions exactly like other ships it was not designed "
-                             "yet. Will be designed in future versions."));
+        tPrint(
+            textTranslate("PROXY ship hull (unfinished). While it has generic abilities according to the hull "
+                          "category and can be used with no restrictions exactly like other ships it was not designed "
+                          "yet. Will be designed in future versions."));
     }
     tSetColorById(COLID_WHITE);
     tNewLine();
@@ -616,8 +626,9 @@ bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const
         }
         if (locked) {
             richTextAppend(t, "\n\n");
-            richTextAppendColored(t, COLID_RED, textTranslate("Unable to uninstall, another installed modernization "
-                                                              "requires this modernization."));
+            richTextAppendColored(t, COLID_RED,
+                                  textTranslate("Unable to uninstall, another installed modernization "
+                                                "requires this modernization."));
         }
         std::string note = textTranslate("Each ship hull can be modernized by spending modernization points. ");
         note += textTranslate("Some modernizations are especially compatible, and therefore cheaper, with certain hull "
@@ -694,7 +705,8 @@ void shipsModernizationPanel(int32_t ship)
     int32_t buttonH = tGetFontSize() + MODERNIZATION_BUTTON_PAD;
     const int32_t room = iWindowCurrent.bottom - tGetY() - lineH - RESET_BUTTON_H;
     if (listed > 0 && listed * (buttonH + MODERNIZATION_BUTTON_GAP) > room)
-        buttonH = std::max(tGetFontSize() + MODERNIZATION_BUTTON_PAD_SMALLEST, room / listed - MODERNIZATION_BUTTON_GAP);
+        buttonH =
+            std::max(tGetFontSize() + MODERNIZATION_BUTTON_PAD_SMALLEST, room / listed - MODERNIZATION_BUTTON_GAP);
     for (int32_t u = 1; u < rows; ++u) {
         if (!s.modernizations[u] && !checkShipUpgradeAllRequirementsExceptCost(ship, u)) continue;
         const std::string name = textTranslate(shipUpgrades[static_cast<size_t>(u)].name.c_str());
@@ -711,7 +723,8 @@ void shipsModernizationPanel(int32_t ship)
     const int32_t bw = guiButtonWidthForText(reset) + 20;
     const int32_t bx = tGetX() + (ACTION_W - bw) / 2;
     if (s.modernizationCount == 0) guiDisableNext();
-    if (guiButton(ID_RESET, bx, tGetY(), bw, RESET_BUTTON_H, reset) && s.modernizationCount != 0) shipResetModernizations(ship);
+    if (guiButton(ID_RESET, bx, tGetY(), bw, RESET_BUTTON_H, reset) && s.modernizationCount != 0)
+        shipResetModernizations(ship);
     setTooltip(ID_RESET, g_buttonTip);
 }
 

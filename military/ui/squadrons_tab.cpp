@@ -46,8 +46,8 @@ const struct {
     int32_t icon;
     const char* name;
 } CREW_GRADES[CREWGRADE_COUNT] = {
-    {CREWGRADE_ELITE, 4, "Elite"},  {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
-    {CREWGRADE_GREEN, 1, "Green"},  {CREWGRADE_UNTRAINED, 0, "Untrained"},
+    {CREWGRADE_ELITE, 4, "Elite"}, {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
+    {CREWGRADE_GREEN, 1, "Green"}, {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
 /** Width of the statistics box of the overview and the design view. */
 constexpr int32_t STATS_BOX_W = 620;
@@ -57,7 +57,6 @@ constexpr int32_t CARD_GAP = 3;
 constexpr int32_t CARD_GAP_SMALLEST = 1;
 
 CRichText g_tip;
-
 
 /** "label: " + value + icon, with a tooltip built on demand; then a new line. */
 void overviewLine(const char* label, const std::string& value, int32_t valueColor, int32_t icon,
@@ -111,12 +110,13 @@ void activeTooltip(CRichText& rt, int32_t available, int32_t capacity)
         richTextAppend(rt, textTranslate(" maximum active squadrons"));
     }
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, textTranslate("Shipyards will produce new squadrons (using the newest squadron design "
-                                         "template) infinitely up to their capacity. But the number of active squadrons "
-                                         "depends on how many can be commanded, manned and operated by the noble houses "
-                                         "and imperial commands. The produced squadrons will stay in reserve and will be "
-                                         "commissioned immediately when there is a spare command and control "
-                                         "capacity."));
+    richTextAppendNote(rt,
+                       textTranslate("Shipyards will produce new squadrons (using the newest squadron design "
+                                     "template) infinitely up to their capacity. But the number of active squadrons "
+                                     "depends on how many can be commanded, manned and operated by the noble houses "
+                                     "and imperial commands. The produced squadrons will stay in reserve and will be "
+                                     "commissioned immediately when there is a spare command and control "
+                                     "capacity."));
 }
 
 /** The overview's lines at the text cursor. */
@@ -124,9 +124,8 @@ void overviewLines()
 {
     const int32_t available = militarySquadronCountActive();
     const int32_t capacity = std::max(0, game.commandCapacityTotal);
-    overviewLine("Active squadrons",
-                 formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity), COLID_GREY,
-                 ICON_SPACE_FORCES, [=](CRichText& rt) { activeTooltip(rt, available, capacity); });
+    overviewLine("Active squadrons", formatThousands(std::min(available, capacity)) + " / " + formatThousands(capacity),
+                 COLID_GREY, ICON_SPACE_FORCES, [=](CRichText& rt) { activeTooltip(rt, available, capacity); });
     if (available < capacity && capacity > 0) {
         const float ratio = static_cast<float>(available) / static_cast<float>(capacity);
         const int32_t colour = ratio < 0.5f ? COLID_RED : (ratio < 0.8f ? COLID_ORANGE : COLID_YELLOW);
@@ -170,8 +169,9 @@ void overviewLines()
             richTextAppendIcon(rt, ICON_MONEY);
             if (game.rebellionActive) {
                 richTextAppend(rt, "\n");
-                richTextAppendColored(rt, COLID_RED, textTranslate("Rebellion in progress, shipyards operate at 1/4 of "
-                                                                   "maximum capacity!"));
+                richTextAppendColored(rt, COLID_RED,
+                                      textTranslate("Rebellion in progress, shipyards operate at 1/4 of "
+                                                    "maximum capacity!"));
             }
             richTextAppend(rt, "\n\n");
             richTextAppend(rt, textTranslate(" Manufactured last turn "));
@@ -183,8 +183,9 @@ void overviewLines()
             richTextAppend(rt, textTranslate(" Lost in combat last turn "));
             richTextPrintf(rt, "-%s", formatThousands(owners[OWNER_EMPIRE].squadronsLostLastTurn).c_str());
             richTextAppend(rt, "\n\n");
-            richTextAppendNote(rt, textTranslate("Shipyards produce only one, the newest, squadron design template. The "
-                                                 "newest squadrons will be always commissioned first."));
+            richTextAppendNote(rt,
+                               textTranslate("Shipyards produce only one, the newest, squadron design template. The "
+                                             "newest squadrons will be always commissioned first."));
         });
         tNewLine();
     }
@@ -198,23 +199,22 @@ void overviewLines()
         });
         tNewLine();
     }
-    overviewLine("Crew required", formatThousands(game.crewRequired), COLID_WHITE, ICON_CREW,
-                 [](CRichText& rt) {
-                     const int32_t n = game.squadronsActiveTotal;
-                     richTextAppend(rt, textTranslate("Crew required to man all active squadrons "));
-                     richTextAppendInt(rt, game.crewRequired);
-                     richTextAppend(rt, "\n");
-                     richTextAppend(rt, textTranslate("Number of active squadrons "));
-                     richTextAppendInt(rt, n);
-                     if (n > 0) {
-                         richTextAppend(rt, "\n");
-                         richTextAppend(rt, textTranslate("Average number of crew required per active squadron "));
-                         richTextAppendInt(rt, game.crewRequired / n);
-                     }
-                     richTextAppend(rt, "\n\n");
-                     richTextAppendNote(rt, textTranslate("Brave space pilots, navigators, engineers, gunners, cooks "
-                                                          "and mechanics."));
-                 });
+    overviewLine("Crew required", formatThousands(game.crewRequired), COLID_WHITE, ICON_CREW, [](CRichText& rt) {
+        const int32_t n = game.squadronsActiveTotal;
+        richTextAppend(rt, textTranslate("Crew required to man all active squadrons "));
+        richTextAppendInt(rt, game.crewRequired);
+        richTextAppend(rt, "\n");
+        richTextAppend(rt, textTranslate("Number of active squadrons "));
+        richTextAppendInt(rt, n);
+        if (n > 0) {
+            richTextAppend(rt, "\n");
+            richTextAppend(rt, textTranslate("Average number of crew required per active squadron "));
+            richTextAppendInt(rt, game.crewRequired / n);
+        }
+        richTextAppend(rt, "\n\n");
+        richTextAppendNote(rt, textTranslate("Brave space pilots, navigators, engineers, gunners, cooks "
+                                             "and mechanics."));
+    });
     tNewLine();
     {
         const CMilitaryTip mark = militaryTipBegin();
@@ -241,10 +241,11 @@ void overviewLines()
             richTextNewLine(rt);
             crewEventsHelpText(rt);
             richTextAppend(rt, "\n\n");
-            richTextAppendNote(rt, textTranslate("The more crew imperial ships require the lower grade of recruits need "
-                                                 "to be draft. Which can be addressed by increasing training of "
-                                                 "recruits, increasing base population or by introducing automation "
-                                                 "which would reduce the crew requirements per active ship."));
+            richTextAppendNote(rt,
+                               textTranslate("The more crew imperial ships require the lower grade of recruits need "
+                                             "to be draft. Which can be addressed by increasing training of "
+                                             "recruits, increasing base population or by introducing automation "
+                                             "which would reduce the crew requirements per active ship."));
         });
         tNewLine();
     }
@@ -294,10 +295,11 @@ void cardCountsTooltip(CRichText& rt, const CSquadron& d)
         richTextPrintf(rt, "-%s", formatThousands(d.decommissionedLastTurn).c_str());
     }
     richTextAppend(rt, "\n\n");
-    richTextAppendNote(rt, textTranslate("The newest squadron design is always used. But if there are high combat "
-                                         "casualties the military might be forced to reactivate older ones which are "
-                                         "till then kept is storage. In addition, very old squadrons will start to break "
-                                         "down due to old age and material fatigue."));
+    richTextAppendNote(rt,
+                       textTranslate("The newest squadron design is always used. But if there are high combat "
+                                     "casualties the military might be forced to reactivate older ones which are "
+                                     "till then kept is storage. In addition, very old squadrons will start to break "
+                                     "down due to old age and material fatigue."));
 }
 
 /** The age part of a produced design's card. */
@@ -396,8 +398,7 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
 }
 
 /** A statistics row " * label value" with a tooltip. */
-void statsRow(const char* label, const std::string& value, int32_t colour,
-              const std::function<void(CRichText&)>& tip)
+void statsRow(const char* label, const std::string& value, int32_t colour, const std::function<void(CRichText&)>& tip)
 {
     const CMilitaryTip mark = militaryTipBegin();
     tPrintf(" * %s ", textTranslate(label));
@@ -447,7 +448,8 @@ void squadronsScreen()
     if (st.aiView) {
         tSetPosition(w.x + 8, w.y + 6);
         int32_t shown = 0;
-        for (int32_t i = static_cast<int32_t>(militarySquadrons.size()) - 1; i >= 1 && shown < SQUADRON_DEV_CARDS; --i) {
+        for (int32_t i = static_cast<int32_t>(militarySquadrons.size()) - 1; i >= 1 && shown < SQUADRON_DEV_CARDS;
+             --i) {
             const int32_t d = squadronDevListDesign(i, -st.listOffset);
             if (d == 0) continue;
             const int32_t owner = squadronGet(d).owner;
@@ -502,7 +504,8 @@ bool squadronDesignCard(int32_t design)
     if (d.isTemplate) guiSetButtonColorByName("red");
     else if (d.available == 0) guiSetButtonColorByName("GUI-disabledbutton");
     else if (d.active == 0) guiSetButtonColorByName("GUI-inactivebutton");
-    if (guiButton(ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, "")) squadronsTabState.selectedDesign = design;
+    if (guiButton(ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
+        squadronsTabState.selectedDesign = design;
     guiButtonColorReset();
     fontSizeTiny();
     tSetPosition(x + 8, y + 3);
@@ -510,8 +513,9 @@ bool squadronDesignCard(int32_t design)
         fontSizeSmall();
         tPrint(textTranslate("New squadron design"));
         if (over) {
-            richTextSet(g_tip, textTranslate("Planned future composition of squadrons. Will enter mass production during "
-                                             "the next audience."));
+            richTextSet(g_tip,
+                        textTranslate("Planned future composition of squadrons. Will enter mass production during "
+                                      "the next audience."));
             setTooltip(ID_CARD + design, g_tip);
         }
     } else {
@@ -601,8 +605,9 @@ void squadronDesignScreen()
         tPrint(textTranslate("New Squadron Design"));
         tSetColorById(COLID_WHITE);
         militaryTipEnd(mark, [](CRichText& rt) {
-            richTextAppend(rt, textTranslate("All newly produced squadrons will be of this design.\nOnly one, the newest, "
-                                             "squadron design is produced."));
+            richTextAppend(rt,
+                           textTranslate("All newly produced squadrons will be of this design.\nOnly one, the newest, "
+                                         "squadron design is produced."));
         });
     } else {
         tPrintf("Squadron designed %d turns ago ", game.turn - d.productionTurn);
@@ -628,7 +633,8 @@ void squadronDesignScreen()
     tPrintf("%d/%d", e.tonnage, maxTonnage);
     tSetColorById(COLID_WHITE);
     iDrawIcon(ICON_TONNAGE);
-    militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Total tonnage of all ships of the squadron.")); });
+    militaryTipEnd(
+        mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Total tonnage of all ships of the squadron.")); });
     tPrint("   ");
     mark = militaryTipBegin();
     tPrintf("%s: %d", textTranslate("Crew"), e.crew);
@@ -640,7 +646,8 @@ void squadronDesignScreen()
     mark = militaryTipBegin();
     tPrintf("%s: %.2f", textTranslate("Manufacturing cost"), static_cast<double>(e.cost));
     iDrawIcon(ICON_MONEY);
-    militaryTipEnd(mark, [](CRichText& rt) { richTextAppend(rt, textTranslate("Manufacturing cost of the squadron.")); });
+    militaryTipEnd(mark,
+                   [](CRichText& rt) { richTextAppend(rt, textTranslate("Manufacturing cost of the squadron.")); });
     tPrint("   ");
     mark = militaryTipBegin();
     tPrintf("%s: %.2f", textTranslate("Upkeep"), static_cast<double>(e.upkeep));
@@ -679,9 +686,12 @@ void squadronStatsPanel(int32_t design, bool compact)
     const struct {
         int32_t system;
         const char* label;
-    } systems[] = {{SHIPSYS_FIGHTERS, "Fighters"},         {SHIPSYS_HEAVY_FIGHTERS, "Heavy Fighters"},
-                   {SHIPSYS_DRONES, "Drones"},             {SHIPSYS_MISSILES, "Missiles"},
-                   {SHIPSYS_GUIDED_MISSILES, "Guided Missiles"}, {SHIPSYS_TRACTOR_BEAMS, "Tractor Beams"}};
+    } systems[] = {{SHIPSYS_FIGHTERS, "Fighters"},
+                   {SHIPSYS_HEAVY_FIGHTERS, "Heavy Fighters"},
+                   {SHIPSYS_DRONES, "Drones"},
+                   {SHIPSYS_MISSILES, "Missiles"},
+                   {SHIPSYS_GUIDED_MISSILES, "Guided Missiles"},
+                   {SHIPSYS_TRACTOR_BEAMS, "Tractor Beams"}};
     for (const auto& s : systems) {
         const int32_t v = d.systems[s.system];
         if (s.system == SHIPSYS_DRONES && v == 0) continue;
@@ -695,10 +705,11 @@ void squadronStatsPanel(int32_t design, bool compact)
              d.damageHigh == 0 ? COLID_GREY : COLID_WHITE, [owner](CRichText& rt) {
                  richTextAppend(rt, textTranslate("Total Beam weapons damage of all ships in the squadron."));
                  richTextAppend(rt, "\n\n");
-                 richTextAppendColored(rt, COLID_LIGHTGREY,
-                                       textTranslate("Note that the actual combat damage will be higher due to missiles, "
-                                                     "fighters, etc. Various weapon types (Laser/Ion/Plasma) performs "
-                                                     "differently vs different armor types."));
+                 richTextAppendColored(
+                     rt, COLID_LIGHTGREY,
+                     textTranslate("Note that the actual combat damage will be higher due to missiles, "
+                                   "fighters, etc. Various weapon types (Laser/Ion/Plasma) performs "
+                                   "differently vs different armor types."));
                  richTextAppend(rt, "\n\n");
                  shipStatHelpText(owner, SHIPSTAT_DAMAGE, rt);
              });
@@ -719,7 +730,8 @@ void squadronStatsPanel(int32_t design, bool compact)
     });
     {
         const CMilitaryTip mark = militaryTipBegin();
-        tPrintf(" * %s %s  ", textTranslate("Command Bridge"), squadronBridgeGradeName(d.systems[SHIPSYS_COMMAND_BRIDGE]));
+        tPrintf(" * %s %s  ", textTranslate("Command Bridge"),
+                squadronBridgeGradeName(d.systems[SHIPSYS_COMMAND_BRIDGE]));
         tPrint(textTranslate("(command bonus: "));
         tPrintf("%+d%%", d.commandBonus);
         tPrint(")");

@@ -122,16 +122,13 @@ TEST_P(AppScreenSizeTest, AbsurdSizesOpenTheSafeWindowAndThePlayerPlays)
     appValuesReset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, AppScreenSizeTest,
-                         ::testing::Values(CScreenCase{"Shipped", "1280", "768"},
-                                           CScreenCase{"BelowTheSmallest", "1024", "768"},
-                                           CScreenCase{"Zero", "0", "0"},
-                                           CScreenCase{"Negative", "-1280", "768"},
-                                           CScreenCase{"IntMin", "-2147483648", "-2147483648"},
-                                           CScreenCase{"Huge", "100000", "100000"},
-                                           CScreenCase{"Digits", "99999999999999999999", "768"},
-                                           CScreenCase{"Text", "wide", "tall"}),
-                         [](const ::testing::TestParamInfo<CScreenCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Config, AppScreenSizeTest,
+    ::testing::Values(CScreenCase{"Shipped", "1280", "768"}, CScreenCase{"BelowTheSmallest", "1024", "768"},
+                      CScreenCase{"Zero", "0", "0"}, CScreenCase{"Negative", "-1280", "768"},
+                      CScreenCase{"IntMin", "-2147483648", "-2147483648"}, CScreenCase{"Huge", "100000", "100000"},
+                      CScreenCase{"Digits", "99999999999999999999", "768"}, CScreenCase{"Text", "wide", "tall"}),
+    [](const ::testing::TestParamInfo<CScreenCase>& p) { return p.param.name; });
 
 // [SECTION] folders in place of data files
 
@@ -156,7 +153,7 @@ void appListFiles(const std::string& root, const std::string& sub, std::vector<s
 struct CDataCase {
     const char* name;
     std::function<bool(const std::string&)> replaced;  ///< which data files become folders
-    bool playable;  ///< the game is still reached and a turn ends (not without its config)
+    bool playable;             ///< the game is still reached and a turn ends (not without its config)
     bool coreMissing = false;  ///< a file start-up cannot do without is gone: no start at all
 };
 /** Names a case in test output. */
@@ -228,11 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
         CDataCase{"DefaultConfig", appIn({"defaultconfig.ini"}), false, true},
         CDataCase{"TablesAndTexts",
                   [](const std::string& rel) {
-                      return rel != "defaultconfig.ini" && (rel.find('/') == std::string::npos || rel.rfind("ng_", 0) == 0);
+                      return rel != "defaultconfig.ini" &&
+                             (rel.find('/') == std::string::npos || rel.rfind("ng_", 0) == 0);
                   },
                   false, true},
-        CDataCase{"Fonts", appIn({"fonts/"}), false, true},
-        CDataCase{"FontFiles", appIn({"fonts/DejaVu"}), true},
+        CDataCase{"Fonts", appIn({"fonts/"}), false, true}, CDataCase{"FontFiles", appIn({"fonts/DejaVu"}), true},
         CDataCase{"SoundsAndMusic", appIn({"sound/", "music/"}), true},
         CDataCase{"SystemAndInterfaceImages", appIn({"images/system/", "images/interface/"}), true},
         CDataCase{"OwnerAndHouseImages",

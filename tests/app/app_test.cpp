@@ -88,8 +88,8 @@ protected:
         g_steps.clear();
         g_loaded.clear();
         g_windowOpens = true;
-        appSteps = CAppSteps{recInit, recRender, recFont, recCursor, recAudio, recVolumes, recDevLoad, recDefs,
-                             recStyle, recLoad, recLoop, recShutdown, recDevSave, recQuit};
+        appSteps = CAppSteps{recInit, recRender, recFont, recCursor, recAudio,    recVolumes, recDevLoad,
+                             recDefs, recStyle,  recLoad, recLoop,   recShutdown, recDevSave, recQuit};
         unsetenv(APP_TESTER_ACCESS_SETTING);
         unsetenv(APP_DEVELOPER_ACCESS_SETTING);
     }
@@ -122,9 +122,9 @@ protected:
 TEST_F(AppTest, StartUpRunsItsStepsInOrderAndShutsDown)
 {
     run();
-    const std::vector<std::string> expected{"gInit",           "engineRenderFrame",   "fontInit",     "cursorSystemLoad",
-                                            "audioInit",       "audioApplyVolumes",   "devLoadData",  "gameDefinitionsInit",
-                                            "guiLoadStyle",    "engineLoop",          "gameShutdown", "devSaveData",
+    const std::vector<std::string> expected{"gInit",        "engineRenderFrame", "fontInit",     "cursorSystemLoad",
+                                            "audioInit",    "audioApplyVolumes", "devLoadData",  "gameDefinitionsInit",
+                                            "guiLoadStyle", "engineLoop",        "gameShutdown", "devSaveData",
                                             "engineQuit"};
     EXPECT_EQ(g_steps, expected);
     EXPECT_EQ(g_window.width, 1024);
@@ -164,9 +164,9 @@ TEST_F(AppTest, WithoutItsDataTheGameSaysWhatIsMissingAndStopsBeforeTheWindow)
 {
     struct Case {
         const char* what;
-        const char* remove;     ///< removed from the data folder ("data" for all of it)
-        const char* asFolder;   ///< made a folder instead of a file
-        const char* missing;    ///< the list the message gives
+        const char* remove;    ///< removed from the data folder ("data" for all of it)
+        const char* asFolder;  ///< made a folder instead of a file
+        const char* missing;   ///< the list the message gives
     };
     const Case cases[] = {
         {"no data folder", "data", nullptr, "data/"},
@@ -207,9 +207,9 @@ TEST_F(AppTest, FailedWindowSkipsTheGlStepsAndRequestsQuit)
 {
     g_windowOpens = false;
     run();
-    const std::vector<std::string> expected{"gInit",        "audioInit",    "audioApplyVolumes", "devLoadData",
-                                            "gameDefinitionsInit", "guiLoadStyle", "engineLoop", "gameShutdown",
-                                            "devSaveData",  "engineQuit"};
+    const std::vector<std::string> expected{
+        "gInit",        "audioInit",  "audioApplyVolumes", "devLoadData", "gameDefinitionsInit",
+        "guiLoadStyle", "engineLoop", "gameShutdown",      "devSaveData", "engineQuit"};
     EXPECT_EQ(g_steps, expected);
     EXPECT_EQ(engineInput.quitRequest, 1);
     EXPECT_NE(logText().find("[error] [engine] gInit failed. Quit App requested.\n"), std::string::npos);
@@ -218,8 +218,9 @@ TEST_F(AppTest, FailedWindowSkipsTheGlStepsAndRequestsQuit)
 
 TEST_F(AppTest, SkipToModeAndScreenSettings)
 {
-    writeConfig("[screen]\nwidth = 1600\nheight = 900\nfullscreen = 1\nvsync = 0\ncaching = 258\nconfinemousetowindow = 1\n"
-                "[audio]\nsoundvolume = 300\n[controls]\nzoomspeed = 150\ninvertmousewheel = 2\n[config]\nskiptomode = 4\n");
+    writeConfig(
+        "[screen]\nwidth = 1600\nheight = 900\nfullscreen = 1\nvsync = 0\ncaching = 258\nconfinemousetowindow = 1\n"
+        "[audio]\nsoundvolume = 300\n[controls]\nzoomspeed = 150\ninvertmousewheel = 2\n[config]\nskiptomode = 4\n");
     confineMouseToWindow = 0;
     run();
     EXPECT_EQ(confineMouseToWindow, 1) << "the Video tab's lock of the mouse comes back at the next start";
@@ -253,8 +254,8 @@ TEST_F(AppTest, ConfigLoadAcceptsOnlyBareFileNamesInTheSaveFolder)
     const struct {
         const char* value;
         bool loads;
-    } cases[] = {{"autosave.sav", true}, {"my game.sav", true},  {"../autosave.sav", false},
-                 {"/etc/passwd", false}, {"sub/x.sav", false},   {"a\\b.sav", false},
+    } cases[] = {{"autosave.sav", true}, {"my game.sav", true}, {"../autosave.sav", false},
+                 {"/etc/passwd", false}, {"sub/x.sav", false},  {"a\\b.sav", false},
                  {"..", false},          {"c:x.sav", false}};
     for (const auto& c : cases) {
         CTempFolders::resetEngineState();
@@ -284,8 +285,11 @@ TEST_F(AppTest, OnlineStoreNeedsTheWholeLabel)
     const struct {
         const char* value;
         int32_t kind;
-    } cases[] = {{"Nerrin", STOREFRONT_NERRIN}, {"Varnet", STOREFRONT_VARNET}, {"nerrin", STOREFRONT_NONE},
-                 {"Nerrin2", STOREFRONT_NONE},  {"", STOREFRONT_NONE}};
+    } cases[] = {{"Nerrin", STOREFRONT_NERRIN},
+                 {"Varnet", STOREFRONT_VARNET},
+                 {"nerrin", STOREFRONT_NONE},
+                 {"Nerrin2", STOREFRONT_NONE},
+                 {"", STOREFRONT_NONE}};
     for (const auto& c : cases) {
         CTempFolders::resetEngineState();
         storefrontKind = STOREFRONT_NONE;
@@ -303,9 +307,9 @@ TEST_F(AppTest, TesterAndDeveloperAccess)
         const char* secret;
         uint8_t tester, dev;
     } cases[] = {
-        {nullptr, nullptr, "[secret]\ntestermode = 0\n", 0, 0},             // unset never matches, not even "0"
-        {nullptr, nullptr, "", 0, 0},                                      // missing key reads "0"
-        {"", "", "[secret]\ntestermode = 0\n", 0, 0},                      // empty setting never matches
+        {nullptr, nullptr, "[secret]\ntestermode = 0\n", 0, 0},  // unset never matches, not even "0"
+        {nullptr, nullptr, "", 0, 0},                            // missing key reads "0"
+        {"", "", "[secret]\ntestermode = 0\n", 0, 0},            // empty setting never matches
         {"31415926", "2718281", "[secret]\ntestermode = 31415926\ndevmode = 2718281\n", 1, 1},
         {"31415926", "2718281", "[secret]\ntestermode = 31415926\ndevmode = 2718282\n", 1, 0},
         {"31415926", nullptr, "[secret]\ntestermode = 31415926\ndevmode = 0\n", 1, 0},
@@ -353,7 +357,7 @@ TEST_F(AppTest, FrameDispatchesOnTheState)
     appFrame();
     EXPECT_EQ(appState, APPSTATE_TO_TITLE);
     EXPECT_EQ(engineInput.keyPressed, 0);  // the key is taken, so the title does not quit on it
-    appState = 99;  // unknown state: nothing runs
+    appState = 99;                         // unknown state: nothing runs
     appScreenEntered = 1;
     appFrame();
     EXPECT_EQ(appState, 99);
@@ -408,8 +412,8 @@ TEST_F(AppTest, SkipToModeOutsideTheStartStatesShowsTheIntro)
     const struct {
         int32_t value;
         int32_t state;
-    } CASES[] = {{0, APPSTATE_INTRO},  {1, APPSTATE_INTRO},    {2, APPSTATE_TO_TITLE}, {3, APPSTATE_TITLE},
-                 {4, APPSTATE_INGAME}, {5, APPSTATE_INTRO},    {6, APPSTATE_INTRO},    {-1, APPSTATE_INTRO},
+    } CASES[] = {{0, APPSTATE_INTRO},  {1, APPSTATE_INTRO},        {2, APPSTATE_TO_TITLE}, {3, APPSTATE_TITLE},
+                 {4, APPSTATE_INGAME}, {5, APPSTATE_INTRO},        {6, APPSTATE_INTRO},    {-1, APPSTATE_INTRO},
                  {99, APPSTATE_INTRO}, {INT32_MIN, APPSTATE_INTRO}};
     for (const auto& c : CASES) EXPECT_EQ(appStartState(c.value), c.state) << c.value;
     writeConfig("[config]\nskiptomode = 7\n");

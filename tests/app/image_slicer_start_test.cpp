@@ -59,8 +59,7 @@ TEST(ImageSlicerStartTest, AHostileScriptEndsAndTheGameQuitsOnCtrlC)
     } cases[] = {
         {"protected endless loop", "while true do pcall(function() while true do end end) end\n", "\nRUN\n",
          "attempt to call global 'pcall'"},
-        {"endless loop, Ctrl+C while it runs", "while true do end\n", "toolSliceImages()",
-         "instruction limit reached"},
+        {"endless loop, Ctrl+C while it runs", "while true do end\n", "toolSliceImages()", "instruction limit reached"},
     };
     for (const auto& c : cases) {
         CTempFolders folders(false);

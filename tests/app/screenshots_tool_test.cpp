@@ -237,9 +237,9 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     const struct {
         int32_t mode;
         const char* name;
-    } modes[] = {{MAPMODE_OVERVIEW, "map_1_overview"},    {MAPMODE_COMMUNICATION, "map_3_communication"},
-                 {MAPMODE_RESOURCES, "map_4_resources"},  {MAPMODE_ASTRONOMY, "map_6_astronomy"},
-                 {MAPMODE_STARBASES, "map_8_starbases"},  {MAPMODE_HOUSES, "map_9_houses"}};
+    } modes[] = {{MAPMODE_OVERVIEW, "map_1_overview"},   {MAPMODE_COMMUNICATION, "map_3_communication"},
+                 {MAPMODE_RESOURCES, "map_4_resources"}, {MAPMODE_ASTRONOMY, "map_6_astronomy"},
+                 {MAPMODE_STARBASES, "map_8_starbases"}, {MAPMODE_HOUSES, "map_9_houses"}};
     for (const auto& m : modes) {
         inGameMapMode = m.mode;
         shot(m.name, W / 2, H / 2 + 150);
@@ -299,16 +299,17 @@ TEST_F(ScreenshotsTool, NewGameMapModesTooltipsAndReports)
     // A late turn: the longest admiral's report, with reserves and an assisting fleet, under
     // five rows of categories, then under every category the game files (the buttons in
     // their tight form) with a finished technology's picture report.
-    reportAddPlanetValue(REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Conquest ordered",
-                         "Fleet #1 commenced an attack on %s, currently held by the Hive, as instructed by the imperial "
-                         "order.\n\nEnemy presence (412 squadrons). We have sent (1080 squadrons). Since the fleet "
-                         "offensive forces were insufficient for this offensive, imperial strategic reserves were "
-                         "requested to assist (+96 squadrons). In addition fleet #4 assisted us with additional forces "
-                         "(+60 squadrons).",
-                         planets[game.capitalPlanet].name);
-    const int32_t late[] = {REPORT_KIND_LEGISLATION, REPORT_KIND_COLONIZED, REPORT_KIND_OUTPOST, REPORT_KIND_BATTLE,
-                            REPORT_KIND_PLANET_LOST, REPORT_KIND_PLANET_WON, REPORT_KIND_REINFORCEMENTS,
-                            REPORT_KIND_INTELLIGENCE, REPORT_KIND_PLANET_REBELS};
+    reportAddPlanetValue(
+        REPORT_KIND_ADMIRAL, game.capitalPlanet, 1, "Conquest ordered",
+        "Fleet #1 commenced an attack on %s, currently held by the Hive, as instructed by the imperial "
+        "order.\n\nEnemy presence (412 squadrons). We have sent (1080 squadrons). Since the fleet "
+        "offensive forces were insufficient for this offensive, imperial strategic reserves were "
+        "requested to assist (+96 squadrons). In addition fleet #4 assisted us with additional forces "
+        "(+60 squadrons).",
+        planets[game.capitalPlanet].name);
+    const int32_t late[] = {REPORT_KIND_LEGISLATION,    REPORT_KIND_COLONIZED,    REPORT_KIND_OUTPOST,
+                            REPORT_KIND_BATTLE,         REPORT_KIND_PLANET_LOST,  REPORT_KIND_PLANET_WON,
+                            REPORT_KIND_REINFORCEMENTS, REPORT_KIND_INTELLIGENCE, REPORT_KIND_PLANET_REBELS};
     for (const int32_t kind : late) reportAdd(kind, "A late turn", "One of a late turn's many reports.");
     reportPage.readerPosition = reportPage.count - static_cast<int32_t>(sizeof late / sizeof late[0]);
     shot("reports_window_late_admiral", W / 2, H / 2);
@@ -330,8 +331,8 @@ TEST_F(ScreenshotsTool, CourtPortraitsAndCards)
     // A sheet of portraits: the court, house members and servants, officers and characters.
     std::vector<int32_t> people;
     for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()) && people.size() < 16; i++)
-        if (personnel[static_cast<size_t>(i)].alive && (personnel[static_cast<size_t>(i)].houseMember ||
-                                                        personnel[static_cast<size_t>(i)].houseServant))
+        if (personnel[static_cast<size_t>(i)].alive &&
+            (personnel[static_cast<size_t>(i)].houseMember || personnel[static_cast<size_t>(i)].houseServant))
             people.push_back(i);
     const int32_t offices[] = {12, 13, 15, 17, 18, 41, 42, 45, 39, 40, 52, 66, 1, 3, 4, 24};
     for (int32_t office : offices) people.push_back(personnelCreateByOffice(office));
@@ -347,7 +348,8 @@ TEST_F(ScreenshotsTool, CourtPortraitsAndCards)
     std::vector<int32_t> court(COURT_SEATS + 1, 0);
     for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); i++) {
         const CPersonnel& p = personnel[static_cast<size_t>(i)];
-        if (p.alive && p.courtier && p.courtSeat >= 1 && p.courtSeat <= COURT_SEATS) court[static_cast<size_t>(p.courtSeat)] = i;
+        if (p.alive && p.courtier && p.courtSeat >= 1 && p.courtSeat <= COURT_SEATS)
+            court[static_cast<size_t>(p.courtSeat)] = i;
     }
     if (court[2] > 0) personnel[static_cast<size_t>(court[2])].traitor = 1;
     const auto page = [&] {
@@ -770,12 +772,15 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
     shot("map_planet_battle_box", sx, sy);
     CRichText box;
     militaryPlanetBattleTooltip(box, capital);
-    drawnShot("military_planet_battle_box", [&] {
-        tSetPosition(40, 40);
-        richTextDraw(box);
-        tSetPosition(40, 420);
-        militaryPlanetDrawStarbaseRange(capital, 32);
-    }, 48, 428);
+    drawnShot(
+        "military_planet_battle_box",
+        [&] {
+            tSetPosition(40, 40);
+            richTextDraw(box);
+            tSetPosition(40, 420);
+            militaryPlanetDrawStarbaseRange(capital, 32);
+        },
+        48, 428);
     p.spaceBattle = 0;
 }
 
@@ -1200,7 +1205,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     // The capital with markers, a hazard and a rare resource, as the overview shows them.
     const int32_t capital = game.capitalPlanet;
     CPlanet& c = planets[capital];
-    c.markers[PLANETMARKER_POETS_SOCIETY] = c.markers[PLANETMARKER_DISSIDENTS] = c.markers[PLANETMARKER_ALIEN_AGENTS] = 1;
+    c.markers[PLANETMARKER_POETS_SOCIETY] = c.markers[PLANETMARKER_DISSIDENTS] = c.markers[PLANETMARKER_ALIEN_AGENTS] =
+        1;
     c.construction[CONSTRUCTION_STARBASE].setWanted(1);
     c.construction[CONSTRUCTION_COMMTOWER].setWanted(1);
     c.ruins = 2;
@@ -1212,7 +1218,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     const IWindowRect content = iWindowContent;
     shot("planet_tooltip_development", content.x + content.w / 2, content.y + 150 + 15);
     shot("planet_tooltip_loyalty", content.right - 200, content.y + 150 + 100 + 20);
-    shot("planet_tooltip_sun", content.x + variableGet("planet-sun:x") + 20, content.y + variableGet("planet-sun:y") + 20);
+    shot("planet_tooltip_sun", content.x + variableGet("planet-sun:x") + 20,
+         content.y + variableGet("planet-sun:y") + 20);
     // Four, then all seven fleets operating in the capital's sector: their sponsors' crests
     // in the tactical box.
     {
@@ -1282,7 +1289,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     open(alien, 7);
     shot("planet_orders_alien", 10, 10);
     // An explored planet nobody holds: the orders for all uninhabited planets.
-    const int32_t empty = first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE; });
+    const int32_t empty =
+        first([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE; });
     ASSERT_NE(empty, 0);
     const uint8_t wasExplored = planets[empty].explored;
     planets[empty].explored = 1;

@@ -61,9 +61,9 @@ TEST_F(ColorTest, SelectingAnUndefinedIdDefinesItThroughTheFixedTable)
 
 TEST_F(ColorTest, IdsBelowADefinedOneStayUndefined)
 {
-    colorSelectById(5);  // empty palette: 0..4 appear as undefined entries, 5 from the table
-    colorSelectById(5);  // defined now: the table is not asked again
-    colorSelectById(3);  // exists but undefined: the table is asked
+    colorSelectById(5);           // empty palette: 0..4 appear as undefined entries, 5 from the table
+    colorSelectById(5);           // defined now: the table is not asked again
+    colorSelectById(3);           // exists but undefined: the table is asked
     colorDefine(70000, 1, 1, 1);  // beyond the 16-bit ids: refused, selection kept
     EXPECT_EQ(g_tableCalls, (std::vector<int32_t>{5, 3}));
     EXPECT_EQ(colorCurrentR(), 3);

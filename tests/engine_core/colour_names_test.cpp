@@ -43,9 +43,9 @@ std::set<std::string> iniSections(const std::string& text)
 
 /** The calls that take a colour's name as their first argument. */
 const char* const NAMED_COLOUR_CALLS[] = {
-    "tSetColorByName",         "tSetColorByNameAndShadow", "gSetColorByName",          "guiSetButtonColorByName",
-    "colorSelectByName",       "guiProgressBarColorByName", "guiProgressBarBarByName", "guiProgressBarTrackByName",
-    "ingameColour",            "ingameSetButtonColour",    "ingameSetDrawColour",      "ingameSetTextColour"};
+    "tSetColorByName",   "tSetColorByNameAndShadow",  "gSetColorByName",         "guiSetButtonColorByName",
+    "colorSelectByName", "guiProgressBarColorByName", "guiProgressBarBarByName", "guiProgressBarTrackByName",
+    "ingameColour",      "ingameSetButtonColour",     "ingameSetDrawColour",     "ingameSetTextColour"};
 
 bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -75,7 +75,8 @@ std::vector<std::string> firstArguments(const std::string& text, const std::stri
 void literalsOf(const std::string& argument, std::set<std::string>* out)
 {
     const std::regex literal(R"re("([^"\\]*)")re");
-    for (auto it = std::sregex_iterator(argument.begin(), argument.end(), literal); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(argument.begin(), argument.end(), literal); it != std::sregex_iterator();
+         ++it) {
         const size_t before = static_cast<size_t>(it->position());
         const size_t after = before + static_cast<size_t>(it->length());
         const std::string left = argument.substr(0, before), right = argument.substr(after);
@@ -102,7 +103,8 @@ TEST(ColourNamesTest, EveryNamedColourTheCodeAsksForIsInTheColourFile)
             for (const char* function : NAMED_COLOUR_CALLS)
                 for (const std::string& argument : firstArguments(text, function)) literalsOf(argument, &asked);
             if (text.find("COLOUR") != std::string::npos || text.find("COLOR") != std::string::npos)
-                for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it)
+                for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator();
+                     ++it)
                     if (!(*it)[2].str().empty() && (*it)[2].str().find('/') == std::string::npos)
                         asked.insert((*it)[2].str());
             for (std::string name : asked) {

@@ -7,9 +7,9 @@ TEST(Dice, RangeRulesAndRepeatability)
 {
     randomSetSeed(5);
     const uint32_t before = randomGetState();
-    EXPECT_EQ(randomRange(7, 3), 7);           // min > max: no draw
+    EXPECT_EQ(randomRange(7, 3), 7);  // min > max: no draw
     EXPECT_EQ(randomGetState(), before);
-    EXPECT_EQ(randomRange(5, 5), 5);           // one draw, fixed result
+    EXPECT_EQ(randomRange(5, 5), 5);  // one draw, fixed result
     EXPECT_NE(randomGetState(), before);
 
     randomSetSeed(1234);

@@ -65,7 +65,8 @@ TEST_F(EngineInitTest, StartUpRemovesTheTemporaryFilesOfAKilledGame)
 {
     start();
     const std::string pref = folders().prefFolder();
-    const std::vector<std::string> stale = {pref + "config.ini.abcdefgh.vk-tmp", pref + "save/autosave.sav.12345678.vk-tmp",
+    const std::vector<std::string> stale = {pref + "config.ini.abcdefgh.vk-tmp",
+                                            pref + "save/autosave.sav.12345678.vk-tmp",
                                             pref + "temp/DT.in.txt.zzzzzzzz.vk-tmp", "data/dev.dat.qwertyui.vk-tmp"};
     for (const std::string& f : stale) folders().writeFile(f, "half written");
     folders().writeFile(pref + "save/keep.sav", "a save");
@@ -93,7 +94,7 @@ TEST_F(EngineInitTest, LaunchSettingsTable)
 {
     struct Case {
         const char* settings;
-        const char* save;    // relative to the game folder, or "~" for the per-user folder
+        const char* save;  // relative to the game folder, or "~" for the per-user folder
         const char* config;
         uint8_t logsInGame;
         uint8_t safe;
@@ -112,9 +113,7 @@ TEST_F(EngineInitTest, LaunchSettingsTable)
         CTempFolders::resetEngineState();
         folders().writeFile("launchsettings.ini", c.settings);
         start();
-        auto where = [&](const char* p) {
-            return p[0] == '~' ? folders().prefFolder() + (p + 1) : std::string(p);
-        };
+        auto where = [&](const char* p) { return p[0] == '~' ? folders().prefFolder() + (p + 1) : std::string(p); };
         EXPECT_EQ(std::string(SavePath), where(c.save)) << c.settings;
         EXPECT_EQ(std::string(ConfigFilePath), where(c.config)) << c.settings;
         EXPECT_EQ(logsInGameFolder, c.logsInGame) << c.settings;
@@ -168,8 +167,8 @@ TEST_F(EngineInitTest, FailedFolderCreationIsReportedAndStartUpGoesOn)
 TEST_F(EngineInitTest, OpenUrlRefusesAnythingButWebLinks)
 {
     logsInGameFolder = 1;
-    for (const char* link : {"file:///etc/passwd", "javascript:x", "ftp://host/", "/bin/sh", "", "https://a b",
-                             "http://x\n"})
+    for (const char* link :
+         {"file:///etc/passwd", "javascript:x", "ftp://host/", "/bin/sh", "", "https://a b", "http://x\n"})
         EXPECT_EQ(engineOpenUrl(link), -1) << link;
     EXPECT_EQ(engineOpenUrl(nullptr), -1);
 }

@@ -36,8 +36,9 @@ protected:
     /** Stored messages containing a text. */
     static int countLines(const char* text)
     {
-        return static_cast<int>(std::count_if(engineLog.stored.begin(), engineLog.stored.end(),
-                                              [&](const CLogMessage& m) { return m.text.find(text) != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(engineLog.stored.begin(), engineLog.stored.end(),
+                          [&](const CLogMessage& m) { return m.text.find(text) != std::string::npos; }));
     }
 };
 
@@ -272,12 +273,18 @@ TEST_F(FileTest, FilesBelowAFolderNeverFollowALinkBelowIt)
         const char* relative;
         int32_t result;
     } reads[] = {
-        {"sub/a.txt", FILEBELOW_OK},           {"./sub//a.txt", FILEBELOW_OK},
-        {"secret.txt", FILEBELOW_LINK},        {"out/secret.txt", FILEBELOW_LINK},
-        {"dangling", FILEBELOW_LINK},          {"pipe", FILEBELOW_NOT_REGULAR},
-        {"sub", FILEBELOW_NOT_REGULAR},        {"none.txt", FILEBELOW_MISSING},
-        {"none/x.txt", FILEBELOW_MISSING},     {"sub/a.txt/x", FILEBELOW_NOT_FOLDER},
-        {"../outside/secret.txt", FILEBELOW_BAD_PATH}, {"/etc/passwd", FILEBELOW_BAD_PATH},
+        {"sub/a.txt", FILEBELOW_OK},
+        {"./sub//a.txt", FILEBELOW_OK},
+        {"secret.txt", FILEBELOW_LINK},
+        {"out/secret.txt", FILEBELOW_LINK},
+        {"dangling", FILEBELOW_LINK},
+        {"pipe", FILEBELOW_NOT_REGULAR},
+        {"sub", FILEBELOW_NOT_REGULAR},
+        {"none.txt", FILEBELOW_MISSING},
+        {"none/x.txt", FILEBELOW_MISSING},
+        {"sub/a.txt/x", FILEBELOW_NOT_FOLDER},
+        {"../outside/secret.txt", FILEBELOW_BAD_PATH},
+        {"/etc/passwd", FILEBELOW_BAD_PATH},
         {"", FILEBELOW_BAD_PATH},
     };
     for (const auto& c : reads) {
@@ -291,9 +298,9 @@ TEST_F(FileTest, FilesBelowAFolderNeverFollowALinkBelowIt)
         const char* relative;
         int32_t result;
     } writes[] = {
-        {"sub/b.txt", FILEBELOW_OK},      {"sub/b.txt", FILEBELOW_OK},        {"secret.txt", FILEBELOW_LINK},
-        {"out/new.txt", FILEBELOW_LINK},  {"dangling", FILEBELOW_LINK},       {"sub", FILEBELOW_NOT_REGULAR},
-        {"pipe", FILEBELOW_NOT_REGULAR},  {"none/x.txt", FILEBELOW_MISSING},  {"../x.txt", FILEBELOW_BAD_PATH},
+        {"sub/b.txt", FILEBELOW_OK},     {"sub/b.txt", FILEBELOW_OK},       {"secret.txt", FILEBELOW_LINK},
+        {"out/new.txt", FILEBELOW_LINK}, {"dangling", FILEBELOW_LINK},      {"sub", FILEBELOW_NOT_REGULAR},
+        {"pipe", FILEBELOW_NOT_REGULAR}, {"none/x.txt", FILEBELOW_MISSING}, {"../x.txt", FILEBELOW_BAD_PATH},
     };
     for (const auto& c : writes) EXPECT_EQ(fileWriteBelow("box", c.relative, "B", 1), c.result) << c.relative;
     EXPECT_EQ(folders().readFile("box/sub/b.txt"), "B");
@@ -304,8 +311,12 @@ TEST_F(FileTest, FilesBelowAFolderNeverFollowALinkBelowIt)
         std::string relative;
         int32_t result;
     } folderCases[] = {
-        {"made", FILEBELOW_OK},           {"made/", FILEBELOW_EXISTS},         {"out", FILEBELOW_LINK},
-        {"out/viadir", FILEBELOW_LINK},   {"sub/a.txt", FILEBELOW_NOT_FOLDER}, {"none/x", FILEBELOW_MISSING},
+        {"made", FILEBELOW_OK},
+        {"made/", FILEBELOW_EXISTS},
+        {"out", FILEBELOW_LINK},
+        {"out/viadir", FILEBELOW_LINK},
+        {"sub/a.txt", FILEBELOW_NOT_FOLDER},
+        {"none/x", FILEBELOW_MISSING},
         {std::string(300, 'd'), FILEBELOW_FAILED},
     };
     for (const auto& c : folderCases)

@@ -87,8 +87,8 @@ TEST_F(IniTest, OneDocumentIsCachedUntilAnotherFileIsUsed)
     } steps[] = {
         {"a.ini", nullptr, 1280},
         {"a.ini", "[screen]\nwidth = 640\n", 1280},  // cached: the new text is not read
-        {"b.ini", nullptr, -1},                       // switch: a.ini is forgotten
-        {"a.ini", nullptr, 640},                      // loaded again, with the new text
+        {"b.ini", nullptr, -1},                      // switch: a.ini is forgotten
+        {"a.ini", nullptr, 640},                     // loaded again, with the new text
         {"a.ini", "[screen]\nwidth = 320\n", 640},
     };
     for (const auto& step : steps) {
@@ -155,7 +155,9 @@ TEST_F(IniTest, DamagedDocumentsReadWhatIsWholeOrAreRefusedWithAReason)
         const char* section;
         const char* key;
         const char* value;
-    } keys[] = {{"screen", "width", "1280"}, {"screen", "height", "768"}, {"audio", "mastervolume", "80"},
+    } keys[] = {{"screen", "width", "1280"},
+                {"screen", "height", "768"},
+                {"audio", "mastervolume", "80"},
                 {"files", "last", "save 3.sav"}};
     for (size_t cut = 0; cut <= doc.size(); ++cut) {
         ASSERT_TRUE(iniAdoptBytes("cut.ini", doc.data(), cut)) << "cut at " << cut;
@@ -174,9 +176,12 @@ TEST_F(IniTest, DamagedDocumentsReadWhatIsWholeOrAreRefusedWithAReason)
     // Bytes no ini text holds: read as far as they make sense, or refused with the
     // reason logged and nothing but defaults read; never a crash.
     const std::string damaged[] = {
-        std::string("[screen]\nwidth = 12\0" "80\n", 20),
+        std::string("[screen]\nwidth = 12\0"
+                    "80\n",
+                    20),
         "[screen]\nwidth = \xff\xfe\x80\n",
-        "[scr\xc3\x28" "een]\nwidth = 1280\n",
+        "[scr\xc3\x28"
+        "een]\nwidth = 1280\n",
         "[screen]\nwidth = " + std::string(1u << 20, '7') + "\n",
         std::string(4096, '['),
         "=\n=\n[\n]\n",

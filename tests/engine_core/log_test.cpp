@@ -41,8 +41,11 @@ TEST_F(LogTest, EachLevelWritesItsPrefixAndRaisesTheHighestLevel)
         const char* prefix;
         int32_t highest;
     };
-    const Case cases[] = {{logNotice, "", 0}, {logDev, "[dev] ", 1}, {logWarning, "[warning] ", 2},
-                          {logError, "[error] ", 3}, {logFatalError, "[fatal error] ", 4}};
+    const Case cases[] = {{logNotice, "", 0},
+                          {logDev, "[dev] ", 1},
+                          {logWarning, "[warning] ", 2},
+                          {logError, "[error] ", 3},
+                          {logFatalError, "[fatal error] ", 4}};
     std::string expected;
     for (const Case& c : cases) {
         c.call("line %d\n", 7);
@@ -217,13 +220,12 @@ TEST_F(LogTest, ALineRepeatedInALoopIsWrittenOnceWithACount)
     logWarning("next\n");  // the same text at another level is another line
     logNotice("QUIT");
     logWrite("", 1, LOG_NOTICE);
-    EXPECT_EQ(folders().readFile("logs.txt"),
-              "[error] [nameGenerator] - name table empty\n"
-              "[error] (last line repeated x3999)\n"
-              "next\n"
-              "(last line repeated x1)\n"
-              "[warning] next\n"
-              "QUIT");
+    EXPECT_EQ(folders().readFile("logs.txt"), "[error] [nameGenerator] - name table empty\n"
+                                              "[error] (last line repeated x3999)\n"
+                                              "next\n"
+                                              "(last line repeated x1)\n"
+                                              "[warning] next\n"
+                                              "QUIT");
     EXPECT_EQ(engineLog.stored.size(), 4004u);  // the viewer still lists every message
     EXPECT_EQ(engineLog.highestLevel, LOG_ERROR);
 

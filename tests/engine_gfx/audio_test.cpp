@@ -58,8 +58,9 @@ protected:
 
 TEST(AudioVolume, CurveAndClamping)
 {
-    const struct { int32_t percent, volume; } cases[] = {
-        {100, 127}, {50, 39}, {20, 6}, {0, 0}, {1, 0}, {88, 123}, {99, 127}, {150, 127}, {-5, 0}, {255, 127}};
+    const struct {
+        int32_t percent, volume;
+    } cases[] = {{100, 127}, {50, 39}, {20, 6}, {0, 0}, {1, 0}, {88, 123}, {99, 127}, {150, 127}, {-5, 0}, {255, 127}};
     for (const auto& c : cases) EXPECT_EQ(audioVolumeFromPercent(c.percent), c.volume) << c.percent;
 }
 
@@ -84,7 +85,8 @@ TEST(AudioPlaylist, NeverRepeatsTheLastThreePicks)
                 ASSERT_GE(pick, 1);
                 ASSERT_LE(pick, songs);
                 for (size_t back = 1; back <= 3 && back <= picks.size(); back++)
-                    ASSERT_NE(pick, picks[picks.size() - back]) << "songs " << songs << " seed " << seed << " pick " << i;
+                    ASSERT_NE(pick, picks[picks.size() - back])
+                        << "songs " << songs << " seed " << seed << " pick " << i;
                 ASSERT_EQ(audioPlaylistHistory[0], pick);
                 picks.push_back(pick);
                 seen[static_cast<size_t>(pick)]++;
@@ -110,9 +112,10 @@ TEST_F(AudioTest, EverySoundOfTheListPlaysWithoutMixerErrors)
 {
     EXPECT_EQ(Mix_AllocateChannels(-1), AUDIO_CHANNELS);
     soundLoadList();
-    const int32_t listed[] = {SOUND_SCREEN_BANG, SOUND_PLANET_EXPLORED, SOUND_PLANET_EMPIRE, SOUND_PLANET_UNEXPLORED,
-                              SOUND_CLICK_LIGHT, SOUND_ENDTURN, SOUND_CLICK, SOUND_CLICK_COPY,
-                              SOUND_PLANET_UNEXPLORED_COPY, SOUND_BANG, SOUND_ERROR};
+    const int32_t listed[] = {
+        SOUND_SCREEN_BANG, SOUND_PLANET_EXPLORED, SOUND_PLANET_EMPIRE, SOUND_PLANET_UNEXPLORED,      SOUND_CLICK_LIGHT,
+        SOUND_ENDTURN,     SOUND_CLICK,           SOUND_CLICK_COPY,    SOUND_PLANET_UNEXPLORED_COPY, SOUND_BANG,
+        SOUND_ERROR};
     EXPECT_EQ(audioSoundStatus(SOUND_CLICK), AUDIO_SLOT_LOADED);
     EXPECT_EQ(audioSoundStatus(SOUND_ERROR), AUDIO_SLOT_DEFINED);
     EXPECT_EQ(audioSoundStatus(SOUND_CLICK_COPY), AUDIO_SLOT_DEFINED);
@@ -163,7 +166,7 @@ TEST_F(AudioTest, ApplyVolumesFollowsTheSettings)
         uint8_t master, sound, musicPercent, mute, muteOnFocusLost, focusLost;
         int32_t soundVolume, musicVolume;
     } cases[] = {
-        {100, 100, 100, 0, 1, 0, 127, 127}, {50, 100, 20, 0, 1, 0, 39, 1},   {100, 50, 20, 0, 1, 0, 39, 6},
+        {100, 100, 100, 0, 1, 0, 127, 127}, {50, 100, 20, 0, 1, 0, 39, 1},  {100, 50, 20, 0, 1, 0, 39, 6},
         {100, 100, 100, 1, 1, 0, 0, 0},     {100, 100, 100, 0, 1, 1, 0, 0}, {100, 100, 50, 0, 0, 1, 127, 39},
         {200, 250, 100, 0, 1, 0, 127, 127},
     };
@@ -229,8 +232,9 @@ TEST_F(AudioTest, UnplayableSongsAreSkippedAndLoggedOnce)
 {
     audioQuit();
     CTempFolders folders(false);
-    folders.writeFile("data/music/playlist.ini",
-                      "[playlist]\nnum = 4\n[1]\nname = a.wav\n[2]\nname = b.wav\n[3]\nname = c.wav\n[4]\nname = d.wav\n");
+    folders.writeFile(
+        "data/music/playlist.ini",
+        "[playlist]\nnum = 4\n[1]\nname = a.wav\n[2]\nname = b.wav\n[3]\nname = c.wav\n[4]\nname = d.wav\n");
     audioInit();
     ASSERT_EQ(audioIsEnabled(), 1);
     randomSetSeed(3);

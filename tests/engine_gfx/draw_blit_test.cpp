@@ -18,8 +18,7 @@ protected:
     std::string writePattern(const std::string& name)
     {
         const std::vector<uint8_t> rgba = {
-            255, 0, 0, 255,  0, 255, 0, 255,  0, 0, 255, 255,
-            255, 255, 0, 255, 0, 255, 255, 255, 255, 255, 255, 255,
+            255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 0, 255, 0, 255, 255, 255, 255, 255, 255, 255,
         };
         const std::string path = folders().gameFolder() + name;
         EXPECT_TRUE(glFixtureWriteImage(path, 3, 2, rgba));
@@ -73,7 +72,7 @@ TEST_F(DrawBlitTest, ScaledBlitAndTintByCurrentColour)
     EXPECT_EQ(glFixturePixel(130, 119), BLACK);
     gSetColor(255, 0, 0);
     ASSERT_TRUE(gBlit(id, 200, 200));
-    EXPECT_EQ(glFixturePixel(202, 201), RED);  // white tinted red
+    EXPECT_EQ(glFixturePixel(202, 201), RED);    // white tinted red
     EXPECT_EQ(glFixturePixel(201, 200), BLACK);  // green tinted red
 }
 
@@ -154,7 +153,12 @@ TEST_F(DrawBlitTest, YDownOnlyFeaturesRefuseOrWarnOutsideIt)
     } cases[] = {
         {"part", [&] { return gBlitPart(id, 0, 0, 3, 2, 0, 0, 3, 2); }, false,
          "gBlitPart This function works with glfliporthomode only."},
-        {"clip", [] { gClipping(0, 0, 5, 5); return true; }, true, "gClipping() - supports glfliporthomode only."},
+        {"clip",
+         [] {
+             gClipping(0, 0, 5, 5);
+             return true;
+         },
+         true, "gClipping() - supports glfliporthomode only."},
         {"gradient",
          [] {
              EngineGraphics::setMode(GFX_MODE_GRADIENT, 1);

@@ -119,7 +119,9 @@ TEST(FontPaths, NameToPath)
 
 TEST(FontVerticalOffset, SignOfTheMismatchFromSizeTen)
 {
-    const struct { int32_t size, ascent, descent, offset; } cases[] = {
+    const struct {
+        int32_t size, ascent, descent, offset;
+    } cases[] = {
         {16, 15, -3, -1},  // d = -1
         {16, 13, -3, 1},   // d = 1
         {16, 14, -3, 0},   // d = 0
@@ -193,7 +195,9 @@ TEST_F(FontTest, EveryByteMeasuresAndDrawsSafely)
     tPrint(all.c_str());  // wraps off-screen; only safety matters here
     EXPECT_EQ(countLog(LOG_ERROR, ""), errors);
     // Control bytes count nothing; the typographic quotes measure as straight ones.
-    EXPECT_EQ(tGetStringLen("a\x01\x1f" "b"), tGetStringLen("ab"));
+    EXPECT_EQ(tGetStringLen("a\x01\x1f"
+                            "b"),
+              tGetStringLen("ab"));
     EXPECT_EQ(tGetStringLen("\x93"), tGetStringLen("\""));
     EXPECT_EQ(tGetStringLen("\x94\x91\x92"), tGetStringLen("\"''"));
 }

@@ -84,8 +84,8 @@ TEST_F(ImageLoadTest, OddWidthsKeepEveryRowInPlace)
             EXPECT_EQ(gGetImageVariable(IMAGE_VAR_HEIGHT, id, 0, 0), 3);
             for (int32_t y = 0; y < 3; y++) {
                 for (int32_t x = 0; x < w; x++) {
-                    EXPECT_EQ(pixel(id, x, y), (std::array<int32_t, 4>{x * 10, y * 10, 7, 255})) << p << " " << x
-                                                                                                   << "," << y;
+                    EXPECT_EQ(pixel(id, x, y), (std::array<int32_t, 4>{x * 10, y * 10, 7, 255}))
+                        << p << " " << x << "," << y;
                 }
             }
         }

@@ -44,8 +44,9 @@ void pushWindowEvent(Uint8 kind, int a = 0, int b = 0)
 /** Stored messages containing a text. */
 int countLog(const char* text)
 {
-    return static_cast<int>(std::count_if(engineLog.stored.begin(), engineLog.stored.end(),
-                                          [&](const CLogMessage& m) { return m.text.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(engineLog.stored.begin(), engineLog.stored.end(), [&](const CLogMessage& m) {
+        return m.text.find(text) != std::string::npos;
+    }));
 }
 
 /** An offscreen window whose frames the loop begins and ends itself. */
@@ -137,7 +138,8 @@ TEST_F(MainLoopTest, CustomCursorIdsAreChecked)
     cursorLoad(-1, "data/images/system/mouse.png", 0, 0);
     cursorLoad(33, "data/images/system/mouse.png", 0, 0);
     cursorLoad(11, "no-such-cursor.png", 0, 0);
-    EXPECT_EQ(countLog("[cursor] Invalid ID. Custom Mouse Cursor must be defined with 10-ENGINE_CURSOR_MAX range (#5)"), 1);
+    EXPECT_EQ(countLog("[cursor] Invalid ID. Custom Mouse Cursor must be defined with 10-ENGINE_CURSOR_MAX range (#5)"),
+              1);
     EXPECT_EQ(countLog("[cursor] Cursor ID out of range -1\n"), 1);
     EXPECT_EQ(countLog("[cursor] Cursor ID out of range 33\n"), 1);
     EXPECT_EQ(countLog("[cursor] load failed (#11) - surface is NULL (file not found?)\n"), 1);
@@ -161,16 +163,13 @@ TEST(EnginePaceTest, SleepsOutTheRestOfTheRefreshPeriod)
         int32_t hz;
         int32_t sleep;
     } cases[] = {
-        {3.0, 60, 14},     // 16.67 ms period: 13.67 left, rounded up
-        {14.6, 60, 3},     // 2.07 left
-        {15.0, 60, 0},     // 1.67 left: the swap waited for the display
-        {16.6, 60, 0},
-        {40.0, 60, 0},     // a slow frame
-        {2.0, 144, 5},     // 6.94 ms period
-        {5.5, 144, 0},
-        {0.0, 0, 17},      // unknown rate: 60 Hz
-        {3.0, -5, 14},
-        {-1.0, 60, 18},    // a clock that went back
+        {3.0, 60, 14},                          // 16.67 ms period: 13.67 left, rounded up
+        {14.6, 60, 3},                          // 2.07 left
+        {15.0, 60, 0},                          // 1.67 left: the swap waited for the display
+        {16.6, 60, 0},         {40.0, 60, 0},   // a slow frame
+        {2.0, 144, 5},                          // 6.94 ms period
+        {5.5, 144, 0},         {0.0, 0, 17},    // unknown rate: 60 Hz
+        {3.0, -5, 14},         {-1.0, 60, 18},  // a clock that went back
         {std::nan(""), 60, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(enginePaceDelayMs(c.elapsed, c.hz), c.sleep) << c.elapsed << " ms " << c.hz;

@@ -78,12 +78,11 @@ TEST(PackerShelfTest, EachHeuristicChoosesItsShelf)
     };
     const struct {
         int32_t heuristic;
-        int32_t x, y;          // among three shelves
-        int32_t twinY;         // among the twins: ties keep the earlier shelf
+        int32_t x, y;   // among three shelves
+        int32_t twinY;  // among the twins: ties keep the earlier shelf
     } cases[] = {
-        {RBP_SHELF_NEXTFIT, 80, 50, 20},        {RBP_SHELF_FIRSTFIT, 60, 0, 0},
-        {RBP_SHELF_BESTAREAFIT, 80, 50, 0},     {RBP_SHELF_WORSTAREAFIT, 50, 20, 0},
-        {RBP_SHELF_BESTHEIGHTFIT, 80, 50, 0},   {RBP_SHELF_BESTWIDTHFIT, 80, 50, 0},
+        {RBP_SHELF_NEXTFIT, 80, 50, 20},      {RBP_SHELF_FIRSTFIT, 60, 0, 0},       {RBP_SHELF_BESTAREAFIT, 80, 50, 0},
+        {RBP_SHELF_WORSTAREAFIT, 50, 20, 0},  {RBP_SHELF_BESTHEIGHTFIT, 80, 50, 0}, {RBP_SHELF_BESTWIDTHFIT, 80, 50, 0},
         {RBP_SHELF_WORSTWIDTHFIT, 50, 20, 0},
     };
     for (const auto& c : cases) {
@@ -179,10 +178,10 @@ TEST(PackerShelfTest, RandomSetsNeverOverlapOrLeaveTheBin)
                     ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= binW && r.y + r.height <= binH)
                         << "heuristic " << heuristic << " config " << config << " outside the bin";
                     for (const RBPRect& q : placed) {
-                        ASSERT_FALSE(overlaps(r, q)) << "heuristic " << heuristic << " config " << config << " set "
-                                                     << set << ": (" << r.x << "," << r.y << " " << r.width << "x"
-                                                     << r.height << ") overlaps (" << q.x << "," << q.y << " "
-                                                     << q.width << "x" << q.height << ")";
+                        ASSERT_FALSE(overlaps(r, q))
+                            << "heuristic " << heuristic << " config " << config << " set " << set << ": (" << r.x
+                            << "," << r.y << " " << r.width << "x" << r.height << ") overlaps (" << q.x << "," << q.y
+                            << " " << q.width << "x" << q.height << ")";
                     }
                     placed.push_back(r);
                 }

@@ -37,7 +37,8 @@ TEST_F(ScreenshotTest, OddWidthScreenshotIsExact)
     ASSERT_EQ(s->h, 771);
     int32_t mismatches = 0;
     for (int32_t y = 0; y < s->h; y++) {
-        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        const uint8_t* row =
+            static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
         mismatches += std::memcmp(row, expected.data() + static_cast<size_t>(y) * 1025 * 3, 1025 * 3) != 0 ? 1 : 0;
     }
     SDL_FreeSurface(s);

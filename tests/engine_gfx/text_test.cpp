@@ -62,8 +62,11 @@ TEST_F(TextTest, NewLineReturnsToTheMarginOfTheLastPosition)
 
 TEST_F(TextTest, LineFeedsSplitThePrintedText)
 {
-    const struct { const char* text; int32_t lines; const char* last; } cases[] = {
-        {"A\nB", 1, "B"}, {"A\n", 1, ""}, {"\n\nxy", 2, "xy"}, {"plain", 0, "plain"}, {"", 0, ""}};
+    const struct {
+        const char* text;
+        int32_t lines;
+        const char* last;
+    } cases[] = {{"A\nB", 1, "B"}, {"A\n", 1, ""}, {"\n\nxy", 2, "xy"}, {"plain", 0, "plain"}, {"", 0, ""}};
     for (const auto& c : cases) {
         tSetPosition(20, 30);
         tPrint(c.text);
@@ -301,13 +304,14 @@ TEST_F(TextTest, InlineImagesMoveTheCursor)
     EXPECT_EQ(tGetParam(TEXT_PARAM_WIDESTX, 0), 22);
 }
 
-
 TEST_F(TextTest, ImagesDrawnByNameAreTheImagesOfThoseNames)
 {
     // More names than the id cache of tDrawImageFile has slots, drawn twice (the second
     // pass is served from the cache): each draws its own colour.
     constexpr int32_t count = 100;
-    const auto colourOf = [](int32_t i) { return CPixel{static_cast<uint8_t>(20 + i * 2), static_cast<uint8_t>(255 - i), 90}; };
+    const auto colourOf = [](int32_t i) {
+        return CPixel{static_cast<uint8_t>(20 + i * 2), static_cast<uint8_t>(255 - i), 90};
+    };
     std::vector<std::string> names;
     for (int32_t i = 0; i < count; i++) {
         names.push_back(":swatch-" + std::to_string(i));
@@ -321,6 +325,7 @@ TEST_F(TextTest, ImagesDrawnByNameAreTheImagesOfThoseNames)
         tSetPosition(10, 100 + pass * 20);
         for (int32_t i = 0; i < count; i++) tDrawImageFile(names[static_cast<size_t>(i)].c_str(), 4);
         EXPECT_EQ(tGetX(), 10 + count * 4);
-        for (int32_t i = 0; i < count; i++) ASSERT_EQ(glFixturePixel(10 + i * 4 + 2, 100 + pass * 20 + 2), colourOf(i)) << i;
+        for (int32_t i = 0; i < count; i++)
+            ASSERT_EQ(glFixturePixel(10 + i * 4 + 2, 100 + pass * 20 + 2), colourOf(i)) << i;
     }
 }

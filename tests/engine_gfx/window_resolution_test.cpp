@@ -214,7 +214,7 @@ TEST_F(WindowResolutionTest, StartSizesTheDisplayCannotShowFallBackToTheSafeSize
         // The offscreen display lists no sized mode: full screen knows only the hard limit.
         {2048, 768, WINDOW_MODE_FULLSCREEN, 2048, 768, false},
         {WINDOW_SIZE_LIMIT + 1, 768, WINDOW_MODE_FULLSCREEN, 800, 600, true},
-        {0, 0, WINDOW_MODE_BORDERLESS, 0, 0, false},                   // takes the desktop's size
+        {0, 0, WINDOW_MODE_BORDERLESS, 0, 0, false},  // takes the desktop's size
     };
     for (const auto& c : cases) {
         const int32_t warnings = logged("cannot be shown");

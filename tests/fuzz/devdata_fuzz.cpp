@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint8_t switches[DEVSWITCH_COUNT];
     std::memcpy(switches, devSwitches, sizeof(switches));
     if (!devLoadDataBytes(data, size, "fuzz")) {
-        if (std::memcmp(&before, &devData, sizeof(before)) != 0 || std::memcmp(switches, devSwitches, sizeof(switches)) != 0)
+        if (std::memcmp(&before, &devData, sizeof(before)) != 0 ||
+            std::memcmp(switches, devSwitches, sizeof(switches)) != 0)
             devFuzzFail("a refused file changed the block or the switches");
         if (engineLog.stored.empty()) devFuzzFail("a refused file logged no reason");
         return 0;

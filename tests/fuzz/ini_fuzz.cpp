@@ -18,10 +18,19 @@ const char* const INI_FUZZ_FILE = "fuzz.ini";
 
 /** Sections and keys the game reads (config.ini, launchsettings.ini, the data tables). */
 const char* const INI_FUZZ_KEYS[][2] = {
-    {"screen", "width"},   {"screen", "height"},      {"screen", "fullscreen"}, {"audio", "mastervolume"},
-    {"config", "load"},    {"config", "skiptomode"},  {"files", "SaveFilesInRootFolder"},
-    {"run", "safemode"},   {"1", "name"},             {"1", "crest"},           {"colors", "1"},
-    {"SCREEN", "WIDTH"},   {"", ""},
+    {"screen", "width"},
+    {"screen", "height"},
+    {"screen", "fullscreen"},
+    {"audio", "mastervolume"},
+    {"config", "load"},
+    {"config", "skiptomode"},
+    {"files", "SaveFilesInRootFolder"},
+    {"run", "safemode"},
+    {"1", "name"},
+    {"1", "crest"},
+    {"colors", "1"},
+    {"SCREEN", "WIDTH"},
+    {"", ""},
 };
 
 }  // namespace

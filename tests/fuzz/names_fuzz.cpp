@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (t != tables[0]) nameGen.tables[t] = nameGen.tables[tables[0]];
     for (const std::string& name : nameGen.tables[NAMEGEN_PLANETS_INNER]) {
         bool printable = !name.empty() && name.size() <= static_cast<size_t>(NAMEGEN_NAME_MAX);
-        for (char c : name) printable = printable && static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 127;
+        for (char c : name)
+            printable = printable && static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 127;
         if (!printable) {
             std::fprintf(stderr, "a kept name holds a byte outside 32..127 or has a bad length\n");
             std::abort();

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memset(optionsCustom.optionsBlock, 0xA5, sizeof(optionsCustom.optionsBlock));
     const COptionsCustom before = optionsCustom;
     if (!optionsCustom.loadFromBytes(data, size)) {
-        if (std::memcmp(&before, &optionsCustom, sizeof(before)) != 0) optionsFuzzFail("a refused file changed the block");
+        if (std::memcmp(&before, &optionsCustom, sizeof(before)) != 0)
+            optionsFuzzFail("a refused file changed the block");
         if (engineLog.stored.empty()) optionsFuzzFail("a refused file logged no reason");
     } else {
         const COptionsCustom read = optionsCustom;

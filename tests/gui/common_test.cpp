@@ -39,8 +39,7 @@ protected:
         CGuiDriverTest::TearDown();
     }
     /** Clicks (x, y) in a frame of the screen after laying it out once; returns the screen's last result. */
-    template <typename Screen>
-    void clickOn(int32_t x, int32_t y, Screen screen)
+    template <typename Screen> void clickOn(int32_t x, int32_t y, Screen screen)
     {
         driver().frame(screen);
         driver().click(x, y);

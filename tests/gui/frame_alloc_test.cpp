@@ -129,14 +129,15 @@ protected:
         tPrintf(" gold in %d systems, %s", 14, "all of them quiet");
         tNewLine();
         guiLabelDraw(valueLines[0]);
-        guiScrollArea(820, 200, 1180, 420,
-                      [] {
-                          for (int32_t i = 0; i < 80; i++) {
-                              tPrint("A line of the scroll area with blanks in it\nand a second line");
-                              tNewLine();
-                          }
-                      },
-                      false);
+        guiScrollArea(
+            820, 200, 1180, 420,
+            [] {
+                for (int32_t i = 0; i < 80; i++) {
+                    tPrint("A line of the scroll area with blanks in it\nand a second line");
+                    tNewLine();
+                }
+            },
+            false);
         guiButton(8, 10, 480, 120, 25, "Recall");
         setTooltipText(8, "Recalls the fleet to the nearest friendly star");
         tooltipArea(150, 480, 100, 25, "A plain tooltip area with a text of some length");

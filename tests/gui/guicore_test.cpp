@@ -16,10 +16,7 @@
 class GuiCoreTest : public CGuiDriverTest {};
 
 /** The body pixel probed on a button: inside the body, clear of its edges and label. */
-static CPixel bodyPixel(const CGuiDriver& d, const CGuiDriverElement& e)
-{
-    return d.pixel(e.x + 3, e.y + e.h - 4);
-}
+static CPixel bodyPixel(const CGuiDriver& d, const CGuiDriverElement& e) { return d.pixel(e.x + 3, e.y + e.h - 4); }
 
 TEST_F(GuiCoreTest, ButtonClickInBothShapes)
 {

@@ -66,9 +66,9 @@ TEST_F(IconDrawTest, CrestsOutOfRangeDrawNothing)
         iDrawOwnerCrest(31);
         iDrawOwnerCrest(-1);
         EXPECT_EQ(tGetX(), 100);
-        iDrawOwnerCrest(0);   // the empty crest
+        iDrawOwnerCrest(0);  // the empty crest
         EXPECT_EQ(tGetX(), 116);
-        iDrawOwnerCrest(5);   // tinted red by the owner's colour
+        iDrawOwnerCrest(5);  // tinted red by the owner's colour
         EXPECT_EQ(tGetX(), 132);
         tSetFontSize(20);
         iDrawOwnerCrestSized(5, 0);  // 0: the font size

@@ -16,14 +16,15 @@ static std::function<void()> scrollArea(int32_t lines, bool* reset = nullptr)
 {
     return [lines, reset] {
         tSetFontSize(16);
-        guiScrollArea(100, 100, 500, 400,
-                      [lines] {
-                          for (int32_t i = 0; i < lines; i++) {
-                              tPrint("line");
-                              tNewLine();
-                          }
-                      },
-                      reset && *reset);
+        guiScrollArea(
+            100, 100, 500, 400,
+            [lines] {
+                for (int32_t i = 0; i < lines; i++) {
+                    tPrint("line");
+                    tNewLine();
+                }
+            },
+            reset && *reset);
         if (reset) *reset = false;
     };
 }
@@ -69,7 +70,7 @@ TEST_F(ScrollerTest, ShortContentHasNoThumbAndDisabledArrows)
     driver().frame(screen);
     EXPECT_EQ(guiScrollAreaState.offset, 0);
     EXPECT_EQ(driver().element(GUI_ID_SCRATCH), nullptr);  // no thumb
-    driver().click(105, 390);  // the down arrow
+    driver().click(105, 390);                              // the down arrow
     driver().frame(screen);
     EXPECT_EQ(guiScrollAreaState.offset, 0);
 }
@@ -115,7 +116,9 @@ TEST_F(ScrollerTest, RendererClampsAndRefusesOtherTypes)
 {
     CGUIScrollerRenderer s;
     int32_t cur = 0;
-    auto screen = [&] { cur = s.render(GUI_SCROLLER_TYPE_PNG, 1.0f, 50, 50, 300, cur, 0, 1000, 200, 50, true, true, false, true); };
+    auto screen = [&] {
+        cur = s.render(GUI_SCROLLER_TYPE_PNG, 1.0f, 50, 50, 300, cur, 0, 1000, 200, 50, true, true, false, true);
+    };
     driver().key(SDLK_END);
     driver().frame(screen);
     EXPECT_EQ(cur, 800);
@@ -127,7 +130,9 @@ TEST_F(ScrollerTest, RendererClampsAndRefusesOtherTypes)
     EXPECT_EQ(driver().element(GUI_SCROLLER_ID_UP), nullptr);
     // Degenerate views and tracks draw and clamp without faults.
     for (const int32_t view : {0, -5, 1, 5000}) {
-        driver().frame([&] { cur = s.render(GUI_SCROLLER_TYPE_PNG, 1.0f, 50, 50, 60, 10, 0, 100, view, 8, true, true, false, true); });
+        driver().frame([&] {
+            cur = s.render(GUI_SCROLLER_TYPE_PNG, 1.0f, 50, 50, 60, 10, 0, 100, view, 8, true, true, false, true);
+        });
         EXPECT_GE(cur, 0);
         EXPECT_LE(cur, std::max(0, 100 - view));
     }
@@ -152,7 +157,7 @@ TEST_F(ScrollerTest, ProgressBarPixels)
     EXPECT_EQ(driver().pixel(151, 105), (CPixel{20, 30, 40}));     // track after it
     EXPECT_EQ(driver().pixel(101, 205), (CPixel{200, 100, 40}));   // 0.5 % shows 1 %
     EXPECT_EQ(driver().pixel(102, 205), (CPixel{20, 30, 40}));
-    EXPECT_EQ(driver().pixel(101, 305), (CPixel{20, 30, 40}));     // NaN shows an empty bar
-    EXPECT_EQ(driver().pixel(107, 402), (CPixel{160, 80, 32}));    // third segment, inner part
-    EXPECT_EQ(driver().pixel(110, 402), (CPixel{16, 24, 32}));     // fourth segment: track
+    EXPECT_EQ(driver().pixel(101, 305), (CPixel{20, 30, 40}));   // NaN shows an empty bar
+    EXPECT_EQ(driver().pixel(107, 402), (CPixel{160, 80, 32}));  // third segment, inner part
+    EXPECT_EQ(driver().pixel(110, 402), (CPixel{16, 24, 32}));   // fourth segment: track
 }

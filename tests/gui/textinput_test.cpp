@@ -25,8 +25,9 @@ TEST_F(TextInputTest, FocusTypingAndEnter)
     const struct {
         int32_t key;
         uint16_t mods;
-    } keys[] = {{' ', 0}, {'p', KMOD_LSHIFT}, {'r', 0}, {'/', 0}, {'\\', 0}, {'1', KMOD_LSHIFT},
-                {SDLK_KP_7, 0}, {SDLK_TAB, 0}, {SDLK_BACKSPACE, 0}, {'x', KMOD_CAPS}};
+    } keys[] = {
+        {' ', 0},      {'p', KMOD_LSHIFT},  {'r', 0},        {'/', 0}, {'\\', 0}, {'1', KMOD_LSHIFT}, {SDLK_KP_7, 0},
+        {SDLK_TAB, 0}, {SDLK_BACKSPACE, 0}, {'x', KMOD_CAPS}};
     for (const auto& k : keys) {
         driver().key(k.key, k.mods);
         driver().frame(screen);

@@ -137,7 +137,10 @@ TEST_F(WindowTest, CloseButtonClosesHelpFirstThenTheScreen)
     EXPECT_EQ(inGameScreenId, 0);
     EXPECT_EQ(iWindowContent.w, 0);
     // No big window open: no close button.
-    driver().frame([] { iWindowSmall(0, 100, 100, 200, 100); iWindowEnd(); });
+    driver().frame([] {
+        iWindowSmall(0, 100, 100, 200, 100);
+        iWindowEnd();
+    });
     EXPECT_EQ(driver().element(IWINDOW_ID_CLOSE), nullptr);
     EXPECT_EQ(iWindowCurrent.x, 106);
 }
@@ -161,14 +164,36 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
         const char* name;
         std::function<void()> open;  ///< draws the window and prints "First" in it
         int32_t modalKind, quickMenu;
-        bool framesStyle;            ///< begins from the recorded style (else plain white at 16)
-        bool smallFont = false;      ///< at the small font size, whatever size was recorded
+        bool framesStyle;        ///< begins from the recorded style (else plain white at 16)
+        bool smallFont = false;  ///< at the small font size, whatever size was recorded
     } windows[] = {
-        {"big window", [] { iWindowOpen(0, 0, -1, -1); tPrint("First"); iWindowEnd(); }, 0, 0, true},
-        {"small window", [] { iWindowSmall(0, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true, true},
-        {"inset small window", [] { iWindowSmall(1, 100, 100, 300, 200); tPrint("First"); tEndMeasure(); }, 0, 0, true,
-         true},
-        {"popup box", [] { guiPopupBox(100, 100, 400, 300); tPrint("First"); }, 0, 0, true},
+        {"big window",
+         [] {
+             iWindowOpen(0, 0, -1, -1);
+             tPrint("First");
+             iWindowEnd();
+         },
+         0, 0, true},
+        {"small window",
+         [] {
+             iWindowSmall(0, 100, 100, 300, 200);
+             tPrint("First");
+             tEndMeasure();
+         },
+         0, 0, true, true},
+        {"inset small window",
+         [] {
+             iWindowSmall(1, 100, 100, 300, 200);
+             tPrint("First");
+             tEndMeasure();
+         },
+         0, 0, true, true},
+        {"popup box",
+         [] {
+             guiPopupBox(100, 100, 400, 300);
+             tPrint("First");
+         },
+         0, 0, true},
         {"confirmation box", nullptr, MODALBOX_CONFIRM, 0, false},
         {"notification box", nullptr, MODALBOX_NOTIFY, 0, false},
         {"quick menu", nullptr, 0, QUICKMENU_OPEN, false},
@@ -214,7 +239,8 @@ TEST_F(WindowTest, EveryWindowOfTheKitBeginsItsTextsInItsFramesStyle)
     const CLayoutItem typed = layoutGuardFindText("Typed");
     ASSERT_EQ(typed.kind, LAYOUT_TEXT);
     EXPECT_EQ(typed.effect, TEXT_EFFECT_NONE);
-    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}), std::vector<int32_t>({0, 0, 0, 255}));
+    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}),
+              std::vector<int32_t>({0, 0, 0, 255}));
     EXPECT_EQ(after.effect, before.effect);
     EXPECT_EQ(std::vector<int32_t>({after.red, after.green, after.blue, after.alpha}),
               std::vector<int32_t>({before.red, before.green, before.blue, before.alpha}));

@@ -113,9 +113,9 @@ TEST_F(CommonModelTest, CostsBlockOnlyWhenANonZeroCostExceedsItsStock)
         CGuiCosts costs;
         bool affordable;
     } cases[] = {
-        {{0, 0, 0, 0}, true},   // a zero money cost ignores a negative treasury
-        {{1, 0, 0, 0}, false}, {{0, 10, 0, 0}, true}, {{0, 11, 0, 0}, false},
-        {{0, 0, 2, 0}, true},  {{0, 0, 3, 0}, false}, {{0, 0, 0, 5}, true},   {{0, 0, 0, 6}, false},
+        {{0, 0, 0, 0}, true},  // a zero money cost ignores a negative treasury
+        {{1, 0, 0, 0}, false}, {{0, 10, 0, 0}, true}, {{0, 11, 0, 0}, false}, {{0, 0, 2, 0}, true},
+        {{0, 0, 3, 0}, false}, {{0, 0, 0, 5}, true},  {{0, 0, 0, 6}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(guiCostsAffordable(c.costs), c.affordable)

@@ -329,8 +329,8 @@ TEST(WindowGeom, TabAndSubTabKeysOnlyWhileNobodyTypes)
         bool textFocus;
         int32_t delta;
     };
-    const KeyCase keys[] = {{',', false, -1}, {'.', false, +1}, {'[', false, 0}, {0, false, 0},
-                            {',', true, 0},   {'.', true, 0}};
+    const KeyCase keys[] = {{',', false, -1}, {'.', false, +1}, {'[', false, 0},
+                            {0, false, 0},    {',', true, 0},   {'.', true, 0}};
     for (const KeyCase& k : keys)
         EXPECT_EQ(iWindowGeomSubTabKeyDelta(k.key, k.textFocus), k.delta) << k.key << " " << k.textFocus;
 }

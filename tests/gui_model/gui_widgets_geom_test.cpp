@@ -53,8 +53,8 @@ TEST(GuiGeomScroller, DegenerateSizesNeverDivideByZero)
     struct Case {
         int32_t y1, y2, total, view;
     };
-    const Case cases[] = {{0, 400, 1000, 0}, {0, 400, 0, 300}, {0, 400, 100, 300},
-                          {0, 20, 1000, 100}, {0, 0, 1000, 100}, {50, 10, 1000, 100}, {0, 400, 1000, -5}};
+    const Case cases[] = {{0, 400, 1000, 0}, {0, 400, 0, 300},    {0, 400, 100, 300}, {0, 20, 1000, 100},
+                          {0, 0, 1000, 100}, {50, 10, 1000, 100}, {0, 400, 1000, -5}};
     for (const Case& c : cases) {
         const GuiScrollerGeom g = guiGeomScroller(0, c.y1, c.y2, 0, 0, c.total, c.view);
         EXPECT_GE(g.travelLen, 0);
@@ -123,8 +123,8 @@ TEST(GuiGeomProgress, PercentagesAndDegenerateBars)
         float p;
         float want;
     };
-    const Case cases[] = {{0.5f, 1.0f},   {150.0f, 100.0f}, {-3.0f, 0.0f},
-                          {0.0f, 0.0f},   {42.0f, 42.0f},   {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    const Case cases[] = {{0.5f, 1.0f},      {150.0f, 100.0f}, {-3.0f, 0.0f},
+                          {0.0f, 0.0f},      {42.0f, 42.0f},   {std::numeric_limits<float>::quiet_NaN(), 0.0f},
                           {INFINITY, 100.0f}};
     for (const Case& c : cases) EXPECT_EQ(guiGeomProgressPercent(c.p), c.want) << c.p;
     GuiProgressGeom g = guiGeomProgress(50.0f, 10, 10, 102, 12, 1);
@@ -247,12 +247,9 @@ TEST(GuiModalFlow, QuickMenuButtonsAndLeaving)
         int32_t value, windowId, kind, purpose;
     };
     const Case cases[] = {
-        {QUICKMENU_BTN_RETURN, 0, -1, -1, -1},
-        {QUICKMENU_BTN_LOAD, 2, -1, -1, -1},
-        {QUICKMENU_BTN_SAVE, 3, -1, -1, -1},
-        {QUICKMENU_BTN_HELP, 0, 900, -1, -1},
-        {QUICKMENU_BTN_OPTIONS, 8, -1, -1, -1},
-        {QUICKMENU_BTN_MAINMENU, -1, -1, 1, 2},
+        {QUICKMENU_BTN_RETURN, 0, -1, -1, -1},  {QUICKMENU_BTN_LOAD, 2, -1, -1, -1},
+        {QUICKMENU_BTN_SAVE, 3, -1, -1, -1},    {QUICKMENU_BTN_HELP, 0, 900, -1, -1},
+        {QUICKMENU_BTN_OPTIONS, 8, -1, -1, -1}, {QUICKMENU_BTN_MAINMENU, -1, -1, 1, 2},
         {QUICKMENU_BTN_QUIT, -1, -1, 1, 1},
     };
     for (const Case& c : cases) {
@@ -268,8 +265,8 @@ TEST(GuiModalFlow, QuickMenuButtonsAndLeaving)
     CModalBoxState s;
     s.kind = MODALBOX_CONFIRM;
     s.purpose = MODALPURPOSE_MAINMENU;
-    EXPECT_EQ(quickMenuGeomLeave(s, false), 0);                      // the box is asked first
-    EXPECT_EQ(quickMenuGeomLeave(s, true), MODALPURPOSE_MAINMENU);   // quick exit leaves at once
+    EXPECT_EQ(quickMenuGeomLeave(s, false), 0);                     // the box is asked first
+    EXPECT_EQ(quickMenuGeomLeave(s, true), MODALPURPOSE_MAINMENU);  // quick exit leaves at once
     modalGeomAnswerYes(&s);
     EXPECT_EQ(quickMenuGeomLeave(s, false), MODALPURPOSE_MAINMENU);
     s.purpose = MODALPURPOSE_QUIT;

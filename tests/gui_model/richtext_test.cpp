@@ -176,7 +176,7 @@ TEST(RichText, CrestNamesComeFromTheGameAndIgnoreBadNumbers)
         int32_t number;
         const char* expected;
     } cases[] = {
-        {true, 1, "<101:1>'Empire'"}, {true, 30, "<101:30>'Other'"}, {true, 31, ""}, {true, -1, ""},
+        {true, 1, "<101:1>'Empire'"},  {true, 30, "<101:30>'Other'"}, {true, 31, ""}, {true, -1, ""},
         {false, 7, "<102:7>'House7'"}, {false, 0, "<102:0>'House0'"}, {false, 8, ""},
     };
     for (const auto& c : cases) {

@@ -60,12 +60,12 @@ TEST(TooltipPlacement, StaysOnScreenOnBothAxes)
         int32_t ax, ay, tw, th;
         CTooltipRect expected;
     } cases[] = {
-        {100, 100, 200, 50, {100, 103, 218, 68}},     // plenty of room: just below
-        {1200, 100, 400, 50, {862, 103, 418, 68}},    // right edge: right side at 1280
-        {100, 700, 200, 50, {100, 605, 218, 68}},     // bottom: top at anchor y - 27 - h
-        {100, 60, 200, 700, {100, 0, 218, 718}},      // too tall for either side: top of the screen
-        {-50, 100, 2000, 50, {0, 103, 2018, 68}},     // wider than the screen: left edge
-        {100, 5000, 200, 50, {100, 652, 218, 68}},    // area reaching far below: bottom of the screen
+        {100, 100, 200, 50, {100, 103, 218, 68}},        // plenty of room: just below
+        {1200, 100, 400, 50, {862, 103, 418, 68}},       // right edge: right side at 1280
+        {100, 700, 200, 50, {100, 605, 218, 68}},        // bottom: top at anchor y - 27 - h
+        {100, 60, 200, 700, {100, 0, 218, 718}},         // too tall for either side: top of the screen
+        {-50, 100, 2000, 50, {0, 103, 2018, 68}},        // wider than the screen: left edge
+        {100, 5000, 200, 50, {100, 652, 218, 68}},       // area reaching far below: bottom of the screen
         {100, INT32_MAX, 200, 50, {100, 652, 218, 68}},  // at the int32 limit: no wrap-round
     };
     for (const auto& c : cases) {

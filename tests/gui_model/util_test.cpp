@@ -19,9 +19,18 @@ TEST(PrevNextFinder, WrapsAndSkips)
         std::function<bool(int32_t)> pred;
         int32_t expected;
     } cases[] = {
-        {+1, 5, 1, 5, all, 1},  {-1, 1, 1, 5, all, 5},   {+1, 2, 1, 5, all, 3},  {-1, 3, 1, 5, all, 2},
-        {+1, 4, 1, 9, even, 6}, {+1, 8, 1, 9, even, 2},  {-1, 2, 1, 9, even, 8}, {+1, 3, 1, 5, onlyThree, 0},
-        {+1, 4, 4, 4, all, 4},  {0, 2, 1, 5, all, 0},    {+1, 2, 0, 5, all, 0},  {+1, 2, 5, 1, all, 0},
+        {+1, 5, 1, 5, all, 1},
+        {-1, 1, 1, 5, all, 5},
+        {+1, 2, 1, 5, all, 3},
+        {-1, 3, 1, 5, all, 2},
+        {+1, 4, 1, 9, even, 6},
+        {+1, 8, 1, 9, even, 2},
+        {-1, 2, 1, 9, even, 8},
+        {+1, 3, 1, 5, onlyThree, 0},
+        {+1, 4, 4, 4, all, 4},
+        {0, 2, 1, 5, all, 0},
+        {+1, 2, 0, 5, all, 0},
+        {+1, 2, 5, 1, all, 0},
         {+1, INT32_MAX - 1, INT32_MAX - 2, INT32_MAX, all, INT32_MAX},
     };
     for (const auto& c : cases)
@@ -97,7 +106,7 @@ TEST(LineSideTest, ClockwiseSideInAYUpFrame)
         int32_t ax, ay, bx, by, cx, cy;
         bool expected;
     } cases[] = {
-        {0, 0, 10, 0, 5, -1, true},   // below a line going right: clockwise side
+        {0, 0, 10, 0, 5, -1, true},  // below a line going right: clockwise side
         {0, 0, 10, 0, 5, 1, false},
         {0, 0, 10, 0, 20, 0, false},  // on the line
         {0, 0, 0, 10, 1, 5, true},    // right of a line going up

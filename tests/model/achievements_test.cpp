@@ -64,8 +64,8 @@ TEST_F(AchievementsTest, EighteenIdsRegisteredWithTheirKeys)
     start(CStorefrontScript());
     EXPECT_EQ(achievementsData().registered.size(), 18u);
     const std::vector<std::pair<int32_t, const char*>> keys = {
-        {1, "ACHIEVEMENT_VICTORY"},     {2, "ACHIEVEMENT_VICTORY_HARD"}, {5, "ACHIEVEMENT_VICTORY_SCENARIO_3"},
-        {6, "ACHIEVEMENT_COMMON_3"},    {7, "ACHIEVEMENT_COMMON_1"},     {8, "ACHIEVEMENT_COMMON_2"},
+        {1, "ACHIEVEMENT_VICTORY"},      {2, "ACHIEVEMENT_VICTORY_HARD"}, {5, "ACHIEVEMENT_VICTORY_SCENARIO_3"},
+        {6, "ACHIEVEMENT_COMMON_3"},     {7, "ACHIEVEMENT_COMMON_1"},     {8, "ACHIEVEMENT_COMMON_2"},
         {13, "ACHIEVEMENT_POLITICAL_1"}, {18, "ACHIEVEMENT_PERSONNEL_4"}, {0, "__UNDEFINED_ACHIEVEMENT"},
         {19, "__UNDEFINED_ACHIEVEMENT"},
     };
@@ -78,8 +78,8 @@ TEST_F(AchievementsTest, EighteenIdsRegisteredWithTheirKeys)
 TEST_F(AchievementsTest, SignedInRunSendsEachIdOnce)
 {
     start(CStorefrontScript());
-    const std::vector<std::string> startCalls = {"init .",  "register 7",  "register 12", "register 13",
-                                                 "signIn",  "processData", "request",     "processData"};
+    const std::vector<std::string> startCalls = {"init .", "register 7",  "register 12", "register 13",
+                                                 "signIn", "processData", "request",     "processData"};
     EXPECT_EQ(backend_->calls(), startCalls);
     EXPECT_TRUE(logged("[Nerrin API] Auth Success !\n"));
     EXPECT_TRUE(logged("[Nerrin API] Achievements Retrieve Success!\n"));

@@ -380,8 +380,8 @@ TEST_F(AlienAiTest, ThreatMapScoresFromClaimsLanesAndDanger)
     EXPECT_EQ(p3.dangerScore, 5);
     EXPECT_EQ(p3.defenceScore, 8 * 6);
     const CPlanetOwner& p2 = planetOwners[2][TEST_RACE];
-    EXPECT_EQ(p2.desireScore, 3 - 1);  // lanes: 3 own, 1 free
-    EXPECT_EQ(p2.dangerScore, 1);      // a free neighbour only
+    EXPECT_EQ(p2.desireScore, 3 - 1);   // lanes: 3 own, 1 free
+    EXPECT_EQ(p2.dangerScore, 1);       // a free neighbour only
     EXPECT_EQ(p2.defenceScore, 6 + 1);  // the homeworld's base
     // On 4 the race's own claim is the largest, so no other claim counts against it; a
     // lane to its own planet and one to a free planet. The bugs are not civilized: the
@@ -397,7 +397,7 @@ TEST_F(AlienAiTest, ThreatMapScoresFromClaimsLanesAndDanger)
 
 TEST_F(AlienAiTest, NewGameDesireAndClaimsReachOnlyWhatTheHomeworldReaches)
 {
-    makeMap(8);  // 1..7 in a row; 7 is cut off
+    makeMap(8);                // 1..7 in a row; 7 is cut off
     planets[6].laneCount = 1;  // 6 keeps its lane to 5 only
     planets[7].laneCount = 0;
     own(2, TEST_RACE);

@@ -30,8 +30,16 @@ TEST_F(AliensActionsTest, AmbassadorPriceRisesWithTheSeasonsInvitations)
         bool minor;
         int32_t raceKind, cost;
     } cases[] = {
-        {0, false, 0, 10},   {1, false, 0, 50},  {2, false, 0, 200}, {3, false, 0, 900}, {4, false, 0, 1100},
-        {3, true, 0, 450},   {0, true, 0, 5},    {1, true, 0, 25},   {3, false, 20, 4500}, {3, true, 20, 2250},
+        {0, false, 0, 10},
+        {1, false, 0, 50},
+        {2, false, 0, 200},
+        {3, false, 0, 900},
+        {4, false, 0, 1100},
+        {3, true, 0, 450},
+        {0, true, 0, 5},
+        {1, true, 0, 25},
+        {3, false, 20, 4500},
+        {3, true, 20, 2250},
         {std::numeric_limits<int32_t>::max(), false, 20, std::numeric_limits<int32_t>::max()},
     };
     for (const auto& c : cases) {

@@ -41,23 +41,89 @@ namespace {
 /** The effect codes by name, for messages and the dump. */
 const char* effectName(int32_t code)
 {
-    static const char* const NAMES[AE_COUNT] = {
-        "NONE", "OFFICIALS", "NOEFFECT", "CORONATION_START", "CORONATION_STOP", "GLORIOUSACHIEVEMENT", "MONEY",
-        "ROYALMONEY", "ADMINPOINTS", "FOCUSPOINTS", "STABILITY", "LEGISLATIONPOINTS", "REBELS", "REBELS2",
-        "EMPIREPERK", "GBONUS", "MODIFIER", "TRIGGEREVENT", "TRIGGEREVENT_CHANCE", "RESEARCHPOINTS_RANDOMFIELD",
-        "RESEARCHPOINTS_FIELDX", "SPECIALWEAPONS", "REFORMSUPPORT", "BANQUETGRANDNESS", "PERSON_EXECUTE",
-        "PERSON_IMPRISON", "MINISTER_FIRE", "GOVERNOR_FIRE", "PERSON_REMOVE", "PERSON_COMPETENCE", "PERSON_LOYALTY",
-        "PERSON_CHARISMA", "PERSON_AUTHORITY", "PERSON_MONARCHISM", "COURTIERS_TEST", "GOVERNORS_AUDIT",
-        "DIPLOMATS_AUDIT", "OFFICES_AUDIT", "HOUSEX_STAT", "HOUSEX_OPINION", "HOUSEX_FAVORS", "HOUSEX_AUTHORITY",
-        "HOUSEX_MONARCHISM", "HOUSEX_SUPPORTREFORM", "HOUSEX_GRANTFIEF", "HOUSEX_REVOKEFIEF", "HOUSEX_ISSUESHARES",
-        "HOUSEX_FORFEITSHARES", "HOUSEX_SHARESTOROYAL", "HOUSEX_SHARESFROMROYAL", "HOUSEX_MONEYTOROYAL",
-        "HOUSEX_MONEYFROMROYAL", "HOUSEX_ADDGRUDGE", "HOUSEX_REMOVEGRUDGE", "HOUSEX_GAINPOLITICALAGENDA",
-        "HOUSEX_LOSEPOLITICALAGENDA", "POLITICALMARRIAGE", "RELATIONS_CHANCE", "RELATIONS_MAJOR", "RELATIONS_MINOR",
-        "RELATIONS_OTHERS_CHANCE", "MAKEPEACE", "DECLAREWAR", "TRUCE", "ENDTRUCE", "TREATY", "DIPLOMATICPERK",
-        "DIPLOMATICPROGRESS", "DIPLOMATICPROGRESS_MINOR", "INFILTRATIONPERK", "INFILTRATIONPROGRESS",
-        "INFILTRATIONPROGRESS_MINOR", "EXPLORATIONTURNS", "ARTIFACT_RANDOM", "CORRUPTION", "OPENRIFTS", "MEGASTRUCTURE",
-        "BUREAUCRACYDOUBLED", "HOUSEX_REPLACELEADERS", "DIPLOMATICPOINTS", "DIPLOMATICPOINTS_MAJOR",
-        "DIPLOMATICPOINTS_MINOR", "TEST"};
+    static const char* const NAMES[AE_COUNT] = {"NONE",
+                                                "OFFICIALS",
+                                                "NOEFFECT",
+                                                "CORONATION_START",
+                                                "CORONATION_STOP",
+                                                "GLORIOUSACHIEVEMENT",
+                                                "MONEY",
+                                                "ROYALMONEY",
+                                                "ADMINPOINTS",
+                                                "FOCUSPOINTS",
+                                                "STABILITY",
+                                                "LEGISLATIONPOINTS",
+                                                "REBELS",
+                                                "REBELS2",
+                                                "EMPIREPERK",
+                                                "GBONUS",
+                                                "MODIFIER",
+                                                "TRIGGEREVENT",
+                                                "TRIGGEREVENT_CHANCE",
+                                                "RESEARCHPOINTS_RANDOMFIELD",
+                                                "RESEARCHPOINTS_FIELDX",
+                                                "SPECIALWEAPONS",
+                                                "REFORMSUPPORT",
+                                                "BANQUETGRANDNESS",
+                                                "PERSON_EXECUTE",
+                                                "PERSON_IMPRISON",
+                                                "MINISTER_FIRE",
+                                                "GOVERNOR_FIRE",
+                                                "PERSON_REMOVE",
+                                                "PERSON_COMPETENCE",
+                                                "PERSON_LOYALTY",
+                                                "PERSON_CHARISMA",
+                                                "PERSON_AUTHORITY",
+                                                "PERSON_MONARCHISM",
+                                                "COURTIERS_TEST",
+                                                "GOVERNORS_AUDIT",
+                                                "DIPLOMATS_AUDIT",
+                                                "OFFICES_AUDIT",
+                                                "HOUSEX_STAT",
+                                                "HOUSEX_OPINION",
+                                                "HOUSEX_FAVORS",
+                                                "HOUSEX_AUTHORITY",
+                                                "HOUSEX_MONARCHISM",
+                                                "HOUSEX_SUPPORTREFORM",
+                                                "HOUSEX_GRANTFIEF",
+                                                "HOUSEX_REVOKEFIEF",
+                                                "HOUSEX_ISSUESHARES",
+                                                "HOUSEX_FORFEITSHARES",
+                                                "HOUSEX_SHARESTOROYAL",
+                                                "HOUSEX_SHARESFROMROYAL",
+                                                "HOUSEX_MONEYTOROYAL",
+                                                "HOUSEX_MONEYFROMROYAL",
+                                                "HOUSEX_ADDGRUDGE",
+                                                "HOUSEX_REMOVEGRUDGE",
+                                                "HOUSEX_GAINPOLITICALAGENDA",
+                                                "HOUSEX_LOSEPOLITICALAGENDA",
+                                                "POLITICALMARRIAGE",
+                                                "RELATIONS_CHANCE",
+                                                "RELATIONS_MAJOR",
+                                                "RELATIONS_MINOR",
+                                                "RELATIONS_OTHERS_CHANCE",
+                                                "MAKEPEACE",
+                                                "DECLAREWAR",
+                                                "TRUCE",
+                                                "ENDTRUCE",
+                                                "TREATY",
+                                                "DIPLOMATICPERK",
+                                                "DIPLOMATICPROGRESS",
+                                                "DIPLOMATICPROGRESS_MINOR",
+                                                "INFILTRATIONPERK",
+                                                "INFILTRATIONPROGRESS",
+                                                "INFILTRATIONPROGRESS_MINOR",
+                                                "EXPLORATIONTURNS",
+                                                "ARTIFACT_RANDOM",
+                                                "CORRUPTION",
+                                                "OPENRIFTS",
+                                                "MEGASTRUCTURE",
+                                                "BUREAUCRACYDOUBLED",
+                                                "HOUSEX_REPLACELEADERS",
+                                                "DIPLOMATICPOINTS",
+                                                "DIPLOMATICPOINTS_MAJOR",
+                                                "DIPLOMATICPOINTS_MINOR",
+                                                "TEST"};
     return code >= 0 && code < AE_COUNT ? NAMES[code] : "?";
 }
 
@@ -84,17 +150,20 @@ std::string effectProblem(const CAudience& rec, const CAudienceOption& o, int32_
         const int32_t* ex = o.effectEx[slot];
         if (ex[0] < AUDIENCE_GROUP_GOVERNORS || ex[0] > AUDIENCE_GROUP_COURTIERS) return bad("group");
         for (int32_t w = 1; w < AUDIENCE_EFFECT_CONDITIONS; ++w)
-            if (ex[w] != 0 && (ex[w] < AUDIENCE_COND_CHANCE || ex[w] > AUDIENCE_COND_HAS_TRAIT)) return bad("condition");
+            if (ex[w] != 0 && (ex[w] < AUDIENCE_COND_CHANCE || ex[w] > AUDIENCE_COND_HAS_TRAIT))
+                return bad("condition");
         if (ex[AUDIENCE_EX_ACTION] < AUDIENCE_ACTION_FIRE || ex[AUDIENCE_EX_ACTION] > AUDIENCE_ACTION_LEAVE_COURT)
             return bad("action");
         return "";
     }
     const bool houseCode = (k >= AE_HOUSEX_STAT && k <= AE_HOUSEX_LOSEPOLITICALAGENDA) || k == AE_HOUSEX_REPLACELEADERS;
     if (houseCode && (a < HOUSE_ROYAL || a > HOUSE_LAST)) return bad("house");
-    if ((k == AE_HOUSEX_GAINPOLITICALAGENDA || k == AE_HOUSEX_LOSEPOLITICALAGENDA) && (b < AGENDA_FIRST || b > AGENDA_LAST))
+    if ((k == AE_HOUSEX_GAINPOLITICALAGENDA || k == AE_HOUSEX_LOSEPOLITICALAGENDA) &&
+        (b < AGENDA_FIRST || b > AGENDA_LAST))
         return bad("agenda");
     if (k == AE_HOUSEX_STAT && (b < 0 || b >= HOUSE_ATTRIBUTES)) return bad("attribute");
-    const bool ownerCode = k == AE_RELATIONS_CHANCE || (k >= AE_RELATIONS_OTHERS_CHANCE && k <= AE_DIPLOMATICPROGRESS) ||
+    const bool ownerCode = k == AE_RELATIONS_CHANCE ||
+                           (k >= AE_RELATIONS_OTHERS_CHANCE && k <= AE_DIPLOMATICPROGRESS) ||
                            k == AE_INFILTRATIONPERK || k == AE_INFILTRATIONPROGRESS || k == AE_DIPLOMATICPOINTS;
     if (ownerCode && !raceOk(a)) return bad("owner");
     if (k == AE_TREATY && (b < TREATY_FIRST || b > TREATY_LAST)) return bad("treaty");
@@ -104,13 +173,16 @@ std::string effectProblem(const CAudience& rec, const CAudienceOption& o, int32_
     if (k == AE_MINISTER_FIRE && (a < DEPARTMENT_FIRST || a > DEPARTMENT_LAST)) return bad("ministry");
     if (k == AE_RESEARCHPOINTS_FIELDX && (a < 1 || a > RESEARCHFIELD_LAST)) return bad("field");
     if (k == AE_MODIFIER && (a < 1 || a >= MODIFIER_COUNT || !modifierTable[a].defined)) return bad("modifier");
-    const auto eventOk = [](int32_t id) { return id > 0 && id < SCENARIO_EVENTS && scenarioDefines.events[id].defined; };
+    const auto eventOk = [](int32_t id) {
+        return id > 0 && id < SCENARIO_EVENTS && scenarioDefines.events[id].defined;
+    };
     if (k == AE_TRIGGEREVENT && !eventOk(a)) return bad("event");
     if (k == AE_TRIGGEREVENT_CHANCE && (!eventOk(a) || !eventOk(c) || b + d > 100)) return bad("events");
     if ((k == AE_GBONUS || k == AE_EMPIREPERK) && (a < 0 || a > 255)) return bad("index");
     if (k == AE_SPECIALWEAPONS && (a < 0 || a > 4)) return bad("weapon");
     if (k == AE_OPENRIFTS && (a < 1 || a > 2)) return bad("rift action");
-    if (k == AE_MEGASTRUCTURE && (a < 0 || a >= MEGASTRUCTURE_COUNT || !megastructures[a].enabled)) return bad("megastructure");
+    if (k == AE_MEGASTRUCTURE && (a < 0 || a >= MEGASTRUCTURE_COUNT || !megastructures[a].enabled))
+        return bad("megastructure");
     if ((k == AE_MONEY || k == AE_ROYALMONEY || k == AE_ADMINPOINTS) && (a <= -100000000 || a >= 100000000))
         return bad("amount");
     return "";
@@ -224,7 +296,8 @@ protected:
         const int32_t secrets[HOUSE_SLOTS] = {0, 0, 0, 2, 3, 5, 10, 12};
         const int32_t favors[HOUSE_SLOTS] = {0, 0, 0, 1, -1, 2, 0, 3};
         const int32_t ranks[HOUSE_SLOTS] = {0, HOUSERANK_EMPEROR, 1, 1, 2, 2, 3, 3};
-        const char* const names[HOUSE_SLOTS] = {"", "Celestio", "Vorn", "Ashgrave", "Meridan", "Toll", "Karsk", "Ilven"};
+        const char* const names[HOUSE_SLOTS] = {"",        "Celestio", "Vorn",  "Ashgrave",
+                                                "Meridan", "Toll",     "Karsk", "Ilven"};
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
             std::snprintf(houses[h].name, sizeof houses[h].name, "%s", names[h]);
             houses[h].rank = ranks[h];
@@ -328,7 +401,8 @@ protected:
             for (int32_t g : governors) add(audienceTestRecord(type, 2, 0, g));
             add(audienceTestRecord(type, 2, 0, official));
             for (int32_t kind : {0, 3}) {
-                for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) add(audienceTestRecord(type, 2, kind, houses[h].head));
+                for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+                    add(audienceTestRecord(type, 2, kind, houses[h].head));
                 add(audienceTestRecord(type, 2, kind, members[2]));
                 add(audienceTestRecord(type, 2, kind, servantOfHouse));
             }
@@ -346,7 +420,8 @@ protected:
             }
             const CScenario& e = scenarioDefines.events[id];
             const bool empty = !e.defined || id == 18 || (id >= 49 && id <= 51);
-            add(audienceTestRecord(e.defined ? e.type : 7, 0, id, chancellor), empty ? EExpect::Empty : EExpect::Content);
+            add(audienceTestRecord(e.defined ? e.type : 7, 0, id, chancellor),
+                empty ? EExpect::Empty : EExpect::Content);
         }
         add(audienceTestRecord(AUDIENCETYPE_EXPLORER, 0, 1, chancellor, {5}));
         add(audienceTestRecord(AUDIENCETYPE_EXPLORER, 0, 0, chancellor), EExpect::Empty);
@@ -371,12 +446,15 @@ protected:
         for (int32_t type = AUDIENCETYPE_MINISTRY_FIRST; type <= AUDIENCETYPE_MINISTRY_LAST; ++type) {
             for (int32_t sub : {101, 102, 201, 202})
                 for (int32_t bits = 0; bits < 32; ++bits)
-                    add(audienceTestRecord(type, sub, sub < 200 ? -1 : -2, courtiers[0],
-                             {bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1, (bits >> 4) & 1}));
+                    add(audienceTestRecord(
+                        type, sub, sub < 200 ? -1 : -2, courtiers[0],
+                        {bits & 1, (bits >> 1) & 1, (bits >> 2) & 1, (bits >> 3) & 1, (bits >> 4) & 1}));
             add(audienceTestRecord(type, 103, -1, courtiers[0]), EExpect::Empty);
         }
-        for (int32_t sub = 100; sub <= 103; ++sub) add(audienceTestRecord(AUDIENCETYPE_COURT, sub, sub == 101 ? 3 : 0, chancellor));
-        for (int32_t v = 1; v <= 3; ++v) add(audienceTestRecord(AUDIENCETYPE_ARCHAEOLOGY, 0, v, chancellor, {4, v, 5 - v}));
+        for (int32_t sub = 100; sub <= 103; ++sub)
+            add(audienceTestRecord(AUDIENCETYPE_COURT, sub, sub == 101 ? 3 : 0, chancellor));
+        for (int32_t v = 1; v <= 3; ++v)
+            add(audienceTestRecord(AUDIENCETYPE_ARCHAEOLOGY, 0, v, chancellor, {4, v, 5 - v}));
         // House politics: every subtype, with and without the second and third house.
         for (int32_t sub = 1; sub <= 7; ++sub) {
             if (sub == 5) {
@@ -397,7 +475,8 @@ protected:
         for (int32_t v : {1, 6})
             for (int32_t r1 : {1, 2, 7})
                 for (int32_t r2 : {2, 5})
-                    for (int32_t r3 : {1, 2}) add(audienceTestRecord(AUDIENCETYPE_NOBLE, 0, v, members[4], {r1, r2, r3, 1}));
+                    for (int32_t r3 : {1, 2})
+                        add(audienceTestRecord(AUDIENCETYPE_NOBLE, 0, v, members[4], {r1, r2, r3, 1}));
         // The spymaster: the three offers at both ends of the cost factor; value 0 and 4.
         for (int32_t v = 0; v <= 4; ++v)
             for (int32_t r4 : {50, 200})
@@ -414,13 +493,16 @@ protected:
             add(audienceTestRecord(AUDIENCETYPE_SERVANT, 0, v, official), v == 1 ? EExpect::Content : EExpect::Empty);
         // The banquet: postponed, the toast, every guest impressed 1 to 9.
         for (int32_t v : {0, 1}) add(audienceTestRecord(AUDIENCETYPE_BANQUET, 0, v, chancellor));
-        for (int32_t i = 1; i <= 9; ++i) add(audienceTestRecord(AUDIENCETYPE_BANQUET, 1, 0, houses[HOUSE_ROYAL].head, {i, 3, 4, 5}));
+        for (int32_t i = 1; i <= 9; ++i)
+            add(audienceTestRecord(AUDIENCETYPE_BANQUET, 1, 0, houses[HOUSE_ROYAL].head, {i, 3, 4, 5}));
         for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h)
             for (int32_t i = 1; i <= 9; ++i)
-                add(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[h].head, {i, 5, h == 2 ? 3 : 2, h == 4 ? 5 : 4}));
+                add(audienceTestRecord(AUDIENCETYPE_BANQUET, 2, 0, houses[h].head,
+                                       {i, 5, h == 2 ? 3 : 2, h == 4 ? 5 : 4}));
         add(audienceTestRecord(AUDIENCETYPE_BANQUET, 3, 0, chancellor), EExpect::Empty);
         for (int32_t sub = 1; sub <= 3; ++sub)
-            add(audienceTestRecord(AUDIENCETYPE_ACTION, sub, 0, chancellor), sub < 3 ? EExpect::Content : EExpect::Empty);
+            add(audienceTestRecord(AUDIENCETYPE_ACTION, sub, 0, chancellor),
+                sub < 3 ? EExpect::Content : EExpect::Empty);
         // The rebellion: every subtype and value, the houses' choices, the trials.
         for (int32_t v = 0; v <= 4; ++v) add(audienceTestRecord(AUDIENCETYPE_REBELLION, 0, v, chancellor));
         for (int32_t sub = 1; sub <= 3; ++sub) add(audienceTestRecord(AUDIENCETYPE_REBELLION, sub, 0, chancellor));
@@ -735,7 +817,7 @@ TEST_F(AudienceCatalogueTest, AliensOfferWhatWarAndTreatiesAllow)
     diplomacy[2][OWNER_EMPIRE].war = 1;
     audienceCompose(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 252, 0, admiral, {}, 2));
     EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing to discuss right now, you might go.",
-                                                        "It's time to end this senseless war."}));
+                                                       "It's time to end this senseless war."}));
     // A race with the trade agreement and the cultural exchange: three options besides the dismissal.
     owners[3].treaty[1] = owners[3].treaty[6] = 1;
     audienceCompose(audienceTestRecord(AUDIENCETYPE_AMBASSADOR, 251, 0, admiral, {}, 3));
@@ -760,9 +842,8 @@ TEST_F(AudienceCatalogueTest, StateEventsAndVisitsOfferWhatTheRulesSay)
     audienceCompose(audienceTestRecord(7, 0, 13, admiral));
     EXPECT_EQ(audienceCurrent.optionCount, 3);
     audienceCompose(audienceTestRecord(7, 0, 6, admiral));
-    EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing, Empire needs stability now.",
-                                                        "Promote Fiscal reform.", "Promote Justice reform.",
-                                                        "Promote Education reform."}));
+    EXPECT_EQ(optionTexts(), (std::vector<std::string>{"Nothing, Empire needs stability now.", "Promote Fiscal reform.",
+                                                       "Promote Justice reform.", "Promote Education reform."}));
     // A governor of competence 11 to 16 gets the tutor and the revocation; 10 or less the scorn.
     for (int32_t competence : {10, 11, 16, 17}) {
         CPersonnel& g = person(governor);
@@ -770,7 +851,8 @@ TEST_F(AudienceCatalogueTest, StateEventsAndVisitsOfferWhatTheRulesSay)
         audienceCompose(audienceTestRecord(AUDIENCETYPE_SUMMONED, 2, 0, governor));
         const std::vector<std::string> texts = optionTexts();
         EXPECT_EQ(texts.size(), competence <= 16 ? 4u : 3u) << competence;
-        EXPECT_EQ(texts.back(), competence <= 10 ? "Your incompetence is staggering. Begone!" : "Your office is revoked.");
+        EXPECT_EQ(texts.back(),
+                  competence <= 10 ? "Your incompetence is staggering. Begone!" : "Your office is revoked.");
     }
     // Events 24, 30 and 33 concern houses 2 and 3.
     audienceCompose(audienceTestRecord(7, 0, 33, admiral));
@@ -796,7 +878,7 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
     const int32_t days = env ? std::max(1, std::atoi(env)) : 500;
     newGameWith(5151u, GALAXY_SIZE_MAX, 1, EMPIREAGE_OLD);
     ASSERT_EQ(courtCheckInvariants(), "");
-    devNoDefeat = true;  // nobody governs the empire here: it must last to the last audience day
+    devNoDefeat = true;           // nobody governs the empire here: it must last to the last audience day
     rules.audienceFrequency = 1;  // every turn an audience day
     std::mt19937 choices(2024);
     std::set<int32_t> typesSeen;
@@ -839,9 +921,9 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
                 EXPECT_EQ(rec.type, AUDIENCETYPE_SHIP_DESIGNER) << rec.subtype << "." << rec.value;
                 continue;
             }
-            ASSERT_EQ(checkComposition(rec), "") << "day " << day << ", audience " << rec.type << "." << rec.subtype
-                                                 << "." << rec.value << "\n"
-                                                 << dumpComposition();
+            ASSERT_EQ(checkComposition(rec), "")
+                << "day " << day << ", audience " << rec.type << "." << rec.subtype << "." << rec.value << "\n"
+                << dumpComposition();
             const int32_t option = std::uniform_int_distribution<int32_t>(1, audienceCurrent.optionCount)(choices);
             ASSERT_TRUE(audienceChoose(i, option));
         }
@@ -855,10 +937,10 @@ TEST_F(SaveTest, FiveHundredAudienceDaysOnTheLargestGalaxyKeepTheChecks)
         EXPECT_GT(audiences, 2000);
         // The day's generators bring the houses, the ministries, the banquet, the rebellion,
         // the tribunal and the aliens.
-        for (int32_t type : {AUDIENCETYPE_GRAND_POLITICS, AUDIENCETYPE_HOUSE_FAVOR, AUDIENCETYPE_NOBLE, AUDIENCETYPE_SPY,
-                             AUDIENCETYPE_MINISTRY_FIRST, AUDIENCETYPE_BANQUET, AUDIENCETYPE_REBELLION,
-                             AUDIENCETYPE_REBEL, AUDIENCETYPE_TRIBUNAL_HOUSE, AUDIENCETYPE_AMBASSADOR,
-                             AUDIENCETYPE_DIPLOMACY})
+        for (int32_t type :
+             {AUDIENCETYPE_GRAND_POLITICS, AUDIENCETYPE_HOUSE_FAVOR, AUDIENCETYPE_NOBLE, AUDIENCETYPE_SPY,
+              AUDIENCETYPE_MINISTRY_FIRST, AUDIENCETYPE_BANQUET, AUDIENCETYPE_REBELLION, AUDIENCETYPE_REBEL,
+              AUDIENCETYPE_TRIBUNAL_HOUSE, AUDIENCETYPE_AMBASSADOR, AUDIENCETYPE_DIPLOMACY})
             EXPECT_TRUE(typesSeen.count(type)) << "type " << type;
     }
 }

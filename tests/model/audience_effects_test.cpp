@@ -60,25 +60,43 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
     const int32_t head3 = houses[3].head;
     const int32_t startReports = reportPage.count;
     const std::vector<CEffectCase> cases = {
-        {{AE_OFFICIALS}, nullptr, [] {}, [this] { /* the officials system has its own tests */ (void)this; }},
-        {{AE_CORONATION_START}, nullptr, [] { game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] = 1; },
+        {{AE_OFFICIALS},
+         nullptr,
+         [] {},
+         [this] { /* the officials system has its own tests */
+                  (void)this;
+         }},
+        {{AE_CORONATION_START},
+         nullptr,
+         [] { game.victoryCounters[VICTORYCOUNTER_CORONATION_POSSIBLE] = 1; },
          [] { EXPECT_EQ(game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN], 1); }},
-        {{AE_CORONATION_STOP}, nullptr, [] { game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 5; },
+        {{AE_CORONATION_STOP},
+         nullptr,
+         [] { game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN] = 5; },
          [] { EXPECT_EQ(game.victoryCounters[VICTORYCOUNTER_CORONATION_TURN], 0); }},
         {{AE_GLORIOUSACHIEVEMENT, 7}, nullptr, [] {}, [] { EXPECT_EQ(game.victorySlots[7].achieved(), 1); }},
         {{AE_MONEY, -500}, nullptr, [] {}, [] { EXPECT_EQ(game.treasury, 500); }},
         {{AE_ROYALMONEY, 1000}, nullptr, [] {}, [] { EXPECT_EQ(houses[HOUSE_ROYAL].wealth, 6000); }},
         {{AE_ADMINPOINTS, -80}, nullptr, [] { game.adminPoints = 120; }, [] { EXPECT_EQ(game.adminPoints, 40); }},
-        {{AE_FOCUSPOINTS, -2}, nullptr, [] { game.focusPoints = 9.0f; }, [] { EXPECT_FLOAT_EQ(game.focusPoints, 7.0f); }},
+        {{AE_FOCUSPOINTS, -2},
+         nullptr,
+         [] { game.focusPoints = 9.0f; },
+         [] { EXPECT_FLOAT_EQ(game.focusPoints, 7.0f); }},
         {{AE_STABILITY, 3}, nullptr, [] {}, [] { EXPECT_EQ(game.stabilityTerms[STABILITYTERM_EVENTS], 3); }},
-        {{AE_LEGISLATIONPOINTS, 30}, nullptr, [] { game.legislation = 3.0f; },
+        {{AE_LEGISLATIONPOINTS, 30},
+         nullptr,
+         [] { game.legislation = 3.0f; },
          [] {
              EXPECT_FLOAT_EQ(game.legislation, 33.0f);
              EXPECT_FLOAT_EQ(game.legislationGain, 30.0f);
              EXPECT_FLOAT_EQ(game.turnCounters.legislationFromEvents, 30.0f);  // the top bar's "Events"
          }},
-        {{AE_REBELS, 100}, nullptr, [] { game.rebellionReadiness = 50; }, [] { EXPECT_EQ(game.rebellionReadiness, 150); }},
-        {{AE_REBELS2, -40}, nullptr,
+        {{AE_REBELS, 100},
+         nullptr,
+         [] { game.rebellionReadiness = 50; },
+         [] { EXPECT_EQ(game.rebellionReadiness, 150); }},
+        {{AE_REBELS2, -40},
+         nullptr,
          [] {
              game.rebellionActive = 1;
              game.rebelPower = 100;
@@ -90,141 +108,200 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         {{AE_EMPIREPERK, 6}, nullptr, [] {}, [] { EXPECT_EQ(game.EMPIREPERK[6], 1); }},
         {{AE_GBONUS, 2, 20}, nullptr, [] {}, [] { EXPECT_EQ(game.GBONUSDefault[2], 20); }},
         {{AE_MODIFIER, 6}, nullptr, [] {}, [] { EXPECT_EQ(game.modifierActive[6], 1); }},
-        {{AE_TRIGGEREVENT, 24}, nullptr, [] { game.audienceNumber = 5; },
+        {{AE_TRIGGEREVENT, 24},
+         nullptr,
+         [] { game.audienceNumber = 5; },
          [] { EXPECT_EQ(scenarioState.scheduledAudience[24], 6); }},
-        {{AE_TRIGGEREVENT_CHANCE, 16, 50, 17, 50}, nullptr, [] { game.audienceNumber = 5; },
+        {{AE_TRIGGEREVENT_CHANCE, 16, 50, 17, 50},
+         nullptr,
+         [] { game.audienceNumber = 5; },
          [] { EXPECT_EQ(scenarioState.scheduledAudience[16], 6); }},
         {{AE_RESEARCHPOINTS_RANDOMFIELD, 30}, nullptr, [] {}, [] { EXPECT_EQ(researchFields[1].accumulated, 30); }},
-        {{AE_RESEARCHPOINTS_FIELDX, 4, 60}, nullptr, [] {},
+        {{AE_RESEARCHPOINTS_FIELDX, 4, 60},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(researchFields[4].accumulated, 60);
              EXPECT_EQ(researchFields[1].accumulated, 0);
          }},
-        {{AE_SPECIALWEAPONS, 3, 2}, nullptr, [] { owners[OWNER_EMPIRE].specialWeapons[3] = 1; },
+        {{AE_SPECIALWEAPONS, 3, 2},
+         nullptr,
+         [] { owners[OWNER_EMPIRE].specialWeapons[3] = 1; },
          [] { EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[3], 3); }},
         {{AE_BANQUETGRANDNESS, 2}, nullptr, [] {}, [] { EXPECT_EQ(game.banquetBonusNext, 2); }},
         {{AE_PERSON_EXECUTE}, &AudienceTest::governor, [] {}, [] { EXPECT_EQ(planets[10].governor, 0); }},
         {{AE_PERSON_IMPRISON}, &AudienceTest::diplomat, [] {}, [this] { EXPECT_EQ(P(diplomat).alive, 0); }},
-        {{AE_MINISTER_FIRE, DEPARTMENT_INTERNAL_AFFAIRS}, nullptr, [] {},
+        {{AE_MINISTER_FIRE, DEPARTMENT_INTERNAL_AFFAIRS},
+         nullptr,
+         [] {},
          [this] {
              EXPECT_EQ(P(courtiers[0]).ministry, 0);
              EXPECT_EQ(departmentGetMinister(DEPARTMENT_INTERNAL_AFFAIRS), 0);
          }},
         {{AE_GOVERNOR_FIRE}, &AudienceTest::governor, [] {}, [this] { EXPECT_EQ(P(governor).alive, 0); }},
         {{AE_PERSON_REMOVE}, &AudienceTest::admiral, [] {}, [this] { EXPECT_EQ(P(admiral).alive, 0); }},
-        {{AE_PERSON_COMPETENCE, 100, 2}, &AudienceTest::governor, [] {},
+        {{AE_PERSON_COMPETENCE, 100, 2},
+         &AudienceTest::governor,
+         [] {},
          [this] {
              EXPECT_EQ(P(governor).baseCompetence, 7);
              EXPECT_EQ(P(governor).competence, 7);
          }},
         {{AE_PERSON_LOYALTY, 5, 1}, &AudienceTest::governor, [] {}, [this] { EXPECT_EQ(P(governor).baseLoyalty, 6); }},
-        {{AE_PERSON_CHARISMA, 5, -1}, &AudienceTest::governor, [] {}, [this] { EXPECT_EQ(P(governor).baseCharisma, 4); }},
+        {{AE_PERSON_CHARISMA, 5, -1},
+         &AudienceTest::governor,
+         [] {},
+         [this] { EXPECT_EQ(P(governor).baseCharisma, 4); }},
         {{AE_PERSON_AUTHORITY, 50, 2}, nullptr, [] {}, [] {}},  // subject set below
         {{AE_PERSON_MONARCHISM, 50, -3}, nullptr, [] {}, [] {}},
-        {{AE_COURTIERS_TEST, 1}, nullptr, [this] { P(courtiers[1]).influence = 0; },
+        {{AE_COURTIERS_TEST, 1},
+         nullptr,
+         [this] { P(courtiers[1]).influence = 0; },
          [this] { EXPECT_NE(P(courtiers[1]).influence, 0); }},
         {{AE_GOVERNORS_AUDIT, 9}, nullptr, [] {}, [this] { EXPECT_EQ(P(governor).alive, 0); }},
         {{AE_DIPLOMATS_AUDIT, 9}, nullptr, [] {}, [this] { EXPECT_EQ(P(diplomat).alive, 0); }},
         {{AE_HOUSEX_STAT, 3, HOUSEATTR_SECRETS, 2}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_SECRETS), 2); }},
         {{AE_HOUSEX_OPINION, 3, 50}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_OPINION_BASE), 50); }},
         {{AE_HOUSEX_FAVORS, 3, 1}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_FAVORS), 1); }},
-        {{AE_HOUSEX_AUTHORITY, 3, 2}, nullptr, [] {},
+        {{AE_HOUSEX_AUTHORITY, 3, 2},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_AUTHORITY_BASE), 2);
              EXPECT_EQ(attr(3, HOUSEATTR_AUTHORITY), 2);
          }},
-        {{AE_HOUSEX_MONARCHISM, 3, 3}, nullptr, [] {},
+        {{AE_HOUSEX_MONARCHISM, 3, 3},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_MONARCHISM_BASE), 3);
              EXPECT_EQ(attr(3, HOUSEATTR_MONARCHISM), 3);
          }},
-        {{AE_HOUSEX_GRANTFIEF, 3}, nullptr, [] {},
+        {{AE_HOUSEX_GRANTFIEF, 3},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_EXTRA_FIEFS), 1);
              EXPECT_EQ(attr(HOUSE_ROYAL, HOUSEATTR_EXTRA_FIEFS), -1);
          }},
-        {{AE_HOUSEX_REVOKEFIEF, 3}, nullptr, [] {},
+        {{AE_HOUSEX_REVOKEFIEF, 3},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_EXTRA_FIEFS), -1);
              EXPECT_EQ(attr(HOUSE_ROYAL, HOUSEATTR_EXTRA_FIEFS), 1);
          }},
         {{AE_HOUSEX_ISSUESHARES, 3, 10}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_FED_SHARES), 10); }},
         {{AE_HOUSEX_FORFEITSHARES, 3, 10}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_FED_SHARES), -10); }},
-        {{AE_HOUSEX_SHARESTOROYAL, 3, 10}, nullptr, [] {},
+        {{AE_HOUSEX_SHARESTOROYAL, 3, 10},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_FED_SHARES), -10);
              EXPECT_EQ(attr(HOUSE_ROYAL, HOUSEATTR_FED_SHARES), 10);
          }},
-        {{AE_HOUSEX_SHARESFROMROYAL, 3, 10}, nullptr, [] {},
+        {{AE_HOUSEX_SHARESFROMROYAL, 3, 10},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(attr(3, HOUSEATTR_FED_SHARES), 10);
              EXPECT_EQ(attr(HOUSE_ROYAL, HOUSEATTR_FED_SHARES), -10);
          }},
-        {{AE_HOUSEX_MONEYTOROYAL, 3, 1000}, nullptr, [] {},
+        {{AE_HOUSEX_MONEYTOROYAL, 3, 1000},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(houses[3].wealth, 4000);
              EXPECT_EQ(houses[HOUSE_ROYAL].wealth, 6000);
          }},
-        {{AE_HOUSEX_MONEYFROMROYAL, 3, 1000}, nullptr, [] {},
+        {{AE_HOUSEX_MONEYFROMROYAL, 3, 1000},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(houses[3].wealth, 6000);
              EXPECT_EQ(houses[HOUSE_ROYAL].wealth, 4000);
          }},
         {{AE_HOUSEX_ADDGRUDGE, 3}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, HOUSEATTR_GRUDGES), 1); }},
-        {{AE_HOUSEX_REMOVEGRUDGE, 3}, nullptr, [] { attr(3, HOUSEATTR_GRUDGES) = 2; },
+        {{AE_HOUSEX_REMOVEGRUDGE, 3},
+         nullptr,
+         [] { attr(3, HOUSEATTR_GRUDGES) = 2; },
          [] { EXPECT_EQ(attr(3, HOUSEATTR_GRUDGES), 1); }},
         {{AE_HOUSEX_GAINPOLITICALAGENDA, 3, AGENDA_FEUD}, nullptr, [] {}, [] { EXPECT_EQ(attr(3, AGENDA_FEUD), 1); }},
-        {{AE_HOUSEX_LOSEPOLITICALAGENDA, 3, AGENDA_RIVAL}, nullptr, [] { attr(3, AGENDA_RIVAL) = 1; },
+        {{AE_HOUSEX_LOSEPOLITICALAGENDA, 3, AGENDA_RIVAL},
+         nullptr,
+         [] { attr(3, AGENDA_RIVAL) = 1; },
          [] { EXPECT_EQ(attr(3, AGENDA_RIVAL), 0); }},
         {{AE_POLITICALMARRIAGE}, nullptr, [] {}, [] { EXPECT_EQ(game.politicalMarriages, 1); }},
-        {{AE_RELATIONS_CHANCE, 2, 100, 10}, nullptr, [] {},
+        {{AE_RELATIONS_CHANCE, 2, 100, 10},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(rel(2, 1), 10);
              EXPECT_EQ(rel(1, 2), 10);
          }},
-        {{AE_RELATIONS_MAJOR, 5}, nullptr, [] {},
+        {{AE_RELATIONS_MAJOR, 5},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(rel(2, 1), 5);
              EXPECT_EQ(rel(1, 3), 5);
              EXPECT_EQ(rel(21, 1), 0);
          }},
-        {{AE_RELATIONS_MINOR, 5}, nullptr, [] {},
+        {{AE_RELATIONS_MINOR, 5},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(rel(21, 1), 5);
              EXPECT_EQ(rel(22, 1), 0);  // inactive
              EXPECT_EQ(rel(2, 1), 0);
          }},
-        {{AE_RELATIONS_OTHERS_CHANCE, 2, 100, 4}, nullptr, [] {},
+        {{AE_RELATIONS_OTHERS_CHANCE, 2, 100, 4},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(rel(2, 3), 4);
              EXPECT_EQ(rel(21, 2), 4);
              EXPECT_EQ(rel(2, 1), 0);
          }},
-        {{AE_MAKEPEACE, 2}, nullptr, [] { diplomacy[1][2].war = diplomacy[2][1].war = 1; },
+        {{AE_MAKEPEACE, 2},
+         nullptr,
+         [] { diplomacy[1][2].war = diplomacy[2][1].war = 1; },
          [] { EXPECT_EQ(diplomacy[2][1].war, 0); }},
         {{AE_DECLAREWAR, 2}, nullptr, [] {}, [] { EXPECT_EQ(diplomacy[2][1].war, 1); }},
         {{AE_TRUCE, 2}, nullptr, [] {}, [] { EXPECT_EQ(diplomacy[1][2].truce, 1); }},
-        {{AE_ENDTRUCE, 2}, nullptr, [] { diplomacy[1][2].truce = diplomacy[2][1].truce = 1; },
+        {{AE_ENDTRUCE, 2},
+         nullptr,
+         [] { diplomacy[1][2].truce = diplomacy[2][1].truce = 1; },
          [] { EXPECT_EQ(diplomacy[1][2].truce, 0); }},
         {{AE_TREATY, 2, 4}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].treaty[4], 1); }},
         {{AE_DIPLOMATICPERK, 2, 2}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].connections[2], 1); }},
-        {{AE_DIPLOMATICPROGRESS, 2, 20}, nullptr, [] {},
+        {{AE_DIPLOMATICPROGRESS, 2, 20},
+         nullptr,
+         [] {},
          [] { EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 20.0f); }},
-        {{AE_DIPLOMATICPROGRESS_MINOR, 10}, nullptr, [] {},
+        {{AE_DIPLOMATICPROGRESS_MINOR, 10},
+         nullptr,
+         [] {},
          [] {
              EXPECT_FLOAT_EQ(owners[21].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 10.0f);
              EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFLUENCE], 0.0f);
          }},
         {{AE_INFILTRATIONPERK, 2, 3}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].infiltrationPerks[3], 1); }},
-        {{AE_INFILTRATIONPROGRESS, 2, 20}, nullptr, [] {},
+        {{AE_INFILTRATIONPROGRESS, 2, 20},
+         nullptr,
+         [] {},
          [] { EXPECT_FLOAT_EQ(owners[2].diplomacyProgress[DIPLOPROGRESS_INFILTRATION], 20.0f); }},
-        {{AE_INFILTRATIONPROGRESS_MINOR, 10}, nullptr, [] {},
+        {{AE_INFILTRATIONPROGRESS_MINOR, 10},
+         nullptr,
+         [] {},
          [] { EXPECT_FLOAT_EQ(owners[21].diplomacyProgress[DIPLOPROGRESS_INFILTRATION], 10.0f); }},
         {{AE_EXPLORATIONTURNS, 4}, nullptr, [] {}, [] { EXPECT_EQ(game.extraExplorationTurns, 4); }},
         {{AE_CORRUPTION, 2}, nullptr, [] {}, [] { EXPECT_FLOAT_EQ(game.corruptionFromEvents, 2.0f); }},
         // The action's report, then the invasion's.
         {{AE_OPENRIFTS, 1}, nullptr, [] {}, [startReports] { EXPECT_EQ(reportPage.count, startReports + 2); }},
-        {{AE_MEGASTRUCTURE, 2}, nullptr, [] { game.megastructureProgress = 5; },
+        {{AE_MEGASTRUCTURE, 2},
+         nullptr,
+         [] { game.megastructureProgress = 5; },
          [] {
              EXPECT_EQ(game.megastructureChosen, 2);
              EXPECT_EQ(game.megastructureProgress, 0);
@@ -232,19 +309,24 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
         {{AE_BUREAUCRACYDOUBLED}, nullptr, [] {}, [] { EXPECT_EQ(game.rampantBureaucracyCount, 1); }},
         {{AE_HOUSEX_REPLACELEADERS, 3}, nullptr, [] {}, [head3] { EXPECT_NE(houses[3].head, head3); }},
         {{AE_DIPLOMATICPOINTS, 2, 5}, nullptr, [] {}, [] { EXPECT_EQ(owners[2].treatyPoints, 5); }},
-        {{AE_DIPLOMATICPOINTS_MAJOR, 3}, nullptr, [] {},
+        {{AE_DIPLOMATICPOINTS_MAJOR, 3},
+         nullptr,
+         [] {},
          [] {
              EXPECT_EQ(owners[3].treatyPoints, 3);
              EXPECT_EQ(owners[21].treatyPoints, 0);
          }},
         {{AE_DIPLOMATICPOINTS_MINOR, 3}, nullptr, [] {}, [] { EXPECT_EQ(owners[21].treatyPoints, 3); }},
-        {{AE_REFORMSUPPORT, REFORM_FISCAL}, nullptr, [] { audienceTestReformsIdle(); },
+        {{AE_REFORMSUPPORT, REFORM_FISCAL},
+         nullptr,
+         [] { audienceTestReformsIdle(); },
          [] {
              EXPECT_TRUE(reformHasPopularSupport(REFORM_FISCAL));
              EXPECT_FALSE(reformHasPopularSupport(REFORM_ADMINISTRATION));
          }},
         // House 3 comes to support the first reform in list order it does not support yet.
-        {{AE_HOUSEX_SUPPORTREFORM, 3}, nullptr,
+        {{AE_HOUSEX_SUPPORTREFORM, 3},
+         nullptr,
          [] {
              audienceTestReformsIdle();
              reformSetHouseSupport(REFORM_ADMINISTRATION, 3);
@@ -257,7 +339,8 @@ TEST_F(AudienceEffectsTest, EveryCodeChangesTheWorldAsItSays)
     };
     std::set<int32_t> covered(NO_EFFECT_CODES);
     for (const CEffectCase& c : cases) covered.insert(c.effect.kind);
-    for (int32_t code = 1; code < AE_COUNT; ++code) EXPECT_EQ(covered.count(code), 1u) << "code " << code << " untested";
+    for (int32_t code = 1; code < AE_COUNT; ++code)
+        EXPECT_EQ(covered.count(code), 1u) << "code " << code << " untested";
 
     // Each case runs on a fresh copy of the world.
     const CGame gameBefore = game;
@@ -350,16 +433,34 @@ TEST_F(AudienceEffectsTest, HouseEffectsWarnOfSpareParametersAndIgnoreBadHouses)
 TEST_F(AudienceEffectsTest, BadIndexesAreLoggedAndChangeNothing)
 {
     const std::vector<CTestEffect> bad = {
-        {AE_GLORIOUSACHIEVEMENT, 100},  {AE_GLORIOUSACHIEVEMENT, -1},  {AE_GLORIOUSACHIEVEMENT, 2147483647},
-        {AE_EMPIREPERK, 256},           {AE_GBONUS, -1, 5},
-        {AE_MODIFIER, 0},               {AE_MODIFIER, 256},            {AE_RESEARCHPOINTS_FIELDX, 6, 10},
-        {AE_SPECIALWEAPONS, 5, 1},      {AE_MINISTER_FIRE, 7},         {AE_HOUSEX_STAT, 3, 224, 1},
-        {AE_HOUSEX_STAT, 0, 5, 1},      {AE_HOUSEX_OPINION, 8, 5},     {AE_HOUSEX_GAINPOLITICALAGENDA, 3, -1},
-        {AE_HOUSEX_MONEYTOROYAL, 9, 5}, {AE_RELATIONS_CHANCE, 1, 100, 5}, {AE_RELATIONS_CHANCE, 31, 100, 5},
-        {AE_DECLAREWAR, 0},             {AE_TREATY, 2, 7},             {AE_TREATY, 2, 0},
-        {AE_DIPLOMATICPERK, 2, 4},      {AE_INFILTRATIONPERK, 2, 7},   {AE_DIPLOMATICPOINTS, 40, 5},
-        {AE_MEGASTRUCTURE, -1},         {AE_OPENRIFTS, 3},             {AE_HOUSEX_REPLACELEADERS, 8},
-        {AE_PERSON_EXECUTE},            {AE_PERSON_COMPETENCE, 100, 1},
+        {AE_GLORIOUSACHIEVEMENT, 100},
+        {AE_GLORIOUSACHIEVEMENT, -1},
+        {AE_GLORIOUSACHIEVEMENT, 2147483647},
+        {AE_EMPIREPERK, 256},
+        {AE_GBONUS, -1, 5},
+        {AE_MODIFIER, 0},
+        {AE_MODIFIER, 256},
+        {AE_RESEARCHPOINTS_FIELDX, 6, 10},
+        {AE_SPECIALWEAPONS, 5, 1},
+        {AE_MINISTER_FIRE, 7},
+        {AE_HOUSEX_STAT, 3, 224, 1},
+        {AE_HOUSEX_STAT, 0, 5, 1},
+        {AE_HOUSEX_OPINION, 8, 5},
+        {AE_HOUSEX_GAINPOLITICALAGENDA, 3, -1},
+        {AE_HOUSEX_MONEYTOROYAL, 9, 5},
+        {AE_RELATIONS_CHANCE, 1, 100, 5},
+        {AE_RELATIONS_CHANCE, 31, 100, 5},
+        {AE_DECLAREWAR, 0},
+        {AE_TREATY, 2, 7},
+        {AE_TREATY, 2, 0},
+        {AE_DIPLOMATICPERK, 2, 4},
+        {AE_INFILTRATIONPERK, 2, 7},
+        {AE_DIPLOMATICPOINTS, 40, 5},
+        {AE_MEGASTRUCTURE, -1},
+        {AE_OPENRIFTS, 3},
+        {AE_HOUSEX_REPLACELEADERS, 8},
+        {AE_PERSON_EXECUTE},
+        {AE_PERSON_COMPETENCE, 100, 1},
     };
     for (const CTestEffect& e : bad) {
         SCOPED_TRACE(e.kind);
@@ -421,8 +522,8 @@ TEST_F(AudienceEffectsTest, OfficialsSystemGroupsConditionsAndActions)
          [this] { EXPECT_EQ(P(governor).eventFlags[3], 1); }},
         {"titles set", AUDIENCE_GROUP_GOVERNORS, 0, 0, 0, AUDIENCE_ACTION_SET_TITLE, 6,
          [this] { EXPECT_EQ(P(governor).titles[6], 1); }},
-        {"leaving the court", AUDIENCE_GROUP_COURTIERS, 0, AUDIENCE_COND_LOYALTY_AT_MOST, 10, AUDIENCE_ACTION_LEAVE_COURT,
-         0,
+        {"leaving the court", AUDIENCE_GROUP_COURTIERS, 0, AUDIENCE_COND_LOYALTY_AT_MOST, 10,
+         AUDIENCE_ACTION_LEAVE_COURT, 0,
          [this] {
              EXPECT_EQ(P(courtiers[0]).courtier, 0);
              EXPECT_EQ(P(courtiers[1]).courtier, 1);
@@ -449,7 +550,7 @@ TEST_F(AudienceEffectsTest, OfficialsSystemBadConditionsSkipEveryone)
     const std::vector<CPersonnel> before = personnel;
     CAudience rec = record({{AE_OFFICIALS}});
     const int32_t ex[AUDIENCE_EFFECT_EX_WORDS] = {AUDIENCE_COND_SUPPORTS_HOUSE, 0, 0, 0, 0, 9, 0, 0, 0, 0,
-                                                  AUDIENCE_ACTION_LOYALTY, 5, 0};
+                                                  AUDIENCE_ACTION_LOYALTY,      5, 0};
     std::memcpy(rec.effectEx[0], ex, sizeof ex);
     CScriptedDice dice;
     audienceExecuteEffects(rec, dice);

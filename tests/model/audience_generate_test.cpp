@@ -248,7 +248,7 @@ TEST_F(AudienceGenerateTest, ANobleVisitWithNobodyToSendLogsTheVisitsAndTheRoll)
         int32_t range(int32_t min, int32_t max) override { return min == 1 && max == 100 ? 37 : min; }
     } dice;
     for (CPersonnel& p : personnel) p.nobleAudienceCounter = 1;  // everybody has been received
-    game.nobleVisits = 2;  // the chance of the third visit: 80 - 5 x 2 = 70
+    game.nobleVisits = 2;                                        // the chance of the third visit: 80 - 5 x 2 = 70
     audienceGenerateNobles(dice);
     EXPECT_TRUE(logged("audience noble not found! (3,37)"));  // the great houses' visit
     EXPECT_TRUE(logged("audience noble not found! (0,37)"));  // the Royal House member's
@@ -440,7 +440,8 @@ TEST_F(AudienceSaveTest, QueueAndScenarioSurviveByteForByteAndDamageIsRefused)
     ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
     EXPECT_EQ(saveTestGameHash(), hash);
     const std::vector<uint8_t> b = saveBytes();
-    for (const char* name : {"audiences", "scenario", "storylines"}) EXPECT_EQ(blockBytes(a, name), blockBytes(b, name)) << name;
+    for (const char* name : {"audiences", "scenario", "storylines"})
+        EXPECT_EQ(blockBytes(a, name), blockBytes(b, name)) << name;
     EXPECT_EQ(audienceQueue.back().chosenOption, 3);
 
     const CSaveTestBlock q = saveTestBlock(a, "audiences");
@@ -501,15 +502,14 @@ TEST_F(AudienceSaveTest, TheSameSeedAndChoicesGiveTheSameAudiencesAndGame)
         devNoDefeat = false;
         // The parts of the game, each hashed, so that a difference names its record.
         const uint64_t h0 = 14695981039346656037ull;
-        const std::vector<uint64_t> parts = {
-            saveTestHash(h0, &game, sizeof game),
-            saveTestHash(h0, houses, sizeof houses),
-            saveTestHash(h0, owners, sizeof owners),
-            saveTestHash(h0, diplomacy, sizeof diplomacy),
-            saveTestHash(h0, planets, sizeof planets),
-            saveTestHash(h0, personnel.data(), sizeof(CPersonnel) * personnel.size()),
-            saveTestHash(h0, &scenarioState, sizeof scenarioState),
-            saveTestGameHash()};
+        const std::vector<uint64_t> parts = {saveTestHash(h0, &game, sizeof game),
+                                             saveTestHash(h0, houses, sizeof houses),
+                                             saveTestHash(h0, owners, sizeof owners),
+                                             saveTestHash(h0, diplomacy, sizeof diplomacy),
+                                             saveTestHash(h0, planets, sizeof planets),
+                                             saveTestHash(h0, personnel.data(), sizeof(CPersonnel) * personnel.size()),
+                                             saveTestHash(h0, &scenarioState, sizeof scenarioState),
+                                             saveTestGameHash()};
         return std::make_pair(queues, parts);
     };
     const auto first = play();

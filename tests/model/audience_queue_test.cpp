@@ -124,8 +124,8 @@ TEST_F(AudienceQueueTest, CostsAndRoundingOfTheOptions)
     EXPECT_EQ(audienceCurrent.options[2].costs[AUDIENCE_COST_MONEY], 0);
     // Every effect writes a tooltip line; the extended block carries the officials system.
     EXPECT_TRUE(o.tooltip.hasContent);
-    audienceOptionOfficialsIf(AUDIENCE_GROUP_GOVERNORS, 50, AUDIENCE_COND_HAS_TRAIT, TRAIT_CORRUPTED, AUDIENCE_ACTION_FIRE,
-                              0);
+    audienceOptionOfficialsIf(AUDIENCE_GROUP_GOVERNORS, 50, AUDIENCE_COND_HAS_TRAIT, TRAIT_CORRUPTED,
+                              AUDIENCE_ACTION_FIRE, 0);
     const int32_t* ex = audienceCurrent.options[2].effectEx[1];
     const int32_t expected[AUDIENCE_EFFECT_EX_WORDS] = {200, 300, 308, 0, 0, 0, 50, TRAIT_CORRUPTED, 0, 0, 100, 0, 0};
     for (int32_t w = 0; w < AUDIENCE_EFFECT_EX_WORDS; ++w) EXPECT_EQ(ex[w], expected[w]) << "word " << w;
@@ -134,7 +134,9 @@ TEST_F(AudienceQueueTest, CostsAndRoundingOfTheOptions)
 TEST_F(AudienceQueueTest, TablesOfOptionsScaleTheirMarkedAmounts)
 {
     static const CAudienceOptionDef ROWS[] = {
-        {"One", false, {{AE_MONEY, -100, 0, 0, 0, AUDIENCE_SCALE_A}, {AE_HOUSEX_OPINION, 2, 10, 0, 0, AUDIENCE_SCALE_B}}},
+        {"One",
+         false,
+         {{AE_MONEY, -100, 0, 0, 0, AUDIENCE_SCALE_A}, {AE_HOUSEX_OPINION, 2, 10, 0, 0, AUDIENCE_SCALE_B}}},
         {"Two", true, {{AE_STABILITY, 1}}, "A tooltip."},
     };
     audienceCompositionReset();
@@ -205,8 +207,8 @@ TEST_F(AudienceQueueTest, NextAndPreviousWrapAndSkipWhatIsNotPending)
     struct Case {
         int32_t selected, direction, next;
     };
-    for (const Case& c : {Case{0, 1, 1}, Case{1, 1, 3}, Case{5, 1, 1}, Case{0, -1, 5}, Case{1, -1, 5}, Case{3, -1, 1},
-                          Case{6, 1, 1}}) {
+    for (const Case& c :
+         {Case{0, 1, 1}, Case{1, 1, 3}, Case{5, 1, 1}, Case{0, -1, 5}, Case{1, -1, 5}, Case{3, -1, 1}, Case{6, 1, 1}}) {
         SELECTED_AUDIENCE = c.selected;
         EXPECT_EQ(audienceFindNextPending(c.direction), c.next) << c.selected << " " << c.direction;
     }

@@ -83,10 +83,24 @@ TEST(CardRulesTest, CrestSizesRatingsAndSeats)
     const struct {
         int32_t v;
         const char* word;
-    } words[] = {{-3, "below any standards"}, {2, "below any standards"}, {3, "terrible"}, {5, "terrible"},
-                 {6, "very poor"}, {7, "very poor"}, {8, "poor"}, {10, "poor"}, {11, "average"}, {15, "average"},
-                 {16, "good"}, {17, "good"}, {18, "very good"}, {20, "very good"}, {21, "excellent"},
-                 {22, "excellent"}, {23, "above all expectations"}, {25, "above all expectations"}};
+    } words[] = {{-3, "below any standards"},
+                 {2, "below any standards"},
+                 {3, "terrible"},
+                 {5, "terrible"},
+                 {6, "very poor"},
+                 {7, "very poor"},
+                 {8, "poor"},
+                 {10, "poor"},
+                 {11, "average"},
+                 {15, "average"},
+                 {16, "good"},
+                 {17, "good"},
+                 {18, "very good"},
+                 {20, "very good"},
+                 {21, "excellent"},
+                 {22, "excellent"},
+                 {23, "above all expectations"},
+                 {25, "above all expectations"}};
     for (const auto& w : words) EXPECT_STREQ(w.word, personnelRatingWord(w.v)) << w.v;
     EXPECT_EQ(3, courtInfluenceForHouse(7));
     EXPECT_EQ(2, courtInfluenceForHouse(8));

@@ -62,25 +62,25 @@ TEST_F(CouncilTest, VoteChanceByBillTypeRelationsBonusesAndSpeech)
         // Desirable: 50 + c + 10 (r - 4); an even chance at relations 4 without bonuses.
         {BILL_FAST_REFORMS, 4, 0, 0, 0, 50},
         {BILL_FAST_REFORMS, 1, 0, 0, 0, 20},
-        {BILL_FAST_REFORMS, 6, 40, 0, 0, 100},      // 110 clamped
-        {BILL_FAST_REFORMS, 5, 0, 0, 2, 80},        // 50 + 20 + 10
+        {BILL_FAST_REFORMS, 6, 40, 0, 0, 100},  // 110 clamped
+        {BILL_FAST_REFORMS, 5, 0, 0, 2, 80},    // 50 + 20 + 10
         // Routine: 70 + c + 10 (r - 4).
         {BILL_TAXES_APPROVAL, 4, 0, 0, 0, 70},
         {BILL_TAXES_APPROVAL, 2, 0, 0, 0, 50},
-        {BILL_TAXES_APPROVAL, 1, 0, 0, 2, 40},      // a hostile house is not moved by a speech
+        {BILL_TAXES_APPROVAL, 1, 0, 0, 2, 40},  // a hostile house is not moved by a speech
         // Undesirable: 50 + 10 (4 - r) - c: the bonuses lower the chance to vote FOR.
         {BILL_LEGISLATIVE_STOP, 4, 0, 0, 0, 50},
         {BILL_LEGISLATIVE_STOP, 6, 0, 0, 0, 30},
         {BILL_LEGISLATIVE_STOP, 4, 40, 0, 0, 10},
-        {BILL_LEGISLATIVE_STOP, 2, 0, 0, 1, 60},    // 50 + 20 - 10
-        {BILL_LEGISLATIVE_STOP, 1, 0, 0, 1, 80},    // hostile: no speech
-        {BILL_LEGISLATIVE_STOP, 7, 60, 0, 0, 0},    // -40 clamped
+        {BILL_LEGISLATIVE_STOP, 2, 0, 0, 1, 60},  // 50 + 20 - 10
+        {BILL_LEGISLATIVE_STOP, 1, 0, 0, 1, 80},  // hostile: no speech
+        {BILL_LEGISLATIVE_STOP, 7, 60, 0, 0, 0},  // -40 clamped
         // Amendment: b + r - 4; at most 3% without an amendment bonus.
         {BILL_AMENDMENT, 7, 0, 0, 0, 3},
         {BILL_AMENDMENT, 4, 0, 0, 0, 0},
-        {BILL_AMENDMENT, 1, 0, 0, 0, 0},            // -3 clamped
+        {BILL_AMENDMENT, 1, 0, 0, 0, 0},  // -3 clamped
         {BILL_AMENDMENT, 5, 0, 20, 0, 21},
-        {BILL_AMENDMENT, 5, 40, 20, 1, 31},         // the regular bonus does not count
+        {BILL_AMENDMENT, 5, 40, 20, 1, 31},  // the regular bonus does not count
         // A slot without a bill: 50 + c.
         {6, 4, 30, 0, 0, 80},
     };
@@ -88,8 +88,8 @@ TEST_F(CouncilTest, VoteChanceByBillTypeRelationsBonusesAndSpeech)
         setHouse(3, c.relations, 10, c.billBonus, c.amendmentBonus);
         game.councilSpeech = c.speech;
         EXPECT_EQ(councilVoteChanceNow(3, c.bill), c.chance)
-            << "bill " << c.bill << " relations " << c.relations << " bonus " << c.billBonus << "/"
-            << c.amendmentBonus << " speech " << c.speech;
+            << "bill " << c.bill << " relations " << c.relations << " bonus " << c.billBonus << "/" << c.amendmentBonus
+            << " speech " << c.speech;
         councilHouseVoteIntentions();
         EXPECT_EQ(houses[3].billVoteChance[c.bill], c.chance) << "stored chance of bill " << c.bill;
     }
@@ -121,7 +121,7 @@ TEST_F(CouncilTest, WeightedCountPassesOnlyAMajorityAndATieFails)
     // with weights 5 each (30 in all): a tie.
     setHouse(HOUSE_ROYAL, RELATIONS_UNION, 30);
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) setHouse(h, RELATIONS_HOSTILE, 5);
-    agendaOf({BILL_FAST_REFORMS}, 100);  // chance 20 at hostile relations: roll 100 votes AGAINST
+    agendaOf({BILL_FAST_REFORMS}, 100);                  // chance 20 at hostile relations: roll 100 votes AGAINST
     councilBills[BILL_IMPERIAL_LEGISLATORS].passed = 1;  // not on the agenda: goes out of effect
     int32_t forVotes = 0, againstVotes = 0;
     councilBillTally(BILL_FAST_REFORMS, forVotes, againstVotes);

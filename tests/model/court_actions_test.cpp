@@ -66,10 +66,18 @@ TEST_F(CourtActionsTest, MainPageOffersByPosition)
     } cases[] = {
         {"plain", 0, 0, 0, 0, all},
         {"traitor", 1, 0, 0, 0, {COURTIERACTION_APPROVE, COURTIERACTION_DISAPPROVE, COURTIERACTION_BANISH}},
-        {"traitor holding positions", 1, 1, 2, 0,
+        {"traitor holding positions",
+         1,
+         1,
+         2,
+         0,
          {COURTIERACTION_DEMOTE_ADVISOR, COURTIERACTION_DEMOTE_DIPLOMAT, COURTIERACTION_APPROVE,
           COURTIERACTION_DISAPPROVE, COURTIERACTION_BANISH}},
-        {"advisor and diplomat", 0, 1, 3, 0,
+        {"advisor and diplomat",
+         0,
+         1,
+         3,
+         0,
          {COURTIERACTION_PAGE_MINISTRY, COURTIERACTION_DEMOTE_ADVISOR, COURTIERACTION_DEMOTE_DIPLOMAT,
           COURTIERACTION_PAGE_HOUSE, COURTIERACTION_APPROVE, COURTIERACTION_DISAPPROVE, COURTIERACTION_BANISH}},
         {"leaving", 0, 0, 0, 1, V(all.begin(), all.end() - 1)},
@@ -108,9 +116,8 @@ TEST_F(CourtActionsTest, MinisterAppointmentCostsAndTheImmovableBill)
         {0, 0, 4, 2, 100, COURTREFUSAL_NONE},   // a vacant ministry
         {0, 0, 2, 5, 300, COURTREFUSAL_NONE},   // replacing the minister
         {1, 0, 2, 10, 600, COURTREFUSAL_NONE},  // during a rebellion
-        {1, 0, 4, 4, 200, COURTREFUSAL_NONE},
-        {0, 1, 2, 5, 300, COURTREFUSAL_IMMOVABLE_REPLACE},
-        {0, 1, 4, 2, 100, COURTREFUSAL_NONE},   // filling a vacancy stays possible under the bill
+        {1, 0, 4, 4, 200, COURTREFUSAL_NONE},  {0, 1, 2, 5, 300, COURTREFUSAL_IMMOVABLE_REPLACE},
+        {0, 1, 4, 2, 100, COURTREFUSAL_NONE},  // filling a vacancy stays possible under the bill
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.ministry * 100 + k.rebellion * 10 + k.bill);
@@ -176,8 +183,9 @@ TEST_F(CourtActionsTest, AdvisorsDiplomatsAndOnePosition)
     game.GBONUS[GBONUS_ADVISORS] = courtAdvisorCount();
     courtierActions(c, COURTIERPAGE_MAIN, list);
     EXPECT_EQ(courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->refusal, COURTREFUSAL_TOO_MANY_ADVISORS);
-    EXPECT_EQ(courtRefusalText(COURTREFUSAL_TOO_MANY_ADVISORS, courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->value),
-              "Too many advisors. You can have up to " + std::to_string(game.GBONUS[GBONUS_ADVISORS]) + " advisors.");
+    EXPECT_EQ(
+        courtRefusalText(COURTREFUSAL_TOO_MANY_ADVISORS, courtActionFind(list, COURTIERACTION_APPOINT_ADVISOR)->value),
+        "Too many advisors. You can have up to " + std::to_string(game.GBONUS[GBONUS_ADVISORS]) + " advisors.");
     // An occupied embassy is never given away: twice the costs and disabled.
     int32_t occupied = 0;
     for (int32_t e = 1; e <= COURT_EMBASSIES && occupied == 0; ++e)
@@ -291,7 +299,8 @@ TEST_F(CourtActionsTest, SeatHoldersAreTheFirstAliveCourtierOfEachSeat)
     for (int32_t seat = 1; seat <= COURT_SEATS; ++seat) {
         int32_t first = 0;
         for (size_t i = 1; i < personnel.size() && first == 0; ++i)
-            if (personnel[i].alive && personnel[i].courtier && personnel[i].courtSeat == seat) first = static_cast<int32_t>(i);
+            if (personnel[i].alive && personnel[i].courtier && personnel[i].courtSeat == seat)
+                first = static_cast<int32_t>(i);
         EXPECT_EQ(holders[seat], first) << seat;
         EXPECT_NE(first, 0);
     }
@@ -306,8 +315,8 @@ TEST_F(CourtActionsTest, MinisterPagesFiringAndPurge)
     ASSERT_NE(m, 0);
     person(m).traitor = 0;
     ministerActions(m, MINISTERPAGE_MAIN, list);
-    EXPECT_EQ(courtActionIds(list), (std::vector<int32_t>{MINISTERACTION_PAGE_EXPANSION, MINISTERACTION_PAGE_TRANSFER,
-                                                     MINISTERACTION_FIRE}));
+    EXPECT_EQ(courtActionIds(list),
+              (std::vector<int32_t>{MINISTERACTION_PAGE_EXPANSION, MINISTERACTION_PAGE_TRANSFER, MINISTERACTION_FIRE}));
     EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->focus, 3);
     EXPECT_EQ(courtActionFind(list, MINISTERACTION_FIRE)->admin, 200);
     // The immovable bill refuses firing and transfer, not expansion.
@@ -438,8 +447,8 @@ TEST_F(CourtActionsTest, EfficiencyOfVacantTraitorAndNormalMinistries)
     EXPECT_EQ(e.notApproved, -25);
     EXPECT_EQ(e.expansion, 15);
     EXPECT_EQ(e.difficulty, 10);
-    EXPECT_EQ(e.total, std::clamp(e.notApproved + e.expansion + e.difficulty + e.budget + e.courtiers + e.empireSize,
-                                  -70, 70));
+    EXPECT_EQ(e.total,
+              std::clamp(e.notApproved + e.expansion + e.difficulty + e.budget + e.courtiers + e.empireSize, -70, 70));
     departmentUpdate(4);
     EXPECT_FLOAT_EQ(game.departments[4].efficiency, e.efficiency);
     EXPECT_FLOAT_EQ(e.efficiency, (e.total + 100) * e.competence / 100.0f);

@@ -199,8 +199,8 @@ TEST_F(CourtNewGameTest, RoyalHouseFromTheSetUp)
 {
     std::strcpy(game.customDynasty.houseName, "Vantoria");
     std::strcpy(game.customDynasty.rulerName, "Aurelianamaximilliana");  // 21 letters: cut to 20
-    game.customDynasty.crestId = 5;       // house 2's crest
-    game.customDynasty.colourIndex = 7;   // house 7's colour scheme
+    game.customDynasty.crestId = 5;                                      // house 2's crest
+    game.customDynasty.colourIndex = 7;                                  // house 7's colour scheme
     game.customDynasty.portraitSeed = 40000;
     game.customDynasty.old = 1;
     game.rulerIsEmpress = 1;

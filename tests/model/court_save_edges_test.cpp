@@ -53,7 +53,10 @@ protected:
         good = saveTestWithoutTrailer(saveBytes());
     }
     /** Where a field of a house, a storyline or a person lies in the file. */
-    size_t houseField(size_t h, size_t field) const { return saveTestBlock(good, "houses").start + sizeof(CHouse) * h + field; }
+    size_t houseField(size_t h, size_t field) const
+    {
+        return saveTestBlock(good, "houses").start + sizeof(CHouse) * h + field;
+    }
     size_t storylineField(size_t i, size_t field) const
     {
         return saveTestBlock(good, "storylines").start + 4 + sizeof(CStoryline) * i + field;
@@ -63,8 +66,7 @@ protected:
         return saveTestBlock(good, "personnel").start + 4 + sizeof(CPersonnel) * i + field;
     }
     /** Writes a value of any plain type into the file. */
-    template <typename T>
-    static void put(std::vector<uint8_t>& bytes, size_t where, T value)
+    template <typename T> static void put(std::vector<uint8_t>& bytes, size_t where, T value)
     {
         std::memcpy(bytes.data() + where, &value, sizeof value);
     }
@@ -97,13 +99,20 @@ TEST_F(CourtSaveEdgesTest, StorylinesHouseTermsAndPersonsBeyondPlayAreRefusedAnd
     const size_t person = member();
     ASSERT_NE(person, 0u);
     const std::vector<CEdgeCase> cases = {
-        {"storyline speed FLT_MAX", "storyline 2 speed", [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(2, speed), FLT_MAX); }},
-        {"storyline speed -FLT_MAX", "storyline 2 speed", [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(2, speed), -FLT_MAX); }},
-        {"storyline speed 1e38", "storyline 1 speed", [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(1, speed), 1.0e38f); }},
+        {"storyline speed FLT_MAX", "storyline 2 speed",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(2, speed), FLT_MAX); }},
+        {"storyline speed -FLT_MAX", "storyline 2 speed",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(2, speed), -FLT_MAX); }},
+        {"storyline speed 1e38", "storyline 1 speed",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(1, speed), 1.0e38f); }},
         {"storyline speed above the game rules' speed", "storyline 0 speed",
-         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(0, speed), std::nextafter(STORYLINE_SPEED, 8.0f)); }},
-        {"storyline speed negative", "storyline 0 speed", [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(0, speed), -0.5f); }},
-        {"storyline speed NaN", "storyline 1 speed", [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(1, speed), std::nanf("")); }},
+         [&](std::vector<uint8_t>& b) {
+             put<float>(b, storylineField(0, speed), std::nextafter(STORYLINE_SPEED, 8.0f));
+         }},
+        {"storyline speed negative", "storyline 0 speed",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(0, speed), -0.5f); }},
+        {"storyline speed NaN", "storyline 1 speed",
+         [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(1, speed), std::nanf("")); }},
         {"storyline progress infinite", "storyline 2 progress",
          [&](std::vector<uint8_t>& b) { put<float>(b, storylineField(2, progress), INFINITY); }},
         {"storyline progress beyond any game", "storyline 2 progress",
@@ -118,13 +127,18 @@ TEST_F(CourtSaveEdgesTest, StorylinesHouseTermsAndPersonsBeyondPlayAreRefusedAnd
          [&](std::vector<uint8_t>& b) { put<float>(b, houseField(2, legislation), std::nanf("")); }},
         {"house legislation term beyond every relations level", "house legislation term",
          [&](std::vector<uint8_t>& b) { put<float>(b, houseField(5, legislation), -0.5f); }},
-        {"house court term 1", "house court term", [&](std::vector<uint8_t>& b) { put<float>(b, houseField(4, court), 1.0f); }},
+        {"house court term 1", "house court term",
+         [&](std::vector<uint8_t>& b) { put<float>(b, houseField(4, court), 1.0f); }},
         {"house court term a fill of 0x41", "house court term",
          [&](std::vector<uint8_t>& b) { std::memset(b.data() + houseField(1, court), 0x41, 4); }},
         {"a person's Loyalty the bits of FLT_MAX", "person attributes",
-         [&](std::vector<uint8_t>& b) { put<int32_t>(b, personField(person, offsetof(CPersonnel, baseLoyalty)), bits(FLT_MAX)); }},
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, personField(person, offsetof(CPersonnel, baseLoyalty)), bits(FLT_MAX));
+         }},
         {"a person's Competence the bits of 1e9f", "person attributes",
-         [&](std::vector<uint8_t>& b) { put<int32_t>(b, personField(person, offsetof(CPersonnel, competence)), bits(1.0e9f)); }},
+         [&](std::vector<uint8_t>& b) {
+             put<int32_t>(b, personField(person, offsetof(CPersonnel, competence)), bits(1.0e9f));
+         }},
     };
     const uint64_t before = saveTestGameHash();
     for (const CEdgeCase& c : cases) {
@@ -146,7 +160,9 @@ TEST_F(CourtSaveEdgesTest, EdgeFilesTheLoadAcceptsPlayOnAndTheirOwnSavesLoadAgai
     const size_t person = member();
     ASSERT_NE(person, 0u);
     const float termMax = (RELATIONS_UNION - RELATIONS_HOSTILE) * LEGISLATION_PER_RELATIONS;
-    const auto attribute = [&](size_t h, int32_t n) { return houseField(h, offsetof(CHouse, attributes) + 4 * static_cast<size_t>(n)); };
+    const auto attribute = [&](size_t h, int32_t n) {
+        return houseField(h, offsetof(CHouse, attributes) + 4 * static_cast<size_t>(n));
+    };
     const std::vector<CEdgeFile> cases = {
         {"every storyline at the largest progress and speed",
          [&](std::vector<uint8_t>& b) {
@@ -168,12 +184,14 @@ TEST_F(CourtSaveEdgesTest, EdgeFilesTheLoadAcceptsPlayOnAndTheirOwnSavesLoadAgai
         {"Authority and Monarchism and their parts INT32_MAX",
          [&](std::vector<uint8_t>& b) {
              for (size_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
-                 for (int32_t n = HOUSEATTR_AUTHORITY_BASE; n <= HOUSEATTR_MONARCHISM; ++n) put<int32_t>(b, attribute(h, n), INT32_MAX);
+                 for (int32_t n = HOUSEATTR_AUTHORITY_BASE; n <= HOUSEATTR_MONARCHISM; ++n)
+                     put<int32_t>(b, attribute(h, n), INT32_MAX);
          }},
         {"Authority, Monarchism, estates and wealth INT32_MIN",
          [&](std::vector<uint8_t>& b) {
              for (size_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-                 for (int32_t n = HOUSEATTR_AUTHORITY_BASE; n <= HOUSEATTR_MONARCHISM; ++n) put<int32_t>(b, attribute(h, n), INT32_MIN);
+                 for (int32_t n = HOUSEATTR_AUTHORITY_BASE; n <= HOUSEATTR_MONARCHISM; ++n)
+                     put<int32_t>(b, attribute(h, n), INT32_MIN);
                  put<int32_t>(b, houseField(h, offsetof(CHouse, estateLevel)), INT32_MIN);
                  put<int32_t>(b, houseField(h, offsetof(CHouse, wealth)), INT32_MIN);
              }

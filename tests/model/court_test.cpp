@@ -119,8 +119,8 @@ TEST_F(CourtTest, TotalsAndTheirTerms)
     EXPECT_EQ(game.courtCharisma, 10 * weight + 30 + 15);
     EXPECT_EQ(game.courtCompetence, 690);
     EXPECT_EQ(game.courtLoyalty, 575);
-    EXPECT_EQ(game.adminPointsCourt, -11);  // (690 - 1100) x 0.1 + 30
-    EXPECT_EQ(game.rebelPrepCourt, 21);     // -((575 - 1000) x 2.0 / 40) = 21.25
+    EXPECT_EQ(game.adminPointsCourt, -11);                             // (690 - 1100) x 0.1 + 30
+    EXPECT_EQ(game.rebelPrepCourt, 21);                                // -((575 - 1000) x 2.0 / 40) = 21.25
     EXPECT_EQ(game.happinessSources[HAPPINESSSOURCE_COURTIERS], -65);  // (575 - 900) x 1.0 x 0.2
     EXPECT_EQ(game.courtCompetenceTerm, 0);
 }
@@ -187,9 +187,9 @@ TEST_F(CourtTest, DepartmentContributions)
     departmentUpdate(DEPARTMENT_PROTOCOL);
     EXPECT_EQ(game.treasurySavings, 1000);  // 20 x 50 + min(0, 0): no bureaucracy cost yet
     EXPECT_EQ(game.warTacticalBonus, 11);
-    EXPECT_EQ(game.rebelPrepMinistryPercent, -12);     // -10 x 1.25 = -12.5
+    EXPECT_EQ(game.rebelPrepMinistryPercent, -12);  // -10 x 1.25 = -12.5
     EXPECT_EQ(game.rebelSuppressMinistryPercent, 20);
-    EXPECT_EQ(game.diplomatEfficiencyMinistry, 16);    // 3.3 x 5 = 16.5
+    EXPECT_EQ(game.diplomatEfficiencyMinistry, 16);  // 3.3 x 5 = 16.5
     EXPECT_FLOAT_EQ(game.justiceCorruption, -4.0f);
     rules.extraRules[EXTRARULE_SURROUNDED_BY_THIEVES] = 1;
     departmentUpdate(DEPARTMENT_PROTOCOL);

@@ -14,12 +14,14 @@
 namespace {
 
 /** Appends a big-endian uint32. */
-void putBE32(std::string& s, uint32_t v) {
+void putBE32(std::string& s, uint32_t v)
+{
     for (int i = 3; i >= 0; i--) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
 /** CRC-32 of PNG chunks. */
-uint32_t crc32Of(const std::string& data) {
+uint32_t crc32Of(const std::string& data)
+{
     uint32_t crc = 0xFFFFFFFFu;
     for (unsigned char ch : data) {
         crc ^= ch;
@@ -29,7 +31,8 @@ uint32_t crc32Of(const std::string& data) {
 }
 
 /** Appends a PNG chunk with its length and CRC. */
-void putChunk(std::string& png, const char* type, const std::string& body) {
+void putChunk(std::string& png, const char* type, const std::string& body)
+{
     putBE32(png, static_cast<uint32_t>(body.size()));
     const std::string typed = std::string(type, 4) + body;
     png += typed;
@@ -38,7 +41,8 @@ void putChunk(std::string& png, const char* type, const std::string& body) {
 
 /** A PNG of one row repeated height times, its pixel data in zlib stored blocks. */
 std::string makePng(int width, int height, int colourType, const std::string& row, uint8_t filter = 0,
-                    const std::string& palette = "") {
+                    const std::string& palette = "")
+{
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string ihdr;
     putBE32(ihdr, static_cast<uint32_t>(width));
@@ -72,7 +76,8 @@ std::string makePng(int width, int height, int colourType, const std::string& ro
 }
 
 /** An RGB row where pixel x is (x, 2x, 255 - x). */
-std::string gradientRow(int width) {
+std::string gradientRow(int width)
+{
     std::string row;
     for (int x = 0; x < width; x++) {
         row.push_back(static_cast<char>(x & 0xFF));
@@ -83,7 +88,8 @@ std::string gradientRow(int width) {
 }
 
 /** Whether a stored log message contains the text. */
-bool logged(const std::string& text) {
+bool logged(const std::string& text)
+{
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find(text) != std::string::npos) return true;
     return false;
@@ -99,7 +105,8 @@ protected:
 
 }  // namespace
 
-TEST_F(DefTablesTest, NineRareResourcesAreDefined) {
+TEST_F(DefTablesTest, NineRareResourcesAreDefined)
+{
     rareResourcesDefineAll();  // no colour image here: every colour stays white
     int defined = 0;
     for (int id = 0; id < RARERESOURCE_COUNT; id++) {
@@ -120,14 +127,16 @@ TEST_F(DefTablesTest, NineRareResourcesAreDefined) {
     EXPECT_TRUE(logged("cannot read data/images/res/colorresource.png"));
 }
 
-TEST_F(DefTablesTest, RareResourceIdOutOfRangeIsRefused) {
+TEST_F(DefTablesTest, RareResourceIdOutOfRangeIsRefused)
+{
     rareResourceDefine(24, "x.png", "X", 1, 1, "", "");
     rareResourceDefine(-1, "x.png", "X", 1, 1, "", "");
     EXPECT_TRUE(logged("rareResourceDefine - id out of range - ABORTED!"));
     for (const CRareResource& r : rareResources) EXPECT_EQ(0, r.defined);
 }
 
-TEST_F(DefTablesTest, ColourTableColoursTheFirst24Columns) {
+TEST_F(DefTablesTest, ColourTableColoursTheFirst24Columns)
+{
     struct Case {
         int width;
         bool fatal;
@@ -151,7 +160,8 @@ TEST_F(DefTablesTest, ColourTableColoursTheFirst24Columns) {
     }
 }
 
-TEST_F(DefTablesTest, FilteredGreyAndPaletteRowsDecode) {
+TEST_F(DefTablesTest, FilteredGreyAndPaletteRowsDecode)
+{
     int32_t width = 0;
     std::vector<uint8_t> rgb;
     // Sub filter: each byte is stored as the difference to the pixel on its left.
@@ -171,7 +181,8 @@ TEST_F(DefTablesTest, FilteredGreyAndPaletteRowsDecode) {
     EXPECT_FALSE(pngReadFirstRow(reinterpret_cast<const uint8_t*>(png.data()), png.size(), 24, width, rgb));
 }
 
-TEST_F(DefTablesTest, DamagedImagesLeaveColoursWhiteAndNeverReadPastTheData) {
+TEST_F(DefTablesTest, DamagedImagesLeaveColoursWhiteAndNeverReadPastTheData)
+{
     const std::string good = makePng(24, 1, 2, gradientRow(24));
     // Every truncation, and a byte flipped at every position: no crash, no out-of-bounds read.
     for (size_t cut = 0; cut < good.size(); cut++) {
@@ -194,7 +205,8 @@ TEST_F(DefTablesTest, DamagedImagesLeaveColoursWhiteAndNeverReadPastTheData) {
     EXPECT_TRUE(logged("is no readable 8-bit PNG"));
 }
 
-TEST(DefTablesShippedTest, ShippedColourImageGivesDistinctResourceColours) {
+TEST(DefTablesShippedTest, ShippedColourImageGivesDistinctResourceColours)
+{
     CTempFolders folders;  // the repository's data
     gameStateResetAll();
     rareResourcesDefineAll();
@@ -213,7 +225,8 @@ TEST(DefTablesShippedTest, ShippedColourImageGivesDistinctResourceColours) {
     gameStateResetAll();
 }
 
-TEST_F(DefTablesTest, MegastructuresAndProjects) {
+TEST_F(DefTablesTest, MegastructuresAndProjects)
+{
     megastructuresDefineAll();
     projectsDefineAll();
     int enabled = 0;

@@ -252,12 +252,9 @@ TEST_F(DevDataTest, CheatSwitchesBecomeGameFlags)
         bool reportsClosed;
     };
     const Case cases[] = {
-        {CHEATSWITCH_NO_AUDIENCE, 1, 0, 0, 1, false},
-        {CHEATSWITCH_NO_EVENTS, 0, 1, 0, 1, false},
-        {CHEATSWITCH_NO_COMBAT, 0, 0, 1, 1, false},
-        {CHEATSWITCH_SILENT_AUDIENCE_COUNCIL, 0, 0, 0, 0, false},
-        {CHEATSWITCH_SILENT_REPORTS, 0, 0, 0, 1, true},
-        {CHEATSWITCH_AUDIENCE_ONLY, 0, 0, 1, 0, true},
+        {CHEATSWITCH_NO_AUDIENCE, 1, 0, 0, 1, false},   {CHEATSWITCH_NO_EVENTS, 0, 1, 0, 1, false},
+        {CHEATSWITCH_NO_COMBAT, 0, 0, 1, 1, false},     {CHEATSWITCH_SILENT_AUDIENCE_COUNCIL, 0, 0, 0, 0, false},
+        {CHEATSWITCH_SILENT_REPORTS, 0, 0, 0, 1, true}, {CHEATSWITCH_AUDIENCE_ONLY, 0, 0, 1, 0, true},
     };
     for (const Case& c : cases) {
         devDataResetAll();
@@ -298,8 +295,8 @@ TEST_F(DevDataTest, RestoreViewChecksTheValuesAgainstTheRunningGame)
     devData.savedView[DEV_VIEW_SCREEN] = 16;
     devData.savedView[DEV_VIEW_PLANET] = 500;  // in the block's range, beyond this galaxy
     devData.savedView[DEV_VIEW_RACE] = 17;
-    devData.savedView[DEV_VIEW_FLEET] = 9;     // beyond the block's seven fleets
-    devData.savedView[DEV_VIEW_SHIP] = 2;      // no ship model in this game
+    devData.savedView[DEV_VIEW_FLEET] = 9;  // beyond the block's seven fleets
+    devData.savedView[DEV_VIEW_SHIP] = 2;   // no ship model in this game
     devData.cheatSwitches[CHEATSWITCH_SILENT_REPORTS] = 1;
     devRestoreViewState();
     EXPECT_EQ(g_hooks.restoreCalls, 1);
@@ -370,16 +367,11 @@ TEST_F(DevDataTest, SizeAnalyserRowsAndInvalidate)
         int32_t size;
         int64_t count;
     } ROWS[] = {
-        {"CGame", 13584, 1},        {"CRules", 920, 1},
-        {"CHouse", 1236, 8},        {"CPop", 69, 32},
-        {"COwner", 6652, 31},       {"CDiplomacy", 128, 961},
-        {"CPlanet", 1884, 400},     {"CPlanetOwner", 132, 400 * 31},
-        {"CResearchField", 584, 5}, {"CResearch", 96, 251},
-        {"CPersonnel", 404, 37},    {"CAudience", 1988, 4},
-        {"CCouncilBill", 3, 32},    {"CAIplan", 32, 3},
-        {"CFleet", 1412, 8},        {"CSquadron", 2224, 5},
-        {"CShip", 2500, 9},         {"CStoryline", 468, 6},
-        {"CReform", -1, 0},         {"CScenario", -1, 0},
+        {"CGame", 13584, 1},        {"CRules", 920, 1},       {"CHouse", 1236, 8},     {"CPop", 69, 32},
+        {"COwner", 6652, 31},       {"CDiplomacy", 128, 961}, {"CPlanet", 1884, 400},  {"CPlanetOwner", 132, 400 * 31},
+        {"CResearchField", 584, 5}, {"CResearch", 96, 251},   {"CPersonnel", 404, 37}, {"CAudience", 1988, 4},
+        {"CCouncilBill", 3, 32},    {"CAIplan", 32, 3},       {"CFleet", 1412, 8},     {"CSquadron", 2224, 5},
+        {"CShip", 2500, 9},         {"CStoryline", 468, 6},   {"CReform", -1, 0},      {"CScenario", -1, 0},
         {"Report", -1, 0},
     };
     ASSERT_EQ(devSizeAnalyser.rows.size(), std::size(ROWS));
@@ -453,7 +445,7 @@ TEST_F(DevSwitchGameTest, RestoredSelectionsNameRecordsOfTheRunningGame)
     installRecordingHooks();
     audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, 0);
     audienceAdd(AUDIENCETYPE_SHIP_DESIGNER, 0, 1, 0);  // audiences 1 and 2
-    militaryFleets[6].inUse = 0;                        // fleet 6 out of use
+    militaryFleets[6].inUse = 0;                       // fleet 6 out of use
     const int32_t designs = static_cast<int32_t>(militarySquadrons.size());
     const int32_t ships = static_cast<int32_t>(militaryShips.size());
     struct Case {

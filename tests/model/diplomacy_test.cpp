@@ -48,12 +48,11 @@ TEST_F(DiplomacyTest, ThreatFollowsTensionAngerAndRelations)
         int32_t tension, anger, base, bonus, threat;
     };
     const Case cases[] = {
-        {0, 0, 50, 20, 0},      // no tension: no threat whatever the relations
-        {-10, 0, 50, 0, -15},   // negative tension pushed further down by good relations
-        {10, 0, 150, 0, -5},    // relations above 100 turn a positive threat negative
-        {10, 0, 0, 0, 10},
-        {6, 4, 25, 25, 5},      // anger counts as tension; base and bonus relations add up
-        {20, 0, -50, 0, 30},    // bad relations raise the threat
+        {0, 0, 50, 20, 0},                        // no tension: no threat whatever the relations
+        {-10, 0, 50, 0, -15},                     // negative tension pushed further down by good relations
+        {10, 0, 150, 0, -5},                      // relations above 100 turn a positive threat negative
+        {10, 0, 0, 0, 10},    {6, 4, 25, 25, 5},  // anger counts as tension; base and bonus relations add up
+        {20, 0, -50, 0, 30},                      // bad relations raise the threat
     };
     for (const Case& c : cases) {
         CDiplomacy d{};
@@ -144,10 +143,10 @@ TEST_F(DiplomacyTest, RelationsFromGameModeBonusAndTheRacesOwnTerms)
     EXPECT_EQ(fromEmpire().baseRelations, -25);
     EXPECT_EQ(diplomacy[TEST_BUGS][TEST_RACE].baseRelations, 0);  // neither side is the Empire
 
-    race.connections[CONNECTION_POLITICAL] = 1;      // +10
-    race.infiltrationPerks[INFILTRATIONPERK_POLITICIAN] = 1;  // +20
+    race.connections[CONNECTION_POLITICAL] = 1;                      // +10
+    race.infiltrationPerks[INFILTRATIONPERK_POLITICIAN] = 1;         // +20
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_DIPLOMATS] = 1;  // +20
-    race.planetCount = 5;  // a major race bigger than the Empire: +10
+    race.planetCount = 5;                                            // a major race bigger than the Empire: +10
     owners[OWNER_EMPIRE].planetCount = 4;
     game.gameMode = GAMEMODE_UNIFIER;  // +50
     diplomacyRecomputeEmpireRelations();
@@ -299,7 +298,7 @@ TEST_F(DiplomacyTest, DiplomatIsCachedAndFoundAgainWhenGone)
 TEST_F(DiplomacyTest, ProgressStepWithScriptedDice)
 {
     owners[TEST_BUGS].exists = 0;  // the race alone draws the dice
-    makeDiplomat(10, 6);  // efficiency 8
+    makeDiplomat(10, 6);           // efficiency 8
     toEmpire().borderTension = 1;
     CScriptedDice dice;
     dice.push({2, 3, 1});
@@ -444,7 +443,8 @@ TEST_F(DiplomacyTest, StanceAndTradeTooltips)
     diplomacyStanceTooltip(DIPLOSTANCE_TRADE, rt);
     const std::string trade = richTextPlain(rt);
     EXPECT_EQ(trade.find("Diplomatic stance: Trade Alliance"), 0u);
-    EXPECT_NE(trade.find("trading related treaties first (\"Trade agreement\", \"Resources market\")"), std::string::npos);
+    EXPECT_NE(trade.find("trading related treaties first (\"Trade agreement\", \"Resources market\")"),
+              std::string::npos);
     diplomacyStanceTooltip(9, rt);
     EXPECT_NE(richTextPlain(rt).find("Not implemented yet"), std::string::npos);
 

@@ -19,9 +19,14 @@ class EconomySoakTest : public TurnTest {};
 /** The first broken economy or rebellion invariant, or "". */
 std::string economyCheckInvariants()
 {
-    const float floats[] = {game.corruptionPercent, game.corruptionBase, game.treatiesCost, game.planetsRebelSupport,
-                            game.rebelPrepLastTotal, game.turnCounters.rebelEventsThisTurn,
-                            game.turnCounters.rebelSuppressionThisTurn, game.bureaucracyFromOfficials};
+    const float floats[] = {game.corruptionPercent,
+                            game.corruptionBase,
+                            game.treatiesCost,
+                            game.planetsRebelSupport,
+                            game.rebelPrepLastTotal,
+                            game.turnCounters.rebelEventsThisTurn,
+                            game.turnCounters.rebelSuppressionThisTurn,
+                            game.bureaucracyFromOfficials};
     for (float f : floats)
         if (std::isnan(f)) return "NaN in the economy or the rebellion";
     if (game.corruptionPercent < 0.0f) return "negative corruption";
@@ -30,8 +35,10 @@ std::string economyCheckInvariants()
     const int32_t cap = game.capitalPlanet;
     if (cap >= 1 && cap < PLANET_HARD_NUM && planets[cap].rebelHeld) return "capital held by the rebels";
     for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].rebelHeld && planets[i].owner != OWNER_EMPIRE && game.rebellionActive) return "rebel planet not imperial";
-    if (!game.rebellionActive && rebellionPlanetsHeld() != 0 && !game.tribunalPending) return "rebels hold planets in peace";
+        if (planets[i].rebelHeld && planets[i].owner != OWNER_EMPIRE && game.rebellionActive)
+            return "rebel planet not imperial";
+    if (!game.rebellionActive && rebellionPlanetsHeld() != 0 && !game.tribunalPending)
+        return "rebels hold planets in peace";
     return "";
 }
 
@@ -49,7 +56,8 @@ TEST_F(EconomySoakTest, ThreeHundredTurnsOfMoneyProjectsAndRebellion)
         for (int n = 1; n <= 300; ++n) {
             // Push the empire into a rebellion early and again later; force the treasury to
             // its limits so the money step must saturate both ways.
-            if (n == 20 || n == 170) game.rebellionReadiness = rebellionThreshold + 500;  // survives to the audience day
+            if (n == 20 || n == 170)
+                game.rebellionReadiness = rebellionThreshold + 500;  // survives to the audience day
             if (n == 100) game.treasury = INT32_MAX - 5;
             if (n == 101) {
                 EXPECT_EQ(game.treasury, game.lastBalance >= 5 ? INT32_MAX : INT32_MAX - 5 + game.lastBalance);

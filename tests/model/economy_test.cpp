@@ -65,9 +65,19 @@ protected:
 TEST_F(EconomyTest, EconomyPointsInTiersTruncatedAfterEachTier)
 {
     const int32_t cases[][2] = {
-        {0, 0},           {-50, -50},       {100000, 100000}, {100001, 100000}, {100002, 100001},
-        {150000, 137500}, {200000, 175000}, {250000, 200000}, {300000, 225000}, {400000, 250000},
-        {500000, 275000}, {600000, 295000}, {INT32_MAX, 275000 + static_cast<int32_t>((INT32_MAX - 500000LL) / 5)},
+        {0, 0},
+        {-50, -50},
+        {100000, 100000},
+        {100001, 100000},
+        {100002, 100001},
+        {150000, 137500},
+        {200000, 175000},
+        {250000, 200000},
+        {300000, 225000},
+        {400000, 250000},
+        {500000, 275000},
+        {600000, 295000},
+        {INT32_MAX, 275000 + static_cast<int32_t>((INT32_MAX - 500000LL) / 5)},
     };
     for (const auto& c : cases) EXPECT_EQ(economyPointsOf(c[0]), c[1]) << c[0];
     owners[OWNER_EMPIRE].economyPoints = 150000;
@@ -95,8 +105,8 @@ TEST_F(EconomyTest, BaseTaxByLevelsAndDifficulty)
         EXPECT_EQ(economyBaseTax(), c.expected) << int(c.p) << int(c.i) << int(c.a) << " " << c.difficulty;
     }
     game.difficulty = 4;
-    EXPECT_EQ(economyBaseTaxPart(TAX_POPULATION, 3), 2100);   // 6 x 100000 x 0.5 x 0.007
-    EXPECT_EQ(economyBaseTaxPart(TAX_ARISTOCRACY, 1), 840);   // 4 x 100000 x 0.3 x 0.007
+    EXPECT_EQ(economyBaseTaxPart(TAX_POPULATION, 3), 2100);  // 6 x 100000 x 0.5 x 0.007
+    EXPECT_EQ(economyBaseTaxPart(TAX_ARISTOCRACY, 1), 840);  // 4 x 100000 x 0.3 x 0.007
     EXPECT_EQ(economyBaseTaxPart(7, 1), 0);
     // Stored levels outside 1..5 are read as the nearest level.
     game.taxLevels[TAX_POPULATION] = 0;
@@ -138,13 +148,13 @@ TEST_F(EconomyTest, TradeAndTributeOfThePartnersOnly)
     partner(21, false, 10000);
     owners[21].payingTribute = 1;
     partner(17, true, 500000);
-    owners[17].aiActive = 0;       // inactive: no partner
+    owners[17].aiActive = 0;  // inactive: no partner
     partner(18, true, 500000);
     owners[18].civilizedFlag = 0;  // no relations with the Empire
     partner(19, true, 500000);
     owners[19].civilized = 0;
     partner(3, true, 500000);
-    owners[3].majorRace = 0;       // neither major nor minor
+    owners[3].majorRace = 0;  // neither major nor minor
     EXPECT_TRUE(economyIsTradePartner(16));
     EXPECT_TRUE(economyIsTradePartner(21));
     for (int32_t o : {0, 1, 3, 17, 18, 19, 31}) EXPECT_FALSE(economyIsTradePartner(o)) << o;
@@ -388,9 +398,9 @@ TEST_F(EconomyTest, BudgetChangesPerSeasonUnlessTheTreasuryIsNegative)
 
 TEST_F(EconomyTest, FedDividendsShareThePoolInSixtyFourBits)
 {
-    EXPECT_EQ(economyFedSharePart(0, 1000, 0), 0);      // no shares anywhere: rank income only
+    EXPECT_EQ(economyFedSharePart(0, 1000, 0), 0);  // no shares anywhere: rank income only
     EXPECT_EQ(economyFedSharePart(30, 1000, 100), 300);
-    EXPECT_EQ(economyFedSharePart(-5, 1000, 100), 0);   // a house without positive shares
+    EXPECT_EQ(economyFedSharePart(-5, 1000, 100), 0);                    // a house without positive shares
     EXPECT_EQ(economyFedSharePart(2000000, 2000000, 2000000), 2000000);  // no 32-bit overflow
     const int32_t ranks[][2] = {{0, 100}, {1, 100}, {2, 120}, {3, 140}, {4, 160}, {5, 100}};
     for (const auto& r : ranks) EXPECT_EQ(economyFedRankIncome(r[0]), r[1]) << r[0];

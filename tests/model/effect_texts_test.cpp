@@ -155,9 +155,9 @@ TEST_F(EffectTextsTest, LowerIsBetterInvertsTheColour)
         int32_t colour;
     };
     const Case cases[] = {
-        {14, 0, -3, "-3%", COLID_GREEN},  {14, 0, 2, "+2%", COLID_RED},    {5, 11, -3, "-3%", COLID_GREEN},
-        {5, 11, 3, "+3%", COLID_RED},     {6, 7, -5, "-5%", COLID_GREEN},  {6, 12, 4, "+4%", COLID_RED},
-        {5, 9, -5, "-5%", COLID_RED},     {5, 9, 5, "+5%", COLID_GREEN},   {2, 0, 0, "+0%", COLID_RED},
+        {14, 0, -3, "-3%", COLID_GREEN},   {14, 0, 2, "+2%", COLID_RED},   {5, 11, -3, "-3%", COLID_GREEN},
+        {5, 11, 3, "+3%", COLID_RED},      {6, 7, -5, "-5%", COLID_GREEN}, {6, 12, 4, "+4%", COLID_RED},
+        {5, 9, -5, "-5%", COLID_RED},      {5, 9, 5, "+5%", COLID_GREEN},  {2, 0, 0, "+0%", COLID_RED},
         {10, 2, -10, "-10%", COLID_GREEN},
     };
     for (const Case& c : cases) {
@@ -306,13 +306,13 @@ TEST_F(EffectTextsTest, SciencePerksScaleWithTheirFields)
 {
     CRichText perk7;
     tooltipSciencePerkEffect(perk7, SCIENCEPERK_THINKING_MACHINES);
-    EXPECT_EQ(richTextPlain(perk7), std::string("-3% Bureaucracy upkeep every 4 levels of ") + researchFields[3].name +
-                                        " field of science.");
+    EXPECT_EQ(richTextPlain(perk7),
+              std::string("-3% Bureaucracy upkeep every 4 levels of ") + researchFields[3].name + " field of science.");
     EXPECT_EQ(colourOf(perk7, "-3%"), COLID_GREEN);
     CRichText perk1;
     tooltipSciencePerkEffect(perk1, SCIENCEPERK_MODERNIZATION);
-    EXPECT_EQ(richTextPlain(perk1),
-              std::string("+5 Ship modernization points per level of ") + researchFields[1].name + " field of science.");
+    EXPECT_EQ(richTextPlain(perk1), std::string("+5 Ship modernization points per level of ") + researchFields[1].name +
+                                        " field of science.");
     CRichText none;
     tooltipSciencePerkEffect(none, 9);
     EXPECT_EQ(richTextPlain(none), "This science perk is not implemented yet.");
@@ -330,9 +330,10 @@ TEST_F(EffectTextsTest, OfficialsSystemSentenceAndItsErrors)
     CRichText house;
     tooltipAutoOfficialsSystemEffect(false, 0, house, AUDIENCE_ACTION_CHANGE_HOUSE, 4, AUDIENCE_GROUP_COURTIERS, 0,
                                      AUDIENCE_COND_SUPPORTS_HOUSE, 2, AUDIENCE_COND_CHANCE, 25, 0, 0, 0, 0);
-    EXPECT_EQ(richTextPlain(house),
-              " Each courtier (except those who are closely affiliated with a noble house) who supports house Test2 has "
-              "25% chance to change support to House Test4.");
+    EXPECT_EQ(
+        richTextPlain(house),
+        " Each courtier (except those who are closely affiliated with a noble house) who supports house Test2 has "
+        "25% chance to change support to House Test4.");
 
     CRichText bad;
     for (int32_t i = 0; i < 2; ++i)

@@ -72,19 +72,19 @@ protected:
 };
 
 /** The steps of the planet phase after the parts a pre-game turn skips. */
-#define ENDTURN_PLANET_STEPS                                                                                      \
-    "endTurnPopulationGrowth", "endTurnPlanetStats", "endTurnPlanetDevelopment", "endTurnOwnerTotals",           \
+#define ENDTURN_PLANET_STEPS                                                                                           \
+    "endTurnPopulationGrowth", "endTurnPlanetStats", "endTurnPlanetDevelopment", "endTurnOwnerTotals",                 \
         "defenceAndLoyalty", "projectsTurn"
 /** The steps of the politics phase that always run. */
-#define ENDTURN_POLITICS_STEPS                                                                                    \
-    "stabilityCompute", "heraldicBureauTurn", "governorsEnsureAssigned", "personnelUpdateStatsAll", "courtEndTurn", \
-        "departmentEndTurn", "houseEndTurn", "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn", \
+#define ENDTURN_POLITICS_STEPS                                                                                         \
+    "stabilityCompute", "heraldicBureauTurn", "governorsEnsureAssigned", "personnelUpdateStatsAll", "courtEndTurn",    \
+        "departmentEndTurn", "houseEndTurn", "personnelUpdateStatsAll", "rebellionPreparationTurn", "rebellionTurn",   \
         "legislationTurn"
 // The military turn's steps in their order: construction history, starbase ranges, fleet
 // upkeep, squadron turn, Design Bureau, crews, High Command, and last the planetary war.
-#define ENDTURN_MILITARY_STEPS                                                                                        \
-    "militaryEndTurn", "militaryConstructionHistory", "militaryStarbaseRangeUpdate", "militaryFleetMissionsTurn",     \
-        "militarySquadronTurn", "militaryShipDesignBureauTurn", "militaryCrewUpdate", "militaryHighCommandTurn",      \
+#define ENDTURN_MILITARY_STEPS                                                                                         \
+    "militaryEndTurn", "militaryConstructionHistory", "militaryStarbaseRangeUpdate", "militaryFleetMissionsTurn",      \
+        "militarySquadronTurn", "militaryShipDesignBureauTurn", "militaryCrewUpdate", "militaryHighCommandTurn",       \
         "militaryPlanetBattles"
 
 TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
@@ -97,39 +97,127 @@ TEST_F(EndTurnTest, EveryKindOfTurnCallsItsStepsInOrder)
         bool audienceDay;
         std::vector<std::string> steps;
     } cases[] = {
-        {"normal", false, false,
-         {"reportsClear", "countPlanets", "modifiersExpire", "economyPoliciesTurn", "researchEndTurn",
-          "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets", "exploration", "colonizationTurn",
-          "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
-          "storylineProgressTurn", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage",
-          ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
-          "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
+        {"normal",
+         false,
+         false,
+         {"reportsClear",
+          "countPlanets",
+          "modifiersExpire",
+          "economyPoliciesTurn",
+          "researchEndTurn",
+          "planetsCommRangeBands",
+          "researchRecalculate",
+          "endTurnPlanets",
+          "exploration",
+          "colonizationTurn",
+          "countSystems",
+          "planetsUpdateReachable",
+          ENDTURN_PLANET_STEPS,
+          "researchRecalculate",
+          "endTurnPolitics",
+          "storylineProgressTurn",
+          ENDTURN_POLITICS_STEPS,
+          "ownersPlanetStats",
+          "researchComputePoints",
+          "aiRunTurn",
+          "diplomacyRunEspionage",
+          ENDTURN_MILITARY_STEPS,
+          "endTurnPlanetOwners",
+          "aiUpdateThreatMap",
+          "planetsAssignQuadrants",
+          "money",
+          "endTurnCheckVictory",
+          "coronationAdvance",
+          "victoryPointsUpdate",
+          "score",
+          "ingameCloseTurnViews",
           "reportsTurnStart"}},
-        {"council and audience day", false, true,
-         {"reportsClear", "countPlanets", "modifiersExpire", "economyPoliciesTurn", "researchEndTurn",
-          "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets", "exploration", "colonizationTurn",
-          "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics",
-          "storylineProgressTurn", "rebellionCrushed", "councilPrepareAgenda", "diplomacyDecayAndRecompute",
-          "audienceDayBegin", ENDTURN_POLITICS_STEPS, "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage",
-          ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap", "planetsAssignQuadrants", "money",
-          "endTurnCheckVictory", "coronationAdvance", "victoryPointsUpdate", "score", "ingameCloseTurnViews",
+        {"council and audience day",
+         false,
+         true,
+         {"reportsClear",
+          "countPlanets",
+          "modifiersExpire",
+          "economyPoliciesTurn",
+          "researchEndTurn",
+          "planetsCommRangeBands",
+          "researchRecalculate",
+          "endTurnPlanets",
+          "exploration",
+          "colonizationTurn",
+          "countSystems",
+          "planetsUpdateReachable",
+          ENDTURN_PLANET_STEPS,
+          "researchRecalculate",
+          "endTurnPolitics",
+          "storylineProgressTurn",
+          "rebellionCrushed",
+          "councilPrepareAgenda",
+          "diplomacyDecayAndRecompute",
+          "audienceDayBegin",
+          ENDTURN_POLITICS_STEPS,
+          "ownersPlanetStats",
+          "researchComputePoints",
+          "aiRunTurn",
+          "diplomacyRunEspionage",
+          ENDTURN_MILITARY_STEPS,
+          "endTurnPlanetOwners",
+          "aiUpdateThreatMap",
+          "planetsAssignQuadrants",
+          "money",
+          "endTurnCheckVictory",
+          "coronationAdvance",
+          "victoryPointsUpdate",
+          "score",
+          "ingameCloseTurnViews",
           "reportsTurnStart"}},
-        {"after the audience day", false, false,
-         {"reportsClear", "audienceResolveAll", "councilGathering", "countPlanets", "modifiersExpire",
-          "economyPoliciesTurn", "researchEndTurn", "planetsCommRangeBands", "researchRecalculate", "endTurnPlanets",
-          "exploration", "colonizationTurn", "countSystems", "planetsUpdateReachable", ENDTURN_PLANET_STEPS,
-          "researchRecalculate", "endTurnPolitics", "storylineProgressTurn", ENDTURN_POLITICS_STEPS,
-          "ownersPlanetStats", "researchComputePoints", "aiRunTurn", "diplomacyRunEspionage", ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners",
-          "aiUpdateThreatMap", "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance",
-          "victoryPointsUpdate", "score", "ingameCloseTurnViews", "reportsTurnStart"}},
+        {"after the audience day",
+         false,
+         false,
+         {"reportsClear",
+          "audienceResolveAll",
+          "councilGathering",
+          "countPlanets",
+          "modifiersExpire",
+          "economyPoliciesTurn",
+          "researchEndTurn",
+          "planetsCommRangeBands",
+          "researchRecalculate",
+          "endTurnPlanets",
+          "exploration",
+          "colonizationTurn",
+          "countSystems",
+          "planetsUpdateReachable",
+          ENDTURN_PLANET_STEPS,
+          "researchRecalculate",
+          "endTurnPolitics",
+          "storylineProgressTurn",
+          ENDTURN_POLITICS_STEPS,
+          "ownersPlanetStats",
+          "researchComputePoints",
+          "aiRunTurn",
+          "diplomacyRunEspionage",
+          ENDTURN_MILITARY_STEPS,
+          "endTurnPlanetOwners",
+          "aiUpdateThreatMap",
+          "planetsAssignQuadrants",
+          "money",
+          "endTurnCheckVictory",
+          "coronationAdvance",
+          "victoryPointsUpdate",
+          "score",
+          "ingameCloseTurnViews",
+          "reportsTurnStart"}},
         // No modifier expiry, research, exploration, colonization, audience part of the
         // politics, alien turn or victory; the planet steps, military and defeat checks run.
-        {"pre-game", true, true,
-         {"reportsClear", "countPlanets", "economyPoliciesTurn", "planetsCommRangeBands", "researchRecalculate",
-          "endTurnPlanets", ENDTURN_PLANET_STEPS, "researchRecalculate", "endTurnPolitics", ENDTURN_POLITICS_STEPS,
-          "ownersPlanetStats", "researchComputePoints", "diplomacyRunEspionage", ENDTURN_MILITARY_STEPS, "endTurnPlanetOwners", "aiUpdateThreatMap",
-          "planetsAssignQuadrants", "money", "endTurnCheckVictory", "coronationAdvance", "score",
-          "ingameCloseTurnViews", "reportsTurnStart"}},
+        {"pre-game", true, true, {"reportsClear",          "countPlanets",           "economyPoliciesTurn",
+                                  "planetsCommRangeBands", "researchRecalculate",    "endTurnPlanets",
+                                  ENDTURN_PLANET_STEPS,    "researchRecalculate",    "endTurnPolitics",
+                                  ENDTURN_POLITICS_STEPS,  "ownersPlanetStats",      "researchComputePoints",
+                                  "diplomacyRunEspionage", ENDTURN_MILITARY_STEPS,   "endTurnPlanetOwners",
+                                  "aiUpdateThreatMap",     "planetsAssignQuadrants", "money",
+                                  "endTurnCheckVictory",   "coronationAdvance",      "score",
+                                  "ingameCloseTurnViews",  "reportsTurnStart"}},
     };
     const int32_t savedInterval = autosaveInterval;
     autosaveInterval = 0;

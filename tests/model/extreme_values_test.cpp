@@ -106,51 +106,63 @@ TEST_F(ExtremeValuesTest, StoredValuesAtTheEndsOfTheRangePlayOnWithoutOverflow)
         {"luxury ratio INT32_MIN", [&] { empire.luxuryRatio = INT32_MIN; }},
         {"colonization ships 2139095039 (ends once no planet is left)",
          [&] { empire.OSTATDefault[OSTAT_COLONY_SHIPS] = 2139095039; }},
-        {"capital population INT32_MAX", [] { planets[game.capitalPlanet].population[ownerRaceOf(OWNER_EMPIRE)] = INT32_MAX; }},
+        {"capital population INT32_MAX",
+         [] { planets[game.capitalPlanet].population[ownerRaceOf(OWNER_EMPIRE)] = INT32_MAX; }},
         {"every holder's historical desire INT32_MAX (the threat map's defence)",
          [] {
-             for (int32_t i = 1; i <= lastPlanet; ++i)
-                 planetOwners[i][planets[i].owner].historicalDesire = INT32_MAX;
+             for (int32_t i = 1; i <= lastPlanet; ++i) planetOwners[i][planets[i].owner].historicalDesire = INT32_MAX;
          }},
-        {"every house's vote bonuses INT32_MAX", [] {
+        {"every house's vote bonuses INT32_MAX",
+         [] {
              for (CHouse& h : houses) h.billVoteBonus = h.amendmentVoteBonus = INT32_MAX;
          }},
-        {"every house's opinion base INT32_MIN", [] {
+        {"every house's opinion base INT32_MIN",
+         [] {
              for (CHouse& h : houses) h.attributes[HOUSEATTR_OPINION_BASE] = INT32_MIN;
          }},
-        {"every planet's city count INT32_MAX", [] {
+        {"every planet's city count INT32_MAX",
+         [] {
              for (int32_t i = 1; i <= lastPlanet; ++i) planets[i].cities = INT32_MAX;
          }},
-        {"every planet's fleet counters INT32_MIN", [] {
+        {"every planet's fleet counters INT32_MIN",
+         [] {
              for (int32_t i = 1; i <= lastPlanet; ++i)
                  for (CPlanetFleetCounters& c : planets[i].fleets) c.defensive = c.patrol = c.third = INT32_MIN;
          }},
-        {"every fleet's readiness and morale INT32_MAX", [] {
+        {"every fleet's readiness and morale INT32_MAX",
+         [] {
              for (CFleet& f : militaryFleets) f.readiness = f.morale = INT32_MAX;
          }},
-        {"every person's base loyalty INT32_MIN", [] {
+        {"every person's base loyalty INT32_MIN",
+         [] {
              for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].baseLoyalty = INT32_MIN;
          }},
-        {"the Empire's bonus defaults INT32_MAX", [&] {
+        {"the Empire's bonus defaults INT32_MAX",
+         [&] {
              for (int32_t& v : empire.OSTATDefault) v = INT32_MAX;
          }},
-        {"the Empire's bonus defaults INT32_MIN", [&] {
+        {"the Empire's bonus defaults INT32_MIN",
+         [&] {
              for (int32_t& v : empire.OSTATDefault) v = INT32_MIN;
          }},
         {"the Arachnids' cycle INT32_MAX", [] { owners[OWNER_ARACHNIDS].factionCycle = INT32_MAX; }},
         {"noble visits INT32_MIN", [] { game.nobleVisits = INT32_MIN; }},
         {"noble visits INT32_MAX", [] { game.nobleVisits = INT32_MAX; }},
-        {"every person's effective Competence INT32_MAX (the governors' bonuses)", [] {
+        {"every person's effective Competence INT32_MAX (the governors' bonuses)",
+         [] {
              for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].competence = INT32_MAX;
          }},
-        {"every person's effective Competence INT32_MIN", [] {
+        {"every person's effective Competence INT32_MIN",
+         [] {
              for (int32_t n = 1; n < personnelCount(); ++n) personnel[static_cast<size_t>(n)].competence = INT32_MIN;
          }},
-        {"every person's effective Loyalty and Charisma INT32_MAX", [] {
+        {"every person's effective Loyalty and Charisma INT32_MAX",
+         [] {
              for (int32_t n = 1; n < personnelCount(); ++n)
                  personnel[static_cast<size_t>(n)].loyalty = personnel[static_cast<size_t>(n)].charisma = INT32_MAX;
          }},
-        {"every person's effective Loyalty and Charisma INT32_MIN", [] {
+        {"every person's effective Loyalty and Charisma INT32_MIN",
+         [] {
              for (int32_t n = 1; n < personnelCount(); ++n)
                  personnel[static_cast<size_t>(n)].loyalty = personnel[static_cast<size_t>(n)].charisma = INT32_MIN;
          }},
@@ -238,7 +250,8 @@ TEST_F(ExtremeValuesTest, SaturatedResults)
     CPersonnel& governor = personnel[static_cast<size_t>(planets[governed].governor)];
     struct {
         int32_t competence, output, infrastructure;
-    } const bonuses[] = {{15, 20, 10}, {3, -28, -14}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}};
+    } const bonuses[] = {
+        {15, 20, 10}, {3, -28, -14}, {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN}};
     for (const auto& b : bonuses) {
         SCOPED_TRACE(b.competence);
         governor.competence = b.competence;

@@ -27,8 +27,14 @@ TEST_F(FleetsTest, NewGameFleetsNamesSectorsAndOfficers)
     makeFleets();
     ASSERT_EQ(militaryFleets.size(), 8u);
     EXPECT_EQ(militaryFleets[0].inUse, 0);
-    const char* names[] = {"", "Emperor's Dogs", "Duke's Finest", "Space Knights", "Imperial Guardians",
-                           "Space Lancers", "Baron's Grenadiers", "Brave Spacefarers"};
+    const char* names[] = {"",
+                           "Emperor's Dogs",
+                           "Duke's Finest",
+                           "Space Knights",
+                           "Imperial Guardians",
+                           "Space Lancers",
+                           "Baron's Grenadiers",
+                           "Brave Spacefarers"};
     const std::vector<int32_t> sectors[] = {{}, {0, 3, 7}, {1, 2, 8}, {4, 5, 6}, {1, 2}, {3, 4}, {5, 6}, {7, 8}};
     for (int32_t f = 1; f <= 7; ++f) {
         const CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
@@ -155,7 +161,12 @@ TEST_F(FleetsTest, CrewGradesFillFromTheBest)
         // 1.5 x 7 = 10.5; 33 + 66 = 99: the walk from Untrained up gives Veteran the missing percent.
         {3, 5, 1, 10, {1, 2, 0, 0, 0}, {33, 67, 0, 0, 0}, (200 + 2 * 90) / 3},
         // 1.1 x 91 = 100.1; too few recruits: the rest are Untrained, who get the missing percent.
-        {1000, 1, 13, 100, {10, 25, 50, 100, 815}, {1, 2, 5, 10, 82},
+        {1000,
+         1,
+         13,
+         100,
+         {10, 25, 50, 100, 815},
+         {1, 2, 5, 10, 82},
          (10 * 200 + 25 * 90 + 50 * 50 + 100 * 20 + 815 * 10) / 1000},
         // No crew needed counts as one.
         {0, 1, 0, 0, {0, 0, 0, 0, 1}, {0, 0, 0, 0, 100}, 10},

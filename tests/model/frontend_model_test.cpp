@@ -102,7 +102,8 @@ TEST_F(FrontendModelTest, PerkNamesAndEffectsByIdWithUnknownIds)
 {
     EXPECT_STREQ(dynastyPerkGetName(DYNASTYPERK_REFORMERS), "Reformers");
     EXPECT_STREQ(dynastyPerkGetName(DYNASTYPERK_FOCUS_POINT), "Hard working");
-    EXPECT_STREQ(dynastyPerkGetEffect(DYNASTYPERK_WEALTHY), "Start with additional 20,000cr in the house private treasury.");
+    EXPECT_STREQ(dynastyPerkGetEffect(DYNASTYPERK_WEALTHY),
+                 "Start with additional 20,000cr in the house private treasury.");
     for (int32_t id : {0, 9, 12, 99, -1, 100000}) {
         EXPECT_STREQ(dynastyPerkGetName(id), "???") << id;
         EXPECT_STREQ(dynastyPerkGetEffect(id), "???") << id;
@@ -116,9 +117,9 @@ TEST_F(FrontendModelTest, ChoosersWrapAround)
 {
     const struct {
         int32_t value, max, wrapped;
-    } CASES[] = {{0, HOUSE_CRESTS, 14},          {15, HOUSE_CRESTS, 1},         {7, HOUSE_CRESTS, 7},
-                 {8, HOUSE_COLOUR_SCHEMES, 1},  {0, HOUSE_COLOUR_SCHEMES, 7},  {0, DYNASTY_SEED_MAX, 65535},
-                 {65536, DYNASTY_SEED_MAX, 1},  {-5, HOUSE_COLOUR_SCHEMES, 7}};
+    } CASES[] = {{0, HOUSE_CRESTS, 14},        {15, HOUSE_CRESTS, 1},        {7, HOUSE_CRESTS, 7},
+                 {8, HOUSE_COLOUR_SCHEMES, 1}, {0, HOUSE_COLOUR_SCHEMES, 7}, {0, DYNASTY_SEED_MAX, 65535},
+                 {65536, DYNASTY_SEED_MAX, 1}, {-5, HOUSE_COLOUR_SCHEMES, 7}};
     for (const auto& c : CASES) EXPECT_EQ(dynastyWrap(c.value, c.max), c.wrapped) << c.value << "/" << c.max;
 }
 
@@ -209,7 +210,7 @@ TEST_F(FrontendModelTest, ExtraRuleNamesKindsAndUnknownIds)
 TEST_F(FrontendModelTest, GameModeListHonoursTheTags)
 {
     useGameModes("[1]\nname=One\ntag_ok=1\ntag_recommended=1\ndesc=First\n[2]\nname=Two\ntag_ok=0\n"
-                       "[3]\nname=Three\ntag_ok=1\ntag_test=1\n[9]\nname=Nine\ntag_ok=1\n");
+                 "[3]\nname=Three\ntag_ok=1\ntag_test=1\n[9]\nname=Nine\ntag_ok=1\n");
     std::vector<CGameModeChoice> list = newgameModeList(false);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, 1);
@@ -230,9 +231,18 @@ TEST_F(FrontendModelTest, AspectTags)
     const struct {
         int32_t w, h;
         const char* tag;
-    } CASES[] = {{1024, 768, "[4:3]"},  {1280, 1024, "[5:4]"}, {1920, 1080, "[16:9]"}, {1920, 1200, "[16:10]"},
-                 {1366, 768, "[16:9]"}, {3840, 1080, ""},      {2048, 768, ""},        {800, 0, ""},
-                 {0, 0, ""},            {3, 2, ""},            {-1024, -768, ""},      {1280, 800, "[16:10]"}};
+    } CASES[] = {{1024, 768, "[4:3]"},
+                 {1280, 1024, "[5:4]"},
+                 {1920, 1080, "[16:9]"},
+                 {1920, 1200, "[16:10]"},
+                 {1366, 768, "[16:9]"},
+                 {3840, 1080, ""},
+                 {2048, 768, ""},
+                 {800, 0, ""},
+                 {0, 0, ""},
+                 {3, 2, ""},
+                 {-1024, -768, ""},
+                 {1280, 800, "[16:10]"}};
     for (const auto& c : CASES) EXPECT_STREQ(videoAspectTag(c.w, c.h), c.tag) << c.w << "x" << c.h;
 }
 
@@ -259,8 +269,9 @@ TEST_F(FrontendModelTest, ExpansionIconsAndTooltips)
     EXPECT_EQ(expansionIconPath(2, true), "data/expansion/2/vk2exp#2-icon-yes.png");
     EXPECT_EQ(expansionPresentCount(), 3);
     EXPECT_FALSE(expansionIsPresent(4));
-    EXPECT_EQ(expansionTooltip(1, false),
-              "Expansion #1: Kalvire\n---\nEXPANSION DEACTIVATED\nYou can activate the expansion via Options/Expansions.");
+    EXPECT_EQ(
+        expansionTooltip(1, false),
+        "Expansion #1: Kalvire\n---\nEXPANSION DEACTIVATED\nYou can activate the expansion via Options/Expansions.");
     expansionSetActive(1, true);
     EXPECT_TRUE(expansionIsActive(1));
     EXPECT_EQ(expansionTooltip(1, true), "Expansion #1: Kalvire\n---\nEXPANSION ACTIVE");
@@ -361,10 +372,13 @@ TEST_F(SaveListTest, EntriesSortNewestFirstWithProbeColours)
     EXPECT_EQ(saveList.entries[2].probe, SAVEPROBE_DEV_MISMATCH);  // a developer save in a release build
     EXPECT_EQ(saveListProbeColour(saveList.entries[2].probe), 9);
     EXPECT_EQ(saveListProbeColour(saveList.entries[0].probe), 0);
-    EXPECT_NE(saveListErrorTooltip(SAVEPROBE_DEV_MISMATCH, false, STOREFRONT_NONE).find("This is a save from a DEV build."),
+    EXPECT_NE(
+        saveListErrorTooltip(SAVEPROBE_DEV_MISMATCH, false, STOREFRONT_NONE).find("This is a save from a DEV build."),
+        std::string::npos);
+    EXPECT_NE(saveListErrorTooltip(SAVEPROBE_NO_HEADER, false, STOREFRONT_NONE).find("\nPossible cause:"),
               std::string::npos);
-    EXPECT_NE(saveListErrorTooltip(SAVEPROBE_NO_HEADER, false, STOREFRONT_NONE).find("\nPossible cause:"), std::string::npos);
-    EXPECT_NE(saveListErrorTooltip(SAVEPROBE_TOO_OLD, false, STOREFRONT_VARNET).find("Varnet Beta branch"), std::string::npos);
+    EXPECT_NE(saveListErrorTooltip(SAVEPROBE_TOO_OLD, false, STOREFRONT_VARNET).find("Varnet Beta branch"),
+              std::string::npos);
     EXPECT_EQ(saveListErrorTooltip(SAVEPROBE_TOO_OLD, false, STOREFRONT_NONE).find("Beta"), std::string::npos);
 }
 
@@ -387,7 +401,9 @@ TEST_F(SaveListTest, RescanProbesOnlyChangedFilesAndSelectsByName)
     EXPECT_EQ(saveList.selected, 2);
     // A changed file is probed again.
     saveAt("one.sav", 4, 0);
-    struct utimbuf later{2000000000, 2000000000};
+    struct utimbuf later {
+        2000000000, 2000000000
+    };
     utime((std::string(SavePath) + "one.sav").c_str(), &later);
     saveListRescan();
     EXPECT_EQ(saveList.probesLastScan, 1);

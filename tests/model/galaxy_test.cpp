@@ -60,10 +60,8 @@ void expectedSpecials(uint32_t seed, int& pulsars, int& blackHoles)
     blackHoles = randomRange(2, 4);
     pulsars = randomRange(1, 3);
     if (blackHoles + pulsars < 6) {
-        if (randomRange(1, 3) == 1)
-            pulsars++;
-        else
-            blackHoles++;
+        if (randomRange(1, 3) == 1) pulsars++;
+        else blackHoles++;
     }
 }
 

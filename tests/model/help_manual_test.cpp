@@ -218,8 +218,7 @@ TEST(HelpMarkupTest, StyleLastsAcrossLinesAndUnclosedBracketEndsWithItsLine)
     EXPECT_EQ(lineText(lines[2]), "third ");
     EXPECT_EQ(lineText(lines[3]), "fourth");
     EXPECT_EQ(lines[3].spans[0].colour, HELP_COLOUR_NORMAL);
-    EXPECT_EQ(helpTagsOf("[b]first\nsecond[/b]\nthird [oops\nfourth"),
-              (std::vector<std::string>{"b", "/b", "oops"}));
+    EXPECT_EQ(helpTagsOf("[b]first\nsecond[/b]\nthird [oops\nfourth"), (std::vector<std::string>{"b", "/b", "oops"}));
 }
 
 // [SECTION] Word wrap
@@ -396,8 +395,8 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
                 std::to_string(gameSpeedAudienceInterval(GAMESPEED_LONG)) + " in a Long one"},
         {3, "gains " + std::to_string(focusPointsPerAudience()) + " focus points, up to a store of " +
                 std::to_string(focusPointsMaxStored())},
-        {1, "from " + std::to_string(newgamePlanetCountFor(1)) + " to " + thousands(newgamePlanetCountFor(GALAXY_SIZE_MAX)) +
-                " systems"},
+        {1, "from " + std::to_string(newgamePlanetCountFor(1)) + " to " +
+                thousands(newgamePlanetCountFor(GALAXY_SIZE_MAX)) + " systems"},
         // The Emperor and the court.
         {4, "(10 at difficulty 4, 8 at difficulty 9)"},
         {4, "Reformers[/b] (" + std::to_string(dynastyPerkRows[1].cost) + " points)"},
@@ -409,26 +408,30 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {6, "The law tree has " + std::to_string(LAW_TREE_LAST) + " laws"},
         {6, "costs " + std::to_string(LAW_COST_PER_LAW) + " points for every law passed so far plus " +
                 std::to_string(LAW_COST_BASE)},
-        {6, "needs " + thousands(REFORM_COMPLETE_POINTS) + " progress points. It gains " + thousands(REFORM_POINTS_PER_TURN)},
+        {6, "needs " + thousands(REFORM_COMPLETE_POINTS) + " progress points. It gains " +
+                thousands(REFORM_POINTS_PER_TURN)},
         {6, "adds 1 centralization and " + std::to_string(REFORM_STABILITY) + " stability"},
         {6, std::to_string(REFORM_EDUCATION_RESEARCH) + " % more research points"},
         {5, "The Royal House gains " + std::to_string(HOUSE_ROYAL_STABILITY_AUTHORITY) + " more while stability is " +
                 std::to_string(HOUSE_ROYAL_STABILITY_THRESHOLD)},
         // The court's and the houses' actions.
         {6, "appointed to a vacant ministry (" + std::to_string(COURT_MINISTER_FOCUS) + " focus points and " +
-                std::to_string(COURT_MINISTER_ADMIN) + " administrative points; " + std::to_string(COURT_REPLACE_FOCUS) +
-                " and " + std::to_string(COURT_REPLACE_ADMIN) + " to replace a sitting minister)"},
+                std::to_string(COURT_MINISTER_ADMIN) + " administrative points; " +
+                std::to_string(COURT_REPLACE_FOCUS) + " and " + std::to_string(COURT_REPLACE_ADMIN) +
+                " to replace a sitting minister)"},
         {6, "stripped of either post (" + std::to_string(COURT_POSITION_FOCUS) + " and " +
                 std::to_string(COURT_POSITION_ADMIN) + ")"},
         {6, "moves his court influence by " + std::to_string(COURT_INFLUENCE_STEP)},
         {6, "expanded (" + std::to_string(MINISTRY_EXPANSION_PERCENT) + " % efficiency a level)"},
-        {6, "transferred (" + std::to_string(MINISTRY_TRANSFER_FOCUS) + " and " + std::to_string(MINISTRY_TRANSFER_ADMIN) +
-                ") or dismissed (" + std::to_string(MINISTRY_FIRE_FOCUS) + " and " + std::to_string(MINISTRY_FIRE_ADMIN) + ")"},
+        {6, "transferred (" + std::to_string(MINISTRY_TRANSFER_FOCUS) + " and " +
+                std::to_string(MINISTRY_TRANSFER_ADMIN) + ") or dismissed (" + std::to_string(MINISTRY_FIRE_FOCUS) +
+                " and " + std::to_string(MINISTRY_FIRE_ADMIN) + ")"},
         {6, "purged, at a cost of " + std::to_string(-MINISTRY_PURGE_STABILITY) + " stability"},
         {5, "a personal letter (" + std::to_string(HOUSE_GIFTS[HOUSEGIFT_LETTER].focus) + " focus point, +" +
                 std::to_string(HOUSE_GIFTS[HOUSEGIFT_LETTER].opinion) + " opinion), a small gift (+" +
                 std::to_string(HOUSE_GIFTS[HOUSEGIFT_SMALL_GIFT].opinion) + ")"},
-        {5, "up to a hunt or a sightseeing of the stars (+" + std::to_string(HOUSE_GIFTS[HOUSEGIFT_HUNT].opinion) + ")"},
+        {5,
+         "up to a hunt or a sightseeing of the stars (+" + std::to_string(HOUSE_GIFTS[HOUSEGIFT_HUNT].opinion) + ")"},
         {5, "Each house accepts " + std::to_string(HOUSE_GIFTS_PER_SEASON) + " a season"},
         {5, "trades " + std::to_string(HOUSE_SECRETS_PER_FAVOR) + " of the house's secrets for a favor"},
         {5, "(+" + std::to_string(HOUSE_MARRIAGE_OPINION) + " opinion, +" + std::to_string(HOUSE_MARRIAGE_AUTHORITY) +
@@ -444,8 +447,9 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
                 std::to_string(MEGALOPOLIS_ADMIN_COST) + " administrative points"},
         {7, "a communication tower (" + thousands(PLANET_CONSTRUCTIONS[0].credits) + " credits and " +
                 std::to_string(PLANET_CONSTRUCTIONS[0].adminPoints) + " administrative points), a Star Base (" +
-                thousands(PLANET_CONSTRUCTIONS[1].credits) + " and " + std::to_string(PLANET_CONSTRUCTIONS[1].adminPoints) +
-                ") or a Fortress (" + thousands(PLANET_CONSTRUCTIONS[2].credits) + " and " +
+                thousands(PLANET_CONSTRUCTIONS[1].credits) + " and " +
+                std::to_string(PLANET_CONSTRUCTIONS[1].adminPoints) + ") or a Fortress (" +
+                thousands(PLANET_CONSTRUCTIONS[2].credits) + " and " +
                 std::to_string(PLANET_CONSTRUCTIONS[2].adminPoints) + ")"},
         // Planets, stability, economy.
         {7, std::to_string(MAKECORE_COST_PER_JUMP) + " for every jump from the homeworld"},
@@ -489,16 +493,17 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {12, "The trade value starts at " + std::to_string(DIPLOMACY_TRADE_BASE) + " %; a trade agreement adds " +
                  std::to_string(DIPLOMACY_TRADE_AGREEMENT) + " % and merchants connections " +
                  std::to_string(DIPLOMACY_TRADE_MERCHANTS) + " %"},
-        {12, "cultural similarities (+" + std::to_string(DIPLOMACY_EFFICIENCY_CULTURAL) + " %) and by a cultural exchange (+" +
-                 std::to_string(DIPLOMACY_EFFICIENCY_EXCHANGE) + " %)"},
+        {12, "cultural similarities (+" + std::to_string(DIPLOMACY_EFFICIENCY_CULTURAL) +
+                 " %) and by a cultural exchange (+" + std::to_string(DIPLOMACY_EFFICIENCY_EXCHANGE) + " %)"},
         {12, "Diplomats Academy Act (" + std::to_string(LAW_DIPLOMATS_ACADEMY_EFFICIENCY) + " %, or " +
                  std::to_string(LAW_DIPLOMATS_ACADEMY_EDUCATION) + " % with the Education reform)"},
         {12, "The first level needs " + std::to_string(DIPLOMACY_LEVEL_STEP) + " points of progress, the next " +
                  std::to_string(2 * DIPLOMACY_LEVEL_STEP)},
         {12, "adds " + std::to_string(DIPLOMACY_TREATY_POINTS) + " treaty points a turn"},
         {12, "Diplomacy tab for " + std::to_string(ALIENS_WAR_ADMIN) + " administrative points (\"Declare War\")"},
-        {12, thousands(ALIENS_SUBSIDY_MONEY) + " credits and " + std::to_string(ALIENS_SUBSIDY_ADMIN) + " administrative points add " +
-                 std::to_string(static_cast<int32_t>(ALIENS_SUBSIDY_PROGRESS)) + " to the treaty negotiation"},
+        {12, thousands(ALIENS_SUBSIDY_MONEY) + " credits and " + std::to_string(ALIENS_SUBSIDY_ADMIN) +
+                 " administrative points add " + std::to_string(static_cast<int32_t>(ALIENS_SUBSIDY_PROGRESS)) +
+                 " to the treaty negotiation"},
         // Special factions.
         {13, std::to_string(ARACHNIDS_FIRST_WAKE) + " turns after the game begins"},
         {13, "whenever they have slept " + std::to_string(ARACHNIDS_SLEEP_TURNS) + " turns while holding the nest"},
@@ -517,7 +522,8 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
     ASSERT_EQ(PLANET_CONSTRUCTIONS[2].slot, CONSTRUCTION_FORTRESS);
     EXPECT_EQ(dynastyPointsPool(4), 10);
     EXPECT_EQ(dynastyPointsPool(9), 8);
-    for (const auto& c : cases) EXPECT_NE(chapter(c.chapter).find(c.text), std::string::npos) << "chapter " << c.chapter << ": " << c.text;
+    for (const auto& c : cases)
+        EXPECT_NE(chapter(c.chapter).find(c.text), std::string::npos) << "chapter " << c.chapter << ": " << c.text;
 
     // The ambassador's prices as the aliens chapter states them: 10, 50, 200, then 200 for
     // each invitation already made plus 300; a minor race's half.
@@ -533,7 +539,8 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
     }
     EXPECT_NE(chapter(12).find("The first invitation of a season costs " + std::to_string(prices[0]) +
                                " administrative points, the second " + std::to_string(prices[1]) + ", the third " +
-                               std::to_string(prices[2]) + ", and every further one 200 for each invitation already made "
+                               std::to_string(prices[2]) +
+                               ", and every further one 200 for each invitation already made "
                                "plus 300; a minor race's ambassador costs half"),
               std::string::npos);
     EXPECT_EQ(prices[3], 200 * 3 + 300);

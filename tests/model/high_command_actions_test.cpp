@@ -42,8 +42,7 @@ TEST_F(HighCommandActionsTest, AcademyCostsLevelTimesPricesAndRaisesTheLevel)
         {1, 10000, 20, true},   // exactly the price: paid to 0
         {1, 9999, 20, false},   // a credit short
         {1, 10000, 19, false},  // a point short
-        {3, 30000, 60, true},
-        {3, 29999, 1000, false},
+        {3, 30000, 60, true},  {3, 29999, 1000, false},
     };
     for (const auto& c : cases) {
         game.spaceAcademyLevel = c.level;
@@ -70,8 +69,9 @@ TEST_F(HighCommandActionsTest, ZeroCostsNeverBlockAgainstNegativeStocks)
         int32_t money, admin, treasury, points;
         bool payable;
     } costs[] = {
-        {0, 0, -1, -1, true},       {0, 25, -1, 25, true},     {0, 25, std::numeric_limits<int32_t>::min(), 25, true}, {0, 25, 0, 24, false},
-        {6000, 0, 6000, -1, true},  {6000, 0, 5999, 0, false}, {1, 0, 0, 0, false},          {0, 1, 0, 0, false},
+        {0, 0, -1, -1, true},  {0, 25, -1, 25, true},     {0, 25, std::numeric_limits<int32_t>::min(), 25, true},
+        {0, 25, 0, 24, false}, {6000, 0, 6000, -1, true}, {6000, 0, 5999, 0, false},
+        {1, 0, 0, 0, false},   {0, 1, 0, 0, false},
     };
     for (const auto& c : costs) {
         game.treasury = c.treasury;
@@ -106,8 +106,7 @@ TEST_F(HighCommandActionsTest, StrategicSurchargeAndBatchPrices)
     const struct {
         int32_t n;
         int64_t surcharge;
-    } surcharges[] = {{-3, 0}, {0, 0}, {1, 25}, {2, 50}, {3, 125}, {4, 200}, {5, 275},
-                      {6, 450}, {9, 1125}, {12, 2300}};
+    } surcharges[] = {{-3, 0}, {0, 0}, {1, 25}, {2, 50}, {3, 125}, {4, 200}, {5, 275}, {6, 450}, {9, 1125}, {12, 2300}};
     for (const auto& c : surcharges) EXPECT_EQ(militaryStrategicSurcharge(c.n), c.surcharge) << c.n;
 
     const struct {
@@ -121,7 +120,8 @@ TEST_F(HighCommandActionsTest, StrategicSurchargeAndBatchPrices)
         {5000, 2, 2, 10500},   // 7500 x 1.4
     };
     for (const auto& c : prices)
-        EXPECT_EQ(militaryStrategicBatchPrice(c.base, c.n, c.season), c.price) << c.base << " " << c.n << " " << c.season;
+        EXPECT_EQ(militaryStrategicBatchPrice(c.base, c.n, c.season), c.price)
+            << c.base << " " << c.n << " " << c.season;
     // Huge counters from a long game or a damaged save: bounded, no overflow.
     EXPECT_EQ(militaryStrategicBatchPrice(12000, 2000000000, 2000000000), std::numeric_limits<int32_t>::max());
     EXPECT_GT(militaryStrategicBatchPrice(12000, 40, 200), 0);
@@ -150,7 +150,7 @@ TEST_F(HighCommandActionsTest, BorderPriorityRerunsDefensivePrioritiesOnlyWhenCh
 {
     own(1, OWNER_EMPIRE);
     own(2, TEST_RACE);
-    planets[1].defensivePriority = 99;  // marks whether the priorities ran
+    planets[1].defensivePriority = 99;                      // marks whether the priorities ran
     EXPECT_FALSE(militarySetBorderPriority(TEST_RACE, 0));  // already 0
     EXPECT_EQ(planets[1].defensivePriority, 99);
     EXPECT_TRUE(militarySetBorderPriority(TEST_RACE, 2));
@@ -165,8 +165,8 @@ TEST_F(HighCommandActionsTest, MopdStepsStayWithin25And500)
 {
     const struct {
         int32_t stored, direction, result;
-    } cases[] = {{25, -1, 25}, {50, -1, 25}, {300, 1, 325}, {490, 1, 500}, {500, 1, 500},
-                 {10, -1, 25}, {600, -1, 500}, {std::numeric_limits<int32_t>::max(), 1, 500}};
+    } cases[] = {{25, -1, 25},  {50, -1, 25}, {300, 1, 325},  {490, 1, 500},
+                 {500, 1, 500}, {10, -1, 25}, {600, -1, 500}, {std::numeric_limits<int32_t>::max(), 1, 500}};
     for (const auto& c : cases) {
         diplomacy[OWNER_EMPIRE][TEST_RACE].minOffensivePowerDiff = c.stored;
         EXPECT_EQ(militaryMopdStep(TEST_RACE, c.direction), c.result) << c.stored << " " << c.direction;
@@ -238,8 +238,8 @@ TEST_F(HighCommandActionsTest, DismissalCostsAndPermissions)
         int32_t fleet, office, cost;
         bool allowed;
     } cases[] = {
-        {1, OFFICE_ADMIRAL, 3, true},  {2, OFFICE_ADMIRAL, 6, false},
-        {1, OFFICE_COMMODORE, 2, true}, {3, OFFICE_VICE_ADMIRAL, 4, false},
+        {1, OFFICE_ADMIRAL, 3, true},           {2, OFFICE_ADMIRAL, 6, false},
+        {1, OFFICE_COMMODORE, 2, true},         {3, OFFICE_VICE_ADMIRAL, 4, false},
         {5, OFFICE_POLITICAL_OFFICER, 1, true}, {1, OFFICE_POLITICAL_OFFICER, 1, true},
         {6, OFFICE_COLONEL, 4, false},
     };

@@ -244,8 +244,10 @@ TEST_F(HighCommandTest, OffensiveRequiresTheMinimumOffensivePowerDifference)
         const char* title;
     };
     // 40 defenders x 300 % = 120; 3 defenders x 300 % = 9, raised to the minimum of 10.
-    const Case cases[] = {{40, 120, 120, "Conquest ordered"}, {40, 119, 0, "Unable to Conquer"},
-                          {3, 10, 10, "Conquest ordered"}, {3, 9, 0, "Unable to Conquer"}};
+    const Case cases[] = {{40, 120, 120, "Conquest ordered"},
+                          {40, 119, 0, "Unable to Conquer"},
+                          {3, 10, 10, "Conquest ordered"},
+                          {3, 9, 0, "Unable to Conquer"}};
     for (const Case& c : cases) {
         makeMap(6);
         makeFleets();

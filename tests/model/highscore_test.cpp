@@ -25,9 +25,9 @@ protected:
     CTempFolders folders_{false};
     void SetUp() override
     {
-        folders_.writeFile("data/gamemode.ini",
-                           "[1]\nname=Enlightened Ruler\n[2]\ndescription=no name here\n[3]\nname=" +
-                               std::string(80, 'M') + "\n");
+        folders_.writeFile(
+            "data/gamemode.ini",
+            "[1]\nname=Enlightened Ruler\n[2]\ndescription=no name here\n[3]\nname=" + std::string(80, 'M') + "\n");
         folders_.writeFile("save/keep.txt", "");
         std::snprintf(SavePath, sizeof(SavePath), "%ssave/", folders_.gameFolder().c_str());
         gameStateResetAll();
@@ -268,8 +268,8 @@ TEST(DifficultyTest, WordsAndColoursOfTheBands)
         int32_t colour;
     };
     const Case cases[] = {
-        {-1, "???", 3},   {0, "???", 3},    {1, "Easy", 7},   {2, "Easy", 7},    {3, "Normal", 6}, {4, "Normal", 6},
-        {5, "Normal", 6}, {6, "Hard", 8},   {7, "Hard", 8},   {8, "Insane", 5},  {9, "Insane", 5}, {10, "???", 3},
+        {-1, "???", 3},   {0, "???", 3},  {1, "Easy", 7}, {2, "Easy", 7},   {3, "Normal", 6}, {4, "Normal", 6},
+        {5, "Normal", 6}, {6, "Hard", 8}, {7, "Hard", 8}, {8, "Insane", 5}, {9, "Insane", 5}, {10, "???", 3},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(difficultyWord(c.level), c.word) << c.level;

@@ -98,8 +98,8 @@ TEST_F(HouseActionsTest, GiftsCostMoreEachTimeUntilTheSeasonEnds)
     houses[3].income = 1234;  // g = income x 5 = 6170
     houses[3].attributes[HOUSEATTR_SEASONAL_GIFTS] = 0;
     houseMemberActions(head, list);
-    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);  // two significant digits
-    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_TEA)->noble, 3000);         // g / 2 = 3085
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_SMALL_GIFT)->noble, 6100);   // two significant digits
+    EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_TEA)->noble, 3000);          // g / 2 = 3085
     EXPECT_EQ(courtActionFind(list, MEMBERACTION_GIFT, HOUSEGIFT_OFFICIAL_LETTER), nullptr);  // house 2 only
     game.difficulty = 1;  // g = trunc (1234 x 5 x 0.7) = 4319
     houseMemberActions(head, list);
@@ -112,7 +112,7 @@ TEST_F(HouseActionsTest, GiftsCostMoreEachTimeUntilTheSeasonEnds)
         int32_t kind, noble, focus, refusal;
     } steps[] = {
         {HOUSEGIFT_LETTER, 0, 1, COURTREFUSAL_NONE},
-        {HOUSEGIFT_LETTER, 0, 2, COURTREFUSAL_NONE},  // the second of the season costs 2
+        {HOUSEGIFT_LETTER, 0, 2, COURTREFUSAL_NONE},          // the second of the season costs 2
         {HOUSEGIFT_SMALL_GIFT, 18000, 3, COURTREFUSAL_NONE},  // 6170 x 3 = 18510
         {HOUSEGIFT_SMALL_GIFT, 0, 0, COURTREFUSAL_SEASON_LIMIT},
     };
@@ -325,9 +325,9 @@ TEST_F(HouseActionsTest, CardTexts)
     houses[3].attributes[HOUSEATTR_JOINED_REBELS] = 1;
     houseMemberCardText(p, title, text);
     EXPECT_EQ(title, "Member of a Noble House");
-    EXPECT_EQ(text, std::string("I'm ") + person(p).firstName + " " + person(p).surname + ", a member of the house of " +
-                        houseGetName(3) + ". I hold those honorary titles " + honoraryTitleGetName(8) + ", " +
-                        honoraryTitleGetName(11) + " Our house joined the rebellion.");
+    EXPECT_EQ(text, std::string("I'm ") + person(p).firstName + " " + person(p).surname +
+                        ", a member of the house of " + houseGetName(3) + ". I hold those honorary titles " +
+                        honoraryTitleGetName(8) + ", " + honoraryTitleGetName(11) + " Our house joined the rebellion.");
     houses[3].attributes[HOUSEATTR_USURPER] = 1;
     houseMemberCardText(member(3, MEMBERROLE_HEAD), title, text);
     EXPECT_EQ(title, "Head of the House");

@@ -97,7 +97,8 @@ std::vector<CAudience> houseRecords()
         if (e.defined) out.push_back(audienceTestRecord(e.type, 0, id, chancellor));
     }
     for (int32_t ceremony = 1; ceremony <= 3; ++ceremony)
-        out.push_back(audienceTestRecord(AUDIENCETYPE_SPECIAL, 0, SCENARIO_ARISTOCRACY_DUTIES, chancellor, {ceremony, 4, 6, 2}));
+        out.push_back(
+            audienceTestRecord(AUDIENCETYPE_SPECIAL, 0, SCENARIO_ARISTOCRACY_DUTIES, chancellor, {ceremony, 4, 6, 2}));
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const int32_t head = houses[h].head;
         const int32_t other = h == HOUSE_LAST ? HOUSE_FIRST_GREAT : h + 1;
@@ -108,7 +109,8 @@ std::vector<CAudience> houseRecords()
                 out.push_back(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, v, head, {h, 5, r3, 25, 1}));
         for (int32_t v : {1, 6}) out.push_back(audienceTestRecord(AUDIENCETYPE_NOBLE, 0, v, head, {1, 2, 1, 1}));
         for (int32_t kind : {0, 3}) out.push_back(audienceTestRecord(AUDIENCETYPE_SUMMONED, 2, kind, head));
-        for (int32_t v = 1; v <= 3; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_SPY, 0, v, chancellor, {h, other, 0, 100}));
+        for (int32_t v = 1; v <= 3; ++v)
+            out.push_back(audienceTestRecord(AUDIENCETYPE_SPY, 0, v, chancellor, {h, other, 0, 100}));
         for (int32_t i : {1, 9})
             out.push_back(audienceTestRecord(AUDIENCETYPE_BANQUET, h == HOUSE_ROYAL ? 1 : 2, 0, head, {i, 5, 3, 4}));
         for (int32_t v : {0, 1}) {
@@ -119,9 +121,11 @@ std::vector<CAudience> houseRecords()
     }
     for (int32_t v : {0, 1}) out.push_back(audienceTestRecord(AUDIENCETYPE_BANQUET, 0, v, chancellor));
     for (int32_t sub = 0; sub <= 2; ++sub)
-        for (int32_t v = 0; v <= 2; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_FAMILY, sub, v, houses[HOUSE_ROYAL].head));
+        for (int32_t v = 0; v <= 2; ++v)
+            out.push_back(audienceTestRecord(AUDIENCETYPE_FAMILY, sub, v, houses[HOUSE_ROYAL].head));
     for (int32_t v = 0; v <= 4; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_REBELLION, 0, v, chancellor));
-    for (int32_t sub = 1; sub <= 5; ++sub) out.push_back(audienceTestRecord(AUDIENCETYPE_REBELLION, sub, 1, chancellor));
+    for (int32_t sub = 1; sub <= 5; ++sub)
+        out.push_back(audienceTestRecord(AUDIENCETYPE_REBELLION, sub, 1, chancellor));
     for (int32_t v = 1; v <= 4; ++v) out.push_back(audienceTestRecord(AUDIENCETYPE_BOUNTY_HUNTER, 10, v, chancellor));
     out.push_back(audienceTestRecord(AUDIENCETYPE_TRIBUNAL, 20, 1, chancellor));
     return out;
@@ -288,6 +292,7 @@ TEST_F(HouseExtremesTest, TheHouseAudiencesComposeWithTheirStoredArgumentsAtTheE
         EXPECT_EQ(composedEffect(1, AE_ADMINPOINTS), roundToSignificant(saturated(-q)));
         EXPECT_EQ(composedEffect(2, AE_ADMINPOINTS), roundToSignificant(saturated(-8 * q)));
         audienceCompose(audienceTestRecord(AUDIENCETYPE_HOUSE_FAVOR, 0, 4, head, {a, b, x.value, x.value, 0}));
-        EXPECT_EQ(composedEffect(4, AE_ADMINPOINTS), roundToSignificant(saturated((-50 - int64_t{x.value}) * 300 / 100)));
+        EXPECT_EQ(composedEffect(4, AE_ADMINPOINTS),
+                  roundToSignificant(saturated((-50 - int64_t{x.value}) * 300 / 100)));
     }
 }

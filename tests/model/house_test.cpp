@@ -55,8 +55,8 @@ TEST_F(HouseTest, RelationsLevelFromOpinion)
     // Opinion = base + 3 x Monarchism (1 after the update, no members) + agendas (none).
     struct Case {
         int32_t opinion, level;
-    } cases[] = {{-150, 1}, {0, 1}, {99, 1}, {100, 2}, {199, 2}, {200, 3}, {300, 4}, {399, 4},
-                 {400, 5}, {500, 6}, {599, 6}, {600, 7}, {5000, 7}};
+    } cases[] = {{-150, 1}, {0, 1},   {99, 1},  {100, 2}, {199, 2}, {200, 3}, {300, 4},
+                 {399, 4},  {400, 5}, {500, 6}, {599, 6}, {600, 7}, {5000, 7}};
     for (const Case& c : cases) {
         houses[5].attributes[HOUSEATTR_OPINION_BASE] = c.opinion - 3;
         houseUpdateAll();
@@ -115,8 +115,8 @@ TEST_F(HouseTest, RelationsCapFromGrudgesAgendasAndRebellion)
         int32_t agendas[2];
         int32_t cap;
     } cases[] = {
-        {0, {0, 0}, 7}, {1, {0, 0}, 6}, {5, {0, 0}, 2}, {6, {0, 0}, 2}, {40, {0, 0}, 2},
-        {0, {29, 0}, 5}, {0, {30, 0}, 4}, {0, {31, 0}, 2}, {0, {30, 31}, 2}, {4, {29, 0}, 3}, {-3, {0, 0}, 10},
+        {0, {0, 0}, 7},  {1, {0, 0}, 6},  {5, {0, 0}, 2},   {6, {0, 0}, 2},  {40, {0, 0}, 2},  {0, {29, 0}, 5},
+        {0, {30, 0}, 4}, {0, {31, 0}, 2}, {0, {30, 31}, 2}, {4, {29, 0}, 3}, {-3, {0, 0}, 10},
     };
     for (const Case& c : cases) {
         CHouse& h = houses[4];
@@ -258,10 +258,8 @@ TEST_F(HouseTest, WealthAndEstates)
         int32_t wealth, estate;
         int32_t wealthMin, wealthMax, estateAfter;
     } cases[] = {
-        {5000, 3, 5000, 5000, 3},
-        {5001, 3, 4901, 5001, 3},
-        {64000, 3, 63900, 64000, 3},
-        {65100, 3, 25000, 25100, 4},  // 65000 or more after spending: the estate costs 40000
+        {5000, 3, 5000, 5000, 3},       {5001, 3, 4901, 5001, 3}, {64000, 3, 63900, 64000, 3},
+        {65100, 3, 25000, 25100, 4},     // 65000 or more after spending: the estate costs 40000
         {200000, 1, 179900, 180000, 2},  // 35000 reached: costs 20000, one step a turn
     };
     for (const Case& c : cases) {

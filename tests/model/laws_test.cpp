@@ -95,10 +95,10 @@ TEST_F(LawsTest, LawCostByLawsPassedCentralizationComplexLawsAndTheDraftingAct)
         bool complex, drafting;
         int32_t cost;
     } cases[] = {
-        {0, 0, false, false, 20}, {0, 0, false, true, 15}, {0, 0, true, false, 40},  {0, 0, true, true, 30},
-        {0, 1, false, false, 19}, {0, 1, false, true, 14}, {5, 2, false, false, 36}, {3, 0, false, true, 24},
-        {10, 10, false, false, 30}, {10, 10, true, false, 60}, {10, 10, true, true, 45},
-        {0, 19, false, false, 1}, {0, 20, false, false, 0}, {0, 25, false, false, 0}, {4, 30, true, true, 0},
+        {0, 0, false, false, 20},   {0, 0, false, true, 15},   {0, 0, true, false, 40},  {0, 0, true, true, 30},
+        {0, 1, false, false, 19},   {0, 1, false, true, 14},   {5, 2, false, false, 36}, {3, 0, false, true, 24},
+        {10, 10, false, false, 30}, {10, 10, true, false, 60}, {10, 10, true, true, 45}, {0, 19, false, false, 1},
+        {0, 20, false, false, 0},   {0, 25, false, false, 0},  {4, 30, true, true, 0},
     };
     for (const Case& c : cases) {
         game.lawsPassed = c.passed;
@@ -116,7 +116,12 @@ TEST_F(LawsTest, RowsOpenWithTheLawsPassedAndTheDraftingActCountsTwice)
         std::vector<int32_t> laws;
         int32_t rowsOpen;
     } cases[] = {
-        {{}, 1}, {{1}, 2}, {{1, 10}, 2}, {{1, 7}, 3}, {{1, 10, 11}, 3}, {{1, 2, 3, 4, 7}, 4},
+        {{}, 1},
+        {{1}, 2},
+        {{1, 10}, 2},
+        {{1, 7}, 3},
+        {{1, 10, 11}, 3},
+        {{1, 2, 3, 4, 7}, 4},
         {{1, 2, 3, 4, 5, 6, 7, 10, 11}, 6},
     };
     for (const Case& c : cases) {
@@ -308,8 +313,9 @@ TEST_F(LawsTest, TheHeraldicBureauIssuesEveryFiftyTurnsWithoutBudget)
         for (int32_t t = 1; t <= 50; ++t) {
             EXPECT_EQ(heraldicBureauTurnsToNext(), 51 - t);
             reportsClear();
-            const int32_t before[5] = {game.honoraryTitleStock[0], game.honoraryTitleStock[1], game.honoraryTitleStock[2],
-                                       game.honoraryTitleStock[3], game.honoraryTitleStock[4]};
+            const int32_t before[5] = {game.honoraryTitleStock[0], game.honoraryTitleStock[1],
+                                       game.honoraryTitleStock[2], game.honoraryTitleStock[3],
+                                       game.honoraryTitleStock[4]};
             heraldicBureauTurn();
             if (t < 50) {
                 ASSERT_EQ(game.heraldicProgress, 100 * t);
@@ -338,9 +344,16 @@ TEST_F(LawsTest, TheBureausEstimateFollowsBudgetAndStabilityAndEndsWithoutProgre
     struct Case {
         int32_t progress, budget, stability, turns;
     } cases[] = {
-        {0, 0, 0, 50},     {4950, 0, 0, 1},   {5000, 0, 0, 0},   {6000, -100, 0, 0},
-        {0, 45, 0, 35},    {0, 0, 50, 25},    {100, 0, 49, 49},  {0, -100, 0, HERALDIC_NEVER},
-        {0, -150, 70, HERALDIC_NEVER}, {4999, -99, 0, 1},
+        {0, 0, 0, 50},
+        {4950, 0, 0, 1},
+        {5000, 0, 0, 0},
+        {6000, -100, 0, 0},
+        {0, 45, 0, 35},
+        {0, 0, 50, 25},
+        {100, 0, 49, 49},
+        {0, -100, 0, HERALDIC_NEVER},
+        {0, -150, 70, HERALDIC_NEVER},
+        {4999, -99, 0, 1},
     };
     for (const Case& c : cases) {
         game.heraldicProgress = c.progress;

@@ -133,8 +133,8 @@ TEST_F(MilitaryHostileTest, EveryMilitaryFloatForgedBeyondPlayIsRefusedAndTheGam
     const struct {
         const char* name;
         float value;
-    } patterns[] = {{"+inf", INFINITY}, {"-inf", -INFINITY}, {"NaN", std::nanf("")}, {"+FLT_MAX", FLT_MAX},
-                    {"-FLT_MAX", -FLT_MAX}, {"1e38", 1.0e38f}, {"0xfe fill", fill}};
+    } patterns[] = {{"+inf", INFINITY},     {"-inf", -INFINITY}, {"NaN", std::nanf("")}, {"+FLT_MAX", FLT_MAX},
+                    {"-FLT_MAX", -FLT_MAX}, {"1e38", 1.0e38f},   {"0xfe fill", fill}};
 
     ASSERT_EQ(GAMELOAD_OK, loadBytes(saveTestResealed(good)));
     const uint64_t before = hashAll();

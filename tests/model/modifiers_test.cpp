@@ -19,7 +19,8 @@ protected:
     void TearDown() override { gameStateResetAll(); }
 
     /** Whether a stored log message contains text. */
-    static bool logged(const std::string& text) {
+    static bool logged(const std::string& text)
+    {
         for (const CLogMessage& m : engineLog.stored)
             if (m.text.find(text) != std::string::npos) return true;
         return false;
@@ -28,7 +29,8 @@ protected:
 
 }  // namespace
 
-TEST_F(ModifiersTest, DefinitionStoresFieldsAndUpToFiveEffects) {
+TEST_F(ModifiersTest, DefinitionStoresFieldsAndUpToFiveEffects)
+{
     modifierDefine(3, 't', 1.5f, "Plague", "A plague spreads.");
     for (int i = 1; i <= 6; i++) modifierDefineAddEffect(i, 10 + i, 100 + i);
     const CModifierDefine& m = modifierTable[3];
@@ -46,7 +48,8 @@ TEST_F(ModifiersTest, DefinitionStoresFieldsAndUpToFiveEffects) {
     EXPECT_TRUE(logged("modifierDefineAddEffect out of tech effect slots - ABORTED"));
 }
 
-TEST_F(ModifiersTest, InvalidTypeLogsAndKeepsThePermanentFlag) {
+TEST_F(ModifiersTest, InvalidTypeLogsAndKeepsThePermanentFlag)
+{
     modifierDefine(4, 'p', 0.0f, "A", "");
     modifierDefine(4, 'x', 2.0f, "B", "second");
     EXPECT_TRUE(logged("modifierDefine invalid type!"));
@@ -56,7 +59,8 @@ TEST_F(ModifiersTest, InvalidTypeLogsAndKeepsThePermanentFlag) {
     EXPECT_FLOAT_EQ(2.0f, modifierTable[4].value);
 }
 
-TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed) {
+TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed)
+{
     struct Case {
         int32_t speed;
         float value;
@@ -64,10 +68,10 @@ TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed) {
         int32_t endTurn;
     };
     const Case cases[] = {
-        {2, 1.0f, 40, 70}, {1, 0.5f, 0, 12}, {1, 1.0f, 10, 35}, {3, 1.0f, 0, 35}, {3, 2.0f, 5, 75},
-        {2, 1e30f, 0, INT32_MAX},         // clamped, no overflow
-        {2, -1e30f, 0, INT32_MIN},
-        {INT32_MAX, 1.0f, 0, INT32_MAX},  // a damaged game speed
+        {2, 1.0f, 40, 70},         {1, 0.5f, 0, 12},
+        {1, 1.0f, 10, 35},         {3, 1.0f, 0, 35},
+        {3, 2.0f, 5, 75},          {2, 1e30f, 0, INT32_MAX},         // clamped, no overflow
+        {2, -1e30f, 0, INT32_MIN}, {INT32_MAX, 1.0f, 0, INT32_MAX},  // a damaged game speed
     };
     for (const Case& c : cases) {
         game.gameSpeed = c.speed;
@@ -79,7 +83,8 @@ TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed) {
     }
 }
 
-TEST_F(ModifiersTest, TemporaryModifierExpiresWhenItsEndTurnComes) {
+TEST_F(ModifiersTest, TemporaryModifierExpiresWhenItsEndTurnComes)
+{
     game.gameSpeed = 2;
     game.turn = 40;
     modifierDefine(5, 't', 1.0f, "T", "");
@@ -96,7 +101,8 @@ TEST_F(ModifiersTest, TemporaryModifierExpiresWhenItsEndTurnComes) {
     EXPECT_EQ(100, game.modifierEndTurn[5]);
 }
 
-TEST_F(ModifiersTest, PermanentModifierNeverExpires) {
+TEST_F(ModifiersTest, PermanentModifierNeverExpires)
+{
     modifierDefine(6, 'p', 0.0f, "P", "");
     modifierActivate(6);
     EXPECT_EQ(-1, game.modifierEndTurn[6]);
@@ -105,7 +111,8 @@ TEST_F(ModifiersTest, PermanentModifierNeverExpires) {
     EXPECT_EQ(1, game.modifierActive[6]);
 }
 
-TEST_F(ModifiersTest, IdsOutsideTheTableAreRefused) {
+TEST_F(ModifiersTest, IdsOutsideTheTableAreRefused)
+{
     modifierDefine(256, 'p', 0.0f, "X", "");
     modifierDefineAddEffect(1, 2, 3);  // nothing being defined
     modifierActivate(-1);
@@ -115,7 +122,8 @@ TEST_F(ModifiersTest, IdsOutsideTheTableAreRefused) {
     EXPECT_TRUE(logged("modifierDefineAddEffect no modifier being defined - ABORTED"));
 }
 
-TEST_F(ModifiersTest, GameResetClearsTheModifierState) {
+TEST_F(ModifiersTest, GameResetClearsTheModifierState)
+{
     modifierDefine(7, 'p', 0.0f, "P", "");
     modifierActivate(7);
     gameReset();

@@ -15,14 +15,16 @@
 namespace {
 
 /** Whether a stored log message contains the text. */
-bool logged(const std::string& text) {
+bool logged(const std::string& text)
+{
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find(text) != std::string::npos) return true;
     return false;
 }
 
 /** The names nameGenParse finds in the bytes. */
-std::vector<std::string> parse(const std::string& data) {
+std::vector<std::string> parse(const std::string& data)
+{
     std::vector<std::string> out;
     nameGenParse(data.data(), data.size(), out);
     return out;
@@ -36,7 +38,8 @@ protected:
     void TearDown() override { gameStateResetAll(); }
 
     /** Writes the three name files of people c. */
-    void writePeople(int c, const std::string& last, const std::string& male, const std::string& female) {
+    void writePeople(int c, const std::string& last, const std::string& male, const std::string& female)
+    {
         const std::string dir = "data/ng_people/ng_people_" + std::to_string(c) + "/";
         folders_.writeFile(dir + "ng_lastname.txt", last);
         folders_.writeFile(dir + "ng_firstname_m.txt", male);
@@ -46,7 +49,8 @@ protected:
 
 }  // namespace
 
-TEST_F(NameGenTest, NamesAreRunsOfPrintableBytes) {
+TEST_F(NameGenTest, NamesAreRunsOfPrintableBytes)
+{
     const std::string long251(251, 'x');
     const std::string long252(252, 'y');
     struct Case {
@@ -55,9 +59,9 @@ TEST_F(NameGenTest, NamesAreRunsOfPrintableBytes) {
     };
     const Case cases[] = {
         {"Alpha\r\nBeta\r\n", {"Alpha", "Beta"}},
-        {"Alpha\r\nBeta", {"Alpha"}},                 // the last name needs a line break
+        {"Alpha\r\nBeta", {"Alpha"}},                    // the last name needs a line break
         {std::string("Al\x80pha\n", 7), {"Al", "pha"}},  // bytes 128..255 split names
-        {"New Hope\n", {"New Hope"}},                 // spaces belong to the name
+        {"New Hope\n", {"New Hope"}},                    // spaces belong to the name
         {std::string("a\x7f\n", 3), {std::string("a\x7f", 2)}},
         {"\n\n\r\t", {}},
         {"", {}},
@@ -68,7 +72,8 @@ TEST_F(NameGenTest, NamesAreRunsOfPrintableBytes) {
     EXPECT_TRUE(logged("CNameGenerator: error, string too long"));
 }
 
-TEST_F(NameGenTest, AFileCutAtEveryByteKeepsTheNamesOfItsWholeLines) {
+TEST_F(NameGenTest, AFileCutAtEveryByteKeepsTheNamesOfItsWholeLines)
+{
     const std::string file = "Aldebaran\r\nNew Hope\nCyr\r\nVess Kel\n";
     const std::vector<std::string> all = {"Aldebaran", "New Hope", "Cyr", "Vess Kel"};
     for (size_t cut = 0; cut <= file.size(); ++cut) {
@@ -83,7 +88,8 @@ TEST_F(NameGenTest, AFileCutAtEveryByteKeepsTheNamesOfItsWholeLines) {
     }
 }
 
-TEST_F(NameGenTest, InitLoadsPlanetSetsAndThePeoplesOfEachGroup) {
+TEST_F(NameGenTest, InitLoadsPlanetSetsAndThePeoplesOfEachGroup)
+{
     folders_.writeFile("data/ng_planet0.txt", "Inner A\nInner B\n");
     folders_.writeFile("data/ng_planet1.txt", "Outer A\n");
     folders_.writeFile("data/ng_people/ng_people.ini",
@@ -104,7 +110,8 @@ TEST_F(NameGenTest, InitLoadsPlanetSetsAndThePeoplesOfEachGroup) {
     EXPECT_TRUE(nameGen.tables[0].empty());
 }
 
-TEST_F(NameGenTest, DefaultGroupsLoadPeopleZeroAndPeopleOneGivesError) {
+TEST_F(NameGenTest, DefaultGroupsLoadPeopleZeroAndPeopleOneGivesError)
+{
     writePeople(0, "Zlast\n", "Zmale\n", "Zfemale\n");
     EXPECT_STREQ("ERROR", nameGenerator(0, 0, 0));  // loads, then people 0 means people 1
     EXPECT_EQ(1, nameGen.loaded);
@@ -112,7 +119,8 @@ TEST_F(NameGenTest, DefaultGroupsLoadPeopleZeroAndPeopleOneGivesError) {
     EXPECT_TRUE(logged("[nameGenerator] - name table empty"));
 }
 
-TEST_F(NameGenTest, NamesRepeatFromASeedWithLastNameDrawnFirst) {
+TEST_F(NameGenTest, NamesRepeatFromASeedWithLastNameDrawnFirst)
+{
     folders_.writeFile("data/ng_people/ng_people.ini", "[group1]\nstart=1\nend=1\n");
     writePeople(1, "L0\nL1\nL2\nL3\nL4\n", "M0\nM1\nM2\n", "F0\nF1\nF2\nF3\n");
     for (uint32_t seed : {1u, 77u, 4242u}) {
@@ -131,7 +139,8 @@ TEST_F(NameGenTest, NamesRepeatFromASeedWithLastNameDrawnFirst) {
     }
 }
 
-TEST_F(NameGenTest, BadModesAndPeopleLeaveTheBufferAndLog) {
+TEST_F(NameGenTest, BadModesAndPeopleLeaveTheBufferAndLog)
+{
     folders_.writeFile("data/ng_people/ng_people.ini", "[group1]\nstart=1\nend=1\n");
     writePeople(1, "Last\n", "Male\n", "Female\n");
     const char* first = nameGenerator(0, 1, 1);
@@ -146,7 +155,8 @@ TEST_F(NameGenTest, BadModesAndPeopleLeaveTheBufferAndLog) {
     EXPECT_STREQ("ERROR", nameGenerator(0, -3, 0));
 }
 
-TEST_F(NameGenTest, TablesOutsideTheRangeAreRefused) {
+TEST_F(NameGenTest, TablesOutsideTheRangeAreRefused)
+{
     folders_.writeFile("list.txt", "A\n");
     nameGen.loadTable(128, "list.txt");
     EXPECT_TRUE(logged("NameGenerator t(=128) out of range - ABORTED"));
@@ -157,7 +167,8 @@ TEST_F(NameGenTest, TablesOutsideTheRangeAreRefused) {
     EXPECT_TRUE(nameGen.tables[127].empty());
 }
 
-TEST_F(NameGenTest, HugeOrNegativeGroupRangesStayInsideTheTables) {
+TEST_F(NameGenTest, HugeOrNegativeGroupRangesStayInsideTheTables)
+{
     folders_.writeFile("data/ng_people/ng_people.ini", "[group1]\nstart=-5\nend=2000000000\n");
     writePeople(38, "L\n", "M\n", "F\n");
     nameGen.init();
@@ -166,7 +177,8 @@ TEST_F(NameGenTest, HugeOrNegativeGroupRangesStayInsideTheTables) {
     EXPECT_TRUE(logged("too high"));
 }
 
-TEST(NameGenShippedTest, ShippedNameFilesNameTheLargestGalaxy) {
+TEST(NameGenShippedTest, ShippedNameFilesNameTheLargestGalaxy)
+{
     CTempFolders folders;  // the repository's data
     gameStateResetAll();
     nameGen.init();

@@ -69,7 +69,9 @@ void expectOpeningMap(int32_t mode, int32_t age)
     for (int32_t id = 1; id < RARERESOURCE_COUNT; ++id) {
         const int32_t named = (id == 17 || id == 16 || id == 10) ? 1 : (id <= 4 ? 2 : 0);
         EXPECT_LE(count[id], setupRareResourceStock(id) + named) << "rare resource " << id;
-        if (setupRareResourceStock(id) == 0 && named == 0) { EXPECT_EQ(count[id], 0) << id; }
+        if (setupRareResourceStock(id) == 0 && named == 0) {
+            EXPECT_EQ(count[id], 0) << id;
+        }
     }
     for (int32_t i = 1; i <= lastPlanet; ++i) EXPECT_NE(planets[i].rareResource, 255);
 }
@@ -91,7 +93,9 @@ TEST_F(NewGameTest, EveryModeAndSizeKeepsTheInvariants)
         EXPECT_EQ(game.modifierActive[MODIFIER_YOUNG_STARFARING_RACE] != 0, c.age == EMPIREAGE_YOUNG);
         if (c.mode == 2) {
             for (int32_t o = 16; o <= 30; ++o)
-                if (owners[o].exists) { EXPECT_TRUE(diplomacy[o][OWNER_EMPIRE].war) << o; }
+                if (owners[o].exists) {
+                    EXPECT_TRUE(diplomacy[o][OWNER_EMPIRE].war) << o;
+                }
         }
     }
 }
@@ -177,9 +181,8 @@ TEST_F(NewGameTest, OversizedGalaxyIsTrimmedToTheSlots)
 
 TEST_F(NewGameTest, OwnersAndRacesLoadWithRangeChecks)
 {
-    folders->writeFile("own/owner.ini",
-                       "[1]\nname=Testers\ntype=21\nrace=99\nhomeplanettype=42\nhomeplanet=Home\n"
-                       "r=300\ng=-5\nb=7\ndescription=Lore\n[2]\ntype=2\nrace=-3\n");
+    folders->writeFile("own/owner.ini", "[1]\nname=Testers\ntype=21\nrace=99\nhomeplanettype=42\nhomeplanet=Home\n"
+                                        "r=300\ng=-5\nb=7\ndescription=Lore\n[2]\ntype=2\nrace=-3\n");
     gameStateResetAll();
     for (int32_t o = 0; o < OWNER_SLOTS; ++o) ownerReset(owners[o]);
     newgameLoadOwners("own/owner.ini", true);
@@ -253,7 +256,9 @@ TEST_F(NewGameTest, OldEmpireSignsTradeAgreements)
 {
     newGameWith(41u, 2, 1, EMPIREAGE_OLD);
     for (int32_t o = 2; o < OWNER_SLOTS; ++o)
-        if (owners[o].civilized && owners[o].civilizedFlag) { EXPECT_EQ(owners[o].treaty[TREATY_TRADE], 1) << o; }
+        if (owners[o].civilized && owners[o].civilizedFlag) {
+            EXPECT_EQ(owners[o].treaty[TREATY_TRADE], 1) << o;
+        }
     EXPECT_EQ(ownerEarlyGameBonus(), 0);  // the early-bonus clock is 100 turns on
 }
 

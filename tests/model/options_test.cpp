@@ -75,7 +75,8 @@ protected:
     }
 };
 
-const char* const REFUSED = "COptionsCustom::load() invalid version or size of 'option.cfg', file invalidated safely.\n";
+const char* const REFUSED =
+    "COptionsCustom::load() invalid version or size of 'option.cfg', file invalidated safely.\n";
 
 }  // namespace
 

@@ -234,12 +234,31 @@ TEST_F(PersonnelTest, SalaryTable)
         {"governor from a rich family", OFFICE_GOVERNOR, [](CPersonnel& p) { p.traits[TRAIT_RICH_FAMILY] = 1; }, 0},
         {"clerk", OFFICE_CLERK, [](CPersonnel&) {}, 0},
         {"courtier", OFFICE_COURTIER, [](CPersonnel& p) { p.courtier = 1; }, 10},
-        {"minister", OFFICE_COURTIER, [](CPersonnel& p) { p.courtier = 1; p.ministry = 2; }, 50},
+        {"minister", OFFICE_COURTIER,
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.ministry = 2;
+         },
+         50},
         {"rich minister", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.ministry = 2; p.traits[TRAIT_RICH_FAMILY] = 1; }, 16},
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.ministry = 2;
+             p.traits[TRAIT_RICH_FAMILY] = 1;
+         },
+         16},
         {"Advisor and Inspector", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.titles[TITLE_ADVISOR] = p.titles[TITLE_INSPECTOR] = 1; }, 40},
-        {"diplomat", OFFICE_COURTIER, [](CPersonnel& p) { p.courtier = 1; p.diplomatPosition = 2; }, 20},
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.titles[TITLE_ADVISOR] = p.titles[TITLE_INSPECTOR] = 1;
+         },
+         40},
+        {"diplomat", OFFICE_COURTIER,
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.diplomatPosition = 2;
+         },
+         20},
         {"Admiral", OFFICE_ADMIRAL, [](CPersonnel& p) { p.officer = 1; }, 16},
         {"General", OFFICE_GENERAL, [](CPersonnel& p) { p.officer = 1; }, 16},
         {"Vice Admiral", OFFICE_VICE_ADMIRAL, [](CPersonnel& p) { p.officer = 1; }, 10},
@@ -268,23 +287,56 @@ TEST_F(PersonnelTest, EffectiveAttributes)
         {"plain", OFFICE_CLERK, [](CPersonnel&) {}, 10, 10, 10},
         {"friendly house", OFFICE_CLERK, [](CPersonnel& p) { p.house = 3; }, 10, 12, 10},
         {"hostile house", OFFICE_CLERK, [](CPersonnel& p) { p.house = 4; }, 10, 7, 10},
-        {"traitor of a friendly house", OFFICE_CLERK, [](CPersonnel& p) { p.house = 3; p.traitor = 1; }, 10, 0, 10},
+        {"traitor of a friendly house", OFFICE_CLERK,
+         [](CPersonnel& p) {
+             p.house = 3;
+             p.traitor = 1;
+         },
+         10, 0, 10},
         {"courtier of the dominant personality", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.traits[TRAIT_EASYGOING] = 1; }, 12, 10, 10},
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.traits[TRAIT_EASYGOING] = 1;
+         },
+         12, 10, 10},
         {"courtier of another personality", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.traits[TRAIT_STUBBORN] = 1; }, 10, 10, 10},
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.traits[TRAIT_STUBBORN] = 1;
+         },
+         10, 10, 10},
         {"educated minister", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_EDUCATED] = 1; p.ministry = 1; },
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_EDUCATED] = 1;
+             p.ministry = 1;
+         },
          11, 10, 10},
         {"educated Advisor", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_EDUCATED] = 1; p.titles[1] = 1; },
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_EDUCATED] = 1;
+             p.titles[1] = 1;
+         },
          12, 10, 10},
         {"leading minister", OFFICE_COURTIER,
-         [](CPersonnel& p) { p.courtier = 1; p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_NATURAL_LEADER] = 1; p.ministry = 1; },
+         [](CPersonnel& p) {
+             p.courtier = 1;
+             p.traits[TRAIT_STUBBORN] = p.traits[TRAIT_NATURAL_LEADER] = 1;
+             p.ministry = 1;
+         },
          10, 10, 12},
-        {"leading General", OFFICE_GENERAL, [](CPersonnel& p) { p.officer = 1; p.traits[TRAIT_NATURAL_LEADER] = 1; },
+        {"leading General", OFFICE_GENERAL,
+         [](CPersonnel& p) {
+             p.officer = 1;
+             p.traits[TRAIT_NATURAL_LEADER] = 1;
+         },
          10, 10, 12},
-        {"leading Commodore", OFFICE_COMMODORE, [](CPersonnel& p) { p.officer = 1; p.traits[TRAIT_NATURAL_LEADER] = 1; },
+        {"leading Commodore", OFFICE_COMMODORE,
+         [](CPersonnel& p) {
+             p.officer = 1;
+             p.traits[TRAIT_NATURAL_LEADER] = 1;
+         },
          10, 10, 10},
     };
     for (const Case& c : cases) {
@@ -310,7 +362,8 @@ TEST_F(PersonnelTest, EffectiveAttributes)
 
 TEST_F(PersonnelTest, WeightsAndFactors)
 {
-    for (auto [seat, weight] : {std::pair{0, 4.0f}, {1, 4.0f}, {7, 4.0f}, {8, 2.0f}, {15, 2.0f}, {16, 1.0f}, {24, 1.0f}}) {
+    for (auto [seat, weight] :
+         {std::pair{0, 4.0f}, {1, 4.0f}, {7, 4.0f}, {8, 2.0f}, {15, 2.0f}, {16, 1.0f}, {24, 1.0f}}) {
         CPersonnel p = courtPlainPerson(OFFICE_COURTIER);
         p.courtSeat = seat;
         EXPECT_EQ(p.getCourtRankWeight(), weight) << seat;
@@ -360,16 +413,12 @@ TEST_F(PersonnelTest, CourtierTestMovesInfluenceByTheRoll)
         bool educated;
         int32_t change;
     } cases[] = {
-        {10, 20, false, -4},  // 0.75 x 20 = 15 > 10: -3; below the roll: -1
-        {14, 20, false, -4},
-        {15, 20, false, -1},  // 15 is not above 15: only the -1
-        {20, 10, false, 4},   // above the roll: +1; 20 > 1.5 x 10: +3
-        {15, 10, false, 1},   // 15 is not above 15: only the +1
-        {16, 10, false, 4},
-        {10, 10, false, 0},
-        {7, 10, true, 0},     // Educated: 10 against 10
-        {1, 25, false, -4},
-        {25, 1, false, 4},
+        {10, 20, false, -4},                                         // 0.75 x 20 = 15 > 10: -3; below the roll: -1
+        {14, 20, false, -4}, {15, 20, false, -1},                    // 15 is not above 15: only the -1
+        {20, 10, false, 4},                                          // above the roll: +1; 20 > 1.5 x 10: +3
+        {15, 10, false, 1},                                          // 15 is not above 15: only the +1
+        {16, 10, false, 4},  {10, 10, false, 0},  {7, 10, true, 0},  // Educated: 10 against 10
+        {1, 25, false, -4},  {25, 1, false, 4},
     };
     for (const Case& c : cases) {
         CPersonnel p = courtPlainPerson(OFFICE_COURTIER);
@@ -413,8 +462,8 @@ TEST_F(PersonnelTest, MilitaryRankStepsStayWithinElevenToFourteen)
     EXPECT_STREQ(courtPlainPerson(OFFICE_POLITICAL_OFFICER).militaryOfficeName(), "Political Officer");
     EXPECT_STREQ(courtPlainPerson(OFFICE_GOVERNOR).militaryOfficeName(), "???");
     for (int32_t office = 1; office <= 30; ++office)
-        EXPECT_EQ(courtPlainPerson(office).isFleetOfficer(), office == 12 || office == 13 || office == 14 ||
-                                                                 office == 16 || office == 17)
+        EXPECT_EQ(courtPlainPerson(office).isFleetOfficer(),
+                  office == 12 || office == 13 || office == 14 || office == 16 || office == 17)
             << office;
 }
 

@@ -94,7 +94,7 @@ TEST_F(PlanetActionsTest, LoyaltyTermsOfTheWorkedExamples)
     EXPECT_EQ(t.base, 30);
     EXPECT_EQ(t.happiness, 20);  // (100 - 50) x 0.5 = 25, at most 20
     EXPECT_EQ(t.commRange, 10);
-    EXPECT_EQ(t.governor, 1);    // no governor: Loyalty 1
+    EXPECT_EQ(t.governor, 1);  // no governor: Loyalty 1
     EXPECT_EQ(t.fief, 10);
     EXPECT_EQ(t.other, 5);
     EXPECT_EQ(t.total, 76);
@@ -149,7 +149,8 @@ TEST_F(PlanetActionsTest, TacticalTermsExplainTheStoredBonus)
         int16_t jumps;
         uint8_t band;
         int32_t starbase, comm;
-    } cases[] = {{0, 1, 60, 20}, {2, 5, 60, 0}, {3, 3, 30, 10}, {4, 5, 30, 0}, {7, 5, -10, 0}, {-1, 2, 60, 15}};  // -1: full range
+    } cases[] = {{0, 1, 60, 20}, {2, 5, 60, 0},  {3, 3, 30, 10},
+                 {4, 5, 30, 0},  {7, 5, -10, 0}, {-1, 2, 60, 15}};  // -1: full range
     for (const auto& c : cases) {
         planets[3].jumpsToStarbase = c.jumps;
         planets[3].commBand = c.band;
@@ -161,7 +162,8 @@ TEST_F(PlanetActionsTest, TacticalTermsExplainTheStoredBonus)
         EXPECT_EQ(t.total, 7 + c.starbase + c.comm + t.fleets);
     }
     // Excessive fleets: -5 for each active fleet above 3 in the sector.
-    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) std::memset(militaryFleets[static_cast<size_t>(f)].sectors, 0, FLEET_SECTORS);
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+        std::memset(militaryFleets[static_cast<size_t>(f)].sectors, 0, FLEET_SECTORS);
     for (int32_t f = FLEET_FIRST; f < FLEET_FIRST + 3; ++f) militaryFleets[static_cast<size_t>(f)].sectors[1] = 1;
     EXPECT_EQ(planetTacticalTerms(3).fleets, 0);
     for (int32_t f = FLEET_FIRST + 3; f < FLEET_FIRST + 5; ++f) militaryFleets[static_cast<size_t>(f)].sectors[1] = 1;
@@ -185,14 +187,14 @@ TEST_F(PlanetActionsTest, MakeCoreRefusalsInTheirOrder)
     const struct {
         int32_t planet, empirePlanets, points, reason;
     } cases[] = {
-        {2, 4, 100, MAKECORE_OK},           // room (limit 2), next to the capital, points enough
-        {3, 4, 100, MAKECORE_NOT_ADJACENT}, // no core neighbour
-        {3, 4, 79, MAKECORE_ADMIN},         // both: the points reason replaces the neighbour
-        {2, 2, 100, MAKECORE_LIMIT},        // the limit is 1 core world
-        {3, 2, 100, MAKECORE_NOT_ADJACENT}, // the neighbour replaces the limit
-        {2, 2, 0, MAKECORE_ADMIN},          // the points replace both
-        {1, 4, 100, MAKECORE_NOT_A_COLONY}, // a core world already
-        {5, 4, 100, MAKECORE_NOT_A_COLONY}, // not imperial
+        {2, 4, 100, MAKECORE_OK},            // room (limit 2), next to the capital, points enough
+        {3, 4, 100, MAKECORE_NOT_ADJACENT},  // no core neighbour
+        {3, 4, 79, MAKECORE_ADMIN},          // both: the points reason replaces the neighbour
+        {2, 2, 100, MAKECORE_LIMIT},         // the limit is 1 core world
+        {3, 2, 100, MAKECORE_NOT_ADJACENT},  // the neighbour replaces the limit
+        {2, 2, 0, MAKECORE_ADMIN},           // the points replace both
+        {1, 4, 100, MAKECORE_NOT_A_COLONY},  // a core world already
+        {5, 4, 100, MAKECORE_NOT_A_COLONY},  // not imperial
     };
     for (const auto& c : cases) {
         owners[OWNER_EMPIRE].planetCount = c.empirePlanets;
@@ -223,11 +225,10 @@ TEST_F(PlanetActionsTest, MegalopolisRefusalsTheLastReasonWins)
     const struct {
         int32_t points, habitability, megalopolises, reason;
     } cases[] = {
-        {500, 10, 0, MEGALOPOLIS_OK},
-        {499, 10, 0, MEGALOPOLIS_ADMIN},
-        {500, 9, 0, MEGALOPOLIS_HABITABILITY},    // even with enough points
-        {0, 9, 0, MEGALOPOLIS_HABITABILITY},      // habitability replaces the points
-        {0, 9, 1, MEGALOPOLIS_LIMIT},             // the limit replaces both
+        {500, 10, 0, MEGALOPOLIS_OK},          {499, 10, 0, MEGALOPOLIS_ADMIN},
+        {500, 9, 0, MEGALOPOLIS_HABITABILITY},  // even with enough points
+        {0, 9, 0, MEGALOPOLIS_HABITABILITY},    // habitability replaces the points
+        {0, 9, 1, MEGALOPOLIS_LIMIT},           // the limit replaces both
         {500, 18, 1, MEGALOPOLIS_LIMIT},
     };
     for (const auto& c : cases) {
@@ -243,7 +244,7 @@ TEST_F(PlanetActionsTest, MegalopolisRefusalsTheLastReasonWins)
     EXPECT_EQ(game.adminPoints, 100);
     EXPECT_EQ(planets[2].megalopolis, 1);
     EXPECT_EQ(planetMegalopolisRefusal(2), MEGALOPOLIS_NOT_ALLOWED);  // one already
-    colony(3);                                                         // not a core world
+    colony(3);                                                        // not a core world
     EXPECT_EQ(planetMegalopolisRefusal(3), MEGALOPOLIS_NOT_ALLOWED);
 }
 
@@ -376,17 +377,17 @@ TEST_F(PlanetActionsTest, StrikeAvailabilityByDeliveryAndRange)
         int16_t jumps;
         bool bombs, missile;
     } cases[] = {
-        {10, 0, true, true},
-        {10, 2, true, true},
-        {10, 3, true, false},   // a missile 3 jumps from the nearest starbase is blocked
-        {0, 2, false, true},    // bombs need squadrons in orbit
-        {10, -1, true, true},   // no starbase reaches the planet: -1 is not above 2 jumps
+        {10, 0, true, true},  {10, 2, true, true},
+        {10, 3, true, false},  // a missile 3 jumps from the nearest starbase is blocked
+        {0, 2, false, true},   // bombs need squadrons in orbit
+        {10, -1, true, true},  // no starbase reaches the planet: -1 is not above 2 jumps
     };
     for (const auto& c : cases) {
         planetSfClear(3, OWNER_EMPIRE);
         if (c.squadrons) planetSfAdd(3, OWNER_EMPIRE, SPACEFORCE_DEFENSIVE, c.squadrons);
         planets[3].jumpsToStarbase = c.jumps;
-        EXPECT_EQ(planetStrikeUsable(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS), c.bombs) << c.squadrons << " " << c.jumps;
+        EXPECT_EQ(planetStrikeUsable(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_BOMBS), c.bombs)
+            << c.squadrons << " " << c.jumps;
         EXPECT_EQ(planetStrikeUsable(3, SPECIALWEAPON_NUCLEAR, STRIKEDELIVERY_MISSILE), c.missile)
             << c.squadrons << " " << c.jumps;
     }
@@ -464,16 +465,13 @@ TEST_F(PlanetActionsTest, DefendAndWithdrawExcludeEachOther)
         {0, 1, true, 1, 0},   // Defend on a planet under Withdraw lifts it
         {1, 0, false, 0, 1},  // Withdraw on a defended planet lifts Defend
         {1, 0, true, 0, 0},   // a set order pressed again is cleared
-        {0, 1, false, 0, 0},
-        {0, 0, true, 1, 0},
+        {0, 1, false, 0, 0}, {0, 0, true, 1, 0},
     };
     for (const auto& c : cases) {
         p.defendOrder = c.defend;
         p.withdrawOrder = c.withdraw;
-        if (c.pressDefend)
-            planetOrderToggleDefend(2);
-        else
-            planetOrderToggleWithdraw(2);
+        if (c.pressDefend) planetOrderToggleDefend(2);
+        else planetOrderToggleWithdraw(2);
         EXPECT_EQ(p.defendOrder, c.defendAfter);
         EXPECT_EQ(p.withdrawOrder, c.withdrawAfter);
     }
@@ -621,11 +619,11 @@ TEST_F(PlanetActionsTest, ListFiltersOfTheSixTabs)
     colony(1);
     planets[1].coreWorld = 1;
     colony(2);
-    planets[2].rebelHeld = 1;       // rebel-held planets stay on the Empire tab
-    own(3, OWNER_EMPIRE);           // an outpost being colonized
+    planets[2].rebelHeld = 1;  // rebel-held planets stay on the Empire tab
+    own(3, OWNER_EMPIRE);      // an outpost being colonized
     own(4, TEST_RACE);
-    planets[4].coreWorld = 1;       // core worlds of any owner
-    planets[5].explored = 0;        // never listed
+    planets[4].coreWorld = 1;  // core worlds of any owner
+    planets[5].explored = 0;   // never listed
     planetOwners[4][OWNER_EMPIRE].borderDistance = 1;
     planetOwners[5][OWNER_EMPIRE].borderDistance = 1;
     const struct {
@@ -666,8 +664,8 @@ TEST_F(PlanetActionsTest, ListSortKeysAreStrictWeakOrders)
         p.rareResource = static_cast<uint8_t>(i % 3);
         p.owner = (i % 4 == 0) ? OWNER_NONE : i % 3 + 1;
     }
-    for (int32_t key : {PLANETLIST_SORT_RANGE, PLANETLIST_SORT_POPULATION, PLANETLIST_SORT_RARE, PLANETLIST_SORT_LOYALTY,
-                        PLANETLIST_SORT_OWNER}) {
+    for (int32_t key : {PLANETLIST_SORT_RANGE, PLANETLIST_SORT_POPULATION, PLANETLIST_SORT_RARE,
+                        PLANETLIST_SORT_LOYALTY, PLANETLIST_SORT_OWNER}) {
         const auto less = [key](int32_t a, int32_t b) { return planetListBefore(key, a, b); };
         const auto equiv = [&less](int32_t a, int32_t b) { return !less(a, b) && !less(b, a); };
         for (int32_t a = 1; a <= 12; ++a) {

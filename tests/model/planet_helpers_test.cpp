@@ -53,12 +53,12 @@ TEST_F(PlanetHelpersTest, InfrastructurePointsByOwnerCoreWorldAndModifiers)
         bool core;
         int32_t labour, tax, budget, expected;
     } cases[] = {
-        {OWNER_EMPIRE, false, 250, 0, 0, 42},    // (50 + 2) x (100 - 18) / 100 = 42.64
-        {OWNER_EMPIRE, true, 250, 0, 0, 83},     // (100 + 2) x 82 / 100 = 83.64
-        {OWNER_EMPIRE, false, 250, 5, 10, 50},   // 52 x 97 / 100 = 50.44
-        {OWNER_EMPIRE, false, 99, 0, 0, 41},     // 99 x 0.01 truncates to 0: 50 x 82 / 100
-        {16, false, 250, 5, 10, 102},            // other owners: 100 + 2, no modifiers
-        {OWNER_EMPIRE, false, 250, -45, -5, 16}, // 52 x (100 - 18 - 45 - 5) / 100 = 16.64
+        {OWNER_EMPIRE, false, 250, 0, 0, 42},     // (50 + 2) x (100 - 18) / 100 = 42.64
+        {OWNER_EMPIRE, true, 250, 0, 0, 83},      // (100 + 2) x 82 / 100 = 83.64
+        {OWNER_EMPIRE, false, 250, 5, 10, 50},    // 52 x 97 / 100 = 50.44
+        {OWNER_EMPIRE, false, 99, 0, 0, 41},      // 99 x 0.01 truncates to 0: 50 x 82 / 100
+        {16, false, 250, 5, 10, 102},             // other owners: 100 + 2, no modifiers
+        {OWNER_EMPIRE, false, 250, -45, -5, 16},  // 52 x (100 - 18 - 45 - 5) / 100 = 16.64
     };
     for (const Case& c : cases) {
         p().owner = c.owner;
@@ -91,13 +91,12 @@ TEST_F(PlanetHelpersTest, DevelopmentCountsOnlyTheBestHundredUnits)
         int16_t units[10];
         float expected;
     } cases[] = {
-        {{0, 0, 0, 0, 80, 0, 0, 0, 0, 60}, 4.5f},    // 60 x 5.0 + 40 x 3.75
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 100}, 5.0f},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},
-        {{500, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},     // level 0 never counts
-        {{0, 50, 0, 0, 0, 0, 0, 0, 0, 0}, 1.5f},      // fewer than 100 units: proportionally less
-        {{0, 100, 0, 0, 0, 0, 0, 0, 0, 100}, 5.0f},   // the level-1 units are not among the best 100
-        {{0, 30, 30, 0, 0, 0, 0, 0, 0, 0}, 1.875f},   // 30 x 3.0 + 30 x 3.25
+        {{0, 0, 0, 0, 80, 0, 0, 0, 0, 60}, 4.5f},  // 60 x 5.0 + 40 x 3.75
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 100}, 5.0f},   {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},
+        {{500, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},    // level 0 never counts
+        {{0, 50, 0, 0, 0, 0, 0, 0, 0, 0}, 1.5f},     // fewer than 100 units: proportionally less
+        {{0, 100, 0, 0, 0, 0, 0, 0, 0, 100}, 5.0f},  // the level-1 units are not among the best 100
+        {{0, 30, 30, 0, 0, 0, 0, 0, 0, 0}, 1.875f},  // 30 x 3.0 + 30 x 3.25
     };
     for (const Case& c : cases) {
         std::copy(std::begin(c.units), std::end(c.units), p().infrastructure);
@@ -120,7 +119,7 @@ TEST_F(PlanetHelpersTest, HabitabilityFromTypeStarAndHazardsClamped)
         {PLANETTYPE_DESERT, STAR_WHITE, false, 0, 0, 0, 11},
         {PLANETTYPE_DESERT, STAR_BROWN, false, 0, 0, 0, 10},
         {PLANETTYPE_DESERT, STAR_BLUE, false, 0, 0, 0, 10},
-        {PLANETTYPE_BLACKHOLE, STAR_YELLOW, false, 0, 0, 0, 2}, // no row: base 0
+        {PLANETTYPE_BLACKHOLE, STAR_YELLOW, false, 0, 0, 0, 2},  // no row: base 0
     };
     for (const Case& c : cases) {
         p().type = c.type;
@@ -153,7 +152,8 @@ TEST_F(PlanetHelpersTest, NoStarbaseInReachIsNotAboveAnyRange)
         int32_t jumps, range;
         bool within;
     } cases[] = {{-1, 2, true}, {0, 2, true}, {2, 2, true}, {3, 2, false}, {-1, 4, true}, {4, 4, true}, {5, 4, false}};
-    for (const auto& c : cases) EXPECT_EQ(planetStarbaseJumpsInRange(c.jumps, c.range), c.within) << c.jumps << " " << c.range;
+    for (const auto& c : cases)
+        EXPECT_EQ(planetStarbaseJumpsInRange(c.jumps, c.range), c.within) << c.jumps << " " << c.range;
 }
 
 TEST_F(PlanetHelpersTest, NuclearStrike)
@@ -168,11 +168,11 @@ TEST_F(PlanetHelpersTest, NuclearStrike)
     planetOwners[2][OWNER_EMPIRE].groundForces = 100;
     planetOwners[2][16].groundForces = 7;
     planetApplyStrategicStrike(2, SPECIALWEAPON_NUCLEAR, OWNER_EMPIRE);
-    EXPECT_EQ(p().radiationTurns, 150);     // already above 100
+    EXPECT_EQ(p().radiationTurns, 150);  // already above 100
     EXPECT_EQ(p().heavyRadiationTurns, 10);
-    EXPECT_EQ(p().defences, 10);            // halved, truncated
-    EXPECT_EQ(p().infrastructure[1], 0);    // 0.8 truncates to 0, nothing subtracted
-    EXPECT_EQ(p().infrastructure[9], 7);    // 8 - 1
+    EXPECT_EQ(p().defences, 10);                   // halved, truncated
+    EXPECT_EQ(p().infrastructure[1], 0);           // 0.8 truncates to 0, nothing subtracted
+    EXPECT_EQ(p().infrastructure[9], 7);           // 8 - 1
     EXPECT_FLOAT_EQ(p().developmentLevel, 0.35f);  // 7 units of level 9
     EXPECT_EQ(p().population[1], 750);
     EXPECT_EQ(p().population[17], 2);
@@ -235,12 +235,14 @@ TEST_F(PlanetHelpersTest, MarkerKindsAreDefinedOnceWithDefaultsForTheRest)
     for (int32_t k = 1; k <= PLANETMARKER_LAST_DEFINED; ++k)
         EXPECT_EQ(planetMarkers[k].colour, k <= PLANETMARKER_TRADE_CONSORTIUM ? 7 : 5) << k;
     std::string consortium;
-    for (const CRichTextRun& run : planetMarkers[PLANETMARKER_TRADE_CONSORTIUM].description.runs) consortium += run.text;
+    for (const CRichTextRun& run : planetMarkers[PLANETMARKER_TRADE_CONSORTIUM].description.runs)
+        consortium += run.text;
     EXPECT_EQ(consortium,
               "If at least 25% imperial planets have Trade Consortium the empire gets +10% to Trade efficiency.\n"
               "If at least 50% imperial planets have Trade Consortium the empire gets +15% to Trade efficiency.");
     for (int32_t k : {0, 15, 31}) {
-        EXPECT_EQ(planetMarkers[k].name, "-??" "?-");
+        EXPECT_EQ(planetMarkers[k].name, "-??"
+                                         "?-");
         EXPECT_EQ(planetMarkers[k].image, "data/images/planet_marker/generic_personnel.png");
         EXPECT_EQ(planetMarkers[k].colour, 8);
         ASSERT_FALSE(planetMarkers[k].description.runs.empty());

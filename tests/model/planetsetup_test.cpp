@@ -26,7 +26,8 @@ class PlanetSetupTest : public TurnTest {};
 int32_t planetsOf(int32_t owner)
 {
     int32_t n = 0;
-    for (int32_t i = 1; i <= lastPlanet; ++i) n += planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].owner == owner;
+    for (int32_t i = 1; i <= lastPlanet; ++i)
+        n += planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].owner == owner;
     return n;
 }
 
@@ -165,7 +166,9 @@ TEST_F(PlanetSetupTest, HomeworldsAreNamedTypedAndGuarded)
     EXPECT_STREQ(planets[0].name, "in warp");
     // Every Empire planet is claimed, the capital has its tower and a yellow star.
     for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].owner == OWNER_EMPIRE) { EXPECT_EQ(planets[i].claimed, 1) << i; }
+        if (planets[i].owner == OWNER_EMPIRE) {
+            EXPECT_EQ(planets[i].claimed, 1) << i;
+        }
     EXPECT_TRUE(planetConstructionStands(planets[1], CONSTRUCTION_COMMTOWER));
     EXPECT_EQ(planets[1].starColour, STAR_YELLOW);
     EXPECT_EQ(planets[1].commBand, 1);
@@ -180,7 +183,9 @@ TEST_F(PlanetSetupTest, YoungEmpireStartsWithItsCapitalOldEmpireWithFifty)
     EXPECT_EQ(planetsOf(OWNER_EMPIRE), 50);
     // Pre-game conquests are explored.
     for (int32_t i = 1; i <= lastPlanet; ++i)
-        if (planets[i].owner == OWNER_EMPIRE) { EXPECT_EQ(planets[i].explored, 1) << i; }
+        if (planets[i].owner == OWNER_EMPIRE) {
+            EXPECT_EQ(planets[i].explored, 1) << i;
+        }
 }
 
 TEST_F(PlanetSetupTest, NamedSystemsAndOneToxicCluster)
@@ -243,7 +248,9 @@ TEST_F(PlanetSetupTest, DiplomacyStartsWithTheRebelsAndTheBeastsAtWar)
     EXPECT_TRUE(diplomacy[OWNER_EMPIRE][OWNER_REBELS].war && diplomacy[OWNER_REBELS][OWNER_EMPIRE].war);
     EXPECT_TRUE(diplomacy[OWNER_HIVE][OWNER_EMPIRE].war && diplomacy[16][OWNER_HIVE].war);
     for (int32_t o = 16; o <= 30; ++o)
-        if (owners[o].exists) { EXPECT_FALSE(diplomacy[o][OWNER_EMPIRE].war) << "mode 1 starts at peace with " << o; }
+        if (owners[o].exists) {
+            EXPECT_FALSE(diplomacy[o][OWNER_EMPIRE].war) << "mode 1 starts at peace with " << o;
+        }
     EXPECT_EQ(diplomacy[16][17].minOffensivePowerDiff, 300);
 }
 
@@ -291,9 +298,13 @@ TEST_F(PlanetSetupTest, SetPlanetOwnerTakesTheLowestPlanetOfTheBestBand)
         for (int32_t i = 1; i <= lastPlanet; ++i) {
             const bool home = i == c.expected;
             EXPECT_EQ(planets[i].owner, home ? OWNER_FACTION_15 : map[i - 1].owner) << c.name << ", planet " << i;
-            if (home) { EXPECT_EQ(planets[i].status, 10) << c.name; }
+            if (home) {
+                EXPECT_EQ(planets[i].status, 10) << c.name;
+            }
         }
-        if (c.expected != 0) { EXPECT_EQ(owners[OWNER_FACTION_15].homePlanet, c.expected) << c.name; }
+        if (c.expected != 0) {
+            EXPECT_EQ(owners[OWNER_FACTION_15].homePlanet, c.expected) << c.name;
+        }
     }
     // No planet qualified: nothing was written, 0 was returned and logged.
     EXPECT_TRUE(logged("newGame: set invalid planet (0) owner #15."));
@@ -346,12 +357,18 @@ TEST_F(PlanetSetupTest, PreGameSpreadRulesByOwner)
         int32_t owner, status, nextOwner, nextStatus;
         bool spreads;
     } cases[] = {
-        {"faction 15 above 3", 15, 4, 0, 0, true},       {"faction 15 at 3", 15, 3, 0, 0, false},
-        {"owner 8 above 7", 8, 8, 0, 0, true},            {"owner 8 at 7", 8, 7, 0, 0, false},
-        {"Hive above 5", 5, 6, 0, 0, true},               {"Hive at 5", 5, 5, 0, 0, false},
-        {"owner 6 above 2", 6, 3, 0, 0, true},            {"owner 6 at 2", 6, 2, 0, 0, false},
-        {"major race above 4", 16, 5, 0, 0, true},        {"major race at 4", 16, 4, 0, 0, false},
-        {"minor race above 8", 21, 9, 0, 0, true},        {"minor race at 8", 21, 8, 0, 0, false},
+        {"faction 15 above 3", 15, 4, 0, 0, true},
+        {"faction 15 at 3", 15, 3, 0, 0, false},
+        {"owner 8 above 7", 8, 8, 0, 0, true},
+        {"owner 8 at 7", 8, 7, 0, 0, false},
+        {"Hive above 5", 5, 6, 0, 0, true},
+        {"Hive at 5", 5, 5, 0, 0, false},
+        {"owner 6 above 2", 6, 3, 0, 0, true},
+        {"owner 6 at 2", 6, 2, 0, 0, false},
+        {"major race above 4", 16, 5, 0, 0, true},
+        {"major race at 4", 16, 4, 0, 0, false},
+        {"minor race above 8", 21, 9, 0, 0, true},
+        {"minor race at 8", 21, 8, 0, 0, false},
         {"a taken neighbour is not spread to", 8, 10, 16, 3, false},
         {"Arachnids take a weak planet of any owner", 4, 10, 16, 7, true},
         {"but not a strong one", 4, 10, 16, 8, false},
@@ -375,10 +392,8 @@ TEST_F(PlanetSetupTest, PreGameSpreadRulesByOwner)
             EXPECT_EQ(n.status, 0) << c.name;
         } else {
             // Races keep a marked planet with a chance of one half; the others always.
-            if (c.owner >= OWNER_MAJOR_FIRST)
-                EXPECT_TRUE(n.owner == c.owner || n.owner == 0) << c.name;
-            else
-                EXPECT_EQ(n.owner, c.owner) << c.name;
+            if (c.owner >= OWNER_MAJOR_FIRST) EXPECT_TRUE(n.owner == c.owner || n.owner == 0) << c.name;
+            else EXPECT_EQ(n.owner, c.owner) << c.name;
             EXPECT_EQ(n.status, c.status - 1) << c.name;
         }
         EXPECT_EQ(planets[2].owner, c.owner) << c.name;

@@ -49,7 +49,8 @@ bool hasFile(const CPortraitPlan& p, const std::string& tail)
 const CPortraitLayer* layerEnding(const CPortraitPlan& p, const std::string& tail)
 {
     for (const CPortraitLayer& l : p.layers)
-        if (l.file.size() >= tail.size() && l.file.compare(l.file.size() - tail.size(), tail.size(), tail) == 0) return &l;
+        if (l.file.size() >= tail.size() && l.file.compare(l.file.size() - tail.size(), tail.size(), tail) == 0)
+            return &l;
     return nullptr;
 }
 
@@ -169,7 +170,8 @@ TEST_F(PortraitPlanTest, BaldMenKeepTheirBeardChanceHigher)
         if (p.bald) {
             bald++;
             baldHairy += p.facialHair != 0;
-            EXPECT_FALSE(hasFile(p, "/face/hair1.png") || hasFile(p, "/face/hair2.png") || hasFile(p, "/face/hair3.png"));
+            EXPECT_FALSE(hasFile(p, "/face/hair1.png") || hasFile(p, "/face/hair2.png") ||
+                         hasFile(p, "/face/hair3.png"));
         } else {
             other++;
             otherHairy += p.facialHair != 0;
@@ -200,7 +202,8 @@ TEST_F(PortraitPlanTest, UniformsRanksAndHatsOfTheMilitaryRows)
         {48, 0, "/military/uniform_guard_3.png", "epaulets_bar_2.png", "hat_addon_circle.png", false},      // rank 2
         {24, 12, "/military/uniform_guard_2.png", "epaulets_bar_2.png", "hat_addon_circle.png", false},     // rank 1
         {47, 0, "/military/uniform_service_3.png", "epaulets_gold_3.png", "hat_addon_star3-2.png", true},   // rank 13
-        {12, 99, "/military/uniform_fleet", "epaulets_gold_4.png", "hat_addon_circle.png", true},  // beyond the pictures
+        {12, 99, "/military/uniform_fleet", "epaulets_gold_4.png", "hat_addon_circle.png",
+         true},  // beyond the pictures
     };
     for (const Case& c : cases) {
         CPortraitSubject s;
@@ -210,9 +213,11 @@ TEST_F(PortraitPlanTest, UniformsRanksAndHatsOfTheMilitaryRows)
         for (uint32_t seed = 0; seed < 20; seed++) {
             s.seed = seed;
             const CPortraitPlan p = plan(s);
-            EXPECT_TRUE(hasFile(p, "") && std::any_of(p.layers.begin(), p.layers.end(), [&](const CPortraitLayer& l) {
-                            return l.file.find(c.uniform) != std::string::npos;
-                        })) << c.office;
+            EXPECT_TRUE(hasFile(p, "") && std::any_of(p.layers.begin(), p.layers.end(),
+                                                      [&](const CPortraitLayer& l) {
+                                                          return l.file.find(c.uniform) != std::string::npos;
+                                                      }))
+                << c.office;
             EXPECT_TRUE(hasFile(p, c.epaulets)) << c.office;
             const CPortraitLayer* b = layerEnding(p, c.badge);
             ASSERT_NE(nullptr, b) << c.office << " " << c.rank;
@@ -244,8 +249,9 @@ TEST_F(PortraitPlanTest, ExtrasNeverCarryAHelmet)
     for (uint32_t seed = 0; seed < 600; seed++) {
         s.seed = seed * 31u;
         const CPortraitPlan p = plan(s);
-        const bool helmet = std::any_of(p.layers.begin(), p.layers.end(),
-                                        [](const CPortraitLayer& l) { return l.file.find("/helmet_") != std::string::npos; });
+        const bool helmet = std::any_of(p.layers.begin(), p.layers.end(), [](const CPortraitLayer& l) {
+            return l.file.find("/helmet_") != std::string::npos;
+        });
         helmets += helmet;
         if (p.extras) {
             EXPECT_FALSE(helmet);
@@ -372,8 +378,9 @@ TEST(PortraitAssetsTest, EveryFileAPlanCanNameIsShipped)
     }
     EXPECT_EQ(0, configs[1].mustache);
     const char* src = std::getenv("VK_SOURCE_DIR");
-    const std::filesystem::path root = src && src[0] ? std::filesystem::path(src)
-                                                       : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = src && src[0]
+                                           ? std::filesystem::path(src)
+                                           : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     const std::set<std::string> shipped = manifestEntries(root / "tests" / "asset_manifest");
     CPortraitSlimCache slim([](const std::string& f) { return std::filesystem::exists(f); });
     std::set<std::string> named;

@@ -129,14 +129,14 @@ TEST_F(ProjectsTest, StateMachineRefusesWhatTheStateDoesNotAllow)
 {
     game.projectState[5] = PROJECTSTATE_LOCKED;
     EXPECT_FALSE(projectStart(5));
-    EXPECT_FALSE(projectPause(4));       // available, not in progress
+    EXPECT_FALSE(projectPause(4));  // available, not in progress
     EXPECT_FALSE(projectSetBoost(4, true));
-    EXPECT_FALSE(projectStart(14));      // not defined
+    EXPECT_FALSE(projectStart(14));  // not defined
     EXPECT_FALSE(projectStart(-1));
     EXPECT_FALSE(projectStart(PROJECT_COUNT));
     EXPECT_EQ(projectGetState(PROJECT_COUNT), PROJECTSTATE_LOCKED);
     EXPECT_TRUE(projectStart(4));
-    EXPECT_FALSE(projectStart(4));       // already in progress
+    EXPECT_FALSE(projectStart(4));  // already in progress
 }
 
 TEST_F(ProjectsTest, SyncUnlocksEveryDefinedLockedProjectOnly)

@@ -55,7 +55,8 @@ TEST_F(RebellionTest, ThresholdByRulesModeAndCrushedRebellions)
     struct Case {
         bool everywhere;
         int32_t mode, crushed, threshold;
-    } cases[] = {{false, 1, 0, 5000}, {true, 1, 0, 2500}, {false, 2, 0, 15000}, {false, 1, 1, 10000}, {true, 2, 3, 15000}};
+    } cases[] = {
+        {false, 1, 0, 5000}, {true, 1, 0, 2500}, {false, 2, 0, 15000}, {false, 1, 1, 10000}, {true, 2, 3, 15000}};
     for (const Case& c : cases) {
         rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] = c.everywhere;
         game.gameMode = c.mode;
@@ -85,7 +86,7 @@ TEST_F(RebellionTest, StartsAtTheThresholdAndTakesThirteenOfFortyPlanetsButNotTh
     EXPECT_EQ(game.rebellionTurns, 1);
     EXPECT_EQ(rebellionPlanetsHeld(), 13);  // (14 + 20) x 40 / 100
     EXPECT_EQ(planets[1].rebelHeld, 0);
-    EXPECT_EQ(planets[2].rebelHeld, 1);     // the first ones found after the capital
+    EXPECT_EQ(planets[2].rebelHeld, 1);  // the first ones found after the capital
     EXPECT_EQ(planets[14].rebelHeld, 1);
     EXPECT_EQ(planets[15].rebelHeld, 0);
     EXPECT_EQ(planets[2].owner, OWNER_EMPIRE);  // rebel-held planets stay imperial

@@ -20,28 +20,32 @@ struct CImage {
     /** Writes a byte. */
     void put8(size_t at, uint8_t v) { bytes.at(at) = v; }
     /** Writes a little-endian int16. */
-    void put16(size_t at, int16_t v) {
+    void put16(size_t at, int16_t v)
+    {
         for (int i = 0; i < 2; i++) bytes.at(at + i) = static_cast<uint8_t>(static_cast<uint16_t>(v) >> (8 * i));
     }
     /** Writes a little-endian int32. */
-    void put32(size_t at, int32_t v) {
+    void put32(size_t at, int32_t v)
+    {
         for (int i = 0; i < 4; i++) bytes.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
     }
     /** Writes a float's bytes. */
-    void putF(size_t at, float f) {
+    void putF(size_t at, float f)
+    {
         int32_t v;
         std::memcpy(&v, &f, 4);
         put32(at, v);
     }
     /** Zeroes the bytes [from, to). */
-    void zero(size_t from, size_t to) {
+    void zero(size_t from, size_t to)
+    {
         for (size_t i = from; i < to; i++) bytes.at(i) = 0;
     }
 };
 
 /** Compares a record with an image and reports the first differing offsets. */
-template <typename T>
-void expectImage(const T& record, const CImage& expected) {
+template <typename T> void expectImage(const T& record, const CImage& expected)
+{
     ASSERT_EQ(sizeof(T), expected.bytes.size());
     const uint8_t* p = reinterpret_cast<const uint8_t*>(&record);
     int reported = 0;
@@ -56,7 +60,8 @@ void expectImage(const T& record, const CImage& expected) {
 constexpr uint8_t GARBAGE = 0xAB;
 
 /** The CGame reset values on top of an image whose set-up bytes are already set. */
-void putGameResetValues(CImage& img) {
+void putGameResetValues(CImage& img)
+{
     img.put8(32, 1);
     img.put32(48, 2);
     img.put32(72, 1);
@@ -98,33 +103,36 @@ protected:
 
 }  // namespace
 
-TEST_F(RecordsTest, GameInitDefaultsGivesTheDocumentedImage) {
+TEST_F(RecordsTest, GameInitDefaultsGivesTheDocumentedImage)
+{
     CImage img(sizeof(CGame), 0);
     putGameResetValues(img);
-    img.put32(36, 4);        // difficulty
-    img.putF(40, 1.0f);      // relative difficulty
-    img.putF(84, 1.0f);      // score multiplier
-    img.put32(92, 2);        // empire age
+    img.put32(36, 4);    // difficulty
+    img.putF(40, 1.0f);  // relative difficulty
+    img.putF(84, 1.0f);  // score multiplier
+    img.put32(92, 2);    // empire age
     img.put32(96, 2);
     img.put32(100, 1);
     expectImage(game, img);
 }
 
-TEST_F(RecordsTest, GameResetKeepsSetupFieldsAndRewritesTheRest) {
+TEST_F(RecordsTest, GameResetKeepsSetupFieldsAndRewritesTheRest)
+{
     std::memset(&game, GARBAGE, sizeof(game));
     gameReset();
     CImage img(sizeof(CGame), 0);
     // Set-up fields stay as they were.
-    for (size_t i = 0; i < 20; i++) img.put8(i, GARBAGE);       // build version, seed
-    for (size_t i = 36; i < 44; i++) img.put8(i, GARBAGE);      // difficulty, relative difficulty
-    for (size_t i = 84; i < 321; i++) img.put8(i, GARBAGE);     // multiplier .. dynasty, Empress flag
+    for (size_t i = 0; i < 20; i++) img.put8(i, GARBAGE);    // build version, seed
+    for (size_t i = 36; i < 44; i++) img.put8(i, GARBAGE);   // difficulty, relative difficulty
+    for (size_t i = 84; i < 321; i++) img.put8(i, GARBAGE);  // multiplier .. dynasty, Empress flag
     for (int d = 1; d <= 6; d++)
         for (size_t i = 0; i < 4; i++) img.put8(864 + 48 * (d - 1) + 16 + i, GARBAGE);  // not reset
     putGameResetValues(img);
     expectImage(game, img);
 }
 
-TEST_F(RecordsTest, RulesStartWithTheirInitialValues) {
+TEST_F(RecordsTest, RulesStartWithTheirInitialValues)
+{
     CImage img(sizeof(CRules), 0);
     img.put32(0, 2);
     const uint8_t core[8] = {0, 1, 1, 1, 1, 0, 1, 0};
@@ -135,7 +143,8 @@ TEST_F(RecordsTest, RulesStartWithTheirInitialValues) {
 }
 
 /** The reset values of COwner on an image. */
-static void putOwnerResetValues(CImage& img) {
+static void putOwnerResetValues(CImage& img)
+{
     for (size_t i = 1088; i < 1106; i++) img.put8(i, 0);
     img.put8(1107, 0);
     img.put8(1108, 1);
@@ -172,7 +181,8 @@ static void putOwnerResetValues(CImage& img) {
     img.putF(6008, 10.0f);
 }
 
-TEST_F(RecordsTest, OwnerResetWritesItsFieldsAndKeepsTheRest) {
+TEST_F(RecordsTest, OwnerResetWritesItsFieldsAndKeepsTheRest)
+{
     COwner o;
     std::memset(&o, GARBAGE, sizeof(o));
     ownerReset(o);
@@ -186,7 +196,8 @@ TEST_F(RecordsTest, OwnerResetWritesItsFieldsAndKeepsTheRest) {
     for (int id = 0; id < OWNER_SLOTS; id++) expectImage(owners[id], fromZero);
 }
 
-TEST_F(RecordsTest, PlanetResetWritesItsFieldsAndKeepsPositionAndLoyalty) {
+TEST_F(RecordsTest, PlanetResetWritesItsFieldsAndKeepsPositionAndLoyalty)
+{
     CPlanet p;
     std::memset(&p, GARBAGE, sizeof(p));
     planetReset(p, 777);
@@ -209,7 +220,8 @@ TEST_F(RecordsTest, PlanetResetWritesItsFieldsAndKeepsPositionAndLoyalty) {
     expectImage(p, img);
 }
 
-TEST_F(RecordsTest, ProgramStartClearsPlanetsRacesAndPlanetOwners) {
+TEST_F(RecordsTest, ProgramStartClearsPlanetsRacesAndPlanetOwners)
+{
     const CPlanet zeroPlanet{};
     const CPlanetOwner zeroPlanetOwner{};
     const CPop zeroPop{};
@@ -226,7 +238,8 @@ TEST_F(RecordsTest, ProgramStartClearsPlanetsRacesAndPlanetOwners) {
     EXPECT_EQ(4, cMiR);
 }
 
-TEST_F(RecordsTest, DiplomacyMatrixInitSetsOnlyTheOffensiveDifference) {
+TEST_F(RecordsTest, DiplomacyMatrixInitSetsOnlyTheOffensiveDifference)
+{
     CImage img(sizeof(CDiplomacy), 0);
     img.put32(32, 300);
     diplomacy[4][7].war = 1;
@@ -236,7 +249,8 @@ TEST_F(RecordsTest, DiplomacyMatrixInitSetsOnlyTheOffensiveDifference) {
     expectImage(diplomacy[30][30], img);
 }
 
-TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule) {
+TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule)
+{
     struct Case {
         int32_t tension, anger, base, bonus, borderTension;
         uint8_t war, truce;
@@ -244,13 +258,13 @@ TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule) {
         uint8_t hostile;
     };
     const Case cases[] = {
-        {100, 0, 20, 0, 1, 1, 0, 79, 1},      // positive relations lower a positive threat (0.2f is
-                                              // a hair above 0.2: 79.99999970 truncates to 79)
-        {-100, 0, 20, 0, 0, 1, 0, -120, 0},   // and push a negative one further down
-        {100, 0, 50, 0, 0, 0, 0, 50, 0},      // an exact factor
-        {50, 10, -10, -40, 1, 1, 1, 90, 0},   // a truce stops hostility
-        {7, 0, 33, 0, 1, 0, 0, 4, 0},         // 7 - 2.31 truncated toward zero; no war
-        {-7, 0, 33, 0, 0, 0, 0, -9, 0},       // -7 - 2.31 truncated toward zero
+        {100, 0, 20, 0, 1, 1, 0, 79, 1},     // positive relations lower a positive threat (0.2f is
+                                             // a hair above 0.2: 79.99999970 truncates to 79)
+        {-100, 0, 20, 0, 0, 1, 0, -120, 0},  // and push a negative one further down
+        {100, 0, 50, 0, 0, 0, 0, 50, 0},     // an exact factor
+        {50, 10, -10, -40, 1, 1, 1, 90, 0},  // a truce stops hostility
+        {7, 0, 33, 0, 1, 0, 0, 4, 0},        // 7 - 2.31 truncated toward zero; no war
+        {-7, 0, 33, 0, 0, 0, 0, -9, 0},      // -7 - 2.31 truncated toward zero
         {2147483647, 2147483647, 100, 100, 0, 0, 0, -2147483647 - 1, 0},  // no overflow
     };
     for (const Case& c : cases) {
@@ -268,7 +282,8 @@ TEST_F(RecordsTest, DiplomacyDerivedFieldsFollowTheThreatRule) {
     }
 }
 
-TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned) {
+TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned)
+{
     // A glorious-achievement slot: points, achieved, listed; a new game's slot holds the
     // int16 1 and the byte 0 (one point, not achieved, not listed).
     CVictorySlot& achievement = game.victorySlots[5];
@@ -317,7 +332,8 @@ TEST_F(RecordsTest, ByteTriplesReadAndWriteUnaligned) {
     }
 }
 
-TEST_F(RecordsTest, StabilityAndCentralizationAreSumsOfTheirTerms) {
+TEST_F(RecordsTest, StabilityAndCentralizationAreSumsOfTheirTerms)
+{
     for (int i = 0; i < 8; i++) game.stabilityTerms[i] = i + 1;
     EXPECT_EQ(36, gameStability());
     EXPECT_EQ(1, gameCentralization());
@@ -325,7 +341,8 @@ TEST_F(RecordsTest, StabilityAndCentralizationAreSumsOfTheirTerms) {
     EXPECT_EQ(INT32_MAX, gameCentralization());
 }
 
-TEST_F(RecordsTest, GameStateResetAllUndoesEveryChange) {
+TEST_F(RecordsTest, GameStateResetAllUndoesEveryChange)
+{
     game.turn = 50;
     rules.extraRules[EXTRARULE_REBELS_EVERYWHERE] = 1;
     owners[3].planetCount = 9;

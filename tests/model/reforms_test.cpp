@@ -157,7 +157,7 @@ TEST_F(ReformsTest, AReformCompletedInTheTurnActsAtOnceAndTheGameSavedThenLoadsA
     reforms[REFORM_EDUCATION].progress = REFORM_COMPLETE_POINTS - 1;
     endTurn();
     ASSERT_TRUE(isReform(REFORM_EDUCATION));
-    EXPECT_EQ(game.diplomatsFromLaws, 30);  // +10 with Education
+    EXPECT_EQ(game.diplomatsFromLaws, 30);             // +10 with Education
     EXPECT_EQ(game.researchBonusPercent, bonus + 33);  // cities +33% research points
 
     const std::vector<uint8_t> saved = saveBytes();
@@ -219,7 +219,8 @@ TEST_F(ReformsTest, NormalizingKeepsImplementedThenInProgressThenIdleOverManySee
         CLocalDice dice(seed);
         std::vector<int32_t> orders(7);
         std::iota(orders.begin(), orders.end(), 1);
-        for (int32_t k = 6; k > 0; --k) std::swap(orders[static_cast<size_t>(k)], orders[static_cast<size_t>(dice.range(0, k))]);
+        for (int32_t k = 6; k > 0; --k)
+            std::swap(orders[static_cast<size_t>(k)], orders[static_cast<size_t>(dice.range(0, k))]);
         const int32_t progressing = dice.range(0, 7);
         for (int32_t n = 1; n <= 7; ++n) {
             CReform& r = reforms[static_cast<size_t>(n)];
@@ -315,7 +316,8 @@ TEST_F(ReformsTest, NewGameGivesEveryReformItsPlaceTheRoyalHouseAndFewPopularSup
     EXPECT_STREQ(reformGetName(8), "???");
     EXPECT_NE(std::string(reformGetEffectLines(REFORM_OFFICER_CORPS)).find(" * +25% max commanded squadrons.\n"),
               std::string::npos);
-    EXPECT_NE(std::string(reformGetEffectLines(REFORM_ADMINISTRATION)).find(" * Unlock project \"College of Civil Service\"\n"),
+    EXPECT_NE(std::string(reformGetEffectLines(REFORM_ADMINISTRATION))
+                  .find(" * Unlock project \"College of Civil Service\"\n"),
               std::string::npos);
     EXPECT_FALSE(reformHasPopularSupport(9));
     EXPECT_FALSE(isReform(9));

@@ -232,7 +232,9 @@ TEST_F(ResearchBonusTest, EdgeCasesOfTheKinds)
     const struct {
         int32_t source;
         float laws, technologies, unknown;
-    } corruption[] = {{EFFECTSOURCE_LAW, 2, 0, 0}, {EFFECTSOURCE_TECHNOLOGY, 0, 2, 0}, {EFFECTSOURCE_PROJECT, 0, 0, 2},
+    } corruption[] = {{EFFECTSOURCE_LAW, 2, 0, 0},
+                      {EFFECTSOURCE_TECHNOLOGY, 0, 2, 0},
+                      {EFFECTSOURCE_PROJECT, 0, 0, 2},
                       {EFFECTSOURCE_MODIFIER, 0, 0, 2}};
     for (const auto& c : corruption) {
         game.corruptionFromLaws = game.corruptionFromTechnologies = game.corruptionFromUnknown = 0.0f;
@@ -284,8 +286,8 @@ TEST_F(ResearchBonusTest, RareResourcesGiveTheirValuesBySources)
     const struct {
         int32_t resource, sources;
         int32_t shields, beams, citiesOutput;
-    } crystals[] = {{16, 1, 0, 25, 60}, {16, 2, 0, 30, 60}, {17, 1, 25, 0, 60}, {17, 4, 30, 0, 60},
-                    {12, 1, 0, 0, 64},  {12, 2, 0, 0, 65}};
+    } crystals[] = {{16, 1, 0, 25, 60}, {16, 2, 0, 30, 60}, {17, 1, 25, 0, 60},
+                    {17, 4, 30, 0, 60}, {12, 1, 0, 0, 64},  {12, 2, 0, 0, 65}};
     for (const auto& c : crystals) {
         for (int32_t r = 0; r < RARERESOURCE_COUNT; ++r) empire().rareResourceSources[r] = 0;
         empire().rareResourceSources[c.resource] = c.sources;
@@ -306,7 +308,8 @@ TEST_F(ResearchBonusTest, TriplesOutsideTheirTablesAreLoggedAndSkipped)
     } bad[] = {
         {TECHEFFECT_OSTAT, 256, 3, "Research: TECHEFFFCT_OSTAT invalid subtype (256) value (3) - ABORTED, CTD PROTECT"},
         {TECHEFFECT_OSTAT, -1, 3, "Research: TECHEFFFCT_OSTAT invalid subtype (-1) value (3)"},
-        {TECHEFFECT_GBONUS, 300, -2, "Research: TECHEFFFCT_GBONUS invalid subtype (300) value (-2) - ABORTED, CTD PROTECT"},
+        {TECHEFFECT_GBONUS, 300, -2,
+         "Research: TECHEFFFCT_GBONUS invalid subtype (300) value (-2) - ABORTED, CTD PROTECT"},
         {TECHEFFECT_EMPIREPERK, 0, 256, "Research: TECHEFFFCT_EMPIREPERK invalid value (256)"},
         {TECHEFFECT_PERSONNEL, 0, 32, "Research: TECHEFFFCT_PERSONNEL invalid value (32)"},
         {TECHEFFECT_DEPARTMENTUPGRADECOST, 7, 5, "Research: TECHEFFFCT_DEPARTMENTUPGRADECOST invalid department (7)"},

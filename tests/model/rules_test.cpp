@@ -18,7 +18,8 @@ class RulesTest : public ::testing::Test {
 protected:
     CTempFolders folders_{false};
     /** A clean game and an empty report page. */
-    void SetUp() override {
+    void SetUp() override
+    {
         gameStateResetAll();
         reportsClear();
     }
@@ -27,21 +28,41 @@ protected:
 
 }  // namespace
 
-TEST_F(RulesTest, RoundToSignificantKeepsTwoDigitsTowardZero) {
+TEST_F(RulesTest, RoundToSignificantKeepsTwoDigitsTowardZero)
+{
     const int32_t cases[][2] = {
-        {0, 0}, {99, 99}, {-99, -99}, {100, 100}, {123, 120}, {999, 990}, {1234, 1200}, {9999, 9900},
-        {12345, 12000}, {-12345, -12000}, {99999, 99000}, {100000, 100000}, {123456, 120000},
-        {INT32_MAX, 2147480000}, {INT32_MIN, -2147480000},
+        {0, 0},
+        {99, 99},
+        {-99, -99},
+        {100, 100},
+        {123, 120},
+        {999, 990},
+        {1234, 1200},
+        {9999, 9900},
+        {12345, 12000},
+        {-12345, -12000},
+        {99999, 99000},
+        {100000, 100000},
+        {123456, 120000},
+        {INT32_MAX, 2147480000},
+        {INT32_MIN, -2147480000},
     };
     for (const auto& c : cases) EXPECT_EQ(c[1], roundToSignificant(c[0])) << c[0];
 }
 
-TEST_F(RulesTest, ScaleByTurnGrowsUntilTurn300) {
+TEST_F(RulesTest, ScaleByTurnGrowsUntilTurn300)
+{
     const int32_t cases[][3] = {
         // value, turn, result
-        {100, 0, 100}, {100, 100, 130}, {100, 300, 190}, {100, 1000, 190}, {100, INT32_MAX, 190},
-        {-100, 100, -130}, {0, 200, 0},
-        {2000000000, 300, INT32_MAX}, {-2000000000, 300, INT32_MIN},  // clamped, no overflow
+        {100, 0, 100},
+        {100, 100, 130},
+        {100, 300, 190},
+        {100, 1000, 190},
+        {100, INT32_MAX, 190},
+        {-100, 100, -130},
+        {0, 200, 0},
+        {2000000000, 300, INT32_MAX},
+        {-2000000000, 300, INT32_MIN},  // clamped, no overflow
     };
     for (const auto& c : cases) {
         game.turn = c[1];
@@ -51,7 +72,8 @@ TEST_F(RulesTest, ScaleByTurnGrowsUntilTurn300) {
     EXPECT_EQ(1600, scaleByTurnRounded(1234));  // 1604 -> 1600
 }
 
-TEST_F(RulesTest, CoreWorldsMaxIsTheSmallerLimit) {
+TEST_F(RulesTest, CoreWorldsMaxIsTheSmallerLimit)
+{
     EXPECT_EQ(0, coreWorldsMax());  // no Empire planets
     owners[OWNER_EMPIRE].planetCount = 7;
     EXPECT_EQ(3, coreWorldsMax());
@@ -64,12 +86,14 @@ TEST_F(RulesTest, CoreWorldsMaxIsTheSmallerLimit) {
     EXPECT_EQ(250, coreWorldsMax());  // no overflow in the sum
 }
 
-TEST_F(RulesTest, CouncilDayIsEveryFourthAudience) {
+TEST_F(RulesTest, CouncilDayIsEveryFourthAudience)
+{
     for (int32_t n : {3, 7, 11, 103}) EXPECT_TRUE(audienceIsCouncilDay(n)) << n;
     for (int32_t n : {0, 1, 4, -1, -5, INT32_MIN}) EXPECT_FALSE(audienceIsCouncilDay(n)) << n;
 }
 
-TEST_F(RulesTest, GameModeNames) {
+TEST_F(RulesTest, GameModeNames)
+{
     EXPECT_STREQ("Enlightened Ruler", gameModeGetName(1));
     EXPECT_STREQ("Conqueror of Stars", gameModeGetName(2));
     EXPECT_STREQ("Unifier of the Empire", gameModeGetName(3));
@@ -78,7 +102,8 @@ TEST_F(RulesTest, GameModeNames) {
     EXPECT_STREQ("GameMode:-2147483648", gameModeGetName(INT32_MIN));
 }
 
-TEST_F(RulesTest, FocusPointsFollowPerkAndReform) {
+TEST_F(RulesTest, FocusPointsFollowPerkAndReform)
+{
     EXPECT_EQ(7, focusPointsPerAudience());
     EXPECT_EQ(24, focusPointsMaxStored());
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_FOCUS_POINT] = 1;
@@ -86,7 +111,8 @@ TEST_F(RulesTest, FocusPointsFollowPerkAndReform) {
     EXPECT_EQ(24, focusPointsMaxStored());
 }
 
-TEST_F(RulesTest, RulerTitleAndDifficulty) {
+TEST_F(RulesTest, RulerTitleAndDifficulty)
+{
     EXPECT_STREQ("Emperor", rulerGetTitle());
     game.rulerIsEmpress = 1;
     EXPECT_STREQ("Empress", rulerGetTitle());
@@ -96,7 +122,8 @@ TEST_F(RulesTest, RulerTitleAndDifficulty) {
     EXPECT_TRUE(difficultyIsHard());
 }
 
-TEST_F(RulesTest, OpeningTheRiftsFilesItsReport) {
+TEST_F(RulesTest, OpeningTheRiftsFilesItsReport)
+{
     actionOpenRifts(1);
     // The action's own report, then the invasion's.
     ASSERT_EQ(2, reportPage.count);
@@ -114,7 +141,8 @@ TEST_F(RulesTest, OpeningTheRiftsFilesItsReport) {
     EXPECT_EQ(3, reportPage.count);
 }
 
-TEST_F(RulesTest, EscapeRulesApplyInOrder) {
+TEST_F(RulesTest, EscapeRulesApplyInOrder)
+{
     using Flag = bool CGoBackState::*;
     struct Case {
         CGoBackState before;
@@ -161,10 +189,10 @@ TEST_F(RulesTest, EscapeRulesApplyInOrder) {
         EXPECT_EQ(c.screen, g.screen);
         EXPECT_EQ(c.subTab, g.subTab);
         EXPECT_EQ(c.subSubTab, g.subSubTab);
-        for (const Flag f : {&G::audienceDecisionOpen, &G::courtierWindowOpen, &G::ministerWindowOpen,
-                             &G::houseMemberCardOpen, &G::highCommandSelectionOpen, &G::fleetSecondLevelOpen,
-                             &G::fleetSelected, &G::technologySelected, &G::designSelected, &G::shipSelected,
-                             &G::raceSelected})
+        for (const Flag f :
+             {&G::audienceDecisionOpen, &G::courtierWindowOpen, &G::ministerWindowOpen, &G::houseMemberCardOpen,
+              &G::highCommandSelectionOpen, &G::fleetSecondLevelOpen, &G::fleetSelected, &G::technologySelected,
+              &G::designSelected, &G::shipSelected, &G::raceSelected})
             EXPECT_EQ(g.*f, c.before.*f && f != c.closed) << "rule " << c.rule;
     }
 }

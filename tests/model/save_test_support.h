@@ -136,8 +136,13 @@ inline uint64_t saveTestGameHash()
     if (!audienceQueue.empty()) h = saveTestHash(h, audienceQueue.data(), sizeof(CAudience) * audienceQueue.size());
     h = saveTestHash(h, &scenarioState, sizeof scenarioState);
     if (!storylines.empty()) h = saveTestHash(h, storylines.data(), sizeof(CStoryline) * storylines.size());
-    const int32_t counts[7] = {PLANET_NUM, lastPlanet, ownerCount, personnelCount(), static_cast<int32_t>(aiPlans.size()),
-                               static_cast<int32_t>(militaryFleets.size()), audienceQueueCount()};
+    const int32_t counts[7] = {PLANET_NUM,
+                               lastPlanet,
+                               ownerCount,
+                               personnelCount(),
+                               static_cast<int32_t>(aiPlans.size()),
+                               static_cast<int32_t>(militaryFleets.size()),
+                               audienceQueueCount()};
     h = saveTestHash(h, counts, sizeof counts);
     h = saveTestHash(h, researchFields.data(), researchFields.size() * sizeof(CResearchField));
     h = saveTestHash(h, researchTechs.data(), researchTechs.size() * sizeof(CResearch));

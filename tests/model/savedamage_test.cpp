@@ -91,7 +91,8 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, block("technologies").start, 399); }},
         {"field name unterminated", GAMELOAD_BAD_TEXT,
          [&](std::vector<uint8_t>& b) {
-             for (size_t k = 0; k < 40; ++k) b[recordAt(block("research fields"), 4, sizeof(CResearchField), 2, k)] = 'F';
+             for (size_t k = 0; k < 40; ++k)
+                 b[recordAt(block("research fields"), 4, sizeof(CResearchField), 2, k)] = 'F';
          }},
         {"field laboratories 6", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) {
@@ -102,9 +103,13 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
              saveTestSetInt(b, recordAt(block("research fields"), 4, sizeof(CResearchField), 1, 556), 13);
          }},
         {"technology field 6", GAMELOAD_BAD_INDEX,
-         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 64), 6); }},
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 64), 6);
+         }},
         {"technology level -1", GAMELOAD_BAD_INDEX,
-         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 68), -1); }},
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(block("technologies"), 4, sizeof(CResearch), 58, 68), -1);
+         }},
         {"technology name unterminated", GAMELOAD_BAD_TEXT,
          [&](std::vector<uint8_t>& b) {
              for (size_t k = 0; k < 64; ++k) b[recordAt(block("technologies"), 4, sizeof(CResearch), 101, k)] = 'T';
@@ -142,8 +147,8 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
         {"lane to a planet beyond the galaxy", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) {
              const size_t p = recordAt(planetsBlock, 4, sizeof(CPlanet), 1, 0);
-             b[p + 13] = 1;                     // one lane
-             b[p + 14] = 0x88;                  // lanes[0] = 5000
+             b[p + 13] = 1;     // one lane
+             b[p + 14] = 0x88;  // lanes[0] = 5000
              b[p + 15] = 0x13;
          }},
         {"lane count 9", GAMELOAD_BAD_INDEX,
@@ -166,39 +171,56 @@ TEST_F(SaveDamageTest, DamagedFilesAreRefusedAndTheGameIsUntouched)
     // The court's blocks: every index the game uses and every name.
     const CSaveTestBlock housesBlock = block("houses");
     const CSaveTestBlock personsBlock = block("personnel");
-    const auto person = [&](size_t index, size_t field) { return recordAt(personsBlock, 4, sizeof(CPersonnel), index, field); };
-    const auto house = [&](size_t index, size_t field) { return recordAt(housesBlock, 0, sizeof(CHouse), index, field); };
+    const auto person = [&](size_t index, size_t field) {
+        return recordAt(personsBlock, 4, sizeof(CPersonnel), index, field);
+    };
+    const auto house = [&](size_t index, size_t field) {
+        return recordAt(housesBlock, 0, sizeof(CHouse), index, field);
+    };
     const size_t lastPerson = static_cast<size_t>(personnelCount() - 1);
     const CSaveTestBlock billsBlock = block("council bills");
-    const auto bill = [&](size_t index, size_t field) { return recordAt(billsBlock, 4, sizeof(CCouncilBill), index, field); };
+    const auto bill = [&](size_t index, size_t field) {
+        return recordAt(billsBlock, 4, sizeof(CCouncilBill), index, field);
+    };
     const std::vector<Case> courtCases = {
         {"house head beyond the persons", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(3, 52), personnelCount()); }},
-        {"house head negative", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(1, 52), -1); }},
+        {"house head negative", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(1, 52), -1); }},
         {"house name unterminated", GAMELOAD_BAD_TEXT,
-         [&](std::vector<uint8_t>& b) { std::fill(b.begin() + static_cast<long>(house(2, 2)), b.begin() + static_cast<long>(house(2, 44)), 'H'); }},
+         [&](std::vector<uint8_t>& b) {
+             std::fill(b.begin() + static_cast<long>(house(2, 2)), b.begin() + static_cast<long>(house(2, 44)), 'H');
+         }},
         {"house number 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[house(5, 1)] = 8; }},
         {"house rank 5", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(5, 44), 5); }},
         {"house crest 15", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(6, 60), 15); }},
-        {"house colour scheme 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(7, 64), 8); }},
-        {"house homeworld 1024", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(2, 84), 1024); }},
+        {"house colour scheme 8", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(7, 64), 8); }},
+        {"house homeworld 1024", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, house(2, 84), 1024); }},
         {"person 0 alive", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(0, 42)] = 1; }},
         {"person alive flag 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(lastPerson, 42)] = 2; }},
         {"person house 8", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(4, 74)] = 8; }},
         {"person house -1", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(4, 74)] = 0xFF; }},
-        {"person office 71", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(2, 76), 71); }},
+        {"person office 71", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(2, 76), 71); }},
         {"person ministry 7", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(9, 100)] = 7; }},
         {"person seat 25", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(9, 104), 25); }},
-        {"person planet 1024", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(9, 80), 1024); }},
+        {"person planet 1024", GAMELOAD_BAD_INDEX,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(9, 80), 1024); }},
         {"person staff owner 31", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(3, 138)] = 31; }},
         {"person diplomat position 5", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[person(3, 340)] = 5; }},
         {"person sex 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, person(3, 44), 2); }},
         {"person first name unterminated", GAMELOAD_BAD_TEXT,
-         [&](std::vector<uint8_t>& b) { std::fill(b.begin() + static_cast<long>(person(6, 0)), b.begin() + static_cast<long>(person(6, 21)), 'P'); }},
-        {"personnel count negative", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, -1); }},
+         [&](std::vector<uint8_t>& b) {
+             std::fill(b.begin() + static_cast<long>(person(6, 0)), b.begin() + static_cast<long>(person(6, 21)), 'P');
+         }},
+        {"personnel count negative", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, -1); }},
         {"personnel count above the cap", GAMELOAD_BAD_COUNT,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, personsBlock.start, SAVEBLOCK_PERSONNEL_MAX + 1); }},
-        {"council bill count 33", GAMELOAD_BAD_COUNT, [&](std::vector<uint8_t>& b) { saveTestSetInt(b, billsBlock.start, 33); }},
+        {"council bill count 33", GAMELOAD_BAD_COUNT,
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, billsBlock.start, 33); }},
         {"council bill count negative", GAMELOAD_BAD_COUNT,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, billsBlock.start, -1); }},
         {"council bill passed flag 2", GAMELOAD_BAD_INDEX, [&](std::vector<uint8_t>& b) { b[bill(3, 0)] = 2; }},
@@ -278,7 +300,9 @@ TEST_F(SaveDamageTest, DamagedMilitaryBlocksAreRefused)
         {"person fleet 8", GAMELOAD_BAD_INDEX,
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(persons, 4, sizeof(CPersonnel), officer, 84), 8); }},
         {"person fleet negative", GAMELOAD_BAD_INDEX,
-         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, recordAt(persons, 4, sizeof(CPersonnel), officer, 84), -1); }},
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, recordAt(persons, 4, sizeof(CPersonnel), officer, 84), -1);
+         }},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = good;
@@ -323,19 +347,21 @@ TEST_F(SaveDamageTest, TheIntegrityTrailerRefusesEveryDamagedFile)
         for (size_t n : {size_t(1), size_t(1000)}) {
             std::vector<uint8_t> inserted = good;
             inserted.insert(inserted.begin() + static_cast<long>(at), n, uint8_t(0x5a));
-            expectRefusedCode(inserted, GAMELOAD_CHECKSUM, std::to_string(n) + " bytes inserted at " + std::to_string(at));
+            expectRefusedCode(inserted, GAMELOAD_CHECKSUM,
+                              std::to_string(n) + " bytes inserted at " + std::to_string(at));
             if (at + n > body) continue;
             std::vector<uint8_t> removed = good;
             removed.erase(removed.begin() + static_cast<long>(at), removed.begin() + static_cast<long>(at + n));
-            expectRefusedCode(removed, GAMELOAD_CHECKSUM, std::to_string(n) + " bytes removed at " + std::to_string(at));
+            expectRefusedCode(removed, GAMELOAD_CHECKSUM,
+                              std::to_string(n) + " bytes removed at " + std::to_string(at));
         }
     }
     EXPECT_EQ(before, saveTestGameHash()) << "inserted and removed bytes";
     // Every count field at 0, -1 and INT32_MAX: refused by the trailer; in a file sealed
     // again over the damage (a forged file), by the parser or the checks.
-    const char* counted[] = {"owners", "planets", "research fields", "technologies", "personnel", "audiences",
-                             "council bills", "AI plans", "fleets", "squadrons", "ships", "reforms", "storylines",
-                             "reports"};
+    const char* counted[] = {"owners",    "planets",       "research fields", "technologies", "personnel",
+                             "audiences", "council bills", "AI plans",        "fleets",       "squadrons",
+                             "ships",     "reforms",       "storylines",      "reports"};
     for (const char* name : counted) {
         const CSaveTestBlock b = saveTestBlock(good, name);
         for (int32_t value : {0, -1, INT32_MAX}) {
@@ -392,13 +418,18 @@ TEST_F(SaveDamageTest, ValuesNoGameHoldsAreRefused)
     };
     const std::vector<Case> cases = {
         {"a population of -16,777,216",
-         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(capital, offsetof(CPlanet, population) + 8), -16777216); }},
-        {"negative cities", [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(3, offsetof(CPlanet, cities)), -1); }},
+         [&](std::vector<uint8_t>& b) {
+             saveTestSetInt(b, planetField(capital, offsetof(CPlanet, population) + 8), -16777216);
+         }},
+        {"negative cities",
+         [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(3, offsetof(CPlanet, cities)), -1); }},
         {"negative rebel support",
          [&](std::vector<uint8_t>& b) { saveTestSetInt(b, planetField(4, offsetof(CPlanet, rebelSupport)), -5); }},
         {"communication band 0", [&](std::vector<uint8_t>& b) { b[planetField(2, offsetof(CPlanet, commBand))] = 0; }},
         {"development level NaN",
-         [&](std::vector<uint8_t>& b) { setFloat(b, planetField(5, offsetof(CPlanet, developmentLevel)), std::nanf("")); }},
+         [&](std::vector<uint8_t>& b) {
+             setFloat(b, planetField(5, offsetof(CPlanet, developmentLevel)), std::nanf(""));
+         }},
         {"culture share infinite",
          [&](std::vector<uint8_t>& b) { setFloat(b, planetField(6, offsetof(CPlanet, cultureShares) + 8), INFINITY); }},
         {"owner growth factor NaN",
@@ -433,8 +464,9 @@ TEST_F(SaveDamageTest, ExtremeStoredBonusesLoadWithoutOverflow)
         std::vector<uint8_t> forged = bytes;
         for (int32_t o = 0; o < OWNER_SLOTS; ++o)
             for (int32_t bonus = 0; bonus < 16; ++bonus)
-                saveTestSetInt(forged, recordAt(ownersBlock, 4, sizeof(COwner), static_cast<size_t>(o),
-                                                offsetof(COwner, COMBATBONUS) + 4 * static_cast<size_t>(bonus)),
+                saveTestSetInt(forged,
+                               recordAt(ownersBlock, 4, sizeof(COwner), static_cast<size_t>(o),
+                                        offsetof(COwner, COMBATBONUS) + 4 * static_cast<size_t>(bonus)),
                                value);
         for (int32_t bonus : {GBONUS_SHIP_COST, GBONUS_SHIP_COST_RARE, 9})
             saveTestSetInt(forged, gameBlock.start + offsetof(CGame, GBONUS) + 4 * static_cast<size_t>(bonus), value);
@@ -454,7 +486,8 @@ TEST_F(SaveDamageTest, AFileWithoutTrailerLoadsUnverifiedWithOneLine)
     EXPECT_EQ(GAMELOAD_OK, loadBytes(older));
     EXPECT_EQ(played, saveTestGameHash());
     int32_t lines = 0;
-    for (const CLogMessage& m : engineLog.stored) lines += m.text.find("integrity trailer") != std::string::npos ? 1 : 0;
+    for (const CLogMessage& m : engineLog.stored)
+        lines += m.text.find("integrity trailer") != std::string::npos ? 1 : 0;
     EXPECT_EQ(lines, 1);
     EXPECT_TRUE(logged("[gameLoad] \"test\" has no integrity trailer (a save of an older build): loaded unverified\n"));
     // Saved again, it has its trailer.

@@ -25,14 +25,14 @@ constexpr int32_t SAVEFLOATS_TURNS_AFTER = 3;
 /** A float of a block: the block, where its record starts in the block (after a count),
  *  the record's size, which record and the field's offset in it. */
 struct CSavedFloat {
-    const char* name;     ///< as the case names it
-    const char* block;    ///< the block of the save file
-    size_t head;          ///< bytes before the block's records (a count)
-    size_t size;          ///< bytes of one record
-    size_t index;         ///< the record
-    size_t field;         ///< the offset of the float in the record
-    const char* reason;   ///< what the refusal names
-    bool belowBillion;    ///< -1e9 lies outside the field's range too
+    const char* name;    ///< as the case names it
+    const char* block;   ///< the block of the save file
+    size_t head;         ///< bytes before the block's records (a count)
+    size_t size;         ///< bytes of one record
+    size_t index;        ///< the record
+    size_t field;        ///< the offset of the float in the record
+    const char* reason;  ///< what the refusal names
+    bool belowBillion;   ///< -1e9 lies outside the field's range too
 };
 
 /** A float of the game record. */
@@ -124,17 +124,19 @@ TEST_F(SaveFloatsTest, FloatsNoGameHoldsAreRefusedWithTheirCheckNamed)
         gameFloat("focus points", offsetof(CGame, focusPoints), "game numbers: focus points"),
         gameFloat("research from the planets", offsetof(CGame, planetPoints), "game numbers: research from planets"),
         gameFloat("court value", offsetof(CGame, courtValue), "game numbers: court value"),
-        gameFloat("Justice's efficiency", offsetof(CGame, departments) + sizeof(CDepartment) * 5, "ministry 5 efficiency"),
+        gameFloat("Justice's efficiency", offsetof(CGame, departments) + sizeof(CDepartment) * 5,
+                  "ministry 5 efficiency"),
         gameFloat("legislation", offsetof(CGame, legislation), "game numbers: legislation"),
         gameFloat("legislation from houses", offsetof(CGame, legislationFromHouses), "legislation from houses"),
         gameFloat("average loyalty", offsetof(CGame, avgLoyalty), "game numbers: average loyalty"),
         gameFloat("corruption", offsetof(CGame, corruptionPercent), "economy numbers: corruption"),
         gameFloat("corruption from governors", offsetof(CGame, corruptionFromGovernors), "corruption from governors"),
         gameFloat("corruption from events", offsetof(CGame, corruptionFromEvents), "corruption from events"),
-        gameFloat("bureaucracy from officials", offsetof(CGame, bureaucracyFromOfficials), "bureaucracy from officials"),
+        gameFloat("bureaucracy from officials", offsetof(CGame, bureaucracyFromOfficials),
+                  "bureaucracy from officials"),
         gameFloat("the planets' rebel support", offsetof(CGame, planetsRebelSupport), "planets' rebel support"),
-        gameFloat("rebel points from events", offsetof(CGame, turnCounters.rebelEventsThisTurn), "rebel points from events",
-                  false),
+        gameFloat("rebel points from events", offsetof(CGame, turnCounters.rebelEventsThisTurn),
+                  "rebel points from events", false),
         ownerFloat("growth factor", race, offsetof(COwner, growthFactor), "owner numbers: owner 16 growth factor"),
         ownerFloat("cultural power", OWNER_EMPIRE, offsetof(COwner, culturalPower), "owner 1 cultural power"),
         planetFloat("development level", capital, offsetof(CPlanet, developmentLevel), "development level"),
@@ -145,8 +147,9 @@ TEST_F(SaveFloatsTest, FloatsNoGameHoldsAreRefusedWithTheirCheckNamed)
         const char* what;
         float value;
     } const patterns[] = {
-        {"infinity", INFINITY}, {"minus infinity", -INFINITY}, {"NaN", std::nanf("")},     {"FLT_MAX", FLT_MAX},
-        {"-FLT_MAX", -FLT_MAX}, {"1e38", 1.0e38f},             {"0xfe fill", feFill()},
+        {"infinity", INFINITY},  {"minus infinity", -INFINITY}, {"NaN", std::nanf("")},
+        {"FLT_MAX", FLT_MAX},    {"-FLT_MAX", -FLT_MAX},        {"1e38", 1.0e38f},
+        {"0xfe fill", feFill()},
     };
     for (const CSavedFloat& f : floats) {
         std::vector<std::pair<std::string, float>> values;
@@ -212,9 +215,9 @@ TEST(SaveFloatsStocks, AdditionsStopAtTheBound)
         double delta;
         float expected;
     } const cases[] = {
-        {24.0f, 7.0, 31.0f},                   // as the float sum
+        {24.0f, 7.0, 31.0f},  // as the float sum
         {-3.5f, -8.0, -11.5f},
-        {9999990.0f, 11.0, 1.0e7f},            // stops at the bound
+        {9999990.0f, 11.0, 1.0e7f},  // stops at the bound
         {-9999990.0f, -11.0, -1.0e7f},
         {1.0e7f, 1.0e300, 1.0e7f},
         {5.0f, static_cast<double>(std::nanf("")), 5.0f},  // a delta that is no number changes nothing

@@ -73,14 +73,12 @@ protected:
         return where;
     }
     /** Writes a value of any plain type into the file. */
-    template <typename T>
-    static void put(std::vector<uint8_t>& bytes, size_t where, T value)
+    template <typename T> static void put(std::vector<uint8_t>& bytes, size_t where, T value)
     {
         std::memcpy(bytes.data() + where, &value, sizeof value);
     }
     /** Reads one. */
-    template <typename T>
-    T get(size_t where) const
+    template <typename T> T get(size_t where) const
     {
         T value{};
         std::memcpy(&value, good.data() + where, sizeof value);
@@ -106,7 +104,9 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
     const auto planetOwner = [&](size_t i, size_t o, size_t field) {
         return at("planet owners", 0, sizeof(CPlanetOwner), i * OWNER_SLOTS + o, field);
     };
-    const auto fieldRow = [&](size_t f, size_t field) { return at("research fields", 4, sizeof(CResearchField), f, field); };
+    const auto fieldRow = [&](size_t f, size_t field) {
+        return at("research fields", 4, sizeof(CResearchField), f, field);
+    };
     const auto tech = [&](size_t t, size_t field) { return at("technologies", 4, sizeof(CResearch), t, field); };
     const auto person = [&](size_t i, size_t field) { return at("personnel", 4, sizeof(CPersonnel), i, field); };
     const auto audience = [&](size_t i, size_t field) { return at("audiences", 4, sizeof(CAudience), i, field); };
@@ -116,9 +116,7 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
     const auto design = [&](size_t i, size_t field) { return at("squadrons", 4, sizeof(CSquadron), i, field); };
     const auto ship = [&](size_t i, size_t field) { return at("ships", 4, sizeof(CShip), i, field); };
     const auto reform = [&](size_t i, size_t field) { return at("reforms", 4, sizeof(CReform), i, field); };
-    const auto storyline = [&](size_t i, size_t field) {
-        return at("storylines", 4, sizeof(CStoryline), i, field);
-    };
+    const auto storyline = [&](size_t i, size_t field) { return at("storylines", 4, sizeof(CStoryline), i, field); };
 
     // Persons the cases forge: a living courtier with a seat, a minister, and the head of
     // a great house.
@@ -154,15 +152,13 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
 
     // Values play holds between turns: one field forged (where it lies, its size) to a value
     // play never gives it, and to the nearest value play holds it at (that file loads).
-    const auto held = [&](const char* block, size_t headBytes, size_t recordSize, size_t record, size_t field, size_t size,
-                          int32_t forged, int32_t allowed, const char* reason) {
+    const auto held = [&](const char* block, size_t headBytes, size_t recordSize, size_t record, size_t field,
+                          size_t size, int32_t forged, int32_t allowed, const char* reason) {
         const size_t where = at(block, headBytes, recordSize, record, field);
         const auto poke = [where, size](int32_t value) {
             return [where, size, value](std::vector<uint8_t>& b) {
-                if (size == 1)
-                    b[where] = static_cast<uint8_t>(value);
-                else
-                    put<int32_t>(b, where, value);
+                if (size == 1) b[where] = static_cast<uint8_t>(value);
+                else put<int32_t>(b, where, value);
             };
         };
         return CHostileCase{block, reason, GAMELOAD_BAD_VALUE, reason, poke(forged), poke(allowed)};

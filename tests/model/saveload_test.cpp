@@ -19,7 +19,6 @@ namespace {
 
 class SaveLoadTest : public SaveTest {};
 
-
 /** Indices of the log's stored messages that contain the text, in order. */
 std::vector<size_t> loggedAt(const char* text)
 {
@@ -89,7 +88,8 @@ TEST_F(SaveLoadTest, MilitaryBlockRoundTripAndRebuildsOnLoad)
     const uint64_t hash = saveTestGameHash();
     // The staff table is not saved: every load rebuilds it.
     int32_t staff[2] = {0, 0};
-    for (int32_t position = 1; position <= 2; ++position) staff[position - 1] = militaryHighCommandStaffMember(19, position);
+    for (int32_t position = 1; position <= 2; ++position)
+        staff[position - 1] = militaryHighCommandStaffMember(19, position);
     ASSERT_TRUE(personnelIdValid(staff[0]) && personnelIdValid(staff[1]));
     startAgain();
     ASSERT_EQ(GAMELOAD_OK, loadBytes(a));
@@ -218,12 +218,8 @@ TEST_F(SaveLoadTest, UpgradeStepsRunByFileVersion)
         bool departments, xeno, diplomats;
     };
     const Case cases[] = {
-        {1000, true, true, true},
-        {1149, true, true, true},
-        {1150, false, true, true},
-        {1160, false, false, true},
-        {1165, false, false, true},
-        {1170, false, false, false},
+        {1000, true, true, true},   {1149, true, true, true},   {1150, false, true, true},
+        {1160, false, false, true}, {1165, false, false, true}, {1170, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);

@@ -180,7 +180,7 @@ TEST_F(ScreenRulesTest, AvailabilityWordsAndManufacturingOutput)
         float ratio;
         const char* word;
     };
-    const Case cases[] = {{0.0f, "Very Low"}, {0.149f, "Very Low"}, {0.15f, "Low"},  {0.5f, "Moderate"},
+    const Case cases[] = {{0.0f, "Very Low"}, {0.149f, "Very Low"}, {0.15f, "Low"},    {0.5f, "Moderate"},
                           {0.6f, "High"},     {0.99f, "High"},      {1.0f, "Maximum"}, {7.0f, "Maximum"}};
     for (const Case& c : cases) EXPECT_STREQ(economyMineralsAvailabilityWord(c.ratio).word, c.word) << c.ratio;
     // Refined minerals equal to the capacity give the capacity; half of it gives 0.75 of it.

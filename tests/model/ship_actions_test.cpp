@@ -119,7 +119,8 @@ TEST_F(ShipActionsTest, ModernizationCostsAndPointsLeft)
         {MOD_FIGHTERS_COMMAND, STAR_PRINCESS, 80},  // a squadron ability: doubled
         {MOD_FIGHTERS_COMMAND, AUGEN_STAR, 90},     // on a Support hull x 1.8
     };
-    for (const auto& c : costs) EXPECT_EQ(shipModernizationCost(c.upgrade, c.ship), c.cost) << c.upgrade << "/" << c.ship;
+    for (const auto& c : costs)
+        EXPECT_EQ(shipModernizationCost(c.upgrade, c.ship), c.cost) << c.upgrade << "/" << c.ship;
 
     game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 120;
     EXPECT_EQ(shipModernizationPointsLeft(FALCON), 120);
@@ -173,13 +174,14 @@ TEST_F(ShipActionsTest, HullFilterAndBlueprintOrder)
         int32_t filter;
         bool passes[6];  // classes 0..5
     } filters[] = {
-        {0, {true, true, true, true, true, true}},   {1, {false, true, true, true, false, false}},
-        {2, {false, false, false, false, true, true}}, {3, {false, true, false, false, false, false}},
-        {5, {false, false, false, true, false, false}}, {7, {false, false, false, false, false, true}},
+        {0, {true, true, true, true, true, true}},       {1, {false, true, true, true, false, false}},
+        {2, {false, false, false, false, true, true}},   {3, {false, true, false, false, false, false}},
+        {5, {false, false, false, true, false, false}},  {7, {false, false, false, false, false, true}},
         {8, {false, false, false, false, false, false}},
     };
     for (const auto& f : filters)
-        for (int32_t c = 0; c <= 5; ++c) EXPECT_EQ(shipHullFilterPasses(f.filter, c), f.passes[c]) << f.filter << "/" << c;
+        for (int32_t c = 0; c <= 5; ++c)
+            EXPECT_EQ(shipHullFilterPasses(f.filter, c), f.passes[c]) << f.filter << "/" << c;
 
     // The imperial blueprints are models 1..9; an obsolete one leaves the sequence.
     EXPECT_EQ(shipBlueprintStep(1, +1), 2);
@@ -276,8 +278,8 @@ TEST_F(ShipActionsTest, DeveloperListNeverLeavesTheDesigns)
 
 TEST_F(ShipActionsTest, AgeClassesAndBridgeGrades)
 {
-    const int32_t ages[][2] = {{0, SQUADRONAGE_MODERN}, {44, SQUADRONAGE_MODERN}, {45, SQUADRONAGE_OLD},
-                               {69, SQUADRONAGE_OLD},  {70, SQUADRONAGE_VERY_OLD}, {500, SQUADRONAGE_VERY_OLD}};
+    const int32_t ages[][2] = {{0, SQUADRONAGE_MODERN}, {44, SQUADRONAGE_MODERN},   {45, SQUADRONAGE_OLD},
+                               {69, SQUADRONAGE_OLD},   {70, SQUADRONAGE_VERY_OLD}, {500, SQUADRONAGE_VERY_OLD}};
     for (const auto& a : ages) EXPECT_EQ(squadronAgeClass(a[0]), a[1]) << a[0];
     const char* grades[] = {"NONE", "I", "II", "III", "IV", "V", "NONE"};
     for (int32_t g = 0; g <= 6; ++g) EXPECT_STREQ(squadronBridgeGradeName(g), grades[g]);
@@ -310,11 +312,10 @@ TEST_F(ShipActionsTest, CombatHelpSaysWhatTheBattleRulesDo)
         return richTextPlain(rt);
     };
     // Beam damage against raised shields is split in halves, never thirds.
-    for (const std::string& t :
-         {text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_SHIELDS, 0, rt); }),
-          text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_BEAM_DAMAGE, 0, rt); }),
-          text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_SHIELDS, rt); }),
-          text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_DAMAGE, rt); })}) {
+    for (const std::string& t : {text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_SHIELDS, 0, rt); }),
+                                 text([](CRichText& rt) { militaryCombatHelpText(COMBATBONUS_BEAM_DAMAGE, 0, rt); }),
+                                 text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_SHIELDS, rt); }),
+                                 text([](CRichText& rt) { shipStatHelpText(OWNER_EMPIRE, SHIPSTAT_DAMAGE, rt); })}) {
         EXPECT_EQ(t.find("1/3"), std::string::npos) << t;
         EXPECT_NE(t.find("half"), std::string::npos) << t;
     }

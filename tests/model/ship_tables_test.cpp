@@ -99,7 +99,9 @@ TEST_F(ShipTablesTest, GeneratedHullsFollowTheirGroupRules)
             // Biological hulls: no data links, so nothing shared through them either.
             EXPECT_EQ(k.systems[SHIPABILITY_DATALINK], 0) << r;
             EXPECT_EQ(k.systems[SHIPABILITY_SIGNATURE_TRACKER] + k.systems[SHIPABILITY_WEAKPOINT_ANALYZER] +
-                          k.systems[SHIPABILITY_MISSILE_TRAJECTORY], 0) << r;
+                          k.systems[SHIPABILITY_MISSILE_TRAJECTORY],
+                      0)
+                << r;
             EXPECT_EQ(k.systems[SHIPABILITY_REGENERATING], 1);
             EXPECT_EQ(k.stats[SHIPSTAT_MATERIAL], 2);
             EXPECT_EQ(k.stats[SHIPSTAT_BEAM_KIND], 3);
@@ -252,10 +254,8 @@ TEST_F(ShipTablesTest, TechnologiesUnlockEveryBlueprintWithItsRoleAndClasses)
             unlocked.insert(e.subtype[s]);
         }
     for (const CShipKind& k : shipKinds) {
-        if (k.stage == HULLSTAGE_RESEARCH)
-            EXPECT_EQ(unlocked.count(k.blueprint), 1u) << k.name;
-        else
-            EXPECT_EQ(k.blueprint, 0) << k.name;
+        if (k.stage == HULLSTAGE_RESEARCH) EXPECT_EQ(unlocked.count(k.blueprint), 1u) << k.name;
+        else EXPECT_EQ(k.blueprint, 0) << k.name;
     }
     researchResetAll();
 }

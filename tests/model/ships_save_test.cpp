@@ -17,8 +17,7 @@ namespace {
 class ShipsSaveTest : public SaveTest {
 protected:
     /** Saves the running game, changes it with damage, saves again and restores. */
-    template <typename Damage>
-    std::vector<uint8_t> damagedSave(Damage damage)
+    template <typename Damage> std::vector<uint8_t> damagedSave(Damage damage)
     {
         const std::vector<CShip> ships = militaryShips;
         const std::vector<CSquadron> designs = militarySquadrons;

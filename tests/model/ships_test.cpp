@@ -119,16 +119,17 @@ TEST_F(ShipsTest, ModernizationCostsByFieldRoleAndSquadronAbility)
         int32_t cost;
     };
     const Case cases[] = {
-        {"Zephyr", 2, 40},          // Energy hull, "Improved shields"
-        {"Zephyr", 1, 50},          // Energy hull, "Improved structural integrity"
-        {"Hawk Eye", 1, 40},        // Construction
-        {"Star Princess", 74, 80},  // squadron ability, compatible Command role
-        {"Sword of Stars", 75, 100}, // squadron ability, not compatible
-        {"Shields Maker", 74, 90},  // Support hull: x 1.8
-        {"Space Fox", 79, 80},      // Recon role
-        {"Eye of Nebula", 7, 40},   // Electronics
+        {"Zephyr", 2, 40},            // Energy hull, "Improved shields"
+        {"Zephyr", 1, 50},            // Energy hull, "Improved structural integrity"
+        {"Hawk Eye", 1, 40},          // Construction
+        {"Star Princess", 74, 80},    // squadron ability, compatible Command role
+        {"Sword of Stars", 75, 100},  // squadron ability, not compatible
+        {"Shields Maker", 74, 90},    // Support hull: x 1.8
+        {"Space Fox", 79, 80},        // Recon role
+        {"Eye of Nebula", 7, 40},     // Electronics
     };
-    for (const Case& c : cases) EXPECT_EQ(shipModernizationCost(c.upgrade, model(c.hull)), c.cost) << c.hull << " " << c.upgrade;
+    for (const Case& c : cases)
+        EXPECT_EQ(shipModernizationCost(c.upgrade, model(c.hull)), c.cost) << c.hull << " " << c.upgrade;
 }
 
 TEST_F(ShipsTest, RequirementsOfModernizations)
@@ -144,8 +145,8 @@ TEST_F(ShipsTest, RequirementsOfModernizations)
     EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 6));
     EXPECT_TRUE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 5));
     EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Recon Bot"), 5));
-    EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 3));   // not defined
-    EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 999)); // outside the table
+    EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 3));    // not defined
+    EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 999));  // outside the table
     shipInstallModernization(model("Hawk Eye"), 1);
     EXPECT_FALSE(checkShipUpgradeAllRequirementsExceptCost(model("Hawk Eye"), 1));
 }
@@ -256,7 +257,9 @@ TEST_F(ShipsTest, ChoiceFollowsTheHullsPreferences)
     const int32_t m = shipChooseModernization(hawk);
     ASSERT_NE(m, 0);
     for (int32_t k = 0; k < 256; ++k) {
-        if (checkShipUpgradeAllRequirementsExceptCost(hawk, k)) { EXPECT_GE(shipHull(hawk).preference[m], shipHull(hawk).preference[k]); }
+        if (checkShipUpgradeAllRequirementsExceptCost(hawk, k)) {
+            EXPECT_GE(shipHull(hawk).preference[m], shipHull(hawk).preference[k]);
+        }
     }
     // The same game seed gives the same choice; the game's dice are not used.
     const uint32_t dice = randomGetState();

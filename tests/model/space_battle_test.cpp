@@ -40,16 +40,15 @@ TEST_F(SpaceBattleTest, LossTable)
         int32_t LA, LD, M;
     };
     const Case cases[] = {
-        {1, 1, 0.0f, 1.0f, 1, 1, 1},       // 1 v 1: at most 1 each
-        {1, 1, 1.0f, 1.0f, 1, 1, 1},       // the "+1" step applies to both
-        {20, 20, 0.5f, 0.5f, 15, 15, 15},  // 7 + 1 + 7.5 each
-        {20, 20, 1.0f, 0.0f, 1, 20, 15},   // M = 15, but the "+1 + M x s" step takes 31, bounded by 20
-        {40, 40, 0.25f, 0.5f, 18, 12, 25}, // both at the cap of 10 or more: no extra step
-        {5, 50, 1.0f, 0.9f, 5, 1, 5},      // under 10 against ten times as many: loses its maximum
-        {8, 9, 0.25f, 0.5f, 8, 9, 8},      // the larger share over 0.6 with fewer than 10: its maximum
-        {100, 100, 0.75f, 1.0f, 27, 1, 55}, // 13 + 1 + 13.75; the unharmed side still loses 1
-        {100, 400, 1.0f, 0.99f, 1, 1, 55},
-        {0, 10, 0.5f, 0.5f, 0, 0, 0},
+        {1, 1, 0.0f, 1.0f, 1, 1, 1},         // 1 v 1: at most 1 each
+        {1, 1, 1.0f, 1.0f, 1, 1, 1},         // the "+1" step applies to both
+        {20, 20, 0.5f, 0.5f, 15, 15, 15},    // 7 + 1 + 7.5 each
+        {20, 20, 1.0f, 0.0f, 1, 20, 15},     // M = 15, but the "+1 + M x s" step takes 31, bounded by 20
+        {40, 40, 0.25f, 0.5f, 18, 12, 25},   // both at the cap of 10 or more: no extra step
+        {5, 50, 1.0f, 0.9f, 5, 1, 5},        // under 10 against ten times as many: loses its maximum
+        {8, 9, 0.25f, 0.5f, 8, 9, 8},        // the larger share over 0.6 with fewer than 10: its maximum
+        {100, 100, 0.75f, 1.0f, 27, 1, 55},  // 13 + 1 + 13.75; the unharmed side still loses 1
+        {100, 400, 1.0f, 0.99f, 1, 1, 55},  {0, 10, 0.5f, 0.5f, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int32_t LA = -1, LD = -1, M = -1;
@@ -80,7 +79,8 @@ TEST_F(SpaceBattleTest, SuperiorityBecomesExtraHitPoints)
 {
     // Two equal designs whose ships hit every time: the side with three times the
     // squadrons has 60 % more HP and keeps more of them.
-    const int32_t a = makeShip(OWNER_EMPIRE, 100, 0, 30, 0, {SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING});
+    const int32_t a =
+        makeShip(OWNER_EMPIRE, 100, 0, 30, 0, {SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING});
     const int32_t b = makeShip(4, 100, 0, 30, 0, {SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING});
     owners[OWNER_EMPIRE].productionDesign = makeDesign(OWNER_EMPIRE, {a, a});
     owners[4].productionDesign = makeDesign(4, {b, b});
@@ -167,7 +167,8 @@ TEST_F(SpaceBattleTest, EmpireLossesTakenFromActiveDesignsNewestFirst)
 
 TEST_F(SpaceBattleTest, BattleOnAPlanetCountsTheWar)
 {
-    const int32_t a = makeShip(OWNER_EMPIRE, 100, 0, 30, 0, {SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING});
+    const int32_t a =
+        makeShip(OWNER_EMPIRE, 100, 0, 30, 0, {SHIPABILITY_AUTO_TARGETING, SHIPABILITY_DISTANCE_TARGETING});
     const int32_t b = makeShip(4, 100, 0, 0);
     owners[OWNER_EMPIRE].productionDesign = makeDesign(OWNER_EMPIRE, {a, a, a});
     owners[4].productionDesign = makeDesign(4, {b});
@@ -182,7 +183,8 @@ TEST_F(SpaceBattleTest, BattleOnAPlanetCountsTheWar)
     const int32_t lostAlien = owners[4].warCounters[WARCOUNTER_LOST_AGAINST_EMPIRE];
     EXPECT_GT(lostAlien, 0);
     EXPECT_EQ(owners[4].warCounters[WARCOUNTER_LOST_ALL], lostAlien);
-    EXPECT_EQ(owners[4].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST], owners[OWNER_EMPIRE].warCounters[WARCOUNTER_LOST_ALL]);
+    EXPECT_EQ(owners[4].warCounters[WARCOUNTER_EMPIRE_LOST_AGAINST],
+              owners[OWNER_EMPIRE].warCounters[WARCOUNTER_LOST_ALL]);
     EXPECT_EQ(planetOwners[7][4].spaceForces[SPACEFORCE_DEFENSIVE], 4 - lostAlien);
     // No forces at all: fought as one squadron each, logged.
     militarySpaceBattle(dice, 8, OWNER_EMPIRE, 4);

@@ -31,10 +31,7 @@ protected:
         game.newGameRunning = 0;
     }
     /** Offensive squadrons of an owner on a planet. */
-    static int32_t attackers(int32_t planet, int32_t owner)
-    {
-        return planetSfGet(planet, owner, SPACEFORCE_OFFENSIVE);
-    }
+    static int32_t attackers(int32_t planet, int32_t owner) { return planetSfGet(planet, owner, SPACEFORCE_OFFENSIVE); }
 };
 
 // [SECTION] Forces
@@ -59,7 +56,7 @@ TEST_F(FactionsTest, MechatronInvasionScheduleAfterWakeTurn100)
         int32_t turn;
         bool invades;
     };
-    const Case cases[] = {{100, false}, {104, false}, {105, true}, {106, true}, {107, true}, {108, true},
+    const Case cases[] = {{100, false}, {104, false}, {105, true}, {106, true},  {107, true}, {108, true},
                           {109, false}, {149, false}, {150, true}, {151, false}, {200, true}, {250, true}};
     for (const Case& c : cases) EXPECT_EQ(mechatronsInvasionTurn(c.turn, 100), c.invades) << c.turn;
 }
@@ -536,7 +533,8 @@ TEST_F(FactionsTest, RiftsOpenAndAreSealed)
     EXPECT_EQ(game.riftState[0], 1);
     EXPECT_EQ(game.riftState[3], 999);
     EXPECT_EQ(reportPage.reports[1].picture, 431);
-    EXPECT_TRUE(logged("Trans dimensional aliens: base spawn power 1 (other factors not included), spawn squadrons limit 120"));
+    EXPECT_TRUE(
+        logged("Trans dimensional aliens: base spawn power 1 (other factors not included), spawn squadrons limit 120"));
     const int32_t stability = game.stabilityTerms[STABILITYTERM_BASE];
     aliensSealRifts();
     EXPECT_TRUE(aliensRiftsSealed());

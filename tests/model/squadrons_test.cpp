@@ -118,7 +118,9 @@ TEST_F(SquadronsTest, NewGameTemplatesAndTheEmpiresFirstDesigns)
         EXPECT_EQ(d.owner, o);
         EXPECT_EQ(d.isTemplate, 0);
         for (const CSquadronSlot& s : d.slots) {
-            if (s.ship != 0) { EXPECT_EQ(shipGet(s.ship).owner, o); }
+            if (s.ship != 0) {
+                EXPECT_EQ(shipGet(s.ship).owner, o);
+            }
         }
         EXPECT_FLOAT_EQ(owners[o].averageSquadronTonnage, static_cast<float>(d.tonnage));
     }
@@ -132,12 +134,12 @@ TEST_F(SquadronsTest, AlienCompositionsByOwnerAndAge)
         std::vector<int32_t> counts;
     };
     const Case cases[] = {
-        {7, 1, EMPIREAGE_YOUNG, false, {1, 1, 2, 0, 1}},   // v 25
-        {5, 1, EMPIREAGE_YOUNG, false, {2, 1, 0, 1, 0}},   // v 15
-        {4, 1, EMPIREAGE_YOUNG, false, {1, 0, 2, 1, 1}},   // v 30
-        {4, 150, EMPIREAGE_OLD, true, {2, 1, 2, 1, 1}},    // 30 - 5 + 5 + 5 = 35
-        {4, 300, EMPIREAGE_YOUNG, false, {1, 1, 2, 1, 2}}, // 45: any other
-        {16, 100, EMPIREAGE_YOUNG, true, {1, 1, 2, 0, 1}}, // 25 - 5 + 5
+        {7, 1, EMPIREAGE_YOUNG, false, {1, 1, 2, 0, 1}},    // v 25
+        {5, 1, EMPIREAGE_YOUNG, false, {2, 1, 0, 1, 0}},    // v 15
+        {4, 1, EMPIREAGE_YOUNG, false, {1, 0, 2, 1, 1}},    // v 30
+        {4, 150, EMPIREAGE_OLD, true, {2, 1, 2, 1, 1}},     // 30 - 5 + 5 + 5 = 35
+        {4, 300, EMPIREAGE_YOUNG, false, {1, 1, 2, 1, 2}},  // 45: any other
+        {16, 100, EMPIREAGE_YOUNG, true, {1, 1, 2, 0, 1}},  // 25 - 5 + 5
     };
     for (const Case& c : cases) {
         game.turn = c.turn;
@@ -190,7 +192,8 @@ TEST_F(SquadronsTest, EmpireDesignsDropShipsAboveTheTonnageLimit)
 
 TEST_F(SquadronsTest, ShipyardsOutputDiminishes)
 {
-    const int32_t table[][2] = {{0, 0}, {1000, 1000}, {2000, 1750}, {3000, 2250}, {4000, 2500}, {5000, 2700}, {-50, -50}};
+    const int32_t table[][2] = {{0, 0},       {1000, 1000}, {2000, 1750}, {3000, 2250},
+                                {4000, 2500}, {5000, 2700}, {-50, -50}};
     for (const auto& row : table) {
         owners[OWNER_EMPIRE].manufacturingOutput = row[0];
         EXPECT_EQ(militaryShipyardsOutput(), row[1]) << row[0];
@@ -204,13 +207,14 @@ TEST_F(SquadronsTest, ProductionDecommissioningAndActiveDuty)
 {
     // Clear the new game's designs from the generations; build a controlled history.
     for (size_t i = 1; i < militarySquadrons.size(); ++i)
-        if (militarySquadrons[i].owner == OWNER_EMPIRE && !militarySquadrons[i].isTemplate) militarySquadrons[i].number = -50;
+        if (militarySquadrons[i].owner == OWNER_EMPIRE && !militarySquadrons[i].isTemplate)
+            militarySquadrons[i].number = -50;
     game.turn = 100;
     game.designCounter = 10;
-    const int32_t veryOld = addDesign(29, 100, 8);   // 71 turns
-    const int32_t old = addDesign(54, 100, 9);       // 46 turns
+    const int32_t veryOld = addDesign(29, 100, 8);  // 71 turns
+    const int32_t old = addDesign(54, 100, 9);      // 46 turns
     const int32_t newest = addDesign(90, 100, 10);
-    const int32_t tiny = addDesign(29, 5, 7);        // 71 turns, 5 squadrons
+    const int32_t tiny = addDesign(29, 5, 7);  // 71 turns, 5 squadrons
     owners[OWNER_EMPIRE].productionDesign = newest;
     owners[OWNER_EMPIRE].manufacturingOutput = 2000;  // 1750 effective
     game.borderGuardCapacity = 150;
@@ -240,7 +244,8 @@ TEST_F(SquadronsTest, ProductionDecommissioningAndActiveDuty)
 TEST_F(SquadronsTest, ActiveDutyFillsGenerationsInOrder)
 {
     for (size_t i = 1; i < militarySquadrons.size(); ++i)
-        if (militarySquadrons[i].owner == OWNER_EMPIRE && !militarySquadrons[i].isTemplate) militarySquadrons[i].number = -50;
+        if (militarySquadrons[i].owner == OWNER_EMPIRE && !militarySquadrons[i].isTemplate)
+            militarySquadrons[i].number = -50;
     game.designCounter = 3;
     const int32_t a = addDesign(50, 300, 3), b = addDesign(50, 400, 2), c = addDesign(50, 100, 1);
     owners[OWNER_EMPIRE].productionDesign = 0;

@@ -40,9 +40,12 @@ std::string startupTables()
     num(researchCostMultiplier);
     num(shipsManufacturingCostMultiplier);
     num(dynastyPerkRowCount);
-    for (int32_t i = 0; i < dynastyPerkRowCount; ++i) add(std::string(dynastyPerkRows[i].name) + std::to_string(dynastyPerkRows[i].cost));
+    for (int32_t i = 0; i < dynastyPerkRowCount; ++i)
+        add(std::string(dynastyPerkRows[i].name) + std::to_string(dynastyPerkRows[i].cost));
     for (const CPlanetTypeRow& r : planetTypeTable) add(std::string(reinterpret_cast<const char*>(&r), sizeof r));
-    for (const CRareResource& r : rareResources) add(r.name + r.image + std::to_string(r.kind) + "," + std::to_string(r.red) + "," + std::to_string(r.green) + "," + std::to_string(r.blue));
+    for (const CRareResource& r : rareResources)
+        add(r.name + r.image + std::to_string(r.kind) + "," + std::to_string(r.red) + "," + std::to_string(r.green) +
+            "," + std::to_string(r.blue));
     for (const CModifierDefine& m : modifierTable) {
         add(std::to_string(m.defined) + m.name + std::to_string(m.permanent));
         for (int32_t e = 0; e < MODIFIER_EFFECTS; ++e) num(m.kinds[e] * 10000 + m.subtypes[e] * 100 + m.values[e]);

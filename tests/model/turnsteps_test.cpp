@@ -98,7 +98,8 @@ TEST_F(TurnStepsTest, CommunicationBandsMatchTheDistanceRuleOnRandomGalaxies)
             uint8_t band = COMMBAND_NONE;
             if (p.systemKind == SYSTEMKIND_NORMAL)
                 for (int32_t t = 1; t <= lastPlanet; ++t) {
-                    if (planets[t].systemKind == 0 || !planetConstructionStands(planets[t], CONSTRUCTION_COMMTOWER)) continue;
+                    if (planets[t].systemKind == 0 || !planetConstructionStands(planets[t], CONSTRUCTION_COMMTOWER))
+                        continue;
                     const int64_t d = getDistance(p.x, p.y, planets[t].x, planets[t].y);
                     uint8_t b = 5;
                     for (int32_t k = 4; k >= 1; --k)
@@ -210,8 +211,11 @@ TEST_F(TurnStepsTest, EarlyBonusAndDecadence)
 {
     const struct {
         int32_t turn, age, bonus;
-    } cases[] = {{0, EMPIREAGE_YOUNG, 6 * 101 * 100}, {100, EMPIREAGE_YOUNG, 600}, {101, EMPIREAGE_YOUNG, 0},
-                 {1, EMPIREAGE_OLD, 0},            {0, EMPIREAGE_OLD, 600}};
+    } cases[] = {{0, EMPIREAGE_YOUNG, 6 * 101 * 100},
+                 {100, EMPIREAGE_YOUNG, 600},
+                 {101, EMPIREAGE_YOUNG, 0},
+                 {1, EMPIREAGE_OLD, 0},
+                 {0, EMPIREAGE_OLD, 600}};
     game.difficulty = 4;
     for (const auto& c : cases) {
         game.turn = c.turn;
@@ -449,12 +453,12 @@ TEST_F(TurnStepsTest, AlienColonizationAndDecay)
         uint8_t colonizedAfter;
         int16_t progressAfter;
     } cases[] = {
-        {alien, 0, 50, 0, 75},    // a civilized alien owner colonizes 25 a turn
-        {alien, 0, 80, 1, 100},   // and completes at 100
-        {0, 1, 80, 0, 40},        // without owner: above 50 drops to 40
-        {0, 0, 50, 0, 40},        // 50 or less loses 10
-        {0, 0, 5, 0, 0},          // never below 0
-        {3, 1, 100, 0, 40},       // an owner that is not civilized decays the same way
+        {alien, 0, 50, 0, 75},   // a civilized alien owner colonizes 25 a turn
+        {alien, 0, 80, 1, 100},  // and completes at 100
+        {0, 1, 80, 0, 40},       // without owner: above 50 drops to 40
+        {0, 0, 50, 0, 40},       // 50 or less loses 10
+        {0, 0, 5, 0, 0},         // never below 0
+        {3, 1, 100, 0, 40},      // an owner that is not civilized decays the same way
     };
     for (const auto& c : cases) {
         planets[2].owner = c.owner;
@@ -464,7 +468,9 @@ TEST_F(TurnStepsTest, AlienColonizationAndDecay)
         colonizationTurn();
         EXPECT_EQ(planets[2].colonized, c.colonizedAfter) << c.owner << " " << c.progress;
         EXPECT_EQ(planets[2].colonizationProgress, c.progressAfter) << c.owner << " " << c.progress;
-        if (c.colonizedAfter) { EXPECT_EQ(planets[2].population[18], 10); }
+        if (c.colonizedAfter) {
+            EXPECT_EQ(planets[2].population[18], 10);
+        }
     }
 }
 
@@ -475,7 +481,7 @@ TEST_F(TurnStepsTest, ColonizationShipsPickTheBestTargetOncePerTurn)
     planets[1].colonized = 1;
     owners[OWNER_EMPIRE].OSTAT[OSTAT_COLONY_SHIPS] = 2;
     planets[3].colonizationFirst = 1;  // wins whatever else scores
-    planets[4].rareResource = 1;   // + 200: the second ship's target
+    planets[4].rareResource = 1;       // + 200: the second ship's target
     planets[4].colonizationProgress = 80;
     reportsClear();
     colonizationTurn();
@@ -600,12 +606,10 @@ TEST_F(TurnStepsTest, QuadrantTiesAndSectors)
         int32_t x, y;
         uint8_t quadrant, sector;
     } cases[] = {
-        {0, -500, 1, 1},   {300, -500, 1, 2},  {-300, -500, 1, 8}, {500, -300, 2, 2},
-        {500, 0, 2, 3},    {500, 300, 2, 4},   {300, 500, 3, 4},   {0, 500, 3, 5},
-        {-300, 500, 3, 6}, {-500, 300, 4, 6},  {-500, 0, 4, 7},    {-500, -300, 4, 8},
-        {500, -500, 2, 2},  // ties: west before south before east before north
-        {-500, -500, 4, 8},
-        {0, 0, 4, 8},  // the centre lies on every line: the default sector
+        {0, -500, 1, 1},    {300, -500, 1, 2},  {-300, -500, 1, 8}, {500, -300, 2, 2}, {500, 0, 2, 3},
+        {500, 300, 2, 4},   {300, 500, 3, 4},   {0, 500, 3, 5},     {-300, 500, 3, 6}, {-500, 300, 4, 6},
+        {-500, 0, 4, 7},    {-500, -300, 4, 8}, {500, -500, 2, 2},  // ties: west before south before east before north
+        {-500, -500, 4, 8}, {0, 0, 4, 8},                           // the centre lies on every line: the default sector
     };
     const int32_t n = static_cast<int32_t>(sizeof(cases) / sizeof(cases[0]));
     planets[1].x = 7;  // the capital has neither

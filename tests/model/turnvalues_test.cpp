@@ -179,13 +179,11 @@ TEST_F(TurnValuesTest, FoodHappinessByCoverage)
     const struct {
         int32_t fertility, coverage, happiness;
     } cases[] = {
-        {0, 0, -100},   // nothing to eat
-        {23, 95, -5},   // 95.8
-        {24, 100, 0},
-        {26, 108, 0},   // 108.3: (108 - 100) / 10 = 0
-        {27, 112, 1},   // 112.5
-        {60, 250, 15},
-        {100, 416, 20}, // 41, capped at 20
+        {0, 0, -100},                   // nothing to eat
+        {23, 95, -5},                   // 95.8
+        {24, 100, 0},  {26, 108, 0},    // 108.3: (108 - 100) / 10 = 0
+        {27, 112, 1},                   // 112.5
+        {60, 250, 15}, {100, 416, 20},  // 41, capped at 20
     };
     for (const auto& c : cases) {
         planets[1].fertility = c.fertility;
@@ -374,12 +372,12 @@ TEST_F(TurnValuesTest, CitiesGrowFromAbandonedThenRuinedAndShrinkToTheMaximum)
         int32_t cities, abandoned, ruined;
         int32_t wantCities, wantAbandoned, wantRuined;
     } cases[] = {
-        {2, 5, 2, 1, 6, 1, 1},  // an abandoned city is settled first
-        {2, 5, 0, 2, 6, 0, 1},  // then a ruined one
-        {2, 5, 0, 0, 6, 0, 0},  // else a new city
-        {2, 7, 1, 1, 7, 1, 1},  // at the maximum
-        {2, 10, 0, 0, 7, 3, 0}, // above it: abandoned one by one
-        {3, 2, 0, 0, 0, 1, 1},  // abandoned to fit 0, then one falls to ruin
+        {2, 5, 2, 1, 6, 1, 1},   // an abandoned city is settled first
+        {2, 5, 0, 2, 6, 0, 1},   // then a ruined one
+        {2, 5, 0, 0, 6, 0, 0},   // else a new city
+        {2, 7, 1, 1, 7, 1, 1},   // at the maximum
+        {2, 10, 0, 0, 7, 3, 0},  // above it: abandoned one by one
+        {3, 2, 0, 0, 0, 1, 1},   // abandoned to fit 0, then one falls to ruin
         {3, 0, 0, 3, 0, 0, 3},
     };
     for (const auto& c : cases) {
@@ -412,11 +410,10 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
     } cases[] = {
         // 109 + 41 = 150, n = 3: slot 1 gains min(3, 1) = 1 (paid: 150 - 50), slot 2
         // min(1, 60) = 1 more.
-        {109.0f, 2, 99, 40, 100.0f, 100, 41},
-        {5.0f, 2, 0, 0, 46.0f, 0, 0},            // n = 0
-        {995.0f, 1, 0, 0, 0.0f, 20, 0},          // capped at 1000: n = 20, paid 1000
-        {109.0f, 0, 0, 0, 150.0f, 0, 0},         // no slots: nothing raised, nothing paid
-        {109.0f, 2, 100, 100, 150.0f, 100, 100}, // all full
+        {109.0f, 2, 99, 40, 100.0f, 100, 41},    {5.0f, 2, 0, 0, 46.0f, 0, 0},  // n = 0
+        {995.0f, 1, 0, 0, 0.0f, 20, 0},                                         // capped at 1000: n = 20, paid 1000
+        {109.0f, 0, 0, 0, 150.0f, 0, 0},          // no slots: nothing raised, nothing paid
+        {109.0f, 2, 100, 100, 150.0f, 100, 100},  // all full
     };
     for (const auto& c : cases) {
         CPlanet& p = planets[2];
@@ -453,7 +450,7 @@ TEST_F(TurnValuesTest, InfrastructureIsPaidOnceAndDecays)
     EXPECT_EQ(planets[4].infrastructure[0], 1);
     EXPECT_EQ(planets[4].infrastructure[1], 0);
     EXPECT_EQ(planets[4].infrastructure[9], 0);
-    EXPECT_FLOAT_EQ(planets[4].storedInfrastructure, 120.0f); // civilized alien: + 100 (no slots raised)
+    EXPECT_FLOAT_EQ(planets[4].storedInfrastructure, 120.0f);  // civilized alien: + 100 (no slots raised)
     EXPECT_EQ(planets[5].infrastructure[0], 3);                // no decay for this owner
     EXPECT_FLOAT_EQ(planets[5].storedInfrastructure, 20.0f);   // no points
 }
@@ -514,8 +511,8 @@ TEST_F(TurnValuesTest, ReconFromOwnedPlanetsTreatiesAndPerks)
     for (int32_t i = 1; i < 7; ++i) lane(i, i + 1);
     for (int32_t i = 1; i <= 7; ++i) planets[i].explored = 1;
     planets[3].explored = 0;
-    const int32_t sharer = OWNER_MAJOR_FIRST;      // treaty byte 4422: shares its recon
-    const int32_t spied = OWNER_MAJOR_FIRST + 1;   // perk byte 4505: its planets only
+    const int32_t sharer = OWNER_MAJOR_FIRST;     // treaty byte 4422: shares its recon
+    const int32_t spied = OWNER_MAJOR_FIRST + 1;  // perk byte 4505: its planets only
     const int32_t stranger = OWNER_MAJOR_FIRST + 2;
     owners[sharer].treaty[TREATY_RECON] = 1;
     owners[spied].infiltrationPerks[INFILTRATIONPERK_SATELLITES] = 1;

@@ -139,11 +139,13 @@ TEST_F(VictoryRulesTest, EveryAchievementHoldsFromItsThresholdAndNotBelow)
         {16, [](bool at) { game.rebellionsCrushed = at ? 0 : 1, game.rebellionActive = 1; }},
         {22, civilized},
         {23, science},
-        {24, [](bool at) {
+        {24,
+         [](bool at) {
              for (int32_t h = 2; h <= 7; ++h) houses[h].attributes[HOUSEATTR_RELATIONS] = 4;
              if (!at) houses[7].attributes[HOUSEATTR_RELATIONS] = 3;
          }},
-        {25, [](bool at) {
+        {25,
+         [](bool at) {
              for (int32_t h = 2; h <= (at ? 5 : 4); ++h) houses[h].attributes[HOUSEATTR_RELATIONS] = 6;
              houses[HOUSE_ROYAL].attributes[HOUSEATTR_RELATIONS] = 7;  // the Royal House does not count
          }},
@@ -234,7 +236,8 @@ TEST_F(VictoryRulesTest, LosingAnAchievementCancelsARunningCeremonyWithOneReport
         EXPECT_EQ(cancelReports(), c.reports);
         if (c.reports == 1) {
             const std::vector<Report> page = turnReports();
-            EXPECT_EQ(page.back().text, "Glorious achievement lost, therefore we had to cancel the coronation ceremony.");
+            EXPECT_EQ(page.back().text,
+                      "Glorious achievement lost, therefore we had to cancel the coronation ceremony.");
         }
     }
 }
@@ -277,12 +280,16 @@ TEST_F(VictoryRulesTest, ScoreIsHalvedFirstThenMultipliedByTheTurnOfTheVictory)
         float multiplier;
         int32_t score;
     } cases[] = {
-        {100, false, false, false, 1.0f, 101},  {100, false, true, false, 1.0f, 50},
-        {400, true, false, false, 1.0f, 404},   {401, true, false, false, 1.0f, 303},
-        {500, true, false, false, 1.0f, 303},   {501, true, false, false, 1.0f, 202},
-        {600, true, false, false, 1.0f, 202},   {601, true, false, false, 1.0f, 101},
-        {400, true, true, false, 1.0f, 200},  // 101 / 2 = 50, then x4 (not 101 x 4 / 2 = 202)
-        {400, true, false, true, 1.0f, 101},  // no victory bonus in the pre-game turns
+        {100, false, false, false, 1.0f, 101},
+        {100, false, true, false, 1.0f, 50},
+        {400, true, false, false, 1.0f, 404},
+        {401, true, false, false, 1.0f, 303},
+        {500, true, false, false, 1.0f, 303},
+        {501, true, false, false, 1.0f, 202},
+        {600, true, false, false, 1.0f, 202},
+        {601, true, false, false, 1.0f, 101},
+        {400, true, true, false, 1.0f, 200},    // 101 / 2 = 50, then x4 (not 101 x 4 / 2 = 202)
+        {400, true, false, true, 1.0f, 101},    // no victory bonus in the pre-game turns
         {100, false, false, false, 1.5f, 151},  // trunc(101 x 1.5)
         {100, false, false, false, std::numeric_limits<float>::quiet_NaN(), 0},
     };

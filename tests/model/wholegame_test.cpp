@@ -143,8 +143,8 @@ TEST_F(WholeGameTest, SoakOnTheLargestGalaxyKeepsEveryInvariant)
     const size_t recordsGrowth = recordsEnd > recordsSettled ? recordsEnd - recordsSettled : 0;
     constexpr size_t SLACK = 8u << 20;  // allocator pages and caches that come and go
     EXPECT_LE(heapEnd, heapSettled + recordsGrowth + SLACK)
-        << "heap " << heapSettled << " at turn " << start + settled << ", " << heapEnd << " at the end; records grew by "
-        << recordsGrowth;
+        << "heap " << heapSettled << " at turn " << start + settled << ", " << heapEnd
+        << " at the end; records grew by " << recordsGrowth;
     // The special factions, the races, the battles and the conquests of a real game.
     EXPECT_EQ(war.fightBroken(), "");
     std::printf("[ war      ] %s\n", war.summary().c_str());

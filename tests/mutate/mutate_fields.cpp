@@ -26,16 +26,14 @@
 namespace {
 
 /** A float or an array of floats of record T. */
-template <typename M>
-CMutateFloatField mutateFloat(const char* name, size_t offset)
+template <typename M> CMutateFloatField mutateFloat(const char* name, size_t offset)
 {
     static_assert(std::is_same<std::remove_all_extents_t<M>, float>::value, "not a float field");
     return {name, offset, sizeof(M) / sizeof(float), sizeof(float)};
 }
 
 /** A float inside a record U that record T holds once or as an array. */
-template <typename O, typename U, typename M>
-CMutateFloatField mutateFloatIn(const char* name, size_t offset)
+template <typename O, typename U, typename M> CMutateFloatField mutateFloatIn(const char* name, size_t offset)
 {
     static_assert(std::is_same<std::remove_all_extents_t<O>, U>::value, "not an array of that record");
     static_assert(std::is_same<M, float>::value, "not a float field");
@@ -43,7 +41,7 @@ CMutateFloatField mutateFloatIn(const char* name, size_t offset)
 }
 
 #define MUTATE_FLOAT(T, f) mutateFloat<decltype(T::f)>(#f, offsetof(T, f))
-#define MUTATE_FLOAT_IN(T, outer, U, f) \
+#define MUTATE_FLOAT_IN(T, outer, U, f)                                                                                \
     mutateFloatIn<decltype(T::outer), U, decltype(U::f)>(#outer "." #f, offsetof(T, outer) + offsetof(U, f))
 
 }  // namespace
@@ -131,7 +129,10 @@ const std::vector<CMutateRecordKind>& mutateRecordKinds()
          sizeof(CPlanet),
          {MUTATE_FLOAT(CPlanet, developmentLevel), MUTATE_FLOAT(CPlanet, storedInfrastructure),
           MUTATE_FLOAT(CPlanet, cultureShares)}},
-        {"planet owners", "game/model/records.h", "CPlanetOwner", sizeof(CPlanetOwner),
+        {"planet owners",
+         "game/model/records.h",
+         "CPlanetOwner",
+         sizeof(CPlanetOwner),
          {MUTATE_FLOAT(CPlanetOwner, claim)}},
         {"research fields", "empire/model/research.h", "CResearchField", sizeof(CResearchField), {}},
         {"technologies", "empire/model/research.h", "CResearch", sizeof(CResearch), {}},
@@ -186,11 +187,11 @@ namespace {
 struct CDeclMember {
     std::string type;
     std::string name;
-    std::vector<size_t> dims;  ///< array sizes, outermost first (none: a single value)
-    size_t offset = 0;         ///< in its record
-    size_t elemSize = 0;       ///< one element
-    int sub = -1;              ///< the nested declaration of a record element, -1 for a plain type
-    long comment = -1;         ///< the offset the member's comment gives ("// 52: ..."), -1 none
+    std::vector<size_t> dims;      ///< array sizes, outermost first (none: a single value)
+    size_t offset = 0;             ///< in its record
+    size_t elemSize = 0;           ///< one element
+    int sub = -1;                  ///< the nested declaration of a record element, -1 for a plain type
+    long comment = -1;             ///< the offset the member's comment gives ("// 52: ..."), -1 none
     bool relativeComment = false;  ///< the comment's offset is written "+N"
     size_t elements() const
     {
@@ -212,9 +213,8 @@ struct CDecl {
 bool declPlainSize(const std::string& type, size_t& size)
 {
     static const std::map<std::string, size_t> sizes = {
-        {"char", 1},    {"bool", 1},     {"int8_t", 1},   {"uint8_t", 1},   {"int16_t", 2},
-        {"uint16_t", 2}, {"int32_t", 4},  {"uint32_t", 4}, {"float", 4},     {"int64_t", 8},
-        {"uint64_t", 8}, {"double", 8},
+        {"char", 1},    {"bool", 1},     {"int8_t", 1}, {"uint8_t", 1}, {"int16_t", 2},  {"uint16_t", 2},
+        {"int32_t", 4}, {"uint32_t", 4}, {"float", 4},  {"int64_t", 8}, {"uint64_t", 8}, {"double", 8},
     };
     const auto it = sizes.find(type);
     if (it == sizes.end()) return false;
@@ -310,7 +310,8 @@ private:
 
     /** Reads a member declaration "[const] type name[dim]...[ = init];" into type, name
      *  and the texts of its dimensions. */
-    static bool readMember(const std::string& code, std::string& type, std::string& name, std::vector<std::string>& dims)
+    static bool readMember(const std::string& code, std::string& type, std::string& name,
+                           std::vector<std::string>& dims)
     {
         size_t i = 0;
         const auto blanks = [&] {
@@ -399,7 +400,8 @@ private:
             const int depthBefore = depth;
             depth += static_cast<int>(std::count(code.begin(), code.end(), '{'));
             depth -= static_cast<int>(std::count(code.begin(), code.end(), '}'));
-            if (depthBefore != 0 || code.find(';') == std::string::npos || code.find('(') != std::string::npos) continue;
+            if (depthBefore != 0 || code.find(';') == std::string::npos || code.find('(') != std::string::npos)
+                continue;
             const size_t first = code.find_first_not_of(" \t");
             const std::string trimmed = first == std::string::npos ? "" : code.substr(first);
             if (trimmed.rfind("static ", 0) == 0 || trimmed.rfind("using ", 0) == 0 ||
@@ -526,10 +528,11 @@ std::string mutateFieldsSelfTest()
                 add(std::string(kind.record) + "::" + name + " (" + std::to_string(at) +
                     ") is a float the table of float fields lacks");
         for (size_t at : listed) {
-            if (at + 4 > kind.size) add(std::string(kind.record) + ": float word " + std::to_string(at) + " past the record");
+            if (at + 4 > kind.size)
+                add(std::string(kind.record) + ": float word " + std::to_string(at) + " past the record");
             else if (!declared.count(at))
-                add(std::string(kind.record) + ": table word " + std::to_string(at) + " (" + declByteName(r, index, at) +
-                    ") is no float");
+                add(std::string(kind.record) + ": table word " + std::to_string(at) + " (" +
+                    declByteName(r, index, at) + ") is no float");
         }
     }
     return out;

@@ -570,7 +570,8 @@ std::vector<CMutateCase> mutateCasesRandom(const std::vector<std::vector<uint8_t
         const int64_t records = mutateRecordCount(good, b.name);
         // A counted block draws its count word as one of its records.
         const bool counted = shape.recordSize != 0 && shape.head != 0;
-        int64_t record = static_cast<int64_t>(draw(static_cast<size_t>(records) + (counted ? 1 : 0))) - (counted ? 1 : 0);
+        int64_t record =
+            static_cast<int64_t>(draw(static_cast<size_t>(records) + (counted ? 1 : 0))) - (counted ? 1 : 0);
         if (records == 0) record = -1;
         const size_t size = record < 0 ? 4 : shape.recordSize != 0 ? shape.recordSize : b.end - b.start;
         const size_t offset = 4 * draw((size + 3) / 4);
@@ -626,8 +627,9 @@ int soakBounds(int32_t setupIndex, int32_t turns)
         int32_t size, mode, age, difficulty;
     };
     static const Row rows[] = {
-        {3u, 1, 1, EMPIREAGE_YOUNG, 1}, {5u, 2, 2, EMPIREAGE_OLD, 5}, {7u, 3, 3, EMPIREAGE_YOUNG, 9},
-        {9u, GALAXY_SIZE_MAX, 4, EMPIREAGE_OLD, 9}, {13u, 4, 1, EMPIREAGE_OLD, 3}, {17u, GALAXY_SIZE_MAX, 2, EMPIREAGE_YOUNG, 7},
+        {3u, 1, 1, EMPIREAGE_YOUNG, 1}, {5u, 2, 2, EMPIREAGE_OLD, 5},
+        {7u, 3, 3, EMPIREAGE_YOUNG, 9}, {9u, GALAXY_SIZE_MAX, 4, EMPIREAGE_OLD, 9},
+        {13u, 4, 1, EMPIREAGE_OLD, 3},  {17u, GALAXY_SIZE_MAX, 2, EMPIREAGE_YOUNG, 7},
     };
     if (setupIndex < 1 || setupIndex > static_cast<int32_t>(std::size(rows))) return 2;
     const Row& r = rows[setupIndex - 1];
@@ -665,11 +667,12 @@ int soakBounds(int32_t setupIndex, int32_t turns)
             see(7, p.monarchism);
         }
     }
-    const char* names[8] = {"noble visits", "base (alive)", "base (out of play)", "Competence", "Loyalty", "Charisma",
-                            "Authority", "Monarchism"};
+    const char* names[8] = {"noble visits", "base (alive)", "base (out of play)", "Competence",
+                            "Loyalty",      "Charisma",     "Authority",          "Monarchism"};
     std::printf("SOAK %d seed %u galaxy %d mode %d difficulty %d: %d turns, state check held after each\n", setupIndex,
                 r.seed, r.size, r.mode, r.difficulty, turns);
-    for (int32_t k = 0; k < 8; ++k) std::printf("  %s %lld..%lld\n", names[k], static_cast<long long>(lo[k]), static_cast<long long>(hi[k]));
+    for (int32_t k = 0; k < 8; ++k)
+        std::printf("  %s %lld..%lld\n", names[k], static_cast<long long>(lo[k]), static_cast<long long>(hi[k]));
     return 0;
 }
 
@@ -686,8 +689,8 @@ int makeBases(const std::string& dir)
         for (int32_t t = 0; t < 100 && !mutateBaseStops(bases[k].stop); ++t) driver.playTurn();
         const std::vector<uint8_t> bytes = driver.save();
         const std::string path = dir + "/base-" + std::to_string(k + 1) + ".sav";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         std::printf("BASE %zu turn %d, %zu bytes, %d persons, %d audiences, next audience day on turn %d%s\n", k + 1,
                     game.turn, bytes.size(), personnelCount(), audienceQueueCount(), game.nextAudienceTurn,
                     mutateBaseStops(bases[k].stop) ? "" : " (not where it should stop)");
@@ -704,11 +707,11 @@ struct CMutateTally {
 };
 
 /** The block names of the save file, in file order. */
-const char* const MUTATE_BLOCK_NAMES[] = {"header", "game", "rules", "houses", "races", "owners", "diplomacy",
-                                          "planets", "planet owners", "research fields", "technologies",
-                                          "personnel", "audiences", "council bills", "High Command", "AI plans",
-                                          "fleets", "squadrons", "ships", "reforms", "scenario", "storylines",
-                                          "reports"};
+const char* const MUTATE_BLOCK_NAMES[] = {"header",       "game",       "rules",     "houses",        "races",
+                                          "owners",       "diplomacy",  "planets",   "planet owners", "research fields",
+                                          "technologies", "personnel",  "audiences", "council bills", "High Command",
+                                          "AI plans",     "fleets",     "squadrons", "ships",         "reforms",
+                                          "scenario",     "storylines", "reports"};
 
 /** The bases of a "--base" list ("2" or "1,3"); all of them for an empty list. */
 bool mutateParseBases(const std::string& list, size_t count, std::vector<size_t>& out)
@@ -723,7 +726,8 @@ bool mutateParseBases(const std::string& list, size_t count, std::vector<size_t>
         if (comma == std::string::npos) comma = list.size();
         const long b = std::atol(list.substr(from, comma - from).c_str());
         if (b < 1 || static_cast<size_t>(b) > count) return false;
-        if (std::find(out.begin(), out.end(), static_cast<size_t>(b)) == out.end()) out.push_back(static_cast<size_t>(b));
+        if (std::find(out.begin(), out.end(), static_cast<size_t>(b)) == out.end())
+            out.push_back(static_cast<size_t>(b));
         from = comma + 1;
     }
     std::sort(out.begin(), out.end());
@@ -762,8 +766,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "savemutate: unknown pattern set '%s'\n", set.c_str());
                 return 2;
             }
-        }
-        else if (a == "--floats") floats = true;
+        } else if (a == "--floats") floats = true;
         else if (a == "--spread") spread = std::atoll(next().c_str());
         else if (a == "--random") randomCases = std::atoll(next().c_str());
         else if (a == "--seed") seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
@@ -774,14 +777,12 @@ int main(int argc, char** argv)
         else if (a == "--soak") {
             soakSetup = std::atoi(next().c_str());
             soakTurns = std::atoi(next().c_str());
-        }
-        else if (a == "--limit") limit = std::atoll(next().c_str());
+        } else if (a == "--limit") limit = std::atoll(next().c_str());
         else if (a == "--shard") {
             const std::string v = next();
             shard = std::atoll(v.c_str());
             shards = std::max<int64_t>(1, std::atoll(v.substr(v.find('/') + 1).c_str()));
-        }
-        else if (a == "--self-test") {
+        } else if (a == "--self-test") {
             const std::string differs = mutateFieldsSelfTest();
             if (!differs.empty()) {
                 std::printf("savemutate: the table of float fields and the records' declarations differ: %s\n",
@@ -793,8 +794,7 @@ int main(int argc, char** argv)
             std::printf("savemutate: %zu record kinds, %zu float words per set of records, as declared\n",
                         mutateRecordKinds().size(), words);
             return 0;
-        }
-        else if (a == "--list") {
+        } else if (a == "--list") {
             for (const char* n : MUTATE_BLOCK_NAMES) std::printf("block %s\n", n);
             for (const CMutatePattern& p : mutatePatterns()) std::printf("pattern %s\n", p.name);
             return 0;
@@ -807,8 +807,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "savemutate: --floats or --random, not both\n");
         return 2;
     }
-    const std::vector<size_t> patterns =
-        mutatePatternSet(patternSet >= 0 ? patternSet : floats ? MUTATEPATTERNS_FLOATS : MUTATEPATTERNS_ALL);
+    const std::vector<size_t> patterns = mutatePatternSet(patternSet >= 0 ? patternSet
+                                                          : floats        ? MUTATEPATTERNS_FLOATS
+                                                                          : MUTATEPATTERNS_ALL);
 
     // The game's folders: a temporary game folder with the data linked in, as the tests.
     CTempFolders folders(true);
@@ -923,8 +924,9 @@ int main(int argc, char** argv)
         if (ok) ++tally.accepted;
         if (!find.empty()) {
             ++tally.finds;
-            std::printf("FIND %zu \"%s\" %lld %zu %s %s %s\n", c.base, c.block.c_str(), static_cast<long long>(c.record),
-                        c.offset, mutateCaseField(good, c).c_str(), mutatePatterns()[c.pattern].name, find.c_str());
+            std::printf("FIND %zu \"%s\" %lld %zu %s %s %s\n", c.base, c.block.c_str(),
+                        static_cast<long long>(c.record), c.offset, mutateCaseField(good, c).c_str(),
+                        mutatePatterns()[c.pattern].name, find.c_str());
         }
     }
     if (!cases.empty()) done(cases.back());

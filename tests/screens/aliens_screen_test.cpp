@@ -129,7 +129,8 @@ protected:
         const std::string name = ownerNameOf(owner);
         for (int32_t i = 1; i <= reportPage.count && i < REPORT_SLOTS; ++i) {
             const Report& r = reportPage.reports[i];
-            if ((r.kind == REPORT_KIND_WAR && r.value == owner) || std::string(r.text).find(name) != std::string::npos ||
+            if ((r.kind == REPORT_KIND_WAR && r.value == owner) ||
+                std::string(r.text).find(name) != std::string::npos ||
                 std::string(r.title).find(name) != std::string::npos)
                 ++n;
         }
@@ -227,7 +228,8 @@ TEST_F(AliensScreenTest, ProgressTooltipsCapShowReadinessAndWartime)
     EXPECT_TRUE(anyHolds(tips, {"Negotiations progress only during peace time!"}));
     EXPECT_TRUE(anyHolds(tips, {"Diplomatic influence progresses only during peace time!"}));
     EXPECT_FALSE(anyHolds(tips, {"Ready to progress the level!"})) << "no level is due while at war";
-    EXPECT_TRUE(anyHolds(tips, {"Infiltration progresses at full efficiency only during peace time!", " At War/Truce x0.50"}));
+    EXPECT_TRUE(
+        anyHolds(tips, {"Infiltration progresses at full efficiency only during peace time!", " At War/Truce x0.50"}));
     diplomacy[OWNER_EMPIRE][race].war = diplomacy[race][OWNER_EMPIRE].war = 0;
     EXPECT_EQ(snapshot(), before) << "hovering the tab changed the game";
     EXPECT_TRUE(problems().empty()) << problems().front();
@@ -249,7 +251,7 @@ TEST_F(AliensScreenTest, RaceCardOfAnAlienPlanetNamesItsOwnerAndStatus)
         std::string text;
         driver().frame([&] {
             aliensDrawRaceCard(planet, 100, 100, 300, 160);
-            aliensDrawRaceCard(0, 100, 100, 300, 160);           // no planet: nothing
+            aliensDrawRaceCard(0, 100, 100, 300, 160);  // no planet: nothing
             aliensDrawRaceCard(PLANET_HARD_NUM, 100, 100, 300, 160);
             const CTooltipManager& t = tooltipManager();
             text = t.active ? richTextPlain(t.text) : std::string();

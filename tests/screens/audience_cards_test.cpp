@@ -30,7 +30,8 @@ protected:
         audienceScreenReset();
         optionsCustom.set(OPTION_KEEP_AUDIENCE_WINDOW, false);
         for (int32_t i = 1; i < static_cast<int32_t>(personnel.size()); i++)
-            if (personnel[static_cast<size_t>(i)].alive && personnel[static_cast<size_t>(i)].courtier) courtiers.push_back(i);
+            if (personnel[static_cast<size_t>(i)].alive && personnel[static_cast<size_t>(i)].courtier)
+                courtiers.push_back(i);
         ASSERT_GE(courtiers.size(), 19u);
         inGameScreenId = INGAME_SCREEN_EMPIRE;
         inGameSubTab = INGAME_SUBTAB_EMPIRE_AUDIENCE;
@@ -183,7 +184,8 @@ TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
     audiencePrepare(1);
     const std::string third = richTextPlain(audienceCurrent.options[3].tooltip);
     EXPECT_NE(std::string::npos, third.find("Cost 8,000")) << third;
-    EXPECT_NE(std::string::npos, third.find("\n Extra +3 exploration attempts each turn for the next 6 turns.")) << third;
+    EXPECT_NE(std::string::npos, third.find("\n Extra +3 exploration attempts each turn for the next 6 turns."))
+        << third;
 }
 
 /** What the composed test audience holds: its options, a long text and a note. */
@@ -399,7 +401,8 @@ TEST_F(AudienceCardsTest, TheTextAfterABadgeOrARaceRelationGoesOnInThePanelsStyl
         EXPECT_NE("-NULL-", text.text) << c.what << ": the audience is composed";
         EXPECT_EQ(TEXT_EFFECT_NONE, text.effect) << c.what << ": " << text.text;
         EXPECT_TRUE(text.effectPlain) << c.what << ": " << text.text;
-        EXPECT_LT(text.effectSet, items[word].effectSet) << c.what << ": \"" << text.text << "\" takes the helper's effect";
+        EXPECT_LT(text.effectSet, items[word].effectSet)
+            << c.what << ": \"" << text.text << "\" takes the helper's effect";
     }
     SELECTED_AUDIENCE = 0;
 }
@@ -432,7 +435,8 @@ TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)
     gameFrame();
     EXPECT_EQ(turn + 1, game.turn);
     EXPECT_EQ(0, audienceQueueCount());  // resolved and emptied
-    for (int32_t k = 0; k < 3; k++) EXPECT_EQ(turn + 1, personnel[static_cast<size_t>(courtiers[static_cast<size_t>(k)])].lastAudienceTurn);
+    for (int32_t k = 0; k < 3; k++)
+        EXPECT_EQ(turn + 1, personnel[static_cast<size_t>(courtiers[static_cast<size_t>(k)])].lastAudienceTurn);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST_F(AudienceScreenTest, TheReviewsEventStandsOnALineOfItsOwn)
             iWindowEnd();
         },
         x, y);
-    EXPECT_EQ(0u, shown.find("Imperial officials will be reviewed during the nearest audience.\n Trigger event \"")) << shown;
+    EXPECT_EQ(0u, shown.find("Imperial officials will be reviewed during the nearest audience.\n Trigger event \""))
+        << shown;
 }
 
 TEST_F(AudienceScreenTest, TheDeveloperStripHoldsEveryEventOfItsPageAtFullHd)

@@ -313,8 +313,8 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
     const Case cases[] = {
         {"fleet", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, DEV_VIEW_FLEET, &CGoBackState::fleetSelected, 3,
          FLEETS_ID_WINDOW + 3, true},
-        {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN,
-         &CGoBackState::designSelected, 1, DEV_TEST_ID_DESIGN_SLOT, true},
+        {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN, &CGoBackState::designSelected,
+         1, DEV_TEST_ID_DESIGN_SLOT, true},
         {"ship", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, DEV_VIEW_SHIP, &CGoBackState::shipSelected, 3,
          DEV_TEST_ID_SHIP_RESET, true},
         {"audience", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, DEV_VIEW_AUDIENCE,

@@ -165,7 +165,8 @@ protected:
     /** Whether the screen shows another view than the one shown last (a button navigated). */
     bool leftView() const
     {
-        return appState != APPSTATE_INGAME || settled != std::vector<int32_t>{inGameScreenId, inGameSubTab, inGameSubSubTab};
+        return appState != APPSTATE_INGAME ||
+               settled != std::vector<int32_t>{inGameScreenId, inGameSubTab, inGameSubSubTab};
     }
     /** The controls of the last frame. */
     static std::vector<CLayoutItem> controls()
@@ -217,7 +218,8 @@ protected:
         const CDevView inspector{"inspector", INGAME_SCREEN_PLANET, 10, 0, [=] { inGameSelectedPlanet = planet; }};
         show(inspector);
         const std::vector<CLayoutItem> shown = controls();
-        const bool on = std::any_of(shown.begin(), shown.end(), [](const CLayoutItem& c) { return c.text == "Inspect Mode (ON)"; });
+        const bool on =
+            std::any_of(shown.begin(), shown.end(), [](const CLayoutItem& c) { return c.text == "Inspect Mode (ON)"; });
         if (!on) {
             ASSERT_EQ(press(inspector, {"Inspect Mode (OFF)", 1}), 1);
         }
@@ -338,21 +340,22 @@ TEST_F(DevToolsSavesTest, DeveloperWindowCheatTabs)
 
 TEST_F(DevToolsSavesTest, DeveloperWindowMapAndAudienceTabs)
 {
-    pressEvery({"tab More", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_MORE, 0, nullptr},
-               withNavigation({{"CreateWithDefaultSeed (*", 2},
-                               adds("Remove some connections between planets", genStarmapPruneRandomLinks),
-                               adds("Add connections between low connection planets (3 min)", [] { genStarmapAddLinks(3); }),
-                               adds("Add connections between low connection planets (2 min)", [] { genStarmapAddLinks(2); }),
-                               adds("*Add Random Wild connections between planets (!)", genStarmapConnectNear),
-                               {"Connect all orphaned planets"},
-                               {"Tidy map (starmap)"},
-                               {"test - Pathfinding(capital)"},
-                               {"Remove All Core"},
-                               {"Make All Core"},
-                               {"Remove All Core (except 3 jumps)"}}));
-    pressEvery({"tab AIplanViewer", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_AIPLANS, 0,
-                [] { ensurePlan(OWNER_MAJOR_FIRST); }},
-               withNavigation({{"Find", 1, nullptr, true}}));
+    pressEvery(
+        {"tab More", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_MORE, 0, nullptr},
+        withNavigation({{"CreateWithDefaultSeed (*", 2},
+                        adds("Remove some connections between planets", genStarmapPruneRandomLinks),
+                        adds("Add connections between low connection planets (3 min)", [] { genStarmapAddLinks(3); }),
+                        adds("Add connections between low connection planets (2 min)", [] { genStarmapAddLinks(2); }),
+                        adds("*Add Random Wild connections between planets (!)", genStarmapConnectNear),
+                        {"Connect all orphaned planets"},
+                        {"Tidy map (starmap)"},
+                        {"test - Pathfinding(capital)"},
+                        {"Remove All Core"},
+                        {"Make All Core"},
+                        {"Remove All Core (except 3 jumps)"}}));
+    pressEvery(
+        {"tab AIplanViewer", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_AIPLANS, 0, [] { ensurePlan(OWNER_MAJOR_FIRST); }},
+        withNavigation({{"Find", 1, nullptr, true}}));
     pressEvery({"tab Data", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_DATA, 0, nullptr}, withNavigation({{"Invalidate"}}));
     pressEvery({"tab Audiences", INGAME_SCREEN_DEV_PANEL, DEVCHEATS_AUDIENCES, 0, nullptr},
                withNavigation(withScenarioEvents({adds("Progress all storylines", devCheatProgressStorylines),
@@ -410,8 +413,17 @@ TEST_F(DevToolsSavesTest, DeveloperWindowSections)
         return withNavigation(own);
     };
     pressEvery(section("section Tools, graphics", DEVPANEL_TOOLS, DEVTOOLS_GRAPHICS),
-               withPages({{" <<<< "}, {" <<< "}, {" << "}, {" < "}, {" > "}, {" >> "}, {" >>> "}, {" >>>> "},
-                          {"Filter: All"}, {"Filter: Except glyphs"}, {"Filter: Atlas only"}}));
+               withPages({{" <<<< "},
+                          {" <<< "},
+                          {" << "},
+                          {" < "},
+                          {" > "},
+                          {" >> "},
+                          {" >>> "},
+                          {" >>>> "},
+                          {"Filter: All"},
+                          {"Filter: Except glyphs"},
+                          {"Filter: Atlas only"}}));
     pressEvery(section("section Tools, performance", DEVPANEL_TOOLS, DEVTOOLS_PERFORMANCE),
                withPages({{"Various"}, {"Long line"}}));
     pressEvery(section("section Tools, colour", DEVPANEL_TOOLS, DEVTOOLS_COLOR),
@@ -421,9 +433,17 @@ TEST_F(DevToolsSavesTest, DeveloperWindowSections)
                           {" + ", 1, nullptr, true},
                           {" > ", 1, nullptr, true},
                           {" 255 ", 1, nullptr, true}}));
-    pressEvery(section("section Logs", DEVPANEL_LOGS),
-               withNavigation({{"Any"}, {"Notice"}, {"Warning"}, {"Error"}, {"Fatal Error"}, {" C "}, {" << "},
-                               {" < "}, {" > "}, {" >> "}, {"Clear status"}}));
+    pressEvery(section("section Logs", DEVPANEL_LOGS), withNavigation({{"Any"},
+                                                                       {"Notice"},
+                                                                       {"Warning"},
+                                                                       {"Error"},
+                                                                       {"Fatal Error"},
+                                                                       {" C "},
+                                                                       {" << "},
+                                                                       {" < "},
+                                                                       {" > "},
+                                                                       {" >> "},
+                                                                       {"Clear status"}}));
 }
 
 // [SECTION] The court, the houses and the council
@@ -459,7 +479,8 @@ TEST_F(DevToolsSavesTest, CourtAndLaws)
                     for (int32_t order = 1; order <= REFORM_SLOTS && !reformIsInProgress(); ++order)
                         reformInitiate(reformAtOrder(order));
                 }},
-               {{"[dev] Houses support all reforms"}, adds("[dev] Finish this reform", [] { reformDevFinish(reformInProgress()); })});
+               {{"[dev] Houses support all reforms"},
+                adds("[dev] Finish this reform", [] { reformDevFinish(reformInProgress()); })});
 }
 
 TEST_F(DevToolsSavesTest, HousesAndCouncil)
@@ -468,7 +489,8 @@ TEST_F(DevToolsSavesTest, HousesAndCouncil)
                                      adds("Heraldic Bureau end turn x30", heraldicBureauTurn),
                                      adds("Add wealth (all houses)",
                                           [] {
-                                              for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) houseAddWealth(h, 100000);
+                                              for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+                                                  houseAddWealth(h, 100000);
                                           }),
                                      {"Add secrets (all houses)", DEVSAVES_MANY},
                                      {"Add grudges (all houses)", DEVSAVES_MANY},
@@ -490,7 +512,8 @@ TEST_F(DevToolsSavesTest, HousesAndCouncil)
                 {"Add favors", DEVSAVES_MANY},
                 {"Boost Bonus Vote Chance", DEVSAVES_MANY,
                  [] {
-                     for (CHouse& h : houses) h.billVoteBonus = h.amendmentVoteBonus = COUNCIL_VOTE_BONUS_MAX - 100 * DEVSAVES_MANY / 2;
+                     for (CHouse& h : houses)
+                         h.billVoteBonus = h.amendmentVoteBonus = COUNCIL_VOTE_BONUS_MAX - 100 * DEVSAVES_MANY / 2;
                  }},
                 {"Randomized votes bonus"},
                 {"All bills on agenda"},
@@ -580,8 +603,9 @@ TEST_F(DevToolsSavesTest, ResearchAndEconomy)
                          empire.OSTATDefault[s] = BONUSTABLE_DEFAULT_LIMIT - 10 * DEVSAVES_MANY / 2;
                  }},
                 adds("Money +", devCheatAddMoney)});
-    pressEvery({"projects", INGAME_SCREEN_ECONOMY, 3, 0, nullptr},
-               {{"Unlock all projects"}, {"Complete (progress+) all projects in progress"}, adds("Money+", devCheatAddMoney)});
+    pressEvery(
+        {"projects", INGAME_SCREEN_ECONOMY, 3, 0, nullptr},
+        {{"Unlock all projects"}, {"Complete (progress+) all projects in progress"}, adds("Money+", devCheatAddMoney)});
 }
 
 // [SECTION] Military and aliens
@@ -623,23 +647,24 @@ TEST_F(DevToolsSavesTest, AliensScreen)
     // The action strip under every view of a race: war, truce and peace in turn, the
     // tribute both ways, the meters from near their bound, the relations past theirs, and
     // last the protectorate (the race keeps no planet: it falls dormant at the turn).
-    const std::vector<CDevButton> strip = {
-        {"Dev View mode (ON/OFF)", 2},
-        {"Declare War", 1},
-        {"[DEV] TRUCE", 1},
-        {"Cancel Truce", 1},
-        {"[DEV] PEACE", 1},
-        {"Declare War", 1},
-        {"[DEV] PEACE", 1},
-        {"[DEV] Demand Tribute", 1},
-        {"[DEV] Cancel Demand Tribute", 1},
-        adds("[dev] TAN/D/E progress +", [=] { aliensDevAddProgress(r); },
-             [=] {
-                 for (float& meter : owners[r].diplomacyProgress) meter = DIPLOMACY_PROGRESS_LIMIT - 100.0f * DEVSAVES_MANY / 2;
-             }),
-        adds("[dev] Relations +50%", [=] { aliensDevAddRelations(r); }),
-        {"Dev selected owner screen mode (ON/OFF)", 1},
-        {"[dev] Protectorate", 1}};
+    const std::vector<CDevButton> strip = {{"Dev View mode (ON/OFF)", 2},
+                                           {"Declare War", 1},
+                                           {"[DEV] TRUCE", 1},
+                                           {"Cancel Truce", 1},
+                                           {"[DEV] PEACE", 1},
+                                           {"Declare War", 1},
+                                           {"[DEV] PEACE", 1},
+                                           {"[DEV] Demand Tribute", 1},
+                                           {"[DEV] Cancel Demand Tribute", 1},
+                                           adds(
+                                               "[dev] TAN/D/E progress +", [=] { aliensDevAddProgress(r); },
+                                               [=] {
+                                                   for (float& meter : owners[r].diplomacyProgress)
+                                                       meter = DIPLOMACY_PROGRESS_LIMIT - 100.0f * DEVSAVES_MANY / 2;
+                                               }),
+                                           adds("[dev] Relations +50%", [=] { aliensDevAddRelations(r); }),
+                                           {"Dev selected owner screen mode (ON/OFF)", 1},
+                                           {"[dev] Protectorate", 1}};
     const auto with = [&](std::vector<CDevButton> own) {
         for (CDevButton b : strip) {
             b.presses = 0;  // pressed in the race window's own view
@@ -649,7 +674,8 @@ TEST_F(DevToolsSavesTest, AliensScreen)
     };
     // The treaties signed, cancelled and signed again from the developer view.
     std::vector<CDevButton> treaties;
-    for (int32_t t = TREATY_FIRST; t <= TREATY_LAST; ++t) treaties.push_back({"#" + std::to_string(ALIENS_ID_TREATY + t)});
+    for (int32_t t = TREATY_FIRST; t <= TREATY_LAST; ++t)
+        treaties.push_back({"#" + std::to_string(ALIENS_ID_TREATY + t)});
     pressEvery({"aliens' treaties", INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, ALIENS_TAB_DIPLOMACY, race(0, 1)},
                with(treaties));
     pressEvery({"aliens' developer panel", INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0,
@@ -662,8 +688,9 @@ TEST_F(DevToolsSavesTest, AliensScreen)
                      {"isActive ON(1)"},
                      {"Cultural Resistance (0%)"},
                      {"Cultural Resistance (90%)"},
-                     adds("Cultural Power (+1.0)", [=] { aliensDevAddCulturalPower(r); },
-                          [=] { owners[r].culturalPower = STATEFLOAT_CULTURAL_POWER_MAX - DEVSAVES_MANY / 2; }),
+                     adds(
+                         "Cultural Power (+1.0)", [=] { aliensDevAddCulturalPower(r); },
+                         [=] { owners[r].culturalPower = STATEFLOAT_CULTURAL_POWER_MAX - DEVSAVES_MANY / 2; }),
                      {"Find", 1, nullptr, true},
                      {"Set OwnerFocus(THIS) & Set FocusMode"}}));
     pressEvery({"aliens", INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, race(0, 0)}, strip);

@@ -202,8 +202,8 @@ TEST_F(EmpireScreensTest, LaboratoriesAndQueueByClicks)
     int32_t target = 0;
     for (size_t id = 1; id < researchTechs.size() && target == 0; ++id) {
         const CResearch& t = researchTechs[id];
-        if (t.field == 2 && t.enabled && !t.researched && t.queuePosition == 0 && !researchTechLocked(static_cast<int32_t>(id)) &&
-            find(ID_QUEUE + static_cast<int32_t>(id)) != nullptr)
+        if (t.field == 2 && t.enabled && !t.researched && t.queuePosition == 0 &&
+            !researchTechLocked(static_cast<int32_t>(id)) && find(ID_QUEUE + static_cast<int32_t>(id)) != nullptr)
             target = static_cast<int32_t>(id);
     }
     ASSERT_NE(target, 0);
@@ -466,8 +466,8 @@ TEST_F(EmpireScreensTest, EveryShareholderStaysOnItsLineWhateverItHolds)
     std::vector<int32_t> rowY;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const std::string name = houseGetName(h);
-        const std::string want = "Shares: " + formatThousands(shares[h - HOUSE_ROYAL]) + " Wealth: " +
-                                 formatThousands(wealth[h - HOUSE_ROYAL]);
+        const std::string want = "Shares: " + formatThousands(shares[h - HOUSE_ROYAL]) +
+                                 " Wealth: " + formatThousands(wealth[h - HOUSE_ROYAL]);
         bool found = false;
         for (const std::string& line : lines)
             if (line.rfind(name + " ", 0) == 0 && line.find(want) != std::string::npos) found = true;

@@ -122,25 +122,59 @@ TEST_F(EscapeTest, EachRuleReadsTheScreensViewsAndClosesOnlyItsOwn)
     const Case cases[] = {
         // 1: the decision closes; the Empire window stays on its Audience tab, also when
         // the review page hides the decision (the rule comes before the sub-sub-tab's).
-        {1, 11, 1, AUDIENCE_TAB_LIST, {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}}, 11, 1, AUDIENCE_TAB_LIST,
+        {1,
+         11,
+         1,
+         AUDIENCE_TAB_LIST,
+         {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}},
+         11,
+         1,
+         AUDIENCE_TAB_LIST,
          &CGoBackState::audienceDecisionOpen},
-        {1, 11, 1, AUDIENCE_TAB_REVIEW, {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}}, 11, 1,
+        {1,
+         11,
+         1,
+         AUDIENCE_TAB_REVIEW,
+         {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}},
+         11,
+         1,
          AUDIENCE_TAB_REVIEW,
          &CGoBackState::audienceDecisionOpen},
         // 2, 3: the person window of the tab closes, the tab stays.
         {2, 11, 2, 0, {{&CGoBackState::courtierWindowOpen, courtier}}, 11, 2, 0, &CGoBackState::courtierWindowOpen},
         {3, 11, 3, 0, {{&CGoBackState::ministerWindowOpen, minister}}, 11, 3, 0, &CGoBackState::ministerWindowOpen},
         // 4: the member card closes, the house stays shown.
-        {4, 12, 6, HOUSE, {{&CGoBackState::houseMemberCardOpen, member}}, 12, 6, HOUSE,
+        {4,
+         12,
+         6,
+         HOUSE,
+         {{&CGoBackState::houseMemberCardOpen, member}},
+         12,
+         6,
+         HOUSE,
          &CGoBackState::houseMemberCardOpen},
         // 5: the High Command tab keeps no selection: Escape goes to the map (rule 15).
         {15, 16, 13, 0, {}, 0, 13, 0, nullptr},
         // 6: the officer window over the inspected fleet closes; the fleet stays inspected.
-        {6, 16, 14, 0, {{&CGoBackState::fleetSelected, 1}, {&CGoBackState::fleetSecondLevelOpen, admiral}}, 16, 14, 0,
+        {6,
+         16,
+         14,
+         0,
+         {{&CGoBackState::fleetSelected, 1}, {&CGoBackState::fleetSecondLevelOpen, admiral}},
+         16,
+         14,
+         0,
          &CGoBackState::fleetSecondLevelOpen},
         // 6 on another tab: continue at rule 9; the Squadrons tab's design is cleared (12).
-        {12, 16, 15, 0, {{&CGoBackState::fleetSecondLevelOpen, admiral}, {&CGoBackState::designSelected, design}}, 16,
-         15, 0, &CGoBackState::designSelected},
+        {12,
+         16,
+         15,
+         0,
+         {{&CGoBackState::fleetSecondLevelOpen, admiral}, {&CGoBackState::designSelected, design}},
+         16,
+         15,
+         0,
+         &CGoBackState::designSelected},
         // 7: a planet screen's tab back to 1.
         {7, 1, PLANETTAB_CONSTRUCTION, 0, {}, 1, 1, 0, nullptr},
         // 8: the audience tab's review and banquet pages, the Laws tab's Edicts and reforms.
@@ -208,7 +242,7 @@ TEST_F(EscapeTest, AnAudienceDecisionOpenedByAClickClosesAloneThenTheWindow)
     EXPECT_EQ(SELECTED_AUDIENCE, 0);
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_EMPIRE);
     EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_EMPIRE_AUDIENCE);
-    EXPECT_FALSE(placed(ID_DECISION_PREV));  // the card list again
+    EXPECT_FALSE(placed(ID_DECISION_PREV));           // the card list again
     EXPECT_EQ(audienceQueue[TEST_AUDIENCE].done, 0);  // nothing chosen
     escape();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
@@ -306,8 +340,7 @@ TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
         key(SDLK_RETURN);
         gameFrame();
         ASSERT_EQ(game.turn, turn + 1);
-        for (const auto& [flag, value] : views)
-            EXPECT_EQ(escapeView(flag)->selection(), ofLastTurn(flag) ? 0 : value);
+        for (const auto& [flag, value] : views) EXPECT_EQ(escapeView(flag)->selection(), ofLastTurn(flag) ? 0 : value);
         // The turn start may have opened the reports: the screen again.
         ingameOpenScreen(c.screen, c.subTab, c.subSubTab);
         gameFrame();

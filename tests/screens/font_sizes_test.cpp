@@ -42,7 +42,7 @@ struct CSizedText {
     int32_t screen, subTab, subSubTab;
     const char* text;  ///< the printed run (one word)
     ENamed named;
-    int32_t points;    ///< the size when it is given in points
+    int32_t points;  ///< the size when it is given in points
 };
 
 constexpr int32_t LAW_PAGE_EDICTS = 1;
@@ -242,7 +242,9 @@ TEST_F(FontSizesTest, FrontEndNoteAndRulerPageInTheirNamedSizes)
     titleMenuPage = TITLEPAGE_NEWGAME;
     inGameSubTab = SETUP_SUBPAGE_EXTRA_RULES;
     appFrames(2);
-    EXPECT_EQ(printedSize("Checking any of those will mark your highscore as achieved with 'custom' settings."), namedSize(ENamed::Small, 0, false)) << "the extra rules' note";
+    EXPECT_EQ(printedSize("Checking any of those will mark your highscore as achieved with 'custom' settings."),
+              namedSize(ENamed::Small, 0, false))
+        << "the extra rules' note";
 
     inGameSubTab = 0;
     titleMenuPage = TITLEPAGE_DYNASTY;

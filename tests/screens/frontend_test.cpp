@@ -68,8 +68,9 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
     const struct {
         int32_t button;
         int32_t page;
-    } PAGES[] = {{BTN_NEWGAME, TITLEPAGE_NEWGAME}, {BTN_LOAD, TITLEPAGE_LOAD},         {BTN_HOWTOPLAY, TITLEPAGE_HELP},
-                 {BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE}, {BTN_OPTIONS, TITLEPAGE_OPTIONS}, {BTN_CREDITS, TITLEPAGE_CREDITS}};
+    } PAGES[] = {{BTN_NEWGAME, TITLEPAGE_NEWGAME}, {BTN_LOAD, TITLEPAGE_LOAD},
+                 {BTN_HOWTOPLAY, TITLEPAGE_HELP},  {BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE},
+                 {BTN_OPTIONS, TITLEPAGE_OPTIONS}, {BTN_CREDITS, TITLEPAGE_CREDITS}};
     for (const auto& p : PAGES) {
         ASSERT_TRUE(clickElement(p.button));
         EXPECT_EQ(titleMenuPage, p.page) << p.button;
@@ -256,7 +257,8 @@ TEST_F(FrontendTest, TheDynastyPageNeverTouchesTheGameOrItsDice)
     titleMenuPage = TITLEPAGE_DYNASTY;
     randomSetSeed(777);
     const uint32_t dice = randomGetState();
-    std::vector<uint8_t> planetsBefore(reinterpret_cast<uint8_t*>(planets), reinterpret_cast<uint8_t*>(planets) + sizeof planets);
+    std::vector<uint8_t> planetsBefore(reinterpret_cast<uint8_t*>(planets),
+                                       reinterpret_cast<uint8_t*>(planets) + sizeof planets);
     appFrameOnce();
     ASSERT_TRUE(clickElement(DYNASTY_TAB_RULER));
     appFrames(3);

@@ -157,8 +157,8 @@ TEST_F(ImageSlicerTest, HostileScriptsEndWithALoggedReason)
         {"the string library through a string", "local mt = getmetatable('')\n",
          "attempt to call global 'getmetatable'", nullptr},
         // Catching or outliving the budget.
-        {"pcall loop", "while true do pcall(function() while true do end end) end\n",
-         "attempt to call global 'pcall'", nullptr},
+        {"pcall loop", "while true do pcall(function() while true do end end) end\n", "attempt to call global 'pcall'",
+         nullptr},
         {"xpcall loop", "while true do xpcall(function() while true do end end, print) end\n",
          "attempt to call global 'xpcall'", nullptr},
         {"finalizer", "setmetatable({}, {__gc = function() while true do end end})\n",
@@ -170,7 +170,8 @@ TEST_F(ImageSlicerTest, HostileScriptsEndWithALoggedReason)
          "instruction limit reached", nullptr},
         // C loops without a bound.
         {"backtracking", "('a'):rep(3000):find(('a*'):rep(12) .. 'b')\n", "attempt to call method 'rep'", nullptr},
-        {"backtracking without rep", "local s = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'\ns:find('a*a*a*a*a*a*a*a*a*a*a*a*b')\n",
+        {"backtracking without rep",
+         "local s = 'aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'\ns:find('a*a*a*a*a*a*a*a*a*a*a*a*b')\n",
          "attempt to call method 'find'", nullptr},
         {"match", "string.match('aaaa', '(a*)*b')\n", "attempt to call field 'match'", nullptr},
         {"gsub", "string.gsub('aaaa', 'a', 'b')\n", "attempt to call field 'gsub'", nullptr},
@@ -209,7 +210,8 @@ TEST_F(ImageSlicerTest, HostileScriptsEndWithALoggedReason)
         // Sizes and numbers.
         {"zero tile", "prepare('data/images/', 'sheet.png', 0, 32)\nimage('data/images/', 'zero.png', 1, 1)\n",
          "must be at least 1 x 1", "data/images/zero.png"},
-        {"tile above the source", "prepare('data/images/', 'sheet.png', 512, 32)\nimage('data/images/', 'big.png', 1, 1)\n",
+        {"tile above the source",
+         "prepare('data/images/', 'sheet.png', 512, 32)\nimage('data/images/', 'big.png', 1, 1)\n",
          "must be at least 1 x 1", "data/images/big.png"},
         {"refused prepare clears an earlier one",
          prepare + "prepare('data/images/', 'sheet.png', 64, -1)\nimage('data/images/', 'old.png', 1, 1)\n",
@@ -249,9 +251,8 @@ TEST_F(ImageSlicerTest, CWorkEndsAtTheTimeLimit)
 {
     LUAscript::Budget budget;
     budget.timeLimitMs = 1000;
-    const int32_t status = runScript(longString("s", 19) +
-                                         "local a, b = s .. 'y', s .. 'y'\n"
-                                         "while true do local same = a == b or a < b end\n",
+    const int32_t status = runScript(longString("s", 19) + "local a, b = s .. 'y', s .. 'y'\n"
+                                                           "while true do local same = a == b or a < b end\n",
                                      budget);
     EXPECT_EQ(status, LUASCRIPT_ERROR);
     EXPECT_TRUE(logged("time limit reached (1000 ms)")) << logText();
@@ -278,10 +279,10 @@ TEST_F(ImageSlicerTest, AScriptHasWhatSlicingNeedsAndNothingMore)
     for (std::string w; words >> w;) names.push_back(w);
     std::sort(names.begin(), names.end());
     const std::vector<std::string> expected = {
-        ":format", ":sub",       "assert",     "error",    "image",     "ipairs",        "makedir",
-        "math.abs", "math.ceil", "math.floor", "math.fmod", "math.huge", "math.max",     "math.min",
-        "math.modf", "pairs",    "prepare",    "string.format", "string.len", "string.lower", "string.sub",
-        "string.upper", "tonumber", "tostring", "type"};
+        ":format",      ":sub",      "assert",     "error",         "image",      "ipairs",       "makedir",
+        "math.abs",     "math.ceil", "math.floor", "math.fmod",     "math.huge",  "math.max",     "math.min",
+        "math.modf",    "pairs",     "prepare",    "string.format", "string.len", "string.lower", "string.sub",
+        "string.upper", "tonumber",  "tostring",   "type"};
     EXPECT_EQ(names, expected);
 }
 

@@ -27,13 +27,13 @@ TEST(IngameAreasTest, AnAreaDecidesTheFlagsOfTheNextFrameOnly)
 {
     ingameResetAll();
     mouseAt(50, 50);
-    interfaceAreasUpdate();            // frame n starts
+    interfaceAreasUpdate();  // frame n starts
     interfaceAreaAdd(0, 0, 100, 100, IAREA_KIND_PANEL);
-    EXPECT_EQ(mouseOverFreeMap, 1);    // registered in n: not yet in force
-    interfaceAreasUpdate();            // frame n + 1
+    EXPECT_EQ(mouseOverFreeMap, 1);  // registered in n: not yet in force
+    interfaceAreasUpdate();          // frame n + 1
     EXPECT_EQ(mouseOverFreeMap, 0);
     EXPECT_EQ(mouseOverWindow, 0);
-    interfaceAreasUpdate();            // frame n + 2: nobody registered it again
+    interfaceAreasUpdate();  // frame n + 2: nobody registered it again
     EXPECT_EQ(mouseOverFreeMap, 1);
     ingameResetAll();
 }
@@ -44,7 +44,7 @@ TEST(IngameAreasTest, WindowAreasRaiseTheWindowFlagAndEntriesAreReused)
     mouseAt(10, 10);
     for (int32_t frame = 0; frame < 5; frame++) {
         interfaceAreasUpdate();
-        interfaceAreaAdd(0, 0, 10, 10, IAREA_KIND_PANEL);   // corners included
+        interfaceAreaAdd(0, 0, 10, 10, IAREA_KIND_PANEL);  // corners included
         interfaceAreaAdd(5, 5, 20, 20, IAREA_KIND_WINDOW);
     }
     interfaceAreasUpdate();
@@ -204,10 +204,10 @@ TEST_F(IngameFrameTest, HomeCentresOnTheCapitalOnlyOverTheFreeMapAndNotWhileTypi
         bool typing;
         bool centres;
     } cases[] = {
-        {400, 400, false, true},                          // open map
-        {400, 400, true, false},                          // a text field has the keyboard
+        {400, 400, false, true},                                // open map
+        {400, 400, true, false},                                // a text field has the keyboard
         {screenWidth - 100, screenHeight - 100, false, false},  // over the minimap panel
-        {100, 40, false, false},                          // over the category buttons
+        {100, 40, false, false},                                // over the category buttons
     };
     for (const Case& c : cases) {
         driver().mouseMove(c.x, c.y);
@@ -234,13 +234,10 @@ TEST_F(IngameFrameTest, ZoomButtonsZoomKeysAndThePlanetList)
         bool typing;
         int32_t direction;  // expected: +1 in, -1 out, 0 unchanged
     } steps[] = {
-        {W - 227 + 9, H - 49 + 9, 0, false, +1},   // "+"
-        {W - 227 + 9, H - 72 + 9, 0, false, -1},   // "-"
-        {-1, 0, SDLK_EQUALS, false, +1},
-        {-1, 0, SDLK_MINUS, false, -1},
-        {-1, 0, SDLK_PAGEUP, false, +1},
-        {-1, 0, SDLK_PAGEDOWN, false, -1},
-        {-1, 0, SDLK_EQUALS, true, 0},
+        {W - 227 + 9, H - 49 + 9, 0, false, +1},  // "+"
+        {W - 227 + 9, H - 72 + 9, 0, false, -1},  // "-"
+        {-1, 0, SDLK_EQUALS, false, +1},         {-1, 0, SDLK_MINUS, false, -1}, {-1, 0, SDLK_PAGEUP, false, +1},
+        {-1, 0, SDLK_PAGEDOWN, false, -1},       {-1, 0, SDLK_EQUALS, true, 0},
     };
     for (const Step& s : steps) {
         const float before = mapView.zoom;
@@ -315,11 +312,11 @@ TEST_F(IngameFrameTest, PanelsCaptureTheMouseFromTheNextFrame)
         int32_t x, y;
         int32_t free;
     } cases[] = {
-        {screenWidth / 2, screenHeight / 2, 1},       // open map
-        {screenWidth - 60, 20, 0},                    // End Turn corner
-        {100, 40, 0},                                 // category buttons
-        {screenWidth - 100, screenHeight - 100, 0},   // minimap
-        {screenWidth - 60, 80, 0},                    // report panel ("All")
+        {screenWidth / 2, screenHeight / 2, 1},      // open map
+        {screenWidth - 60, 20, 0},                   // End Turn corner
+        {100, 40, 0},                                // category buttons
+        {screenWidth - 100, screenHeight - 100, 0},  // minimap
+        {screenWidth - 60, 80, 0},                   // report panel ("All")
     };
     for (const Case& c : cases) {
         driver().mouseMove(c.x, c.y);
@@ -352,9 +349,9 @@ TEST_F(IngameFrameTest, AClickOnAPlanetUnderAPanelDoesNotOpenIt)
         int32_t x, y;  // where the capital is put on the screen and clicked
         bool opens;
     } cases[] = {
-        {400, 400, true},   // free map
-        {300, 10, false},   // the empty strip along the top
-        {15, 45, false},    // the left box, below the "?" button
+        {400, 400, true},  // free map
+        {300, 10, false},  // the empty strip along the top
+        {15, 45, false},   // the left box, below the "?" button
     };
     for (const Case& c : cases) {
         ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
@@ -388,8 +385,8 @@ TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMou
     struct Case {
         const char* what;
         int32_t quickMenu, windowId, boxKind;
-        int32_t insideX, insideY;   // on the overlay, off its controls
-        int32_t outsideX, outsideY; // free map beside it
+        int32_t insideX, insideY;    // on the overlay, off its controls
+        int32_t outsideX, outsideY;  // free map beside it
     } cases[] = {
         {"load list", QUICKMENU_LOAD, 0, MODALBOX_NONE, cx - 297, cy, cx - 400, cy},
         {"save list", QUICKMENU_SAVE, 0, MODALBOX_NONE, cx - 297, cy, cx - 400, cy},
@@ -541,12 +538,12 @@ TEST_F(IngameUtilTest, TextWrappedLines)
         int32_t width;
         int32_t lines;
     } cases[] = {
-        {"", 500, 1},                                  // an empty text is one empty line
-        {"short text", 500, 1},                        // shorter than the width
-        {"aaaa bbbb cccc dddd", unit + 1, 4},          // broken at blanks
-        {"first\nsecond", 500, 2},                     // a line feed ends a line
-        {"aaaaaaaaaaaaaaaaaaaa", unit + 1, 4},         // a long word is broken inside
-        {"\n\nabc", 500, 3},                            // blank lines count when measured too
+        {"", 500, 1},                           // an empty text is one empty line
+        {"short text", 500, 1},                 // shorter than the width
+        {"aaaa bbbb cccc dddd", unit + 1, 4},   // broken at blanks
+        {"first\nsecond", 500, 2},              // a line feed ends a line
+        {"aaaaaaaaaaaaaaaaaaaa", unit + 1, 4},  // a long word is broken inside
+        {"\n\nabc", 500, 3},                    // blank lines count when measured too
     };
     for (const Case& c : cases)
         for (const bool measure : {true, false}) {
@@ -564,7 +561,8 @@ TEST_F(IngameUtilTest, EleventhScrollerOfAFrameReturnsZeroAndLogs)
 {
     interfaceUtilReset();
     driver().frame([] {
-        for (int32_t i = 0; i < INTERFACE_SCROLLERS; i++) interfaceScroller(500, 100, 300, 0, 0, 100, 50, 10, true, true, 0);
+        for (int32_t i = 0; i < INTERFACE_SCROLLERS; i++)
+            interfaceScroller(500, 100, 300, 0, 0, 100, 50, 10, true, true, 0);
         EXPECT_EQ(interfaceScroller(500, 100, 300, 5, 0, 100, 50, 10, true, true, 0), 0);
     });
     bool found = false;
@@ -581,12 +579,11 @@ TEST(IngameUtilPureTest, ScrollerClampsWithThePreviousUseMinimumFirstThenTheTop)
         int32_t current, minimum, maximum, visible;  // the minimum .. visible of the previous use
         int32_t expected;
     } cases[] = {
-        {7, 0, 0, 0, 0},     // first use: everything 0
-        {-3, 0, 0, 0, 0},
-        {95, 0, 100, 10, 90},  // above the top
-        {2, 5, 100, 10, 5},    // below the minimum
-        {0, 8, 10, 6, 4},      // the minimum lies above the top: the top wins
-        {50, 0, 5, 10, 0},     // fewer items than visible: the top is 0
+        {7, 0, 0, 0, 0},                           // first use: everything 0
+        {-3, 0, 0, 0, 0},   {95, 0, 100, 10, 90},  // above the top
+        {2, 5, 100, 10, 5},                        // below the minimum
+        {0, 8, 10, 6, 4},                          // the minimum lies above the top: the top wins
+        {50, 0, 5, 10, 0},                         // fewer items than visible: the top is 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(interfaceScrollerClamp(c.current, c.minimum, c.maximum, c.visible), c.expected)
@@ -602,7 +599,7 @@ TEST(IngameUtilPureTest, BigCursorReplacesTheArrowOnlyOnWideWindows)
         {CURSOR_ARROW, 1999, CURSOR_ARROW},
         {INTERFACE_BIG_CURSOR_ID, 1999, CURSOR_ARROW},  // made narrower: back to the arrow
         {INTERFACE_BIG_CURSOR_ID, 2560, INTERFACE_BIG_CURSOR_ID},
-        {CURSOR_ARROW + 1, 2560, CURSOR_ARROW + 1},     // other cursors stay
+        {CURSOR_ARROW + 1, 2560, CURSOR_ARROW + 1},  // other cursors stay
     };
     for (const Case& c : cases)
         EXPECT_EQ(interfaceBigCursorChoice(c.current, c.width), c.expected) << c.current << " " << c.width;
@@ -626,7 +623,10 @@ TEST(IngameScreenshotTest, NamesCountUpAndStopAtOneHundred)
 
 TEST_F(IngameUtilTest, OwnerCrestOutOfRangeLogsAndDrawsNothing)
 {
-    driver().frame([] { interfaceDrawOwnerCrest(0, 16); interfaceDrawOwnerCrest(31, 16); });
+    driver().frame([] {
+        interfaceDrawOwnerCrest(0, 16);
+        interfaceDrawOwnerCrest(31, 16);
+    });
     int32_t errors = 0;
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find("interfaceDrawOwnerCrest owner ID out or range") != std::string::npos) errors++;

@@ -166,17 +166,18 @@ protected:
             const int32_t minister = departmentGetMinister(ministry);
             if (minister <= 0) continue;
             for (int32_t page = MINISTERPAGE_MAIN; page <= MINISTERPAGE_TRANSFER; ++page)
-                views.push_back({"minister window of ministry " + std::to_string(ministry) + " page " +
-                                     std::to_string(page),
-                                 [minister, page] {
-                                     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0);
-                                     politicsScreens.ministrySelectedMinister = minister;
-                                     politicsScreens.ministerWindowPage = page;
-                                 }});
+                views.push_back(
+                    {"minister window of ministry " + std::to_string(ministry) + " page " + std::to_string(page),
+                     [minister, page] {
+                         ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0);
+                         politicsScreens.ministrySelectedMinister = minister;
+                         politicsScreens.ministerWindowPage = page;
+                     }});
         }
         // Every house, and the card of its head.
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
-            views.push_back({"Noble house " + std::to_string(h), screen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, h)});
+            views.push_back(
+                {"Noble house " + std::to_string(h), screen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, h)});
             const int32_t head = houses[h].head;
             if (head > 0)
                 views.push_back({"Noble house " + std::to_string(h) + ": the head's card", [h, head] {
@@ -193,7 +194,8 @@ protected:
     void drawAudiences()
     {
         std::vector<CLateView> views = {
-            {"Audience: the day's cards", screen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST)},
+            {"Audience: the day's cards",
+             screen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST)},
             {"Audience: officials review",
              screen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW)},
             {"Audience: banquet", screen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET)},
@@ -203,7 +205,8 @@ protected:
             views.push_back({"Audience: decision of audience " + std::to_string(i) + " (type " +
                                  std::to_string(audienceQueue[static_cast<size_t>(i)].type) + ")",
                              [i] {
-                                 ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST);
+                                 ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE,
+                                                  AUDIENCE_TAB_LIST);
                                  audienceDecisionSetSelection(i);
                              }});
         }
@@ -338,8 +341,10 @@ protected:
         const struct {
             const char* name;
             int32_t tab;
-        } tabs[] = {{"overview", PLANETTAB_OVERVIEW},   {"construction", PLANETTAB_CONSTRUCTION},
-                    {"governor", PLANETTAB_GOVERNOR},   {"orders", PLANETTAB_ORDERS},
+        } tabs[] = {{"overview", PLANETTAB_OVERVIEW},
+                    {"construction", PLANETTAB_CONSTRUCTION},
+                    {"governor", PLANETTAB_GOVERNOR},
+                    {"orders", PLANETTAB_ORDERS},
                     {"strategic actions", PLANETTAB_STRATEGIC}};
         std::vector<CLateView> views;
         for (const auto& planet : shown)

@@ -54,10 +54,7 @@ struct CLayoutView {
 };
 
 /** Opens a screen on a tab with the selections cleared. */
-void openScreen(int32_t screen, int32_t tab, int32_t subSubTab = 0)
-{
-    ingameOpenScreen(screen, tab, subSubTab);
-}
+void openScreen(int32_t screen, int32_t tab, int32_t subSubTab = 0) { ingameOpenScreen(screen, tab, subSubTab); }
 
 /** The first planet passing the test. */
 int32_t firstPlanet(const std::function<bool(const CPlanet&)>& test) { return planetScreensFirst(test); }
@@ -114,103 +111,180 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         const char* says;
     } cases[] = {
         {"a text inside its panel", {window, panel, item(LAYOUT_TEXT, 120, 160, 80, 16, "Taxes")}, 0, ""},
-        {"a text past its panel's right edge", {window, panel, item(LAYOUT_TEXT, 250, 160, 80, 16, "Taxes")}, 1,
+        {"a text past its panel's right edge",
+         {window, panel, item(LAYOUT_TEXT, 250, 160, 80, 16, "Taxes")},
+         1,
          "leaves panel"},
         {"a line whose last piece starts past the panel",
-         {window, panel, item(LAYOUT_TEXT, 120, 160, 150, 16, "Researching:"), item(LAYOUT_TEXT, 315, 160, 60, 16, "(9 turns)")},
-         1, "leaves panel"},
+         {window, panel, item(LAYOUT_TEXT, 120, 160, 150, 16, "Researching:"),
+          item(LAYOUT_TEXT, 315, 160, 60, 16, "(9 turns)")},
+         1,
+         "leaves panel"},
         {"a line whose first piece starts left of the panel",
-         {window, panel, item(LAYOUT_TEXT, 104, 160, 8, 16, "S"), item(LAYOUT_TEXT, 113, 160, 60, 16, "PACE")}, 1,
+         {window, panel, item(LAYOUT_TEXT, 104, 160, 8, 16, "S"), item(LAYOUT_TEXT, 113, 160, 60, 16, "PACE")},
+         1,
          "leaves panel"},
         {"a window past the screen", {item(LAYOUT_WINDOW, 600, 100, 400, 300, "window")}, 1, "leaves the screen"},
-        {"a text over a text", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Crew"), item(LAYOUT_TEXT, 130, 124, 80, 16, "Point")},
-         1, "covers text"},
-        {"the same text drawn twice", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 120, 120, 80, 16, "A")},
-         0, ""},
-        {"texts touching by one unit", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 199, 120, 80, 16, "B")},
-         0, ""},
-        {"a button over a button", {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+1", 1, 1), item(LAYOUT_CONTROL, 190, 120, 80, 26, "+2", 2, 1)},
-         1, "covers control"},
-        {"a button's own label", {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "Back", 1, 1), item(LAYOUT_TEXT, 140, 125, 40, 16, "Back", 0, 0, 1)},
-         0, ""},
+        {"a text over a text",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Crew"), item(LAYOUT_TEXT, 130, 124, 80, 16, "Point")},
+         1,
+         "covers text"},
+        {"the same text drawn twice",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 120, 120, 80, 16, "A")},
+         0,
+         ""},
+        {"texts touching by one unit",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), item(LAYOUT_TEXT, 199, 120, 80, 16, "B")},
+         0,
+         ""},
+        {"a button over a button",
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+1", 1, 1),
+          item(LAYOUT_CONTROL, 190, 120, 80, 26, "+2", 2, 1)},
+         1,
+         "covers control"},
+        {"a button's own label",
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "Back", 1, 1),
+          item(LAYOUT_TEXT, 140, 125, 40, 16, "Back", 0, 0, 1)},
+         0,
+         ""},
         {"a label wider than its button",
-         {window, item(LAYOUT_CONTROL, 120, 120, 40, 26, "Very long", 1, 1), item(LAYOUT_TEXT, 115, 125, 60, 10, "Very long", 0, 0, 1)},
-         1, "wider than its button"},
-        {"a panel drawn over a tab", {window, item(LAYOUT_CONTROL, 120, 120, 80, 30, "Taxes", 100, 1), item(LAYOUT_PANEL, 110, 145, 200, 100)},
-         1, "is drawn over control"},
-        {"a text after the window's end over it", {window, end, item(LAYOUT_TEXT, 120, 380, 80, 16, "Version")}, 1,
+         {window, item(LAYOUT_CONTROL, 120, 120, 40, 26, "Very long", 1, 1),
+          item(LAYOUT_TEXT, 115, 125, 60, 10, "Very long", 0, 0, 1)},
+         1,
+         "wider than its button"},
+        {"a panel drawn over a tab",
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 30, "Taxes", 100, 1), item(LAYOUT_PANEL, 110, 145, 200, 100)},
+         1,
+         "is drawn over control"},
+        {"a text after the window's end over it",
+         {window, end, item(LAYOUT_TEXT, 120, 380, 80, 16, "Version")},
+         1,
          "drawn over the finished window"},
         {"a text after the window's end beside it", {window, end, item(LAYOUT_TEXT, 10, 20, 80, 16, "Version")}, 0, ""},
-        {"a tooltip over everything", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), tooltip, item(LAYOUT_TEXT, 120, 120, 90, 16, "B")},
-         0, ""},
+        {"a tooltip over everything",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "A"), tooltip, item(LAYOUT_TEXT, 120, 120, 90, 16, "B")},
+         0,
+         ""},
         {"a box written past its edge",
-         {window, item(LAYOUT_CONTROL, 120, 120, 100, 40, "", 7, 1), item(LAYOUT_TEXT, 130, 130, 100, 16, "Organic matter")}, 1,
+         {window, item(LAYOUT_CONTROL, 120, 120, 100, 40, "", 7, 1),
+          item(LAYOUT_TEXT, 130, 130, 100, 16, "Organic matter")},
+         1,
          "leaves control"},
-        {"a crest over a line", {window, item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress"), item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest")},
-         1, "is drawn over text"},
-        {"a line over a crest", {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress")},
-         1, "covers picture"},
-        {"a crest over a crest", {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_PICTURE, 170, 118, 30, 30, "crest")},
-         1, "covers picture"},
+        {"a crest over a line",
+         {window, item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress"), item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest")},
+         1,
+         "is drawn over text"},
+        {"a line over a crest",
+         {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress")},
+         1,
+         "covers picture"},
+        {"a crest over a crest",
+         {window, item(LAYOUT_PICTURE, 150, 118, 30, 30, "crest"), item(LAYOUT_PICTURE, 170, 118, 30, 30, "crest")},
+         1,
+         "covers picture"},
         {"crests side by side after a line",
          {window, item(LAYOUT_TEXT, 120, 120, 200, 16, "Progress"), item(LAYOUT_PICTURE, 330, 118, 30, 30, "crest"),
           item(LAYOUT_PICTURE, 362, 118, 30, 30, "crest")},
-         0, ""},
-        {"a crest as a button's face", {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
-         0, ""},
-        {"a crest past its panel's edge", {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")}, 1, "leaves panel"},
+         0,
+         ""},
+        {"a crest as a button's face",
+         {window, item(LAYOUT_CONTROL, 120, 120, 30, 30, "", 1, 1), item(LAYOUT_PICTURE, 122, 122, 25, 25, "crest")},
+         0,
+         ""},
+        {"a crest past its panel's edge",
+         {window, panel, item(LAYOUT_PICTURE, 290, 160, 30, 30, "crest")},
+         1,
+         "leaves panel"},
         {"a row of crests that fits its box",
-         {window, panel, item(LAYOUT_PICTURE, 120, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 156, 160, 30, 30, "crest")}, 0, ""},
+         {window, panel, item(LAYOUT_PICTURE, 120, 160, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 156, 160, 30, 30, "crest")},
+         0,
+         ""},
         {"a row of crests whose last stands wholly past its box",
-         {window, panel, item(LAYOUT_PICTURE, 240, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 276, 160, 30, 30, "crest"),
-          item(LAYOUT_PICTURE, 312, 160, 30, 30, "crest")},
-         1, "leaves panel"},
+         {window, panel, item(LAYOUT_PICTURE, 240, 160, 30, 30, "crest"),
+          item(LAYOUT_PICTURE, 276, 160, 30, 30, "crest"), item(LAYOUT_PICTURE, 312, 160, 30, 30, "crest")},
+         1,
+         "leaves panel"},
         {"a label's descender on a bar under it",
-         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 139), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 1,
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 139),
+          item(LAYOUT_BAR, 120, 137, 100, 8, "bar")},
+         1,
          "has letters in rows 123 to 138 partly on bar"},
         {"a label ending above a bar",
-         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 137), item(LAYOUT_BAR, 120, 137, 100, 8, "bar")}, 0, ""},
-        {"a value printed on its bar", {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 130, 115, 40, 12, "50%")},
-         0, ""},
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Progress", 0, 0, -1, 137),
+          item(LAYOUT_BAR, 120, 137, 100, 8, "bar")},
+         0,
+         ""},
+        {"a value printed on its bar",
+         {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 130, 115, 40, 12, "50%")},
+         0,
+         ""},
         {"a value printed past its bar's end",
-         {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 200, 115, 40, 12, "50%")}, 1, "partly on bar"},
+         {window, item(LAYOUT_BAR, 120, 116, 100, 16, "bar"), item(LAYOUT_TEXT, 200, 115, 40, 12, "50%")},
+         1,
+         "partly on bar"},
         // A box framed by a border line holds what starts in it.
         {"a heading inside its framed column",
-         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 150, 14, "Squadrons")}, 0, ""},
+         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 150, 14, "Squadrons")},
+         0,
+         ""},
         {"a heading past its framed column's right border",
-         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 163, 14, "Squadrons")}, 1,
+         {window, item(LAYOUT_FRAME, 110, 150, 170, 200, "frame"), item(LAYOUT_TEXT, 120, 160, 163, 14, "Squadrons")},
+         1,
          "leaves frame"},
-        {"a highlight framed around a button", {window, item(LAYOUT_CONTROL, 120, 120, 44, 44, "", 1, 1), item(LAYOUT_FRAME, 118, 118, 48, 48)},
-         0, ""},
-        {"a frame whose line runs through a text", {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Loyalty"), item(LAYOUT_FRAME, 150, 110, 100, 40)},
-         1, "is drawn over text"},
+        {"a highlight framed around a button",
+         {window, item(LAYOUT_CONTROL, 120, 120, 44, 44, "", 1, 1), item(LAYOUT_FRAME, 118, 118, 48, 48)},
+         0,
+         ""},
+        {"a frame whose line runs through a text",
+         {window, item(LAYOUT_TEXT, 120, 120, 80, 16, "Loyalty"), item(LAYOUT_FRAME, 150, 110, 100, 40)},
+         1,
+         "is drawn over text"},
         {"a value on its badge, another at the line's far end",
          {window, item(LAYOUT_AREA, 200, 120, 64, 26, "image box"), item(LAYOUT_TEXT, 214, 124, 36, 16, "2.49"),
           item(LAYOUT_TEXT, 460, 124, 30, 16, "+19")},
-         0, ""},
+         0,
+         ""},
         // Pictures against controls.
         {"a crest partly under an order button",
          {window, item(LAYOUT_CONTROL, 212, 120, 40, 40, "", 1, 99), item(LAYOUT_PICTURE, 172, 170, 30, 30, "crest"),
           item(LAYOUT_PICTURE, 190, 130, 30, 30, "crest")},
-         1, "lies partly on control"},
-        {"a button drawn over a crest", {window, item(LAYOUT_PICTURE, 210, 125, 30, 30, "crest"), item(LAYOUT_CONTROL, 212, 120, 60, 26, "Attack", 1, 1)},
-         1, "covers picture"},
+         1,
+         "lies partly on control"},
+        {"a button drawn over a crest",
+         {window, item(LAYOUT_PICTURE, 210, 125, 30, 30, "crest"),
+          item(LAYOUT_CONTROL, 212, 120, 60, 26, "Attack", 1, 1)},
+         1,
+         "covers picture"},
         {"a button placed on a large picture",
-         {window, item(LAYOUT_PICTURE, 120, 120, 200, 100, "picture"), item(LAYOUT_CONTROL, 130, 130, 40, 26, "Find", 1, 1)}, 0, ""},
+         {window, item(LAYOUT_PICTURE, 120, 120, 200, 100, "picture"),
+          item(LAYOUT_CONTROL, 130, 130, 40, 26, "Find", 1, 1)},
+         0,
+         ""},
         {"an icon of a button's label inside it",
-         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1), item(LAYOUT_PICTURE, 170, 125, 16, 16, "icon", 0, 0, 1)}, 0, ""},
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1),
+          item(LAYOUT_PICTURE, 170, 125, 16, 16, "icon", 0, 0, 1)},
+         0,
+         ""},
         {"an icon of a button's label past its edge",
-         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1), item(LAYOUT_PICTURE, 195, 125, 16, 16, "icon", 0, 0, 1)}, 1,
+         {window, item(LAYOUT_CONTROL, 120, 120, 80, 26, "+5", 1, 1),
+          item(LAYOUT_PICTURE, 195, 125, 16, 16, "icon", 0, 0, 1)},
+         1,
          "lies past the edge of its button"},
-        {"an icon over another", {window, item(LAYOUT_PICTURE, 150, 118, 32, 32, "icon"), item(LAYOUT_PICTURE, 140, 133, 16, 16, "icon")},
-         1, "covers picture"},
+        {"an icon over another",
+         {window, item(LAYOUT_PICTURE, 150, 118, 32, 32, "icon"), item(LAYOUT_PICTURE, 140, 133, 16, 16, "icon")},
+         1,
+         "covers picture"},
         // A wrapped text.
         {"a paragraph wrapped to its next line",
-         {window, item(LAYOUT_TEXT, 110, 120, 380, 16, "The fleet"), wrappedText(110, 136, 120, "withdrew.", false)}, 0, ""},
+         {window, item(LAYOUT_TEXT, 110, 120, 380, 16, "The fleet"), wrappedText(110, 136, 120, "withdrew.", false)},
+         0,
+         ""},
         {"a row's amount wrapped to the next line's left edge",
          {window, item(LAYOUT_TEXT, 110, 120, 100, 16, "House"), item(LAYOUT_TEXT, 360, 120, 100, 16, "Shares:"),
           wrappedText(110, 136, 60, "1,024", true)},
-         1, "wraps off its row"},
+         1,
+         "wraps off its row"},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -243,7 +317,8 @@ TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
     input.styleSerial = 30;
     CLayoutItem panel = item(LAYOUT_PANEL, 110, 300, 200, 50, "panel");  // a plain painter
     panel.styleSerial = 40;
-    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet, uint64_t colorSet, uint64_t sizeSet) {
+    const auto text = [](int32_t x, int32_t y, int32_t effect, uint64_t effectSet, uint64_t colorSet,
+                         uint64_t sizeSet) {
         CLayoutItem t = item(LAYOUT_TEXT, x, y, 40, 16, "Text");
         t.red = t.green = t.blue = t.alpha = 255;  // white letters, black copies
         t.effect = effect;
@@ -263,7 +338,8 @@ TEST(LayoutGuardRulesTest, ATextTakesItsStyleFromItsOwnWindow)
          "carries the text effect 1 set before window"},
         {"no effect from anywhere", text(120, 120, TEXT_EFFECT_NONE, 5, 11, 12), 0, ""},
         {"a colour from before the window", text(120, 120, TEXT_EFFECT_NONE, 5, 8, 12), 1, "keeps a colour set before"},
-        {"a size from before the window", text(120, 120, TEXT_EFFECT_NONE, 5, 11, 8), 1, "keeps a font size set before"},
+        {"a size from before the window", text(120, 120, TEXT_EFFECT_NONE, 5, 11, 8), 1,
+         "keeps a font size set before"},
         {"the window's colour in its small window", text(120, 160, TEXT_EFFECT_NONE, 5, 11, 21), 1,
          "keeps a colour set before panel \"small window\""},
         {"the small window's own style", text(120, 160, TEXT_EFFECT_SHADOW, 22, 21, 21), 0, ""},
@@ -315,9 +391,10 @@ TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
         int32_t baseEffect, faults;
         const char* says;
     } cases[] = {
-        {"the window's title, outlined as the frame gives", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_OUTLINE, 0, ""},
-        {"the window's title begun plain in an outlining frame", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_OUTLINE, 1,
-         "keeps the text effect 0 that window \"window\""},
+        {"the window's title, outlined as the frame gives", text(120, 120, TEXT_EFFECT_OUTLINE, 11),
+         TEXT_EFFECT_OUTLINE, 0, ""},
+        {"the window's title begun plain in an outlining frame", text(120, 120, TEXT_EFFECT_NONE, 11),
+         TEXT_EFFECT_OUTLINE, 1, "keeps the text effect 0 that window \"window\""},
         {"a row of the small window begun plain", text(120, 160, TEXT_EFFECT_NONE, 21), TEXT_EFFECT_OUTLINE, 1,
          "that panel \"small window\" (110,150 200x100) began with; its frame gives 1"},
         {"the window's effect on a row printed after its small window", text(120, 360, TEXT_EFFECT_NONE, 21),
@@ -332,8 +409,8 @@ TEST(LayoutGuardRulesTest, ATextThatSetsNoEffectShowsItsFramesEffect)
         {"the text typed into an input after a reset (its own style)", text(322, 152, TEXT_EFFECT_NONE, 35, RESET),
          TEXT_EFFECT_OUTLINE, 0, ""},
         {"a plain title on the title screen", text(120, 120, TEXT_EFFECT_NONE, 11), TEXT_EFFECT_NONE, 0, ""},
-        {"a reset on the title screen (it prints plain)", text(120, 120, TEXT_EFFECT_NONE, 35, RESET),
-         TEXT_EFFECT_NONE, 0, ""},
+        {"a reset on the title screen (it prints plain)", text(120, 120, TEXT_EFFECT_NONE, 35, RESET), TEXT_EFFECT_NONE,
+         0, ""},
         {"an outlined title on the title screen", text(120, 120, TEXT_EFFECT_OUTLINE, 11), TEXT_EFFECT_NONE, 1,
          "its frame gives 0"},
         {"no frame's effect expected", text(120, 120, TEXT_EFFECT_NONE, 11), LAYOUT_BASE_EFFECT_ANY, 0, ""},
@@ -443,7 +520,8 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
         return p.systemKind == SYSTEMKIND_NORMAL && p.owner > OWNER_REBELS && p.owner < OWNER_SLOTS;
     });
     planets[alien].explored = planets[alien].recon = 1;
-    const int32_t unexplored = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });
+    const int32_t unexplored =
+        firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_NORMAL && !p.explored; });
     const int32_t singularity = firstPlanet([](const CPlanet& p) { return p.systemKind == SYSTEMKIND_SPECIAL; });
     const int32_t uninhabited = firstPlanet([unexplored](const CPlanet& p) {
         return p.systemKind == SYSTEMKIND_NORMAL && p.owner == OWNER_NONE && &p != &planets[unexplored];
@@ -463,7 +541,8 @@ TEST_F(LayoutGuardTest, PlanetScreensAndTheListOfPlanets)
         {"planet strategic actions", planet(alien, 8)},
         {"planet rename", planet(capital, 9)},
         {"list of planets", [] { openScreen(INGAME_SCREEN_PLANET_LIST, 0); }},
-        {"list of planets with a search", [] {
+        {"list of planets with a search",
+         [] {
              openScreen(INGAME_SCREEN_PLANET_LIST, 0);
              planetListView.search = "a";
          }},
@@ -510,7 +589,8 @@ TEST_F(LayoutGuardTest, TheSearchTypedIntoTheListOfPlanets)
     const CLayoutItem typed = layoutGuardFindText("ter");
     ASSERT_EQ(typed.kind, LAYOUT_TEXT);
     EXPECT_EQ(typed.effect, TEXT_EFFECT_NONE);
-    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}), std::vector<int32_t>({0, 0, 0, 255}));
+    EXPECT_EQ(std::vector<int32_t>({typed.red, typed.green, typed.blue, typed.alpha}),
+              std::vector<int32_t>({0, 0, 0, 255}));
     driver().click(2, screenHeight - 2);  // the field lets go of the keys
     gameFrame();
     planetListView.search.clear();
@@ -555,7 +635,8 @@ TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
         int32_t longest = 0;
         for (size_t id = 1; id < researchTechs.size(); ++id) {
             const CResearch& t = researchTechs[id];
-            if (t.field != f || t.researched || t.level > researchFields[static_cast<size_t>(f)].highestLevel + 1) continue;
+            if (t.field != f || t.researched || t.level > researchFields[static_cast<size_t>(f)].highestLevel + 1)
+                continue;
             if (longest == 0 || std::strlen(t.name) > std::strlen(researchTechs[static_cast<size_t>(longest)].name))
                 longest = static_cast<int32_t>(id);
         }
@@ -608,20 +689,22 @@ TEST_F(LayoutGuardTest, MilitaryScreen)
         {"High Command: crews", page(HIGHCOMMAND_PAGE_CREWS)},
         {"High Command: weapons", page(HIGHCOMMAND_PAGE_WEAPONS)},
         {"Fleets", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID); }},
-        {"Fleet window", [] {
+        {"Fleet window",
+         [] {
              openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
              fleetsTabState.selectedFleet = 1;
          }},
         {"Squadrons", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); }},
-        {"Squadron template", [] {
+        {"Squadron template",
+         [] {
              openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID);
              squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
          }},
-        {"Battle simulation", [] {
-             openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, SQUADRONS_BATTLE_SIMULATION);
-         }},
+        {"Battle simulation",
+         [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, SQUADRONS_BATTLE_SIMULATION); }},
         {"Ships", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID); }},
-        {"Ship", [] {
+        {"Ship",
+         [] {
              openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID);
              shipsTabState.selectedShip = 2;
          }},
@@ -675,35 +758,42 @@ TEST_F(LayoutGuardTest, PoliticsWindowsCardsAndDialogs)
     courtSeatHolders(holders);
     const int32_t courtier = holders[5];
     checkViews({
-        {"courtier window", [courtier] {
+        {"courtier window",
+         [courtier] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
              politicsScreens.courtSelectedCourtier = courtier;
          }},
-        {"courtier window: ministries", [courtier] {
+        {"courtier window: ministries",
+         [courtier] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
              politicsScreens.courtSelectedCourtier = courtier;
              politicsScreens.courtierWindowPage = COURTIERPAGE_MINISTRY;
          }},
-        {"minister window", [] {
+        {"minister window",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES);
              politicsScreens.ministrySelectedMinister = departmentGetMinister(2);
              politicsScreens.ministerWindowPage = MINISTERPAGE_EXPANSION;
          }},
-        {"house member card", [] {
+        {"house member card",
+         [] {
              openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3);
              politicsScreens.houseSelectedMember = houses[3].head;
          }},
-        {"house rename dialog", [] {
+        {"house rename dialog",
+         [] {
              openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3);
              politicsScreens.houseRenaming = true;
              politicsScreens.houseRenameText = "House of the Long Name";
          }},
-        {"Great Council agenda", [] {
+        {"Great Council agenda",
+         [] {
              openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
              game.councilAgendaOpen = 1;
              councilPrepareAgenda();
          }},
-        {"reforms", [] {
+        {"reforms",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
              game.lawFlags[LAW_REFORMS_ACT] = 1;
          }},
@@ -786,33 +876,37 @@ TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPl
         {"Tasks", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); }, "Tasks", TEXT_EFFECT_OUTLINE},
         {"Tasks: a row of its small window", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); },
          "Required", TEXT_EFFECT_OUTLINE},
-        {"Empire", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }, "Empire", TEXT_EFFECT_OUTLINE},
-        {"Help", [] {
+        {"Empire", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }, "Empire",
+         TEXT_EFFECT_OUTLINE},
+        {"Help",
+         [] {
              inGameScreenId = INGAME_SCREEN_MAP;
              inGameWindowId = IWINDOW_ID_HELP_INDEX;
          },
          "Help - Manual", TEXT_EFFECT_OUTLINE},
-        {"Help: the index box", [] {
+        {"Help: the index box",
+         [] {
              inGameScreenId = INGAME_SCREEN_MAP;
              inGameWindowId = IWINDOW_ID_HELP_INDEX;
          },
          "How to Play", TEXT_EFFECT_OUTLINE},
-        {"Research: a field block", [] {
+        {"Research: a field block",
+         [] {
              openScreen(INGAME_SCREEN_RESEARCH, 10);
              researchSelection = 0;
          },
          "Nothing queued for research", TEXT_EFFECT_OUTLINE},
         {"Squadrons: the new design's card", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); },
          "Enters", TEXT_EFFECT_OUTLINE},
-        {"Squadrons: a design's card", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); }, "Age:",
-         TEXT_EFFECT_OUTLINE},
-        {"Review imperial officials", [] {
-             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
-         },
-         "Ready", TEXT_EFFECT_NONE},
+        {"Squadrons: a design's card", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID); },
+         "Age:", TEXT_EFFECT_OUTLINE},
+        {"Review imperial officials",
+         [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW); }, "Ready",
+         TEXT_EFFECT_NONE},
         {"Banquet", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET); },
          "Banquet", TEXT_EFFECT_NONE},
-        {"courtier window", [courtier] {
+        {"courtier window",
+         [courtier] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT);
              politicsScreens.courtSelectedCourtier = courtier;
          },
@@ -866,33 +960,43 @@ TEST_F(LayoutGuardTest, EveryCardOfAWindowLooksLikeItsFirst)
     const struct {
         const char* view;
         std::function<void()> open;
-        size_t cards;                      ///< at least this many labelled bars
-        std::vector<const char*> texts;    ///< texts that go on in the window's outline
+        size_t cards;                    ///< at least this many labelled bars
+        std::vector<const char*> texts;  ///< texts that go on in the window's outline
     } views[] = {
         {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }, COURT_SEATS, {}},
-        {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); },
-         DEPARTMENT_LAST, {}},
+        {"Empire: ministries",
+         [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); },
+         DEPARTMENT_LAST,
+         {}},
         {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }, 3, {}},
-        {"Fleet window", [] {
+        {"Fleet window",
+         [] {
              openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
              fleetsTabState.selectedFleet = 1;
          },
-         2, {}},
-        {"planet overview (capital)", [] {
+         2,
+         {}},
+        {"planet overview (capital)",
+         [] {
              openScreen(INGAME_SCREEN_PLANET, 0);
              inGameSelectedPlanet = game.capitalPlanet;
          },
-         2, {"Core", "World"}},
-        {"Empire: audience cards", [] {
+         2,
+         {"Core", "World"}},
+        {"Empire: audience cards",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
              game.audienceDayFlag = 1;
          },
-         3, {}},
-        {"Aliens: a race's window", [race] {
+         3,
+         {}},
+        {"Aliens: a race's window",
+         [race] {
              openScreen(INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, ALIENS_TAB_OVERVIEW);
              aliensSelectedRace = race;
          },
-         1, {"Civilized", "Status:", "Description:"}},
+         1,
+         {"Civilized", "Status:", "Description:"}},
     };
     for (const auto& v : views) {
         v.open();
@@ -960,7 +1064,8 @@ TEST_F(LayoutGuardTest, ABigWindowHoldsWhatLiesInsideItsBorderLine)
         ASSERT_NE(it, layoutGuardRecord().items.end());
         EXPECT_EQ(std::vector<int32_t>({it->x, it->y, it->w, it->h}),
                   std::vector<int32_t>({x + b, y + b, w - 2 * b, h - 2 * b}));
-        EXPECT_EQ(faultsSaying("text \"denied.\"").size(), lineY == y + h - 18 ? 1u : 0u) << layoutGuardReport("the window");
+        EXPECT_EQ(faultsSaying("text \"denied.\"").size(), lineY == y + h - 18 ? 1u : 0u)
+            << layoutGuardReport("the window");
     }
 }
 
@@ -1000,7 +1105,8 @@ TEST_F(LayoutGuardTest, OutlinedBoxesIconsPicturesAndImageBoxesReachTheRecord)
     const CLayoutItem fertility = layoutGuardFindText("Fertility");
     EXPECT_EQ(pictures[0]->x, fertility.x + fertility.w);
     EXPECT_EQ(pictures[0]->w, ICON_SIZE);
-    EXPECT_EQ(std::vector<int32_t>({pictures[1]->x, pictures[1]->y, pictures[1]->w}), std::vector<int32_t>({300, 150, 24}));
+    EXPECT_EQ(std::vector<int32_t>({pictures[1]->x, pictures[1]->y, pictures[1]->w}),
+              std::vector<int32_t>({300, 150, 24}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(std::vector<int32_t>({boxes[0]->x, boxes[0]->y, boxes[0]->w, boxes[0]->h}),
               std::vector<int32_t>({400, 150, 64, 26}));
@@ -1127,29 +1233,35 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
 {
     audienceSpeakersEnsure();
     checkViews({
-        {"Empire: audience", [] {
+        {"Empire: audience",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
              game.audienceDayFlag = 0;
          }},
-        {"Empire: audience day", [] {
+        {"Empire: audience day",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
              game.audienceDayFlag = 1;
          }},
-        {"Empire: audience review", [] {
+        {"Empire: audience review",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
              game.audienceDayFlag = 0;
          }},
-        {"Empire: audience banquet", [] {
+        {"Empire: audience banquet",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
              game.audienceDayFlag = 0;
          }},
         // On an audience day nothing of the room's own drawing sets the text effect before
         // the boxes: they begin from the frame's outline and print their black text plain.
-        {"Empire: audience day, Review imperial officials", [] {
+        {"Empire: audience day, Review imperial officials",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_REVIEW);
              game.audienceDayFlag = 1;
          }},
-        {"Empire: audience day, Banquet", [] {
+        {"Empire: audience day, Banquet",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_BANQUET);
              game.audienceDayFlag = 1;
          }},
@@ -1159,7 +1271,8 @@ TEST_F(LayoutGuardTest, AudienceTabAndThroneRoom)
     audienceTestQueueDay();
     audienceAddToQueue(AUDIENCETYPE_DIPLOMACY, 0, 0, 0, 17, 1);
     checkViews({
-        {"Empire: audience cards", [] {
+        {"Empire: audience cards",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
              game.audienceDayFlag = 1;
          }},
@@ -1174,7 +1287,8 @@ TEST_F(LayoutGuardTest, AudienceDecisionPanel)
     audienceSpeakersEnsure();
     audienceTestQueueDay();
     checkViews({
-        {"Empire: audience decision", [] {
+        {"Empire: audience decision",
+         [] {
              openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
              SELECTED_AUDIENCE = 4;
          }},

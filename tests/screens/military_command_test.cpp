@@ -279,8 +279,7 @@ TEST_F(MilitaryCommandTest, PlanetPanelsShowTheRealForces)
     militaryPlanetFleetsTooltip(rt, capital);
     std::string text = richTextPlain(rt);
     EXPECT_NE(text.find("): 4"), std::string::npos) << text;
-    for (int32_t f = 1; f <= 4; ++f)
-        EXPECT_NE(text.find(militaryFleetName(f)), std::string::npos) << f;
+    for (int32_t f = 1; f <= 4; ++f) EXPECT_NE(text.find(militaryFleetName(f)), std::string::npos) << f;
     EXPECT_NE(text.find("Excessive fleets"), std::string::npos);
     militaryFleets[4].sectors[sector] = 0;
     militaryPlanetFleetsTooltip(rt, capital);
@@ -363,8 +362,8 @@ TEST_F(MilitaryCommandTest, FleetPanelsHoldTheirSquadronsHeadingInBothFontModes)
             open(MILITARY_TAB_FLEETS_ID);
             wideFontMode = wide;
             gameFrames(2);
-            const IWindowSmall tab = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
-                                                      iWindowContent.h);
+            const IWindowSmall tab =
+                iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
             const int32_t columns = FLEET_LAST - FLEET_FIRST + 1;
             const int32_t colW = (tab.content.w - (columns + 1) * gapBetween) / columns;
             int32_t headings = 0;

@@ -113,8 +113,8 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
     gameFrame();
     // The block's first action button promotes, the last buys a promotion (every action
     // button shares one id; the element recorded is the last one placed).
-    const IWindowSmall shipWindow = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
-                                                     iWindowContent.h);
+    const IWindowSmall shipWindow =
+        iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
     const int32_t promoteX = shipWindow.content.x + shipWindow.content.w / 2 + 30;
     const int32_t promoteY = shipWindow.content.y + 48 + 10;
     driver().click(promoteX, promoteY);  // no promotion available: disabled
@@ -168,9 +168,9 @@ TEST_F(MilitaryScreensTest, DeveloperResearchButtonsRebuildTheBonusTables)
         int32_t infrastructure;
         int32_t modernization;
     };
-    for (const Case& c : {Case{"Research all techs (lvl 1-4)", 1 + 1, 4 * 25},
-                          Case{"Research all techs (lvl 1-8)", 1 + 6, 6 * 25},
-                          Case{"Research all techs", 1 + 8, 7 * 25}}) {
+    for (const Case& c :
+         {Case{"Research all techs (lvl 1-4)", 1 + 1, 4 * 25}, Case{"Research all techs (lvl 1-8)", 1 + 6, 6 * 25},
+          Case{"Research all techs", 1 + 8, 7 * 25}}) {
         ASSERT_NO_FATAL_FAILURE(clickLabel(c.label));  // the strip's buttons share one id
         EXPECT_EQ(empire.maxInfrastructureLevel, c.infrastructure) << c.label;
         EXPECT_EQ(game.GBONUS[GBONUS_MODERNIZATION_POINTS], c.modernization) << c.label;
@@ -313,8 +313,8 @@ TEST_F(MilitaryScreensTest, TemplateCardSaysUnderItsLabelWhenItIsProduced)
         ASSERT_EQ(when.kind, LAYOUT_TEXT);
         EXPECT_GE(when.y, label.y + label.h) << "under the label";
         EXPECT_EQ(when.size, wide ? 10 : 13);
-        const std::string line = "Enters mass production in " + std::to_string(game.nextAudienceTurn - game.turn) +
-                                 " turns.";
+        const std::string line =
+            "Enters mass production in " + std::to_string(game.nextAudienceTurn - game.turn) + " turns.";
         ASSERT_TRUE(layoutGuardShowsLine(line));
         // Its runs span the line: the middle of the first and last word's ends is the card's.
         int32_t left = when.x, right = when.x + when.w;
@@ -346,8 +346,8 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
             open(MILITARY_TAB_SQUADRONS_ID);
             wideFontMode = wide;
             gameFrames(2);
-            const IWindowSmall tab = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
-                                                      iWindowContent.h);
+            const IWindowSmall tab =
+                iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
             int32_t above = 0;
             for (const int32_t d : {owners[OWNER_EMPIRE].designTemplate, generations[0], generations[1], generations[2],
                                     generations[3], generations[4], generations[5], generations[6]}) {
@@ -389,8 +389,8 @@ TEST_F(MilitaryScreensTest, ManyModernizationsKeepTheResetButtonInsideTheShipWin
         const CGUIElement* reset = find(ID_RESET);
         ASSERT_NE(reset, nullptr);
         EXPECT_GT(reset->y, lowest) << "under the list";
-        const IWindowSmall ship = iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w,
-                                                   iWindowContent.h);
+        const IWindowSmall ship =
+            iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
         EXPECT_LE(reset->y + reset->h, ship.content.bottom) << "past the window's bottom";
     }
     wideFontMode = false;

@@ -160,7 +160,7 @@ TEST_F(PlanetScreensTest, EveryTabDrawsForEveryKindOfPlanetWithoutChangingTheGam
             open(planet, tab);
             EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET) << planet << " " << tab;
         }
-        open(planet, 10);  // the developer inspector
+        open(planet, 10);              // the developer inspector
         driver().mouseMove(100, 300);  // tooltips are built where the mouse is
         gameFrames(2);
     }

@@ -132,7 +132,7 @@ TEST_F(PoliticsScreensTest, EveryViewRendersWithoutErrorsAndChangesNothing)
     int32_t holders[COURT_SEATS + 1];
     courtSeatHolders(holders);
     game.departments[2].efficiency = 123.0f;  // stale on purpose: viewing must not refresh it
-    game.councilScreenPending = 0;             // the one flag the council view clears
+    game.councilScreenPending = 0;            // the one flag the council view clears
     houses[3].attributes[HOUSEATTR_FAVORS] = 2;
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     game.politicalMarriages = 1;
@@ -334,8 +334,9 @@ TEST_F(PoliticsScreensTest, LawButtonStatesAndPassingByClicks)
     } cases[] = {
         {1, 1, 100.0f, "The Great Council bill preventing passing any new laws in effect."},
         {1, 7, 0.0f, "The Great Council bill preventing passing any new laws in effect."},
-        {0, 7, 0.0f, "Imperial legislators need to pass additional 3 laws before they are capable of writing a law of "
-                     "such high complexity."},
+        {0, 7, 0.0f,
+         "Imperial legislators need to pass additional 3 laws before they are capable of writing a law of "
+         "such high complexity."},
         {0, 1, 0.0f, "Insufficient legislation points."},
         {0, 1, 100.0f, ""},
     };
@@ -472,8 +473,8 @@ TEST_F(PoliticsScreensTest, AReformUnderWayShowsItsSupportersBesideItsProgressLi
     ASSERT_NE(line, nullptr);
     std::vector<const CLayoutItem*> row;
     for (const CLayoutItem& i : items)
-        if (i.kind == LAYOUT_PICTURE && (i.text == "crest" || i.text == "popular support") && i.y < line->y + line->h + 30 &&
-            i.y + i.h > line->y)
+        if (i.kind == LAYOUT_PICTURE && (i.text == "crest" || i.text == "popular support") &&
+            i.y < line->y + line->h + 30 && i.y + i.h > line->y)
             row.push_back(&i);
     ASSERT_EQ(row.size(), supporters.size() + 1);
     for (size_t k = 0; k < row.size(); ++k) {
@@ -505,7 +506,7 @@ TEST_F(PoliticsScreensTest, CouncilSessionEndsTheSameWithOrWithoutTheTab)
         politicsScreensReset();
         ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
     };
-    const auto finish = [&](std::vector<uint8_t>& out, uint8_t (&passed)[COUNCIL_BILL_SLOTS]) {
+    const auto finish = [&](std::vector<uint8_t>& out, uint8_t(&passed)[COUNCIL_BILL_SLOTS]) {
         game.councilScreenPending = 0;  // the End Turn button leads to the council first
         endTurn();
         for (int32_t b = 0; b < COUNCIL_BILL_SLOTS; ++b) passed[b] = councilBills[b].passed;

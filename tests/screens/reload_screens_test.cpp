@@ -118,7 +118,9 @@ std::string reloadFirstDifference(const std::vector<std::string>& a, const std::
     size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     if (at == a.size() && at == b.size()) return "";
-    const auto line = [](const std::vector<std::string>& v, size_t k) { return k < v.size() ? v[k] : "(no more lines)"; };
+    const auto line = [](const std::vector<std::string>& v, size_t k) {
+        return k < v.size() ? v[k] : "(no more lines)";
+    };
     return "line " + std::to_string(at) + ": \"" + line(a, at) + "\" then \"" + line(b, at) + "\"";
 }
 

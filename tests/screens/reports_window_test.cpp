@@ -95,8 +95,8 @@ TEST_F(ReportsWindowTest, ReaderWrapsBothWays)
 
 TEST_F(ReportsWindowTest, PanelClickOpensTheReaderAndRightClickHides)
 {
-    reportAdd(1, "Misc", "misc report");     // Misc (6)
-    reportAdd(6, "Found", "exploration");    // Exploration (10)
+    reportAdd(1, "Misc", "misc report");   // Misc (6)
+    reportAdd(6, "Found", "exploration");  // Exploration (10)
     gameFrame();
     gameFrame();
     // Rows: All, Misc, Exploration.
@@ -244,7 +244,8 @@ TEST_F(ReportsWindowTest, WarReportPageShowsTheCrestTitleAndCounters)
         int32_t n = 0;
         for (int32_t y = by; y < by + bh; y++)
             for (int32_t x = bx; x < bx + bw; x++) {
-                const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(windowWidth) + static_cast<size_t>(x)) * 3;
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(windowWidth) + static_cast<size_t>(x)) * 3;
                 n += blank[i] != pixels[i] || blank[i + 1] != pixels[i + 1] || blank[i + 2] != pixels[i + 2];
             }
         return n;
@@ -264,7 +265,6 @@ TEST_F(ReportsWindowTest, WarReportPageShowsTheCrestTitleAndCounters)
     EXPECT_EQ(changed(40, 100, 500, 300, 31), 0);
     EXPECT_TRUE(logged("militaryWarReport - invalid owner (31) - ABORTED"));
 }
-
 
 TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
 {
@@ -290,10 +290,8 @@ TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
         SCOPED_TRACE(c.what);
         reportsClear();
         const std::string text = failedOffensives(c.paragraphs);
-        if (c.onPlanet)
-            reportAddPlanetValue(c.kind, planet, c.value2, "Unable to Conquer", "%s", text.c_str());
-        else
-            reportAddValues(c.kind, c.value, c.value2, "Technology", "%s", text.c_str());
+        if (c.onPlanet) reportAddPlanetValue(c.kind, planet, c.value2, "Unable to Conquer", "%s", text.c_str());
+        else reportAddValues(c.kind, c.value, c.value2, "Technology", "%s", text.c_str());
         driver().mouseMove(2, screenHeight - 2);
         openReader(REPORT_CAT_ALL);  // the layout guard checks the frame
         if (!c.onPlanet) continue;
@@ -309,8 +307,8 @@ TEST_F(ReportsWindowTest, NothingInALongReportCoversAnotherElement)
         ASSERT_LT(checkbox, items.size());
         const int32_t row = items[checkbox].y;
         for (size_t k = counter + 1; k < checkbox; k++)
-            EXPECT_LE(items[k].y + items[k].h, row) << items[k].text << " at " << items[k].y << " runs into the row at "
-                                                     << row;
+            EXPECT_LE(items[k].y + items[k].h, row)
+                << items[k].text << " at " << items[k].y << " runs into the row at " << row;
         EXPECT_TRUE(layoutGuardShowsLine("Reports auto find planet"));
     }
 }
@@ -446,7 +444,8 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
          [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Conquest ordered", "%s", conquest); }},
         {"unable to conquer",
          [&] { reportAddPlanetValue(REPORT_KIND_ADMIRAL, planet, 1, "Unable to Conquer", "%s", failed); }},
-        {"a finished technology with the most effects", [&] {
+        {"a finished technology with the most effects",
+         [&] {
              reportAddPictureValues(REPORT_KIND_RESEARCH, REPORT_PIC_RESEARCH, field, technology, "Research",
                                     "New technology '%s' from the %s field has been researched.",
                                     technologyName.c_str(), fieldName.c_str());
@@ -455,12 +454,14 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
          [&] {
              reportAddPicture(REPORT_KIND_EVENT_ALERT, REPORT_PIC_ARACHNIDS, "Arachnians wake up", "%s", arachnians);
          }},
-        {"council day", [] {
+        {"council day",
+         [] {
              reportAddPicture(REPORT_KIND_COUNCIL, REPORT_PIC_COUNCIL, "Council day!",
                               "The Great Council of Noble Houses gathers to vote on imperial issues, arbitrate for "
                               "scepters and pay imperial duties.");
          }},
-        {"audience day", [] {
+        {"audience day",
+         [] {
              reportAddPicture(REPORT_KIND_AUDIENCE, REPORT_PIC_AUDIENCE, "Audience day!",
                               "Hordes of annoying imperial officials, alien ambassadors, mad scientists, etc, etc "
                               "are to invade your privacy.");
@@ -470,7 +471,8 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
              planets[planet].spaceBattle = planets[planet].groundBattle = 0;
              reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Exploration", "%s", failed);
          }},
-        {"an imperial invasion with the forces of four owners and the planet panel", [&] {
+        {"an imperial invasion with the forces of four owners and the planet panel",
+         [&] {
              planets[planet].spaceBattle = planets[planet].groundBattle = 1;
              int32_t present = 0;
              for (int32_t o = 1; o < ownerCount && present < 4; o++) {

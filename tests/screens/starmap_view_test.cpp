@@ -33,7 +33,10 @@ protected:
         gameFrames(2);
     }
     /** The screen position of a planet now. */
-    static void screenOf(int32_t planet, int32_t* sx, int32_t* sy) { mapProject(planets[planet].x, planets[planet].y, sx, sy); }
+    static void screenOf(int32_t planet, int32_t* sx, int32_t* sy)
+    {
+        mapProject(planets[planet].x, planets[planet].y, sx, sy);
+    }
     /** Messages at warning level or worse since the test started. */
     static std::string problems()
     {
@@ -124,26 +127,24 @@ TEST_F(StarmapTest, ZoomInputStaysWithinLimits)
 {
     struct Case {
         const char* what;
-        int32_t key;       // 0: the wheel instead
+        int32_t key;  // 0: the wheel instead
         int32_t wheel;
         uint8_t invert;
-        float limit;       // where many steps end
+        float limit;  // where many steps end
     };
     const Case cases[] = {
-        {"equals", SDLK_EQUALS, 0, 0, MAP_ZOOM_MAX},   {"page up", SDLK_PAGEUP, 0, 0, MAP_ZOOM_MAX},
-        {"minus", SDLK_MINUS, 0, 0, MAP_ZOOM_MIN},     {"keypad minus", SDLK_KP_MINUS, 0, 0, MAP_ZOOM_MIN},
-        {"wheel up", 0, 1, 0, MAP_ZOOM_MAX},           {"wheel down", 0, -1, 0, MAP_ZOOM_MIN},
-        {"inverted wheel up", 0, 1, 1, MAP_ZOOM_MIN},  {"inverted wheel down", 0, -1, 1, MAP_ZOOM_MAX},
+        {"equals", SDLK_EQUALS, 0, 0, MAP_ZOOM_MAX},  {"page up", SDLK_PAGEUP, 0, 0, MAP_ZOOM_MAX},
+        {"minus", SDLK_MINUS, 0, 0, MAP_ZOOM_MIN},    {"keypad minus", SDLK_KP_MINUS, 0, 0, MAP_ZOOM_MIN},
+        {"wheel up", 0, 1, 0, MAP_ZOOM_MAX},          {"wheel down", 0, -1, 0, MAP_ZOOM_MIN},
+        {"inverted wheel up", 0, 1, 1, MAP_ZOOM_MIN}, {"inverted wheel down", 0, -1, 1, MAP_ZOOM_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         controlsSettings.invertmousewheel = c.invert;
         mapView.zoom = 1.0f;
         for (int32_t i = 0; i < 12; i++) {
-            if (c.key)
-                driver().key(c.key);
-            else
-                driver().wheel(c.wheel);
+            if (c.key) driver().key(c.key);
+            else driver().wheel(c.wheel);
             gameFrame();
             EXPECT_GE(mapView.zoom, MAP_ZOOM_MIN);
             EXPECT_LE(mapView.zoom, MAP_ZOOM_MAX);
@@ -178,8 +179,8 @@ TEST_F(StarmapTest, KeyAndWheelInOneFrameAddUp)
         const char* what;
         int32_t key;
         int32_t wheel;
-        float zoom;          // after the frame, from 1.0
-        const char* warning; // logged for a sum beyond one step ("" none)
+        float zoom;           // after the frame, from 1.0
+        const char* warning;  // logged for a sum beyond one step ("" none)
     };
     const Case cases[] = {
         {"both in", SDLK_EQUALS, 1, 1.6f, "mapZoomChangeByOneStep invalid param 2"},
@@ -194,10 +195,8 @@ TEST_F(StarmapTest, KeyAndWheelInOneFrameAddUp)
         driver().wheel(c.wheel);
         gameFrame();
         EXPECT_NEAR(mapView.zoom, c.zoom, 1e-5);
-        if (c.warning[0])
-            EXPECT_TRUE(logged(c.warning));
-        else
-            EXPECT_EQ(problems(), "");
+        if (c.warning[0]) EXPECT_TRUE(logged(c.warning));
+        else EXPECT_EQ(problems(), "");
     }
 }
 
@@ -211,7 +210,9 @@ TEST_F(StarmapTest, CtrlShowsSectorNamesOnlyInTheOverviewAndStarbaseModes)
         int32_t mode;
         bool sector;  // the sector line (with its tooltip) under the name
     };
-    const Case cases[] = {{MAPMODE_OVERVIEW, true}, {MAPMODE_STARBASES, true}, {MAPMODE_COMMUNICATION, false},
+    const Case cases[] = {{MAPMODE_OVERVIEW, true},
+                          {MAPMODE_STARBASES, true},
+                          {MAPMODE_COMMUNICATION, false},
                           {MAPMODE_RESOURCES, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -407,9 +408,9 @@ TEST_F(StarmapTest, EveryMapModeDrawsWithoutErrors)
         planetOwners[i][OWNER_EMPIRE].borderDistance = i % 3;
     }
     engineLog.stored.clear();
-    const int32_t modes[] = {MAPMODE_OVERVIEW,  MAPMODE_COMMUNICATION, MAPMODE_RESOURCES, MAPMODE_ASTRONOMY,
-                             MAPMODE_STARBASES, MAPMODE_HOUSES,        MAPMODE_DEV_PATH,  MAPMODE_DEV_DESIRE,
-                             MAPMODE_DEV_BORDER};
+    const int32_t modes[] = {MAPMODE_OVERVIEW,  MAPMODE_COMMUNICATION, MAPMODE_RESOURCES,
+                             MAPMODE_ASTRONOMY, MAPMODE_STARBASES,     MAPMODE_HOUSES,
+                             MAPMODE_DEV_PATH,  MAPMODE_DEV_DESIRE,    MAPMODE_DEV_BORDER};
     const float zooms[] = {0.1f, 0.5f, 1.0f, 2.5f};
     for (int32_t mode : modes) {
         for (float zoom : zooms) {
@@ -646,8 +647,8 @@ TEST_F(StarmapTest, StarbaseModeColoursByJumpsWhateverTheOwner)
         int16_t jumps;
         uint8_t r, g, b;
     };
-    const Case cases[] = {{-1, 50, 50, 50},     {0, 50, 50, 50},     {1, 147, 234, 249}, {2, 147, 234, 249},
-                          {3, 255, 223, 43},    {4, 255, 223, 43},   {5, 50, 50, 50},    {40, 50, 50, 50}};
+    const Case cases[] = {{-1, 50, 50, 50},  {0, 50, 50, 50},   {1, 147, 234, 249}, {2, 147, 234, 249},
+                          {3, 255, 223, 43}, {4, 255, 223, 43}, {5, 50, 50, 50},    {40, 50, 50, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jumps);
         planets[planet].jumpsToStarbase = c.jumps;
@@ -810,7 +811,7 @@ TEST_F(StarmapTest, BorderDistanceModeColoursAndSizes)
         uint8_t r, g, b;
     };
     const Case cases[] = {
-        {1, true, 17, 255, 250, 0}, {1, false, 17, 255, 50, 50}, {2, true, 13, 255, 250, 0},
+        {1, true, 17, 255, 250, 0},  {1, false, 17, 255, 50, 50},  {2, true, 13, 255, 250, 0},
         {2, false, 13, 255, 50, 50}, {3, true, 10, 200, 255, 200}, {7, false, 10, 200, 255, 200},
         {-1, true, 10, 255, 250, 0},
     };
@@ -888,7 +889,12 @@ TEST_F(StarmapTest, LaneStylesFollowExplorationCoreWorldsAndMode)
         {"developer modes dash every slot", MAPMODE_DEV_PATH, 0, 0, 0, 0, {{4.5f, true, 0}, {1002.0f, true, -1}}},
         {"explored ends are plain", MAPMODE_OVERVIEW, 1, 1, 0, 0, {{4.5f, false, 0}, {1002.0f, false, -1}}},
         {"one unexplored end dashes", MAPMODE_OVERVIEW, 1, 0, 0, 0, {{4.5f, true, 0}, {1002.0f, true, -1}}},
-        {"core worlds are wide even with an unexplored end", MAPMODE_OVERVIEW, 1, 0, 1, 1,
+        {"core worlds are wide even with an unexplored end",
+         MAPMODE_OVERVIEW,
+         1,
+         0,
+         1,
+         1,
          {{4.5f * 4.9f, true, 0}, {1007.0f, true, -1}, {1002.8f, false, -1}}},
         {"noble houses mode greys other lanes", MAPMODE_HOUSES, 1, 1, 0, 0, {{4.5f, false, 0}, {1002.0f, false, grey}}},
     };

@@ -95,10 +95,8 @@ TEST_F(TopBarTest, EndTurnAdvancesTheTurnAndShowsTheReportsWhenAnEventCame)
         hooks.closeTurnViews = closeTurnViewsAndSetReports;
         flowHooksSet(hooks);
         const int32_t turn = game.turn;
-        if (std::string(c.how) == "click")
-            driver().click(screenWidth - 62, 20);
-        else
-            key(SDLK_RETURN);
+        if (std::string(c.how) == "click") driver().click(screenWidth - 62, 20);
+        else key(SDLK_RETURN);
         driver().frame([] { topBarMenuButtons(); });
         EXPECT_EQ(game.turn, turn + 1) << c.how;
         EXPECT_EQ(inGameScreenId, c.screenAfter) << c.how << " " << static_cast<int>(c.reports);
@@ -215,9 +213,12 @@ TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
         int32_t key, screen, tab;
     } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
                  {SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE},
-                 {SDLK_F3, INGAME_SCREEN_FINANCES, 1},  {SDLK_F4, INGAME_SCREEN_RESEARCH, 10},
-                 {SDLK_F5, INGAME_SCREEN_ECONOMY, 1},   {SDLK_F6, INGAME_SCREEN_MILITARY, 0},
-                 {SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB}, {SDLK_F8, INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY}};
+                 {SDLK_F3, INGAME_SCREEN_FINANCES, 1},
+                 {SDLK_F4, INGAME_SCREEN_RESEARCH, 10},
+                 {SDLK_F5, INGAME_SCREEN_ECONOMY, 1},
+                 {SDLK_F6, INGAME_SCREEN_MILITARY, 0},
+                 {SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB},
+                 {SDLK_F8, INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY}};
     for (const Case& c : cases) {
         inGameSubTab = 3;
         key(c.key);
@@ -306,10 +307,8 @@ TEST_F(TopBarTest, OnTheirOwnScreenOnlyResearchAndAliensClearTheSelectionFirst)
                 if (selected) {
                     ASSERT_EQ(c.selection(), c.value);
                 }
-                if (click)
-                    driver().click(35 + 58 * (c.button - 1) + 20, 24 + 16);
-                else
-                    key(c.key);
+                if (click) driver().click(35 + 58 * (c.button - 1) + 20, 24 + 16);
+                else key(c.key);
                 gameFrame();
                 const bool stays = selected && c.clearsFirst;
                 EXPECT_EQ(inGameScreenId, stays ? c.screen : INGAME_SCREEN_MAP);
@@ -329,7 +328,10 @@ TEST_F(TopBarTest, CategoryButtonClickAndBadIdsAreLogged)
     driver().click(35 + 58 * 2 + 20, 24 + 16);  // Finances
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_FINANCES);
-    driver().frame([] { drawButtonsLButton(0, "", nullptr, 0, 0, 56, 32); drawButtonsLButton(10, "", nullptr, 0, 0, 56, 32); });
+    driver().frame([] {
+        drawButtonsLButton(0, "", nullptr, 0, 0, 56, 32);
+        drawButtonsLButton(10, "", nullptr, 0, 0, 56, 32);
+    });
     int32_t errors = 0;
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find("[drawButtonsLButton] Fatal Id range - ABORTED") != std::string::npos) errors++;

@@ -132,7 +132,11 @@ TEST_F(VictoryScreensTest, EveryStatusItemShowsItsTooltipAndTheLeftGroupEndsAtTh
 {
     const int32_t W = screenWidth;
     const std::map<std::string, int32_t> seen = scanRow(statusBar, W / 2 - 520, W / 2 + 420, 11, 5);
-    const char* left[] = {"Centralization", "Stability", "Population", "Happiness", "The imperial treasury",
+    const char* left[] = {"Centralization",
+                          "Stability",
+                          "Population",
+                          "Happiness",
+                          "The imperial treasury",
                           "The Royal House private treasury"};
     const char* right[] = {"Emperor's Focus points", "Administrative points", "Heraldic Bureau", "Legislation points"};
     int32_t previous = 0;
@@ -189,8 +193,8 @@ TEST_F(VictoryScreensTest, CentralizationAndStabilityShowTheirOptionalSourcesOnl
         EXPECT_TRUE(has(c, " Increases Reforms adoption speed by +5%"));
         EXPECT_TRUE(has(c, " Increases maximum number of Core Worlds by +3 per "));
         EXPECT_TRUE(has(c, " Decreases Noble Houses Opinion by -15 per "));
-        for (int32_t t : {STABILITYTERM_PENALTIES, STABILITYTERM_LOST_CORE_WORLDS, STABILITYTERM_EVENTS,
-                          STABILITYTERM_OTHER})
+        for (int32_t t :
+             {STABILITYTERM_PENALTIES, STABILITYTERM_LOST_CORE_WORLDS, STABILITYTERM_EVENTS, STABILITYTERM_OTHER})
             game.stabilityTerms[t] = zero ? 0 : -2;
         game.stabilityTerms[STABILITYTERM_REFORMS] = 0;
         const std::string s = tip(topBarStabilityTooltip);
@@ -228,8 +232,8 @@ TEST_F(VictoryScreensTest, HappinessPictureAndEffectsFollowTheTotal)
         const char* image;
         int32_t loyalty, output;
     } cases[] = {
-        {49, TOPBAR_IMAGE_UNHAPPY, 0, 0},  {50, TOPBAR_IMAGE_NEUTRAL, 0, 0},   {100, TOPBAR_IMAGE_NEUTRAL, 20, 12},
-        {101, TOPBAR_IMAGE_HAPPY, 20, 12}, {90, TOPBAR_IMAGE_NEUTRAL, 20, 10}, {89, TOPBAR_IMAGE_NEUTRAL, 19, 9},
+        {49, TOPBAR_IMAGE_UNHAPPY, 0, 0},  {50, TOPBAR_IMAGE_NEUTRAL, 0, 0},     {100, TOPBAR_IMAGE_NEUTRAL, 20, 12},
+        {101, TOPBAR_IMAGE_HAPPY, 20, 12}, {90, TOPBAR_IMAGE_NEUTRAL, 20, 10},   {89, TOPBAR_IMAGE_NEUTRAL, 19, 9},
         {250, TOPBAR_IMAGE_HAPPY, 20, 50}, {10, TOPBAR_IMAGE_UNHAPPY, -20, -10},
     };
     for (const Case& c : cases) {
@@ -255,8 +259,11 @@ TEST_F(VictoryScreensTest, FoodCoverageNeverDividesByZero)
     struct Case {
         int32_t rawFood, required;
         const char* text;
-    } cases[] = {{0, 0, "Food 0 / 0"}, {500, 0, "Food 500 / 0"}, {49, 100, "(consumption 49%)"},
-                 {100, 100, "(consumption 100%)"}, {300, 200, "(consumption 150%)"}};
+    } cases[] = {{0, 0, "Food 0 / 0"},
+                 {500, 0, "Food 500 / 0"},
+                 {49, 100, "(consumption 49%)"},
+                 {100, 100, "(consumption 100%)"},
+                 {300, 200, "(consumption 150%)"}};
     for (const Case& c : cases) {
         e.rawFood = c.rawFood;
         e.foodRequired = c.required;
@@ -444,8 +451,9 @@ TEST_F(VictoryScreensTest, OverviewTellsThePlanetsModifiersAndPerksInTheirToolti
     const std::map<std::string, int32_t> left = scanColumn(frame, c.x + 330, c.y + 4, c.y + 140, 4);
     const CEmpirePlanetSummary s = empirePlanetSummary();
     char planetsTip[160];
-    std::snprintf(planetsTip, sizeof planetsTip, "The Empire controls %d planets.\nWhich is %.2f%% of planets in the galaxy.",
-                  s.planets, static_cast<double>(s.share));
+    std::snprintf(planetsTip, sizeof planetsTip,
+                  "The Empire controls %d planets.\nWhich is %.2f%% of planets in the galaxy.", s.planets,
+                  static_cast<double>(s.share));
     EXPECT_TRUE(left.count(planetsTip)) << planetsTip;
     EXPECT_TRUE(left.count("Summary of imperial planets."));
     EXPECT_TRUE(left.count("Core Worlds (important)"));
@@ -479,8 +487,8 @@ TEST_F(VictoryScreensTest, TasksWindowListsTheAchievementsWithTheirStateAndTheSc
     for (int32_t id = 1; id < VICTORYSLOTS; ++id) {
         if (!gloriousAchievementListed(id)) continue;
         const CGloriousAchievement& a = gloriousAchievements[id];
-        const std::string expected = a.name + "  (" + (gloriousAchievementAchieved(id) ? "Completed" : "not completed") +
-                                     ")\n" + a.state;
+        const std::string expected =
+            a.name + "  (" + (gloriousAchievementAchieved(id) ? "Completed" : "not completed") + ")\n" + a.state;
         EXPECT_TRUE(right.count(expected)) << expected;
         ++achievements;
     }
@@ -537,7 +545,8 @@ TEST_F(VictoryScreensTest, ViewingTheWindowsAndTooltipsChangesNothing)
     const int32_t W = screenWidth;
     for (int32_t x = W / 2 - 500; x <= W / 2 + 400; x += 40) hoverTip(statusBar, x, 11);
     for (int32_t tab = INGAME_SUBTAB_EMPIRE_COURT; tab <= INGAME_SUBTAB_EMPIRE_SUMMARY; ++tab) {
-        for (int32_t sub = SUMMARY_OVERVIEW; sub <= (tab == INGAME_SUBTAB_EMPIRE_SUMMARY ? SUMMARY_SUBTABS : 1); ++sub) {
+        for (int32_t sub = SUMMARY_OVERVIEW; sub <= (tab == INGAME_SUBTAB_EMPIRE_SUMMARY ? SUMMARY_SUBTABS : 1);
+             ++sub) {
             openEmpire(tab, sub);
             driver().mouseMove(iWindowContent.x + 400, iWindowContent.y + 60);
             gameFrames(2);

@@ -40,25 +40,25 @@ struct ArtColor {
 };
 
 constexpr ArtColor ART_TRANSPARENT{0, 0, 0, 0};
-constexpr ArtColor ART_SPACE_BLACK{5, 7, 14, 255};      ///< deepest background
-constexpr ArtColor ART_NAVY_DEEP{10, 16, 34, 255};      ///< panel background
-constexpr ArtColor ART_NAVY{18, 30, 60, 255};           ///< raised panel
-constexpr ArtColor ART_NAVY_LIGHT{34, 54, 96, 255};     ///< highlights on navy
-constexpr ArtColor ART_STEEL{92, 112, 140, 255};        ///< neutral metal / disabled
+constexpr ArtColor ART_SPACE_BLACK{5, 7, 14, 255};   ///< deepest background
+constexpr ArtColor ART_NAVY_DEEP{10, 16, 34, 255};   ///< panel background
+constexpr ArtColor ART_NAVY{18, 30, 60, 255};        ///< raised panel
+constexpr ArtColor ART_NAVY_LIGHT{34, 54, 96, 255};  ///< highlights on navy
+constexpr ArtColor ART_STEEL{92, 112, 140, 255};     ///< neutral metal / disabled
 constexpr ArtColor ART_STEEL_LIGHT{168, 184, 204, 255};
 constexpr ArtColor ART_TEAL_DARK{8, 72, 84, 255};
-constexpr ArtColor ART_TEAL{20, 150, 160, 255};         ///< secondary accent
-constexpr ArtColor ART_CYAN{56, 212, 236, 255};         ///< main accent
-constexpr ArtColor ART_CYAN_PALE{176, 240, 252, 255};   ///< glints on cyan
+constexpr ArtColor ART_TEAL{20, 150, 160, 255};        ///< secondary accent
+constexpr ArtColor ART_CYAN{56, 212, 236, 255};        ///< main accent
+constexpr ArtColor ART_CYAN_PALE{176, 240, 252, 255};  ///< glints on cyan
 constexpr ArtColor ART_GOLD_DARK{138, 96, 24, 255};
-constexpr ArtColor ART_GOLD{222, 176, 64, 255};         ///< highlights, important items
+constexpr ArtColor ART_GOLD{222, 176, 64, 255};  ///< highlights, important items
 constexpr ArtColor ART_GOLD_LIGHT{252, 228, 150, 255};
 constexpr ArtColor ART_WHITE{240, 246, 252, 255};
-constexpr ArtColor ART_GREEN{64, 200, 120, 255};        ///< good / positive
-constexpr ArtColor ART_ORANGE{236, 140, 40, 255};       ///< warning
-constexpr ArtColor ART_RED{220, 56, 56, 255};           ///< error / negative
+constexpr ArtColor ART_GREEN{64, 200, 120, 255};   ///< good / positive
+constexpr ArtColor ART_ORANGE{236, 140, 40, 255};  ///< warning
+constexpr ArtColor ART_RED{220, 56, 56, 255};      ///< error / negative
 constexpr ArtColor ART_RED_DARK{110, 20, 28, 255};
-constexpr ArtColor ART_VIOLET{128, 92, 210, 255};       ///< rare / special
+constexpr ArtColor ART_VIOLET{128, 92, 210, 255};  ///< rare / special
 /** The colour key of BMP images: pixels of exactly this colour are transparent in the game. */
 constexpr ArtColor ART_KEY_MAGENTA{255, 0, 255, 255};
 

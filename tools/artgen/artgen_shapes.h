@@ -15,10 +15,10 @@ ArtCanvas artCloseButton();
  *  planet screen's large pictures share them). */
 struct ArtPlanetLook {
     ArtColor base, detail, rim;
-    int blotches;    ///< surface patches
-    bool bands;      ///< banded (gas or dune) surface instead of patches
-    bool lights;     ///< city lights on the night side
-    bool caps;       ///< polar caps
+    int blotches;  ///< surface patches
+    bool bands;    ///< banded (gas or dune) surface instead of patches
+    bool lights;   ///< city lights on the night side
+    bool caps;     ///< polar caps
 };
 /** The look of planet type 1..11 (a neutral grey rock for any other). */
 ArtPlanetLook artPlanetLook(int type);

@@ -104,10 +104,7 @@ void audioFadeEnds(Samples& s, double inSeconds, double outSeconds)
 }
 
 /** Frequency of a MIDI note number. */
-double audioMidi(double note)
-{
-    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
-}
+double audioMidi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 /** A fixed pseudo-random sequence (deterministic on every machine). */
 struct AudioDice {
@@ -194,10 +191,20 @@ Samples soundTick(double high, double body, double length, double highDecay, dou
 }
 
 /** The interface click. */
-Samples soundClick() { auto s = soundTick(2100.0, 820.0, 0.05, 0.004, 0.012); audioNormalise(s, 0.45f); return s; }
+Samples soundClick()
+{
+    auto s = soundTick(2100.0, 820.0, 0.05, 0.004, 0.012);
+    audioNormalise(s, 0.45f);
+    return s;
+}
 
 /** A lighter, higher tick. */
-Samples soundClickLight() { auto s = soundTick(3000.0, 1500.0, 0.035, 0.003, 0.007); audioNormalise(s, 0.35f); return s; }
+Samples soundClickLight()
+{
+    auto s = soundTick(3000.0, 1500.0, 0.035, 0.003, 0.007);
+    audioNormalise(s, 0.35f);
+    return s;
+}
 
 /** A round blip (E6 over E5): selecting one of the Empire's planets. */
 Samples soundBlip()
@@ -224,8 +231,7 @@ Samples soundTwoTone()
 Samples soundTock()
 {
     Samples s(static_cast<size_t>(0.1 * AUDIO_RATE), 0.0f);
-    audioAddStrike(s, 0.0, 520.0, 0.7, 0.0015, 0.1, {{1.0, 1.0, 0.025}, {1.51, 0.4, 0.012}, {2.76, 0.2, 0.006}},
-                   false);
+    audioAddStrike(s, 0.0, 520.0, 0.7, 0.0015, 0.1, {{1.0, 1.0, 0.025}, {1.51, 0.4, 0.012}, {2.76, 0.2, 0.006}}, false);
     audioFadeEnds(s, 0.0, 0.02);
     audioNormalise(s, 0.45f);
     return s;
@@ -238,8 +244,9 @@ Samples soundFanfare()
     Samples s(static_cast<size_t>(length * AUDIO_RATE), 0.0f);
     const std::vector<AudioPartial> brass = {
         {1.0, 1.0, 0.0}, {2.0, 0.5, 0.0}, {3.0, 0.3, 0.0}, {4.0, 0.15, 0.0}, {5.0, 0.07, 0.0}};
-    const struct { double at, len, note; } notes[] = {
-        {0.00, 0.16, 67}, {0.14, 0.16, 72}, {0.28, 0.16, 76}, {0.42, 1.05, 79}};
+    const struct {
+        double at, len, note;
+    } notes[] = {{0.00, 0.16, 67}, {0.14, 0.16, 72}, {0.28, 0.16, 76}, {0.42, 1.05, 79}};
     for (const auto& note : notes) {
         Samples tone(static_cast<size_t>(note.len * AUDIO_RATE), 0.0f);
         audioAddStrike(tone, 0.0, audioMidi(note.note), 0.5, 0.02, note.len, brass, false);
@@ -306,8 +313,8 @@ Samples musicRender(const MusicTrack& track)
         for (int32_t note : chord) audioAddPad(s, start, chordLength, audioMidi(note), 0.16, 1.1, 1.6);
         audioAddPad(s, start, chordLength, audioMidi(chord[0] - 12), 0.2, 0.6, 1.2);
         for (int32_t b = 0; b < track.bellsPerChord; b++) {
-            const double at = start + chordLength * (0.1 + 0.8 * b / std::max(1, track.bellsPerChord)) +
-                              0.05 * dice.range(0, 4);
+            const double at =
+                start + chordLength * (0.1 + 0.8 * b / std::max(1, track.bellsPerChord)) + 0.05 * dice.range(0, 4);
             const int32_t note = chord[static_cast<size_t>(dice.range(0, static_cast<int32_t>(chord.size()) - 1))] + 12;
             audioAddStrike(s, at, audioMidi(note), 0.11, 0.004, 3.2, BELL, true);
         }
@@ -343,11 +350,14 @@ const std::vector<MusicTrack>& musicTracks()
 /** Writes data/sound/ and data/music/ below root. */
 void artgenAudio(const std::string& root)
 {
-    const struct { const char* file; Samples (*make)(); } sounds[] = {
-        {"sound/click2.wav", soundClick},         {"sound/click14.wav", soundClickLight},
-        {"sound/click_simple.wav", soundBlip},    {"sound/click19.wav", soundTwoTone},
-        {"sound/click17.wav", soundTock},         {"sound/endturn_2.wav", soundFanfare},
-        {"sound/error.wav", soundError},          {"sound/distantbang.wav", soundDistantBang},
+    const struct {
+        const char* file;
+        Samples (*make)();
+    } sounds[] = {
+        {"sound/click2.wav", soundClick},      {"sound/click14.wav", soundClickLight},
+        {"sound/click_simple.wav", soundBlip}, {"sound/click19.wav", soundTwoTone},
+        {"sound/click17.wav", soundTock},      {"sound/endturn_2.wav", soundFanfare},
+        {"sound/error.wav", soundError},       {"sound/distantbang.wav", soundDistantBang},
     };
     for (const auto& sound : sounds) audioWriteWav(root, sound.file, sound.make());
 

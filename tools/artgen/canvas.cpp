@@ -14,28 +14,16 @@ namespace {
 constexpr float ART_PI = 3.14159265358979323846f;
 
 /** Clamps to 0..1. */
-float clamp01(float v)
-{
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
+float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 /** Rounds a 0..255 float to a byte. */
-uint8_t toByte(float v)
-{
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
-}
+uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
 
 /** Coverage of a pixel centre at signed distance d (one pixel of anti-aliasing). */
-float coverage(float d)
-{
-    return clamp01(0.5f - d);
-}
+float coverage(float d) { return clamp01(0.5f - d); }
 
 /** Length of a 2D vector. */
-float length2(float x, float y)
-{
-    return std::sqrt(x * x + y * y);
-}
+float length2(float x, float y) { return std::sqrt(x * x + y * y); }
 
 /** Distance from p to the segment a-b. */
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by)
@@ -225,10 +213,7 @@ bool artSaveImage(const std::string& root, const std::string& rel, const ArtCanv
 // [SECTION] shapes
 
 /** Axis-aligned rectangle. */
-ArtShape artShapeRect(float x, float y, float w, float h)
-{
-    return artShapeRoundRect(x, y, w, h, 0.0f);
-}
+ArtShape artShapeRect(float x, float y, float w, float h) { return artShapeRoundRect(x, y, w, h, 0.0f); }
 
 /** Rectangle with rounded corners. */
 ArtShape artShapeRoundRect(float x, float y, float w, float h, float radius)
@@ -409,10 +394,7 @@ ArtPaint artPaintRadial(float cx, float cy, float r, ArtColor c0, ArtColor c1)
 }
 
 /** Fills a shape with a colour. */
-void artDraw(ArtCanvas& c, const ArtShape& shape, ArtColor color)
-{
-    artDrawPaint(c, shape, artPaintFlat(color));
-}
+void artDraw(ArtCanvas& c, const ArtShape& shape, ArtColor color) { artDrawPaint(c, shape, artPaintFlat(color)); }
 
 /** Fills a shape with a paint. */
 void artDrawPaint(ArtCanvas& c, const ArtShape& shape, const ArtPaint& paint)
@@ -487,10 +469,7 @@ void artLine(ArtCanvas& c, float x0, float y0, float x1, float y1, float width, 
 }
 
 /** Anti-aliased disc. */
-void artDisc(ArtCanvas& c, float cx, float cy, float r, ArtColor color)
-{
-    artDraw(c, artShapeDisc(cx, cy, r), color);
-}
+void artDisc(ArtCanvas& c, float cx, float cy, float r, ArtColor color) { artDraw(c, artShapeDisc(cx, cy, r), color); }
 
 /** Anti-aliased ring. */
 void artRing(ArtCanvas& c, float cx, float cy, float r, float thickness, ArtColor color)
@@ -507,7 +486,8 @@ void artPolygon(ArtCanvas& c, const std::vector<ArtPoint>& points, ArtColor colo
 /** Linear gradient over a rectangle. */
 void artLinearGradient(ArtCanvas& c, float x, float y, float w, float h, ArtColor from, ArtColor to, bool vertical)
 {
-    const ArtPaint paint = vertical ? artPaintLinear(x, y, from, x, y + h, to) : artPaintLinear(x, y, from, x + w, y, to);
+    const ArtPaint paint =
+        vertical ? artPaintLinear(x, y, from, x, y + h, to) : artPaintLinear(x, y, from, x + w, y, to);
     artDrawPaint(c, artShapeRect(x, y, w, h), paint);
 }
 
@@ -541,16 +521,10 @@ uint32_t ArtRandom::next()
 }
 
 /** Uniform float in [0, 1). */
-float ArtRandom::uniform()
-{
-    return static_cast<float>(next() >> 8) / 16777216.0f;
-}
+float ArtRandom::uniform() { return static_cast<float>(next() >> 8) / 16777216.0f; }
 
 /** Float in [lo, hi). */
-float ArtRandom::between(float lo, float hi)
-{
-    return lo + (hi - lo) * uniform();
-}
+float ArtRandom::between(float lo, float hi) { return lo + (hi - lo) * uniform(); }
 
 /** Integer in lo..hi. */
 int ArtRandom::range(int lo, int hi)

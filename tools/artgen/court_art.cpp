@@ -43,7 +43,8 @@ ArtCanvas portraitFrame()
     artBevelFrame(c, 10, 10, 102, 102, 3, 1.4f, ArtColor{14, 20, 40, 255}, ART_TEAL);
     artRoundRectOutline(c, 11.5f, 11.5f, 99, 99, 2, 0.8f, artAlpha(ART_GOLD, 160));
     // The name plate below it, and a gold hairline under the stats.
-    artDrawPaint(c, artShapeRoundRect(6, 114, w - 12.0f, 10, 3), artPaintLinear(0, 114, ART_NAVY_LIGHT, 0, 124, ART_NAVY));
+    artDrawPaint(c, artShapeRoundRect(6, 114, w - 12.0f, 10, 3),
+                 artPaintLinear(0, 114, ART_NAVY_LIGHT, 0, 124, ART_NAVY));
     artLine(c, 14, 162, w - 14.0f, 162, 1.0f, artAlpha(ART_GOLD, 140));
     return c;
 }
@@ -74,7 +75,8 @@ ArtCanvas officeBar(ArtColor top, ArtColor bottom, ArtColor edge)
 ArtCanvas statsBox(int w)
 {
     ArtCanvas c = artCanvas(w, 36);
-    artDrawPaint(c, artShapeRoundRect(0.5f, 0.5f, w - 1.0f, 35, 4), artPaintLinear(0, 0, ArtColor{60, 70, 90, 255}, 0, 36, ArtColor{16, 22, 36, 255}));
+    artDrawPaint(c, artShapeRoundRect(0.5f, 0.5f, w - 1.0f, 35, 4),
+                 artPaintLinear(0, 0, ArtColor{60, 70, 90, 255}, 0, 36, ArtColor{16, 22, 36, 255}));
     artRoundRectOutline(c, 0.5f, 0.5f, w - 1.0f, 35, 4, 1.0f, ART_WHITE);
     artLine(c, 4, 2.5f, w - 4.0f, 2.5f, 1.0f, ArtColor{255, 255, 255, 90});
     return c;
@@ -129,10 +131,17 @@ ArtCanvas traitIcon(int n)
         artLine(c, 9, 5, 9, 12, 1.6f, ART_NAVY_DEEP);
         break;
     case 1:  // civil defence: a tower
-        fig(c, artShapeUnion(artShapeRect(5, 6, 8, 10), artShapeUnion(artShapeRect(4, 3, 3, 4), artShapeUnion(artShapeRect(7.5f, 3, 3, 4), artShapeRect(11, 3, 3, 4)))), w);
+        fig(c,
+            artShapeUnion(artShapeRect(5, 6, 8, 10),
+                          artShapeUnion(artShapeRect(4, 3, 3, 4),
+                                        artShapeUnion(artShapeRect(7.5f, 3, 3, 4), artShapeRect(11, 3, 3, 4)))),
+            w);
         break;
     case 30:  // industry: a gear
-        fig(c, artShapeSubtract(artShapeUnion(artShapeStar(9, 9, 7, 5.2f, 16), artShapeDisc(9, 9, 5.5f)), artShapeDisc(9, 9, 2.2f)), w);
+        fig(c,
+            artShapeSubtract(artShapeUnion(artShapeStar(9, 9, 7, 5.2f, 16), artShapeDisc(9, 9, 5.5f)),
+                             artShapeDisc(9, 9, 2.2f)),
+            w);
         break;
     case 34:  // farmer: an ear of wheat
         artLine(c, 9, 16, 9, 4, 1.6f, RIM);
@@ -167,7 +176,10 @@ ArtCanvas traitIcon(int n)
         artLine(c, 9, 4, 9, 14, 1.0f, ART_NAVY_DEEP);
         break;
     case 19:  // bureaucrat: a stamp
-        fig(c, artShapeUnion(artShapeRoundRect(4, 11, 10, 4, 1), artShapeUnion(artShapeRect(7.5f, 6, 3, 5), artShapeDisc(9, 5, 2.6f))), w);
+        fig(c,
+            artShapeUnion(artShapeRoundRect(4, 11, 10, 4, 1),
+                          artShapeUnion(artShapeRect(7.5f, 6, 3, 5), artShapeDisc(9, 5, 2.6f))),
+            w);
         break;
     case 36:  // accountant: stacked coins
         for (int i = 0; i < 3; i++) fig(c, artShapeRoundRect(4, 12.0f - i * 3.5f, 10, 3, 1.5f), w);
@@ -178,7 +190,10 @@ ArtCanvas traitIcon(int n)
         break;
     }
     default:  // intriguer (7): a mask
-        fig(c, artShapeSubtract(artShapeRoundRect(2.5f, 6, 13, 6, 3), artShapeUnion(artShapeDisc(6.5f, 9, 1.4f), artShapeDisc(11.5f, 9, 1.4f))), w);
+        fig(c,
+            artShapeSubtract(artShapeRoundRect(2.5f, 6, 13, 6, 3),
+                             artShapeUnion(artShapeDisc(6.5f, 9, 1.4f), artShapeDisc(11.5f, 9, 1.4f))),
+            w);
         break;
     }
     return c;
@@ -189,7 +204,8 @@ ArtCanvas traitIcon(int n)
 ArtCanvas courtInfluence()
 {
     ArtCanvas c = artCanvas(28, 13);
-    artDrawPaint(c, artShapeRoundRect(0.5f, 0.5f, 27, 12, 3), artPaintLinear(0, 0, ArtColor{40, 50, 80, 255}, 0, 13, ArtColor{12, 16, 30, 255}));
+    artDrawPaint(c, artShapeRoundRect(0.5f, 0.5f, 27, 12, 3),
+                 artPaintLinear(0, 0, ArtColor{40, 50, 80, 255}, 0, 13, ArtColor{12, 16, 30, 255}));
     artRoundRectOutline(c, 0.5f, 0.5f, 27, 12, 3, 0.8f, ART_GOLD);
     artDraw(c, artShapeStar(6, 6.5f, 3.6f, 1.5f, 4), ART_GOLD_LIGHT);
     return c;
@@ -212,7 +228,8 @@ ArtCanvas honoraryTitles(int count)
     for (int i = 0; i < count; i++) {
         const float x = 27.0f - i * 9.5f;
         artDraw(c, artShapePolygon({{x - 3.5f, 0}, {x + 3.5f, 0}, {x + 2, 6}, {x - 2, 6}}), i % 2 ? ART_RED : ART_TEAL);
-        artDrawPaint(c, artShapeStar(x, 10.5f, 4.8f, 2.3f, 8), artPaintLinear(x, 6, ART_GOLD_LIGHT, x, 15, ART_GOLD_DARK));
+        artDrawPaint(c, artShapeStar(x, 10.5f, 4.8f, 2.3f, 8),
+                     artPaintLinear(x, 6, ART_GOLD_LIGHT, x, 15, ART_GOLD_DARK));
     }
     return c;
 }
@@ -242,9 +259,12 @@ void artgenCourt(const std::string& root)
     artSaveImage(root, p + "portraitframe.png", portraitFrame());
     artSaveImage(root, p + "portraitminiframe.png", portraitMiniFrame());
     artSaveImage(root, p + "bar-default.bmp", officeBar(ART_NAVY_LIGHT, ART_NAVY_DEEP, ART_TEAL));
-    artSaveImage(root, p + "bar-grey.bmp", officeBar(ArtColor{236, 236, 236, 255}, ArtColor{150, 150, 150, 255}, ArtColor{90, 90, 90, 255}));
-    artSaveImage(root, p + "bar-red.bmp", officeBar(ArtColor{210, 50, 50, 255}, ArtColor{110, 16, 22, 255}, ART_RED_DARK));
-    artSaveImage(root, p + "bar-yellow.bmp", officeBar(ArtColor{250, 214, 90, 255}, ArtColor{180, 120, 20, 255}, ART_GOLD_DARK));
+    artSaveImage(root, p + "bar-grey.bmp",
+                 officeBar(ArtColor{236, 236, 236, 255}, ArtColor{150, 150, 150, 255}, ArtColor{90, 90, 90, 255}));
+    artSaveImage(root, p + "bar-red.bmp",
+                 officeBar(ArtColor{210, 50, 50, 255}, ArtColor{110, 16, 22, 255}, ART_RED_DARK));
+    artSaveImage(root, p + "bar-yellow.bmp",
+                 officeBar(ArtColor{250, 214, 90, 255}, ArtColor{180, 120, 20, 255}, ART_GOLD_DARK));
     artSaveImage(root, p + "statsbox3.png", statsBox(32));
     artSaveImage(root, p + "statsbox2.png", statsBox(48));
     artSaveImage(root, p + "colorstatsbox.png", statsColours());

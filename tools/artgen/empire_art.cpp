@@ -41,7 +41,8 @@ ArtCanvas sidePanel(ArtColor glow)
 /** A coin seen from the side or the front. */
 void coin(ArtCanvas& c, float cx, float cy, float r, float squash)
 {
-    const ArtShape body = artShapeIntersect(artShapeDisc(cx, cy, r), artShapeRect(cx - r, cy - r * squash, 2 * r, 2 * r * squash));
+    const ArtShape body =
+        artShapeIntersect(artShapeDisc(cx, cy, r), artShapeRect(cx - r, cy - r * squash, 2 * r, 2 * r * squash));
     artDraw(c, artShapeGrow(body, 1.2f), RIM);
     artDrawPaint(c, body, artPaintLinear(cx - r, cy - r, ART_GOLD_LIGHT, cx + r, cy + r, ART_GOLD_DARK));
     if (squash >= 1.0f) artRing(c, cx, cy, r * 0.72f, 1.2f, artAlpha(ART_GOLD_DARK, 200));
@@ -79,8 +80,9 @@ void productionPicture(const std::string& root)
         artFillRect(c, static_cast<int>(x), 150 + 20 * i, 24, 250 - 20 * i, ART_NAVY_LIGHT);
         artRect(c, static_cast<int>(x), 150 + 20 * i, 24, 250 - 20 * i, 1, ART_STEEL);
         for (int s = 0; s < 4; ++s)
-            artDisc(c, x + 12 + 6 * static_cast<float>(s), 130 + 20 * static_cast<float>(i) - 22 * static_cast<float>(s),
-                    10 + 4 * static_cast<float>(s), artAlpha(ART_STEEL_LIGHT, 60));
+            artDisc(c, x + 12 + 6 * static_cast<float>(s),
+                    130 + 20 * static_cast<float>(i) - 22 * static_cast<float>(s), 10 + 4 * static_cast<float>(s),
+                    artAlpha(ART_STEEL_LIGHT, 60));
     }
     artDrawPaint(c, artShapeRect(20, 380, 216, 150), artPaintLinear(0, 380, ART_NAVY_LIGHT, 0, 530, ART_NAVY_DEEP));
     artRect(c, 20, 380, 216, 150, 2, ART_STEEL);
@@ -101,7 +103,8 @@ void productionPicture(const std::string& root)
 /** A crystal: a tall hexagonal prism. */
 void crystal(ArtCanvas& c, float x, float y, float w, float h, ArtColor color)
 {
-    const std::vector<ArtPoint> p = {{x, y - h}, {x + w * 0.5f, y - h * 0.8f}, {x + w * 0.5f, y}, {x, y + w * 0.3f},
+    const std::vector<ArtPoint> p = {{x, y - h},        {x + w * 0.5f, y - h * 0.8f},
+                                     {x + w * 0.5f, y}, {x, y + w * 0.3f},
                                      {x - w * 0.5f, y}, {x - w * 0.5f, y - h * 0.8f}};
     const ArtShape s = artShapePolygon(p);
     artDraw(c, artShapeGrow(s, 1.2f), RIM);
@@ -148,16 +151,34 @@ void effectGlyph(ArtCanvas& c, int id)
 {
     const ArtColor w = ART_WHITE;
     switch (id % 8) {
-    case 0: artRing(c, 16, 16, 10, 3, w); artDisc(c, 16, 16, 4, w); break;                       // a target
-    case 1: artDraw(c, artShapeStar(16, 16, 13, 5.5f, 5, 0), w); break;                         // a star
-    case 2: artPolygon(c, {{16, 3}, {28, 10}, {28, 22}, {16, 29}, {4, 22}, {4, 10}}, w);
-            artPolygon(c, {{16, 9}, {22, 12}, {22, 20}, {16, 23}, {10, 20}, {10, 12}}, artAlpha(ART_NAVY, 200)); break;
-    case 3: for (int i = 0; i < 3; ++i) artFillRect(c, 6 + 8 * i, 24 - 7 * i, 6, 5 + 7 * i, w); break;  // bars
-    case 4: artRing(c, 16, 16, 11, 2.5f, w);                                                       // an atom
-            artLine(c, 6, 10, 26, 22, 2, w); artLine(c, 6, 22, 26, 10, 2, w); artDisc(c, 16, 16, 3, w); break;
-    case 5: artPolygon(c, {{16, 4}, {27, 26}, {5, 26}}, w); break;                                 // a triangle
-    case 6: artRoundRectOutline(c, 5, 7, 22, 18, 4, 3, w); artFillRect(c, 10, 12, 12, 3, w); break;
-    default: artDisc(c, 11, 16, 6, w); artDisc(c, 21, 16, 6, w); artFillRect(c, 11, 14, 10, 4, w); break;
+    case 0:
+        artRing(c, 16, 16, 10, 3, w);
+        artDisc(c, 16, 16, 4, w);
+        break;                                                           // a target
+    case 1: artDraw(c, artShapeStar(16, 16, 13, 5.5f, 5, 0), w); break;  // a star
+    case 2:
+        artPolygon(c, {{16, 3}, {28, 10}, {28, 22}, {16, 29}, {4, 22}, {4, 10}}, w);
+        artPolygon(c, {{16, 9}, {22, 12}, {22, 20}, {16, 23}, {10, 20}, {10, 12}}, artAlpha(ART_NAVY, 200));
+        break;
+    case 3:
+        for (int i = 0; i < 3; ++i) artFillRect(c, 6 + 8 * i, 24 - 7 * i, 6, 5 + 7 * i, w);
+        break;  // bars
+    case 4:
+        artRing(c, 16, 16, 11, 2.5f, w);  // an atom
+        artLine(c, 6, 10, 26, 22, 2, w);
+        artLine(c, 6, 22, 26, 10, 2, w);
+        artDisc(c, 16, 16, 3, w);
+        break;
+    case 5: artPolygon(c, {{16, 4}, {27, 26}, {5, 26}}, w); break;  // a triangle
+    case 6:
+        artRoundRectOutline(c, 5, 7, 22, 18, 4, 3, w);
+        artFillRect(c, 10, 12, 12, 3, w);
+        break;
+    default:
+        artDisc(c, 11, 16, 6, w);
+        artDisc(c, 21, 16, 6, w);
+        artFillRect(c, 11, 14, 10, 4, w);
+        break;
     }
     if (id >= 8) artRing(c, 16, 16, 14.5f, 1.2f, artAlpha(w, 40 + 25 * (id / 8)));
 }
@@ -175,8 +196,8 @@ void perkGlyph(ArtCanvas& c, int field, int n)
 void researchPictures(const std::string& root)
 {
     ArtCanvas bar = artCanvas(512, 57);
-    artDrawPaint(bar, artShapeRoundRect(1, 1, 510, 55, 8), artPaintLinear(0, 0, artAlpha(ART_WHITE, 150), 0, 57,
-                                                                          artAlpha(ART_STEEL, 90)));
+    artDrawPaint(bar, artShapeRoundRect(1, 1, 510, 55, 8),
+                 artPaintLinear(0, 0, artAlpha(ART_WHITE, 150), 0, 57, artAlpha(ART_STEEL, 90)));
     artRoundRectOutline(bar, 1, 1, 510, 55, 8, 1.5f, artAlpha(ART_WHITE, 220));
     artFillRect(bar, 8, 29, 496, 1, artAlpha(ART_WHITE, 70));
     artSaveImage(root, "images/interface/research/research-bar.png", bar);
@@ -193,8 +214,8 @@ void researchPictures(const std::string& root)
 
     ArtCanvas lab = artCanvas(36, 36);
     artDrawPaint(lab, artShapeRoundRect(1, 1, 34, 34, 6), artPaintLinear(0, 0, ART_NAVY_LIGHT, 0, 36, ART_NAVY_DEEP));
-    const ArtShape flask = artShapeUnion(artShapeRect(15, 6, 6, 11),
-                                         artShapePolygon({{15, 16}, {21, 16}, {29, 30}, {7, 30}}));
+    const ArtShape flask =
+        artShapeUnion(artShapeRect(15, 6, 6, 11), artShapePolygon({{15, 16}, {21, 16}, {29, 30}, {7, 30}}));
     artDraw(lab, artShapeGrow(flask, 1.2f), RIM);
     artDrawPaint(lab, flask, artPaintLinear(0, 6, ART_CYAN_PALE, 0, 30, ART_TEAL));
     artPolygon(lab, {{11, 24}, {25, 24}, {28, 29}, {8, 29}}, ART_GREEN);
@@ -215,7 +236,8 @@ void researchPictures(const std::string& root)
     artDrawPaint(perkBack, artShapeDisc(18, 18, 17), artPaintRadial(14, 12, 22, ART_NAVY_LIGHT, ART_SPACE_BLACK));
     artRing(perkBack, 18, 18, 17, 1.5f, ART_GOLD_DARK);
     artSaveImage(root, "images/interface/research/scienceperk-background.png", perkBack);
-    static const int PERKS[][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {3, 3}, {4, 1}, {5, 1}, {5, 3}, {5, 4}};
+    static const int PERKS[][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2},
+                                   {3, 3}, {4, 1}, {5, 1}, {5, 3}, {5, 4}};
     for (const auto& p : PERKS) {
         ArtCanvas g = artCanvas(36, 36);
         perkGlyph(g, p[0], p[1]);
@@ -242,7 +264,8 @@ void building(ArtCanvas& c, ArtColor accent, bool silo)
     artFillRect(c, 8, 22, 32, 20, ART_STEEL);
     artPolygon(c, {{8, 22}, {18, 14}, {18, 22}, {28, 14}, {28, 22}, {40, 14}, {40, 22}}, ART_STEEL_LIGHT);
     if (silo) {
-        artDrawPaint(c, artShapeRoundRect(30, 8, 10, 34, 5), artPaintLinear(30, 0, accent, 40, 0, artShade(accent, 0.6f)));
+        artDrawPaint(c, artShapeRoundRect(30, 8, 10, 34, 5),
+                     artPaintLinear(30, 0, accent, 40, 0, artShade(accent, 0.6f)));
     } else {
         artFillRect(c, 11, 6, 5, 16, ART_STEEL_LIGHT);
         artDisc(c, 13.5f, 5, 3, artAlpha(ART_STEEL_LIGHT, 120));
@@ -261,7 +284,8 @@ void smallPictures(const std::string& root)
     artSaveImage(root, "images/building/mineralsprocessor48.png", minerals);
 
     ArtCanvas project = artCanvas(38, 38);
-    artDrawPaint(project, artShapeRoundRect(1, 1, 36, 36, 5), artPaintLinear(0, 0, ART_NAVY_LIGHT, 0, 38, ART_NAVY_DEEP));
+    artDrawPaint(project, artShapeRoundRect(1, 1, 36, 36, 5),
+                 artPaintLinear(0, 0, ART_NAVY_LIGHT, 0, 38, ART_NAVY_DEEP));
     artFillRect(project, 14, 10, 10, 24, ART_STEEL_LIGHT);
     for (int y = 13; y < 32; y += 5) artFillRect(project, 16, y, 6, 2, ART_CYAN);
     artLine(project, 19, 4, 19, 10, 1.5f, ART_GOLD);

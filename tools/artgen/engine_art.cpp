@@ -62,8 +62,7 @@ ArtCanvas fatalErrorIcon()
     ArtCanvas c = artCanvas(20, 20);
     artDraw(c, artShapeStar(10, 10, 10.0f, 0.0f, 8, 22.5f), ART_SPACE_BLACK);
     artDraw(c, artShapeStar(10, 10, 9.0f, 0.0f, 8, 22.5f), ART_GOLD);
-    artDrawPaint(c, artShapeStar(10, 10, 7.6f, 0.0f, 8, 22.5f),
-                 artPaintLinear(0, 3, ART_RED, 0, 17, ART_RED_DARK));
+    artDrawPaint(c, artShapeStar(10, 10, 7.6f, 0.0f, 8, 22.5f), artPaintLinear(0, 3, ART_RED, 0, 17, ART_RED_DARK));
     artLine(c, 7.0f, 7.0f, 13.0f, 13.0f, 2.2f, ART_WHITE);
     artLine(c, 13.0f, 7.0f, 7.0f, 13.0f, 2.2f, ART_WHITE);
     return c;
@@ -73,7 +72,7 @@ ArtCanvas fatalErrorIcon()
 ArtCanvas arrowCursor()
 {
     ArtCanvas c = artCanvas(32, 32);
-    const std::vector<ArtPoint> arrow = {{1.0f, 1.0f}, {1.0f, 19.0f}, {5.6f, 14.8f}, {9.0f, 22.0f},
+    const std::vector<ArtPoint> arrow = {{1.0f, 1.0f},   {1.0f, 19.0f}, {5.6f, 14.8f}, {9.0f, 22.0f},
                                          {12.0f, 20.6f}, {8.8f, 13.8f}, {14.6f, 13.4f}};
     const ArtShape shape = artShapePolygon(arrow);
     artDraw(c, artShapeGrow(shape, 1.2f), ART_SPACE_BLACK);
@@ -86,9 +85,9 @@ ArtCanvas arrowCursor()
 ArtCanvas beamCursor()
 {
     ArtCanvas c = artCanvas(32, 32);
-    const ArtShape beam = artShapeUnion(
-        artShapeUnion(artShapeRect(3.0f, 1.0f, 2.0f, 16.0f), artShapeRect(0.5f, 0.5f, 7.0f, 1.8f)),
-        artShapeRect(0.5f, 16.0f, 7.0f, 1.8f));
+    const ArtShape beam =
+        artShapeUnion(artShapeUnion(artShapeRect(3.0f, 1.0f, 2.0f, 16.0f), artShapeRect(0.5f, 0.5f, 7.0f, 1.8f)),
+                      artShapeRect(0.5f, 16.0f, 7.0f, 1.8f));
     artDraw(c, artShapeGrow(beam, 1.0f), ART_SPACE_BLACK);
     artDraw(c, beam, ART_CYAN_PALE);
     return c;
@@ -102,7 +101,7 @@ ArtCanvas handCursor()
     hand = artShapeUnion(hand, artShapeRoundRect(8.0f, 7.5f, 3.6f, 8.0f, 1.8f));
     hand = artShapeUnion(hand, artShapeRoundRect(11.2f, 8.5f, 3.6f, 7.5f, 1.8f));
     hand = artShapeUnion(hand, artShapeRoundRect(14.4f, 9.5f, 3.4f, 7.0f, 1.7f));
-    hand = artShapeUnion(hand, artShapeLine(1.5f, 11.5f, 5.5f, 16.0f, 3.2f));  // thumb
+    hand = artShapeUnion(hand, artShapeLine(1.5f, 11.5f, 5.5f, 16.0f, 3.2f));       // thumb
     hand = artShapeUnion(hand, artShapeRoundRect(4.5f, 12.0f, 13.3f, 9.5f, 3.5f));  // palm
     artDraw(c, artShapeGrow(hand, 1.2f), ART_SPACE_BLACK);
     artDrawPaint(c, hand, artPaintLinear(4, 1, ART_WHITE, 14, 21, ART_CYAN_PALE));

@@ -23,7 +23,10 @@ struct Mask {
     int w = 0;
     int h = 0;
     std::vector<float> a;
-    float at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : a[static_cast<size_t>(y) * w + x]; }
+    float at(int x, int y) const
+    {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : a[static_cast<size_t>(y) * w + x];
+    }
 };
 
 /** An empty mask. */
@@ -151,7 +154,8 @@ void nebula(ArtCanvas& c, ArtRandom& rnd, const std::vector<ArtColor>& colours, 
         const ArtColor col = colours[static_cast<size_t>(i) % colours.size()];
         const float x = rnd.between(-0.1f, 1.1f) * c.w;
         const float y = rnd.between(-0.1f, 0.9f) * c.h;
-        artGlow(c, x, y, rnd.between(0.2f, 0.45f) * c.w * scale, artAlpha(col, static_cast<uint8_t>(rnd.range(28, 60))));
+        artGlow(c, x, y, rnd.between(0.2f, 0.45f) * c.w * scale,
+                artAlpha(col, static_cast<uint8_t>(rnd.range(28, 60))));
     }
 }
 
@@ -264,7 +268,8 @@ void drawTitleAuthor(const std::string& root)
     const float half = static_cast<float>(w) / 2 + 18;
     artLine(c, 512 - half - 150, ry, 512 - half, ry, 1.5f, artAlpha(ART_GOLD, 200));
     artLine(c, 512 + half, ry, 512 + half + 150, ry, 1.5f, artAlpha(ART_GOLD, 200));
-    for (float dx : {-half - 156, half + 156}) artPolygon(c, {{512 + dx, ry - 5}, {517 + dx, ry}, {512 + dx, ry + 5}, {507 + dx, ry}}, ART_GOLD_LIGHT);
+    for (float dx : {-half - 156, half + 156})
+        artPolygon(c, {{512 + dx, ry - 5}, {517 + dx, ry}, {512 + dx, ry + 5}, {507 + dx, ry}}, ART_GOLD_LIGHT);
     paintMask(c, maskBlur(maskDilate(m, 2), 2, 2), artPaintFlat(ART_SPACE_BLACK), 0.9f);
     paintMask(c, m, artPaintFlat(ART_STEEL_LIGHT));
     artSaveImage(root, "images/background/title-author.png", c);
@@ -276,11 +281,12 @@ void feather(ArtCanvas& c, float sx, float sy, float angle, float length, float 
     const float dx = std::cos(angle), dy = std::sin(angle);
     const float nx = -dy, ny = dx;
     const float ex = sx + dx * length * side, ey = sy + dy * length;
-    const std::vector<ArtPoint> blade{{sx + nx * width * 0.5f, sy + ny * width * 0.5f},
-                                      {sx + dx * length * 0.7f * side + nx * width * 0.6f, sy + dy * length * 0.7f + ny * width * 0.6f},
-                                      {ex, ey},
-                                      {sx + dx * length * 0.7f * side - nx * width * 0.6f, sy + dy * length * 0.7f - ny * width * 0.6f},
-                                      {sx - nx * width * 0.5f, sy - ny * width * 0.5f}};
+    const std::vector<ArtPoint> blade{
+        {sx + nx * width * 0.5f, sy + ny * width * 0.5f},
+        {sx + dx * length * 0.7f * side + nx * width * 0.6f, sy + dy * length * 0.7f + ny * width * 0.6f},
+        {ex, ey},
+        {sx + dx * length * 0.7f * side - nx * width * 0.6f, sy + dy * length * 0.7f - ny * width * 0.6f},
+        {sx - nx * width * 0.5f, sy - ny * width * 0.5f}};
     artDraw(c, artShapeOutline(artShapePolygon(blade), 2.5f), ART_GOLD_DARK);
     artDrawPaint(c, artShapePolygon(blade), artPaintLinear(sx, sy, ART_GOLD_LIGHT, ex, ey, ART_GOLD_DARK));
     artDraw(c, artShapeOutline(artShapePolygon(blade), 1.5f), artAlpha(ArtColor{60, 36, 8, 255}, 220));
@@ -308,7 +314,8 @@ void drawEmblem(const std::string& root)
     artDraw(c, artShapeOutline(artShapePolygon(shield), 6), ART_GOLD);
     artGlow(c, 256, 245, 48, artAlpha(ART_CYAN, 170));
     artDraw(c, artShapeStar(256, 245, 40, 14, 8, 0), ART_CYAN_PALE);
-    const std::vector<ArtPoint> crown{{206, 160}, {306, 160}, {318, 104}, {286, 132}, {256, 92}, {226, 132}, {194, 104}};
+    const std::vector<ArtPoint> crown{{206, 160}, {306, 160}, {318, 104}, {286, 132},
+                                      {256, 92},  {226, 132}, {194, 104}};
     artDrawPaint(c, artShapePolygon(crown), artPaintLinear(0, 92, ART_GOLD_LIGHT, 0, 160, ART_GOLD_DARK));
     artDraw(c, artShapeOutline(artShapePolygon(crown), 2), artAlpha(ArtColor{60, 36, 8, 255}, 230));
     for (float x : {194.0f, 256.0f, 318.0f}) artDisc(c, x, x == 256.0f ? 88.0f : 100.0f, 8, ART_CYAN_PALE);
@@ -323,7 +330,8 @@ void drawEmblem(const std::string& root)
 void makerMark(ArtCanvas& c, float cx, float cy, float r)
 {
     artGlow(c, cx, cy, r * 1.3f, artAlpha(ART_CYAN, 70));
-    artDrawPaint(c, artShapeStar(cx, cy, r, r, 6, 30), artPaintLinear(cx, cy - r, ART_NAVY_LIGHT, cx, cy + r, ART_NAVY_DEEP));
+    artDrawPaint(c, artShapeStar(cx, cy, r, r, 6, 30),
+                 artPaintLinear(cx, cy - r, ART_NAVY_LIGHT, cx, cy + r, ART_NAVY_DEEP));
     artDraw(c, artShapeOutline(artShapeStar(cx, cy, r, r, 6, 30), r * 0.08f), ART_CYAN);
     const float w = r * 0.16f;
     artDraw(c, artShapeRoundRect(cx - r * 0.5f, cy - r * 0.52f, r, w * 1.3f, w * 0.3f), ART_GOLD_LIGHT);
@@ -357,7 +365,8 @@ void drawExpansionIcons(const std::string& root)
             ArtCanvas c = artCanvas(32, 32);
             const ArtColor rim = active ? ART_GOLD : ART_STEEL;
             const ArtColor face = active ? ART_NAVY_LIGHT : ArtColor{44, 48, 58, 255};
-            artDrawPaint(c, artShapeStar(16, 16, 15, 15, 6, 30), artPaintLinear(0, 1, artShade(face, 1.4f), 0, 31, face));
+            artDrawPaint(c, artShapeStar(16, 16, 15, 15, 6, 30),
+                         artPaintLinear(0, 1, artShade(face, 1.4f), 0, 31, face));
             artDraw(c, artShapeOutline(artShapeStar(16, 16, 15, 15, 6, 30), 2), rim);
             Mask m = maskMake(32, 32);
             const int w = textWidth(root, numerals[id], 13, 0);

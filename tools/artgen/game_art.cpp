@@ -6,23 +6,25 @@
 namespace {
 
 /** Colours of the rare resources by id 0..23; ids without a resource get a neutral steel. */
-ArtColor resourceColour(int id) {
+ArtColor resourceColour(int id)
+{
     switch (id) {
-    case 1: return ArtColor{232, 96, 48, 255};    // a hot spice
-    case 2: return ArtColor{196, 150, 78, 255};   // nuts
-    case 3: return ArtColor{120, 200, 96, 255};   // roots
-    case 4: return ArtColor{214, 110, 196, 255};  // mushrooms
-    case 10: return ArtColor{150, 180, 220, 255}; // pale blue metal
-    case 11: return ArtColor{214, 124, 72, 255};  // copper-red metal
-    case 12: return ArtColor{222, 186, 84, 255};  // golden metal
-    case 16: return ART_CYAN;                     // energy crystal
-    case 17: return ART_VIOLET;                   // energy crystal
+    case 1: return ArtColor{232, 96, 48, 255};     // a hot spice
+    case 2: return ArtColor{196, 150, 78, 255};    // nuts
+    case 3: return ArtColor{120, 200, 96, 255};    // roots
+    case 4: return ArtColor{214, 110, 196, 255};   // mushrooms
+    case 10: return ArtColor{150, 180, 220, 255};  // pale blue metal
+    case 11: return ArtColor{214, 124, 72, 255};   // copper-red metal
+    case 12: return ArtColor{222, 186, 84, 255};   // golden metal
+    case 16: return ART_CYAN;                      // energy crystal
+    case 17: return ART_VIOLET;                    // energy crystal
     default: return ART_STEEL;
     }
 }
 
 /** The colour table: 24 columns, 4 rows that repeat row 0 so the strip can be viewed. */
-void drawColourTable(const std::string& root) {
+void drawColourTable(const std::string& root)
+{
     ArtCanvas c = artCanvas(24, 4);
     for (int x = 0; x < 24; x++)
         for (int y = 0; y < 4; y++) artSet(c, x, y, resourceColour(x));
@@ -30,7 +32,8 @@ void drawColourTable(const std::string& root) {
 }
 
 /** Food: a seed pod with a leaf. */
-void drawFoodIcon(const std::string& root) {
+void drawFoodIcon(const std::string& root)
+{
     ArtCanvas c = artCanvas(64, 64);
     artGlow(c, 32, 36, 30, artAlpha(ART_WHITE, 60));
     artDrawPaint(c, artShapeDisc(30, 38, 17), artPaintRadial(24, 32, 22, ART_WHITE, ART_STEEL_LIGHT));
@@ -43,7 +46,8 @@ void drawFoodIcon(const std::string& root) {
 }
 
 /** Rare metal: a stacked pair of ingots. */
-void drawMetalIcon(const std::string& root) {
+void drawMetalIcon(const std::string& root)
+{
     ArtCanvas c = artCanvas(64, 64);
     artGlow(c, 32, 34, 30, artAlpha(ART_WHITE, 50));
     const std::vector<ArtPoint> lower{{6, 52}, {58, 52}, {50, 38}, {14, 38}};
@@ -56,7 +60,8 @@ void drawMetalIcon(const std::string& root) {
 }
 
 /** Energy crystal: a faceted shard with a bright core. */
-void drawCrystalIcon(const std::string& root) {
+void drawCrystalIcon(const std::string& root)
+{
     ArtCanvas c = artCanvas(64, 64);
     artGlow(c, 32, 32, 30, artAlpha(ART_WHITE, 80));
     const std::vector<ArtPoint> shard{{32, 4}, {46, 24}, {40, 58}, {24, 58}, {18, 24}};
@@ -69,7 +74,8 @@ void drawCrystalIcon(const std::string& root) {
 
 }  // namespace
 
-void artgenGame(const std::string& root) {
+void artgenGame(const std::string& root)
+{
     drawColourTable(root);
     drawFoodIcon(root);
     drawMetalIcon(root);

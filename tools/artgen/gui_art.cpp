@@ -79,7 +79,8 @@ ArtCanvas arrow(bool up)
     ArtCanvas c = artCanvas(14, 14);
     const float tip = up ? 3.0f : 11.0f, base = up ? 10.5f : 3.5f;
     artPolygon(c, {{7, tip}, {12, base}, {2, base}}, ART_CYAN);
-    artPolygon(c, {{7, tip + (up ? 2.2f : -2.2f)}, {9.6f, base + (up ? -0.8f : 0.8f)}, {4.4f, base + (up ? -0.8f : 0.8f)}},
+    artPolygon(c,
+               {{7, tip + (up ? 2.2f : -2.2f)}, {9.6f, base + (up ? -0.8f : 0.8f)}, {4.4f, base + (up ? -0.8f : 0.8f)}},
                ART_CYAN_PALE);
     return c;
 }

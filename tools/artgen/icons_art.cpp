@@ -35,7 +35,8 @@ void flat(ArtCanvas& c, const ArtShape& s, ArtColor color) { artDraw(c, s, color
 ArtShape person(float cx, float top, float scale)
 {
     const ArtShape head = artShapeDisc(cx, top + 3.0f * scale, 2.6f * scale);
-    const ArtShape body = artShapeRoundRect(cx - 4.6f * scale, top + 6.4f * scale, 9.2f * scale, 6.6f * scale, 3.0f * scale);
+    const ArtShape body =
+        artShapeRoundRect(cx - 4.6f * scale, top + 6.4f * scale, 9.2f * scale, 6.6f * scale, 3.0f * scale);
     return artShapeUnion(head, body);
 }
 
@@ -126,7 +127,9 @@ ArtCanvas grain(bool outline)
 /** Draws every 16-pixel icon into images/icon/. */
 void drawIcons(const std::string& root)
 {
-    auto save = [&](const char* name, const ArtCanvas& c) { artSaveImage(root, std::string("images/icon/") + name, c); };
+    auto save = [&](const char* name, const ArtCanvas& c) {
+        artSaveImage(root, std::string("images/icon/") + name, c);
+    };
 
     ArtCanvas c = artCanvas(16, 16);
     coin(c, ART_GOLD);
@@ -135,7 +138,9 @@ void drawIcons(const std::string& root)
     c = artCanvas(16, 16);
     fig(c, artShapeDisc(8, 9.5f, 5.6f), ART_GOLD);
     artRing(c, 8, 9.5f, 3.9f, 0.9f, ART_GOLD_DARK);
-    fig(c, artShapePolygon({{3.5f, 5.0f}, {3.5f, 1.0f}, {5.8f, 3.0f}, {8, 0.6f}, {10.2f, 3.0f}, {12.5f, 1.0f}, {12.5f, 5.0f}}),
+    fig(c,
+        artShapePolygon(
+            {{3.5f, 5.0f}, {3.5f, 1.0f}, {5.8f, 3.0f}, {8, 0.6f}, {10.2f, 3.0f}, {12.5f, 1.0f}, {12.5f, 5.0f}}),
         ART_VIOLET);
     save("noblemoney.png", c);
 
@@ -166,15 +171,17 @@ void drawIcons(const std::string& root)
     save("manufacturingmax.png", c);
 
     c = artCanvas(16, 16);
-    fig(c, artShapeUnion(artShapeUnion(artShapeRect(2, 5, 2.5f, 9.5f), artShapeRect(11.5f, 5, 2.5f, 9.5f)),
-                         artShapeRect(1, 3, 14, 2.5f)),
+    fig(c,
+        artShapeUnion(artShapeUnion(artShapeRect(2, 5, 2.5f, 9.5f), artShapeRect(11.5f, 5, 2.5f, 9.5f)),
+                      artShapeRect(1, 3, 14, 2.5f)),
         ART_STEEL_LIGHT);
     artLine(c, 4.5f, 9.5f, 11.5f, 9.5f, 1.2f, ART_CYAN);
     save("infrastructure.png", c);
 
     c = artCanvas(16, 16);
-    fig(c, artShapeUnion(artShapeUnion(artShapeRect(1.5f, 7, 4, 7.5f), artShapeRect(6, 2, 4, 12.5f)),
-                         artShapeRect(10.5f, 5, 4, 9.5f)),
+    fig(c,
+        artShapeUnion(artShapeUnion(artShapeRect(1.5f, 7, 4, 7.5f), artShapeRect(6, 2, 4, 12.5f)),
+                      artShapeRect(10.5f, 5, 4, 9.5f)),
         ART_CYAN);
     for (int y = 4; y < 13; y += 3) artFillRect(c, 7, y, 2, 1, ART_GOLD_LIGHT);
     save("city.png", c);
@@ -192,7 +199,8 @@ void drawIcons(const std::string& root)
 
     c = artCanvas(16, 16);
     fig(c, artShapeRoundRect(3, 1.5f, 10, 13, 1.2f), ART_STEEL_LIGHT);
-    for (int i = 0; i < 4; ++i) artLine(c, 5, 4.5f + 2.6f * static_cast<float>(i), 11, 4.5f + 2.6f * static_cast<float>(i), 1.0f, ART_NAVY);
+    for (int i = 0; i < 4; ++i)
+        artLine(c, 5, 4.5f + 2.6f * static_cast<float>(i), 11, 4.5f + 2.6f * static_cast<float>(i), 1.0f, ART_NAVY);
     save("admpts.png", c);
 
     c = artCanvas(16, 16);
@@ -210,7 +218,8 @@ void drawIcons(const std::string& root)
 
     c = artCanvas(16, 16);
     fig(c, artShapeUnion(artShapeRoundRect(1, 2, 10, 7, 3), artShapePolygon({{3, 8}, {2, 12}, {6, 8.5f}})), ART_CYAN);
-    fig(c, artShapeUnion(artShapeRoundRect(6, 6, 9, 6.5f, 3), artShapePolygon({{13, 12}, {14.5f, 15}, {10, 12}})), ART_GOLD);
+    fig(c, artShapeUnion(artShapeRoundRect(6, 6, 9, 6.5f, 3), artShapePolygon({{13, 12}, {14.5f, 15}, {10, 12}})),
+        ART_GOLD);
     save("diplomaticpts.png", c);
 
     c = artCanvas(16, 16);
@@ -252,13 +261,16 @@ void drawIcons(const std::string& root)
     // Shares: a pie, 18 x 16.
     c = artCanvas(18, 16);
     fig(c, artShapeDisc(9, 8, 6.6f), ART_TEAL);
-    fig(c, artShapeIntersect(artShapeDisc(9.6f, 7.4f, 6.6f), artShapePolygon({{9.6f, 7.4f}, {9.6f, 0}, {18, 0}, {18, 7.4f}})),
+    fig(c,
+        artShapeIntersect(artShapeDisc(9.6f, 7.4f, 6.6f),
+                          artShapePolygon({{9.6f, 7.4f}, {9.6f, 0}, {18, 0}, {18, 7.4f}})),
         ART_GOLD);
     save("shares.png", c);
 
     c = artCanvas(16, 16);
-    fig(c, artShapeUnion(artShapeRect(2, 6, 12, 8.5f),
-                         artShapeUnion(artShapeRect(2, 3, 3, 3.5f), artShapeRect(11, 3, 3, 3.5f))),
+    fig(c,
+        artShapeUnion(artShapeRect(2, 6, 12, 8.5f),
+                      artShapeUnion(artShapeRect(2, 3, 3, 3.5f), artShapeRect(11, 3, 3, 3.5f))),
         ART_STEEL_LIGHT);
     fig(c, artShapeRoundRect(6.5f, 9, 3, 5.5f, 1.4f), ART_NAVY);
     save("estate.png", c);
@@ -291,7 +303,9 @@ void drawIcons(const std::string& root)
     save("tick-no.png", c);
 
     c = artCanvas(16, 16);
-    fig(c, artShapeUnion(artShapeRect(6, 1.5f, 4, 5.5f), artShapePolygon({{6, 6}, {10, 6}, {14.5f, 14.5f}, {1.5f, 14.5f}})),
+    fig(c,
+        artShapeUnion(artShapeRect(6, 1.5f, 4, 5.5f),
+                      artShapePolygon({{6, 6}, {10, 6}, {14.5f, 14.5f}, {1.5f, 14.5f}})),
         ART_STEEL_LIGHT);
     flat(c, artShapePolygon({{4.5f, 10}, {11.5f, 10}, {13.2f, 13.6f}, {2.8f, 13.6f}}), ART_CYAN);
     flat(c, artShapeDisc(8, 11.8f, 0.9f), ART_CYAN_PALE);
@@ -369,8 +383,9 @@ void drawIcons(const std::string& root)
 
     // The personnel icons: Competence, Loyalty, Charisma, corruption and bureaucracy.
     c = artCanvas(16, 16);
-    fig(c, artShapeSubtract(artShapeUnion(artShapeStar(8, 8.5f, 6.5f, 4.6f, 12), artShapeDisc(8, 8.5f, 4.9f)),
-                            artShapeDisc(8, 8.5f, 1.8f)),
+    fig(c,
+        artShapeSubtract(artShapeUnion(artShapeStar(8, 8.5f, 6.5f, 4.6f, 12), artShapeDisc(8, 8.5f, 4.9f)),
+                         artShapeDisc(8, 8.5f, 1.8f)),
         ArtColor{110, 200, 250, 255});
     save("competence.png", c);
     c = artCanvas(16, 16);
@@ -397,8 +412,8 @@ void drawIcons(const std::string& root)
 ArtCanvas spaceForces()
 {
     ArtCanvas c = artCanvas(16, 16);
-    const ArtShape hull = artShapePolygon({{8, 1}, {10.5f, 7}, {14.5f, 12.5f}, {10, 11.5f}, {8, 14.8f}, {6, 11.5f},
-                                           {1.5f, 12.5f}, {5.5f, 7}});
+    const ArtShape hull = artShapePolygon(
+        {{8, 1}, {10.5f, 7}, {14.5f, 12.5f}, {10, 11.5f}, {8, 14.8f}, {6, 11.5f}, {1.5f, 12.5f}, {5.5f, 7}});
     artDraw(c, artShapeGrow(hull, 1.0f), RIM);
     artDrawPaint(c, hull, artPaintLinear(0, 1, ART_WHITE, 0, 15, ART_STEEL_LIGHT));
     flat(c, artShapeDisc(8, 7, 1.2f), ART_STEEL);

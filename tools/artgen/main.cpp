@@ -17,13 +17,24 @@ int main(int argc, char** argv)
     static const struct {
         const char* name;
         void (*run)(const std::string&);
-    } FAMILIES[] = {{"engine", artgenEngine},       {"audio", artgenAudio},   {"gui", artgenGui},
-                    {"game", artgenGame},           {"map", artgenMap},       {"icons", artgenIcons},
-                    {"owners", artgenOwners},       {"topbar", artgenTopbar}, {"portraits", artgenPortraits},
-                    {"court", artgenCourt},         {"throne", artgenThrone}, {"ships", artgenShips},
-                    {"frontend", artgenFrontend},   {"military", artgenMilitary},
-                    {"militaryscreens", artgenMilitaryScreens}, {"empire", artgenEmpire},
-                    {"politics", artgenPolitics},   {"victory", artgenVictory},
+    } FAMILIES[] = {{"engine", artgenEngine},
+                    {"audio", artgenAudio},
+                    {"gui", artgenGui},
+                    {"game", artgenGame},
+                    {"map", artgenMap},
+                    {"icons", artgenIcons},
+                    {"owners", artgenOwners},
+                    {"topbar", artgenTopbar},
+                    {"portraits", artgenPortraits},
+                    {"court", artgenCourt},
+                    {"throne", artgenThrone},
+                    {"ships", artgenShips},
+                    {"frontend", artgenFrontend},
+                    {"military", artgenMilitary},
+                    {"militaryscreens", artgenMilitaryScreens},
+                    {"empire", artgenEmpire},
+                    {"politics", artgenPolitics},
+                    {"victory", artgenVictory},
                     {"planetscreens", artgenPlanetScreens}};
     bool ran = false;
     for (const auto& f : FAMILIES) {

@@ -64,9 +64,9 @@ ArtCanvas drawPlanetSprite(int n, int type)
         }
     }
     // Shading: light from the top left, night on the bottom right.
-    artDrawPaint(surface, artShapeDisc(c, c, r),
-                 artPaintRadial(c - r * 0.45f, c - r * 0.45f, r * 1.7f, ArtColor{255, 255, 255, 40},
-                                ArtColor{0, 0, 10, 190}));
+    artDrawPaint(
+        surface, artShapeDisc(c, c, r),
+        artPaintRadial(c - r * 0.45f, c - r * 0.45f, r * 1.7f, ArtColor{255, 255, 255, 40}, ArtColor{0, 0, 10, 190}));
     ArtCanvas mask = artCanvas(n, n);
     artDisc(mask, c, c, r, ART_WHITE);
     artMaskAlpha(surface, mask);
@@ -97,8 +97,7 @@ ArtCanvas drawPulsar(int n)
     const float c = n / 2.0f;
     ArtCanvas out = artCanvas(n, n);
     artGlow(out, c, c, n * 0.45f, ArtColor{120, 180, 255, 150});
-    artLine(out, c - n * 0.42f, c + n * 0.30f, c + n * 0.42f, c - n * 0.30f, n * 0.05f,
-            ArtColor{180, 220, 255, 150});
+    artLine(out, c - n * 0.42f, c + n * 0.30f, c + n * 0.42f, c - n * 0.30f, n * 0.05f, ArtColor{180, 220, 255, 150});
     artLine(out, c - n * 0.42f, c + n * 0.30f, c + n * 0.42f, c - n * 0.30f, n * 0.015f, ART_WHITE);
     artGlow(out, c, c, n * 0.16f, ART_WHITE);
     artDisc(out, c, c, n * 0.07f, ART_WHITE);
@@ -269,15 +268,18 @@ ArtCanvas drawRankBadge(int n, int chevrons, bool crown, ArtColor colour)
 {
     const float c = n / 2.0f;
     ArtCanvas out = artCanvas(n, n);
-    const std::vector<ArtPoint> shield{{c - n * 0.38f, n * 0.12f}, {c + n * 0.38f, n * 0.12f},
-                                       {c + n * 0.38f, n * 0.55f}, {c, n * 0.92f},
+    const std::vector<ArtPoint> shield{{c - n * 0.38f, n * 0.12f},
+                                       {c + n * 0.38f, n * 0.12f},
+                                       {c + n * 0.38f, n * 0.55f},
+                                       {c, n * 0.92f},
                                        {c - n * 0.38f, n * 0.55f}};
-    artDrawPaint(out, artShapePolygon(shield), artPaintLinear(0, 0, artShade(colour, 1.3f), 0, n, artShade(colour, 0.5f)));
+    artDrawPaint(out, artShapePolygon(shield),
+                 artPaintLinear(0, 0, artShade(colour, 1.3f), 0, n, artShade(colour, 0.5f)));
     artDraw(out, artShapeOutline(artShapePolygon(shield), n / 16.0f), ART_SPACE_BLACK);
     if (crown) {
-        const std::vector<ArtPoint> cr{{c - n * 0.24f, n * 0.58f}, {c - n * 0.24f, n * 0.30f}, {c - n * 0.12f, n * 0.44f},
-                                       {c, n * 0.24f}, {c + n * 0.12f, n * 0.44f}, {c + n * 0.24f, n * 0.30f},
-                                       {c + n * 0.24f, n * 0.58f}};
+        const std::vector<ArtPoint> cr{
+            {c - n * 0.24f, n * 0.58f}, {c - n * 0.24f, n * 0.30f}, {c - n * 0.12f, n * 0.44f}, {c, n * 0.24f},
+            {c + n * 0.12f, n * 0.44f}, {c + n * 0.24f, n * 0.30f}, {c + n * 0.24f, n * 0.58f}};
         artPolygon(out, cr, ART_WHITE);
     }
     for (int i = 0; i < chevrons; i++) {
@@ -295,9 +297,12 @@ ArtCanvas drawMegalopolis(int n)
     ArtCanvas out = artCanvas(n, n);
     artDisc(out, c, c, n * 0.44f, ART_NAVY);
     artRing(out, c, c, n * 0.44f, n / 16.0f, ART_GOLD);
-    artFillRect(out, static_cast<int>(c - n * 0.24f), static_cast<int>(n * 0.42f), n / 7, static_cast<int>(n * 0.34f), ART_GOLD_LIGHT);
-    artFillRect(out, static_cast<int>(c - n * 0.06f), static_cast<int>(n * 0.22f), n / 7, static_cast<int>(n * 0.54f), ART_WHITE);
-    artFillRect(out, static_cast<int>(c + n * 0.12f), static_cast<int>(n * 0.34f), n / 7, static_cast<int>(n * 0.42f), ART_GOLD_LIGHT);
+    artFillRect(out, static_cast<int>(c - n * 0.24f), static_cast<int>(n * 0.42f), n / 7, static_cast<int>(n * 0.34f),
+                ART_GOLD_LIGHT);
+    artFillRect(out, static_cast<int>(c - n * 0.06f), static_cast<int>(n * 0.22f), n / 7, static_cast<int>(n * 0.54f),
+                ART_WHITE);
+    artFillRect(out, static_cast<int>(c + n * 0.12f), static_cast<int>(n * 0.34f), n / 7, static_cast<int>(n * 0.42f),
+                ART_GOLD_LIGHT);
     return out;
 }
 
@@ -327,8 +332,8 @@ ArtCanvas drawAlienEgg(int n)
         const float ry = n * (std::sin(a) < 0 ? 0.42f : 0.34f);
         egg.push_back({c + std::cos(a) * n * 0.3f, c + 4 + std::sin(a) * ry});
     }
-    artDrawPaint(out, artShapePolygon(egg), artPaintRadial(c - 4, c - 4, n * 0.5f, ArtColor{200, 255, 170, 255},
-                                                           ArtColor{40, 110, 50, 255}));
+    artDrawPaint(out, artShapePolygon(egg),
+                 artPaintRadial(c - 4, c - 4, n * 0.5f, ArtColor{200, 255, 170, 255}, ArtColor{40, 110, 50, 255}));
     artDisc(out, c + 3, c + 6, n / 14.0f, ArtColor{30, 70, 40, 255});
     artDisc(out, c - 4, c + 10, n / 18.0f, ArtColor{30, 70, 40, 255});
     return out;
@@ -351,8 +356,8 @@ ArtCanvas drawSatellite(int n, int level)
     const float c = n / 2.0f;
     ArtCanvas out = artCanvas(n, n);
     const float r = n * (0.18f + 0.06f * level);
-    artDrawPaint(out, artShapeDisc(c, c, r), artPaintRadial(c - r / 2, c - r / 2, r * 1.6f, ART_STEEL_LIGHT,
-                                                          ArtColor{40, 44, 54, 255}));
+    artDrawPaint(out, artShapeDisc(c, c, r),
+                 artPaintRadial(c - r / 2, c - r / 2, r * 1.6f, ART_STEEL_LIGHT, ArtColor{40, 44, 54, 255}));
     if (level >= 3) artRing(out, c, c, r * 1.5f, 1.2f, artAlpha(ART_STEEL_LIGHT, 180));
     return out;
 }
@@ -390,7 +395,10 @@ ArtCanvas drawNebula(int n, int variant)
 
 std::vector<ArtPoint> shieldShape(float n)
 {
-    return {{n * 0.12f, n * 0.08f}, {n * 0.88f, n * 0.08f}, {n * 0.88f, n * 0.52f}, {n * 0.5f, n * 0.94f},
+    return {{n * 0.12f, n * 0.08f},
+            {n * 0.88f, n * 0.08f},
+            {n * 0.88f, n * 0.52f},
+            {n * 0.5f, n * 0.94f},
             {n * 0.12f, n * 0.52f}};
 }
 

@@ -44,8 +44,13 @@ void fig(ArtCanvas& c, const ArtShape& s, ArtColor color)
 ArtShape ship(float x, float y, float len)
 {
     const float w = len * 0.45f;
-    return artShapePolygon({{x, y}, {x + w * 0.35f, y + len * 0.45f}, {x + w, y + len * 0.85f}, {x + w * 0.3f, y + len * 0.75f},
-                            {x, y + len}, {x - w * 0.3f, y + len * 0.75f}, {x - w, y + len * 0.85f},
+    return artShapePolygon({{x, y},
+                            {x + w * 0.35f, y + len * 0.45f},
+                            {x + w, y + len * 0.85f},
+                            {x + w * 0.3f, y + len * 0.75f},
+                            {x, y + len},
+                            {x - w * 0.3f, y + len * 0.75f},
+                            {x - w, y + len * 0.85f},
                             {x - w * 0.35f, y + len * 0.45f}});
 }
 
@@ -136,8 +141,11 @@ ArtCanvas highCommandPicture()
     }
     for (int k = 0; k < 6; ++k) {
         const float rx = 52.0f * std::cos(static_cast<float>(k) * PI / 6.0f);
-        artDraw(c, artShapeOutline(artShapePolygon({{gx, gy - 52}, {gx + rx * 0.55f, gy}, {gx, gy + 52}, {gx - rx * 0.55f, gy}}), 1.0f),
-                artAlpha(ART_CYAN, 110));
+        artDraw(
+            c,
+            artShapeOutline(
+                artShapePolygon({{gx, gy - 52}, {gx + rx * 0.55f, gy}, {gx, gy + 52}, {gx - rx * 0.55f, gy}}), 1.0f),
+            artAlpha(ART_CYAN, 110));
     }
     for (int k = 0; k < 9; ++k)
         artDisc(c, gx + rnd.between(-40, 40), gy + rnd.between(-40, 40), 2.0f, k % 3 == 0 ? ART_RED : ART_GOLD);
@@ -291,7 +299,8 @@ ArtCanvas army(int style)
     if (style == 2) {
         for (int k = 0; k < 3; ++k) {
             const float x = 4.0f + 4.0f * static_cast<float>(k);
-            fig(c, artShapePolygon({{x - 1.6f, 14.5f}, {x + 1.6f, 14.5f}, {x + 0.6f, 3.5f}, {x - 2.2f, 1.5f}}), ART_WHITE);
+            fig(c, artShapePolygon({{x - 1.6f, 14.5f}, {x + 1.6f, 14.5f}, {x + 0.6f, 3.5f}, {x - 2.2f, 1.5f}}),
+                ART_WHITE);
         }
         return c;
     }

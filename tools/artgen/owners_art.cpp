@@ -26,16 +26,21 @@ struct OwnArt {
 
 /** The owners 1..30; colours repeat the values of data/owner.ini. */
 const OwnArt OWN_ART[] = {
-    {1, 214, 176, 74, 70, 40, 120, 0, 0},   {2, 200, 60, 50, 40, 20, 20, 1, 2},     {3, 150, 20, 170, 20, 0, 30, 2, 2},
-    {4, 120, 160, 40, 30, 40, 10, 3, 1},    {5, 200, 150, 40, 60, 40, 0, 4, 1},     {6, 90, 130, 110, 20, 30, 25, 5, 1},
-    {7, 140, 140, 200, 30, 30, 60, 6, 1},   {8, 190, 90, 40, 50, 20, 10, 7, 1},     {9, 150, 180, 200, 30, 40, 60, 8, 2},
-    {10, 100, 110, 130, 20, 25, 30, 9, 1},  {11, 210, 60, 90, 40, 10, 20, 10, 2},   {12, 160, 140, 100, 40, 35, 20, 11, 1},
-    {13, 120, 210, 220, 20, 50, 60, 5, 1},  {14, 170, 40, 40, 40, 10, 10, 3, 1},    {15, 90, 200, 150, 10, 40, 30, 8, 2},
-    {16, 80, 140, 220, 20, 30, 70, 6, 1},   {17, 190, 110, 50, 60, 30, 10, 1, 1},   {18, 80, 180, 120, 15, 50, 30, 9, 1},
-    {19, 150, 160, 190, 30, 30, 50, 7, 1},  {20, 170, 90, 200, 40, 20, 50, 4, 1},   {21, 220, 200, 90, 55, 50, 22, 11, 1},
-    {22, 90, 160, 160, 22, 40, 40, 10, 1},  {23, 200, 220, 240, 50, 55, 60, 0, 1},  {24, 170, 120, 70, 42, 30, 17, 2, 1},
-    {25, 230, 120, 150, 57, 30, 37, 6, 1},  {26, 130, 110, 90, 32, 27, 22, 3, 1},   {27, 240, 230, 180, 60, 57, 45, 9, 1},
-    {28, 200, 80, 40, 50, 20, 10, 4, 1},    {29, 150, 230, 200, 37, 57, 50, 5, 1},  {30, 110, 130, 220, 27, 32, 55, 7, 1},
+    {1, 214, 176, 74, 70, 40, 120, 0, 0},  {2, 200, 60, 50, 40, 20, 20, 1, 2},
+    {3, 150, 20, 170, 20, 0, 30, 2, 2},    {4, 120, 160, 40, 30, 40, 10, 3, 1},
+    {5, 200, 150, 40, 60, 40, 0, 4, 1},    {6, 90, 130, 110, 20, 30, 25, 5, 1},
+    {7, 140, 140, 200, 30, 30, 60, 6, 1},  {8, 190, 90, 40, 50, 20, 10, 7, 1},
+    {9, 150, 180, 200, 30, 40, 60, 8, 2},  {10, 100, 110, 130, 20, 25, 30, 9, 1},
+    {11, 210, 60, 90, 40, 10, 20, 10, 2},  {12, 160, 140, 100, 40, 35, 20, 11, 1},
+    {13, 120, 210, 220, 20, 50, 60, 5, 1}, {14, 170, 40, 40, 40, 10, 10, 3, 1},
+    {15, 90, 200, 150, 10, 40, 30, 8, 2},  {16, 80, 140, 220, 20, 30, 70, 6, 1},
+    {17, 190, 110, 50, 60, 30, 10, 1, 1},  {18, 80, 180, 120, 15, 50, 30, 9, 1},
+    {19, 150, 160, 190, 30, 30, 50, 7, 1}, {20, 170, 90, 200, 40, 20, 50, 4, 1},
+    {21, 220, 200, 90, 55, 50, 22, 11, 1}, {22, 90, 160, 160, 22, 40, 40, 10, 1},
+    {23, 200, 220, 240, 50, 55, 60, 0, 1}, {24, 170, 120, 70, 42, 30, 17, 2, 1},
+    {25, 230, 120, 150, 57, 30, 37, 6, 1}, {26, 130, 110, 90, 32, 27, 22, 3, 1},
+    {27, 240, 230, 180, 60, 57, 45, 9, 1}, {28, 200, 80, 40, 50, 20, 10, 4, 1},
+    {29, 150, 230, 200, 37, 57, 50, 5, 1}, {30, 110, 130, 220, 27, 32, 55, 7, 1},
 };
 
 /** The owner's first and second colours. */
@@ -138,8 +143,10 @@ void ownDrawEmblem(ArtCanvas& c, int e, float cx, float cy, float s, ArtColor co
         artDisc(c, cx, cy, s * 0.14f, col);
         break;
     case 6:  // crescent and dot
-        artDraw(c, artShapeSubtract(artShapeDisc(cx, cy, s * 0.36f), artShapeDisc(cx + s * 0.14f, cy - s * 0.08f, s * 0.3f)),
-                col);
+        artDraw(
+            c,
+            artShapeSubtract(artShapeDisc(cx, cy, s * 0.36f), artShapeDisc(cx + s * 0.14f, cy - s * 0.08f, s * 0.3f)),
+            col);
         artDisc(c, cx + s * 0.2f, cy - s * 0.05f, s * 0.07f, col);
         break;
     case 7:  // diamond with a bar
@@ -150,8 +157,10 @@ void ownDrawEmblem(ArtCanvas& c, int e, float cx, float cy, float s, ArtColor co
         artDraw(c, ownGear(cx, cy, s * 0.4f, w, h), col);
         break;
     case 9:  // eye
-        artDraw(c, artShapeIntersect(artShapeDisc(cx, cy + s * 0.35f, s * 0.5f), artShapeDisc(cx, cy - s * 0.35f, s * 0.5f)),
-                col);
+        artDraw(
+            c,
+            artShapeIntersect(artShapeDisc(cx, cy + s * 0.35f, s * 0.5f), artShapeDisc(cx, cy - s * 0.35f, s * 0.5f)),
+            col);
         artDisc(c, cx, cy, s * 0.1f, ART_NAVY_DEEP);
         break;
     case 10:  // crossed blades
@@ -217,7 +226,8 @@ ArtCanvas ownRacePicture(const OwnArt& o, int w, int h)
     artDrawPaint(c, ownEllipse(cx, fh * 1.02f, fw * 0.42f, fh * 0.38f, fw, fh),
                  artPaintLinear(0, fh * 0.6f, artShade(ownDark(o), 1.6f), 0, fh, ART_NAVY_DEEP));
     artLine(c, cx, fh * 0.68f, cx, fh * 0.98f, fw * 0.02f, artAlpha(ART_GOLD, 160));
-    artDraw(c, artShapeRect(cx - headW * 0.38f, headY + headH * 0.55f, headW * 0.76f, headH * 0.8f), artShade(skin, 0.6f));
+    artDraw(c, artShapeRect(cx - headW * 0.38f, headY + headH * 0.55f, headW * 0.76f, headH * 0.8f),
+            artShade(skin, 0.6f));
     if (feature == 1) {
         for (int sg = -1; sg <= 1; sg += 2)
             artLine(c, cx + sg * headW * 0.4f, headY - headH * 0.7f, cx + sg * headW * 1.1f, headY - headH * 1.5f,

@@ -103,9 +103,9 @@ void bigPlanet(ArtCanvas& c, int type, float cx, float cy, float r)
                          artPaintRadial(bx, by, br * 1.6f, artAlpha(look.detail, 230), artAlpha(look.detail, 80)));
         }
     }
-    if (look.caps) artDrawPaint(surface, ellipse(cx, cy - r * 0.96f, r * 0.55f, r * 0.16f),
-                                artPaintLinear(0, cy - r, artAlpha(ART_WHITE, 235), 0, cy - r * 0.8f,
-                                               artAlpha(ART_WHITE, 120)));
+    if (look.caps)
+        artDrawPaint(surface, ellipse(cx, cy - r * 0.96f, r * 0.55f, r * 0.16f),
+                     artPaintLinear(0, cy - r, artAlpha(ART_WHITE, 235), 0, cy - r * 0.8f, artAlpha(ART_WHITE, 120)));
     // Clouds: soft pale streaks over living worlds.
     if (type == 1 || type == 3 || type == 4 || type == 7)
         for (int i = 0; i < 24; i++) {
@@ -114,9 +114,9 @@ void bigPlanet(ArtCanvas& c, int type, float cx, float cy, float r)
                          artPaintFlat(artAlpha(ART_WHITE, static_cast<uint8_t>(rnd.range(50, 110)))));
         }
     // Light from the top left, night toward the bottom right.
-    artDrawPaint(surface, artShapeDisc(cx, cy, r),
-                 artPaintRadial(cx - r * 0.55f, cy - r * 0.75f, r * 1.9f, ArtColor{255, 255, 255, 50},
-                                ArtColor{0, 0, 12, 215}));
+    artDrawPaint(
+        surface, artShapeDisc(cx, cy, r),
+        artPaintRadial(cx - r * 0.55f, cy - r * 0.75f, r * 1.9f, ArtColor{255, 255, 255, 50}, ArtColor{0, 0, 12, 215}));
     if (look.lights) {
         // City grids and lights, brighter toward the night side on the right.
         for (int i = 0; i < 40; i++) {
@@ -182,8 +182,9 @@ ArtCanvas drawBlackHoleBanner()
     artDisc(c, cx, cy, 38, ArtColor{0, 0, 0, 255});
     artRing(c, cx, cy, 38, 1.5f, ArtColor{150, 100, 255, 220});
     // The near half of the disk passes in front of the core.
-    artDrawPaint(c, artShapeSubtract(artShapeIntersect(ellipse(cx, cy, 200, 30), artShapeRect(cx - 200, cy + 6, 400, 40)),
-                                     ellipse(cx, cy, 46, 10)),
+    artDrawPaint(c,
+                 artShapeSubtract(artShapeIntersect(ellipse(cx, cy, 200, 30), artShapeRect(cx - 200, cy + 6, 400, 40)),
+                                  ellipse(cx, cy, 46, 10)),
                  artPaintRadial(cx, cy, 200, ArtColor{255, 230, 180, 150}, ArtColor{200, 80, 30, 20}));
     artDrawPaint(c, artShapeIntersect(ellipse(cx, cy, 60, 12), artShapeRect(cx - 60, cy + 2, 120, 14)),
                  artPaintFlat(ArtColor{255, 225, 170, 120}));
@@ -199,7 +200,8 @@ ArtCanvas drawPulsarBanner()
     artLine(c, cx - 260, cy + 110, cx + 260, cy - 110, 22, ArtColor{150, 200, 255, 60});
     artLine(c, cx - 260, cy + 110, cx + 260, cy - 110, 8, ArtColor{190, 225, 255, 140});
     artLine(c, cx - 260, cy + 110, cx + 260, cy - 110, 2, ART_WHITE);
-    for (int i = 1; i <= 3; i++) artRing(c, cx, cy, 14.0f * i + 6, 1.2f, artAlpha(ART_CYAN_PALE, static_cast<uint8_t>(140 / i)));
+    for (int i = 1; i <= 3; i++)
+        artRing(c, cx, cy, 14.0f * i + 6, 1.2f, artAlpha(ART_CYAN_PALE, static_cast<uint8_t>(140 / i)));
     artGlow(c, cx, cy, 22, ART_WHITE);
     artDisc(c, cx, cy, 7, ART_WHITE);
     return c;
@@ -209,13 +211,15 @@ ArtCanvas drawPulsarBanner()
 ArtCanvas drawMoon(int variant)
 {
     ArtCanvas c = artCanvas(32, 32);
-    const ArtColor tone = variant == 2 ? ArtColor{176, 160, 140, 255} : variant == 3 ? ArtColor{150, 170, 190, 255}
-                                                                                    : ArtColor{170, 172, 178, 255};
+    const ArtColor tone = variant == 2   ? ArtColor{176, 160, 140, 255}
+                          : variant == 3 ? ArtColor{150, 170, 190, 255}
+                                         : ArtColor{170, 172, 178, 255};
     artDrawPaint(c, artShapeDisc(16, 16, 12), artPaintRadial(11, 10, 20, artShade(tone, 1.3f), artShade(tone, 0.35f)));
     ArtRandom rnd(static_cast<uint32_t>(50 + variant));
     for (int i = 0; i < 6; i++) {
         const float a = rnd.between(0, 2 * PI), d = rnd.between(0, 8);
-        artRing(c, 16 + std::cos(a) * d, 16 + std::sin(a) * d, rnd.between(1.2f, 2.8f), 0.8f, artAlpha(artShade(tone, 0.5f), 170));
+        artRing(c, 16 + std::cos(a) * d, 16 + std::sin(a) * d, rnd.between(1.2f, 2.8f), 0.8f,
+                artAlpha(artShade(tone, 0.5f), 170));
     }
     artRing(c, 16, 16, 12, 1.0f, artAlpha(ART_WHITE, 60));
     return c;
@@ -264,7 +268,8 @@ ArtCanvas drawNearPulsar()
 ArtCanvas drawNearBlackHole()
 {
     ArtCanvas c = artCanvas(32, 32);
-    artDrawPaint(c, artShapeSubtract(ellipse(16, 16, 15, 6), ellipse(16, 16, 7, 3)), artPaintFlat(artAlpha(TINTABLE, 190)));
+    artDrawPaint(c, artShapeSubtract(ellipse(16, 16, 15, 6), ellipse(16, 16, 7, 3)),
+                 artPaintFlat(artAlpha(TINTABLE, 190)));
     artRing(c, 16, 16, 8, 2.4f, TINTABLE);
     artDisc(c, 16, 16, 6.5f, ArtColor{10, 10, 14, 255});
     return c;
@@ -308,7 +313,8 @@ ArtCanvas drawIconBackground()
 ArtCanvas drawPlanetSize()
 {
     ArtCanvas c = artCanvas(24, 24);
-    artDrawPaint(c, artShapeDisc(12, 12, 7), artPaintRadial(9, 9, 10, ArtColor{120, 180, 255, 255}, ArtColor{20, 50, 110, 255}));
+    artDrawPaint(c, artShapeDisc(12, 12, 7),
+                 artPaintRadial(9, 9, 10, ArtColor{120, 180, 255, 255}, ArtColor{20, 50, 110, 255}));
     artRing(c, 12, 12, 10, 1.2f, ART_STEEL_LIGHT);
     for (int i = 0; i < 4; i++) {
         const float a = i * PI / 2;
@@ -331,8 +337,8 @@ ArtCanvas drawDevBadge()
 ArtCanvas drawMilitaryBox()
 {
     ArtCanvas c = artCanvas(100, 129);
-    artDrawPaint(c, artShapeRoundRect(1, 1, 98, 127, 6), artPaintLinear(0, 0, ArtColor{22, 30, 52, 240}, 0, 129,
-                                                                          ArtColor{8, 12, 24, 240}));
+    artDrawPaint(c, artShapeRoundRect(1, 1, 98, 127, 6),
+                 artPaintLinear(0, 0, ArtColor{22, 30, 52, 240}, 0, 129, ArtColor{8, 12, 24, 240}));
     artBevelFrame(c, 1, 1, 98, 127, 6, 1.5f, ART_STEEL, ART_NAVY_DEEP);
     artLine(c, 8, 42, 92, 42, 1.0f, artAlpha(ART_TEAL, 120));
     return c;
@@ -594,7 +600,8 @@ ArtCanvas drawTowerBuilding()
         for (int s = 0; s < 6; s++) {
             const float a0 = -PI * 0.9f + s * 0.3f, a1 = a0 + 0.3f, r = 5.0f * k;
             artLine(c, 24 + std::cos(a0) * r, 8 + std::sin(a0) * r * 0.8f + 4, 24 + std::cos(a1) * r,
-                    8 + std::sin(a1) * r * 0.8f + 4, 1.2f, artAlpha(ArtColor{140, 255, 200, 255}, static_cast<uint8_t>(240 - 60 * k)));
+                    8 + std::sin(a1) * r * 0.8f + 4, 1.2f,
+                    artAlpha(ArtColor{140, 255, 200, 255}, static_cast<uint8_t>(240 - 60 * k)));
         }
     return c;
 }
@@ -638,7 +645,8 @@ ArtCanvas drawMarker(const std::string& name)
         fig(c, artShapeRect(9, 4, 18, 12), L);
         artDraw(c, artShapeStar(18, 10, 4.5f, 2, 5, 0), ART_NAVY);
     } else if (name == "agents") {  // a hooded figure
-        fig(c, artShapeUnion(artShapePolygon({{16, 3}, {25, 14}, {24, 29}, {8, 29}, {7, 14}}), artShapeDisc(16, 12, 6)), L);
+        fig(c, artShapeUnion(artShapePolygon({{16, 3}, {25, 14}, {24, 29}, {8, 29}, {7, 14}}), artShapeDisc(16, 12, 6)),
+            L);
         artDraw(c, ellipse(16, 14, 4.5f, 3.5f), ART_NAVY);
     } else if (name == "militia") {  // crossed spears
         artLine(c, 6, 28, 24, 6, 2.2f, L);
@@ -735,8 +743,8 @@ void artgenPlanetScreens(const std::string& root)
     artSaveImage(root, "images/building/factory2_48.png", drawTowerBuilding());
     artSaveImage(root, "images/building/alien_fortress.png", drawAlienFortress());
 
-    for (const char* name : {"peacekeepers", "counterintelligence", "patriots", "agents", "militia", "press",
-                             "generic_personnel", "tradeguild", "riots", "dissidents", "crime", "smugglers", "alien",
-                             "alien_saboteur"})
+    for (const char* name :
+         {"peacekeepers", "counterintelligence", "patriots", "agents", "militia", "press", "generic_personnel",
+          "tradeguild", "riots", "dissidents", "crime", "smugglers", "alien", "alien_saboteur"})
         artSaveImage(root, std::string("images/planet_marker/") + name + ".png", drawMarker(name));
 }

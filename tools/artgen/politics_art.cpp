@@ -35,9 +35,11 @@ const ArtColor MINISTRY_COLOURS[6] = {{226, 218, 120, 255}, {221, 63, 78, 255}, 
 void column(ArtCanvas& c, float x, float y, float w, float h)
 {
     artDrawPaint(c, artShapeRect(x, y, w, h), artPaintLinear(x, 0, ART_NAVY_LIGHT, x + w, 0, ART_NAVY_DEEP));
-    for (int k = 1; k < 4; k++) artLine(c, x + w * k / 4.0f, y + 10, x + w * k / 4.0f, y + h - 10, 1.0f, ArtColor{0, 0, 0, 60});
+    for (int k = 1; k < 4; k++)
+        artLine(c, x + w * k / 4.0f, y + 10, x + w * k / 4.0f, y + h - 10, 1.0f, ArtColor{0, 0, 0, 60});
     artDrawPaint(c, artShapeRect(x - 5, y, w + 10, 9), artPaintLinear(0, y, ART_GOLD_LIGHT, 0, y + 9, ART_GOLD_DARK));
-    artDrawPaint(c, artShapeRect(x - 6, y + h - 8, w + 12, 8), artPaintLinear(0, y + h - 8, ART_STEEL, 0, y + h, ART_NAVY));
+    artDrawPaint(c, artShapeRect(x - 6, y + h - 8, w + 12, 8),
+                 artPaintLinear(0, y + h - 8, ART_STEEL, 0, y + h, ART_NAVY));
 }
 
 // [SECTION] the ministries' hall
@@ -52,7 +54,8 @@ ArtCanvas ministryHall()
         artDisc(c, rnd.between(0, w), rnd.between(0, 70), rnd.between(0.3f, 1.0f),
                 ArtColor{210, 225, 255, static_cast<uint8_t>(rnd.range(60, 200))});
     // The pediment over the whole front, with the Empire's star.
-    artDrawPaint(c, artShapePolygon({{40, 78}, {620, 16}, {1200, 78}}), artPaintLinear(0, 16, ART_NAVY_LIGHT, 0, 78, ART_NAVY));
+    artDrawPaint(c, artShapePolygon({{40, 78}, {620, 16}, {1200, 78}}),
+                 artPaintLinear(0, 16, ART_NAVY_LIGHT, 0, 78, ART_NAVY));
     artDraw(c, artShapeOutline(artShapePolygon({{40, 78}, {620, 16}, {1200, 78}}), 2.5f), ART_GOLD_DARK);
     artGlow(c, 620, 52, 60, ArtColor{60, 180, 220, 60});
     artDraw(c, artShapeStar(620, 54, 16, 6.5f, 8), ART_GOLD);
@@ -61,12 +64,16 @@ ArtCanvas ministryHall()
     for (int d = 0; d < 6; d++) {
         const float cx = 111.0f + d * 200.0f;
         const ArtShape door = artShapeUnion(artShapeRect(cx - 44, 140, 88, 110), artShapeDisc(cx, 140, 44));
-        artDrawPaint(c, door, artPaintLinear(0, 96, artShade(MINISTRY_COLOURS[d], 0.35f), 0, 250, ArtColor{8, 10, 20, 255}));
+        artDrawPaint(c, door,
+                     artPaintLinear(0, 96, artShade(MINISTRY_COLOURS[d], 0.35f), 0, 250, ArtColor{8, 10, 20, 255}));
         artGlow(c, cx, 200, 60, artAlpha(MINISTRY_COLOURS[d], 70));
         artDraw(c, artShapeOutline(door, 3.0f), ART_STEEL);
         // The banner hanging in the doorway.
-        const ArtShape banner = artShapePolygon({{cx - 16, 106}, {cx + 16, 106}, {cx + 16, 196}, {cx, 210}, {cx - 16, 196}});
-        artDrawPaint(c, banner, artPaintLinear(cx - 16, 0, artShade(MINISTRY_COLOURS[d], 1.1f), cx + 16, 0, artShade(MINISTRY_COLOURS[d], 0.55f)));
+        const ArtShape banner =
+            artShapePolygon({{cx - 16, 106}, {cx + 16, 106}, {cx + 16, 196}, {cx, 210}, {cx - 16, 196}});
+        artDrawPaint(c, banner,
+                     artPaintLinear(cx - 16, 0, artShade(MINISTRY_COLOURS[d], 1.1f), cx + 16, 0,
+                                    artShade(MINISTRY_COLOURS[d], 0.55f)));
         artDraw(c, artShapeOutline(banner, 1.5f), ART_GOLD);
         artDraw(c, artShapeStar(cx, 140, 9, 3.5f, d % 2 == 0 ? 8 : 6), artAlpha(ART_GOLD_LIGHT, 220));
     }
@@ -74,7 +81,8 @@ ArtCanvas ministryHall()
     // The steps in front.
     for (int s = 0; s < 4; s++) {
         const float y = 258.0f + s * 10.5f;
-        artDrawPaint(c, artShapeRect(0, y, w, 10.5f), artPaintLinear(0, y, artShade(ART_NAVY_LIGHT, 1.0f - s * 0.12f), 0, y + 10.5f, ART_NAVY_DEEP));
+        artDrawPaint(c, artShapeRect(0, y, w, 10.5f),
+                     artPaintLinear(0, y, artShade(ART_NAVY_LIGHT, 1.0f - s * 0.12f), 0, y + 10.5f, ART_NAVY_DEEP));
         artLine(c, 0, y, w, y, 1.0f, artAlpha(ART_GOLD_DARK, 160));
     }
     return c;
@@ -93,7 +101,9 @@ ArtCanvas councilChamber()
     const ArtShape dome = artShapeDisc(cx, 330, 560);
     for (int i = 0; i < 420; i++) {
         const float x = rnd.between(0, w), y = rnd.between(0, 300);
-        if (dome.distance(x, y) < 0) artDisc(c, x, y, rnd.between(0.3f, 1.1f), ArtColor{200, 220, 255, static_cast<uint8_t>(rnd.range(50, 190))});
+        if (dome.distance(x, y) < 0)
+            artDisc(c, x, y, rnd.between(0.3f, 1.1f),
+                    ArtColor{200, 220, 255, static_cast<uint8_t>(rnd.range(50, 190))});
     }
     artGlow(c, cx - 260, 120, 260, ArtColor{90, 60, 170, 30});
     artGlow(c, cx + 300, 90, 220, ArtColor{30, 120, 170, 28});
@@ -108,7 +118,8 @@ ArtCanvas councilChamber()
         const float r = 250.0f + t * 62.0f;
         const ArtShape tier = artShapeIntersect(artShapeRing(cx, 720, r, 40), artShapeRect(0, 330, w, h));
         artDrawPaint(c, tier, artPaintLinear(0, 330, artShade(ART_NAVY_LIGHT, 0.85f - t * 0.06f), 0, h, ART_NAVY_DEEP));
-        artDraw(c, artShapeIntersect(artShapeRing(cx, 720, r - 19, 2), artShapeRect(0, 330, w, h)), artAlpha(ART_GOLD_DARK, 170));
+        artDraw(c, artShapeIntersect(artShapeRing(cx, 720, r - 19, 2), artShapeRect(0, 330, w, h)),
+                artAlpha(ART_GOLD_DARK, 170));
         // Seat lights along the tier.
         for (int s = -9; s <= 9; s++) {
             const float a = s * PI / 22.0f;
@@ -122,7 +133,8 @@ ArtCanvas councilChamber()
     // Seven banners of the houses' seats round the chamber.
     for (int b = 0; b < 7; b++) {
         const float bx = 150.0f + b * 160.0f;
-        const ArtShape banner = artShapePolygon({{bx - 14, 250}, {bx + 14, 250}, {bx + 14, 320}, {bx, 332}, {bx - 14, 320}});
+        const ArtShape banner =
+            artShapePolygon({{bx - 14, 250}, {bx + 14, 250}, {bx + 14, 320}, {bx, 332}, {bx - 14, 320}});
         const ArtColor col = b == 3 ? ART_GOLD : artMix(ART_NAVY_LIGHT, ART_STEEL, 0.4f);
         artDrawPaint(c, banner, artPaintLinear(bx - 14, 0, artShade(col, 1.1f), bx + 14, 0, artShade(col, 0.6f)));
         artDraw(c, artShapeOutline(banner, 1.5f), artAlpha(ART_GOLD_DARK, 200));
@@ -141,7 +153,8 @@ ArtCanvas lawPicture()
     artLinearGradient(c, 0, 0, w, h, WALL_TOP, WALL_BOTTOM, true);
     ArtRandom rnd(1140);
     for (int i = 0; i < 90; i++)
-        artDisc(c, rnd.between(0, w), rnd.between(0, 200), rnd.between(0.3f, 1.0f), ArtColor{210, 225, 255, static_cast<uint8_t>(rnd.range(60, 200))});
+        artDisc(c, rnd.between(0, w), rnd.between(0, 200), rnd.between(0.3f, 1.0f),
+                ArtColor{210, 225, 255, static_cast<uint8_t>(rnd.range(60, 200))});
     artGlow(c, 128, 120, 140, ArtColor{60, 140, 220, 40});
     // The column carrying the charter.
     column(c, 84, 300, 88, 280);
@@ -150,7 +163,8 @@ ArtCanvas lawPicture()
     artDrawPaint(c, sheet, artPaintLinear(0, 120, ArtColor{238, 226, 196, 255}, 0, 300, ArtColor{206, 188, 150, 255}));
     artDraw(c, artShapeOutline(sheet, 1.5f), ART_GOLD_DARK);
     for (float y : {112.0f, 296.0f}) {
-        artDrawPaint(c, artShapeRoundRect(48, y, 160, 12, 6), artPaintLinear(0, y, ArtColor{220, 200, 160, 255}, 0, y + 12, ArtColor{150, 120, 80, 255}));
+        artDrawPaint(c, artShapeRoundRect(48, y, 160, 12, 6),
+                     artPaintLinear(0, y, ArtColor{220, 200, 160, 255}, 0, y + 12, ArtColor{150, 120, 80, 255}));
         artDisc(c, 48, y + 6, 7, ART_GOLD_DARK);
         artDisc(c, 208, y + 6, 7, ART_GOLD_DARK);
     }
@@ -171,7 +185,8 @@ ArtCanvas lawPicture()
     for (float sx : {78.0f, 178.0f}) {
         artLine(c, sx, 44, sx - 14, 78, 1.0f, ART_GOLD_DARK);
         artLine(c, sx, 44, sx + 14, 78, 1.0f, ART_GOLD_DARK);
-        artDrawPaint(c, artShapeIntersect(artShapeDisc(sx, 74, 18), artShapeRect(sx - 18, 76, 36, 18)), artPaintFlat(ART_GOLD));
+        artDrawPaint(c, artShapeIntersect(artShapeDisc(sx, 74, 18), artShapeRect(sx - 18, 76, 36, 18)),
+                     artPaintFlat(ART_GOLD));
     }
     artDisc(c, 128, 28, 5, ART_GOLD_LIGHT);
     artRect(c, 0, 0, w, h, 1, ArtColor{0, 0, 0, 160});
@@ -189,7 +204,8 @@ ArtCanvas ornamentalBar()
     const ArtColor mid{170, 170, 170, 255};
     for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
-        artDrawPaint(c, artShapePolygon({{300 + s * 26, 10}, {300 + s * 290, 12}, {300 + s * 26, 14}}), artPaintFlat(light));
+        artDrawPaint(c, artShapePolygon({{300 + s * 26, 10}, {300 + s * 290, 12}, {300 + s * 26, 14}}),
+                     artPaintFlat(light));
         artLine(c, 300 + s * 40, 5, 300 + s * 220, 5, 1.0f, mid);
         artLine(c, 300 + s * 40, 19, 300 + s * 220, 19, 1.0f, mid);
         for (int k = 0; k < 5; k++) {
@@ -241,7 +257,8 @@ ArtCanvas lawPassed()
 {
     ArtCanvas c = artCanvas(32, 32);
     artDraw(c, artShapeStar(16, 16, 15, 12.5f, 14), ArtColor{120, 18, 28, 255});
-    artDrawPaint(c, artShapeDisc(16, 16, 11), artPaintRadial(13, 12, 14, ArtColor{210, 50, 60, 255}, ArtColor{120, 18, 28, 255}));
+    artDrawPaint(c, artShapeDisc(16, 16, 11),
+                 artPaintRadial(13, 12, 14, ArtColor{210, 50, 60, 255}, ArtColor{120, 18, 28, 255}));
     artLine(c, 10, 16.5f, 14.5f, 21, 2.8f, ART_GOLD_LIGHT);
     artLine(c, 14.5f, 21, 22.5f, 11, 2.8f, ART_GOLD_LIGHT);
     return c;
@@ -266,7 +283,8 @@ ArtCanvas lawUnlocked()
 {
     ArtCanvas c = artCanvas(32, 32);
     artDisc(c, 16, 16, 14, ArtColor{0, 0, 0, 150});
-    artDrawPaint(c, artShapeDisc(16, 16, 13), artPaintRadial(12, 11, 16, ArtColor{70, 200, 140, 255}, ArtColor{20, 100, 70, 255}));
+    artDrawPaint(c, artShapeDisc(16, 16, 13),
+                 artPaintRadial(12, 11, 16, ArtColor{70, 200, 140, 255}, ArtColor{20, 100, 70, 255}));
     artLine(c, 16, 9, 16, 23, 3.2f, ART_WHITE);
     artLine(c, 9, 16, 23, 16, 3.2f, ART_WHITE);
     artRing(c, 16, 16, 12.5f, 1.2f, artAlpha(ART_GOLD_LIGHT, 200));

@@ -19,14 +19,14 @@ const std::vector<ArtColor> PORTRAIT_SKIN = {
     {170, 122, 86, 255},  {150, 104, 72, 255},  {128, 88, 62, 255},   {246, 210, 178, 255},
 };
 const std::vector<ArtColor> PORTRAIT_HAIR = {
-    {40, 34, 32, 255},    {72, 50, 36, 255},    {106, 74, 48, 255},  {134, 84, 48, 255},  {152, 74, 42, 255},
-    {180, 96, 50, 255},   {170, 136, 88, 255},  {214, 182, 118, 255}, {236, 222, 186, 255}, {120, 102, 86, 255},
+    {40, 34, 32, 255},  {72, 50, 36, 255},   {106, 74, 48, 255},   {134, 84, 48, 255},   {152, 74, 42, 255},
+    {180, 96, 50, 255}, {170, 136, 88, 255}, {214, 182, 118, 255}, {236, 222, 186, 255}, {120, 102, 86, 255},
 };
 const std::vector<ArtColor> PORTRAIT_HAIR_OLD = {
     {156, 156, 158, 255}, {192, 192, 196, 255}, {234, 234, 230, 255}, {116, 114, 112, 255}, {212, 210, 204, 255},
 };
 const std::vector<ArtColor> PORTRAIT_EYES = {
-    {112, 72, 42, 255},  {76, 48, 30, 255},    {146, 114, 62, 255}, {84, 146, 96, 255},
+    {112, 72, 42, 255},  {76, 48, 30, 255},    {146, 114, 62, 255},  {84, 146, 96, 255},
     {72, 134, 206, 255}, {128, 176, 224, 255}, {132, 142, 154, 255}, {186, 136, 54, 255},
 };
 
@@ -127,10 +127,7 @@ ArtShape portraitMirrored(const std::vector<ArtPoint>& rightHalf, float cx)
 }
 
 /** See portrait_art.h. */
-ArtShape portraitBlob(const std::vector<ArtPoint>& points)
-{
-    return artShapePolygon(portraitSpline(points));
-}
+ArtShape portraitBlob(const std::vector<ArtPoint>& points) { return artShapePolygon(portraitSpline(points)); }
 
 /** See portrait_art.h. */
 ArtShape portraitEllipse(float cx, float cy, float rx, float ry)
@@ -209,10 +206,7 @@ ArtPaint portraitVolumeColor(const ArtShape& shape, ArtColor colour, float rimSh
 }
 
 /** See portrait_art.h. */
-void portraitSave(const std::string& root, const std::string& rel, const ArtCanvas& c)
-{
-    artSaveImage(root, rel, c);
-}
+void portraitSave(const std::string& root, const std::string& rel, const ArtCanvas& c) { artSaveImage(root, rel, c); }
 
 // [SECTION] ini and colour strips
 

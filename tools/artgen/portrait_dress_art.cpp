@@ -14,10 +14,7 @@ namespace {
 
 constexpr float CX = PORTRAIT_CX;
 
-ArtCanvas layer()
-{
-    return artCanvas(PORTRAIT_SIZE, PORTRAIT_SIZE);
-}
+ArtCanvas layer() { return artCanvas(PORTRAIT_SIZE, PORTRAIT_SIZE); }
 
 std::string name(const std::string& prefix, int n, const char* suffix = ".png")
 {
@@ -55,8 +52,10 @@ void cloth(ArtCanvas& c, bool female, ArtColor colour)
     artDrawPaint(c, t, portraitVolumeColor(t, colour, 0.55f, 5.0f, 30.0f, 76.0f, 0.25f));
     ArtCanvas folds = layer();
     for (int side = -1; side <= 1; side += 2) {
-        portraitStroke(folds, {{CX + side * 18.0f, 82.0f}, {CX + side * 16.0f, 96.0f}}, 1.2f, 2.0f, ArtColor{0, 0, 0, 45});
-        portraitStroke(folds, {{CX + side * 30.0f, 82.0f}, {CX + side * 33.0f, 96.0f}}, 1.0f, 1.8f, ArtColor{0, 0, 0, 35});
+        portraitStroke(folds, {{CX + side * 18.0f, 82.0f}, {CX + side * 16.0f, 96.0f}}, 1.2f, 2.0f,
+                       ArtColor{0, 0, 0, 45});
+        portraitStroke(folds, {{CX + side * 30.0f, 82.0f}, {CX + side * 33.0f, 96.0f}}, 1.0f, 1.8f,
+                       ArtColor{0, 0, 0, 35});
     }
     clipTo(folds, t);
     artComposite(c, folds, 0, 0);
@@ -65,7 +64,9 @@ void cloth(ArtCanvas& c, bool female, ArtColor colour)
 /** A shirt front: a V of the given colour under the lapels. */
 void shirtV(ArtCanvas& c, ArtColor colour, float depth)
 {
-    artDrawPaint(c, artShapePolygon({{CX - 8.0f, 72.5f}, {CX + 8.0f, 72.5f}, {CX + 1.0f, 72.5f + depth}, {CX - 1.0f, 72.5f + depth}}),
+    artDrawPaint(c,
+                 artShapePolygon(
+                     {{CX - 8.0f, 72.5f}, {CX + 8.0f, 72.5f}, {CX + 1.0f, 72.5f + depth}, {CX - 1.0f, 72.5f + depth}}),
                  artPaintLinear(CX, 72, artShade(colour, 1.1f), CX, 72 + depth, artShade(colour, 0.85f)));
 }
 
@@ -74,10 +75,13 @@ void lapels(ArtCanvas& c, ArtColor colour, float depth)
 {
     for (int side = -1; side <= 1; side += 2) {
         artDrawPaint(c,
-                     artShapePolygon({{CX + side * 8.5f, 72.0f}, {CX + side * 13.0f, 75.0f}, {CX + side * 10.0f, 80.0f},
+                     artShapePolygon({{CX + side * 8.5f, 72.0f},
+                                      {CX + side * 13.0f, 75.0f},
+                                      {CX + side * 10.0f, 80.0f},
                                       {CX + side * 1.5f, 72.0f + depth}}),
                      artPaintLinear(CX, 72, artShade(colour, 1.15f), CX, 72 + depth, artShade(colour, 0.8f)));
-        portraitStroke(c, {{CX + side * 8.5f, 72.0f}, {CX + side * 1.5f, 72.0f + depth}}, 0.7f, 0.7f, artShade(colour, 0.5f));
+        portraitStroke(c, {{CX + side * 8.5f, 72.0f}, {CX + side * 1.5f, 72.0f + depth}}, 0.7f, 0.7f,
+                       artShade(colour, 0.5f));
     }
 }
 
@@ -89,16 +93,20 @@ void tie(ArtCanvas& c, ArtColor colour, bool cravat)
                      artPaintLinear(CX, 73, artShade(colour, 1.3f), CX, 82, colour));
         return;
     }
-    artDraw(c, artShapePolygon({{CX - 1.8f, 73.0f}, {CX + 1.8f, 73.0f}, {CX + 1.2f, 75.5f}, {CX - 1.2f, 75.5f}}), artShade(colour, 0.8f));
-    artDrawPaint(c, artShapePolygon({{CX - 1.3f, 75.3f}, {CX + 1.3f, 75.3f}, {CX + 2.4f, 90.0f}, {CX, 92.5f}, {CX - 2.4f, 90.0f}}),
-                 artPaintLinear(CX - 2, 76, artShade(colour, 1.2f), CX + 2, 90, artShade(colour, 0.8f)));
+    artDraw(c, artShapePolygon({{CX - 1.8f, 73.0f}, {CX + 1.8f, 73.0f}, {CX + 1.2f, 75.5f}, {CX - 1.2f, 75.5f}}),
+            artShade(colour, 0.8f));
+    artDrawPaint(
+        c,
+        artShapePolygon({{CX - 1.3f, 75.3f}, {CX + 1.3f, 75.3f}, {CX + 2.4f, 90.0f}, {CX, 92.5f}, {CX - 2.4f, 90.0f}}),
+        artPaintLinear(CX - 2, 76, artShade(colour, 1.2f), CX + 2, 90, artShade(colour, 0.8f)));
 }
 
 /** A stand-up collar closing around the neck. */
 void standCollar(ArtCanvas& c, bool female, ArtColor colour, ArtColor trim)
 {
     const float w = female ? 8.0f : 9.5f;
-    const ArtShape collar = portraitBlob({{CX - w, 69.0f}, {CX, 71.0f}, {CX + w, 69.0f}, {CX + w + 1.0f, 74.5f}, {CX, 76.0f}, {CX - w - 1.0f, 74.5f}});
+    const ArtShape collar = portraitBlob(
+        {{CX - w, 69.0f}, {CX, 71.0f}, {CX + w, 69.0f}, {CX + w + 1.0f, 74.5f}, {CX, 76.0f}, {CX - w - 1.0f, 74.5f}});
     artDrawPaint(c, collar, artPaintLinear(CX, 69, artShade(colour, 1.1f), CX, 76, artShade(colour, 0.7f)));
     portraitStroke(c, {{CX - w - 0.5f, 73.8f}, {CX, 75.4f}, {CX + w + 0.5f, 73.8f}}, 0.8f, 0.8f, trim);
 }
@@ -108,7 +116,8 @@ void buttons(ArtCanvas& c, float x, int count, ArtColor colour, float step = 5.5
 {
     for (int i = 0; i < count; i++) {
         const float y = 79.0f + i * step;
-        artDrawPaint(c, artShapeDisc(x, y, 1.2f), artPaintRadial(x - 0.4f, y - 0.4f, 1.4f, artShade(colour, 1.5f), artShade(colour, 0.7f)));
+        artDrawPaint(c, artShapeDisc(x, y, 1.2f),
+                     artPaintRadial(x - 0.4f, y - 0.4f, 1.4f, artShade(colour, 1.5f), artShade(colour, 0.7f)));
     }
 }
 
@@ -117,7 +126,9 @@ void shoulderPiping(ArtCanvas& c, bool female, ArtColor colour)
 {
     const float s = female ? 0.88f : 1.0f;
     for (int side = -1; side <= 1; side += 2)
-        portraitStroke(c, {{CX + side * 10.0f * s, 72.8f}, {CX + side * 21.0f * s, 77.0f}, {CX + side * 34.0f * s, 81.0f}}, 0.8f, 0.8f, colour);
+        portraitStroke(c,
+                       {{CX + side * 10.0f * s, 72.8f}, {CX + side * 21.0f * s, 77.0f}, {CX + side * 34.0f * s, 81.0f}},
+                       0.8f, 0.8f, colour);
 }
 
 // [SECTION] uniforms
@@ -125,17 +136,39 @@ void shoulderPiping(ArtCanvas& c, bool female, ArtColor colour)
 ArtCanvas civil(bool female, int v)
 {
     ArtCanvas c = layer();
-    static const ArtColor coats[] = {{28, 38, 70, 255}, {84, 88, 96, 255}, {92, 62, 44, 255},
+    static const ArtColor coats[] = {{28, 38, 70, 255},  {84, 88, 96, 255}, {92, 62, 44, 255},
                                      {110, 30, 44, 255}, {40, 84, 64, 255}, {26, 26, 32, 255}};
     const ArtColor coat = coats[std::clamp(v - 1, 0, 5)];
     cloth(c, female, coat);
     switch (v) {
-    case 1: shirtV(c, ART_WHITE, 16); lapels(c, coat, 16); if (!female) tie(c, ART_TEAL, false); break;
-    case 2: shirtV(c, ArtColor{230, 226, 214, 255}, 12); lapels(c, coat, 12); tie(c, ArtColor{150, 40, 60, 255}, true); break;
-    case 3: standCollar(c, female, artShade(coat, 0.9f), ART_GOLD_DARK); buttons(c, CX, 3, ART_GOLD_DARK); break;
-    case 4: shirtV(c, ArtColor{240, 236, 226, 255}, 14); lapels(c, artShade(coat, 0.8f), 14); buttons(c, CX - 5.0f, 2, ART_GOLD); buttons(c, CX + 5.0f, 2, ART_GOLD); break;
-    case 5: standCollar(c, female, coat, ART_CYAN); portraitStroke(c, {{CX, 76}, {CX, 97}}, 0.8f, 0.8f, artShade(coat, 0.6f)); break;
-    default: standCollar(c, female, coat, ART_STEEL_LIGHT); shoulderPiping(c, female, ART_STEEL_LIGHT); break;
+    case 1:
+        shirtV(c, ART_WHITE, 16);
+        lapels(c, coat, 16);
+        if (!female) tie(c, ART_TEAL, false);
+        break;
+    case 2:
+        shirtV(c, ArtColor{230, 226, 214, 255}, 12);
+        lapels(c, coat, 12);
+        tie(c, ArtColor{150, 40, 60, 255}, true);
+        break;
+    case 3:
+        standCollar(c, female, artShade(coat, 0.9f), ART_GOLD_DARK);
+        buttons(c, CX, 3, ART_GOLD_DARK);
+        break;
+    case 4:
+        shirtV(c, ArtColor{240, 236, 226, 255}, 14);
+        lapels(c, artShade(coat, 0.8f), 14);
+        buttons(c, CX - 5.0f, 2, ART_GOLD);
+        buttons(c, CX + 5.0f, 2, ART_GOLD);
+        break;
+    case 5:
+        standCollar(c, female, coat, ART_CYAN);
+        portraitStroke(c, {{CX, 76}, {CX, 97}}, 0.8f, 0.8f, artShade(coat, 0.6f));
+        break;
+    default:
+        standCollar(c, female, coat, ART_STEEL_LIGHT);
+        shoulderPiping(c, female, ART_STEEL_LIGHT);
+        break;
     }
     if (female && v != 3 && v != 5 && v != 6) {
         // A softer neckline with a brooch.
@@ -170,7 +203,8 @@ ArtCanvas courtierRed(bool female)
     shirtV(c, ArtColor{244, 238, 220, 255}, 10);
     tie(c, ArtColor{250, 246, 236, 255}, true);
     for (int side = -1; side <= 1; side += 2)  // embroidered fronts
-        for (int i = 0; i < 4; i++) artDraw(c, artShapeStar(CX + side * 7.0f, 80.0f + i * 4.5f, 1.6f, 0.7f, 4), ART_GOLD);
+        for (int i = 0; i < 4; i++)
+            artDraw(c, artShapeStar(CX + side * 7.0f, 80.0f + i * 4.5f, 1.6f, 0.7f, 4), ART_GOLD);
     shoulderPiping(c, female, ART_GOLD);
     return c;
 }
@@ -204,7 +238,8 @@ ArtCanvas spacePilot(bool female)
 {
     ArtCanvas c = layer();
     cloth(c, female, ArtColor{206, 108, 40, 255});
-    const ArtShape ring = portraitBlob({{CX - 13, 70}, {CX, 72}, {CX + 13, 70}, {CX + 14, 76}, {CX, 78}, {CX - 14, 76}});
+    const ArtShape ring =
+        portraitBlob({{CX - 13, 70}, {CX, 72}, {CX + 13, 70}, {CX + 14, 76}, {CX, 78}, {CX - 14, 76}});
     artDrawPaint(c, ring, artPaintLinear(CX, 70, ART_STEEL_LIGHT, CX, 78, ArtColor{60, 70, 84, 255}));
     artDraw(c, artShapeRoundRect(CX + 8.0f, 82.0f, 9.0f, 6.0f, 1.0f), ART_NAVY_LIGHT);
     artDraw(c, artShapeRect(CX + 9.0f, 83.5f, 2.0f, 1.2f), ART_CYAN);
@@ -219,9 +254,20 @@ ArtCanvas fleet(bool female, int v)
     const ArtColor col = cloths[std::clamp(v - 1, 0, 3)];
     cloth(c, female, col);
     switch (v) {
-    case 1: standCollar(c, female, col, ART_GOLD); buttons(c, CX - 4.0f, 3, ART_GOLD); buttons(c, CX + 4.0f, 3, ART_GOLD); break;
-    case 2: shirtV(c, ART_WHITE, 12); lapels(c, col, 12); tie(c, ArtColor{14, 16, 22, 255}, false); break;
-    case 3: standCollar(c, female, col, ART_GOLD_DARK); buttons(c, CX, 3, ART_GOLD); break;
+    case 1:
+        standCollar(c, female, col, ART_GOLD);
+        buttons(c, CX - 4.0f, 3, ART_GOLD);
+        buttons(c, CX + 4.0f, 3, ART_GOLD);
+        break;
+    case 2:
+        shirtV(c, ART_WHITE, 12);
+        lapels(c, col, 12);
+        tie(c, ArtColor{14, 16, 22, 255}, false);
+        break;
+    case 3:
+        standCollar(c, female, col, ART_GOLD_DARK);
+        buttons(c, CX, 3, ART_GOLD);
+        break;
     default:
         standCollar(c, female, artShade(col, 0.8f), ART_CYAN);
         portraitStroke(c, {{CX - 12, 76}, {CX + 6, 97}}, 1.0f, 1.0f, ART_CYAN);
@@ -253,7 +299,8 @@ ArtCanvas guard(bool female, int v)
     standCollar(c, female, ArtColor{20, 20, 24, 255}, v == 0 ? ART_STEEL_LIGHT : ART_GOLD);
     if (v != 0) {
         for (int i = 0; i < 4; i++)  // frogging across the chest
-            artLine(c, CX - 8.0f, 79.0f + i * 4.0f, CX + 8.0f, 79.0f + i * 4.0f, 1.0f, v == 3 ? ART_STEEL_LIGHT : ART_GOLD);
+            artLine(c, CX - 8.0f, 79.0f + i * 4.0f, CX + 8.0f, 79.0f + i * 4.0f, 1.0f,
+                    v == 3 ? ART_STEEL_LIGHT : ART_GOLD);
     } else {
         portraitStroke(c, {{CX - 18, 78}, {CX + 14, 97}}, 2.0f, 2.0f, ArtColor{70, 56, 40, 255});  // a baldric
     }
@@ -280,7 +327,8 @@ ArtCanvas epaulets(bool female, ArtColor colour, int stars, bool fringe)
     const float s = female ? 0.88f : 1.0f;
     for (int side = -1; side <= 1; side += 2) {
         const float x = CX + side * 27.0f * s, y = 79.0f;
-        const ArtShape pad = portraitBlob({{x - 7, y - 1.5f}, {x, y - 3.0f}, {x + 7, y - 1.0f}, {x + 7, y + 2.5f}, {x, y + 3.0f}, {x - 7, y + 2.0f}});
+        const ArtShape pad = portraitBlob(
+            {{x - 7, y - 1.5f}, {x, y - 3.0f}, {x + 7, y - 1.0f}, {x + 7, y + 2.5f}, {x, y + 3.0f}, {x - 7, y + 2.0f}});
         artDrawPaint(c, pad, artPaintLinear(x, y - 3, artShade(colour, 1.3f), x, y + 3, artShade(colour, 0.7f)));
         if (fringe)
             for (int i = 0; i < 7; i++)
@@ -299,10 +347,18 @@ ArtCanvas cap(ArtColor crown, ArtColor band, ArtColor visor, float height)
 {
     ArtCanvas c = layer();
     const float top = 24.0f - height;
-    const ArtShape body = portraitBlob({{CX - 21, 20}, {CX - 18, top + 2}, {CX, top}, {CX + 18, top + 2}, {CX + 22, 20}, {CX + 20, 24}, {CX - 20, 24}});
+    const ArtShape body = portraitBlob({{CX - 21, 20},
+                                        {CX - 18, top + 2},
+                                        {CX, top},
+                                        {CX + 18, top + 2},
+                                        {CX + 22, 20},
+                                        {CX + 20, 24},
+                                        {CX - 20, 24}});
     artDrawPaint(c, body, portraitVolumeColor(body, crown, 0.6f, 4.0f, 36.0f, top, 0.2f));
-    artDrawPaint(c, artShapeRoundRect(CX - 20.0f, 20.0f, 40.0f, 5.0f, 1.5f), artPaintLinear(CX, 20, artShade(band, 1.1f), CX, 25, artShade(band, 0.7f)));
-    const ArtShape peak = portraitBlob({{CX - 17, 24}, {CX, 23.5f}, {CX + 17, 24}, {CX + 14, 28.5f}, {CX, 29.5f}, {CX - 14, 28.5f}});
+    artDrawPaint(c, artShapeRoundRect(CX - 20.0f, 20.0f, 40.0f, 5.0f, 1.5f),
+                 artPaintLinear(CX, 20, artShade(band, 1.1f), CX, 25, artShade(band, 0.7f)));
+    const ArtShape peak =
+        portraitBlob({{CX - 17, 24}, {CX, 23.5f}, {CX + 17, 24}, {CX + 14, 28.5f}, {CX, 29.5f}, {CX - 14, 28.5f}});
     artDrawPaint(c, peak, artPaintLinear(CX, 24, artShade(visor, 1.4f), CX, 29, artShade(visor, 0.6f)));
     return c;
 }
@@ -311,7 +367,8 @@ ArtCanvas cap(ArtColor crown, ArtColor band, ArtColor visor, float height)
 ArtCanvas beret(ArtColor colour)
 {
     ArtCanvas c = layer();
-    const ArtShape b = portraitBlob({{CX - 20, 22}, {CX - 16, 11}, {CX + 2, 7}, {CX + 22, 12}, {CX + 26, 19}, {CX + 20, 23}, {CX, 24}});
+    const ArtShape b = portraitBlob(
+        {{CX - 20, 22}, {CX - 16, 11}, {CX + 2, 7}, {CX + 22, 12}, {CX + 26, 19}, {CX + 20, 23}, {CX, 24}});
     artDrawPaint(c, b, portraitVolumeColor(b, colour, 0.55f, 4.0f, 34.0f, 10.0f, 0.25f));
     artDrawPaint(c, artShapeRoundRect(CX - 20.0f, 21.0f, 40.0f, 3.5f, 1.5f), artPaintFlat(artShade(colour, 0.6f)));
     return c;
@@ -321,12 +378,15 @@ ArtCanvas beret(ArtColor colour)
 ArtCanvas helmet(ArtColor shell, ArtColor trim, int kind)
 {
     ArtCanvas c = layer();
-    const ArtShape h = portraitBlob({{CX - 22, 30}, {CX - 21, 14}, {CX, 4}, {CX + 21, 14}, {CX + 22, 30}, {CX + 18, 27}, {CX, 25}, {CX - 18, 27}});
+    const ArtShape h = portraitBlob(
+        {{CX - 22, 30}, {CX - 21, 14}, {CX, 4}, {CX + 21, 14}, {CX + 22, 30}, {CX + 18, 27}, {CX, 25}, {CX - 18, 27}});
     artDrawPaint(c, h, portraitVolumeColor(h, shell, 0.45f, 5.0f, 36.0f, 8.0f, 0.35f));
-    portraitStroke(c, {{CX - 21, 28}, {CX - 18, 25.5f}, {CX, 24.0f}, {CX + 18, 25.5f}, {CX + 21, 28}}, 1.4f, 1.4f, trim);
+    portraitStroke(c, {{CX - 21, 28}, {CX - 18, 25.5f}, {CX, 24.0f}, {CX + 18, 25.5f}, {CX + 21, 28}}, 1.4f, 1.4f,
+                   trim);
     if (kind == 1) portraitStroke(c, {{CX, 5}, {CX, 22}}, 2.0f, 1.0f, trim);  // a ridge
-    if (kind == 2) {  // a visor raised over the brow
-        const ArtShape v = portraitBlob({{CX - 18, 19}, {CX, 16}, {CX + 18, 19}, {CX + 17, 24}, {CX, 22.5f}, {CX - 17, 24}});
+    if (kind == 2) {                                                          // a visor raised over the brow
+        const ArtShape v =
+            portraitBlob({{CX - 18, 19}, {CX, 16}, {CX + 18, 19}, {CX + 17, 24}, {CX, 22.5f}, {CX - 17, 24}});
         artDrawPaint(c, v, artPaintLinear(CX, 16, ArtColor{140, 220, 250, 230}, CX, 24, ArtColor{20, 60, 90, 230}));
     }
     if (kind == 3) {  // side lamps
@@ -345,7 +405,8 @@ ArtCanvas shako(ArtColor body, ArtColor trim, bool plume)
     artDraw(c, artShapeRect(CX - 16.0f, 22.0f, 32.0f, 3.5f), trim);
     artDraw(c, artShapeRect(CX - 14.0f, 3.0f, 28.0f, 2.0f), trim);
     if (plume) portraitStroke(c, {{CX + 10, 4}, {CX + 12, -4}, {CX + 8, -10}}, 3.5f, 1.0f, ART_WHITE);
-    const ArtShape peak = portraitBlob({{CX - 15, 25}, {CX, 24.5f}, {CX + 15, 25}, {CX + 12, 28.5f}, {CX, 29}, {CX - 12, 28.5f}});
+    const ArtShape peak =
+        portraitBlob({{CX - 15, 25}, {CX, 24.5f}, {CX + 15, 25}, {CX + 12, 28.5f}, {CX, 29}, {CX - 12, 28.5f}});
     artDraw(c, peak, ArtColor{16, 16, 20, 255});
     return c;
 }
@@ -356,18 +417,30 @@ ArtCanvas badge(int kind)
     ArtCanvas c = layer();
     const float y = 17.0f;
     switch (kind) {
-    case 1: case 2: case 3: {  // one to three stars
+    case 1:
+    case 2:
+    case 3: {  // one to three stars
         for (int i = 0; i < kind; i++)
             artDraw(c, artShapeStar(CX - (kind - 1) * 3.0f + i * 6.0f, y, 2.6f, 1.1f, 5), ART_WHITE);
         break;
     }
     case 4: {  // the eagle
-        const ArtShape wings = artShapePolygon({{CX - 8, y - 2}, {CX - 3, y}, {CX, y - 3}, {CX + 3, y}, {CX + 8, y - 2}, {CX + 4, y + 3}, {CX, y + 4}, {CX - 4, y + 3}});
+        const ArtShape wings = artShapePolygon({{CX - 8, y - 2},
+                                                {CX - 3, y},
+                                                {CX, y - 3},
+                                                {CX + 3, y},
+                                                {CX + 8, y - 2},
+                                                {CX + 4, y + 3},
+                                                {CX, y + 4},
+                                                {CX - 4, y + 3}});
         artDraw(c, wings, ART_WHITE);
         artDisc(c, CX, y - 3.5f, 1.4f, ART_WHITE);
         break;
     }
-    default: artRing(c, CX, y, 2.8f, 1.4f, ART_WHITE); artDisc(c, CX, y, 1.0f, ART_WHITE); break;  // a roundel
+    default:
+        artRing(c, CX, y, 2.8f, 1.4f, ART_WHITE);
+        artDisc(c, CX, y, 1.0f, ART_WHITE);
+        break;  // a roundel
     }
     return c;
 }
@@ -382,7 +455,9 @@ ArtCanvas coronet(int points, float height, bool leaves, bool arches, ArtColor m
     if (arches) {
         const ArtShape cap = portraitEllipse(CX, band - 2.0f, 14.0f, 8.0f);
         artDrawPaint(c, cap, portraitVolumeColor(cap, ArtColor{140, 20, 40, 255}, 0.5f, 4.0f, CX - 4, band - 8, 0.2f));
-        portraitStroke(c, {{CX - 14, band}, {CX - 8, band - 9}, {CX, band - 10.5f}, {CX + 8, band - 9}, {CX + 14, band}}, 1.6f, 1.6f, metal);
+        portraitStroke(c,
+                       {{CX - 14, band}, {CX - 8, band - 9}, {CX, band - 10.5f}, {CX + 8, band - 9}, {CX + 14, band}},
+                       1.6f, 1.6f, metal);
         portraitStroke(c, {{CX, band}, {CX, band - 10.5f}}, 1.6f, 1.6f, metal);
         artDraw(c, artShapeStar(CX, band - 13.5f, 2.6f, 1.0f, 4), metal);
     }
@@ -390,7 +465,9 @@ ArtCanvas coronet(int points, float height, bool leaves, bool arches, ArtColor m
         const float x = CX - 14.0f + 28.0f * i / (points - 1);
         artDraw(c, artShapePolygon({{x - 2.6f, band}, {x, top}, {x + 2.6f, band}}), metal);
         if (leaves) artDraw(c, artShapeStar(x, top, 2.4f, 1.0f, 3), metal);
-        else artDrawPaint(c, artShapeDisc(x, top - 1.0f, 1.4f), artPaintRadial(x - 0.5f, top - 1.5f, 1.6f, ART_WHITE, ArtColor{190, 190, 200, 255}));
+        else
+            artDrawPaint(c, artShapeDisc(x, top - 1.0f, 1.4f),
+                         artPaintRadial(x - 0.5f, top - 1.5f, 1.6f, ART_WHITE, ArtColor{190, 190, 200, 255}));
     }
     const ArtShape ring = artShapeRoundRect(CX - 17.0f, band, 34.0f, 5.0f, 1.5f);
     artDrawPaint(c, ring, artPaintLinear(CX, band, artShade(metal, 1.3f), CX, band + 5, artShade(metal, 0.65f)));
@@ -423,8 +500,10 @@ ArtCanvas ministerHat(bool gold)
         artDrawPaint(c, hat, portraitVolume(hat, 236, 120, 5.0f, 38.0f, 8.0f, 18.0f));
         return c;
     }
-    artDrawPaint(c, artShapeRoundRect(CX - 18.5f, 20.0f, 37.0f, 5.0f, 1.5f), artPaintLinear(CX, 20, ART_GOLD_LIGHT, CX, 25, ART_GOLD_DARK));
-    artDrawPaint(c, artShapeStar(CX, 13.0f, 4.5f, 2.0f, 8), artPaintLinear(CX, 9, ART_GOLD_LIGHT, CX, 17, ART_GOLD_DARK));
+    artDrawPaint(c, artShapeRoundRect(CX - 18.5f, 20.0f, 37.0f, 5.0f, 1.5f),
+                 artPaintLinear(CX, 20, ART_GOLD_LIGHT, CX, 25, ART_GOLD_DARK));
+    artDrawPaint(c, artShapeStar(CX, 13.0f, 4.5f, 2.0f, 8),
+                 artPaintLinear(CX, 9, ART_GOLD_LIGHT, CX, 17, ART_GOLD_DARK));
     portraitStroke(c, {{CX, 4}, {CX, 8.5f}}, 1.2f, 1.2f, ART_GOLD);
     return c;
 }
@@ -444,11 +523,17 @@ ArtCanvas dead()
 ArtCanvas fire()
 {
     ArtCanvas c = layer();
-    artDrawPaint(c, artShapeRect(0, 56, 96, 40), artPaintLinear(0, 56, ArtColor{200, 40, 30, 0}, 0, 96, ArtColor{220, 60, 30, 170}));
+    artDrawPaint(c, artShapeRect(0, 56, 96, 40),
+                 artPaintLinear(0, 56, ArtColor{200, 40, 30, 0}, 0, 96, ArtColor{220, 60, 30, 170}));
     ArtRandom rnd(77);
     for (int i = 0; i < 12; i++) {
         const float x = 4.0f + i * 8.0f, h = rnd.between(12, 26);
-        artDrawPaint(c, portraitBlob({{x - 4, 96}, {x - 2, 96 - h * 0.6f}, {x + rnd.between(-2, 2), 96 - h}, {x + 3, 96 - h * 0.5f}, {x + 4, 96}}),
+        artDrawPaint(c,
+                     portraitBlob({{x - 4, 96},
+                                   {x - 2, 96 - h * 0.6f},
+                                   {x + rnd.between(-2, 2), 96 - h},
+                                   {x + 3, 96 - h * 0.5f},
+                                   {x + 4, 96}}),
                      artPaintLinear(x, 96 - h, ArtColor{255, 220, 90, 220}, x, 96, ArtColor{220, 60, 20, 230}));
     }
     return c;
@@ -488,7 +573,8 @@ void portraitWriteDress(const std::string& root, bool female)
     portraitSave(root, m + "uniform_service_3.png", service(female));
     portraitSave(root, m + "uniform_addon_epaulets_bar_2.png", epaulets(female, ArtColor{60, 70, 90, 255}, 0, false));
     portraitSave(root, m + "uniform_addon_epaulets_silver_3.png", epaulets(female, ART_STEEL_LIGHT, 1, false));
-    for (int g = 0; g <= 4; g++) portraitSave(root, name(m + "uniform_addon_epaulets_gold_", g), epaulets(female, ART_GOLD, g, true));
+    for (int g = 0; g <= 4; g++)
+        portraitSave(root, name(m + "uniform_addon_epaulets_gold_", g), epaulets(female, ART_GOLD, g, true));
 
     const ArtColor navy{22, 30, 60, 255}, black{18, 18, 22, 255}, white{230, 232, 236, 255};
     portraitSave(root, m + "hat_fleet_1.png", cap(navy, black, black, 9.0f));
@@ -504,9 +590,12 @@ void portraitWriteDress(const std::string& root, bool female)
     portraitSave(root, m + "hat_guard_2.png", shako(black, ART_STEEL_LIGHT, false));
     portraitSave(root, m + "hat_service_1.png", beret(ArtColor{30, 32, 36, 255}));
     for (int v = 1; v <= 3; v++) {
-        portraitSave(root, name(m + "helmet_fleet_black_", v), helmet(ArtColor{30, 32, 40, 255}, v == 3 ? ART_GOLD : ART_STEEL, v));
-        portraitSave(root, name(m + "helmet_regular_", v), helmet(ArtColor{80, 90, 62, 255}, ArtColor{40, 44, 30, 255}, v));
-        portraitSave(root, name(m + "helmet_starship_", v), helmet(ArtColor{200, 206, 214, 255}, ART_CYAN, v == 1 ? 2 : v + 1));
+        portraitSave(root, name(m + "helmet_fleet_black_", v),
+                     helmet(ArtColor{30, 32, 40, 255}, v == 3 ? ART_GOLD : ART_STEEL, v));
+        portraitSave(root, name(m + "helmet_regular_", v),
+                     helmet(ArtColor{80, 90, 62, 255}, ArtColor{40, 44, 30, 255}, v));
+        portraitSave(root, name(m + "helmet_starship_", v),
+                     helmet(ArtColor{200, 206, 214, 255}, ART_CYAN, v == 1 ? 2 : v + 1));
     }
     portraitSave(root, m + "hat_addon_star1-2.png", badge(1));
     portraitSave(root, m + "hat_addon_star2-2.png", badge(2));

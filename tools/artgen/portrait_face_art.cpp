@@ -26,10 +26,7 @@ std::string name(const std::string& prefix, int n, const char* suffix = ".png")
 }
 
 /** A canvas of one layer. */
-ArtCanvas layer()
-{
-    return artCanvas(PORTRAIT_SIZE, PORTRAIT_SIZE);
-}
+ArtCanvas layer() { return artCanvas(PORTRAIT_SIZE, PORTRAIT_SIZE); }
 
 /** Keeps only the part of src inside the shape (alpha multiplied by coverage). */
 void clipTo(ArtCanvas& src, const ArtShape& shape)
@@ -76,18 +73,19 @@ std::vector<ArtPoint> headHalf(const HeadForm& f)
             {CX, f.chinY}};
 }
 
-ArtShape headShape(bool female, int v)
-{
-    return portraitMirrored(headHalf(headForm(female, v)));
-}
+ArtShape headShape(bool female, int v) { return portraitMirrored(headHalf(headForm(female, v))); }
 
 /** The neck and the top of the chest (mostly hidden by the uniform). */
 ArtCanvas drawNeck(bool female)
 {
     ArtCanvas c = layer();
     const float w = female ? 7.2f : 8.6f;
-    const ArtShape neck = portraitMirrored({{CX, 56.0f}, {CX + w, 57.0f}, {CX + w + 0.4f, 70.0f},
-                                            {CX + w + 6.0f, 78.0f}, {CX + 30.0f, 86.0f}, {CX + 30.0f, 97.0f},
+    const ArtShape neck = portraitMirrored({{CX, 56.0f},
+                                            {CX + w, 57.0f},
+                                            {CX + w + 0.4f, 70.0f},
+                                            {CX + w + 6.0f, 78.0f},
+                                            {CX + 30.0f, 86.0f},
+                                            {CX + 30.0f, 97.0f},
                                             {CX, 97.0f}});
     artDrawPaint(c, neck, [](float, float y) {
         const float t = std::clamp((y - 60.0f) / 18.0f, 0.0f, 1.0f);
@@ -112,7 +110,7 @@ void faceModelling(ArtCanvas& c, const ArtShape& head, const HeadForm& f, bool f
         // Cheek light.
         artGlow(shade, CX + side * 10.0f, 48.0f, 6.0f, portraitGrey(255, 70));
     }
-    artGlow(shade, CX - 2.0f, 27.0f, 10.0f, portraitGrey(255, 80));  // forehead light
+    artGlow(shade, CX - 2.0f, 27.0f, 10.0f, portraitGrey(255, 80));   // forehead light
     artGlow(shade, CX, f.chinY - 4.0f, 4.5f, portraitGrey(255, 60));  // chin light
     // Under the jaw it turns away from the light.
     artDrawPaint(shade, artShapeRect(0, 60, 96, 20), [f](float, float y) {
@@ -148,7 +146,8 @@ ArtCanvas drawHead(bool female, int v, bool old)
             portraitStroke(lines, {{ex, EYE_Y + 0.6f}, {ex + side * 2.5f, EYE_Y + 1.4f}}, 0.6f, 0.3f, crease);
             // Bags under the eyes and hollow cheeks.
             portraitStroke(lines,
-                           {{CX + side * (EYE_DX - 3.5f), EYE_Y + 3.6f}, {CX + side * EYE_DX, EYE_Y + 4.6f},
+                           {{CX + side * (EYE_DX - 3.5f), EYE_Y + 3.6f},
+                            {CX + side * EYE_DX, EYE_Y + 4.6f},
                             {CX + side * (EYE_DX + 3.5f), EYE_Y + 3.4f}},
                            0.7f, 0.4f, portraitGrey(160, 130));
             artGlow(lines, CX + side * (f.cheek - 5.0f), 54.0f, 6.0f, portraitGrey(150, 70));
@@ -182,7 +181,8 @@ ArtCanvas drawEars(bool female, int v)
         artDrawPaint(c, ear, portraitVolume(ear, 232, 176, 2.6f, CX + side * 17.0f, 40.0f, 8.0f));
         // The inner fold.
         portraitStroke(c,
-                       {{x1 - side * 1.4f, top + 3.0f}, {x1 - side * 1.6f, (top + bottom) * 0.5f},
+                       {{x1 - side * 1.4f, top + 3.0f},
+                        {x1 - side * 1.6f, (top + bottom) * 0.5f},
                         {x1 - side * 2.8f, bottom - 3.5f}},
                        1.0f, 0.5f, portraitGrey(150, 200));
         artGlow(c, (x0 + x1) * 0.5f, (top + bottom) * 0.5f, 2.2f, portraitGrey(140, 120));
@@ -200,8 +200,8 @@ struct EyeForm {
 
 EyeForm eyeForm(int v)
 {
-    static const EyeForm forms[] = {{4.2f, 0.3f, 0.0f}, {4.8f, 0.0f, 0.0f}, {3.6f, 0.2f, 1.0f},
-                                    {4.0f, 1.1f, 0.0f}, {4.2f, -0.9f, 0.6f}};
+    static const EyeForm forms[] = {
+        {4.2f, 0.3f, 0.0f}, {4.8f, 0.0f, 0.0f}, {3.6f, 0.2f, 1.0f}, {4.0f, 1.1f, 0.0f}, {4.2f, -0.9f, 0.6f}};
     return forms[std::clamp(v - 1, 0, 4)];
 }
 
@@ -231,7 +231,9 @@ ArtCanvas drawEyes(bool female, int v)
         // Upper lid: a dark line over the top of the opening, thicker outside.
         const float top = EYE_Y - f.height * 0.5f;
         portraitStroke(c,
-                       {{open[0].x, open[0].y}, {open[1].x, open[1].y - 0.2f}, {open[2].x, open[2].y - 0.2f},
+                       {{open[0].x, open[0].y},
+                        {open[1].x, open[1].y - 0.2f},
+                        {open[2].x, open[2].y - 0.2f},
                         {open[3].x + side * (female ? 1.4f : 0.6f), open[3].y - (female ? 0.9f : 0.3f)}},
                        0.8f, female ? 1.9f : 1.2f, portraitGrey(female ? 40 : 64));
         if (female) {  // lashes
@@ -327,8 +329,12 @@ ArtCanvas drawMouth(bool female, int v)
                                          {CX - w * 0.5f, y + low * 0.85f}});
     artDraw(c, upper, artShade(lip, 0.9f));
     artDrawPaint(c, lower, portraitVolume(lower, female ? 206 : 222, 176, 1.2f, CX - 1.0f, y + 0.8f, 8.0f));
-    portraitStroke(c, {{CX - w - 0.3f, y + cl - 0.1f}, {CX - w * 0.4f, y + 0.3f}, {CX, y + 0.4f},
-                       {CX + w * 0.4f, y + 0.3f}, {CX + w + 0.3f, y + cr - 0.1f}},
+    portraitStroke(c,
+                   {{CX - w - 0.3f, y + cl - 0.1f},
+                    {CX - w * 0.4f, y + 0.3f},
+                    {CX, y + 0.4f},
+                    {CX + w * 0.4f, y + 0.3f},
+                    {CX + w + 0.3f, y + cr - 0.1f}},
                    0.8f, 0.8f, portraitGrey(78));
     artGlow(c, CX, y + low + 1.8f, 3.4f, portraitGrey(150, 80));  // under the lower lip
     // The groove above the upper lip.
@@ -356,9 +362,10 @@ ArtCanvas drawEyebrows(bool female, int v)
                                             {cx + side * 5.6f, y + 0.9f + (v == 4 ? -0.6f : 0.0f)}};
         portraitStroke(c, line, t, t * 0.45f, portraitGrey(205));
         // A lighter line along the top gives the brow its texture.
-        portraitStroke(c, {{line[0].x, line[0].y - t * 0.25f}, {line[1].x, line[1].y - t * 0.3f},
-                           {line[2].x, line[2].y - t * 0.25f}},
-                       t * 0.35f, 0.2f, portraitGrey(255, 150));
+        portraitStroke(
+            c,
+            {{line[0].x, line[0].y - t * 0.25f}, {line[1].x, line[1].y - t * 0.3f}, {line[2].x, line[2].y - t * 0.25f}},
+            t * 0.35f, 0.2f, portraitGrey(255, 150));
     }
     return c;
 }
@@ -414,7 +421,8 @@ void paintHair(ArtCanvas& c, const ArtShape& mass, float partX, float partY, uin
         }
         const bool light = rnd.uniform() < 0.45f;
         portraitStroke(h, pts, rnd.between(0.5f, 1.1f), 0.3f,
-                       light ? portraitGrey(255, rnd.range(90, 170)) : portraitGrey(rnd.range(95, 150), rnd.range(90, 160)));
+                       light ? portraitGrey(255, rnd.range(90, 170))
+                             : portraitGrey(rnd.range(95, 150), rnd.range(90, 160)));
     }
     clipTo(h, mass);
     artComposite(c, h, 0, 0);
@@ -475,8 +483,7 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
         case 2:  // thin, combed over
             h.centre = 23.0f;
             h.recede = 3.0f;
-            paintHair(c, hairMass(skullCap(1.0f * lift, 20.5f, 40.0f), h), CX - 7.0f, 13.0f, seed, 60, 0.1f, 228,
-                      160);
+            paintHair(c, hairMass(skullCap(1.0f * lift, 20.5f, 40.0f), h), CX - 7.0f, 13.0f, seed, 60, 0.1f, 228, 160);
             return c;
         case 3:  // receding, swept back
             h.centre = 21.0f;
@@ -487,15 +494,14 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
         case 4:  // short white crop
             h.centre = 23.5f;
             h.recede = 2.0f;
-            paintHair(c, hairMass(skullCap(0.8f * lift, 20.0f, 38.0f), h), CX + 4.0f, 12.0f, seed, 50, 0.15f, 232,
-                      165);
+            paintHair(c, hairMass(skullCap(0.8f * lift, 20.0f, 38.0f), h), CX + 4.0f, 12.0f, seed, 50, 0.15f, 232, 165);
             return c;
         case 5: {  // a fringe of hair around a high, bald dome
             h.centre = 30.0f;
             h.temple = 33.0f;
             h.recede = 8.0f;
-            ArtShape mass = artShapeSubtract(hairMass(skullCap(0.5f, 20.8f, 42.0f), h),
-                                             portraitEllipse(CX, 17.0f, 13.5f, 9.5f));
+            ArtShape mass =
+                artShapeSubtract(hairMass(skullCap(0.5f, 20.8f, 42.0f), h), portraitEllipse(CX, 17.0f, 13.5f, 9.5f));
             paintHair(c, mass, CX, 18.0f, seed, 45, 0.3f, 226, 150);
             return c;
         }
@@ -520,8 +526,12 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
         h.centre = 22.5f;
         h.recede = 1.0f;
         paintHair(c,
-                  hairMass({{CX, 15.0f - (slim ? 0.0f : 7.0f)}, {CX + 12.0f, 14.0f - (slim ? 0.0f : 5.0f)},
-                            {CX + 21.0f, 24.0f}, {CX + 21.0f, 34.0f}, {CX + 20.0f, 40.0f}, {CX, 40.0f}},
+                  hairMass({{CX, 15.0f - (slim ? 0.0f : 7.0f)},
+                            {CX + 12.0f, 14.0f - (slim ? 0.0f : 5.0f)},
+                            {CX + 21.0f, 24.0f},
+                            {CX + 21.0f, 34.0f},
+                            {CX + 20.0f, 40.0f},
+                            {CX, 40.0f}},
                            h),
                   CX - 2.0f, 20.0f, seed, 90, 0.05f);
         break;
@@ -545,9 +555,14 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
     case 6: {  // curly volume
         h.centre = 23.5f;
         const float up = slim ? 1.0f : 6.0f, wide = slim ? 21.5f : 25.0f;
-        paintCurls(c, hairMass({{CX, 15.0f - up}, {CX + 14.0f, 14.0f - up * 0.8f}, {CX + wide, 25.0f},
-                                {CX + wide - 1.0f, 38.0f}, {CX + 20.0f, 42.0f}, {CX, 42.0f}},
-                               h),
+        paintCurls(c,
+                   hairMass({{CX, 15.0f - up},
+                             {CX + 14.0f, 14.0f - up * 0.8f},
+                             {CX + wide, 25.0f},
+                             {CX + wide - 1.0f, 38.0f},
+                             {CX + 20.0f, 42.0f},
+                             {CX, 42.0f}},
+                            h),
                    seed, 1.8f);
         break;
     }
@@ -573,8 +588,8 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
         ArtRandom rnd(seed + 3);
         for (int i = 0; i < 9; i++) {
             const float x = CX - 16.0f + i * 4.0f, y = 12.0f + std::fabs(i - 4.0f) * 1.4f;
-            const ArtShape spike = artShapePolygon({{x - 2.5f, y + 4.0f}, {x + rnd.between(-1.0f, 1.0f), y - 4.5f},
-                                                    {x + 2.5f, y + 4.0f}});
+            const ArtShape spike =
+                artShapePolygon({{x - 2.5f, y + 4.0f}, {x + rnd.between(-1.0f, 1.0f), y - 4.5f}, {x + 2.5f, y + 4.0f}});
             artDrawPaint(c, spike, artPaintLinear(x, y - 4.5f, portraitGrey(255), x, y + 4.0f, portraitGrey(200)));
         }
         break;
@@ -582,14 +597,18 @@ ArtCanvas drawMaleHair(int v, bool old, bool slim)
     case 11:  // wavy, medium length
         h.centre = 24.0f;
         h.sideburn = 48.0f;
-        paintHair(c, hairMass(skullCap(slim ? 0.5f : 4.0f, 22.5f, 52.0f, slim ? 21.5f : 23.5f), h), CX - 4.0f,
-                  12.0f, seed, 110, 0.35f);
+        paintHair(c, hairMass(skullCap(slim ? 0.5f : 4.0f, 22.5f, 52.0f, slim ? 21.5f : 23.5f), h), CX - 4.0f, 12.0f,
+                  seed, 110, 0.35f);
         break;
     default:  // flat top
         h.centre = 24.5f;
         paintHair(c,
-                  hairMass({{CX, slim ? 14.0f : 7.0f}, {CX + 17.0f, slim ? 15.0f : 7.5f}, {CX + 20.5f, 22.0f},
-                            {CX + 20.0f, 36.0f}, {CX + 19.5f, 38.0f}, {CX, 38.0f}},
+                  hairMass({{CX, slim ? 14.0f : 7.0f},
+                            {CX + 17.0f, slim ? 15.0f : 7.5f},
+                            {CX + 20.5f, 22.0f},
+                            {CX + 20.0f, 36.0f},
+                            {CX + 19.5f, 38.0f},
+                            {CX, 38.0f}},
                            h),
                   CX, 20.0f, seed, 60, 0.05f);
         break;
@@ -615,17 +634,23 @@ ArtCanvas drawFemaleBack(int v)
     ArtCanvas c = layer();
     const uint32_t seed = static_cast<uint32_t>(4100 + v * 53);
     switch (v) {
-    case 1: case 10: paintHair(c, backFall(24.0f, 96.0f, 3.0f), CX, 10.0f, seed, 120, 0.05f, 200, 110); break;
-    case 2: case 11: paintHair(c, backFall(23.0f, 70.0f, 1.5f), CX, 10.0f, seed, 80, 0.05f, 200, 110); break;
-    case 3: case 8: break;  // hair up: nothing behind
-    case 4: {  // a ponytail falling behind one shoulder
-        const ArtShape tail = portraitBlob({{66, 26}, {72, 34}, {74, 52}, {71, 72}, {67, 80}, {64, 70}, {66, 50}, {63, 32}});
+    case 1:
+    case 10: paintHair(c, backFall(24.0f, 96.0f, 3.0f), CX, 10.0f, seed, 120, 0.05f, 200, 110); break;
+    case 2:
+    case 11: paintHair(c, backFall(23.0f, 70.0f, 1.5f), CX, 10.0f, seed, 80, 0.05f, 200, 110); break;
+    case 3:
+    case 8: break;  // hair up: nothing behind
+    case 4: {       // a ponytail falling behind one shoulder
+        const ArtShape tail =
+            portraitBlob({{66, 26}, {72, 34}, {74, 52}, {71, 72}, {67, 80}, {64, 70}, {66, 50}, {63, 32}});
         paintHair(c, tail, 68.0f, 26.0f, seed, 70, 0.05f, 210, 110);
         break;
     }
-    case 5: case 9: paintHair(c, backFall(27.0f, 92.0f, 6.0f), CX, 10.0f, seed, 140, 0.4f, 200, 110); break;
+    case 5:
+    case 9: paintHair(c, backFall(27.0f, 92.0f, 6.0f), CX, 10.0f, seed, 140, 0.4f, 200, 110); break;
     case 6: break;  // pixie
-    case 7: case 12: paintHair(c, backFall(24.5f, 84.0f, 3.0f), CX, 10.0f, seed, 110, 0.1f, 200, 110); break;
+    case 7:
+    case 12: paintHair(c, backFall(24.5f, 84.0f, 3.0f), CX, 10.0f, seed, 110, 0.1f, 200, 110); break;
     default: break;
     }
     return c;
@@ -647,9 +672,9 @@ ArtCanvas drawFemaleHair(int v, bool old, bool slim)
         paintHair(c, hairMass(skullCap(lift, side, bottom, side - 0.5f), fh), partX, 11.0f, seed, strands, curl);
     };
     switch (v) {
-    case 1: framing(old ? 64.0f : 76.0f, 23.5f, CX, 120, 0.05f); break;        // long, centre part
+    case 1: framing(old ? 64.0f : 76.0f, 23.5f, CX, 120, 0.05f); break;         // long, centre part
     case 2: framing(old ? 58.0f : 64.0f, 23.0f, CX - 7.0f, 100, 0.05f); break;  // bob
-    case 3: {  // high bun
+    case 3: {                                                                   // high bun
         paintHair(c, hairMass(skullCap(0.8f, 20.0f, 38.0f), h), CX, 22.0f, seed, 70, 0.04f);
         if (!slim) {
             const ArtShape bun = portraitEllipse(CX, 7.5f, 8.5f, 6.5f);
@@ -657,9 +682,11 @@ ArtCanvas drawFemaleHair(int v, bool old, bool slim)
         }
         break;
     }
-    case 4: paintHair(c, hairMass(skullCap(0.8f * (slim ? 0.0f : 1.0f), 20.0f, 38.0f), h), CX, 23.0f, seed, 70, 0.04f); break;  // pulled back
+    case 4:
+        paintHair(c, hairMass(skullCap(0.8f * (slim ? 0.0f : 1.0f), 20.0f, 38.0f), h), CX, 23.0f, seed, 70, 0.04f);
+        break;                                                                  // pulled back
     case 5: framing(old ? 62.0f : 74.0f, 25.5f, CX - 5.0f, 140, 0.45f); break;  // long waves
-    case 6: {  // pixie
+    case 6: {                                                                   // pixie
         h.centre = 28.0f;
         paintHair(c, hairMass(skullCap(lift, 20.5f, 40.0f), h), CX + 6.0f, 12.0f, seed, 90, 0.15f);
         break;
@@ -686,9 +713,14 @@ ArtCanvas drawFemaleHair(int v, bool old, bool slim)
         Hairline fh = h;
         fh.sideburn = old ? 54.0f : 64.0f;
         const float up = slim ? 0.5f : 5.0f, wide = slim ? 23.0f : 27.0f;
-        paintCurls(c, hairMass({{CX, 15.0f - up}, {CX + 15.0f, 14.0f - up}, {CX + wide, 28.0f},
-                                {CX + wide, fh.sideburn}, {CX + 22.0f, fh.sideburn + 5.0f}, {CX, fh.sideburn + 5.0f}},
-                               fh),
+        paintCurls(c,
+                   hairMass({{CX, 15.0f - up},
+                             {CX + 15.0f, 14.0f - up},
+                             {CX + wide, 28.0f},
+                             {CX + wide, fh.sideburn},
+                             {CX + 22.0f, fh.sideburn + 5.0f},
+                             {CX, fh.sideburn + 5.0f}},
+                            fh),
                    seed, 2.0f);
         break;
     }
@@ -698,7 +730,7 @@ ArtCanvas drawFemaleHair(int v, bool old, bool slim)
         framing(old ? 62.0f : 76.0f, 23.5f, CX, 130, 0.04f);
         break;
     }
-    case 11: framing(old ? 50.0f : 54.0f, 22.0f, CX + 6.0f, 90, 0.1f); break;  // low chignon
+    case 11: framing(old ? 50.0f : 54.0f, 22.0f, CX + 6.0f, 90, 0.1f); break;   // low chignon
     default: framing(old ? 60.0f : 68.0f, 24.5f, CX - 3.0f, 120, 0.2f); break;  // layered
     }
     if (old) {
@@ -724,11 +756,33 @@ ArtCanvas drawMustache(int v)
     const float y = 56.0f;
     ArtShape m;
     switch (v) {
-    case 1: m = portraitMirrored({{CX, y - 1.6f}, {CX + 4.0f, y - 1.8f}, {CX + 7.0f, y + 1.2f}, {CX + 4.0f, y + 1.2f}, {CX, y + 0.6f}}); break;
-    case 2: m = portraitMirrored({{CX, y - 0.6f}, {CX + 5.5f, y - 0.2f}, {CX + 6.0f, y + 0.6f}, {CX, y + 0.5f}}); break;  // pencil
-    case 3: m = portraitMirrored({{CX, y - 1.6f}, {CX + 5.0f, y - 1.4f}, {CX + 9.0f, y + 0.5f}, {CX + 10.5f, y - 2.5f}, {CX + 9.5f, y + 1.8f}, {CX + 4.0f, y + 1.2f}, {CX, y + 0.6f}}); break;  // handlebar
-    case 4: m = portraitMirrored({{CX, y - 2.2f}, {CX + 5.0f, y - 2.0f}, {CX + 7.5f, y + 2.5f}, {CX + 6.5f, y + 4.5f}, {CX + 3.0f, y + 2.6f}, {CX, y + 2.2f}}); break;  // walrus
-    default: m = portraitMirrored({{CX, y - 1.4f}, {CX + 3.5f, y - 1.2f}, {CX + 4.5f, y + 1.0f}, {CX, y + 0.8f}}); break;  // short
+    case 1:
+        m = portraitMirrored(
+            {{CX, y - 1.6f}, {CX + 4.0f, y - 1.8f}, {CX + 7.0f, y + 1.2f}, {CX + 4.0f, y + 1.2f}, {CX, y + 0.6f}});
+        break;
+    case 2:
+        m = portraitMirrored({{CX, y - 0.6f}, {CX + 5.5f, y - 0.2f}, {CX + 6.0f, y + 0.6f}, {CX, y + 0.5f}});
+        break;  // pencil
+    case 3:
+        m = portraitMirrored({{CX, y - 1.6f},
+                              {CX + 5.0f, y - 1.4f},
+                              {CX + 9.0f, y + 0.5f},
+                              {CX + 10.5f, y - 2.5f},
+                              {CX + 9.5f, y + 1.8f},
+                              {CX + 4.0f, y + 1.2f},
+                              {CX, y + 0.6f}});
+        break;  // handlebar
+    case 4:
+        m = portraitMirrored({{CX, y - 2.2f},
+                              {CX + 5.0f, y - 2.0f},
+                              {CX + 7.5f, y + 2.5f},
+                              {CX + 6.5f, y + 4.5f},
+                              {CX + 3.0f, y + 2.6f},
+                              {CX, y + 2.2f}});
+        break;  // walrus
+    default:
+        m = portraitMirrored({{CX, y - 1.4f}, {CX + 3.5f, y - 1.2f}, {CX + 4.5f, y + 1.0f}, {CX, y + 0.8f}});
+        break;  // short
     }
     paintHair(c, m, CX, y - 3.0f, static_cast<uint32_t>(600 + v), 30, 0.05f, 230, 150);
     return c;
@@ -753,11 +807,17 @@ ArtCanvas drawBeard(int v, bool old)
     const uint32_t seed = static_cast<uint32_t>(700 + v * 13 + (old ? 50 : 0));
     if (old) {
         switch (v) {
-        case 1: paintHair(c, beardMass(53.0f, 88.0f, 20.0f, 5.5f), CX, 52.0f, seed, 140, 0.15f, 232, 150); break;  // long
-        case 2: paintHair(c, beardMass(51.0f, 76.0f, 20.5f, 5.5f), CX, 52.0f, seed, 120, 0.2f, 232, 150); break;  // full
+        case 1:
+            paintHair(c, beardMass(53.0f, 88.0f, 20.0f, 5.5f), CX, 52.0f, seed, 140, 0.15f, 232, 150);
+            break;  // long
+        case 2:
+            paintHair(c, beardMass(51.0f, 76.0f, 20.5f, 5.5f), CX, 52.0f, seed, 120, 0.2f, 232, 150);
+            break;  // full
         default: {  // long goatee
-            const ArtShape g = artShapeSubtract(portraitMirrored({{CX, 55.0f}, {CX + 7.0f, 57.0f}, {CX + 7.0f, 66.0f}, {CX + 3.0f, 80.0f}, {CX, 82.0f}}),
-                                                portraitEllipse(CX, 59.3f, 5.8f, 2.6f));
+            const ArtShape g = artShapeSubtract(
+                portraitMirrored(
+                    {{CX, 55.0f}, {CX + 7.0f, 57.0f}, {CX + 7.0f, 66.0f}, {CX + 3.0f, 80.0f}, {CX, 82.0f}}),
+                portraitEllipse(CX, 59.3f, 5.8f, 2.6f));
             paintHair(c, g, CX, 60.0f, seed, 60, 0.1f, 232, 150);
             break;
         }
@@ -766,14 +826,21 @@ ArtCanvas drawBeard(int v, bool old)
     }
     switch (v) {
     case 1: paintHair(c, beardMass(51.0f, 75.0f, 20.0f, 5.2f), CX, 52.0f, seed, 110, 0.25f, 226, 140); break;  // full
-    case 2: {  // goatee
-        const ArtShape g = artShapeSubtract(portraitMirrored({{CX, 61.0f}, {CX + 5.5f, 61.5f}, {CX + 5.0f, 68.0f}, {CX + 2.0f, 72.5f}, {CX, 73.0f}}),
-                                            portraitEllipse(CX, 59.3f, 5.5f, 2.5f));
+    case 2: {                                                                                                  // goatee
+        const ArtShape g = artShapeSubtract(
+            portraitMirrored({{CX, 61.0f}, {CX + 5.5f, 61.5f}, {CX + 5.0f, 68.0f}, {CX + 2.0f, 72.5f}, {CX, 73.0f}}),
+            portraitEllipse(CX, 59.3f, 5.5f, 2.5f));
         paintHair(c, g, CX, 62.0f, seed, 40, 0.1f, 228, 150);
         break;
     }
     case 3: {  // chin strap along the jaw
-        const ArtShape strap = artShapeSubtract(beardMass(56.0f, 73.0f, 20.0f, 5.4f), portraitMirrored({{CX, 58.0f}, {CX + 12.0f, 58.0f}, {CX + 16.0f, 52.0f}, {CX + 15.0f, 60.0f}, {CX + 8.0f, 68.5f}, {CX, 69.5f}}));
+        const ArtShape strap =
+            artShapeSubtract(beardMass(56.0f, 73.0f, 20.0f, 5.4f), portraitMirrored({{CX, 58.0f},
+                                                                                     {CX + 12.0f, 58.0f},
+                                                                                     {CX + 16.0f, 52.0f},
+                                                                                     {CX + 15.0f, 60.0f},
+                                                                                     {CX + 8.0f, 68.5f},
+                                                                                     {CX, 69.5f}}));
         paintHair(c, strap, CX, 60.0f, seed, 60, 0.1f, 226, 150);
         break;
     }
@@ -782,7 +849,8 @@ ArtCanvas drawBeard(int v, bool old)
         ArtCanvas s = layer();
         artDraw(s, mass, portraitGrey(150, 95));
         ArtRandom rnd(seed);
-        for (int i = 0; i < 500; i++) artSet(s, rnd.range(26, 70), rnd.range(46, 74), portraitGrey(rnd.range(60, 120), 140));
+        for (int i = 0; i < 500; i++)
+            artSet(s, rnd.range(26, 70), rnd.range(46, 74), portraitGrey(rnd.range(60, 120), 140));
         clipTo(s, mass);
         artComposite(c, s, 0, 0);
         break;
@@ -798,7 +866,8 @@ void glasses(ArtCanvas& c, bool round, ArtColor frame, float thickness)
 {
     for (int side = -1; side <= 1; side += 2) {
         const float cx = CX + side * EYE_DX, cy = EYE_Y + 0.5f;
-        const ArtShape lens = round ? artShapeDisc(cx, cy, 5.0f) : artShapeRoundRect(cx - 5.5f, cy - 3.6f, 11.0f, 7.4f, 2.0f);
+        const ArtShape lens =
+            round ? artShapeDisc(cx, cy, 5.0f) : artShapeRoundRect(cx - 5.5f, cy - 3.6f, 11.0f, 7.4f, 2.0f);
         artDraw(c, lens, ArtColor{200, 230, 250, 50});
         artDraw(c, artShapeOutline(lens, thickness), frame);
         artLine(c, cx + side * 5.2f, cy - 1.5f, cx + side * 10.5f, cy - 2.5f, thickness, frame);
@@ -817,17 +886,22 @@ ArtCanvas drawExtras(bool female, int v)
             const float cx = CX + EYE_DX, cy = EYE_Y + 0.6f;
             artDraw(c, artShapeDisc(cx, cy, 5.2f), ArtColor{210, 235, 250, 45});
             artRing(c, cx, cy, 5.0f, 1.1f, gold);
-            portraitStroke(c, {{cx + 4.0f, cy + 3.2f}, {cx + 7.0f, 58.0f}, {cx + 9.0f, 74.0f}}, 0.7f, 0.7f, artShade(gold, 0.8f));
+            portraitStroke(c, {{cx + 4.0f, cy + 3.2f}, {cx + 7.0f, 58.0f}, {cx + 9.0f, 74.0f}}, 0.7f, 0.7f,
+                           artShade(gold, 0.8f));
             break;
         }
         case 3:  // a duelling scar across the cheek
-            portraitStroke(c, {{CX - 15.0f, 42.0f}, {CX - 11.0f, 48.0f}, {CX - 8.0f, 53.0f}}, 1.6f, 0.8f, ArtColor{150, 70, 70, 150});
-            portraitStroke(c, {{CX - 15.0f, 42.0f}, {CX - 11.0f, 48.0f}, {CX - 8.0f, 53.0f}}, 0.6f, 0.3f, ArtColor{240, 200, 190, 120});
+            portraitStroke(c, {{CX - 15.0f, 42.0f}, {CX - 11.0f, 48.0f}, {CX - 8.0f, 53.0f}}, 1.6f, 0.8f,
+                           ArtColor{150, 70, 70, 150});
+            portraitStroke(c, {{CX - 15.0f, 42.0f}, {CX - 11.0f, 48.0f}, {CX - 8.0f, 53.0f}}, 0.6f, 0.3f,
+                           ArtColor{240, 200, 190, 120});
             break;
         case 4: {  // eye patch
             const float cx = CX - EYE_DX;
-            portraitStroke(c, {{CX - 21.0f, 33.0f}, {CX, 35.0f}, {CX + 20.0f, 30.0f}}, 1.0f, 1.0f, ArtColor{20, 20, 24, 255});
-            artDrawPaint(c, portraitEllipse(cx, EYE_Y + 0.5f, 5.5f, 4.6f), artPaintLinear(cx, 36, ArtColor{50, 50, 58, 255}, cx, 46, ArtColor{14, 14, 18, 255}));
+            portraitStroke(c, {{CX - 21.0f, 33.0f}, {CX, 35.0f}, {CX + 20.0f, 30.0f}}, 1.0f, 1.0f,
+                           ArtColor{20, 20, 24, 255});
+            artDrawPaint(c, portraitEllipse(cx, EYE_Y + 0.5f, 5.5f, 4.6f),
+                         artPaintLinear(cx, 36, ArtColor{50, 50, 58, 255}, cx, 46, ArtColor{14, 14, 18, 255}));
             break;
         }
         default: glasses(c, false, ArtColor{150, 160, 176, 255}, 0.9f); break;  // steel-rimmed
@@ -839,14 +913,16 @@ ArtCanvas drawExtras(bool female, int v)
         for (int side = -1; side <= 1; side += 2) {
             const float x = CX + side * 20.0f;
             artLine(c, x, 52.5f, x, 56.0f, 0.7f, gold);
-            artDrawPaint(c, artShapeStar(x, 58.5f, 2.2f, 0, 4), artPaintLinear(x, 56, ART_GOLD_LIGHT, x, 61, ART_GOLD_DARK));
+            artDrawPaint(c, artShapeStar(x, 58.5f, 2.2f, 0, 4),
+                         artPaintLinear(x, 56, ART_GOLD_LIGHT, x, 61, ART_GOLD_DARK));
         }
         break;
     case 2: glasses(c, false, ArtColor{120, 60, 70, 255}, 0.8f); break;
     case 3: {  // a pearl necklace over the collar
         for (int i = 0; i <= 14; i++) {
             const float t = i / 14.0f, x = CX - 12.0f + 24.0f * t, y = 74.5f + 4.0f * std::sin(t * 3.14159f);
-            artDrawPaint(c, artShapeDisc(x, y, 1.3f), artPaintRadial(x - 0.4f, y - 0.4f, 1.4f, ART_WHITE, ArtColor{190, 190, 205, 255}));
+            artDrawPaint(c, artShapeDisc(x, y, 1.3f),
+                         artPaintRadial(x - 0.4f, y - 0.4f, 1.4f, ART_WHITE, ArtColor{190, 190, 205, 255}));
         }
         break;
     }
@@ -856,7 +932,8 @@ ArtCanvas drawExtras(bool female, int v)
         artGlow(c, CX + 11.0f, 50.0f, 5.0f, ArtColor{230, 90, 100, 60});
         break;
     default:  // eye shadow and a beauty mark
-        for (int side = -1; side <= 1; side += 2) artGlow(c, CX + side * (EYE_DX + 1.0f), EYE_Y - 2.5f, 4.5f, ArtColor{90, 70, 150, 80});
+        for (int side = -1; side <= 1; side += 2)
+            artGlow(c, CX + side * (EYE_DX + 1.0f), EYE_Y - 2.5f, 4.5f, ArtColor{90, 70, 150, 80});
         artDisc(c, CX + 7.5f, 56.0f, 0.7f, ArtColor{60, 40, 36, 220});
         break;
     }
@@ -890,13 +967,15 @@ void portraitWriteFaces(const std::string& root, bool female)
     const int* slim = female ? PORTRAIT_SLIM_FEMALE : PORTRAIT_SLIM_MALE;
     const size_t slimCount = female ? std::size(PORTRAIT_SLIM_FEMALE) : std::size(PORTRAIT_SLIM_MALE);
     for (int v = 1; v <= n.hair; v++) {
-        portraitSave(root, name(face + "hair", v), female ? drawFemaleHair(v, false, false) : drawMaleHair(v, false, false));
+        portraitSave(root, name(face + "hair", v),
+                     female ? drawFemaleHair(v, false, false) : drawMaleHair(v, false, false));
         if (contains(slim, slimCount, v))
             portraitSave(root, name(face + "hair", v, "slim.png"),
                          female ? drawFemaleHair(v, false, true) : drawMaleHair(v, false, true));
     }
     for (int v = 1; v <= n.hairOld; v++) {
-        portraitSave(root, name(face + "hairOld", v), female ? drawFemaleHair(v, true, false) : drawMaleHair(v, true, false));
+        portraitSave(root, name(face + "hairOld", v),
+                     female ? drawFemaleHair(v, true, false) : drawMaleHair(v, true, false));
         if (contains(slim, slimCount, v))
             portraitSave(root, name(face + "hairOld", v, "slim.png"),
                          female ? drawFemaleHair(v, true, true) : drawMaleHair(v, true, true));

@@ -23,11 +23,15 @@ std::vector<ArtPoint> hullOutline(ShipFamily f, int cls)
     const float x0 = 0.5f - len / 2, x1 = 0.5f + len / 2;
     switch (f) {
     case ShipFamily::Standard:  // a long wedge with a stepped stern
-        return {{x1, 0.5f}, {x0 + len * 0.35f, 0.5f - half}, {x0, 0.5f - half * 0.8f}, {x0 + len * 0.08f, 0.5f},
-                {x0, 0.5f + half * 0.8f}, {x0 + len * 0.35f, 0.5f + half}};
+        return {{x1, 0.5f},
+                {x0 + len * 0.35f, 0.5f - half},
+                {x0, 0.5f - half * 0.8f},
+                {x0 + len * 0.08f, 0.5f},
+                {x0, 0.5f + half * 0.8f},
+                {x0 + len * 0.35f, 0.5f + half}};
     case ShipFamily::Robot:  // a blocky frame with cut corners
-        return {{x1, 0.5f - half * 0.4f}, {x1 - len * 0.2f, 0.5f - half}, {x0, 0.5f - half}, {x0, 0.5f + half},
-                {x1 - len * 0.2f, 0.5f + half}, {x1, 0.5f + half * 0.4f}};
+        return {{x1, 0.5f - half * 0.4f}, {x1 - len * 0.2f, 0.5f - half}, {x0, 0.5f - half},
+                {x0, 0.5f + half},        {x1 - len * 0.2f, 0.5f + half}, {x1, 0.5f + half * 0.4f}};
     case ShipFamily::Civilized: {  // a smooth teardrop
         std::vector<ArtPoint> pts;
         for (int k = 0; k < 24; ++k) {
@@ -85,12 +89,12 @@ void drawShip(const std::string& root, const char* folder, ShipFamily f, int cls
     artDisc(body, x0 + len * 0.78f, ey, 1.6f * u + 0.6f, ART_CYAN_PALE);
     if (f == ShipFamily::Robot)
         for (int k = 1; k <= cls; ++k)
-            artLine(body, x0 + len * k / (cls + 1.0f), ey - 6 * u, x0 + len * k / (cls + 1.0f), ey + 6 * u, 0.8f * u + 0.4f,
-                    artShade(ART_STEEL, 0.6f));
+            artLine(body, x0 + len * k / (cls + 1.0f), ey - 6 * u, x0 + len * k / (cls + 1.0f), ey + 6 * u,
+                    0.8f * u + 0.4f, artShade(ART_STEEL, 0.6f));
 
     // The owner's colour: a band along the spine (and wing tips on the larger hulls).
-    const ArtShape band = artShapeIntersect(artShapePolygon(hull), artShapeRect(x0 + len * 0.2f, ey - 2.2f * u - 0.5f,
-                                                                                 len * 0.5f, 4.4f * u + 1.0f));
+    const ArtShape band = artShapeIntersect(
+        artShapePolygon(hull), artShapeRect(x0 + len * 0.2f, ey - 2.2f * u - 0.5f, len * 0.5f, 4.4f * u + 1.0f));
     artDraw(mask, band, ART_WHITE);
     if (cls >= 3) {
         const float half = (0.10f + 0.035f * cls) * s;

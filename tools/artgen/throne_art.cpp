@@ -48,7 +48,9 @@ void starWindow(ArtCanvas& c, float x, float w, ArtRandom& rnd)
     artDrawPaint(c, win, artPaintLinear(0, 20, ArtColor{10, 24, 60, 255}, 0, 260, ArtColor{4, 8, 20, 255}));
     for (int i = 0; i < 40; i++) {
         const float sx = rnd.between(x + 3, x + w - 3), sy = rnd.between(30, 255);
-        if (win.distance(sx, sy) < -1.0f) artDisc(c, sx, sy, rnd.between(0.4f, 1.2f), ArtColor{220, 235, 255, static_cast<uint8_t>(rnd.range(120, 255))});
+        if (win.distance(sx, sy) < -1.0f)
+            artDisc(c, sx, sy, rnd.between(0.4f, 1.2f),
+                    ArtColor{220, 235, 255, static_cast<uint8_t>(rnd.range(120, 255))});
     }
     artGlow(c, x + w * 0.3f, 140, w * 0.6f, ArtColor{80, 60, 160, 40});
     artDraw(c, artShapeOutline(win, 3.0f), ART_STEEL);
@@ -86,8 +88,10 @@ ArtCanvas hall()
     banner(c, 130, CARPET);
     banner(c, 1130, CARPET);
     // The floor: tiles running to a vanishing point behind the throne.
-    artDrawPaint(c, artShapeRect(0, 300, ROOM_W, 300), artPaintLinear(0, 300, ArtColor{16, 22, 40, 255}, 0, 600, ArtColor{6, 8, 16, 255}));
-    for (int i = -12; i <= 12; i++) artLine(c, 630 + i * 20.0f, 300, 630 + i * 140.0f, 600, 1.0f, artAlpha(ART_TEAL, 50));
+    artDrawPaint(c, artShapeRect(0, 300, ROOM_W, 300),
+                 artPaintLinear(0, 300, ArtColor{16, 22, 40, 255}, 0, 600, ArtColor{6, 8, 16, 255}));
+    for (int i = -12; i <= 12; i++)
+        artLine(c, 630 + i * 20.0f, 300, 630 + i * 140.0f, 600, 1.0f, artAlpha(ART_TEAL, 50));
     for (int i = 0; i < 8; i++) {
         const float y = 300 + 300 * std::pow(i / 8.0f, 1.6f);
         artLine(c, 0, y, ROOM_W, y, 1.0f, artAlpha(ART_TEAL, 40));
@@ -95,10 +99,12 @@ ArtCanvas hall()
     // The dais and its steps, and the carpet down the middle of the hall.
     for (int s = 0; s < 4; s++) {
         const float y = 236.0f + s * 16.0f, half = 230.0f + s * 40.0f;
-        artDrawPaint(c, artShapeRect(630 - half, y, half * 2, 16), artPaintLinear(0, y, ART_NAVY_LIGHT, 0, y + 16, ART_NAVY_DEEP));
+        artDrawPaint(c, artShapeRect(630 - half, y, half * 2, 16),
+                     artPaintLinear(0, y, ART_NAVY_LIGHT, 0, y + 16, ART_NAVY_DEEP));
         artLine(c, 630 - half, y, 630 + half, y, 1.5f, ART_GOLD_DARK);
     }
-    artDrawPaint(c, artShapePolygon({{590, 236}, {670, 236}, {760, 600}, {500, 600}}), artPaintLinear(0, 236, artShade(CARPET, 1.2f), 0, 600, artShade(CARPET, 0.7f)));
+    artDrawPaint(c, artShapePolygon({{590, 236}, {670, 236}, {760, 600}, {500, 600}}),
+                 artPaintLinear(0, 236, artShade(CARPET, 1.2f), 0, 600, artShade(CARPET, 0.7f)));
     artLine(c, 594, 236, 508, 600, 3.0f, ART_GOLD_DARK);
     artLine(c, 666, 236, 752, 600, 3.0f, ART_GOLD_DARK);
     return c;
@@ -107,17 +113,11 @@ ArtCanvas hall()
 // [SECTION] figures
 
 /** A figure canvas and the point that local x = 0 maps to. */
-ArtCanvas figureCanvas()
-{
-    return artCanvas(ROOM_W, FIGURE_H);
-}
+ArtCanvas figureCanvas() { return artCanvas(ROOM_W, FIGURE_H); }
 
 /** A local x (0..236 across the figure's place) in picture columns, mirrored for the
  *  pictures that face the other way. */
-float lx(float x, bool mirror)
-{
-    return THRONE_FIGURE_X + (mirror ? 236.0f - x : x);
-}
+float lx(float x, bool mirror) { return THRONE_FIGURE_X + (mirror ? 236.0f - x : x); }
 
 /** A polygon in local coordinates. */
 ArtShape localPoly(std::vector<ArtPoint> p, bool mirror)
@@ -131,18 +131,24 @@ void throne(ArtCanvas& c)
     const float x = lx(118, false);
     const ArtShape back = artShapeUnion(artShapeRoundRect(x - 52, 30, 104, 150, 18), artShapeStar(x, 34, 30, 12, 8));
     artDrawPaint(c, back, artPaintLinear(0, 20, ART_GOLD_LIGHT, 0, 190, ART_GOLD_DARK));
-    artDrawPaint(c, artShapeRoundRect(x - 40, 48, 80, 126, 12), artPaintLinear(0, 48, artShade(CARPET, 1.3f), 0, 174, artShade(CARPET, 0.7f)));
+    artDrawPaint(c, artShapeRoundRect(x - 40, 48, 80, 126, 12),
+                 artPaintLinear(0, 48, artShade(CARPET, 1.3f), 0, 174, artShade(CARPET, 0.7f)));
     artDraw(c, artShapeStar(x, 34, 14, 6, 8), ART_CYAN_PALE);
     // Seat, armrests and the base on the dais.
-    artDrawPaint(c, artShapeRoundRect(x - 62, 150, 124, 34, 8), artPaintLinear(0, 150, ART_GOLD, 0, 184, ART_GOLD_DARK));
-    artDrawPaint(c, artShapeRoundRect(x - 46, 158, 92, 20, 6), artPaintLinear(0, 158, artShade(CARPET, 1.2f), 0, 178, CARPET));
+    artDrawPaint(c, artShapeRoundRect(x - 62, 150, 124, 34, 8),
+                 artPaintLinear(0, 150, ART_GOLD, 0, 184, ART_GOLD_DARK));
+    artDrawPaint(c, artShapeRoundRect(x - 46, 158, 92, 20, 6),
+                 artPaintLinear(0, 158, artShade(CARPET, 1.2f), 0, 178, CARPET));
     for (int side = -1; side <= 1; side += 2) {
-        artDrawPaint(c, artShapeRoundRect(x + side * 56 - 9, 120, 18, 64, 6), artPaintLinear(0, 120, ART_GOLD_LIGHT, 0, 184, ART_GOLD_DARK));
+        artDrawPaint(c, artShapeRoundRect(x + side * 56 - 9, 120, 18, 64, 6),
+                     artPaintLinear(0, 120, ART_GOLD_LIGHT, 0, 184, ART_GOLD_DARK));
         artDisc(c, x + side * 56, 120, 10, ART_GOLD_LIGHT);
         artDisc(c, x + side * 56, 120, 4, ART_CYAN);
     }
-    artDrawPaint(c, artShapeRect(x - 50, 184, 100, FLOOR_Y - 184), artPaintLinear(0, 184, ART_GOLD_DARK, 0, FLOOR_Y, ArtColor{70, 48, 14, 255}));
-    artDrawPaint(c, artShapeRoundRect(x - 70, FLOOR_Y - 12, 140, 12, 3), artPaintLinear(0, FLOOR_Y - 12, ART_GOLD, 0, FLOOR_Y, ART_GOLD_DARK));
+    artDrawPaint(c, artShapeRect(x - 50, 184, 100, FLOOR_Y - 184),
+                 artPaintLinear(0, 184, ART_GOLD_DARK, 0, FLOOR_Y, ArtColor{70, 48, 14, 255}));
+    artDrawPaint(c, artShapeRoundRect(x - 70, FLOOR_Y - 12, 140, 12, 3),
+                 artPaintLinear(0, FLOOR_Y - 12, ART_GOLD, 0, FLOOR_Y, ART_GOLD_DARK));
 }
 
 /** The ruler seated on the throne (robe, cape, crown); the Empress has long hair. */
@@ -151,25 +157,36 @@ void ruler(ArtCanvas& c, bool empress)
     const float x = lx(118, false);
     const ArtColor skin{232, 190, 156, 255}, robe{70, 30, 110, 255}, cape{150, 24, 36, 255};
     // Cape behind, robe, and the legs down to the dais.
-    artDrawPaint(c, artShapePolygon({{x - 40, 92}, {x + 40, 92}, {x + 56, 186}, {x - 56, 186}}), artPaintLinear(0, 92, artShade(cape, 1.2f), 0, 186, artShade(cape, 0.6f)));
+    artDrawPaint(c, artShapePolygon({{x - 40, 92}, {x + 40, 92}, {x + 56, 186}, {x - 56, 186}}),
+                 artPaintLinear(0, 92, artShade(cape, 1.2f), 0, 186, artShade(cape, 0.6f)));
     const ArtShape body = artShapePolygon({{x - 22, 88}, {x + 22, 88}, {x + 30, 160}, {x - 30, 160}});
     artDrawPaint(c, body, artPaintLinear(x - 30, 0, artShade(robe, 1.3f), x + 30, 0, artShade(robe, 0.7f)));
-    artDrawPaint(c, artShapePolygon({{x - 30, 160}, {x + 30, 160}, {x + (empress ? 34 : 24), FLOOR_Y - 14}, {x - (empress ? 34 : 24), FLOOR_Y - 14}}),
+    artDrawPaint(c,
+                 artShapePolygon({{x - 30, 160},
+                                  {x + 30, 160},
+                                  {x + (empress ? 34 : 24), FLOOR_Y - 14},
+                                  {x - (empress ? 34 : 24), FLOOR_Y - 14}}),
                  artPaintLinear(0, 160, artShade(robe, 1.1f), 0, FLOOR_Y, artShade(robe, 0.5f)));
     artLine(c, x, 92, x, 158, 3.0f, ART_GOLD);  // the robe's gold front
     for (int side = -1; side <= 1; side += 2) {
         // Arms on the armrests, and the hands.
         artLine(c, x + side * 20, 96, x + side * 48, 126, 13.0f, artShade(robe, 0.9f));
         artDisc(c, x + side * 52, 128, 6, skin);
-        artDrawPaint(c, artShapeRoundRect(x + side * 20 - 9, 90, 18, 10, 4), artPaintLinear(0, 90, ART_GOLD_LIGHT, 0, 100, ART_GOLD_DARK));
+        artDrawPaint(c, artShapeRoundRect(x + side * 20 - 9, 90, 18, 10, 4),
+                     artPaintLinear(0, 90, ART_GOLD_LIGHT, 0, 100, ART_GOLD_DARK));
     }
-    if (!empress) artDrawPaint(c, artShapeRoundRect(x - 14, FLOOR_Y - 16, 12, 6, 2), artPaintFlat(ArtColor{30, 20, 20, 255}));
-    if (!empress) artDrawPaint(c, artShapeRoundRect(x + 2, FLOOR_Y - 16, 12, 6, 2), artPaintFlat(ArtColor{30, 20, 20, 255}));
+    if (!empress)
+        artDrawPaint(c, artShapeRoundRect(x - 14, FLOOR_Y - 16, 12, 6, 2), artPaintFlat(ArtColor{30, 20, 20, 255}));
+    if (!empress)
+        artDrawPaint(c, artShapeRoundRect(x + 2, FLOOR_Y - 16, 12, 6, 2), artPaintFlat(ArtColor{30, 20, 20, 255}));
     // Head, hair and crown.
     const ArtColor hair = empress ? ArtColor{90, 52, 30, 255} : ArtColor{60, 44, 34, 255};
-    if (empress) artDrawPaint(c, artShapeRoundRect(x - 17, 56, 34, 46, 12), artPaintLinear(0, 56, artShade(hair, 1.3f), 0, 100, hair));
+    if (empress)
+        artDrawPaint(c, artShapeRoundRect(x - 17, 56, 34, 46, 12),
+                     artPaintLinear(0, 56, artShade(hair, 1.3f), 0, 100, hair));
     artLine(c, x, 80, x, 90, 10.0f, artShade(skin, 0.85f));
-    artDrawPaint(c, artShapeRoundRect(x - 12, 58, 24, 30, 11), artPaintRadial(x - 4, 66, 20, skin, artShade(skin, 0.8f)));
+    artDrawPaint(c, artShapeRoundRect(x - 12, 58, 24, 30, 11),
+                 artPaintRadial(x - 4, 66, 20, skin, artShade(skin, 0.8f)));
     artDrawPaint(c, artShapeRoundRect(x - 13, 55, 26, 10, 5), artPaintFlat(hair));
     artDisc(c, x - 5, 72, 1.5f, ArtColor{40, 30, 30, 255});
     artDisc(c, x + 5, 72, 1.5f, ArtColor{40, 30, 30, 255});
@@ -185,14 +202,21 @@ void guardFigure(ArtCanvas& c, float cx, bool mirror, bool attention, ArtColor c
     auto X = [&](float x) { return lx(x, mirror); };
     const float lean = attention ? 0.0f : 4.0f;
     // Cloak, legs, torso armour.
-    artDrawPaint(c, localPoly({{cx - 22, 96}, {cx + 22, 96}, {cx + 30, 226}, {cx - 30, 226}}, mirror), artPaintLinear(0, 96, artShade(cloak, 1.1f), 0, 226, artShade(cloak, 0.6f)));
-    artDrawPaint(c, localPoly({{cx - 14, 170}, {cx - 3, 170}, {cx - 4 - lean, FLOOR_Y - 4}, {cx - 15 - lean, FLOOR_Y - 4}}, mirror), artPaintFlat(dark));
-    artDrawPaint(c, localPoly({{cx + 3, 170}, {cx + 14, 170}, {cx + 15, FLOOR_Y - 4}, {cx + 4, FLOOR_Y - 4}}, mirror), artPaintFlat(dark));
-    artDrawPaint(c, localPoly({{cx - 20, 96}, {cx + 20, 96}, {cx + 16, 174}, {cx - 16, 174}}, mirror), artPaintLinear(X(cx - 20), 0, artShade(armour, 1.3f), X(cx + 20), 0, artShade(armour, 0.6f)));
+    artDrawPaint(c, localPoly({{cx - 22, 96}, {cx + 22, 96}, {cx + 30, 226}, {cx - 30, 226}}, mirror),
+                 artPaintLinear(0, 96, artShade(cloak, 1.1f), 0, 226, artShade(cloak, 0.6f)));
+    artDrawPaint(
+        c,
+        localPoly({{cx - 14, 170}, {cx - 3, 170}, {cx - 4 - lean, FLOOR_Y - 4}, {cx - 15 - lean, FLOOR_Y - 4}}, mirror),
+        artPaintFlat(dark));
+    artDrawPaint(c, localPoly({{cx + 3, 170}, {cx + 14, 170}, {cx + 15, FLOOR_Y - 4}, {cx + 4, FLOOR_Y - 4}}, mirror),
+                 artPaintFlat(dark));
+    artDrawPaint(c, localPoly({{cx - 20, 96}, {cx + 20, 96}, {cx + 16, 174}, {cx - 16, 174}}, mirror),
+                 artPaintLinear(X(cx - 20), 0, artShade(armour, 1.3f), X(cx + 20), 0, artShade(armour, 0.6f)));
     artDraw(c, localPoly({{cx - 6, 110}, {cx + 6, 110}, {cx, 130}}, mirror), ART_CYAN);
     artLine(c, X(cx - 16), 150, X(cx + 16), 150, 4.0f, ART_GOLD_DARK);
     // Helmet with a visor slit.
-    artDrawPaint(c, artShapeRoundRect(X(cx) - 12, 62, 24, 34, 10), artPaintLinear(0, 62, artShade(armour, 1.3f), 0, 96, artShade(armour, 0.6f)));
+    artDrawPaint(c, artShapeRoundRect(X(cx) - 12, 62, 24, 34, 10),
+                 artPaintLinear(0, 62, artShade(armour, 1.3f), 0, 96, artShade(armour, 0.6f)));
     artDraw(c, artShapeRect(X(cx) - 9, 76, 18, 4), ART_CYAN);
     artLine(c, X(cx), 52, X(cx), 66, 4.0f, cloak);
     // The pike: held upright on the outer side (attention) or leaning (at ease).
@@ -210,20 +234,25 @@ void sentinel(ArtCanvas& c, bool mirror, bool shield)
     const float cx = 118.0f;
     auto X = [&](float x) { return lx(x, mirror); };
     const ArtColor hull{70, 82, 104, 255}, joint{24, 28, 40, 255};
-    artDrawPaint(c, localPoly({{cx - 16, 180}, {cx - 4, 180}, {cx - 6, FLOOR_Y - 2}, {cx - 22, FLOOR_Y - 2}}, mirror), artPaintFlat(joint));
-    artDrawPaint(c, localPoly({{cx + 4, 180}, {cx + 16, 180}, {cx + 22, FLOOR_Y - 2}, {cx + 6, FLOOR_Y - 2}}, mirror), artPaintFlat(joint));
+    artDrawPaint(c, localPoly({{cx - 16, 180}, {cx - 4, 180}, {cx - 6, FLOOR_Y - 2}, {cx - 22, FLOOR_Y - 2}}, mirror),
+                 artPaintFlat(joint));
+    artDrawPaint(c, localPoly({{cx + 4, 180}, {cx + 16, 180}, {cx + 22, FLOOR_Y - 2}, {cx + 6, FLOOR_Y - 2}}, mirror),
+                 artPaintFlat(joint));
     const ArtShape torso = artShapeRoundRect(X(cx) - 34, 78, 68, 108, 14);
     artDrawPaint(c, torso, artPaintLinear(X(cx) - 34, 0, artShade(hull, 1.4f), X(cx) + 34, 0, artShade(hull, 0.6f)));
     artLine(c, X(cx) - 24, 120, X(cx) + 24, 120, 2.0f, artAlpha(ART_CYAN, 160));
-    artDrawPaint(c, artShapeRoundRect(X(cx) - 20, 44, 40, 38, 12), artPaintLinear(0, 44, artShade(hull, 1.5f), 0, 82, artShade(hull, 0.7f)));
+    artDrawPaint(c, artShapeRoundRect(X(cx) - 20, 44, 40, 38, 12),
+                 artPaintLinear(0, 44, artShade(hull, 1.5f), 0, 82, artShade(hull, 0.7f)));
     artDraw(c, artShapeRoundRect(X(cx) - 14, 58, 28, 5, 2), ART_CYAN);
     artGlow(c, X(cx), 60, 18, artAlpha(ART_CYAN, 90));
     for (int side = -1; side <= 1; side += 2) {
-        artDrawPaint(c, artShapeDisc(X(cx + side * 38), 92, 14), artPaintRadial(X(cx + side * 38) - 4, 88, 16, artShade(hull, 1.5f), artShade(hull, 0.6f)));
+        artDrawPaint(c, artShapeDisc(X(cx + side * 38), 92, 14),
+                     artPaintRadial(X(cx + side * 38) - 4, 88, 16, artShade(hull, 1.5f), artShade(hull, 0.6f)));
         artLine(c, X(cx + side * 40), 100, X(cx + side * 44), 168, 16.0f, artShade(hull, 0.8f));
     }
     if (shield) {
-        const ArtShape s = localPoly({{cx - 30, 100}, {cx + 30, 100}, {cx + 30, 190}, {cx, 224}, {cx - 30, 190}}, mirror);
+        const ArtShape s =
+            localPoly({{cx - 30, 100}, {cx + 30, 100}, {cx + 30, 190}, {cx, 224}, {cx - 30, 190}}, mirror);
         artDrawPaint(c, s, artPaintLinear(0, 100, ART_NAVY_LIGHT, 0, 224, ART_NAVY_DEEP));
         artDraw(c, artShapeOutline(s, 4.0f), ART_GOLD);
         artDraw(c, artShapeStar(X(cx), 150, 20, 8, 8), ART_GOLD);
@@ -235,7 +264,8 @@ void sentinel(ArtCanvas& c, bool mirror, bool shield)
 ArtCanvas iconManage()
 {
     ArtCanvas c = artCanvas(48, 48);
-    artDrawPaint(c, artShapeRoundRect(10, 4, 28, 38, 3), artPaintLinear(0, 4, ArtColor{240, 232, 210, 255}, 0, 42, ArtColor{200, 186, 150, 255}));
+    artDrawPaint(c, artShapeRoundRect(10, 4, 28, 38, 3),
+                 artPaintLinear(0, 4, ArtColor{240, 232, 210, 255}, 0, 42, ArtColor{200, 186, 150, 255}));
     artRoundRectOutline(c, 10, 4, 28, 38, 3, 1.5f, ART_GOLD_DARK);
     for (int i = 0; i < 4; i++) {
         artLine(c, 15, 12.0f + i * 7, 19, 16.0f + i * 7, 2.0f, ART_GREEN);
@@ -250,11 +280,13 @@ ArtCanvas iconManage()
 ArtCanvas iconFeast()
 {
     ArtCanvas c = artCanvas(48, 48);
-    artDrawPaint(c, artShapePolygon({{8, 8}, {26, 8}, {23, 22}, {11, 22}}), artPaintLinear(0, 8, ART_GOLD_LIGHT, 0, 22, ART_GOLD_DARK));
+    artDrawPaint(c, artShapePolygon({{8, 8}, {26, 8}, {23, 22}, {11, 22}}),
+                 artPaintLinear(0, 8, ART_GOLD_LIGHT, 0, 22, ART_GOLD_DARK));
     artDraw(c, artShapePolygon({{10, 10}, {24, 10}, {22.5f, 16}, {11.5f, 16}}), ArtColor{150, 20, 40, 255});
     artLine(c, 17, 22, 17, 34, 3, ART_GOLD);
     artDrawPaint(c, artShapeRoundRect(10, 34, 14, 4, 2), artPaintFlat(ART_GOLD_DARK));
-    artDrawPaint(c, artShapeUnion(artShapeRoundRect(22, 32, 24, 8, 4), artShapeDisc(34, 32, 9)), artPaintLinear(0, 22, ART_STEEL_LIGHT, 0, 40, ART_STEEL));
+    artDrawPaint(c, artShapeUnion(artShapeRoundRect(22, 32, 24, 8, 4), artShapeDisc(34, 32, 9)),
+                 artPaintLinear(0, 22, ART_STEEL_LIGHT, 0, 40, ART_STEEL));
     artDisc(c, 34, 28, 3, ART_ORANGE);
     return c;
 }

@@ -134,8 +134,8 @@ ArtCanvas fKeyBadge(int n)
 /** The nine tints of the category icons (pixel i is button i + 1). */
 ArtCanvas buttonColours()
 {
-    const ArtColor colours[9] = {ART_GOLD_LIGHT, ART_VIOLET,     ART_GOLD,       ART_CYAN, ART_ORANGE,
-                                 ART_RED,        ART_GREEN,      ART_CYAN_PALE,  ART_STEEL_LIGHT};
+    const ArtColor colours[9] = {ART_GOLD_LIGHT, ART_VIOLET, ART_GOLD,      ART_CYAN,       ART_ORANGE,
+                                 ART_RED,        ART_GREEN,  ART_CYAN_PALE, ART_STEEL_LIGHT};
     ArtCanvas c = artCanvas(9, 1);
     for (int i = 0; i < 9; i++) artSet(c, i, 0, artShade(colours[i], 1.15f));
     return c;
@@ -160,8 +160,10 @@ ArtCanvas centerEmblem()
             const float y = 14.0f + f * 7.0f;
             const float len = 44.0f - f * 8.0f;
             artPolygon(c,
-                       {{70.0f + side * 10.0f, y}, {70.0f + side * (10.0f + len), y - 6.0f + f * 1.5f},
-                        {70.0f + side * (10.0f + len * 0.8f), y + 4.0f}, {70.0f + side * 10.0f, y + 6.0f}},
+                       {{70.0f + side * 10.0f, y},
+                        {70.0f + side * (10.0f + len), y - 6.0f + f * 1.5f},
+                        {70.0f + side * (10.0f + len * 0.8f), y + 4.0f},
+                        {70.0f + side * 10.0f, y + 6.0f}},
                        artAlpha(ART_WHITE, static_cast<uint8_t>(255 - f * 30)));
         }
     }
@@ -178,10 +180,8 @@ ArtCanvas audienceDay(bool council)
     const ArtColor main = council ? ART_GOLD : ART_CYAN;
     artDrawPaint(c, artShapeDisc(7, 7, 6.2f), artPaintRadial(6, 5, 7, artShade(main, 1.3f), artShade(main, 0.6f)));
     artRing(c, 7, 7, 6.2f, 1.0f, ART_SPACE_BLACK);
-    if (council)
-        artDraw(c, artShapeStar(7, 7, 4.2f, 1.8f, 5, -PI / 2.0f), ART_WHITE);
-    else
-        artDisc(c, 7, 7, 2.2f, ART_WHITE);
+    if (council) artDraw(c, artShapeStar(7, 7, 4.2f, 1.8f, 5, -PI / 2.0f), ART_WHITE);
+    else artDisc(c, 7, 7, 2.2f, ART_WHITE);
     return c;
 }
 
@@ -213,7 +213,8 @@ ArtCanvas minimapBackground()
     artDrawPaint(c, artShapePolygon(outline), artPaintLinear(0, 22, ART_NAVY, 0, 256, ART_NAVY_DEEP));
     artDraw(c, artShapeOutline(artShapePolygon(outline), 1.5f), artAlpha(ART_CYAN, 170));
     artFillRect(c, 46, 56, 210, 2, artAlpha(ART_TEAL, 200));
-    artDrawPaint(c, artShapeRoundRect(48, 52, 206, 200, 4), artPaintLinear(0, 52, ART_SPACE_BLACK, 0, 252, ART_NAVY_DEEP));
+    artDrawPaint(c, artShapeRoundRect(48, 52, 206, 200, 4),
+                 artPaintLinear(0, 52, ART_SPACE_BLACK, 0, 252, ART_NAVY_DEEP));
     artRoundRectOutline(c, 48, 52, 206, 200, 4, 1.0f, artAlpha(ART_STEEL, 160));
     return c;
 }
@@ -240,7 +241,8 @@ ArtCanvas reportPicture(int kind, uint32_t seed)
     const float cx = 250, cy = 100;
     switch (kind) {
     case 0:  // news: a broadcast beacon
-        for (int i = 1; i <= 4; i++) artRing(c, cx, cy, 18.0f * i, 3, artAlpha(ART_CYAN, static_cast<uint8_t>(240 - i * 40)));
+        for (int i = 1; i <= 4; i++)
+            artRing(c, cx, cy, 18.0f * i, 3, artAlpha(ART_CYAN, static_cast<uint8_t>(240 - i * 40)));
         artDisc(c, cx, cy, 10, ART_CYAN_PALE);
         break;
     case 1:  // research: an atom
@@ -265,12 +267,14 @@ ArtCanvas reportPicture(int kind, uint32_t seed)
             artLine(c, 240, 45, 258, 90, 3, ART_SPACE_BLACK);
             artLine(c, 258, 90, 236, 130, 3, ART_SPACE_BLACK);
         } else {
-            artPolygon(c, {{330, 60}, {360, 100}, {340, 100}, {340, 150}, {320, 150}, {320, 100}, {300, 100}}, ART_GREEN);
+            artPolygon(c, {{330, 60}, {360, 100}, {340, 100}, {340, 150}, {320, 150}, {320, 100}, {300, 100}},
+                       ART_GREEN);
         }
         break;
     case 6:  // audience: the throne
     case 7:  // council: the assembly
-        artPolygon(c, {{210, 170}, {210, 60}, {250, 30}, {290, 60}, {290, 170}}, kind == 6 ? ART_GOLD_DARK : ART_NAVY_LIGHT);
+        artPolygon(c, {{210, 170}, {210, 60}, {250, 30}, {290, 60}, {290, 170}},
+                   kind == 6 ? ART_GOLD_DARK : ART_NAVY_LIGHT);
         artFillRect(c, 200, 120, 100, 14, ART_GOLD);
         if (kind == 7)
             for (int i = 0; i < 7; i++) artDisc(c, 100.0f + i * 50.0f, 185, 9, ART_STEEL_LIGHT);
@@ -279,7 +283,8 @@ ArtCanvas reportPicture(int kind, uint32_t seed)
         const ArtColor tint = kind == 8 ? ART_ORANGE : (kind == 9 ? ART_VIOLET : (kind == 10 ? ART_RED : ART_GREEN));
         for (int i = 0; i < 40; i++) {
             const float x = rnd.between(60, 440), y = rnd.between(30, 170), s = rnd.between(4, 12);
-            artPolygon(c, {{x - s, y - s * 0.5f}, {x + s, y}, {x - s, y + s * 0.5f}}, artAlpha(tint, static_cast<uint8_t>(rnd.range(140, 255))));
+            artPolygon(c, {{x - s, y - s * 0.5f}, {x + s, y}, {x - s, y + s * 0.5f}},
+                       artAlpha(tint, static_cast<uint8_t>(rnd.range(140, 255))));
         }
         break;
     }
@@ -294,8 +299,8 @@ void artgenTopbar(const std::string& root)
 {
     artSaveImage(root, "images/interface/menubutton.png", menuButton());
     artSaveImage(root, "images/interface/minimap-background.png", minimapBackground());
-    const char* icons[9] = {"b-empire", "b-noblehouse", "b-finances", "b-research", "b-industry",
-                            "b-military", "b-alien",    "b-tasks",    "b-test"};
+    const char* icons[9] = {"b-empire",   "b-noblehouse", "b-finances", "b-research", "b-industry",
+                            "b-military", "b-alien",      "b-tasks",    "b-test"};
     for (int i = 0; i < 9; i++) {
         artSaveImage(root, std::string("images/interface/topbar/") + icons[i] + ".png", categoryIcon(i + 1));
         artSaveImage(root, "images/interface/topbar/F" + std::to_string(i + 1) + ".png", fKeyBadge(i + 1));
@@ -313,12 +318,13 @@ void artgenTopbar(const std::string& root)
         const char* file;
         int kind;
     } pictures[] = {
-        {"report-news.png", 0},         {"report-research.png", 1},     {"report-shipyard.png", 2},
-        {"report-design.png", 2},       {"report-admiral.png", 3},      {"report-stabilityloss.png", 4},
-        {"report-stabilitygain.png", 5}, {"report-audience.png", 6},    {"report-council.png", 7},
-        {"report-arachnids.png", 8},    {"report-hive.png", 9},         {"report-rebellion.png", 10},
-        {"report-annihilators.png", 11}, {"report-pirates.png", 8},     {"report-armada.png", 10},
+        {"report-news.png", 0},          {"report-research.png", 1}, {"report-shipyard.png", 2},
+        {"report-design.png", 2},        {"report-admiral.png", 3},  {"report-stabilityloss.png", 4},
+        {"report-stabilitygain.png", 5}, {"report-audience.png", 6}, {"report-council.png", 7},
+        {"report-arachnids.png", 8},     {"report-hive.png", 9},     {"report-rebellion.png", 10},
+        {"report-annihilators.png", 11}, {"report-pirates.png", 8},  {"report-armada.png", 10},
     };
     uint32_t seed = 101;
-    for (const auto& p : pictures) artSaveImage(root, std::string("images/reports/") + p.file, reportPicture(p.kind, seed++));
+    for (const auto& p : pictures)
+        artSaveImage(root, std::string("images/reports/") + p.file, reportPicture(p.kind, seed++));
 }

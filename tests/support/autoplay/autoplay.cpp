@@ -55,20 +55,20 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 /** Chances in percent that the policy takes a decision of a kind in a turn. */
-constexpr int32_t AUTOPLAY_ANSWER_AUDIENCE = 85;   ///< per pending audience (else the default)
+constexpr int32_t AUTOPLAY_ANSWER_AUDIENCE = 85;  ///< per pending audience (else the default)
 constexpr int32_t AUTOPLAY_SPEECH = 50;
 constexpr int32_t AUTOPLAY_FAVOUR = 10;
 constexpr int32_t AUTOPLAY_REQUEST_GATHERING = 2;
 constexpr int32_t AUTOPLAY_PASS_LAW = 40;
 constexpr int32_t AUTOPLAY_REFORM = 10;
-constexpr int32_t AUTOPLAY_QUEUE_TECH = 70;        ///< per field without a queue
-constexpr int32_t AUTOPLAY_CANCEL_TECH = 1;        ///< per field with a queue
+constexpr int32_t AUTOPLAY_QUEUE_TECH = 70;  ///< per field without a queue
+constexpr int32_t AUTOPLAY_CANCEL_TECH = 1;  ///< per field with a queue
 constexpr int32_t AUTOPLAY_LABORATORIES = 5;
 constexpr int32_t AUTOPLAY_INVEST = 5;
 constexpr int32_t AUTOPLAY_PROJECT = 5;
 constexpr int32_t AUTOPLAY_TAX = 4;
 constexpr int32_t AUTOPLAY_BUDGET = 8;
-constexpr int32_t AUTOPLAY_MILITARY = 6;           ///< per kind of military order
+constexpr int32_t AUTOPLAY_MILITARY = 6;  ///< per kind of military order
 constexpr int32_t AUTOPLAY_MAKE_CORE = 10;
 constexpr int32_t AUTOPLAY_CONSTRUCTION = 10;
 constexpr int32_t AUTOPLAY_SUMMON_GOVERNOR = 3;
@@ -292,7 +292,8 @@ void CAutoplay::decideEconomy()
         }
         const int32_t action = m_policy.range(0, 3);
         if (action <= 1 && !available.empty()) {
-            if (projectStart(available[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(available.size()) - 1))]))
+            if (projectStart(
+                    available[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(available.size()) - 1))]))
                 ++m_stats.projectOrders;
         } else if (!running.empty()) {
             const int32_t p = running[static_cast<size_t>(m_policy.range(0, static_cast<int32_t>(running.size()) - 1))];
@@ -335,7 +336,8 @@ void CAutoplay::decideDiplomacy()
 {
     const int32_t race = m_policy.range(OWNER_EMPIRE + 1, OWNER_SLOTS - 1);
     if (race >= ownerCount || !owners[race].exists) return;
-    if (chance(AUTOPLAY_AMBASSADOR) && aliensHasAmbassador(race) && aliensAmbassadorInvite(race)) ++m_stats.diplomacyActions;
+    if (chance(AUTOPLAY_AMBASSADOR) && aliensHasAmbassador(race) && aliensAmbassadorInvite(race))
+        ++m_stats.diplomacyActions;
     // Only out of a comfortable treasury, as a player would.
     if (chance(AUTOPLAY_SUBSIDY) && game.treasury > 4 * static_cast<int64_t>(ALIENS_SUBSIDY_MONEY) &&
         aliensSubsidizeEmbassy(race))
@@ -356,16 +358,15 @@ void CAutoplay::decidePlanets()
         ++m_stats.planetOrders;
     if (chance(AUTOPLAY_CONSTRUCTION) && planetConstructionAllowed(planet)) {
         const int32_t slot = PLANET_CONSTRUCTIONS[m_policy.range(0, PLANET_CONSTRUCTION_COUNT - 1)].slot;
-        if (planetConstructionRefusals(planet, slot) == 0 && planetConstructionAct(planet, slot)) ++m_stats.planetOrders;
+        if (planetConstructionRefusals(planet, slot) == 0 && planetConstructionAct(planet, slot))
+            ++m_stats.planetOrders;
     }
     if (chance(AUTOPLAY_SUMMON_GOVERNOR) && planetSummonGovernorRefusal(planet) == SUMMON_OK &&
         planetSummonGovernor(planet))
         ++m_stats.planetOrders;
     if (chance(AUTOPLAY_PLANET_ORDER)) {
-        if (m_policy.range(0, 1) == 0)
-            planetOrderToggleClaim(planet);
-        else
-            planetOrderTogglePriority(planet);
+        if (m_policy.range(0, 1) == 0) planetOrderToggleClaim(planet);
+        else planetOrderTogglePriority(planet);
         ++m_stats.planetOrders;
     }
 }
@@ -405,7 +406,8 @@ std::string autoplayCourtFullBroken()
         if (p.courtSeat != 0) seats.insert(p.courtSeat);
     }
     if (courtiers < COURT_SEATS) return autoplayFail("courtiers", courtiers);
-    if (static_cast<int32_t>(seats.size()) != COURT_SEATS) return autoplayFail("seats taken", static_cast<long>(seats.size()));
+    if (static_cast<int32_t>(seats.size()) != COURT_SEATS)
+        return autoplayFail("seats taken", static_cast<long>(seats.size()));
     return "";
 }
 
@@ -419,7 +421,8 @@ std::string autoplayCourtBroken()
 /** The turn's report page: never full, and no report repeated past reason. */
 std::string autoplayReportsBroken()
 {
-    if (reportPage.count < 0 || reportPage.count >= REPORT_MAX) return autoplayFail("report page full", reportPage.count);
+    if (reportPage.count < 0 || reportPage.count >= REPORT_MAX)
+        return autoplayFail("report page full", reportPage.count);
     std::map<std::pair<std::string, std::string>, int32_t> seen;
     for (int32_t n = 1; n <= reportPage.count; ++n) {
         const Report& r = reportPage.reports[n];
@@ -471,7 +474,8 @@ size_t autoplayRecordBytes()
 std::vector<uint8_t> autoplayComparableSave(std::vector<uint8_t> bytes)
 {
     const size_t t = sizeof(CSaveTrailer);
-    if (bytes.size() >= t && std::memcmp(bytes.data() + bytes.size() - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0)
+    if (bytes.size() >= t &&
+        std::memcmp(bytes.data() + bytes.size() - t, SAVE_TRAILER_TAG, sizeof SAVE_TRAILER_TAG) == 0)
         bytes.resize(bytes.size() - t);
     if (bytes.size() >= sizeof(CSaveHeader)) {
         bytes[offsetof(CSaveHeader, logLevel)] = 0;

@@ -27,13 +27,13 @@
 
 /** The set-up choices of a new game. */
 struct CAutoplaySetup {
-    uint32_t seed = 1;        ///< the game's dice before the new game
-    int32_t galaxySize = 1;   ///< 1..GALAXY_SIZE_MAX
+    uint32_t seed = 1;       ///< the game's dice before the new game
+    int32_t galaxySize = 1;  ///< 1..GALAXY_SIZE_MAX
     int32_t gameMode = 1;
-    int32_t empireAge = 1;    ///< EMPIREAGE_
+    int32_t empireAge = 1;  ///< EMPIREAGE_
     int32_t difficulty = 4;
     int32_t gameSpeed = 2;
-    bool noDefeat = true;     ///< the developer's no-defeat switch: the game never ends
+    bool noDefeat = true;             ///< the developer's no-defeat switch: the game never ends
     std::vector<int32_t> extraRules;  ///< EXTRARULE_ ids switched on
 };
 

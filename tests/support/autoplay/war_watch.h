@@ -97,8 +97,8 @@ struct CWarWatch {
         for (int32_t o = 1; o < OWNER_SLOTS; ++o)
             if (peakOffensive[o] > 0) s += " " + std::to_string(o) + "=" + std::to_string(peakOffensive[o]);
         return s + "; over " + std::to_string(turns) + " turns: battle turns " + std::to_string(battleTurns) +
-               ", squadrons lost " + std::to_string(squadronsLost) + ", planets taken " +
-               std::to_string(planetsTaken) + ", settled " + std::to_string(planetsSettled);
+               ", squadrons lost " + std::to_string(squadronsLost) + ", planets taken " + std::to_string(planetsTaken) +
+               ", settled " + std::to_string(planetsSettled);
     }
 
 private:

@@ -43,7 +43,8 @@ std::string sourceFolder()
     struct stat st;
     for (size_t at = dir.rfind('/'); at != std::string::npos && at > 0; at = dir.rfind('/')) {
         dir.erase(at);
-        if (stat((dir + "/data/defaultconfig.ini").c_str(), &st) == 0 && stat((dir + "/CMakeLists.txt").c_str(), &st) == 0)
+        if (stat((dir + "/data/defaultconfig.ini").c_str(), &st) == 0 &&
+            stat((dir + "/CMakeLists.txt").c_str(), &st) == 0)
             return dir;
     }
     return std::string();

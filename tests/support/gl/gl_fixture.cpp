@@ -90,7 +90,8 @@ bool glFixtureWriteImage(const std::string& path, int32_t width, int32_t height,
     for (int32_t y = 0; y < height; y++) {
         uint8_t* out = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
         for (int32_t x = 0; x < width; x++) {
-            const uint8_t* in = rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            const uint8_t* in =
+                rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
             for (int32_t c = 0; c < bpp; c++) out[x * bpp + c] = in[c];
         }
     }

@@ -9,10 +9,7 @@
 #include <SDL2/SDL.h>
 
 /** Layout units to window pixels. */
-static int32_t toWindow(int32_t v)
-{
-    return static_cast<int32_t>(static_cast<float>(v) * uiScale);
-}
+static int32_t toWindow(int32_t v) { return static_cast<int32_t>(static_cast<float>(v) * uiScale); }
 
 /** See gui_driver.h. */
 void CGuiDriver::dropPendingEvents()
@@ -147,4 +144,3 @@ CPixel CGuiDriver::pixel(int32_t x, int32_t y) const
     if (at + 2 >= pixels.size()) return CPixel{};
     return CPixel{pixels[at], pixels[at + 1], pixels[at + 2]};
 }
-

@@ -63,8 +63,16 @@ class CGuiDriver {
 public:
     /** Resets the kit's state (GUI core, window frame, text input, scroller, progress
      *  style, modal box, navigation) and loads the style. Needs the window open. */
-    CGuiDriver() { guiDriverResetKit(); dropPendingEvents(); }
-    ~CGuiDriver() { dropPendingEvents(); guiDriverResetKit(); }
+    CGuiDriver()
+    {
+        guiDriverResetKit();
+        dropPendingEvents();
+    }
+    ~CGuiDriver()
+    {
+        dropPendingEvents();
+        guiDriverResetKit();
+    }
 
     // [SECTION] Input (delivered by the poll before the next frame; layout units)
     /** Moves the mouse there. */

@@ -42,8 +42,7 @@ int64_t overlap(const Box& a, const Box& b)
 /** Whether a lies inside b, allowing the slack on every side. */
 bool inside(const Box& a, const Box& b)
 {
-    return a.x >= b.x - SLACK && a.y >= b.y - SLACK && a.x + a.w <= b.x + b.w + SLACK &&
-           a.y + a.h <= b.y + b.h + SLACK;
+    return a.x >= b.x - SLACK && a.y >= b.y - SLACK && a.x + a.w <= b.x + b.w + SLACK && a.y + a.h <= b.y + b.h + SLACK;
 }
 
 bool holdsPoint(const Box& b, int32_t x, int32_t y) { return x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h; }
@@ -53,9 +52,9 @@ bool sameBox(const Box& a, const Box& b) { return a.x == b.x && a.y == b.y && a.
 /** One layer of the frame. */
 struct Layer {
     int32_t flags = 0;
-    bool window = false;   ///< a window layer (its rectangle in box)
-    size_t item = 0;       ///< a window layer: the index of its window's item
-    bool ended = false;    ///< the window was ended; what follows is another layer
+    bool window = false;  ///< a window layer (its rectangle in box)
+    size_t item = 0;      ///< a window layer: the index of its window's item
+    bool ended = false;   ///< the window was ended; what follows is another layer
     Box box;
     std::string name;
 };
@@ -89,10 +88,7 @@ std::string describeBox(const char* name, const Box& b)
 }
 
 /** A control that shows something (a label element without text is only a click area). */
-bool visibleControl(const CLayoutItem& i)
-{
-    return i.kind == LAYOUT_CONTROL && i.w > 0 && i.h > 0 && i.type != -1;
-}
+bool visibleControl(const CLayoutItem& i) { return i.kind == LAYOUT_CONTROL && i.w > 0 && i.h > 0 && i.type != -1; }
 
 /** Bevelled buttons draw their label shrunk to fit inside them. */
 bool bevelled(const CLayoutItem& i) { return i.kind == LAYOUT_CONTROL && (i.type == 1 || i.type == 99); }
@@ -236,11 +232,13 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             while (first > 0 && piece(first - 1, first)) first--;
             while (last + 1 < items.size() && piece(last, last + 1)) last++;
             Box holder = layer.box;
-            std::string holderName = layer.window ? describeBox("its window", layer.box) : describeBox("the screen", screen);
+            std::string holderName =
+                layer.window ? describeBox("its window", layer.box) : describeBox("the screen", screen);
             for (size_t q = first; q <= last; q++)
                 for (size_t p = first; p-- > 0;) {
                     if (layerOf[p] != layerOf[k]) break;
-                    if (!isContainer(items[p]) || items[p].free || !holdsPoint(boxOf(items[p]), items[q].x, items[q].y)) continue;
+                    if (!isContainer(items[p]) || items[p].free || !holdsPoint(boxOf(items[p]), items[q].x, items[q].y))
+                        continue;
                     if (holderIndex == items.size() || p > holderIndex) {
                         holder = boxOf(items[p]);
                         holderName = describe(items[p]);
@@ -266,7 +264,8 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             if (o.free || overlap(b, ob) == 0) continue;
             if (isContainer(o) && o.kind != LAYOUT_CONTROL) {
                 // Partly on a panel it does not start in: it crosses the panel's edge.
-                if (p != holderIndex && !inside(b, ob) && (i.labelOf < 0 || !bevelled(items[static_cast<size_t>(i.labelOf)])))
+                if (p != holderIndex && !inside(b, ob) &&
+                    (i.labelOf < 0 || !bevelled(items[static_cast<size_t>(i.labelOf)])))
                     fault(k, "crosses the edge of " + describe(o));
             } else if (picture) {
                 // A picture hides no text and no other picture; on a control it is the
@@ -370,10 +369,10 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             const CLayoutItem& t = items[k];
             if (t.kind != LAYOUT_TEXT || layerOf[k] != layerOf[b] || !checked(k)) continue;
             const Box ink{t.x, t.inkTop, t.w, t.inkBottom - t.inkTop};
-            const bool touches = ink.x < bar.x + bar.w && bar.x < ink.x + ink.w && ink.y < bar.y + bar.h &&
-                                 bar.y < ink.y + ink.h;
-            const bool within = ink.x >= bar.x && ink.y >= bar.y && ink.x + ink.w <= bar.x + bar.w &&
-                                ink.y + ink.h <= bar.y + bar.h;
+            const bool touches =
+                ink.x < bar.x + bar.w && bar.x < ink.x + ink.w && ink.y < bar.y + bar.h && bar.y < ink.y + ink.h;
+            const bool within =
+                ink.x >= bar.x && ink.y >= bar.y && ink.x + ink.w <= bar.x + bar.w && ink.y + ink.h <= bar.y + bar.h;
             if (touches && !within)
                 fault(k, "has letters in rows " + std::to_string(ink.y) + " to " + std::to_string(ink.y + ink.h - 1) +
                              " partly on " + describe(items[b]));
@@ -421,7 +420,8 @@ std::vector<std::string> layoutGuardTextLines()
     std::vector<const CLayoutItem*> texts;
     for (const CLayoutItem& i : guardRecord.items)
         if (i.kind == LAYOUT_TEXT) texts.push_back(&i);
-    std::stable_sort(texts.begin(), texts.end(), [](const CLayoutItem* a, const CLayoutItem* b) { return a->y < b->y; });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const CLayoutItem* a, const CLayoutItem* b) { return a->y < b->y; });
     std::vector<std::string> lines;
     size_t first = 0;
     while (first < texts.size()) {
@@ -430,7 +430,8 @@ std::vector<std::string> layoutGuardTextLines()
         while (end < texts.size() && texts[end]->y - texts[first]->y <= TEXT_LINE_SLACK) ++end;
         std::vector<const CLayoutItem*> line(texts.begin() + static_cast<std::ptrdiff_t>(first),
                                              texts.begin() + static_cast<std::ptrdiff_t>(end));
-        std::stable_sort(line.begin(), line.end(), [](const CLayoutItem* a, const CLayoutItem* b) { return a->x < b->x; });
+        std::stable_sort(line.begin(), line.end(),
+                         [](const CLayoutItem* a, const CLayoutItem* b) { return a->x < b->x; });
         std::string text;
         for (const CLayoutItem* run : line) text += (text.empty() ? "" : " ") + run->text;
         lines.push_back(text);
