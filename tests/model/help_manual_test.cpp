@@ -418,7 +418,7 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {6, "appointed to a vacant ministry (" + std::to_string(COURT_MINISTER_FOCUS) + " focus points and " +
                 std::to_string(COURT_MINISTER_ADMIN) + " administrative points; " +
                 std::to_string(COURT_REPLACE_FOCUS) + " and " + std::to_string(COURT_REPLACE_ADMIN) +
-                " to replace a sitting minister)"},
+                " more to replace a sitting minister)"},
         {6, "stripped of either post (" + std::to_string(COURT_POSITION_FOCUS) + " and " +
                 std::to_string(COURT_POSITION_ADMIN) + ")"},
         {6, "moves his court influence by " + std::to_string(COURT_INFLUENCE_STEP)},
@@ -437,7 +437,7 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {5, "(+" + std::to_string(HOUSE_MARRIAGE_OPINION) + " opinion, +" + std::to_string(HOUSE_MARRIAGE_AUTHORITY) +
                 " authority, +" + std::to_string(HOUSE_MARRIAGE_MONARCHISM) + " monarchism)"},
         {5, "(at most " + std::to_string(HOUSE_TITLES_PER_NOBLE) + " titles to a noble)"},
-        {5, "searched for a scandal (" + thousands(HOUSE_SCANDAL_COST) + " credits)"},
+        {5, "searched for a scandal (" + thousands(HOUSE_SCANDAL_COST) + " from the Royal House's purse)"},
         {5, "(" + thousands(HOUSE_ESTATE_COST) + " for every level it will have)"},
         {5, "may make an extraordinary effort for " + std::to_string(static_cast<int32_t>(HOUSE_EFFORT_FOCUS)) +
                 " focus points at once"},
@@ -512,8 +512,9 @@ TEST_F(GameManualTest, ChaptersStateTheNumbersOfTheRules)
         {13, "The Hive wakes every " + std::to_string(HIVE_PERIOD) + " turns and stays awake " +
                  std::to_string(HIVE_AWAKE_TURNS) + " turns; while awake, each of its worlds within " +
                  std::to_string(HIVE_RANGE) + " jumps of an overmind"},
-        {13, std::to_string(MECHATRONS_FIRST_INVASION) + " to " + std::to_string(MECHATRONS_LAST_FIRST_WAVE) +
-                 " turns after the waking, and every " + std::to_string(MECHATRONS_PERIOD) + " turns after that"},
+        {13, "On each of the " + std::to_string(MECHATRONS_FIRST_INVASION) + "th to " +
+                 std::to_string(MECHATRONS_LAST_FIRST_WAVE) + "th turns after the waking, and from then on every " +
+                 std::to_string(MECHATRONS_PERIOD) + "th turn of the game"},
         {13, "lives within " + std::to_string(FACTION_ZONE_RADIUS) + " jumps of its homeworld"},
     };
     ASSERT_EQ(dynastyPerkRows[1].id, DYNASTYPERK_REFORMERS);
