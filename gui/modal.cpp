@@ -110,7 +110,7 @@ void confirmationBox()
     if (s.kind != MODALBOX_CONFIRM) return;
     const GuiRect r = modalGeomBoxRect(s.kind, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "confirmation box");
-    iWindowRegisterArea(r.x, r.y, r.x + r.w, r.y + r.h);
+    iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
@@ -149,7 +149,7 @@ void notificationBox()
     CModalBoxState& s = modalBoxState;
     const GuiRect r = modalGeomBoxRect(MODALBOX_NOTIFY, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "notification box");
-    iWindowRegisterArea(r.x, r.y, r.x + r.w, r.y + r.h);
+    iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);

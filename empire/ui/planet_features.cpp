@@ -110,13 +110,6 @@ const char* commClassName(int32_t band)
 /** The palette colour name of a communication class. */
 std::string commColourName(int32_t band) { return "commrange" + std::to_string(std::clamp(band, 1, COMM_CLASSES)); }
 
-/** Each icon of the panel tells something: the layout checks see that none covers another
- *  and that all stay inside the panel (the kit records the icons it draws; this names one). */
-void recordIcon(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
-{
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, w, h, what);
-}
-
 /** A row of icons (the food and ore deposits) as the box that holds them: the checks see
  *  the row cover nothing drawn before it, and each of its icons stay in it. */
 void recordRow(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)
@@ -392,7 +385,8 @@ void crestAt(int32_t owner, int32_t x, int32_t y, int32_t size, const std::funct
 {
     tSetPosition(x, y);
     iDrawOwnerCrestSized(owner, size);
-    recordIcon(x, y, size, size, "crest");
+    // The kit recorded the crest as an icon: the layout checks know it as a crest.
+    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, size, size, "crest");
     planetTipArea(x, y, size, size, fill);
 }
 
@@ -565,7 +559,7 @@ void sizeAndHabitability(const CPlanet& p, int32_t x, int32_t y)
 {
     const int32_t sx = x + var("planet-size:x"), sy = y + var("planet-size:y");
     const int32_t h = p.habitability;
-    gBlitFileScaled(IMAGE_SIZE, sx, sy, FEATURE_SIZE, FEATURE_SIZE);
+    iDrawPicture(IMAGE_SIZE, sx, sy, FEATURE_SIZE, FEATURE_SIZE);
     const int32_t bx = sx + FEATURE_SIZE + SIZE_BAR_GAP, by = sy + 6;
     if (h <= HABITABILITY_LOW_MAX) {
         guiProgressBarBarByName("yellow");
@@ -576,7 +570,6 @@ void sizeAndHabitability(const CPlanet& p, int32_t x, int32_t y)
         guiProgressBarTrackByName("yellow");
         guiProgressBarSegments(std::min(h - HABITABILITY_LOW_MAX, HABITABILITY_LOW_MAX), bx, by, 0, HABITABILITY_BAR_H);
     }
-    recordIcon(sx, sy, FEATURE_SIZE, FEATURE_SIZE, IMAGE_SIZE);
     planetTipArea(sx, sy, sizeBoxRight(x) - sx, FEATURE_SIZE, [&p](CRichText& rt) {
         richTextAppendString(rt, planetGetPlanetTypeName(p.type));
         if (p.typeCopy != p.type && p.typeCopy != 0) {

@@ -174,12 +174,11 @@ void planetDrawTacticalBonus(int32_t planet, const CPlanet& p, const CPlanetPane
         [&p, innerRight] {
             tDrawImageFile(MILITARY_ICON, 12);
             // A bonus of three figures keeps inside the box: its size fits the room left.
-            const int32_t size = tGetFontSize();
+            const CTextStyleScope boxStyle;
             char text[16];
             snprintf(text, sizeof text, "%+d%%", p.tacticalBonus);
-            textFitFontSize(text, innerRight - tGetX(), size);
+            textFitFontSize(text, innerRight - tGetX(), tGetFontSize());
             planetPrintSignedPercent(p.tacticalBonus, COLID_WHITE);
-            tSetFontSize(size);
         },
         [planet, &p](CRichText& rt) { tacticalTooltip(rt, planet, p); });
     const int32_t py = y + PRIORITY_Y;

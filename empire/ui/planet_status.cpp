@@ -12,7 +12,6 @@
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/input.h"
 #include "engine/gfx/draw.h"
-#include "engine/gfx/layout_record.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/text.h"
 #include "game/model/bonus_tables.h"
@@ -285,9 +284,8 @@ void planetDrawConstructionIcon(const char* image, const std::function<void(CRic
     const int32_t x = tGetX(), y = tGetY();
     std::string path = BUILDING_FOLDER;
     path += image;
-    gBlitFileScaled(path.c_str(), x, y, BUILDING_SIZE, BUILDING_SIZE);
-    // Each construction tells what stands on the planet: the layout checks see it.
-    if (layoutRecording()) layoutRecordAdd(LAYOUT_PICTURE, x, y, BUILDING_SIZE, BUILDING_SIZE, image);
+    // Each construction tells what stands on the planet: a picture the layout checks see.
+    iDrawPicture(path.c_str(), x, y, BUILDING_SIZE, BUILDING_SIZE);
     planetTipArea(x, y, BUILDING_SIZE, BUILDING_SIZE, fill);
     tSetCursor(x - BUILDING_STEP, y);
 }

@@ -101,6 +101,19 @@ bool inkRowsOf(const char* ink, int32_t glyphTop, int32_t* top, int32_t* bottom)
     return any;
 }
 
+/** Clips a box to the scissor rectangle while clipping is on; false when nothing is left. */
+bool clipToScissor(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
+{
+    if (renderer.modes[GFX_MODE_SCISSOR] != 1) return x2 > x1 && y2 > y1;
+    x1 = std::max(x1, renderer.clipX);
+    y1 = std::max(y1, renderer.clipY);
+    x2 = std::min(x2, renderer.clipX + renderer.clipW);
+    y2 = std::min(y2, renderer.clipY + renderer.clipH);
+    return x2 > x1 && y2 > y1;
+}
+
+bool containerKind(int32_t kind) { return kind == LAYOUT_PANEL || kind == LAYOUT_AREA || kind == LAYOUT_FRAME; }
+
 }  // namespace
 
 /** See layout_record.h. */
@@ -117,13 +130,7 @@ void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
     int32_t x1 = x + (first > 0 ? fontCache.getStringLen(lead.c_str()) : 0);
     int32_t x2 = x1 + fontCache.getStringLen(ink.c_str());
     int32_t y1 = y, y2 = y + fontCache.fonts[fontCache.current].size;
-    if (renderer.modes[GFX_MODE_SCISSOR] == 1) {
-        x1 = std::max(x1, renderer.clipX);
-        y1 = std::max(y1, renderer.clipY);
-        x2 = std::min(x2, renderer.clipX + renderer.clipW);
-        y2 = std::min(y2, renderer.clipY + renderer.clipH);
-        if (x2 <= x1 || y2 <= y1) return;
-    }
+    if (!clipToScissor(x1, y1, x2, y2)) return;
     const int32_t at = layoutRecordAdd(LAYOUT_TEXT, x1, y1, x2 - x1, y2 - y1, ink.c_str());
     CLayoutItem& item = layoutRecord->items[static_cast<size_t>(at)];
     const CTextCursor& c = textCursor;
@@ -155,23 +162,6 @@ void layoutRecordText(const char* run, int32_t x, int32_t y, int32_t glyphTop)
         layoutRecord->wrapPending = layoutRecord->wrapRow = false;
     }
 }
-
-namespace {
-
-/** Clips a box to the scissor rectangle while clipping is on; false when nothing is left. */
-bool clipToScissor(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2)
-{
-    if (renderer.modes[GFX_MODE_SCISSOR] != 1) return x2 > x1 && y2 > y1;
-    x1 = std::max(x1, renderer.clipX);
-    y1 = std::max(y1, renderer.clipY);
-    x2 = std::min(x2, renderer.clipX + renderer.clipW);
-    y2 = std::min(y2, renderer.clipY + renderer.clipH);
-    return x2 > x1 && y2 > y1;
-}
-
-bool containerKind(int32_t kind) { return kind == LAYOUT_PANEL || kind == LAYOUT_AREA || kind == LAYOUT_FRAME; }
-
-}  // namespace
 
 /** See layout_record.h. */
 void layoutRecordPicture(int32_t x, int32_t y, int32_t w, int32_t h, const char* what)

@@ -372,11 +372,10 @@ bool readerCardBeside(const Report& r, const IWindowRect& c, int32_t top, int32_
  *  measuring, the buttons lead nowhere. */
 void readerAdditions(const Report& r, bool measuring)
 {
-    const int32_t centre = iWindowContent.x + iWindowContent.w / 2;
     switch (r.kind) {
     case REPORT_KIND_ADMIRAL:
         reportsOfficialCard(militaryFleetAdmiral(r.value2));
-        if (readerActionButton(centre, true, "Fleets") && !measuring)
+        if (reportsActionButton(true, true, "Fleets") && !measuring)
             openFromReader(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID);
         break;
     case REPORT_KIND_PERSON_CARD: reportsOfficialCard(r.value2); break;
@@ -389,11 +388,11 @@ void readerAdditions(const Report& r, bool measuring)
         break;
     }
     case REPORT_KIND_COUNCIL:
-        if (readerActionButton(centre, true, "Council") && !measuring)
+        if (reportsActionButton(true, true, "Council") && !measuring)
             openFromReader(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL);
         break;
     case REPORT_KIND_AUDIENCE:
-        if (readerActionButton(centre, true, "Audience") && !measuring)
+        if (reportsActionButton(true, true, "Audience") && !measuring)
             openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE);
         break;
     case REPORT_KIND_RESEARCH:
@@ -403,7 +402,7 @@ void readerAdditions(const Report& r, bool measuring)
             const std::string field = researchFieldName(r.value);
             char label[160];
             snprintf(label, sizeof label, "Go to Research (%s)", field.c_str());
-            if (readerActionButton(centre, false, label) && !measuring) {
+            if (reportsActionButton(true, false, label) && !measuring) {
                 openFromReader(INGAME_SCREEN_RESEARCH, 0);
                 researchScreenSelectField(r.value);
             }
@@ -413,12 +412,12 @@ void readerAdditions(const Report& r, bool measuring)
                 tPrintString(researchTechnologyName(queued));
                 tNewLine();
             }
-        } else if (readerActionButton(centre, true, "Research") && !measuring) {
+        } else if (reportsActionButton(true, true, "Research") && !measuring) {
             openFromReader(INGAME_SCREEN_RESEARCH, 0);
         }
         break;
     case REPORT_KIND_LEGISLATION:
-        if (readerActionButton(centre, true, "Laws") && !measuring)
+        if (reportsActionButton(true, true, "Laws") && !measuring)
             openFromReader(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS);
         break;
     default:

@@ -507,7 +507,7 @@ void optionsScreen(int32_t kind)
     g_windowW = kind == OPTIONSSCREEN_OPTIONS && optionsTab == OPTIONSTAB_TESTER ? OPTIONS_TESTER_W : OPTIONS_W;
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, windowX(), windowY(), g_windowW, OPTIONS_H, "options window");
     // In the game the map lies under the window: it takes no mouse there.
-    iWindowRegisterArea(windowX(), windowY(), windowX() + g_windowW, windowY() + OPTIONS_H);
+    iWindowRegisterArea(windowX(), windowY(), windowX() + g_windowW - 1, windowY() + OPTIONS_H - 1);
     optionsWindow(kind);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }

@@ -147,8 +147,8 @@ int32_t windowHeightWithStrip()
 void raceRow(int32_t o, int32_t x, int32_t y)
 {
     const COwner& ow = owners[o];
-    // The row's colours (the status word's, the class's) end with it; the class's size is
-    // left in force for the next row (aliensDrawRaceList).
+    // The row's sizes and colours (the status word's, the class's) end with it; the list
+    // then sets the class's size for the next row (aliensDrawRaceList).
     const CTextStyleScope listStyle;
     tSetPosition(x, y);
     interfaceDrawOwnerCrest(o, 32);

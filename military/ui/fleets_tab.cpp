@@ -143,11 +143,12 @@ void squadronsLine(int32_t fleet, int32_t x, int32_t y, int32_t width)
     const CFleet& f = militaryFleetGet(fleet);
     tSetPosition(x, y);
     const CMilitaryTip mark = militaryTipBegin();
-    const char* heading = textTranslate("Squadrons in this Fleet");
-    const int32_t size = tGetFontSize();
-    textFitFontSize(heading, width, size);
-    tPrint(heading);
-    tSetFontSize(size);
+    {
+        const CTextStyleScope panelSize;
+        const char* heading = textTranslate("Squadrons in this Fleet");
+        textFitFontSize(heading, width, tGetFontSize());
+        tPrint(heading);
+    }
     tNewLine();
     tSetPosition(x, tGetY());
     tSetColorById(COLID_GREY);

@@ -125,12 +125,14 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     const int32_t tx = x + CELL_W - 28 - tGetStringLen(tons);
     // The name centred between the picture and the tonnage: a long one (of the later
     // models) takes the size that fits there.
-    const std::string name = shipName(ship);
-    const int32_t size = tGetFontSize();
-    textFitFontSize(name.c_str(), 2 * std::min(centre - (x + CELL_PICTURE + NAME_GAP), tx - NAME_GAP - centre), size);
-    tSetColorById(s.ready ? COLID_GREEN : COLID_RED);
-    printCentred(name.c_str(), centre, y + 9);
-    tSetFontSize(size);
+    {
+        const CTextStyleScope cellStyle;
+        const std::string name = shipName(ship);
+        textFitFontSize(name.c_str(), 2 * std::min(centre - (x + CELL_PICTURE + NAME_GAP), tx - NAME_GAP - centre),
+                        tGetFontSize());
+        tSetColorById(s.ready ? COLID_GREEN : COLID_RED);
+        printCentred(name.c_str(), centre, y + 9);
+    }
     tSetColorById(COLID_WHITE);
     tSetCursor(tx, y + 9);
     tPrint(tons);

@@ -23,6 +23,7 @@
 #include "game/ui/empire_window.h"
 #include "game/ui/screens_table.h"
 #include "military/model/aliens_actions.h"
+#include "military/model/fleets.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/ui/aliens_screen.h"
@@ -252,7 +253,7 @@ protected:
                                  highCommandPage = page;
                              }});
         views.push_back({"Fleets", screen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID)});
-        for (int32_t f = 1; f <= 7; ++f) {
+        for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
             views.push_back({"Fleet window " + std::to_string(f), [f] {
                                  ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
                                  fleetsTabState.selectedFleet = f;
@@ -329,7 +330,8 @@ protected:
             if (planets[p].owner != OWNER_EMPIRE || p == game.capitalPlanet) continue;
             const int32_t sector = militaryPlanetSector(p);
             int32_t fleets = 0;
-            for (int32_t f = 1; f <= 7; ++f) fleets += militaryFleetHouseInSector(f, sector) > 0 ? 1 : 0;
+            for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+                fleets += militaryFleetHouseInSector(f, sector) > 0 ? 1 : 0;
             if (fleets > 0) byFleets.push_back({-fleets, p});
         }
         std::sort(byFleets.begin(), byFleets.end());

@@ -641,9 +641,7 @@ TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
         EXPECT_EQ(orbitRow, k.fullOrbitRow ? 4 : 1) << k.name;
         int32_t constructions = 0;
         for (const CLayoutItem& i : layoutGuardRecord().items)
-            if (i.kind == LAYOUT_PICTURE && i.w == 48 && i.text.rfind("data/", 0) != 0 &&
-                i.text.find(".png") != std::string::npos)
-                ++constructions;
+            if (i.kind == LAYOUT_PICTURE && i.w == 48 && i.text.rfind("data/images/building/", 0) == 0) ++constructions;
         EXPECT_EQ(constructions, 5) << k.name;  // capital, megalopolis, starbase, fortress, tower
     }
 }
