@@ -17,6 +17,8 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
+
 CGuiTabBar guiTabBar;
 
 namespace {
@@ -404,6 +406,18 @@ void textFitFontSize(const char* text, int32_t width, int32_t size)
     });
     tSetFontSize(fitted);
 }
+
+/** See common.h. */
+std::string textFitLine(const char* text, int32_t width, int32_t size)
+{
+    if (!text) text = "";
+    textFitFontSize(text, width, size);
+    if (tGetFontSize() < TEXT_FIT_SMALLEST_SIZE) tSetFontSize(std::min(size, TEXT_FIT_SMALLEST_SIZE));
+    return textFitCut(text, width, [](const std::string& s) { return tGetStringLen(s.c_str()); });
+}
+
+/** See common.h. */
+void textPrintFitted(const char* text, int32_t width, int32_t size) { tPrintString(textFitLine(text, width, size)); }
 
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text) { return tGetStringLen(text ? text : "") + 12; }

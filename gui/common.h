@@ -118,5 +118,12 @@ void textPrintCentered(const char* text);
 void textPrintCenteredTooltip(const char* text, const CRichText& tooltip);
 /** Sets the largest size (from size down, at most 11 steps) at which the text fits the width. */
 void textFitFontSize(const char* text, int32_t width, int32_t size);
+/** A name in a width: sets the largest size from size down to TEXT_FIT_SMALLEST_SIZE at which
+ *  the text fits (textFitFontSize), and returns the text to print at it: the text whole, or
+ *  cut with an ellipsis where it does not fit even at the smallest size. The caller keeps
+ *  its own size around it (CTextStyleScope). */
+std::string textFitLine(const char* text, int32_t width, int32_t size);
+/** textFitLine printed at the text cursor. */
+void textPrintFitted(const char* text, int32_t width, int32_t size);
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text);

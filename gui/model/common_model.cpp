@@ -126,3 +126,20 @@ int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int
     for (int32_t tries = 0; tries < 11 && size > 1 && measure(size) > width; ++tries) size = textFitNextSize(size);
     return size;
 }
+
+/** Shortens from the end, one character at a time (names are short). */
+std::string textFitCut(const std::string& text, int32_t width,
+                       const std::function<int32_t(const std::string&)>& measure)
+{
+    if (measure(text) <= width) return text;
+    size_t n = text.size();
+    while (n > 0) {
+        --n;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        size_t end = n;
+        while (end > 0 && text[end - 1] == ' ') --end;
+        const std::string cut = text.substr(0, end) + TEXT_FIT_ELLIPSIS;
+        if (measure(cut) <= width) return cut;
+    }
+    return measure(TEXT_FIT_ELLIPSIS) <= width ? TEXT_FIT_ELLIPSIS : "";
+}

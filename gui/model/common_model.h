@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 /** The four costs of an action, in the order money, noble money, focus points, administration points. */
 struct CGuiCosts {
@@ -75,3 +76,13 @@ int32_t guiPrevNextResolve(int32_t current, int32_t previous, int32_t next, bool
 int32_t textFitNextSize(int32_t size);
 /** The font size at which the text fits the width (at most 11 reductions); measure(size) gives its width. */
 int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int32_t)>& measure);
+/** The smallest font size the game's texts are printed in: a name is made smaller down to
+ *  this size, and what still does not fit is cut with an ellipsis. */
+constexpr int32_t TEXT_FIT_SMALLEST_SIZE = 10;
+/** What a cut text ends with. */
+constexpr const char* TEXT_FIT_ELLIPSIS = "...";
+/** The text whole when measure(text) fits the width, else its longest start (cut between
+ *  UTF-8 characters, trailing spaces dropped) followed by the ellipsis that fits; "" when not
+ *  even the ellipsis fits. measure(s) gives the width of s. */
+std::string textFitCut(const std::string& text, int32_t width,
+                       const std::function<int32_t(const std::string&)>& measure);

@@ -221,6 +221,28 @@ TEST_F(CommonWidgetTest, FittingTheFontSize)
     });
 }
 
+TEST_F(CommonWidgetTest, FittingANameShrinksItThenCutsIt)
+{
+    driver().frame([] {
+        const char* name = "The Glorious Imperial Home Defense Fleet";
+        tSetFontSize(14);
+        const int32_t width14 = tGetStringLen(name);
+        EXPECT_EQ(textFitLine(name, width14, 14), name);  // fits at its own size
+        EXPECT_EQ(tGetFontSize(), 14);
+        tSetFontSize(TEXT_FIT_SMALLEST_SIZE);
+        const int32_t smallest = tGetStringLen(name);
+        EXPECT_EQ(textFitLine(name, smallest, 14), name);  // fits smaller, whole
+        EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
+        // Narrower than the smallest size holds: cut, and the cut fits.
+        const std::string cut = textFitLine(name, smallest / 2, 14);
+        EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
+        ASSERT_GT(cut.size(), std::string(TEXT_FIT_ELLIPSIS).size());
+        EXPECT_EQ(cut.substr(cut.size() - 3), TEXT_FIT_ELLIPSIS);
+        EXPECT_EQ(cut.compare(0, cut.size() - 3, name, cut.size() - 3), 0);
+        EXPECT_LE(tGetStringLen(cut.c_str()), smallest / 2);
+    });
+}
+
 TEST_F(CommonWidgetTest, AreaEditorKeysChangeTheSelectedEntry)
 {
     areaStore().clear();

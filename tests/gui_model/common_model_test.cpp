@@ -205,3 +205,25 @@ TEST(CommonRules, PrevNextAndFontFitting)
     EXPECT_EQ(tried, expected);  // eleven reductions at most
     EXPECT_EQ(size, 10);
 }
+
+TEST(CommonRules, CuttingANameWithAnEllipsis)
+{
+    // One unit a byte: the width counts the ellipsis' three dots.
+    const auto bytes = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
+    const struct {
+        const char* text;
+        int32_t width;
+        const char* shown;
+    } cases[] = {
+        {"Home Guard", 10, "Home Guard"},           // fits as it is
+        {"Home Guard", 9, "Home G..."},             // the longest start that fits with the dots
+        {"Home Guard", 8, "Home..."},               // the space before the cut is dropped
+        {"Home Guard", 6, "Hom..."},                //
+        {"Home Guard", 3, "..."},                   // only the ellipsis
+        {"Home Guard", 2, ""},                      // not even that
+        {"", 0, ""},                                // nothing to cut
+        {"Kr\xc3\xb3l Fleet", 7, "Kr\xc3\xb3..."},  // a two-byte letter kept whole
+        {"Kr\xc3\xb3l Fleet", 6, "Kr..."},          // or dropped whole, never half of it
+    };
+    for (const auto& c : cases) EXPECT_EQ(textFitCut(c.text, c.width, bytes), c.shown) << c.text << " in " << c.width;
+}
