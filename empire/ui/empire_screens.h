@@ -97,6 +97,8 @@ void budgetArmyLevelTooltip(int32_t level, int32_t maxTroops, CRichText& rt);
 
 /** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
 void economyTab();
+/** The clear room between the tab row's shadow and the Economy tab's first panel. */
+constexpr int32_t PRODUCTION_PANELS_CLEAR = 2;
 /** The tabs, each in an inner window of the given width. */
 void productionScreen(int32_t width);
 void rareResourcesScreen(int32_t width);

@@ -253,10 +253,8 @@ void battleSimulatorPanel(int32_t ownDesign)
         }
     }
 
-    // Opponent row.
+    // Opponent row, as far under the fleet buttons as the designs stand under it.
     int32_t ox = fx, oy = fy + 64;
-    tSetPosition(ox, oy);
-    oy += 22;
     for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
         if (!owners[o].exists) continue;
         if (o != st.enemyOwner) guiSetInactiveColor();

@@ -19,8 +19,10 @@
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/model/format.h"
+#include "gui/model/gui_geom.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/tooltip_model.h"
+#include "gui/model/window_geom.h"
 #include "gui/tooltip.h"
 #include "tests/screens/ingame_test_support.h"
 
@@ -446,6 +448,40 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
     const std::string tip = hoverTip(economyTab, last.x + last.w / 2, last.y + last.h / 2);
     EXPECT_NE(tip.find(" * Existing: 12"), std::string::npos) << tip;
     EXPECT_NE(tip.find(" * Maximum: 12"), std::string::npos) << tip;
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
+{
+    // The tab buttons end where the window's content begins and cast their shadow on it:
+    // the Economy tab's first panel begins with room clear of it, at the game's own size and
+    // a larger one, in both font modes (the layout guard checks the panels stay inside the
+    // window).
+    layoutChecked = true;
+    for (const bool wide : {false, true})
+        for (const int32_t height : {768, 900}) {
+            SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") + std::to_string(height));
+            ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
+            wideFontMode = wide;
+            open(INGAME_SCREEN_ECONOMY, 1);
+            int32_t shadowBottom = 0;
+            const CLayoutItem* panel = nullptr;
+            std::vector<GuiFill> fills;
+            for (const CLayoutItem& item : layoutGuardRecord().items) {
+                if (item.kind == LAYOUT_CONTROL &&
+                    (item.text == " Economy " || item.text == " Rare resources " || item.text == " Projects ")) {
+                    guiGeomBevel(GuiRect{item.x, item.y, item.w, item.h}, GuiRgb{}, false, false, &fills);
+                    for (const GuiFill& f : fills) shadowBottom = std::max(shadowBottom, f.r.y + f.r.h);
+                }
+                if (item.kind == LAYOUT_PANEL && item.text == "small window" && shadowBottom > 0 && panel == nullptr)
+                    panel = &item;
+            }
+            ASSERT_GT(shadowBottom, 0) << "the tabs";
+            ASSERT_NE(panel, nullptr) << "the Economy panel";
+            // The record holds what lies inside the panel's border line.
+            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, PRODUCTION_PANELS_CLEAR);
+        }
+    wideFontMode = false;
     EXPECT_EQ(problems(), std::vector<std::string>());
 }
 

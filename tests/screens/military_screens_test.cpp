@@ -7,6 +7,7 @@
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/common.h"
+#include "gui/model/gui_geom.h"
 #include "gui/model/window_geom.h"
 #include "gui/model/gui_services.h"
 #include "military/model/battle_sim.h"
@@ -37,6 +38,16 @@ constexpr int32_t ID_FULL = 102;
 constexpr int32_t ID_NEXT = 120;
 constexpr int32_t ID_ROUND = 110;
 constexpr int32_t ID_SLOT_SELECTORS = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
+
+/** One below the lowest row a control's bevel fills, its shadow included. */
+int32_t bevelBottom(const CGUIElement& e)
+{
+    std::vector<GuiFill> fills;
+    guiGeomBevel(GuiRect{e.x, e.y, e.w, e.h}, GuiRgb{}, false, false, &fills);
+    int32_t bottom = e.y + e.h;
+    for (const GuiFill& f : fills) bottom = std::max(bottom, f.r.y + f.r.h);
+    return bottom;
+}
 
 class MilitaryScreensTest : public CIngameTest {
 protected:
@@ -334,7 +345,8 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
 {
     // A longer game's list: the template's card with its production line and seven produced
     // designs, at the game's own size and at a larger one, in both font modes: every card
-    // inside the tab's window, one under the other.
+    // inside the tab's window, one under the other, with the usual clear room between a
+    // card's shadow and the card under it.
     militaryTestSevenGenerations();
     const int32_t* generations = owners[OWNER_EMPIRE].newestDesigns;
     for (int32_t k = 0; k < SQUADRON_GENERATIONS; ++k) ASSERT_TRUE(squadronIndexValid(generations[k])) << k;
@@ -348,7 +360,7 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
             gameFrames(2);
             const IWindowSmall tab =
                 iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
-            int32_t above = 0;
+            int32_t above = 0, shadowBelow = 0;
             for (const int32_t d : {owners[OWNER_EMPIRE].designTemplate, generations[0], generations[1], generations[2],
                                     generations[3], generations[4], generations[5], generations[6]}) {
                 const CGUIElement* card = find(ID_CARD + d);
@@ -356,7 +368,12 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
                 EXPECT_GE(card->y, tab.content.y) << "design " << d;
                 EXPECT_LE(card->y + card->h, tab.content.bottom) << "design " << d << " past the window's bottom";
                 EXPECT_GT(card->y, above) << "design " << d << " on the card above it";
+                if (above > 0) {
+                    EXPECT_GE(card->y - shadowBelow, SQUADRON_CARD_CLEAR)
+                        << "design " << d << " on the shadow of the card above it";
+                }
                 above = card->y + card->h;
+                shadowBelow = bevelBottom(*card);
             }
         }
     }
@@ -420,6 +437,34 @@ TEST_F(MilitaryScreensTest, StatisticsBoxStartsUnderTheBackButton)
         ASSERT_NE(box, nullptr) << "the statistics box under the button";
         EXPECT_LE(back->y + back->h + clear, box->y - IWINDOW_SMALL_BORDER) << "the box's frame on the button";
     }
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, DesignViewSlotRowsStartLevelWithTheStatisticsBox)
+{
+    // The design view: the first slot row's box and the statistics box beside it begin at
+    // one height, in both font modes.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        open(MILITARY_TAB_SQUADRONS_ID);
+        wideFontMode = wide;
+        gameFrames(2);
+        const CLayoutItem* row = nullptr;
+        const CLayoutItem* box = nullptr;
+        for (const CLayoutItem& item : layoutGuardRecord().items) {
+            if (item.kind != LAYOUT_PANEL) continue;
+            if (item.text == "panel background" && row == nullptr) row = &item;
+            if (item.text == "small window" && row != nullptr && item.x > row->x + row->w) box = &item;
+        }
+        ASSERT_NE(row, nullptr) << "the first slot row";
+        ASSERT_NE(box, nullptr) << "the statistics box";
+        // The record holds what lies inside the box's border line.
+        EXPECT_EQ(box->y - IWINDOW_SMALL_BORDER, row->y);
+    }
+    wideFontMode = false;
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 
