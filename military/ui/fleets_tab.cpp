@@ -484,9 +484,8 @@ constexpr int32_t RENAME_OK_W = 60;
 constexpr int32_t RENAME_OK_H = 26;
 constexpr int32_t TITLE_CONTROLS_GAP = 16;
 constexpr int32_t RENAME_OK_GAP = 8;
-constexpr int32_t BACK_ARROW_ROOM = 40 + 8;
-/** What an automatic button adds to its label's width. */
-constexpr int32_t BUTTON_LABEL_PAD = 10;
+/** guiBackButton stands 40 in from the window's right; 8 more keep the controls clear of it. */
+constexpr int32_t BACK_ARROW_ROOM = 48;
 
 /** The title " Fleet #n  (name)" and after it "Rename Fleet", or the rename field and its OK
  *  while renaming. The name is made smaller, down to the smallest text size, then cut, so
@@ -497,8 +496,9 @@ void fleetWindowHeader(int32_t fleet, const IWindowRect& w)
     const int32_t titleY = w.y + WINDOW_TITLE_Y;
     fontSizeSmall();
     const char* renameLabel = textTranslate("Rename Fleet");
+    // "Rename Fleet" is placed at its label's width (guiButtonWidthForText is at least that).
     const int32_t controlsW =
-        st.renaming ? RENAME_INPUT_W + RENAME_OK_GAP + RENAME_OK_W : tGetStringLen(renameLabel) + BUTTON_LABEL_PAD;
+        st.renaming ? RENAME_INPUT_W + RENAME_OK_GAP + RENAME_OK_W : guiButtonWidthForText(renameLabel);
 
     tSetFontSize(WINDOW_TITLE_SIZE);
     tSetColorById(COLID_WHITE);
