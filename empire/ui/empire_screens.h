@@ -23,6 +23,9 @@ struct CPlanetListView {
     int32_t scroll = 0;
 };
 extern CPlanetListView planetListView;
+/** The list's search matches the start of a name: it takes as many characters as a planet's
+ *  name holds. */
+constexpr int32_t PLANETLIST_SEARCH_MAX = 31;
 /** The list's view and cached rows back to their start (tests). */
 void planetListReset();
 /** The planet picture panel of a planet at the text cursor (the report reader); the

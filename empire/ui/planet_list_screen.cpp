@@ -44,7 +44,8 @@ constexpr int32_t PICTURE_SIZE = 24;
 constexpr int32_t CREST_SIZE = 18;
 constexpr int32_t FIEF_CREST_SIZE = 22;
 constexpr int32_t SEARCH_W = 370;
-constexpr int32_t SEARCH_MAX = 31;
+static_assert(PLANETLIST_SEARCH_MAX == static_cast<int32_t>(sizeof(CPlanet::name) - 1),
+              "the search takes a whole planet name");
 constexpr int32_t SCROLLER_W = 24;
 /** Rows moved by a wheel step, Page Up and Page Down. */
 constexpr int32_t SCROLL_STEP_ROWS = 3;
@@ -299,7 +300,7 @@ void planetListScreen()
     const char* searchLabel = textTranslate("Search by planet name:");
     tSetPosition(searchX - tGetStringLen(searchLabel) - 8, controlsY + 4);
     tPrint(searchLabel);
-    const std::string edited = guiTextInput(searchX, controlsY, SEARCH_W, planetListView.search, SEARCH_MAX);
+    const std::string edited = guiTextInput(searchX, controlsY, SEARCH_W, planetListView.search, PLANETLIST_SEARCH_MAX);
     if (edited != planetListView.search) {
         planetListView.search = edited;
         planetListView.scroll = 0;
