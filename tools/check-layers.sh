@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers of docs/layers.md on the sources: every file may include only what its
-# layer may call, only the frame's files that docs/layers.md names include subsystems'
+# layer may call and declares by hand no function that only what it may not include
+# declares or defines, only the frame's files that docs/layers.md names include subsystems'
 # screen headers, and every function a services header declares is named by code outside
 # its subsystem. Prints each fault and fails (status 1) when there is one; a step of the
 # check itself that fails (a folder or file that is not there, a grep that cannot read)
@@ -126,12 +127,12 @@ codeNames() {
 }
 
 # functionsIn <file>...: every function the files declare or define outside any record or
-# body, one line each: "file<TAB>line<TAB>name<TAB>body", body 1 for a definition. It reads every
-# form: over several lines, with attributes ([[nodiscard]]), specifiers (static, inline,
-# constexpr, extern), templates, and inside a namespace or extern "C" block. Preprocessor
-# lines, typedefs, using and static_assert, records, variables (an initializer before the
-# parenthesis, a function pointer), operators and members defined outside their record
-# (a qualified name) are not functions.
+# body, one line each: "file<TAB>line<TAB>name<TAB>body", body 1 for a definition. It
+# reads every form: over several lines, with attributes ([[nodiscard]]), specifiers
+# (static, inline, constexpr, extern), templates, and inside a namespace or extern "C"
+# block. Preprocessor lines, typedefs, using and static_assert, records, variables (an
+# initializer before the parenthesis, a function pointer), operators and members defined
+# outside their record (a qualified name) are not functions.
 functionsIn() {
     awk "$CODE_AWK"'
         function declared(s,    i, c, depth, before, name) {

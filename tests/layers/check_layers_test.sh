@@ -121,6 +121,7 @@ for f in ingame.cpp tasks_window.cpp starmap.cpp ingame_util.h; do
 done
 sed -i -E '/#[[:space:]]*include[[:space:]]*["<](court|empire|military|menus)\/ui\//d' "$tree/game/ui/topbar.cpp"
 faults+=("game/ui/topbar.cpp: includes no subsystem's screen header, but docs/layers.md and this check name it among those that do")
+# shellcheck disable=SC2016  # the backquotes are the text's own
 sed -i 's/`game\/ui\/starmap_elements.cpp`//' "$tree/docs/layers.md"
 faults+=("game/ui/starmap_elements.cpp: includes a subsystem's screen header; docs/layers.md (How to add a screen) does not name it")
 mv "$tree/game/ui/starmap_tooltips.cpp" "$tree/game/ui/starmap_hints.cpp"

@@ -5,6 +5,7 @@
 # exits 0; formatting in place leaves nothing to change; a file that is not there, a style
 # that clang-format cannot read and a bad job count end it with status 2, not a pass.
 # ctest runs it as FormatCheckSelfTest.
+# shellcheck disable=SC2086  # $files: the scratch files' names, one word each
 set -eu
 source=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(mktemp -d)
@@ -39,7 +40,6 @@ done
 sort -o "$dir/expected" "$dir/expected"
 files=$(cd "$dir" && ls src/*.cpp)
 
-# shellcheck disable=SC2086  # the file names are one word each
 run 1 "files to change" --check $files
 cmp -s "$dir/out" "$dir/expected" || { fail "--check does not list exactly the files to change:"; cat "$dir/out"; }
 JOBS=1 run 1 "files to change, one job" --check $files
