@@ -36,11 +36,8 @@ uint8_t battleSimulatorSwitch = 1;
 
 namespace {
 
-/** GUI ids of the tab. */
-constexpr int32_t ID_SIM = 40;
-constexpr int32_t ID_CARD = 2000;  ///< + design index
-constexpr int32_t ID_DEV = 50;     ///< + 0..7
-constexpr int32_t ID_SLOT = 300;   ///< + slot x 4: class "<", ">", model "<", ">"
+/** GUI ids of the developer panel (the tab's others are in squadrons_tab.h). */
+constexpr int32_t ID_DEV = 50;  ///< + 0..7
 /** The crew grades as the overview lists them (best first). */
 const struct {
     int32_t grade;
@@ -359,7 +356,8 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
     const int32_t sx = x + 72, sw = 532;
     fontSizeSmall();
     // Class selector.
-    int32_t step = militaryArrowSelector(sx, y + 3, sw, 26, cls >= 1, cls < HULLCLASS_COUNT, edit, ID_SLOT + slot * 4);
+    int32_t step =
+        militaryArrowSelector(sx, y + 3, sw, 26, cls >= 1, cls < HULLCLASS_COUNT, edit, SQUADRONSID_SLOT + slot * 4);
     const char* classLabel = empty ? "---" : textTranslate(shipKindClassName(cls));
     tSetColorById(empty ? COLID_YELLOW : COLID_WHITE);
     tSetCursor(tGetX() - tGetStringLen(classLabel) / 2, tGetY());
@@ -383,7 +381,7 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
     // Model selector: two models of the class are enough, on a slot emptied by the
     // production step too (the step then starts from no model).
     const bool several = cls >= 1 && squadronReadyModelsOfClass(cls) >= 2;
-    step = militaryArrowSelector(sx, y + 31, sw, 26, several, several, edit, ID_SLOT + slot * 4 + 2);
+    step = militaryArrowSelector(sx, y + 31, sw, 26, several, several, edit, SQUADRONSID_SLOT + slot * 4 + 2);
     if (!empty) {
         const std::string name = shipName(s.ship);
         tSetCursor(tGetX() - tGetStringLen(name.c_str()) / 2, tGetY());
@@ -423,11 +421,11 @@ void squadronsBattleSimButton()
     const int32_t bw = guiButtonWidthForText(label) + 16;
     simButtonTooltip(g_tip);
     if (!battleSimulatorSwitch) guiDisableNext();
-    if (guiButton(ID_SIM, w.right - 44 - bw, w.y, bw, 28, label) && battleSimulatorSwitch) {
+    if (guiButton(SQUADRONSID_SIM, w.right - 44 - bw, w.y, bw, 28, label) && battleSimulatorSwitch) {
         inGameSubSubTab = SQUADRONS_BATTLE_SIMULATION;
         battleSimRecalculate = 1;
     }
-    setTooltip(ID_SIM, g_tip);
+    setTooltip(SQUADRONSID_SIM, g_tip);
 }
 
 /** See squadrons_tab.h. */
@@ -509,7 +507,7 @@ bool squadronDesignCard(int32_t design)
     if (d.isTemplate) guiSetButtonColorByName("red");
     else if (d.available == 0) guiSetButtonColorByName("GUI-disabledbutton");
     else if (d.active == 0) guiSetButtonColorByName("GUI-inactivebutton");
-    if (guiButton(ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
+    if (guiButton(SQUADRONSID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
         squadronsTabState.selectedDesign = design;
     guiButtonColorReset();
     fontSizeTiny();
@@ -521,7 +519,7 @@ bool squadronDesignCard(int32_t design)
             richTextSet(g_tip,
                         textTranslate("Planned future composition of squadrons. Will enter mass production during "
                                       "the next audience."));
-            setTooltip(ID_CARD + design, g_tip);
+            setTooltip(SQUADRONSID_CARD + design, g_tip);
         }
     } else {
         cardAge(d);

@@ -28,17 +28,6 @@
 
 namespace {
 
-/** GUI ids the tabs use (see ships_tab.cpp, squadrons_tab.cpp, battle_sim_screen.cpp). */
-constexpr int32_t ID_CELL = 1000;
-constexpr int32_t ID_MODERNIZATION = 30;
-constexpr int32_t ID_RESET = 29;
-constexpr int32_t ID_CARD = 2000;
-constexpr int32_t ID_SIM = 40;
-constexpr int32_t ID_FULL = 102;
-constexpr int32_t ID_NEXT = 120;
-constexpr int32_t ID_ROUND = 110;
-constexpr int32_t ID_SLOT_SELECTORS = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
-
 /** One below the lowest row a control's bevel fills, its shadow included. */
 int32_t bevelBottom(const CGUIElement& e)
 {
@@ -94,16 +83,16 @@ TEST_F(MilitaryScreensTest, EveryViewDrawsWithoutErrorsAndChangesNothing)
     layoutChecked = true;
     const std::vector<uint8_t> before = snapshot();
     open(MILITARY_TAB_SHIPS_ID);
-    EXPECT_NE(find(ID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";
+    EXPECT_NE(find(SHIPSID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";
     shipsTabState.selectedShip = 1;  // ready: the modernization panel
     gameFrames(2);
     shipsTabState.selectedShip = 9;  // a blueprint: the promotion block
     gameFrames(2);
     open(MILITARY_TAB_SQUADRONS_ID);
-    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].designTemplate), nullptr);
-    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].productionDesign), nullptr);
+    EXPECT_NE(find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].designTemplate), nullptr);
+    EXPECT_NE(find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].productionDesign), nullptr);
     // Hover each card: the statistics box draws the design under the mouse.
-    const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].productionDesign);
+    const CGUIElement* card = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].productionDesign);
     ASSERT_NE(card, nullptr);
     driver().mouseMove(card->x + 40, card->y + 10);
     gameFrames(2);
@@ -119,7 +108,7 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
 {
     game.treasury = 60000;
     open(MILITARY_TAB_SHIPS_ID);
-    clickElement(ID_CELL + 9);
+    clickElement(SHIPSID_CELL + 9);
     EXPECT_EQ(shipsTabState.selectedShip, 9);
     gameFrame();
     // The block's first action button promotes, the last buys a promotion (every action
@@ -152,12 +141,12 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
     game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 100;
     shipsTabState.selectedShip = 2;
     gameFrames(2);
-    ASSERT_NE(find(ID_MODERNIZATION + 1), nullptr);
-    clickElement(ID_MODERNIZATION + 1);
+    ASSERT_NE(find(SHIPSID_MODERNIZATION + 1), nullptr);
+    clickElement(SHIPSID_MODERNIZATION + 1);
     EXPECT_TRUE(shipModernizationInstalled(2, 1));
     EXPECT_EQ(shipGet(2).modernizationCount, 1);
     gameFrame();
-    clickElement(ID_MODERNIZATION + 1);
+    clickElement(SHIPSID_MODERNIZATION + 1);
     EXPECT_FALSE(shipModernizationInstalled(2, 1));
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
@@ -197,10 +186,10 @@ TEST_F(MilitaryScreensTest, LockedModernizationButtonDoesNothing)
     shipsTabState.selectedShip = 2;
     open(MILITARY_TAB_SHIPS_ID);
     gameFrame();
-    const CGUIElement* locked = find(ID_MODERNIZATION + 5);
+    const CGUIElement* locked = find(SHIPSID_MODERNIZATION + 5);
     ASSERT_NE(locked, nullptr);
     EXPECT_NE(locked->label.text.find("Locked"), std::string::npos) << locked->label.text;
-    clickElement(ID_MODERNIZATION + 5);
+    clickElement(SHIPSID_MODERNIZATION + 5);
     EXPECT_TRUE(shipModernizationInstalled(2, 5));
 }
 
@@ -210,7 +199,7 @@ TEST_F(MilitaryScreensTest, TemplateClassSelectorStepsTheSlot)
     squadronsTabState.selectedDesign = t;
     open(MILITARY_TAB_SQUADRONS_ID);
     // Slot 2 holds a frigate; its class selector's "<" steps it to the corvettes.
-    clickElement(ID_SLOT_SELECTORS + 2 * 4);
+    clickElement(SQUADRONSID_SLOT + 2 * 4);
     EXPECT_EQ(squadronGet(t).slots[2].hullClass, 1);
     EXPECT_EQ(squadronGet(t).slots[2].ship, 1);
     EXPECT_TRUE(problems().empty()) << problems().front();
@@ -228,7 +217,7 @@ TEST_F(MilitaryScreensTest, ModelSelectorStepsASlotTheProductionStepEmptied)
     d.slots[2].hullClass = static_cast<uint8_t>(cls);
     squadronsTabState.selectedDesign = t;
     open(MILITARY_TAB_SQUADRONS_ID);
-    clickElement(ID_SLOT_SELECTORS + 2 * 4 + 3);  // the model selector's ">"
+    clickElement(SQUADRONSID_SLOT + 2 * 4 + 3);  // the model selector's ">"
     EXPECT_EQ(squadronGet(t).slots[2].ship, squadronShipOfClassStep(cls, 0, +1));
     EXPECT_NE(squadronGet(t).slots[2].ship, 0);
     EXPECT_TRUE(problems().empty()) << problems().front();
@@ -261,14 +250,14 @@ TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
 {
     const std::vector<uint8_t> before = snapshot();
     open(MILITARY_TAB_SQUADRONS_ID);
-    clickElement(ID_SIM);
+    clickElement(SQUADRONSID_SIM);
     EXPECT_EQ(inGameSubSubTab, SQUADRONS_BATTLE_SIMULATION);
     gameFrames(2);
     EXPECT_EQ(battleSimState.ownDesign, owners[OWNER_EMPIRE].designTemplate);
     ASSERT_TRUE(squadronIndexValid(battleSimState.enemyDesign)) << battleSimState.enemyOwner;
     EXPECT_EQ(battleSimState.turnOfResults, game.turn);
     EXPECT_GT(battleSimState.ownSurvival + battleSimState.enemySurvival, 0.0f);
-    clickElement(ID_FULL);
+    clickElement(BATTLESIMID_FULL);
     gameFrames(2);
     ASSERT_TRUE(battleSimState.fullScreenOpen);
     const CBattleSim& sim = battleSimScreenSim();
@@ -279,20 +268,20 @@ TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
     gameFrame();
     EXPECT_EQ(battleSimState.selectedRound, 1);
     for (int32_t r = 2; r <= sim.roundsFought; ++r) {
-        if (r % 2 == 0) clickElement(ID_NEXT);
+        if (r % 2 == 0) clickElement(BATTLESIMID_NEXT);
         else {
             key(SDLK_PERIOD);
             gameFrame();
         }
         EXPECT_EQ(battleSimState.selectedRound, r);
     }
-    clickElement(ID_NEXT);  // next at the last round stays
+    clickElement(BATTLESIMID_NEXT);  // next at the last round stays
     EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
     if (sim.roundsFought < BATTLESIM_ROUNDS) {
-        clickElement(ID_ROUND + BATTLESIM_ROUNDS);  // a round not fought cannot be chosen
+        clickElement(BATTLESIMID_ROUND + BATTLESIM_ROUNDS);  // a round not fought cannot be chosen
         EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
     }
-    clickElement(ID_ROUND + 1);
+    clickElement(BATTLESIMID_ROUND + 1);
     EXPECT_EQ(battleSimState.selectedRound, 1);
     EXPECT_TRUE(problems().empty()) << problems().front();
     EXPECT_EQ(snapshot(), before) << "the simulator drew the game's dice or changed a record";
@@ -312,7 +301,7 @@ TEST_F(MilitaryScreensTest, TemplateCardSaysUnderItsLabelWhenItIsProduced)
         open(MILITARY_TAB_SQUADRONS_ID);
         wideFontMode = wide;
         gameFrames(2);
-        const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].designTemplate);
+        const CGUIElement* card = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].designTemplate);
         ASSERT_NE(card, nullptr);
         // The card's own "New" (the overview's line above the cards begins with one too).
         CLayoutItem label;
@@ -363,7 +352,7 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
             int32_t above = 0, shadowBelow = 0;
             for (const int32_t d : {owners[OWNER_EMPIRE].designTemplate, generations[0], generations[1], generations[2],
                                     generations[3], generations[4], generations[5], generations[6]}) {
-                const CGUIElement* card = find(ID_CARD + d);
+                const CGUIElement* card = find(SQUADRONSID_CARD + d);
                 ASSERT_NE(card, nullptr) << "design " << d;
                 EXPECT_GE(card->y, tab.content.y) << "design " << d;
                 EXPECT_LE(card->y + card->h, tab.content.bottom) << "design " << d << " past the window's bottom";
@@ -396,14 +385,14 @@ TEST_F(MilitaryScreensTest, ManyModernizationsKeepTheResetButtonInsideTheShipWin
         gameFrames(2);
         int32_t listed = 0, lowest = 0;
         for (const CGUIElement& e : placedElements)
-            if (e.id > ID_MODERNIZATION && e.id < ID_MODERNIZATION + SHIPUPGRADE_ROWS &&
+            if (e.id > SHIPSID_MODERNIZATION && e.id < SHIPSID_MODERNIZATION + SHIPUPGRADE_ROWS &&
                 (e.label.text.rfind("Install", 0) == 0 || e.label.text.rfind("Uninstall", 0) == 0 ||
                  e.label.text.rfind("Locked", 0) == 0)) {
                 ++listed;
                 lowest = std::max(lowest, e.y + e.h);
             }
         EXPECT_GE(listed, 20) << "model 7's modernizations";
-        const CGUIElement* reset = find(ID_RESET);
+        const CGUIElement* reset = find(SHIPSID_RESET);
         ASSERT_NE(reset, nullptr);
         EXPECT_GT(reset->y, lowest) << "under the list";
         const IWindowSmall ship =
