@@ -178,7 +178,7 @@ TEST_F(DevPanelTest, SectionKeysAndRememberedSection)
     keyFrame(SDLK_v, KMOD_NONE);
     EXPECT_EQ(inGameSubTab, DEVPANEL_RELOAD);
     keyFrame(SDLK_TAB, KMOD_NONE);
-    EXPECT_EQ(inGameSubTab, 1);
+    EXPECT_EQ(inGameSubTab, DEVCHEATS_ENABLE);
     keyFrame(SDLK_TAB, KMOD_LSHIFT);
     EXPECT_EQ(inGameSubTab, DEVPANEL_CHEAT_TABS);
     keyFrame(SDLK_3, KMOD_NONE);

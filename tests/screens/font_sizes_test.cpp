@@ -248,7 +248,7 @@ TEST_F(FontSizesTest, FrontEndNoteAndRulerPageInTheirNamedSizes)
     inGameSubTab = 0;
     titleMenuPage = TITLEPAGE_DYNASTY;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(901));  // the ruler tab
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_TAB + DYNASTY_TAB_RULER - 1));
     appFrameOnce();
     EXPECT_EQ(printedSize("Random look"), namedSize(ENamed::Small, 0, false)) << "the look button";
     const std::string seed = "#" + std::to_string(game.customDynasty.portraitSeed);
