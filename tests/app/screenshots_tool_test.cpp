@@ -19,6 +19,7 @@
 #include "empire/model/economy.h"
 #include "empire/model/planet_actions.h"
 #include "empire/model/planet_helpers.h"
+#include "empire/model/planet_list.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
@@ -580,7 +581,7 @@ TEST_F(FrontendShots, EveryPage)
     HighScoreEntry e{};
     e.used = 1;
     e.version[1] = 17;
-    e.gameMode = 1;
+    e.gameMode = GAMEMODE_ENLIGHTENED;
     std::snprintf(e.gameModeName, sizeof e.gameModeName, "Enlightened Ruler");
     std::snprintf(e.rulerFirstName, sizeof e.rulerFirstName, "Aurelia");
     std::snprintf(e.rulerSurname, sizeof e.rulerSurname, "Celestio");
@@ -1339,8 +1340,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
     gameFrames(2);
     shot("planet_list_all", 10, 10);
-    planetListView.tab = 1;
-    planetListView.sortKey = 1;
+    planetListView.tab = PLANETLIST_TAB_EMPIRE;
+    planetListView.sortKey = PLANETLIST_SORT_POPULATION;
     shot("planet_list_empire", 10, 10);
     // The capital's Terran population, in millions as on its screen, with its tooltip.
     textShot("planet_list_population", (formatThousands(planets[capital].population[1]) + "m").c_str());

@@ -309,7 +309,7 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
     };
     const Case cases[] = {
         {"fleet", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, DEV_VIEW_FLEET, &CGoBackState::fleetSelected, 3,
-         FLEETS_ID_WINDOW + 3, true},
+         FLEETS_ID_RENAME, true},
         {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN, &CGoBackState::designSelected,
          1, SQUADRONSID_SLOT, true},
         {"ship", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, DEV_VIEW_SHIP, &CGoBackState::shipSelected, 3,

@@ -331,7 +331,7 @@ TEST_F(EscapeTest, AFleetInspectedByClicksClosesItsOfficerThenItselfThenTheWindo
     escape();
     EXPECT_EQ(fleetsTabState.selectedOfficer, 0);
     EXPECT_EQ(fleetsTabState.selectedFleet, 1);
-    EXPECT_TRUE(placed(FLEETS_ID_WINDOW + 3));  // the fleet window's "Rename Fleet"
+    EXPECT_TRUE(placed(FLEETS_ID_RENAME));  // the fleet window's "Rename Fleet"
     escape();
     EXPECT_EQ(fleetsTabState.selectedFleet, 0);
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MILITARY);
@@ -382,7 +382,7 @@ TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
         {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, 0, false},
         {INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, 0, false},
         // The officer window closes, the fleet window stays ("Rename Fleet").
-        {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_WINDOW + 3, true},
+        {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_RENAME, true},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, 0, false},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, 0, false},
         {INGAME_SCREEN_RESEARCH, 10, 0, 0, false},

@@ -156,7 +156,7 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
         gameStateResetAll();
         gameRulesStartup();
         galaxySize = 1;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         game.difficulty = d;
         appState = APPSTATE_TITLE;
         randomSetSeed(11);
@@ -179,7 +179,7 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
 TEST_F(FrontendTest, DynastyStartIsRefusedWhileOverspentAndAddsWhatIsLeft)
 {
     galaxySize = 1;
-    game.gameMode = 1;
+    game.gameMode = GAMEMODE_ENLIGHTENED;
     game.difficulty = 4;
     appState = APPSTATE_TITLE;
     EXPECT_FALSE(menuDynastyStart(-2));
@@ -196,7 +196,7 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
     int32_t wealth[2] = {0, 0};
     for (int32_t wealthy = 0; wealthy <= 1; ++wealthy) {
         galaxySize = 1;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         game.difficulty = 4;
         dynastyRecordReset();
         dynastySetName(game.customDynasty.houseName, "Aurel");

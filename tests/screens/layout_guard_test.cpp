@@ -611,7 +611,7 @@ TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
         {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }},
         {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); }},
         {"Empire: laws (a reform in progress)", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
-        {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2); }},
+        {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS); }},
         {"Empire: summary", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }},
         {"Noble houses", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE); }},
         {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }},
@@ -794,7 +794,7 @@ TEST_F(LayoutGuardTest, PoliticsWindowsCardsAndDialogs)
          }},
         {"reforms",
          [] {
-             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS);
              game.lawFlags[LAW_REFORMS_ACT] = 1;
          }},
     });

@@ -363,7 +363,7 @@ TEST_F(PlanetScreensTest, MassOrdersStandInOneColumnForEveryKindOfOwner)
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.planet, 0);
-        open(c.planet, 7);
+        open(c.planet, PLANETTAB_ORDERS);
         const CGUIElement* first = find(PLANETID_MASSORDER_FIRST + c.firstOrder);
         ASSERT_NE(first, nullptr) << c.planet;
         for (int32_t order = c.firstOrder + 1; order <= c.lastOrder; ++order) {

@@ -144,7 +144,7 @@ TEST_F(TopBarTest, TheFrameThatEndsTheTurnShowsTheNewTurn)
 TEST_F(TopBarTest, TurnStartOpensTheReaderOnTheFirstEventReport)
 {
     reportsClear();
-    reportAdd(6, "Misc", "Nothing");
+    reportAdd(REPORT_KIND_EXPLORATION, "Misc", "Nothing");
     reportAdd(REPORT_KIND_EVENT, "Event", "Something happened");
     reportsTurnStart();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS_TURN);
