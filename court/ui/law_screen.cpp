@@ -43,10 +43,6 @@ constexpr const char* REFORM_INITIATE = "data/images/interface/reform_initiate.p
 constexpr const char* MOVE_UP = "data/images/interface/up.png";
 constexpr const char* MOVE_DOWN = "data/images/interface/down.png";
 constexpr const char* POPULAR_SUPPORT = "data/images/icon/popularsupport.png";
-/** Sub-sub-tabs of the Laws tab. */
-constexpr int32_t LAWPAGE_TREE = 0;
-constexpr int32_t LAWPAGE_EDICTS = 1;
-constexpr int32_t LAWPAGE_REFORMS = 2;
 /** Mini help pages of the two pages. */
 constexpr int32_t MINIHELP_EDICTS = 1141;
 constexpr int32_t MINIHELP_REFORMS = 1142;

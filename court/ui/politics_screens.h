@@ -34,6 +34,11 @@ extern CPoliticsScreensState politicsScreens;
  *  a new game and the end of a turn close the views through the frame's table of views). */
 void politicsScreensReset();
 
+/** Pages of the Laws tab (its sub-sub-tabs): the law tree, the edicts, the reforms. */
+constexpr int32_t LAWPAGE_TREE = 0;
+constexpr int32_t LAWPAGE_EDICTS = 1;
+constexpr int32_t LAWPAGE_REFORMS = 2;
+
 // [SECTION] Court tab (court_tab.cpp)
 
 /** The summary line at the bottom of the Court tab. */

@@ -44,6 +44,9 @@ void planetDrawMassOrdersForRace(int32_t owner);
 
 // [SECTION] Research (research_screen.cpp)
 
+/** The research screen's tabs (in-game sub-tabs). */
+constexpr int32_t RESEARCH_TAB_TECHNOLOGIES = 10;
+constexpr int32_t RESEARCH_TAB_BONUSES = 11;
 /** The research screen (in-game screen 14), once per frame. */
 void researchScreen();
 /** The research screen's selected field (0 the overview of all fields, 1..5 a field's
@@ -69,6 +72,11 @@ void researchScreenSelectField(int32_t field);
 
 // [SECTION] Finances (finances_screen.cpp)
 
+/** The finances screen's tabs (in-game sub-tabs), in the order of the tab row. */
+constexpr int32_t FINANCES_TAB_TAXES = 1;
+constexpr int32_t FINANCES_TAB_BUDGET = 2;
+constexpr int32_t FINANCES_TAB_TRADE = 3;
+constexpr int32_t FINANCES_TAB_FED = 4;
 /** The finances screen (in-game screen 13), once per frame. */
 void financesScreen();
 /** The tabs: Taxes, Budget, Trade, F.E.D. Income. */
@@ -95,6 +103,10 @@ void budgetArmyLevelTooltip(int32_t level, int32_t maxTroops, CRichText& rt);
 
 // [SECTION] Economy (economy_screen.cpp)
 
+/** The Industry window's tabs (in-game sub-tabs), in the order of the tab row. */
+constexpr int32_t ECONOMY_TAB_ECONOMY = 1;
+constexpr int32_t ECONOMY_TAB_RARE = 2;
+constexpr int32_t ECONOMY_TAB_PROJECTS = 3;
 /** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
 void economyTab();
 /** The tabs, each in an inner window of the given width. */

@@ -37,7 +37,6 @@ namespace {
 /** The window and its tabs. */
 constexpr int32_t FINANCES_W = 858;
 constexpr int32_t INNER_W = 560;
-constexpr int32_t TAB_TAXES = 1, TAB_BUDGET = 2, TAB_TRADE = 3, TAB_FED = 4;
 constexpr int32_t MINIHELP_TAXES = 1310, MINIHELP_BUDGET = 1320, MINIHELP_TRADE = 1330, MINIHELP_FED = 1340;
 /** Tax level buttons: ids 1001..1005, 34 high, at least 107 wide, one unit apart (the row
  *  of five fits inside the inner window's border line). */
@@ -706,18 +705,18 @@ void financesScreen()
 {
     iWindowOpen(0, 3, FINANCES_W, IWINDOW_SIZE_STANDARD);
     iWindowTitle(T("Finances"));
-    if (inGameSubTab < TAB_TAXES || inGameSubTab > TAB_FED) inGameSubTab = TAB_TAXES;
+    if (inGameSubTab < FINANCES_TAB_TAXES || inGameSubTab > FINANCES_TAB_FED) inGameSubTab = FINANCES_TAB_TAXES;
     CInterface::beginTabs();
-    CInterface::tab(TAB_TAXES, MINIHELP_TAXES, T("Taxes"));
-    CInterface::tab(TAB_BUDGET, MINIHELP_BUDGET, T("Budget"));
-    CInterface::tab(TAB_TRADE, MINIHELP_TRADE, T("Trade"));
-    CInterface::tab(TAB_FED, MINIHELP_FED, T("F.E.D. Income"));
+    CInterface::tab(FINANCES_TAB_TAXES, MINIHELP_TAXES, T("Taxes"));
+    CInterface::tab(FINANCES_TAB_BUDGET, MINIHELP_BUDGET, T("Budget"));
+    CInterface::tab(FINANCES_TAB_TRADE, MINIHELP_TRADE, T("Trade"));
+    CInterface::tab(FINANCES_TAB_FED, MINIHELP_FED, T("F.E.D. Income"));
     CInterface::endTabs();
     interfaceDrawBigPicture("screen_finances.png");
     switch (inGameSubTab) {
-    case TAB_BUDGET: financesDrawBudget(); break;
-    case TAB_TRADE: financesDrawTrade(); break;
-    case TAB_FED: financesDrawFedIncome(); break;
+    case FINANCES_TAB_BUDGET: financesDrawBudget(); break;
+    case FINANCES_TAB_TRADE: financesDrawTrade(); break;
+    case FINANCES_TAB_FED: financesDrawFedIncome(); break;
     default: financesDrawTaxes(); break;
     }
     financesRecompute();

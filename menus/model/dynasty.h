@@ -69,6 +69,8 @@ extern int32_t dynastyPointsLeft;
 void dynastyRecordReset();
 /** The Royal House name started with when the field is empty. */
 constexpr const char* DYNASTY_DEFAULT_HOUSE = "Celestio";
+/** Longest name the set-up page's two fields (the Royal House, the ruler's first name) take. */
+constexpr int32_t DYNASTY_FIELD_MAX = 12;
 /** Copies a name into a record field of 32 bytes (at most 31 characters). */
 void dynastySetName(char (&field)[32], const std::string& name);
 

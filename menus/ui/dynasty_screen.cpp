@@ -48,8 +48,6 @@ constexpr int32_t DYNASTY_TAB_RULER = 2;
 constexpr int32_t DYNASTY_TAB_PERKS = 3;
 constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
 constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
-/** Longest name the two fields take. */
-constexpr int32_t DYNASTY_FIELD_MAX = 12;
 
 /** The dynasty tab (0 is the Royal House) and the two name fields. */
 int32_t g_tab = 0;

@@ -32,7 +32,6 @@ namespace {
 
 /** GUI ids of the tab (the scratch id 9 and the action id 999 are used too). */
 constexpr int32_t ID_FILTER = 900;  ///< + filter
-constexpr int32_t ID_CELL = 1000;   ///< + ship model index
 constexpr int32_t ID_FAVORED = 21;
 constexpr int32_t ID_OBSOLETE = 22;
 constexpr int32_t ID_MODERNIZATION = 30;  ///< + modernization id
@@ -103,12 +102,12 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     const CShip& s = shipGet(ship);
     const int32_t cls = shipHull(ship).hullClass;
     cellColour(s);
-    if (guiButton(ID_CELL + ship, x, y, CELL_W, CELL_H, "")) shipsTabState.selectedShip = ship;
+    if (guiButton(SHIPS_ID_CELL + ship, x, y, CELL_W, CELL_H, "")) shipsTabState.selectedShip = ship;
     guiButtonColorReset();
     if (militaryMouseIn(x, y, CELL_W, CELL_H)) {
         richTextClear(g_buttonTip);
         shipDescribe(true, g_buttonTip, ship);
-        setTooltip(ID_CELL + ship, g_buttonTip);
+        setTooltip(SHIPS_ID_CELL + ship, g_buttonTip);
     }
     shipImageLoad(cls, OWNER_EMPIRE, x + 2, y + 1, CELL_PICTURE, !s.ready);
     if (s.favored) {

@@ -9,6 +9,9 @@
 /** The rename mode's sub-sub-tab id. */
 constexpr int32_t SHIPS_RENAME_MODE = 10;
 
+/** GUI ids of the hull list's cells: + ship model index. */
+constexpr int32_t SHIPS_ID_CELL = 1000;
+
 /** What the tab keeps for the run. */
 struct CShipsTabState {
     int32_t selectedShip = 0;  ///< 0: the hull list is shown

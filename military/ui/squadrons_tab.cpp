@@ -37,9 +37,8 @@ namespace {
 
 /** GUI ids of the tab. */
 constexpr int32_t ID_SIM = 40;
-constexpr int32_t ID_CARD = 2000;  ///< + design index
-constexpr int32_t ID_DEV = 50;     ///< + 0..7
-constexpr int32_t ID_SLOT = 300;   ///< + slot x 4: class "<", ">", model "<", ">"
+constexpr int32_t ID_DEV = 50;    ///< + 0..7
+constexpr int32_t ID_SLOT = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
 /** The crew grades as the overview lists them (best first). */
 const struct {
     int32_t grade;
@@ -504,7 +503,7 @@ bool squadronDesignCard(int32_t design)
     if (d.isTemplate) guiSetButtonColorByName("red");
     else if (d.available == 0) guiSetButtonColorByName("GUI-disabledbutton");
     else if (d.active == 0) guiSetButtonColorByName("GUI-inactivebutton");
-    if (guiButton(ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
+    if (guiButton(SQUADRONS_ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
         squadronsTabState.selectedDesign = design;
     guiButtonColorReset();
     fontSizeTiny();
@@ -516,7 +515,7 @@ bool squadronDesignCard(int32_t design)
             richTextSet(g_tip,
                         textTranslate("Planned future composition of squadrons. Will enter mass production during "
                                       "the next audience."));
-            setTooltip(ID_CARD + design, g_tip);
+            setTooltip(SQUADRONS_ID_CARD + design, g_tip);
         }
     } else {
         cardAge(d);

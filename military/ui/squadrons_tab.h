@@ -19,6 +19,9 @@ constexpr int32_t SQUADRON_DEV_CARDS = 12;
  *  starts this far below the window's top: its frame begins under the button. */
 constexpr int32_t SQUADRON_STATS_TOP = COMMON_BACK_ROOM + 8;
 
+/** GUI ids of the design list's cards: + design index. */
+constexpr int32_t SQUADRONS_ID_CARD = 2000;
+
 /** What the tab keeps for the run. */
 struct CSquadronsTabState {
     int32_t selectedDesign = 0;  ///< 0: the overview is shown
