@@ -610,10 +610,12 @@ void financesDrawFedIncome()
     });
     tNewLine();
     fontSizeSmall();
-    // The rows make a table that holds any amount on its line: the crest and the name at
-    // the left, then the shares and the wealth columns, each label at its column's left
-    // and the amount with its icon right-aligned, the wealth column ending at the inner
-    // window's right margin (as wide as the left one).
+    // The rows make a table that holds any amount and any name on its line: the crest and
+    // the name at the left, then the shares and the wealth columns, each label at its
+    // column's left and the amount with its icon right-aligned, the wealth column ending at
+    // the inner window's right margin (as wide as the left one). The amounts give the
+    // columns their widths; the name takes what is left before the shares, made smaller or
+    // cut to fit it (the shares' label begins with its own spaces).
     const std::string sharesLabel = textWithString("   %s:", T("Shares"));
     const std::string wealthLabel = textWithString("  %s:", T("Wealth"));
     int32_t sharesW = 0, wealthW = 0;
@@ -643,7 +645,11 @@ void financesDrawFedIncome()
         mark = empireTipBegin();
         houseDrawCrestPlain(h, tGetX(), tGetY(), tGetFontSize() + 4);
         tSetCursor(tGetX() + tGetFontSize() + 4, tGetY());
-        tPrintf("    %s", houseGetName(h));
+        tPrint("    ");
+        {
+            const CTextStyleScope rowSize;
+            textPrintFitted(houseGetName(h), sharesX - tGetX(), tGetFontSize());
+        }
         column(sharesX, sharesEnd, sharesLabel, " " + formatThousands(shares), ICON_FED_SHARES);
         column(wealthX, wealthEnd, wealthLabel, " " + formatThousands(wealth), ICON_NOBLE_MONEY);
         empireTipEnd(mark, [h, shares, wealth, &house](CRichText& rt) {
