@@ -85,7 +85,8 @@ void financesDrawBudget();
 void financesDrawTrade();
 void financesDrawFedIncome();
 /** What every frame of the finances screen puts into effect: the budget levels, the
- *  communication range bands, the bonus tables, the ministries and the stability. */
+ *  communication range bands, the bonus tables, the ministries (in a frame that puts a
+ *  changed budget level into effect) and the stability. */
 void financesRecompute();
 /** One tax row: its title and five level buttons; the level clicked, else current. */
 int32_t taxLevelRow(int32_t tax, int32_t current);

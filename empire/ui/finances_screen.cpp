@@ -5,6 +5,7 @@
 // screen puts the budget levels into effect and rebuilds the tables, so a click shows at
 // once.
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -699,10 +700,16 @@ void financesDrawFedIncome()
 /** See empire_screens.h. */
 void financesRecompute()
 {
+    // The ministries take the budget (the Administration level), so they are recomputed in
+    // the frame a changed level is put into effect. Only then: the end of a turn recomputes
+    // them before the money balance, whose new bureaucracy cost their savings would take up
+    // if a frame that changes nothing recomputed them, and viewing changes nothing.
+    const bool levelsChanged =
+        !std::equal(std::begin(game.budgetLevels), std::end(game.budgetLevels), std::begin(game.budgetLevelsApplied));
     economyApplyBudgetLevels();
     planetsCommRangeBands();
     researchRecalculate();
-    departmentUpdateAll();
+    if (levelsChanged) departmentUpdateAll();
     stabilityCompute();
 }
 
