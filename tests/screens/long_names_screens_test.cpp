@@ -6,23 +6,37 @@
 // rename boxes make, and the game is saved under the longest save name. Every view of the
 // long game's sweep (screen_sweep_support.h) is drawn, and besides them the rename views
 // themselves (the fleet window with its input open, the rename dialog of each house and of
-// a ship model, the planet rename) and the load and save lists.
+// a ship model, the planet rename), the load and save lists, and the title screen's
+// dynasty page, high scores and load list.
 //
 // Two sets of names: the widest letters ("W" repeated) and realistic phrases, each at its
-// box's maximum. Each is swept at the first turn and again ten turns later, after the turns'
+// box's maximum. With the widest letters, every text of a view that holds a name is hovered
+// too, and the tooltip it shows is checked; the phrases are never cut (they fit, smaller or
+// on two lines, where the widest letters end with an ellipsis). Each set is swept at the
+// first turn and again ten turns later, on the audience day that follows, after the turns'
 // reports, audiences and court have taken the names up (the renames are made again then,
 // for the planets and ship models the turns added).
 #include "court/model/house_actions.h"
+#include "engine/core/engine.h"
 #include "empire/model/planet_actions.h"
 #include "game/flow/savelist.h"
+#include "game/model/rules.h"
 #include "gui/common.h"
 #include "gui/model/gui_geom_modal.h"
 #include "menus/model/dynasty.h"
+#include "menus/model/frontend.h"
+#include "menus/model/highscore.h"
+#include "menus/model/newgame_setup.h"
+#include "menus/ui/frontend_screens.h"
 #include "military/model/high_command_actions.h"
 #include "military/model/ship_actions.h"
 #include "tests/screens/screen_sweep_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +45,11 @@ namespace {
 /** The game: the long game's galaxy, seeded, played by a seeded policy. */
 constexpr uint32_t LONG_NAMES_SEED = 77u;
 constexpr uint32_t LONG_NAMES_POLICY = 11u;
+/** What every widest name holds, and the texts of a view hovered at most. */
+constexpr const char* WIDEST_MARK = "WWWW";
+constexpr size_t HOVERS_PER_VIEW = 12;
+/** The shortest piece of a realistic name that counts as the name cut. */
+constexpr size_t CUT_PIECE_MIN = 4;
 /** Turns played between the two sweeps. */
 constexpr int32_t LONG_NAMES_LATER = 10;
 
@@ -84,6 +103,21 @@ struct CLongNamesCase {
 
 class LongNamesScreensTest : public CScreenSweepTest, public ::testing::WithParamInterface<CLongNamesCase> {
 protected:
+    void SetUp() override
+    {
+        CScreenSweepTest::SetUp();
+        // The save folder in the test's game folder, as the game keeps it beside its files.
+        const std::string saves = folders().gameFolder() + "save/";
+        mkdir(saves.c_str(), 0755);
+        std::snprintf(SavePath, sizeof SavePath, "%s", saves.c_str());
+        saveListResetAll();
+    }
+    void TearDown() override
+    {
+        saveListResetAll();
+        SavePath[0] = '\0';
+        CScreenSweepTest::TearDown();
+    }
     const CNameSet& names() const { return NAME_SETS[GetParam().set]; }
     std::string saveName() const { return names().one(SAVE_PHRASE, SAVELIST_NAME_MAX); }
 
@@ -107,6 +141,97 @@ protected:
         }
     }
 
+    /** Whether the line holds, ending at e, a piece of the phrase from one of its words on
+     *  of at least CUT_PIECE_MIN characters. */
+    static bool pieceEndsAt(const std::string& line, size_t e, const std::string& phrase)
+    {
+        for (size_t w = 0; w < phrase.size();) {
+            for (size_t n = CUT_PIECE_MIN; w + n <= phrase.size() && n <= e; ++n)
+                if (line.compare(e - n, n, phrase, w, n) == 0) return true;
+            const size_t blank = phrase.find(' ', w);
+            if (blank == std::string::npos) break;
+            w = blank + 1;
+        }
+        return false;
+    }
+    /** A realistic name fits whole wherever it is shown: no line of the view holds a piece
+     *  of a phrase cut with the ellipsis. */
+    static void expectPhrasesWhole(const CSweepView& v)
+    {
+        const std::string ellipsis = TEXT_FIT_ELLIPSIS;
+        for (const std::string& line : layoutGuardTextLines())
+            for (size_t e = line.find(ellipsis); e != std::string::npos; e = line.find(ellipsis, e + 1))
+                for (const auto* phrases : {&FLEET_PHRASES, &HOUSE_PHRASES, &SHIP_PHRASES, &PLANET_PHRASES})
+                    for (const std::string& phrase : *phrases)
+                        EXPECT_FALSE(pieceEndsAt(line, e, phrase))
+                            << v.name << ": \"" << phrase << "\" is cut in \"" << line << "\"";
+    }
+    /** The widest names' texts of the view, each hovered: the tooltips over the names. */
+    void viewChecked(const CSweepView& v) override
+    {
+        if (!names().widest) {
+            expectPhrasesWhole(v);
+            return;
+        }
+        std::vector<CLayoutItem> spots;
+        for (const CLayoutItem& i : layoutGuardRecord().items) {
+            if (i.kind != LAYOUT_TEXT || i.text.find(WIDEST_MARK) == std::string::npos) continue;
+            bool near = false;
+            for (const CLayoutItem& s : spots) near = near || (std::abs(s.x - i.x) < 40 && std::abs(s.y - i.y) < 12);
+            if (!near) spots.push_back(i);
+        }
+        if (spots.size() > HOVERS_PER_VIEW) spots.resize(HOVERS_PER_VIEW);
+        for (const CLayoutItem& s : spots) {
+            driver().mouseMove(s.x + std::min(s.w / 2, 20), s.y + s.h / 2);
+            gameFrames(2);
+            EXPECT_LAYOUT_CLEAN((v.name + ": the tooltip over \"" + s.text + "\" at " + std::to_string(s.x) + ", " +
+                                 std::to_string(s.y))
+                                    .c_str());
+        }
+        driver().mouseMove(2, screenHeight - 2);
+    }
+    /** The title screen's pages that print the names: the dynasty page's two tabs with the
+     *  names typed at the new game, and the high scores with the running game's entry (its
+     *  ruler, of the renamed Royal House). */
+    void drawTitlePages()
+    {
+        highScoreResetAll();
+        highScoreAdd();
+        layoutGuardExpectBaseEffect(TEXT_EFFECT_NONE);  // the title screen prints plain
+        const auto page = [](int32_t titlePage) {
+            return [titlePage] {
+                appState = APPSTATE_TITLE;
+                titleMenuPage = titlePage;
+                inGameSubTab = inGameWindowId = 0;
+            };
+        };
+        check({"Title: dynasty page", [page] {
+                   page(TITLEPAGE_DYNASTY)();
+                   appScreenEntered = 1;
+                   menuDynastyResetTab();
+                   newGameMenu.nameReload = 1;
+               }});
+        newGameMenu.nameReload = 1;  // the ruler's field shows the record's name, as the page opened
+        clickLabel(std::string(" ") + rulerGetTitle() + " ");
+        check({"Title: dynasty page, the ruler", page(TITLEPAGE_DYNASTY)});
+        check({"Title: high scores", page(TITLEPAGE_HIGHSCORE)});
+        check({"Title: load list", [page] {
+                   page(TITLEPAGE_LOAD)();
+                   saveListRescan();
+                   saveListSelect(0);
+               }});
+        titleMenuPage = TITLEPAGE_MAIN;
+        menuDynastyResetTab();
+        highScoreResetAll();
+        saveListResetAll();
+    }
+    /** Whether the day's audiences wait for the player. */
+    static bool audiencesWaiting()
+    {
+        for (int32_t i = 1; i < audienceQueueCount(); ++i)
+            if (audienceIdValid(i) && !audienceQueue[static_cast<size_t>(i)].done) return true;
+        return false;
+    }
     /** The first ship model of the hull list. */
     static int32_t firstListedShip()
     {
@@ -187,11 +312,16 @@ TEST_P(LongNamesScreensTest, EveryNameAtItsLongestStaysInItsPanel)
     ASSERT_TRUE(autoplay.newGame(setup));
     renameEverything();
     if (GetParam().later > 0) {
+        // Ten turns on, then on to the audience day, whose visitors carry the names.
         autoplay.play(GetParam().later);
+        const int32_t audienceDay = game.nextAudienceTurn;
+        while (game.turn < audienceDay) autoplay.playTurn();
+        ASSERT_TRUE(audiencesWaiting());
         renameEverything();
     }
     ASSERT_EQ(saveListSave(saveName()), GAMESAVE_OK);
     sweepUnchanged(autoplay, [this] { drawRenamesAndSaves(); });
+    drawTitlePages();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LongNamesScreensTest,
@@ -199,5 +329,5 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNamesScreensTest,
                                            CLongNamesCase{1, 0}, CLongNamesCase{1, LONG_NAMES_LATER}),
                          [](const ::testing::TestParamInfo<CLongNamesCase>& c) {
                              return std::string(NAME_SETS[c.param.set].name) +
-                                    (c.param.later > 0 ? "TenTurnsLater" : "AtTheStart");
+                                    (c.param.later > 0 ? "OnAnAudienceDayTenTurnsOn" : "AtTheStart");
                          });

@@ -88,7 +88,10 @@ protected:
         gameFrames(2);
         EXPECT_LAYOUT_CLEAN((v.name + " (turn " + std::to_string(game.turn) + ")").c_str());
         drawnScreens.insert(inGameScreenId);
+        viewChecked(v);
     }
+    /** Called after each view was checked, the view still open (a fixture's own checks). */
+    virtual void viewChecked(const CSweepView&) {}
     void checkAll(const std::vector<CSweepView>& views)
     {
         for (const CSweepView& v : views) check(v);
