@@ -369,6 +369,8 @@ bool guiRenameDialog(const char* title, std::string& name)
     tSetFontSize(16);
     const int32_t x = tGetX();
     const int32_t y = tGetY();
+    // The dialog the player has just opened takes the keys at once.
+    guiTextInputFocusWhenOpened();
     name = guiTextInput(x, y, 350, name, COMMON_RENAME_MAX);
     tSetColorById(COLID_WHITE);
     const bool ok = guiButtonId9(x + 358, y - 2, GUI_AUTO, GUI_AUTO, textTranslate("OK"));

@@ -110,7 +110,7 @@ void confirmationBox()
     if (s.kind != MODALBOX_CONFIRM) return;
     const GuiRect r = modalGeomBoxRect(s.kind, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "confirmation box");
-    iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
+    iWindowRegisterRect(r);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
@@ -137,8 +137,8 @@ void confirmationBox()
     no += textTranslate("No");
     no += " ";
     tSetCursor(cx - tGetStringLen(yes.c_str()), tGetY());
-    const bool yesClicked = guiButtonAuto(1, yes.c_str());
-    const bool noClicked = guiButtonAuto(2, no.c_str());
+    const bool yesClicked = guiButtonAuto(MODALBOX_ID_YES, yes.c_str());
+    const bool noClicked = guiButtonAuto(MODALBOX_ID_NO, no.c_str());
     if (yesClicked) modalGeomAnswerYes(&s);
     else if (noClicked) modalGeomAnswerClose(&s);
 }
@@ -149,7 +149,7 @@ void notificationBox()
     CModalBoxState& s = modalBoxState;
     const GuiRect r = modalGeomBoxRect(MODALBOX_NOTIFY, s.purpose, screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "notification box");
-    iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
+    iWindowRegisterRect(r);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);
@@ -171,7 +171,7 @@ void notificationBox()
     ok += textTranslate("OK");
     ok += " ";
     tSetCursor(cx - tGetStringLen(ok.c_str()) / 2, tGetY());
-    if (guiButtonAuto(1, ok.c_str())) modalGeomAnswerClose(&s);
+    if (guiButtonAuto(MODALBOX_ID_OK, ok.c_str())) modalGeomAnswerClose(&s);
 }
 
 /** See modal.h. */

@@ -10,6 +10,11 @@
 
 #include <cstdint>
 
+/** GUI ids of the box's buttons: Yes and No of a confirmation, OK of a notification. */
+constexpr int32_t MODALBOX_ID_YES = 1;
+constexpr int32_t MODALBOX_ID_NO = 2;
+constexpr int32_t MODALBOX_ID_OK = 1;
+
 /** `modalBoxState`: the one box. */
 extern CModalBoxState modalBoxState;
 

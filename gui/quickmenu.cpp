@@ -69,7 +69,7 @@ void quickMenu()
 {
     const GuiRect r = quickMenuGeomRect(screenWidth, screenHeight);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, r.x, r.y, r.w, r.h, "quick menu");
-    iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1);
+    iWindowRegisterRect(r);
     guiTextStylePlain();
     tSetFontSize(16);
     guiPanelBackground(r.x, r.y, r.x + r.w, r.y + r.h);

@@ -14,6 +14,8 @@
 
 #include <SDL_keyboard.h>
 
+#include <algorithm>
+
 CGuiTextInputState guiTextInputState;
 bool guiTextInputActive = false;
 
@@ -30,6 +32,11 @@ std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& tex
     if (hovered) s.hovered = true;
     if (engineInput.mouseReleased != 0) s.focus = hovered;
     if (engineInput.keyPressed == SDLK_RETURN) s.focus = false;
+    // A box just opened takes the keys at once, whatever the click that opened it did.
+    if (s.focusRequested) {
+        s.focus = true;
+        s.focusRequested = false;
+    }
     cursorSelect(hovered ? CURSOR_TEXT_INPUT : CURSOR_ARROW);
 
     // The typed text is black and plain, whatever style the screen prints in; the screen's
@@ -42,10 +49,14 @@ std::string guiTextInput(int32_t x, int32_t y, int32_t w, const std::string& tex
     tSetEffectPlain();
     tSetColor(0, 0, 0);
     tSetAlpha(255);
-    tSetCursor(x + 2, y + 2);
+    tSetCursor(x + GUI_TEXTINPUT_PAD, y + GUI_TEXTINPUT_PAD);
+    s.boxX = x;
+    s.boxY = y;
+    s.boxW = w;
     guiTextInputEdit(GUI_TEXTEDIT_SETMAX, maximum, text, s.focus);
     guiTextInputEdit(GUI_TEXTEDIT_FILL, 0, text, s.focus);
     guiTextInputEdit(s.focus ? GUI_TEXTEDIT_TYPE : GUI_TEXTEDIT_PRINT, 0, text, s.focus);
+    s.boxW = 0;
     gSetColor(255, 255, 255);
     return s.buffer;
 }
@@ -55,6 +66,56 @@ std::string guiTextInputAtCursor(const std::string& text, int32_t maximum, int32
 {
     return guiTextInput(tGetX(), tGetY(), w, text, maximum);
 }
+
+/** See textinput.h. */
+void guiTextInputFocusWhenOpened()
+{
+    CGuiTextInputState& s = guiTextInputState;
+    const int32_t frame = s.updateCalls;
+    if (s.openedFrame != frame && s.openedFrame != frame - 1) s.focusRequested = true;
+    s.openedFrame = frame;
+}
+
+namespace {
+
+/** Prints the buffer at the text cursor on one line, with the caret when focused. Inside a
+ *  box, a text wider than the box is moved left so that its end and the caret stand inside
+ *  the box's right edge, and is cut at the box's inner edges (within any clip already on). */
+void printBuffer(const std::string& buffer, bool focused)
+{
+    const CGuiTextInputState& s = guiTextInputState;
+    const int32_t right = s.boxX + s.boxW - GUI_TEXTINPUT_PAD - GUI_TEXTINPUT_CARET_W;
+    const int32_t width = tGetStringLen(buffer.c_str());
+    const bool clip = s.boxW > 0 && tGetX() + width > right;
+    const int32_t clipWas = EngineGraphics::getMode(GFX_MODE_SCISSOR);
+    const int32_t wasX = renderer.clipX, wasY = renderer.clipY, wasW = renderer.clipW, wasH = renderer.clipH;
+    if (clip) {
+        int32_t x1 = s.boxX + 1, y1 = s.boxY + 1;
+        int32_t x2 = s.boxX + s.boxW - 1, y2 = s.boxY + GUI_TEXTINPUT_H - 1;
+        if (clipWas == 1) {
+            x1 = std::max(x1, wasX);
+            y1 = std::max(y1, wasY);
+            x2 = std::min(x2, wasX + wasW);
+            y2 = std::min(y2, wasY + wasH);
+        }
+        gClipping(x1, y1, std::max(0, x2 - x1), std::max(0, y2 - y1));
+        EngineGraphics::setMode(GFX_MODE_SCISSOR, 1);
+        tSetCursor(right - width, tGetY());
+    }
+    // One line: the text never wraps at the edge of a block around the box.
+    const uint8_t wrapWas = textCursor.wrapOn;
+    textCursor.wrapOn = 0;
+    tPrintString(buffer);
+    textCursor.wrapOn = wrapWas;
+    if (focused && (timerGetTicks() / CARET_BLINK_MS) % 2 == 0)
+        gFill(tGetX() + 1, tGetY(), 1, tGetFontSize(), 0, 0, 0, 255);
+    if (clip) {
+        gClipping(wasX, wasY, wasW, wasH);
+        EngineGraphics::setMode(GFX_MODE_SCISSOR, clipWas);
+    }
+}
+
+}  // namespace
 
 /** Modes set the limit, clear or fill the buffer, take a key and print. The buffer is
  *  printed as plain text, never as a format. */
@@ -80,15 +141,14 @@ void guiTextInputEdit(int32_t mode, int32_t value, const std::string& text, bool
         const bool shift = (engineInput.modifiers & (KMOD_SHIFT | KMOD_CAPS)) != 0;
         guiTextEditKey(&s.buffer, engineInput.keyPressed, shift, s.maxLength);
     }
-    if (mode == GUI_TEXTEDIT_TYPE || mode == GUI_TEXTEDIT_PRINT) {
-        tPrintString(s.buffer);
-        if (focused && (timerGetTicks() / CARET_BLINK_MS) % 2 == 0)
-            gFill(tGetX() + 1, tGetY(), 1, tGetFontSize(), 0, 0, 0, 255);
-    }
+    if (mode == GUI_TEXTEDIT_TYPE || mode == GUI_TEXTEDIT_PRINT) printBuffer(s.buffer, focused);
 }
 
 /** The input cursor only while an input is hovered or focused; the per-frame flags are
- *  cleared after every frame that drew no focused input (from the second call on). */
+ *  cleared after every frame that drew no focused input (from the second call on), and
+ *  with them the focus: it belongs to a box on the screen, so a box that was closed while
+ *  it had the keys does not hand them to the next box drawn. A focus request that no box
+ *  took in its frame is dropped. */
 void guiUpdateCursor()
 {
     CGuiTextInputState& s = guiTextInputState;
@@ -97,8 +157,10 @@ void guiUpdateCursor()
     if (s.updateCalls > 1 && !s.focusedDrawn) {
         guiTextInputActive = false;
         s.hovered = false;
+        s.focus = false;
     }
     s.focusedDrawn = false;
+    s.focusRequested = false;
 }
 
 /** See textinput.h. */

@@ -42,14 +42,16 @@ void iWindowRegisterArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 }
 
 /** See window.h. */
+void iWindowRegisterRect(const GuiRect& r) { iWindowRegisterArea(r.x, r.y, r.x + r.w - 1, r.y + r.h - 1); }
+
+/** See window.h. */
 void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h)
 {
     const GuiRect r = iWindowGeomOpen(alignment, w, h, screenWidth, screenHeight);
     iWindowLastWidth = r.w;
-    const int32_t x2 = r.x + r.w - 1, y2 = r.y + r.h - 1;
-    iWindowRegisterArea(r.x, r.y, x2, y2);
+    iWindowRegisterRect(r);
     const GuiMouse m = guiMouse();
-    iWindowMouseInside = m.x >= r.x && m.x <= x2 && m.y >= r.y && m.y <= y2;
+    iWindowMouseInside = guiGeomInside(r, m.x, m.y);
     iWindowBig(frameKind, r.x, r.y, r.w, r.h);
     iWindowCurrent = iWindowContent;
 }

@@ -71,9 +71,13 @@ extern CInterface interfaceFrame;
 
 /** Registers a window's rectangle (corners inclusive) with the in-game frame and drops a
  *  tooltip under it: from the next frame on nothing under the window (the star map, its
- *  hover and zoom) reacts to the mouse. The big window does it on opening; the windows
- *  drawn without its frame (the options pages, the quick menu, the modal boxes) call it. */
+ *  hover and zoom) reacts to the mouse. */
 void iWindowRegisterArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+/** Registers a window drawn at the rectangle: iWindowRegisterArea with its corners, x, y
+ *  and x + w - 1, y + h - 1 (its last column and row included). The big window does it on
+ *  opening; the windows drawn without its frame (the options pages, the quick menu, the
+ *  modal boxes) call it. */
+void iWindowRegisterRect(const GuiRect& r);
 /** Opens the big window by alignment and size codes (see window_geom.h). */
 void iWindowOpen(int32_t alignment, int32_t frameKind, int32_t w, int32_t h);
 /** Draws the big frame at a rectangle and sets the frame state and iWindowContent. */

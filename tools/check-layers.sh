@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the layers of docs/layers.md on the sources: every file may include only what its
-# layer may call, only the frame's files that docs/layers.md names include subsystems'
+# layer may call and declares by hand no function that only what it may not include
+# declares or defines, only the frame's files that docs/layers.md names include subsystems'
 # screen headers, and every function a services header declares is named by code outside
 # its subsystem. Prints each fault and fails (status 1) when there is one; a step of the
 # check itself that fails (a folder or file that is not there, a grep that cannot read)
@@ -49,16 +50,33 @@ PROJECT_FOLDERS='engine|gui|game|court|empire|military|menus|tests|bench|tools'
 
 # includes <folder or file> <allowed pattern>: the project includes under it whose path
 # does not match the allowed pattern (an extended regular expression on the included
-# path), in both forms: "folder/file.h" (one without a folder is of the same folder and
-# passes) and <folder/file.h> with a project folder.
+# path), in both forms: "folder/file.h" (one without a folder is of the including file's
+# folder, and is read as that path) and <folder/file.h> with a project folder.
 includes() {
     grepLines -rHn --include='*.cpp' --include='*.h' -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]' "$1" |
         sed -n 's/^\([^:]*:[0-9]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*\(["<]\)\([^">]*\)[">].*/\1 \2 \3/p' |
         ALLOWED="^($2)$" PROJECT="^($PROJECT_FOLDERS)/" awk '
-            $3 !~ ENVIRON["ALLOWED"] && ($2 == "<" ? $3 ~ ENVIRON["PROJECT"] : $3 ~ /\//) {
-                print $1 ": " ($2 == "<" ? "<" $3 ">" : $3)
+            {
+                path = $3
+                if ($2 != "<" && path !~ /\//) {  # a file in the folder of the file that includes it
+                    folder = $1
+                    sub(/:[0-9]*$/, "", folder)
+                    if (sub(/\/[^\/]*$/, "/", folder)) path = folder path
+                }
+            }
+            path !~ ENVIRON["ALLOWED"] && ($2 == "<" ? path ~ ENVIRON["PROJECT"] : path ~ /\//) {
+                print $1 ": " ($2 == "<" ? "<" $3 ">" : $3) (path != $3 ? " (" path ")" : "")
             }' |
         sort
+}
+
+# layer <folder> <allowed pattern>: the folder's files include only what the pattern allows
+# (includes), and declare no function themselves that only what they may not include
+# declares or defines (declaredAcross, which reads the folder and pattern from
+# $scratch/layers).
+layer() {
+    includes "$1" "$2"
+    printf '%s\t%s\n' "$1" "$2" >>"$scratch/layers"
 }
 
 # CODE_AWK: the awk function code(line), the code of a line with comments and the insides
@@ -108,13 +126,14 @@ codeNames() {
         sort -u
 }
 
-# functionsDeclared <header>: the names of the functions the header declares (or defines)
-# outside any record or body, in every form: over several lines, with attributes
-# ([[nodiscard]]), specifiers (static, inline, constexpr, extern), templates, and inside a
-# namespace or extern "C" block. Preprocessor lines, typedefs, using and static_assert,
-# records, variables (an initializer before the parenthesis, a function pointer) and
-# operators are not functions.
-functionsDeclared() {
+# functionsIn <file>...: every function the files declare or define outside any record or
+# body, one line each: "file<TAB>line<TAB>name<TAB>body", body 1 for a definition. It
+# reads every form: over several lines, with attributes ([[nodiscard]]), specifiers
+# (static, inline, constexpr, extern), templates, and inside a namespace or extern "C"
+# block. Preprocessor lines, typedefs, using and static_assert, records, variables (an
+# initializer before the parenthesis, a function pointer), operators and members defined
+# outside their record (a qualified name) are not functions.
+functionsIn() {
     awk "$CODE_AWK"'
         function declared(s,    i, c, depth, before, name) {
             gsub(/\[\[[^]]*\]\]/, " ", s)
@@ -128,25 +147,28 @@ functionsDeclared() {
                 }
                 sub(/^[ \t]+/, "", s)
             }
-            if (s ~ /^(typedef|using|static_assert|struct|class|union|enum|namespace|friend)([^A-Za-z0-9_]|$)/) return
+            if (s ~ /^(typedef|using|static_assert|struct|class|union|enum|namespace|friend)([^A-Za-z0-9_]|$)/) return ""
             depth = 0
             for (i = 1; i <= length(s); i++) {  # the first parenthesis outside template arguments
                 c = substr(s, i, 1)
                 if (c == "<") depth++
                 else if (c == ">") depth--
-                else if (depth == 0 && c == "=") return
+                else if (depth == 0 && c == "=") return ""
                 else if (depth == 0 && c == "(") break
             }
-            if (i > length(s)) return
+            if (i > length(s)) return ""
             before = substr(s, 1, i - 1)
-            if (!match(before, /[A-Za-z_][A-Za-z0-9_]*[ \t]*$/)) return
+            if (!match(before, /[A-Za-z_][A-Za-z0-9_]*[ \t]*$/)) return ""
             name = substr(before, RSTART, RLENGTH)
             sub(/[ \t]+$/, "", name)
-            if (substr(before, 1, RSTART - 1) !~ /[A-Za-z_]/) return  # no type: a macro
+            before = substr(before, 1, RSTART - 1)
+            if (before !~ /[A-Za-z_]/) return ""  # no type: a macro
+            if (before ~ /::[ \t]*$/) return ""    # a member, or a function of a namespace, defined outside it
             if (name ~ /^(void|bool|char|short|int|long|float|double|signed|unsigned|auto|const|volatile)$/ ||
-                name ~ /^(operator|decltype|alignas|sizeof|noexcept)$/) return
-            print name
+                name ~ /^(operator|decltype|alignas|sizeof|noexcept)$/) return ""
+            return name
         }
+        FNR == 1 { inComment = directive = blocks = parens = 0; stmt = "" }
         {
             line = code($0)
             if (directive || line ~ /^[ \t]*#/) { directive = ($0 ~ /\\$/); next }
@@ -164,7 +186,10 @@ functionsDeclared() {
                         stmt = ""  # its declarations are the file scope
                         continue
                     }
-                    if (c != "}") declared(stmt)
+                    if (c != "}") {
+                        name = declared(stmt)
+                        if (name != "") print FILENAME "\t" FNR "\t" name "\t" (c == "{")
+                    }
                     if (c == "{") blocks = 1
                     stmt = ""
                     continue
@@ -172,8 +197,56 @@ functionsDeclared() {
                 stmt = stmt c
             }
             stmt = stmt " "
-        }' "$1" |
-        sort -u
+        }' "$@"
+}
+
+# functionsDeclared <header>: the names of the functions the header declares (or defines),
+# as functionsIn reads them.
+functionsDeclared() {
+    functionsIn "$1" | cut -f3 | sort -u
+}
+
+# declaredAcross: every function that a file of a layer of $scratch/layers declares itself
+# (a declaration without body, of a function the file does not define) while only files
+# of folders its layer may not include declare it in a header or define it: a call out of
+# the layer that declaring the function instead of including its header hides from the
+# include rules (a court model file declaring a flow function, both linked into vk_model).
+declaredAcross() {
+    find engine gui game court empire military menus \( -name '*.cpp' -o -name '*.h' \) | sort >"$scratch/files"
+    local files
+    mapfile -t files <"$scratch/files"
+    functionsIn "${files[@]}" >"$scratch/functions"
+    awk -F'\t' '
+        FILENAME == ARGV[1] { folder[++layers] = $1; allowed[layers] = "^(" $2 ")$"; next }
+        {
+            if ($4) defines[$1, $3] = 1
+            if (($4 || $1 ~ /\.h$/) && !(($3, $1) in owner)) {
+                owner[$3, $1] = 1
+                owners[$3] = owners[$3] " " $1
+            }
+            if (!$4) { n++; file[n] = $1; at[n] = $2; name[n] = $3 }
+        }
+        END {
+            for (k = 1; k <= n; k++) {
+                if ((file[k], name[k]) in defines) continue
+                count = split(owners[name[k]], of, " ")
+                for (l = 1; l <= layers; l++) {
+                    if (index(file[k], folder[l] "/") != 1) continue
+                    first = ""; fits = 0
+                    for (o = 1; o <= count; o++) {  # named by its header where it has one
+                        if (of[o] == file[k]) continue
+                        if (of[o] ~ allowed[l]) fits = 1
+                        else if (first == "" || (of[o] ~ /\.h$/ && first !~ /\.h$/)) first = of[o]
+                    }
+                    if (!fits && first != "") {
+                        print file[k] ":" at[k] ": declares " name[k] " itself, a function of " first \
+                            ", which its layer may not include (include a header it may, or reach up through a hook)"
+                        break
+                    }
+                }
+            }
+        }' "$scratch/layers" "$scratch/functions" |
+        sort
 }
 
 # servicesInternal <subsystem>: the functions its services header declares that no code
@@ -199,17 +272,17 @@ SCREEN_INCLUDE='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<](court|empire|m
 
 {
     # Engine: the platform layer calls nothing of the game or the kit.
-    includes engine 'engine/.*'
+    layer engine 'engine/.*'
     # Interface kit: the engine below it; its model part needs no OpenGL.
-    includes gui/model 'engine/core/.*|gui/model/.*'
-    includes gui 'engine/.*|gui/.*'
+    layer gui 'engine/.*|gui/.*'
+    layer gui/model 'engine/core/.*|gui/model/.*'
     # Base: the engine core and itself, nothing above.
-    includes game/model 'engine/core/.*|game/model/.*'
+    layer game/model 'engine/core/.*|game/model/.*'
     # Flow: the base, the kit's model, the subsystems' service and save headers.
-    includes game/flow "engine/core/.*|gui/model/.*|game/model/.*|game/flow/.*|$SERVICES|$SAVES"
+    layer game/flow "engine/core/.*|gui/model/.*|game/model/.*|game/flow/.*|$SERVICES|$SAVES"
     # Subsystem models: the base, their own model, other subsystems' services only.
     for s in court empire military menus; do
-        includes "$s/model" "engine/core/.*|gui/model/.*|game/model/.*|$s/model/.*|$SERVICES"
+        layer "$s/model" "engine/core/.*|gui/model/.*|game/model/.*|$s/model/.*|$SERVICES"
     done
     # Services headers declare what other subsystems call, with the records they read;
     # they include none of their subsystem's own headers (the base and the engine core
@@ -219,7 +292,7 @@ SCREEN_INCLUDE='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<](court|empire|m
     done
     # Screens: anything but the application shell.
     for d in game/ui court/ui empire/ui military/ui menus/ui; do
-        includes "$d" '(engine|gui|game/model|game/flow|game/ui|court|empire|military|menus)/.*'
+        layer "$d" '(engine|gui|game/model|game/flow|game/ui|court|empire|military|menus)/.*'
     done
     # The in-game frame runs the subsystems' screens through the table of screens
     # (game/ui/screens_table.cpp): its own files include no subsystem's screen header.
@@ -251,12 +324,15 @@ SCREEN_INCLUDE='^[[:space:]]*#[[:space:]]*include[[:space:]]*["<](court|empire|m
     for s in court empire military menus; do
         servicesInternal "$s"
     done
+    # A function of a layer above (or of another subsystem's own headers) is not declared
+    # by hand to call it past the include rules.
+    declaredAcross
 } >"$scratch/faults"
 
 finished=1
 if [ -s "$scratch/faults" ]; then
     echo "Across the layers (see docs/layers.md):"
-    cat "$scratch/faults"
+    awk '!seen[$0]++' "$scratch/faults"  # a fault two rules find, once
     exit 1
 fi
-echo "Layers: every include stays within its layer; every services function is called from outside its subsystem."
+echo "Layers: every include and every function declared by hand stays within its layer; every services function is called from outside its subsystem."

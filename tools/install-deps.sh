@@ -13,4 +13,4 @@ $SUDO apt-get install -y --no-install-recommends \
     googletest libgtest-dev libgmock-dev libbenchmark-dev \
     libcgal-dev \
     fonts-dejavu-core xvfb xauth \
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format-14

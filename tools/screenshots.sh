@@ -7,8 +7,9 @@
 # frame on an audience day, its officials review and banquet, the court, ministries, noble
 # houses with their tooltips, member cards, courtier and minister pages, council, law
 # (with a reform in progress), edict and reform screens (politics_*), the
-# military screen's four tabs (High Command pages, Fleets panels and windows, Ships,
-# Squadrons) with the battle simulator, the planet battle box and starbase range, the
+# military screen's four tabs (High Command pages, Fleets panels and windows with a long
+# name and the rename field open, Ships with the rename dialog, Squadrons) with the battle
+# simulator, the planet battle box and starbase range, the
 # research screen (queued, locked and hidden technologies, a perk), finances and industry
 # screens with their tabs, the top bar's rebels item
 # and status items, the Empire and Tasks windows (victory_*), the aliens screen (aliens_*:

@@ -4,9 +4,11 @@
 set -e
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
-# The layers of docs/layers.md (the includes and the services headers' functions, read from
-# the sources: fails in a second, before the build).
+# The layers of docs/layers.md (the includes, the functions declared by hand and the services
+# headers' functions, read from the sources: fails in seconds, before the build).
 ./tools/check-layers.sh
+# The house style: every tracked source formatted (in parallel: seconds, before the build).
+./tools/format.sh --check
 . ./tools/jobs.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
 cmake --build build-test -j"$VK_JOBS"

@@ -42,7 +42,6 @@ constexpr const char* TICK_FILE = "data/images/interface/tick.png";
 constexpr int32_t ID_PAGE_BACK = 98;
 constexpr int32_t ID_PAGE_ON = 99;
 constexpr int32_t ID_PANEL_BUTTON = 1;
-constexpr int32_t ID_PREV = 101;
 constexpr int32_t ID_NEXT = 102;
 constexpr int32_t ID_KEEP_OPEN = 103;
 /** Size of an option button and the step between options. */
@@ -459,7 +458,7 @@ void audienceDrawDecision()
     tSetFontSize(14);
     tSetPosition(X + 10, bottom - 5);
     guiSetFontSize(14);
-    if (guiButtonAuto(ID_PREV, "Prev")) SELECTED_AUDIENCE = audienceFindNextPending(-1);
+    if (guiButtonAuto(AUDIENCEID_DECISION_PREV, "Prev")) SELECTED_AUDIENCE = audienceFindNextPending(-1);
     if (guiButtonAuto(ID_NEXT, "Next")) SELECTED_AUDIENCE = audienceFindNextPending(+1);
     const bool keep = guiCheckbox(ID_KEEP_OPEN, optionsCustom.on(OPTION_KEEP_AUDIENCE_WINDOW));
     guiSetTooltip(ID_KEEP_OPEN, "Do not auto close audience window after you have made a choice.");

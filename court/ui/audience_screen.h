@@ -14,6 +14,8 @@
 constexpr int32_t AUDIENCE_TAB_LIST = 0;
 constexpr int32_t AUDIENCE_TAB_REVIEW = 100;
 constexpr int32_t AUDIENCE_TAB_BANQUET = 200;
+/** GUI id of the audience decision panel's "Prev" button. */
+constexpr int32_t AUDIENCEID_DECISION_PREV = 101;
 
 /** The state of the screen (not saved). */
 struct CAudienceScreenState {

@@ -37,7 +37,6 @@ constexpr const char* VOTE_FOR_IMAGE = "data/images/interface/vote-for.png";
 constexpr const char* VOTE_AGAINST_IMAGE = "data/images/interface/vote-against.png";
 /** GUI ids of the tab. */
 constexpr int32_t ID_REQUEST = 2;
-constexpr int32_t ID_SPEECH = 3;   ///< 3..5 by option
 constexpr int32_t ID_FAVORS = 10;  ///< 11..17 by house
 /** Sizes of the agenda rows and the house columns. */
 constexpr int32_t ROW_W = 500;
@@ -543,9 +542,9 @@ bool councilCostButton(const char* label, const CRichText& tooltip, int32_t focu
 bool councilSpeechButton(int32_t option, int32_t current, const char* label, const CRichText& tooltip)
 {
     if (option != current) guiSetInactiveColor();
-    const bool clicked = guiButton(ID_SPEECH + option, tGetX(), tGetY(), 300, 32, label);
+    const bool clicked = guiButton(COUNCILID_SPEECH + option, tGetX(), tGetY(), 300, 32, label);
     guiButtonColorReset();
-    setTooltip(ID_SPEECH + option, tooltip);
+    setTooltip(COUNCILID_SPEECH + option, tooltip);
     return clicked;
 }
 

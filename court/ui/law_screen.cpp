@@ -46,12 +46,6 @@ constexpr const char* POPULAR_SUPPORT = "data/images/icon/popularsupport.png";
 /** Mini help pages of the two pages. */
 constexpr int32_t MINIHELP_EDICTS = 1141;
 constexpr int32_t MINIHELP_REFORMS = 1142;
-/** GUI ids: the law buttons 10..27 by slot, the reforms' buttons from 40. */
-constexpr int32_t ID_LAW = 10;
-constexpr int32_t ID_REFORMS = 30;
-constexpr int32_t ID_INITIATE = 40;
-constexpr int32_t ID_UP = 50;
-constexpr int32_t ID_DOWN = 60;
 /** What "[dev] Legisl. Pts+" adds to the legislation points. */
 constexpr float DEV_LEGISLATION_POINTS = 1000.0f;
 /** A reform's row: its field's height, the progress line, the bar, and where the
@@ -139,7 +133,7 @@ void lawSlot(int32_t slot, int32_t x, int32_t y, int32_t w)
                               ? imageOf(passedImage, LAW_PASSED)
                               : (st.locked ? imageOf(lockedImage, LAW_LOCKED) : imageOf(unlockedImage, LAW_UNLOCKED));
     if (st.disabled) guiDisableNext();
-    const int32_t id = ID_LAW + slot;
+    const int32_t id = LAWID_LAW + slot;
     const bool clicked = guiImageButton(id, x + w / 2 - 17, y + 40, 34, 34, image);
     CRichText tip;
     if (courtMouseIn(x + w / 2 - 17, y + 40, 34, 34)) lawButtonTooltip(tip, st);
@@ -162,14 +156,14 @@ void reformsButton(int32_t x, int32_t y, int32_t w)
     }
     fontSizeText();
     if (reform == 0) {
-        if (guiButton(ID_REFORMS, x, y, w, 37, label)) inGameSubSubTab = LAWPAGE_REFORMS;
+        if (guiButton(LAWID_REFORMS, x, y, w, 37, label)) inGameSubSubTab = LAWPAGE_REFORMS;
         return;
     }
     // The reform under way: its name and progress in the button's upper part, in the
     // button's label colour, and the bar in the lower part, clear of the letters'
     // descenders (a label centred in the button would reach into the bar).
-    const bool clicked = guiButton(ID_REFORMS, x, y, w, 37, "");
-    setTooltipText(ID_REFORMS, "-50% legislation points generated while a reform is being implemented");
+    const bool clicked = guiButton(LAWID_REFORMS, x, y, w, 37, "");
+    setTooltipText(LAWID_REFORMS, "-50% legislation points generated while a reform is being implemented");
     {
         // Plain in the label colour, as the kit draws a button's label.
         const CTextStyleScope keepStyle;
@@ -455,7 +449,7 @@ void reformsPanel()
                 guiDisableNext();
                 guiContext.imageTint = GuiRgb{110, 110, 110};
             }
-            const int32_t id = ID_INITIATE + reform;
+            const int32_t id = LAWID_INITIATE + reform;
             if (guiImageButton(id, x + rowW - 102 - 70, y + 20, 102, 34, gGetImageIdFromFilename(REFORM_INITIATE)) &&
                 refusal == REFORMREFUSAL_NONE)
                 initiate = reform;
@@ -470,11 +464,11 @@ void reformsPanel()
         }
         if (!r.implemented) {
             if (!moved &&
-                moveButton(ID_UP + reform, x + rowW - 60, y + 8, MOVE_UP, "Move Up", reformMoveUpRefusal(reform))) {
+                moveButton(LAWID_UP + reform, x + rowW - 60, y + 8, MOVE_UP, "Move Up", reformMoveUpRefusal(reform))) {
                 reformMoveUp(reform);
                 moved = true;
             }
-            if (!moved && moveButton(ID_DOWN + reform, x + rowW - 32, y + 8, MOVE_DOWN, "Move Down",
+            if (!moved && moveButton(LAWID_DOWN + reform, x + rowW - 32, y + 8, MOVE_DOWN, "Move Down",
                                      reformMoveDownRefusal(reform))) {
                 reformMoveDown(reform);
                 moved = true;

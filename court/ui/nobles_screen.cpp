@@ -40,8 +40,6 @@ constexpr int32_t MINIHELP_HOUSES = 1210;
 constexpr int32_t MINIHELP_COUNCIL = 1220;
 /** Agendas in the order of the agendas panel (the feud before the rivalry). */
 constexpr int32_t AGENDA_ORDER[] = {28, 29, 31, 30, 32, 33, 34, 35, 38};
-/** GUI ids of the house cards' buttons, by house. */
-constexpr int32_t ID_OPEN_HOUSE = 20;
 /** Developer: the titles issued and the agendas given. */
 constexpr int32_t DEV_TITLES_ISSUED = 30;
 
@@ -386,7 +384,7 @@ void royalHousePanel(int32_t house)
     tPrint(houseTitle(house).c_str());
     tSetPosition(tx, tGetY() + tGetLineHeight() + 2);
     fontSizeSmall();
-    if (guiButton(ID_OPEN_HOUSE + house, tx, tGetY(), GUI_AUTO, 20, royal ? " Manage " : " Interact ")) {
+    if (guiButton(NOBLESID_OPEN_HOUSE + house, tx, tGetY(), GUI_AUTO, 20, royal ? " Manage " : " Interact ")) {
         ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, house);
         guiBlockInputThisFrame();
     }

@@ -34,11 +34,6 @@ extern CPoliticsScreensState politicsScreens;
  *  a new game and the end of a turn close the views through the frame's table of views). */
 void politicsScreensReset();
 
-/** Pages of the Laws tab (its sub-sub-tabs): the law tree, the edicts, the reforms. */
-constexpr int32_t LAWPAGE_TREE = 0;
-constexpr int32_t LAWPAGE_EDICTS = 1;
-constexpr int32_t LAWPAGE_REFORMS = 2;
-
 // [SECTION] Court tab (court_tab.cpp)
 
 /** The summary line at the bottom of the Court tab. */
@@ -57,7 +52,9 @@ void ministerWindow(bool justClicked);
 
 // [SECTION] Noble Houses window (nobles_screen.cpp, house_member_card.cpp)
 
-/** One house card of the list, inside its small window (its button is GUI id 20 + house). */
+/** GUI ids of the house cards' buttons, 20 + house. */
+constexpr int32_t NOBLESID_OPEN_HOUSE = 20;
+/** One house card of the list, inside its small window (its button: NOBLESID_OPEN_HOUSE + house). */
 void royalHousePanel(int32_t house);
 /** The screen of one house. */
 void nobleHouseScreen(int32_t house);
@@ -72,6 +69,8 @@ void houseMemberCard();
 
 // [SECTION] Great Council tab (council_screen.cpp)
 
+/** GUI ids of the council tab's speech buttons, 3 + option. */
+constexpr int32_t COUNCILID_SPEECH = 3;
 /** The council tab: the council window, then the developer panel. */
 void councilTab();
 /** The council window. */
@@ -90,6 +89,17 @@ void councilSpeechTooltip(CRichText& rt, const char* text, int32_t cost);
 
 // [SECTION] Laws tab (law_screen.cpp)
 
+/** Sub-sub-tabs of the Laws tab. */
+constexpr int32_t LAWPAGE_TREE = 0;
+constexpr int32_t LAWPAGE_EDICTS = 1;
+constexpr int32_t LAWPAGE_REFORMS = 2;
+/** GUI ids of the Laws tab: the law buttons 10 + slot (10..27), the way into the reforms,
+ *  and the reforms' buttons + reform: initiate, move up, move down. */
+constexpr int32_t LAWID_LAW = 10;
+constexpr int32_t LAWID_REFORMS = 30;
+constexpr int32_t LAWID_INITIATE = 40;
+constexpr int32_t LAWID_UP = 50;
+constexpr int32_t LAWID_DOWN = 60;
 /** The reforms page of the Laws tab. */
 void reformsPanel();
 /** What a law's button shows: its picture and whether and why it is disabled. */

@@ -45,10 +45,6 @@ constexpr int32_t BUILDING_ICON_SIZE = 48;
 constexpr int32_t BUILDING_ICON_PITCH = 51;
 constexpr const char* FOOD_PROCESSOR_ICON = "data/images/building/foodprocessor48.png";
 constexpr const char* REFINERY_ICON = "data/images/building/mineralsprocessor48.png";
-/** Button ids: investments 1501..1502, projects 1600 + 2 x project (+1). */
-constexpr int32_t ID_INVEST = 1500;
-constexpr int32_t ID_PROJECT = 1600;
-constexpr int32_t ID_DEV = 1590;
 /** What "Processors/Refineries tech up" adds to the two limits and their defaults. */
 constexpr int32_t DEV_PROCESSORS_STEP = 10;
 /** Project rows. */
@@ -128,7 +124,7 @@ void economyInvestButtons(int32_t kind)
     fontSizeSmall();
     const int32_t x = tGetX(), y = tGetY(), w = guiLabelWidth(line) + 24, h = 26;
     if (refusal != nullptr) guiDisableNext();
-    const bool clicked = guiButtonValueLine(ID_INVEST + kind, x, y, w, h, line);
+    const bool clicked = guiButtonValueLine(ECONOMYID_INVEST + kind, x, y, w, h, line);
     empireTipArea(x, y, w, h, [food, refusal](CRichText& rt) {
         if (refusal != nullptr) {
             richTextAppend(rt, T(refusal));
@@ -149,7 +145,9 @@ void productionScreen(int32_t width)
 {
     interfaceDrawBigPicture("screen_production.png");
     const COwner& empire = owners[OWNER_EMPIRE];
-    const int32_t x = iWindowContent.x, y = iWindowContent.y;
+    // The tabs end where the content begins and cast their shadow on its first row: the
+    // panels stand clear of it.
+    const int32_t x = iWindowContent.x, y = iWindowContent.y + 1 + PRODUCTION_PANELS_CLEAR;
     const int32_t output = empire.economyPoints;
     const int32_t capacity = economyManufacturingCapacity();
 
@@ -452,7 +450,7 @@ void projectRow(int32_t project, int32_t x, int32_t y, int32_t w)
                                        : T("You can pause the project anytime. Also if the imperial treasury reach "
                                            "zero all projects will be automatically paused."));
     });
-    if (guiButtonRich(ID_PROJECT + 2 * project, bx2, by2, bw, bh, T(caption), tip)) {
+    if (guiButtonRich(ECONOMYID_PROJECT + 2 * project, bx2, by2, bw, bh, T(caption), tip)) {
         if (running) projectPause(project);
         else projectStart(project);
     }
@@ -477,7 +475,8 @@ void projectRow(int32_t project, int32_t x, int32_t y, int32_t w)
         richTextAppendNote(rt, T("You can boost the project to make it progress faster for additional funding. Can be "
                                  "canceled anytime."));
     });
-    if (guiButtonRich(ID_PROJECT + 2 * project + 1, bx2, by2, bw, bh, boosted ? T("Unboost") : T("Boost"), boostTip))
+    if (guiButtonRich(ECONOMYID_PROJECT + 2 * project + 1, bx2, by2, bw, bh, boosted ? T("Unboost") : T("Boost"),
+                      boostTip))
         projectSetBoost(project, !boosted);
 }
 
@@ -520,10 +519,10 @@ void economyTab()
     if (inGameSubTab != ECONOMY_TAB_RARE && devMiniCheatPanel(false)) {
         COwner& empire = owners[OWNER_EMPIRE];
         if (inGameSubTab == ECONOMY_TAB_ECONOMY) {
-            if (guiButtonAuto(ID_DEV, "+ Minerals")) empire.refinedMinerals += 1000;
-            if (guiButtonAuto(ID_DEV + 1, "- Minerals"))
+            if (guiButtonAuto(ECONOMYID_DEV, "+ Minerals")) empire.refinedMinerals += 1000;
+            if (guiButtonAuto(ECONOMYID_DEV + 1, "- Minerals"))
                 empire.refinedMinerals = std::max(0, empire.refinedMinerals - 1000);
-            if (guiButtonAuto(ID_DEV + 2, "Processors/Refineries tech up")) {
+            if (guiButtonAuto(ECONOMYID_DEV + 2, "Processors/Refineries tech up")) {
                 for (int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX}) {
                     empire.OSTAT[s] = addSat(empire.OSTAT[s], DEV_PROCESSORS_STEP);
                     empire.OSTATDefault[s] =
@@ -531,11 +530,11 @@ void economyTab()
                 }
             }
         } else {
-            if (guiButtonAuto(ID_DEV, "Unlock all projects")) projectSyncUnlocked();
-            if (guiButtonAuto(ID_DEV + 1, "Complete (progress+) all projects in progress"))
+            if (guiButtonAuto(ECONOMYID_DEV, "Unlock all projects")) projectSyncUnlocked();
+            if (guiButtonAuto(ECONOMYID_DEV + 1, "Complete (progress+) all projects in progress"))
                 projectsCompleteAllInProgress();
         }
-        if (guiButtonAuto(ID_DEV + 3, inGameSubTab == ECONOMY_TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
+        if (guiButtonAuto(ECONOMYID_DEV_MONEY, inGameSubTab == ECONOMY_TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
     }
     iWindowEnd();
 }

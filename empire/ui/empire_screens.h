@@ -14,6 +14,11 @@ void planetScreen();
 void planetScreenReset();
 /** The list of planets (in-game screen 56), once per frame. */
 void planetListScreen();
+/** GUI ids of the list of planets, each + its index: the tabs, the sort keys, the rows (a
+ *  name button and a find button per visible row). */
+constexpr int32_t PLANETLISTID_TAB_FIRST = 300;
+constexpr int32_t PLANETLISTID_SORT_FIRST = 320;
+constexpr int32_t PLANETLISTID_ROW_FIRST = 400;
 /** The list's view state, kept between frames and games: tab (0 "All known"), sort key,
  *  search text and the first row shown. */
 struct CPlanetListView {
@@ -23,6 +28,9 @@ struct CPlanetListView {
     int32_t scroll = 0;
 };
 extern CPlanetListView planetListView;
+/** The list's search matches the start of a name: it takes as many characters as a planet's
+ *  name holds. */
+constexpr int32_t PLANETLIST_SEARCH_MAX = 31;
 /** The list's view and cached rows back to their start (tests). */
 void planetListReset();
 /** The planet picture panel of a planet at the text cursor (the report reader); the
@@ -49,6 +57,11 @@ constexpr int32_t RESEARCH_TAB_TECHNOLOGIES = 10;
 constexpr int32_t RESEARCH_TAB_BONUSES = 11;
 /** The research screen (in-game screen 14), once per frame. */
 void researchScreen();
+/** GUI ids of the research screen: the field blocks 2001..2005, the laboratories 2100 +
+ *  10 x field + k, the queue buttons 3000 + technology id (one per row). */
+constexpr int32_t RESEARCHID_FIELD = 2000;
+constexpr int32_t RESEARCHID_LAB = 2100;
+constexpr int32_t RESEARCHID_QUEUE = 3000;
 /** The research screen's selected field (0 the overview of all fields, 1..5 a field's
  *  tree); the top bar reads and clears it. Kept between frames, never saved. */
 extern int32_t researchSelection;
@@ -79,6 +92,10 @@ constexpr int32_t FINANCES_TAB_TRADE = 3;
 constexpr int32_t FINANCES_TAB_FED = 4;
 /** The finances screen (in-game screen 13), once per frame. */
 void financesScreen();
+/** GUI ids of the finances screen: the tax level buttons 1000 + tax x 10 + level, the
+ *  budget level buttons 1000 + row x 100 + level (unique per row). */
+constexpr int32_t FINANCESID_TAX = 1000;
+constexpr int32_t FINANCESID_BUDGET = 1000;
 /** The tabs: Taxes, Budget, Trade, F.E.D. Income. */
 void financesDrawTaxes();
 void financesDrawBudget();
@@ -110,6 +127,14 @@ constexpr int32_t ECONOMY_TAB_RARE = 2;
 constexpr int32_t ECONOMY_TAB_PROJECTS = 3;
 /** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
 void economyTab();
+/** The clear room between the tab row's shadow and the Economy tab's first panel. */
+constexpr int32_t PRODUCTION_PANELS_CLEAR = 2;
+/** GUI ids of the Industry window: the investments 1500 + kind (1501..1502), the projects
+ *  1600 + 2 x project (+ 1), the developer's buttons from 1590 (its "Money +" at 1593). */
+constexpr int32_t ECONOMYID_INVEST = 1500;
+constexpr int32_t ECONOMYID_PROJECT = 1600;
+constexpr int32_t ECONOMYID_DEV = 1590;
+constexpr int32_t ECONOMYID_DEV_MONEY = ECONOMYID_DEV + 3;
 /** The tabs, each in an inner window of the given width. */
 void productionScreen(int32_t width);
 void rareResourcesScreen(int32_t width);

@@ -39,14 +39,12 @@ namespace {
 constexpr int32_t FINANCES_W = 858;
 constexpr int32_t INNER_W = 560;
 constexpr int32_t MINIHELP_TAXES = 1310, MINIHELP_BUDGET = 1320, MINIHELP_TRADE = 1330, MINIHELP_FED = 1340;
-/** Tax level buttons: ids 1001..1005, 34 high, at least 107 wide, one unit apart (the row
+/** Tax level buttons (FINANCESID_TAX): 34 high, at least 107 wide, one unit apart (the row
  *  of five fits inside the inner window's border line). */
-constexpr int32_t TAX_BUTTON_ID = 1000;
 constexpr int32_t TAX_BUTTON_H = 34;
 constexpr int32_t TAX_BUTTON_W = 107;
 constexpr int32_t TAX_BUTTON_GAP = 1;
-/** Budget level buttons: row x 100 + 1000 + level (unique per row), 60 x 33. */
-constexpr int32_t BUDGET_BUTTON_ID = 1000;
+/** Budget level buttons (FINANCESID_BUDGET): 60 x 33. */
 constexpr int32_t BUDGET_BUTTON_W = 60;
 constexpr int32_t BUDGET_BUTTON_H = 33;
 constexpr int32_t BUDGET_BUTTON_PITCH = 65;
@@ -155,7 +153,7 @@ int32_t taxLevelRow(int32_t tax, int32_t current)
             taxLevelTooltip(tax, level, rt, T(row->title), T(row->description), row->happiness[level - 1],
                             row->localBudget[level - 1], economyAristocracyOpinionChance(level));
         });
-        if (guiButtonRich(TAX_BUTTON_ID + tax * 10 + level, x, y, TAX_BUTTON_W, TAX_BUTTON_H,
+        if (guiButtonRich(FINANCESID_TAX + tax * 10 + level, x, y, TAX_BUTTON_W, TAX_BUTTON_H,
                           T(TAX_LEVEL_NAMES[level - 1]), tip))
             chosen = level;
     }
@@ -488,7 +486,7 @@ bool budgetLevelButton(int32_t row, int32_t levels, int32_t level, int32_t cost,
     char caption[16];
     snprintf(caption, sizeof caption, "%d", cost);
     const bool clicked =
-        guiButtonRich(BUDGET_BUTTON_ID + row * 100 + level, x, y, BUDGET_BUTTON_W, BUDGET_BUTTON_H, caption, tooltip);
+        guiButtonRich(FINANCESID_BUDGET + row * 100 + level, x, y, BUDGET_BUTTON_W, BUDGET_BUTTON_H, caption, tooltip);
     guiButtonColorReset();
     return clicked;
 }

@@ -44,14 +44,11 @@ constexpr int32_t PICTURE_SIZE = 24;
 constexpr int32_t CREST_SIZE = 18;
 constexpr int32_t FIEF_CREST_SIZE = 22;
 constexpr int32_t SEARCH_W = 370;
-constexpr int32_t SEARCH_MAX = 31;
+static_assert(PLANETLIST_SEARCH_MAX == static_cast<int32_t>(sizeof(CPlanet::name) - 1),
+              "the search takes a whole planet name");
 constexpr int32_t SCROLLER_W = 24;
 /** Rows moved by a wheel step, Page Up and Page Down. */
 constexpr int32_t SCROLL_STEP_ROWS = 3;
-/** GUI ids: tabs, sort keys, rows (a name button and a find button per visible row). */
-constexpr int32_t ID_TAB_FIRST = 300;
-constexpr int32_t ID_SORT_FIRST = 320;
-constexpr int32_t ID_ROW_FIRST = 400;
 /** Images of the rows. */
 constexpr const char* CITIZENS_IMAGE = "data/images/icon/popcitizens.png";
 /** Loyalty bands of the row's colour. */
@@ -178,7 +175,7 @@ void row(int32_t index, int32_t planet, int32_t x, int32_t y, int32_t nameW)
     std::snprintf(path, sizeof path, "data/images/planet/planet%dmap.png",
                   p.systemKind == SYSTEMKIND_NORMAL ? std::clamp<int32_t>(p.type, 1, PLANETTYPE_LAST) : p.type);
     gBlitFileScaled(path, x, y + 1, PICTURE_SIZE, PICTURE_SIZE);
-    const int32_t id = ID_ROW_FIRST + index * 2;
+    const int32_t id = PLANETLISTID_ROW_FIRST + index * 2;
     if (guiButton(id, x + PICTURE_SIZE + 4, y + 1, nameW, ROW_H - 2, nameOf(planet).c_str())) {
         ingameOpenScreen(INGAME_SCREEN_PLANET, 0, 0);
         inGameSelectedPlanet = planet;
@@ -253,7 +250,7 @@ void tabRow(int32_t tab)
 {
     for (size_t i = 0; i < std::size(TABS); ++i) {
         if (TABS[i].tab != tab) guiSetInactiveColor();
-        if (guiButtonAuto(ID_TAB_FIRST + static_cast<int32_t>(i), textTranslate(TABS[i].label))) {
+        if (guiButtonAuto(PLANETLISTID_TAB_FIRST + static_cast<int32_t>(i), textTranslate(TABS[i].label))) {
             planetListView.tab = TABS[i].tab;
             inGameSubTab = TABS[i].tab;
             planetListView.scroll = 0;
@@ -269,7 +266,7 @@ void sortRow(int32_t tab)
     tPrint(textTranslate("Sort by: "));
     for (size_t i = 0; i < std::size(SORTS); ++i) {
         if (SORTS[i].key == PLANETLIST_SORT_OWNER && tab == PLANETLIST_TAB_EMPIRE) continue;
-        const int32_t id = ID_SORT_FIRST + static_cast<int32_t>(i);
+        const int32_t id = PLANETLISTID_SORT_FIRST + static_cast<int32_t>(i);
         if (SORTS[i].key != planetListView.sortKey) guiSetInactiveColor();
         if (guiButtonAuto(id, textTranslate(SORTS[i].label))) planetListView.sortKey = SORTS[i].key;
         guiSetTooltip(id, textTranslate(SORTS[i].tooltip));
@@ -299,7 +296,7 @@ void planetListScreen()
     const char* searchLabel = textTranslate("Search by planet name:");
     tSetPosition(searchX - tGetStringLen(searchLabel) - 8, controlsY + 4);
     tPrint(searchLabel);
-    const std::string edited = guiTextInput(searchX, controlsY, SEARCH_W, planetListView.search, SEARCH_MAX);
+    const std::string edited = guiTextInput(searchX, controlsY, SEARCH_W, planetListView.search, PLANETLIST_SEARCH_MAX);
     if (edited != planetListView.search) {
         planetListView.search = edited;
         planetListView.scroll = 0;

@@ -534,6 +534,8 @@ void planetRenameDialog(int32_t planet, CPlanet& p)
     tPrint(textTranslate("Enter new planet name:"));
     tNewLine();
     tSetFontSize(16);
+    // The dialog the player has just opened takes the keys at once.
+    guiTextInputFocusWhenOpened();
     const std::string edited = guiTextInput(tGetX(), tGetY(), 350, g_renameBuffer, PLANET_RENAME_MAX);
     if (edited != g_renameBuffer) {
         g_renameBuffer = edited;

@@ -46,11 +46,7 @@ constexpr const char* IMAGE_BAR = "data/images/interface/research/research-bar.p
 constexpr const char* IMAGE_QUEUE = "data/images/interface/research/research-queue.png";
 constexpr const char* IMAGE_PERK_BACKGROUND = "data/images/interface/research/scienceperk-background.png";
 constexpr const char* IMAGE_RUINS = "data/images/ruins1.png";
-/** Gui ids: field blocks 2001..2005, laboratories 2100 + 10 x field + k, queue buttons
- *  3000 + technology id (one per row). */
-constexpr int32_t ID_FIELD = 2000;
-constexpr int32_t ID_LAB = 2100;
-constexpr int32_t ID_QUEUE = 3000;
+/** Gui id of the developer's buttons (the others are in empire_screens.h). */
 constexpr int32_t ID_DEV = 2090;
 /** Layout. */
 constexpr int32_t BLOCK_W = 400, BLOCK_H = 80, BLOCK_PITCH = 92;
@@ -104,7 +100,8 @@ void laboratoryButtons(int32_t f, int32_t x, int32_t y)
         const bool enabled = researchLaboratoryButtonEnabled(f, k);
         if (!enabled) guiDisableNext();
         if (k > current) guiSetInactiveColor();
-        if (guiImageButton(ID_LAB + 10 * f + k, bx, y, LAB_SIZE, LAB_SIZE, image)) researchSetLaboratories(f, k);
+        if (guiImageButton(RESEARCHID_LAB + 10 * f + k, bx, y, LAB_SIZE, LAB_SIZE, image))
+            researchSetLaboratories(f, k);
         guiButtonColorReset();
         if (k > current) gFill(bx + 2, y + 2, LAB_SIZE - 4, LAB_SIZE - 4, 0, 0, 0, 150);
         empireTipArea(bx, y, LAB_SIZE, LAB_SIZE, [f, k, current, enabled](CRichText& rt) {
@@ -154,7 +151,7 @@ void fitLineInWidth(const std::function<void()>& line, int32_t w, int32_t size)
 void fieldBlock(int32_t f, int32_t x, int32_t y)
 {
     const CResearchField& rf = field(f);
-    if (guiButton(ID_FIELD + f, x, y, BLOCK_W, BLOCK_H, "")) {
+    if (guiButton(RESEARCHID_FIELD + f, x, y, BLOCK_W, BLOCK_H, "")) {
         researchSelection = f;
         g_treeScroll = 0;
     }
@@ -296,7 +293,7 @@ void queueButton(int32_t tech, int32_t x, int32_t y)
     const char* caption = queued ? T("Cancel") : T("Add to queue");
     bool clicked = false;
     if (researchManualAllowed()) {
-        clicked = guiButton(ID_QUEUE + tech, x, y, 120, 28, caption);
+        clicked = guiButton(RESEARCHID_QUEUE + tech, x, y, 120, 28, caption);
     } else {
         guiDisableNext();
         const CRichText& tip = empireButtonTip(x, y, 120, 28, [](CRichText& rt) {
@@ -306,7 +303,7 @@ void queueButton(int32_t tech, int32_t x, int32_t y)
             richTextAppend(rt, "\n");
             richTextAppend(rt, T("You can not manually select technologies to research."));
         });
-        guiButtonRich(ID_QUEUE + tech, x, y, 120, 28, caption, tip);
+        guiButtonRich(RESEARCHID_QUEUE + tech, x, y, 120, 28, caption, tip);
     }
     if (!clicked) return;
     if (queued) researchQueueCancel(tech);

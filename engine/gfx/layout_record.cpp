@@ -11,21 +11,12 @@
 
 CLayoutRecord* layoutRecord = nullptr;
 
-/** See layout_record.h. */
-int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id,
-                        int32_t type)
+namespace {
+
+/** Adds an item to the installed record; returns its index. */
+int32_t recordItem(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id, int32_t type)
 {
-    if (layoutRecord == nullptr) return -1;
-    // A picture the kit recorded as it drew (an icon) and the screen then names is one
-    // picture: the name replaces the kit's.
-    if (kind == LAYOUT_PICTURE && !layoutRecord->items.empty()) {
-        CLayoutItem& last = layoutRecord->items.back();
-        if (last.kind == LAYOUT_PICTURE && last.x == x && last.y == y && last.w == w && last.h == h) {
-            if (text != nullptr) last.text = text;
-            if (id != 0) last.id = id;
-            return static_cast<int32_t>(layoutRecord->items.size()) - 1;
-        }
-    }
+    layoutRecord->kitPicture = -1;
     CLayoutItem item;
     item.kind = kind;
     item.x = x;
@@ -41,6 +32,29 @@ int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h
     if (text != nullptr) item.text = text;
     layoutRecord->items.push_back(std::move(item));
     return static_cast<int32_t>(layoutRecord->items.size()) - 1;
+}
+
+}  // namespace
+
+/** See layout_record.h. */
+int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id,
+                        int32_t type)
+{
+    if (layoutRecord == nullptr) return -1;
+    // A picture that the kit recorded as it drew it (an icon) and the screen then names is
+    // one picture: the name replaces the kit's. Any other picture at the same place is a
+    // second one, stacked on the first.
+    const int32_t kit = layoutRecord->kitPicture;
+    if (kind == LAYOUT_PICTURE && kit >= 0 && kit == static_cast<int32_t>(layoutRecord->items.size()) - 1) {
+        CLayoutItem& last = layoutRecord->items.back();
+        if (last.x == x && last.y == y && last.w == w && last.h == h) {
+            if (text != nullptr) last.text = text;
+            if (id != 0) last.id = id;
+            layoutRecord->kitPicture = -1;
+            return kit;
+        }
+    }
+    return recordItem(kind, x, y, w, h, text, id, type);
 }
 
 /** See layout_record.h. */
@@ -169,7 +183,7 @@ void layoutRecordPicture(int32_t x, int32_t y, int32_t w, int32_t h, const char*
     if (layoutRecord == nullptr || !renderer.rendering) return;
     int32_t x1 = x, y1 = y, x2 = x + w, y2 = y + h;
     if (!clipToScissor(x1, y1, x2, y2)) return;
-    layoutRecordAdd(LAYOUT_PICTURE, x1, y1, x2 - x1, y2 - y1, what);
+    layoutRecord->kitPicture = recordItem(LAYOUT_PICTURE, x1, y1, x2 - x1, y2 - y1, what, 0, 0);
 }
 
 /** See layout_record.h. */

@@ -96,6 +96,9 @@ struct CLayoutRecord {
     bool wrapPending = false, wrapRow = false;
     /** The next cursor move is the line break's own (to the block's left edge). */
     bool breakMove = false;
+    /** The index of the picture the kit recorded last as it drew it (layoutRecordPicture),
+     *  while it is the last item and no screen has named it yet, else -1. */
+    int32_t kitPicture = -1;
 };
 
 /** The installed record; null (nothing recorded) unless a test installs one. */
@@ -103,7 +106,10 @@ extern CLayoutRecord* layoutRecord;
 
 /** Whether a record is installed. */
 inline bool layoutRecording() { return layoutRecord != nullptr; }
-/** Adds an item; returns its index (-1 when nothing is recorded). */
+/** Adds an item; returns its index (-1 when nothing is recorded). A picture at the place of
+ *  the picture the kit recorded just before it (layoutRecordPicture) is the screen naming
+ *  that picture: the kit's item takes its text (and id) and no item is added; any other
+ *  picture, a second one drawn at the same place included, is an item of its own. */
 int32_t layoutRecordAdd(int32_t kind, int32_t x, int32_t y, int32_t w, int32_t h, const char* text, int32_t id = 0,
                         int32_t type = 0);
 /** Adds a window, panel or text input that begins its texts' style itself (see styleScope);

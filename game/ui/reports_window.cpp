@@ -44,9 +44,6 @@ int32_t panelX0 = 0, panelY0 = 0, panelX1 = -1, panelY1 = -1;
 constexpr int32_t ID_PREVIOUS = 1;
 constexpr int32_t ID_NEXT = 2;
 constexpr int32_t ID_AUTOFIND = 3;
-/** Ids of the reader's category buttons (one per category). */
-constexpr int32_t ID_CATEGORY_FIRST = 200;
-
 /** Kinds with the planet picture panel in the reader. */
 bool kindShowsPlanet(int32_t kind)
 {
@@ -108,30 +105,33 @@ void reportsWindow()
 }
 
 namespace {
-/** The reader's category buttons and the report take the forms given by default while
- *  they fit the window. With more categories than five rows hold, the buttons take a tight
- *  form (four a row in a smaller size); a report that then leaves no room below it for the
- *  planet option packs tighter (the official card beside the text, a half-size picture). */
-constexpr int32_t READER_BUTTON_ROWS_MAX = 5;
+// The reader's category buttons and the report take the forms given by default while they
+// fit the window. A report that would not fit under the buttons packs tighter (the official
+// card beside the text, a half-size picture); one that does not fit even so takes the tight
+// buttons as well (four a row in a smaller size).
 
-/** The category buttons' rows: three a row, 171 wide, 174 apart and 27 apart in rows at
- *  font size 14; the tight form four a row, 128 wide, 131 apart, 20 apart in rows at 12. */
+/** The category buttons' grids: three a row, 171 wide and 174 apart at font size 14, and
+ *  the tight one four a row, 128 wide at 12. Both leave the same gap between two buttons
+ *  (their shadow and clear room), along a row and between the rows. */
+constexpr int32_t READER_BUTTON_GAP = 3;
 constexpr int32_t READER_BUTTONS_PER_ROW = 3;
-constexpr int32_t READER_BUTTON_W = 171;
-constexpr int32_t READER_BUTTON_STEP = 174;
+constexpr int32_t READER_BUTTON_STEP = REPORTS_READER_BUTTON_W + READER_BUTTON_GAP;
 constexpr int32_t READER_BUTTON_H = 24;
-constexpr int32_t READER_BUTTON_ROW = 27;
 constexpr int32_t READER_BUTTON_FONT = 14;
 constexpr int32_t READER_TIGHT_BUTTONS_PER_ROW = 4;
-constexpr int32_t READER_TIGHT_BUTTON_W = 128;
-constexpr int32_t READER_TIGHT_BUTTON_STEP = 131;
+constexpr int32_t READER_TIGHT_BUTTON_STEP = REPORTS_READER_TIGHT_BUTTON_W + READER_BUTTON_GAP;
 constexpr int32_t READER_TIGHT_BUTTON_H = 18;
-constexpr int32_t READER_TIGHT_BUTTON_ROW = 20;
 constexpr int32_t READER_TIGHT_BUTTON_FONT = 12;
-/** Room below the buttons, and the position strip's height with the room below it. */
+/** Room below the buttons. */
 constexpr int32_t READER_BUTTONS_GAP = 4;
+/** The position strip (501 x 48) with the room below it, and its " < " and " > " buttons,
+ *  8 in from its ends. */
+constexpr int32_t READER_STRIP_W = 501;
 constexpr int32_t READER_STRIP_H = 48;
 constexpr int32_t READER_STRIP_STEP = 56;
+constexpr int32_t READER_STRIP_BUTTON_W = 36;
+constexpr int32_t READER_STRIP_BUTTON_H = 28;
+constexpr int32_t READER_STRIP_BUTTON_INSET = 8;
 /** The report picture's size (the tight form draws it at half size) and the room below it. */
 constexpr int32_t READER_PICTURE_W = 500;
 constexpr int32_t READER_PICTURE_H = 200;
@@ -156,12 +156,21 @@ void reportsOfficialCard(int32_t person)
  *  reports. */
 bool readerShowsCategory(int32_t cat) { return cat == REPORT_CAT_ALL || reportPage.categories[cat].isNew; }
 
-/** Whether the buttons take the tight form: more than five rows of three. */
-bool readerButtonsTight()
+/** The number of category buttons the reader shows. */
+int32_t readerButtonCount()
 {
     int32_t shown = 0;
     for (int32_t cat = 0; cat < REPORT_CATEGORY_NAMED; cat++) shown += readerShowsCategory(cat) ? 1 : 0;
-    return shown > READER_BUTTON_ROWS_MAX * READER_BUTTONS_PER_ROW;
+    return shown;
+}
+
+/** The y below the category buttons in a form (they start at the top of the content). */
+int32_t readerButtonsBottom(const IWindowRect& c, bool tight)
+{
+    const int32_t perRow = tight ? READER_TIGHT_BUTTONS_PER_ROW : READER_BUTTONS_PER_ROW;
+    const int32_t rowStep = (tight ? READER_TIGHT_BUTTON_H : READER_BUTTON_H) + READER_BUTTON_GAP;
+    const int32_t rows = (readerButtonCount() + perRow - 1) / perRow;
+    return c.y + rows * rowStep + READER_BUTTONS_GAP;
 }
 
 /** The category buttons from the top of the content: "All", then every category with new
@@ -170,10 +179,9 @@ int32_t readerCategoryButtons(const IWindowRect& c, bool tight)
 {
     const CReportPage& page = reportPage;
     const int32_t perRow = tight ? READER_TIGHT_BUTTONS_PER_ROW : READER_BUTTONS_PER_ROW;
-    const int32_t w = tight ? READER_TIGHT_BUTTON_W : READER_BUTTON_W;
+    const int32_t w = tight ? REPORTS_READER_TIGHT_BUTTON_W : REPORTS_READER_BUTTON_W;
     const int32_t step = tight ? READER_TIGHT_BUTTON_STEP : READER_BUTTON_STEP;
     const int32_t h = tight ? READER_TIGHT_BUTTON_H : READER_BUTTON_H;
-    const int32_t rowStep = tight ? READER_TIGHT_BUTTON_ROW : READER_BUTTON_ROW;
     tSetFontSize(tight ? READER_TIGHT_BUTTON_FONT : READER_BUTTON_FONT);
     int32_t column = 0;
     int32_t y = c.y;
@@ -185,15 +193,14 @@ int32_t readerCategoryButtons(const IWindowRect& c, bool tight)
         // A category without reports is greyed.
         if (count == 0) guiSetInactiveColor();
         else ingameSetButtonColour("GUI-frontbutton");
-        if (guiButton(ID_CATEGORY_FIRST + cat, c.x + step * column, y, w, h, label)) selectCategory(cat);
+        if (guiButton(REPORTS_READER_ID_CATEGORY + cat, c.x + step * column, y, w, h, label)) selectCategory(cat);
         guiButtonColorReset();
         if (++column == perRow) {
             column = 0;
-            y += rowStep;
+            y += h + READER_BUTTON_GAP;
         }
     }
-    if (column != 0) y += rowStep;
-    return y + READER_BUTTONS_GAP;
+    return readerButtonsBottom(c, tight);
 }
 
 /** The buttons of the position strip used this frame. */
@@ -207,28 +214,32 @@ struct CReaderStripButtons {
 CReaderStripButtons readerPositionStrip(const IWindowRect& c, int32_t y, int32_t n)
 {
     const CReportPage& page = reportPage;
-    interfaceImportantTextArea(c.x, y, 501, READER_STRIP_H);
+    interfaceImportantTextArea(c.x, y, READER_STRIP_W, READER_STRIP_H);
     tSetEffect(TEXT_EFFECT_OUTLINE);
     tSetShadowColor(0, 0, 0);
     tSetFontSize(12);
     const std::string name = categoryName(page.selectedCategory);
-    tSetPosition(c.x + 250 - tGetStringLenString(name) / 2, y + 3);
+    const int32_t middle = c.x + READER_STRIP_W / 2;
+    tSetPosition(middle - tGetStringLenString(name) / 2, y + 3);
     tPrintString(name);
     tSetFontSize(20);
     char counter[32];
     snprintf(counter, sizeof counter, "%d/%d", page.readerPosition, n);
-    tSetPosition(c.x + 250 - tGetStringLen(counter) / 2, y + 20);
+    tSetPosition(middle - tGetStringLen(counter) / 2, y + 20);
     tPrint(counter);
     // The buttons beside the counter keep its size.
     CReaderStripButtons used;
     CRichText tip;
     richTextAppend(tip, "Previous");
     richTextAppendHotkey(tip, "<");
-    used.previous = guiButtonRich(ID_PREVIOUS, c.x + 8, y + 10, 36, 28, " < ", tip);
+    const int32_t by = y + 10;
+    used.previous = guiButtonRich(ID_PREVIOUS, c.x + READER_STRIP_BUTTON_INSET, by, READER_STRIP_BUTTON_W,
+                                  READER_STRIP_BUTTON_H, " < ", tip);
     richTextClear(tip);
     richTextAppend(tip, "Next");
     richTextAppendHotkey(tip, ">");
-    used.next = guiButtonRich(ID_NEXT, c.x + 501 - 44, y + 10, 36, 28, " > ", tip);
+    const int32_t nextX = c.x + READER_STRIP_W - READER_STRIP_BUTTON_INSET - READER_STRIP_BUTTON_W;
+    used.next = guiButtonRich(ID_NEXT, nextX, by, READER_STRIP_BUTTON_W, READER_STRIP_BUTTON_H, " > ", tip);
     return used;
 }
 
@@ -315,7 +326,7 @@ int32_t readerTitleAndText(const Report& r, bool measuring)
             return -1;
         }
         planet = r.value;
-        reportsReaderPlanet = planet;
+        if (!measuring) reportsReaderPlanet = planet;
         tPrint(" ");
         guiFindPlanetButton(r.value, false);
         if (!measuring && optionsCustom.on(OPTION_REPORTS_AUTO_FIND) && reportPage.changed) mapCenterOnPlanet(r.value);
@@ -465,14 +476,33 @@ int32_t readerReportHeight(const Report& r, const IWindowRect& c, bool tight)
     return height;
 }
 
-/** Whether the report, from below the position strip, leaves room for the planet option
- *  in the content in its default form; else the tight form is taken. */
-bool readerReportTight(const Report& r, const IWindowRect& c, int32_t top)
+/** Whether the report, drawn from top in a form, ends inside the content and, when it
+ *  names a planet, leaves the planet option's row below it. A report naming a planet out of
+ *  range draws no more than its title (the reader ends there). */
+bool readerReportFits(const Report& r, const IWindowRect& c, int32_t top, bool tight)
 {
-    if (readerPlanetOutOfRange(r)) return false;
+    if (readerPlanetOutOfRange(r)) return true;
     const bool option = r.planetFlag == 1 && r.value != 0;
     const int32_t room = c.bottom + 1 - top - (option ? READER_OPTION_ROW : 0);
-    return readerReportHeight(r, c, false) > room;
+    return readerReportHeight(r, c, tight) <= room;
+}
+
+/** The forms of the buttons and of the report. */
+struct CReaderForm {
+    bool buttonsTight = false;
+    bool reportTight = false;
+};
+
+/** The forms the report takes: the default ones while it fits under the buttons' grid of
+ *  three, else its own tight form under that grid, else the tight buttons, with the
+ *  report in its default form when that fits under them. */
+CReaderForm readerFormFor(const Report& r, const IWindowRect& c)
+{
+    const int32_t top = readerButtonsBottom(c, false) + READER_STRIP_STEP;
+    if (readerReportFits(r, c, top, false)) return CReaderForm{false, false};
+    if (readerReportFits(r, c, top, true)) return CReaderForm{false, true};
+    const int32_t tightTop = readerButtonsBottom(c, true) + READER_STRIP_STEP;
+    return CReaderForm{true, !readerReportFits(r, c, tightTop, false)};
 }
 
 /** The "Reports auto find planet" check box in the small font at the bottom left of the
@@ -500,7 +530,10 @@ void reportsList()
     page.defineCategories();
     const IWindowRect c = iWindowContent;
 
-    int32_t y = readerCategoryButtons(c, readerButtonsTight());
+    // The buttons take the form of the report on show, where the player clicked.
+    const int32_t shownSlot = reportsSlotAt(page.selectedCategory, page.readerPosition);
+    CReaderForm form = shownSlot > 0 ? readerFormFor(page.reports[shownSlot], c) : CReaderForm{};
+    const int32_t y = readerCategoryButtons(c, form.buttonsTight);
     const int32_t n = reportsCountInCategory(page.selectedCategory);
     const CReaderStripButtons used = readerPositionStrip(c, y, n);
     readerMove(readerMoveAsked(c, used), n);
@@ -512,7 +545,14 @@ void reportsList()
     }
     const Report& r = page.reports[slot];
     const int32_t top = y + READER_STRIP_STEP;
-    const int32_t planet = readerReport(r, c, top, readerReportTight(r, c, top), false);
+    if (slot != shownSlot) {
+        // The reader moved: the new report's form under the buttons as they stand. One that
+        // needs the tight buttons shows from the next frame on, under them (it stays marked
+        // as just reached, for the map to find its planet then).
+        form.reportTight = !readerReportFits(r, c, top, false);
+        if (form.reportTight && !form.buttonsTight && !readerReportFits(r, c, top, true)) return;
+    }
+    const int32_t planet = readerReport(r, c, top, form.reportTight, false);
     if (planet < 0) return;
     if (planet > 0) readerAutoFindCheckbox(c, tGetY());
     page.changed = 0;

@@ -14,6 +14,12 @@ constexpr const char* REPORTS_PORTRAIT_MINIFRAME = "data/images/portrait/portrai
 /** Height of one row of the category panel and of its buttons. */
 constexpr int32_t REPORTS_PANEL_ROW = 38;
 constexpr int32_t REPORTS_PANEL_BUTTON_H = 36;
+/** The reader's category buttons: their GUI ids (the first plus the category) and widths,
+ *  171 in the grid of three a row, 128 in the tight grid of four a row, which a report
+ *  takes only when it would not fit under the first. */
+constexpr int32_t REPORTS_READER_ID_CATEGORY = 200;
+constexpr int32_t REPORTS_READER_BUTTON_W = 171;
+constexpr int32_t REPORTS_READER_TIGHT_BUTTON_W = 128;
 
 /** The planet of the report the reader shows (0 none); the star map may mark it. */
 extern int32_t reportsReaderPlanet;

@@ -34,7 +34,7 @@ bool guiTextEditKey(std::string* buffer, int32_t key, bool shiftOrCaps, int32_t 
     char c = guiTextKeyChar(key);
     if (c == 0 || guiTextRefusedChar(c)) return false;
     const int32_t len = static_cast<int32_t>(buffer->size());
-    if (len > GUI_TEXTINPUT_TYPE_LIMIT || len > maxLen) return false;
+    if (len >= GUI_TEXTINPUT_TYPE_LIMIT || len >= maxLen) return false;
     if (shiftOrCaps) {
         if (c < 'a' || c > 'z') return false;
         c = static_cast<char>(c - 'a' + 'A');

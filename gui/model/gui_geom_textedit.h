@@ -9,7 +9,7 @@
 
 /** The buffer never holds more than this many characters (the caller's text is cut). */
 constexpr int32_t GUI_TEXTINPUT_KEEP = 999;
-/** Typing is accepted while the buffer holds at most this many characters. */
+/** Typing is accepted while the buffer holds fewer than this many characters. */
 constexpr int32_t GUI_TEXTINPUT_TYPE_LIMIT = 1000;
 /** Maximum length before any `guiTextInput` call set one. */
 constexpr int32_t GUI_TEXTINPUT_DEFAULT_MAX = 999;
@@ -24,10 +24,10 @@ char guiTextKeyChar(int32_t key);
 bool guiTextRefusedChar(char c);
 
 /** Applies one pressed key to the buffer: Backspace removes the last character; an
- *  accepted character is appended while the buffer holds at most the type limit and at
- *  most maxLen characters (so the character after maxLen still goes in). With Shift or
- *  Caps Lock, letters become capitals and every other character is refused. Returns true
- *  when the buffer changed. */
+ *  accepted character is appended only while the buffer is shorter than maxLen (and than
+ *  the type limit), so a box of maximum N keeps exactly N characters. With Shift or Caps
+ *  Lock, letters become capitals and every other character is refused. Returns true when
+ *  the buffer changed. */
 bool guiTextEditKey(std::string* buffer, int32_t key, bool shiftOrCaps, int32_t maxLen);
 
 /** The caller's text as the buffer keeps it: cut to GUI_TEXTINPUT_KEEP bytes (never in

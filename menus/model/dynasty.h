@@ -67,10 +67,11 @@ int32_t dynastyPointsLeftCompute(int32_t pool);
 extern int32_t dynastyPointsLeft;
 /** Clears the record: names, crest, colour, seed, the reserved values and all perks. */
 void dynastyRecordReset();
+/** Longest name the page's two fields (the Royal House and the ruler) take; the records
+ *  keep up to 31 characters. */
+constexpr int32_t DYNASTY_FIELD_MAX = 12;
 /** The Royal House name started with when the field is empty. */
 constexpr const char* DYNASTY_DEFAULT_HOUSE = "Celestio";
-/** Longest name the set-up page's two fields (the Royal House, the ruler's first name) take. */
-constexpr int32_t DYNASTY_FIELD_MAX = 12;
 /** Copies a name into a record field of 32 bytes (at most 31 characters). */
 void dynastySetName(char (&field)[32], const std::string& name);
 

@@ -30,22 +30,7 @@
 
 namespace {
 
-/** Ids of the page. */
-constexpr int32_t DYNASTY_BTN_START = 999;
-constexpr int32_t DYNASTY_BTN_BACK = 998;
-constexpr int32_t DYNASTY_BTN_ETHNIC = 997;
-constexpr int32_t DYNASTY_BTN_TAB = 900;
-constexpr int32_t DYNASTY_BTN_PREV = 1;
-constexpr int32_t DYNASTY_BTN_NEXT = 2;
-constexpr int32_t DYNASTY_BTN_COLOUR_PREV = 3;
-constexpr int32_t DYNASTY_BTN_COLOUR_NEXT = 4;
-constexpr int32_t DYNASTY_BTN_LOOK = 5;
-constexpr int32_t DYNASTY_BOX_FIRST = 10;
-constexpr int32_t DYNASTY_PERK_BOX_FIRST = 100;
-/** Tabs and sub-pages. */
-constexpr int32_t DYNASTY_TAB_HOUSE = 1;
-constexpr int32_t DYNASTY_TAB_RULER = 2;
-constexpr int32_t DYNASTY_TAB_PERKS = 3;
+/** Sub-pages. */
 constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
 constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
 

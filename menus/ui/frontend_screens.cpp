@@ -41,14 +41,6 @@ constexpr const char* FRONTEND_MAKER_ICON = "data/images/background/icon-toravel
 constexpr const char* FRONTEND_MAKER_NAME = "Toravel";
 /** How long the intro stays without a key (milliseconds). */
 constexpr int32_t INTRO_DURATION_MS = 4000;
-/** Ids of the main menu's buttons. */
-constexpr int32_t TITLE_BTN_NEWGAME = 202;
-constexpr int32_t TITLE_BTN_LOAD = 203;
-constexpr int32_t TITLE_BTN_OPTIONS = 208;
-constexpr int32_t TITLE_BTN_HOWTOPLAY = 209;
-constexpr int32_t TITLE_BTN_CREDITS = 211;
-constexpr int32_t TITLE_BTN_HIGHSCORE = 212;
-constexpr int32_t TITLE_BTN_EXIT = 230;
 
 /** When the intro was entered. */
 int32_t g_introStart = 0;

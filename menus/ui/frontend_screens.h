@@ -7,6 +7,14 @@
 
 // [SECTION] Title screen pieces
 
+/** Ids of the title menu's buttons. */
+constexpr int32_t TITLE_BTN_NEWGAME = 202;
+constexpr int32_t TITLE_BTN_LOAD = 203;
+constexpr int32_t TITLE_BTN_OPTIONS = 208;
+constexpr int32_t TITLE_BTN_HOWTOPLAY = 209;
+constexpr int32_t TITLE_BTN_CREDITS = 211;
+constexpr int32_t TITLE_BTN_HIGHSCORE = 212;
+constexpr int32_t TITLE_BTN_EXIT = 230;
 /** The present expansions' icons centred on x at height y. */
 void expansionDrawIcons(int32_t x, int32_t y);
 /** One expansion icon at the text cursor with its tooltip. */
@@ -34,6 +42,27 @@ bool menuDynastyStart(int32_t pointsLeft);
 void menuNewGameSetup();
 /** The dynasty and ruler page (title page 20) with the points pool, once per frame. */
 void menuDynasty(int32_t pool);
+/** Ids of the set-up page's buttons. */
+constexpr int32_t SETUP_BTN_BACK = 998;
+constexpr int32_t SETUP_BTN_DYNASTY = 997;
+constexpr int32_t SETUP_BTN_QUICKSTART = 999;
+constexpr int32_t SETUP_BTN_EXTRA_RULES = 996;
+/** Ids of the dynasty page: its buttons (a tab's is DYNASTY_BTN_TAB + tab - 1), the boxes
+ *  of its choices and of its perks (+ perk), and its tabs. */
+constexpr int32_t DYNASTY_BTN_START = 999;
+constexpr int32_t DYNASTY_BTN_BACK = 998;
+constexpr int32_t DYNASTY_BTN_ETHNIC = 997;
+constexpr int32_t DYNASTY_BTN_TAB = 900;
+constexpr int32_t DYNASTY_BTN_PREV = 1;
+constexpr int32_t DYNASTY_BTN_NEXT = 2;
+constexpr int32_t DYNASTY_BTN_COLOUR_PREV = 3;
+constexpr int32_t DYNASTY_BTN_COLOUR_NEXT = 4;
+constexpr int32_t DYNASTY_BTN_LOOK = 5;
+constexpr int32_t DYNASTY_BOX_FIRST = 10;
+constexpr int32_t DYNASTY_PERK_BOX_FIRST = 100;
+constexpr int32_t DYNASTY_TAB_HOUSE = 1;
+constexpr int32_t DYNASTY_TAB_RULER = 2;
+constexpr int32_t DYNASTY_TAB_PERKS = 3;
 
 /** Kinds of the tabbed screen. */
 constexpr int32_t OPTIONSSCREEN_LOAD = 1;
@@ -41,6 +70,12 @@ constexpr int32_t OPTIONSSCREEN_SAVE = 2;
 constexpr int32_t OPTIONSSCREEN_CREDITS = 7;
 constexpr int32_t OPTIONSSCREEN_OPTIONS = 8;
 constexpr int32_t OPTIONSSCREEN_HIGHSCORE = 10;
+/** Id of the tabbed screen's Back button. */
+constexpr int32_t OPTIONS_BTN_BACK = 950;
+/** Ids of the load and save list: the rows (+ row), Save or Load, Delete. */
+constexpr int32_t SAVELIST_ID_ROW = 2000;
+constexpr int32_t SAVELIST_ID_ACTION = 999;
+constexpr int32_t SAVELIST_ID_DELETE = 998;
 /** The tabbed front-end screen of a kind. */
 void optionsScreen(int32_t kind);
 void optionsScreenLoad();

@@ -27,11 +27,7 @@
 
 namespace {
 
-/** Ids of the page. */
-constexpr int32_t SETUP_BTN_BACK = 998;
-constexpr int32_t SETUP_BTN_DYNASTY = 997;
-constexpr int32_t SETUP_BTN_QUICKSTART = 999;
-constexpr int32_t SETUP_BTN_EXTRA_RULES = 996;
+/** Ids of the page's choices (its buttons are in frontend_screens.h). */
 constexpr int32_t SETUP_CHOICE_FIRST = 1001;
 /** Each section's choices use their own id range, so that a test can find them. */
 constexpr int32_t SETUP_SECTION_STEP = 100;

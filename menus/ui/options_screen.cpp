@@ -33,8 +33,7 @@ namespace {
 /** The window. */
 constexpr int32_t OPTIONS_W = 600;
 constexpr int32_t OPTIONS_H = 640;
-/** Ids. */
-constexpr int32_t OPTIONS_BTN_BACK = 950;
+/** Ids (the Back button's is in frontend_screens.h). */
 constexpr int32_t OPTIONS_BTN_TAB = 960;
 constexpr int32_t OPTIONS_ID_FIRST = 1000;
 /** Tabs. */
@@ -507,7 +506,7 @@ void optionsScreen(int32_t kind)
     g_windowW = kind == OPTIONSSCREEN_OPTIONS && optionsTab == OPTIONSTAB_TESTER ? OPTIONS_TESTER_W : OPTIONS_W;
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW, windowX(), windowY(), g_windowW, OPTIONS_H, "options window");
     // In the game the map lies under the window: it takes no mouse there.
-    iWindowRegisterArea(windowX(), windowY(), windowX() + g_windowW - 1, windowY() + OPTIONS_H - 1);
+    iWindowRegisterRect(GuiRect{windowX(), windowY(), g_windowW, OPTIONS_H});
     optionsWindow(kind);
     if (layoutRecording()) layoutRecordAdd(LAYOUT_WINDOW_END, 0, 0, 0, 0, "window end");
 }

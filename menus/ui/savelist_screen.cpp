@@ -23,10 +23,6 @@
 
 namespace {
 
-/** Ids: the rows, Save or Load, Delete. */
-constexpr int32_t SAVELIST_ID_ROW = 2000;
-constexpr int32_t SAVELIST_ID_ACTION = 999;
-constexpr int32_t SAVELIST_ID_DELETE = 998;
 /** Rows. */
 constexpr int32_t ROW_W = 545;
 constexpr int32_t ROW_H = 58;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
 #include "game/model/records.h"
+#include "game/model/report.h"
 #include "gui/model/common_model.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
@@ -206,7 +209,12 @@ bool militaryFleetRename(int32_t fleet, const char* name)
 {
     CFleet* f = fleetRecord(fleet);
     if (!f || name == nullptr) return false;
-    personnelCopyName(f->name, sizeof f->name, name, sizeof f->name - 1);
+    // The field keeps a whole name of FLEET_NAME_SIZE characters: the terminator only
+    // follows a shorter one.
+    std::string text = name;
+    reportCutText(text, sizeof f->name);
+    std::memset(f->name, 0, sizeof f->name);
+    std::memcpy(f->name, text.data(), text.size());
     return true;
 }
 

@@ -95,8 +95,9 @@ int32_t militaryFleetSectorCheck(int32_t fleet, int32_t sector);
 bool militaryFleetToggleSector(int32_t fleet, int32_t sector);
 /** Sets the fleet's focus (FLEETFOCUS_); false while control is lost or for bad values. */
 bool militaryFleetSetFocus(int32_t fleet, uint8_t focus);
-/** Copies the name into the fleet's name field, cut to the field with its terminator;
- *  false for a bad fleet or a null name. */
+/** Copies the name into the fleet's name field: up to FLEET_NAME_SIZE characters (cut on a
+ *  character boundary), zero-terminated only when shorter; false for a bad fleet or a null
+ *  name. */
 bool militaryFleetRename(int32_t fleet, const char* name);
 /** The fleet after (+1) or before (-1) it, wrapping within 1..7. */
 int32_t militaryFleetStep(int32_t fleet, int32_t direction);

@@ -42,10 +42,7 @@ namespace {
 constexpr int32_t ID_FLEET = 60;  ///< + fleet
 constexpr int32_t ID_OWNER = 70;  ///< + owner
 constexpr int32_t ID_QUICK = 101;
-constexpr int32_t ID_FULL = 102;
 constexpr int32_t ID_RERUN = 103;
-constexpr int32_t ID_ROUND = 110;  ///< + round
-constexpr int32_t ID_NEXT = 120;
 /** The owner the simulator opens against (when it exists). */
 constexpr int32_t DEFAULT_ENEMY = 5;
 /** The panel's statistics box takes this much of the window's right side; the fleet
@@ -267,10 +264,8 @@ void battleSimulatorPanel(int32_t ownDesign)
         }
     }
 
-    // Opponent row.
+    // Opponent row, as far under the fleet buttons as the designs stand under it.
     int32_t ox = fx, oy = fy + 64;
-    tSetPosition(ox, oy);
-    oy += 22;
     for (int32_t o = 1; o < OWNER_SLOTS; ++o) {
         if (!owners[o].exists) continue;
         if (o != st.enemyOwner) guiSetInactiveColor();
@@ -329,11 +324,11 @@ void battleSimulatorPanel(int32_t ownDesign)
     const int32_t bw = 260;
     if (guiButton(ID_QUICK, fx, y, bw, 32, textTranslate("Quick"))) battleSimScreenRun(false);
     setTooltipText(ID_QUICK, textTranslate("Quick battle simulation, updates the results only."));
-    if (guiButton(ID_FULL, fx + bw + 10, y, bw, 32, textTranslate("Full Battle Simulation"))) {
+    if (guiButton(BATTLESIMID_FULL, fx + bw + 10, y, bw, 32, textTranslate("Full Battle Simulation"))) {
         st.fullScreenOpen = 1;
         st.runRequested = 1;
     }
-    setTooltipText(ID_FULL, textTranslate("Full battle simulation, opens a new screen with all the details."));
+    setTooltipText(BATTLESIMID_FULL, textTranslate("Full battle simulation, opens a new screen with all the details."));
 
     // The own design's statistics at the right.
     const int32_t bx = w.right - STATS_BOX_ROOM;
@@ -388,7 +383,7 @@ void battleSimulatorScreen(bool rerun)
         std::snprintf(label, sizeof label, " %d ", r);
         if (r > sim.roundsFought) guiDisableNext();
         else if (r != st.selectedRound) guiSetInactiveColor();
-        if (guiButton(ID_ROUND + r, x, y, 34, 28, label) && r <= sim.roundsFought) st.selectedRound = r;
+        if (guiButton(BATTLESIMID_ROUND + r, x, y, 34, 28, label) && r <= sim.roundsFought) st.selectedRound = r;
         guiButtonColorReset();
         x += 38;
     }
@@ -396,11 +391,11 @@ void battleSimulatorScreen(bool rerun)
     const char* next = textTranslate("NEXT");
     char nextLabel[32];
     std::snprintf(nextLabel, sizeof nextLabel, " %s ", next);
-    if (guiButton(ID_NEXT, x + 10, y, guiButtonWidthForText(nextLabel) + 10, 28, nextLabel)) step = +1;
+    if (guiButton(BATTLESIMID_NEXT, x + 10, y, guiButtonWidthForText(nextLabel) + 10, 28, nextLabel)) step = +1;
     richTextSet(g_tip, textTranslate("Next combat round"));
     richTextNewLine(g_tip);
     richTextAppendHotkey(g_tip, ">");
-    setTooltip(ID_NEXT, g_tip);
+    setTooltip(BATTLESIMID_NEXT, g_tip);
     if (step != 0) {
         st.selectedRound = std::clamp(st.selectedRound + step, 1, fought);
         engineInput.keyPressed = 0;

@@ -27,6 +27,11 @@ struct CBattleSimState {
 extern CBattleSimState battleSimState;
 /** Set by the buttons that open the panel: the panel runs a fresh quick simulation. */
 extern uint8_t battleSimRecalculate;
+/** GUI ids of the screens: the full simulation's button, the full screen's rounds (+ round)
+ *  and its next round. */
+constexpr int32_t BATTLESIMID_FULL = 102;
+constexpr int32_t BATTLESIMID_ROUND = 110;
+constexpr int32_t BATTLESIMID_NEXT = 120;
 
 /** The owner the panel opens against the first time: 5, or the first existing owner
  *  2..30 when 5 does not exist. */

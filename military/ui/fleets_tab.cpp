@@ -555,6 +555,76 @@ void fleetSectorButton(int32_t fleet, int32_t sector, int32_t selected, const ch
 
 // [SECTION] Fleet window
 
+namespace {
+
+/** The fleet window's header row: the title's size and place, the rename field and its OK,
+ *  the gaps after the title and between the field and OK, and the room the back arrow takes
+ *  at the window's right (guiBackButton). */
+constexpr int32_t WINDOW_TITLE_SIZE = 20;
+constexpr int32_t WINDOW_TITLE_X = 90;
+constexpr int32_t WINDOW_TITLE_Y = 8;
+constexpr int32_t RENAME_INPUT_W = 300;
+constexpr int32_t RENAME_OK_W = 60;
+constexpr int32_t RENAME_OK_H = 26;
+constexpr int32_t TITLE_CONTROLS_GAP = 16;
+constexpr int32_t RENAME_OK_GAP = 8;
+/** guiBackButton stands 40 in from the window's right; 8 more keep the controls clear of it. */
+constexpr int32_t BACK_ARROW_ROOM = 48;
+
+/** The title " Fleet #n  (name)" and after it "Rename Fleet", or the rename field and its OK
+ *  while renaming. The name is made smaller, down to the smallest text size, then cut, so
+ *  that the controls after it end before the back arrow at any name's length. */
+void fleetWindowHeader(int32_t fleet, const IWindowRect& w)
+{
+    CFleetsTabState& st = fleetsTabState;
+    const int32_t titleY = w.y + WINDOW_TITLE_Y;
+    fontSizeSmall();
+    const char* renameLabel = textTranslate("Rename Fleet");
+    // "Rename Fleet" is placed at its label's width (guiButtonWidthForText is at least that).
+    const int32_t controlsW =
+        st.renaming ? RENAME_INPUT_W + RENAME_OK_GAP + RENAME_OK_W : guiButtonWidthForText(renameLabel);
+
+    tSetFontSize(WINDOW_TITLE_SIZE);
+    tSetColorById(COLID_WHITE);
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, " %s #%d  (", textTranslate("Fleet"), fleet);
+    const int32_t titleX = w.x + WINDOW_TITLE_X;
+    const int32_t nameX = titleX + tGetStringLen(prefix);
+    const int32_t nameRoom = w.right - BACK_ARROW_ROOM - controlsW - TITLE_CONTROLS_GAP - tGetStringLen(")") - nameX;
+    tSetPosition(titleX, titleY);
+    tPrint(prefix);
+    int32_t nameEnd = nameX;
+    {
+        // A smaller name stands in the middle of the title's line.
+        const CTextStyleScope keepStyle;
+        const std::string name = textFitLine(militaryFleetName(fleet), std::max(0, nameRoom), WINDOW_TITLE_SIZE);
+        tSetColorById(COLID_LIGHTGREY);
+        tSetPosition(nameX, titleY + (WINDOW_TITLE_SIZE - tGetFontSize()) / 2);
+        tPrintString(name);
+        nameEnd = tGetX();
+    }
+    tSetPosition(nameEnd, titleY);
+    tPrint(")");
+
+    fontSizeSmall();
+    const int32_t x = tGetX() + TITLE_CONTROLS_GAP;
+    if (st.renaming) {
+        // The field the player has just opened takes the keys at once.
+        guiTextInputFocusWhenOpened();
+        st.renameText = guiTextInput(x, titleY, RENAME_INPUT_W, st.renameText, static_cast<int32_t>(FLEET_NAME_SIZE));
+        if (guiButton(FLEETS_ID_WINDOW + 4, x + RENAME_INPUT_W + RENAME_OK_GAP, titleY, RENAME_OK_W, RENAME_OK_H,
+                      textTranslate("OK"))) {
+            militaryFleetRename(fleet, st.renameText.c_str());
+            st.renaming = false;
+        }
+    } else if (guiButton(FLEETS_ID_WINDOW + 3, x, titleY + 2, GUI_AUTO, GUI_AUTO, renameLabel)) {
+        st.renaming = true;
+        st.renameText = militaryFleetName(fleet);
+    }
+}
+
+}  // namespace
+
 /** See fleets_tab.h. */
 void fleetWindow(int32_t fleet)
 {
@@ -575,27 +645,7 @@ void fleetWindow(int32_t fleet)
         militaryFleetSetSelection(militaryFleetStep(fleet, 1));
         return;
     }
-    tSetFontSize(20);
-    tSetColorById(COLID_WHITE);
-    tSetPosition(w.x + 90, w.y + 8);
-    tPrintf(" %s #%d  (", textTranslate("Fleet"), fleet);
-    tSetColorById(COLID_LIGHTGREY);
-    tPrint(militaryFleetName(fleet));
-    tSetColorById(COLID_WHITE);
-    tPrint(")");
-    fontSizeSmall();
-    tSetPosition(tGetX() + 16, w.y + 10);
-    if (st.renaming) {
-        const int32_t x = tGetX(), y = w.y + 8;
-        st.renameText = guiTextInput(x, y, 300, st.renameText, static_cast<int32_t>(FLEET_NAME_SIZE - 1));
-        if (guiButton(FLEETS_ID_WINDOW + 4, x + 308, y, 60, 26, textTranslate("OK"))) {
-            militaryFleetRename(fleet, st.renameText.c_str());
-            st.renaming = false;
-        }
-    } else if (guiButtonAuto(FLEETS_ID_WINDOW + 3, textTranslate("Rename Fleet"))) {
-        st.renaming = true;
-        st.renameText = militaryFleetName(fleet);
-    }
+    fleetWindowHeader(fleet, w);
 
     // "Officers" and the averages in the size the window's texts begin with (16, 14 in wide
     // font mode), as the rename button beside the title.

@@ -30,12 +30,11 @@ CShipsTabState shipsTabState;
 
 namespace {
 
-/** GUI ids of the tab (the scratch id 9 and the action id 999 are used too). */
+/** GUI ids of the tab besides those of ships_tab.h (the scratch id 9 and the action id 999
+ *  are used too). */
 constexpr int32_t ID_FILTER = 900;  ///< + filter
 constexpr int32_t ID_FAVORED = 21;
 constexpr int32_t ID_OBSOLETE = 22;
-constexpr int32_t ID_MODERNIZATION = 30;  ///< + modernization id
-constexpr int32_t ID_RESET = 29;
 
 /** The hull list's grid. */
 constexpr int32_t CELL_STEP_X = 308;
@@ -102,12 +101,12 @@ void hullCell(int32_t ship, int32_t x, int32_t y)
     const CShip& s = shipGet(ship);
     const int32_t cls = shipHull(ship).hullClass;
     cellColour(s);
-    if (guiButton(SHIPS_ID_CELL + ship, x, y, CELL_W, CELL_H, "")) shipsTabState.selectedShip = ship;
+    if (guiButton(SHIPSID_CELL + ship, x, y, CELL_W, CELL_H, "")) shipsTabState.selectedShip = ship;
     guiButtonColorReset();
     if (militaryMouseIn(x, y, CELL_W, CELL_H)) {
         richTextClear(g_buttonTip);
         shipDescribe(true, g_buttonTip, ship);
-        setTooltip(SHIPS_ID_CELL + ship, g_buttonTip);
+        setTooltip(SHIPSID_CELL + ship, g_buttonTip);
     }
     shipImageLoad(cls, OWNER_EMPIRE, x + 2, y + 1, CELL_PICTURE, !s.ready);
     if (s.favored) {
@@ -593,7 +592,7 @@ bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const
     if (installed) guiSetButtonColorByName("GUI-inactivebutton");
     const int32_t x = tGetX(), y = tGetY();
     const int32_t h = height > 0 ? height : tGetFontSize() + MODERNIZATION_BUTTON_PAD;
-    const bool clicked = guiButton(ID_MODERNIZATION + upgrade, x, y, ACTION_W, h, label);
+    const bool clicked = guiButton(SHIPSID_MODERNIZATION + upgrade, x, y, ACTION_W, h, label);
     guiButtonColorReset();
     if (militaryMouseIn(x, y, ACTION_W, h)) {
         CRichText& t = g_buttonTip;
@@ -638,7 +637,7 @@ bool shipsModernizationButton(int32_t upgrade, int32_t ship, int32_t cost, const
         note += textTranslate("Extra modernization points can be acquired by researching various technologies.");
         richTextAppend(t, "\n\n");
         richTextAppendNote(t, note.c_str());
-        setTooltip(ID_MODERNIZATION + upgrade, t);
+        setTooltip(SHIPSID_MODERNIZATION + upgrade, t);
     }
     tSetPosition(x, y + h + MODERNIZATION_BUTTON_GAP);
     return clicked && enabled;
@@ -724,9 +723,9 @@ void shipsModernizationPanel(int32_t ship)
     const int32_t bw = guiButtonWidthForText(reset) + 20;
     const int32_t bx = tGetX() + (ACTION_W - bw) / 2;
     if (s.modernizationCount == 0) guiDisableNext();
-    if (guiButton(ID_RESET, bx, tGetY(), bw, RESET_BUTTON_H, reset) && s.modernizationCount != 0)
+    if (guiButton(SHIPSID_RESET, bx, tGetY(), bw, RESET_BUTTON_H, reset) && s.modernizationCount != 0)
         shipResetModernizations(ship);
-    setTooltip(ID_RESET, g_buttonTip);
+    setTooltip(SHIPSID_RESET, g_buttonTip);
 }
 
 /** See ships_tab.h. */

@@ -8,9 +8,11 @@
 
 /** The rename mode's sub-sub-tab id. */
 constexpr int32_t SHIPS_RENAME_MODE = 10;
-
-/** GUI ids of the hull list's cells: + ship model index. */
-constexpr int32_t SHIPS_ID_CELL = 1000;
+/** GUI ids of the tab: the hull list's cells (+ ship model index), the ship window's
+ *  modernizations (+ modernization id) and its reset of them. */
+constexpr int32_t SHIPSID_CELL = 1000;
+constexpr int32_t SHIPSID_MODERNIZATION = 30;
+constexpr int32_t SHIPSID_RESET = 29;
 
 /** What the tab keeps for the run. */
 struct CShipsTabState {

@@ -19,6 +19,7 @@
 #include "gui/model/format.h"
 #include "gui/model/icon_table.h"
 #include "gui/model/util.h"
+#include "gui/model/window_geom.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "military/model/battle_sim.h"
@@ -35,10 +36,8 @@ uint8_t battleSimulatorSwitch = 1;
 
 namespace {
 
-/** GUI ids of the tab. */
-constexpr int32_t ID_SIM = 40;
-constexpr int32_t ID_DEV = 50;    ///< + 0..7
-constexpr int32_t ID_SLOT = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
+/** GUI ids of the developer panel (the tab's others are in squadrons_tab.h). */
+constexpr int32_t ID_DEV = 50;  ///< + 0..7
 /** The crew grades as the overview lists them (best first). */
 const struct {
     int32_t grade;
@@ -50,9 +49,10 @@ const struct {
 };
 /** Width of the statistics box of the overview and the design view. */
 constexpr int32_t STATS_BOX_W = 620;
-/** The gap under a design card; the list closes it up to the smallest when its cards
- *  would otherwise run past the window's bottom. */
-constexpr int32_t CARD_GAP = 3;
+/** The gap under a design card: the one unit of its button's shadow and the clear room
+ *  before the next card. Only when the cards would otherwise run past the window's bottom
+ *  does the list close it up, down to the smallest. */
+constexpr int32_t CARD_GAP = 1 + SQUADRON_CARD_CLEAR;
 constexpr int32_t CARD_GAP_SMALLEST = 1;
 
 CRichText g_tip;
@@ -356,7 +356,8 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
     const int32_t sx = x + 72, sw = 532;
     fontSizeSmall();
     // Class selector.
-    int32_t step = militaryArrowSelector(sx, y + 3, sw, 26, cls >= 1, cls < HULLCLASS_COUNT, edit, ID_SLOT + slot * 4);
+    int32_t step =
+        militaryArrowSelector(sx, y + 3, sw, 26, cls >= 1, cls < HULLCLASS_COUNT, edit, SQUADRONSID_SLOT + slot * 4);
     const char* classLabel = empty ? "---" : textTranslate(shipKindClassName(cls));
     tSetColorById(empty ? COLID_YELLOW : COLID_WHITE);
     tSetCursor(tGetX() - tGetStringLen(classLabel) / 2, tGetY());
@@ -380,7 +381,7 @@ void designSlotRow(int32_t design, int32_t slot, int32_t x, int32_t y)
     // Model selector: two models of the class are enough, on a slot emptied by the
     // production step too (the step then starts from no model).
     const bool several = cls >= 1 && squadronReadyModelsOfClass(cls) >= 2;
-    step = militaryArrowSelector(sx, y + 31, sw, 26, several, several, edit, ID_SLOT + slot * 4 + 2);
+    step = militaryArrowSelector(sx, y + 31, sw, 26, several, several, edit, SQUADRONSID_SLOT + slot * 4 + 2);
     if (!empty) {
         const std::string name = shipName(s.ship);
         tSetCursor(tGetX() - tGetStringLen(name.c_str()) / 2, tGetY());
@@ -420,11 +421,11 @@ void squadronsBattleSimButton()
     const int32_t bw = guiButtonWidthForText(label) + 16;
     simButtonTooltip(g_tip);
     if (!battleSimulatorSwitch) guiDisableNext();
-    if (guiButton(ID_SIM, w.right - 44 - bw, w.y, bw, 28, label) && battleSimulatorSwitch) {
+    if (guiButton(SQUADRONSID_SIM, w.right - 44 - bw, w.y, bw, 28, label) && battleSimulatorSwitch) {
         inGameSubSubTab = SQUADRONS_BATTLE_SIMULATION;
         battleSimRecalculate = 1;
     }
-    setTooltip(ID_SIM, g_tip);
+    setTooltip(SQUADRONSID_SIM, g_tip);
 }
 
 /** See squadrons_tab.h. */
@@ -461,10 +462,13 @@ void squadronsScreen()
         squadronsBattleSimButton();
         fontSizeSmall();
         tSetColorById(COLID_WHITE);
-        tSetPosition(w.x + 8, w.y + 6);
+        // The lines from the top of the window, level with the " Battle simulation " button,
+        // and the list a card's gap below them: so seven generations of designs keep the
+        // usual gap between their cards.
+        tSetPosition(w.x + 8, w.y);
         tBeginMeasure(w.x + 8, w.x + SQUADRON_CARD_W);
         overviewLines();
-        tSetPosition(w.x + 8, tGetY() + 6);
+        tSetPosition(w.x + 8, tGetY() + CARD_GAP);
         if (squadronDesignCard(owners[OWNER_EMPIRE].designTemplate)) hovered = owners[OWNER_EMPIRE].designTemplate;
         int32_t listed[SQUADRON_GENERATIONS];
         int32_t count = 0;
@@ -503,7 +507,7 @@ bool squadronDesignCard(int32_t design)
     if (d.isTemplate) guiSetButtonColorByName("red");
     else if (d.available == 0) guiSetButtonColorByName("GUI-disabledbutton");
     else if (d.active == 0) guiSetButtonColorByName("GUI-inactivebutton");
-    if (guiButton(SQUADRONS_ID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
+    if (guiButton(SQUADRONSID_CARD + design, x, y, SQUADRON_CARD_W, SQUADRON_CARD_H, ""))
         squadronsTabState.selectedDesign = design;
     guiButtonColorReset();
     fontSizeTiny();
@@ -515,7 +519,7 @@ bool squadronDesignCard(int32_t design)
             richTextSet(g_tip,
                         textTranslate("Planned future composition of squadrons. Will enter mass production during "
                                       "the next audience."));
-            setTooltip(SQUADRONS_ID_CARD + design, g_tip);
+            setTooltip(SQUADRONSID_CARD + design, g_tip);
         }
     } else {
         cardAge(d);
@@ -614,14 +618,22 @@ void squadronDesignScreen()
         tPrintf("(produced %s, active %s)", formatThousands(d.available).c_str(), formatThousands(d.active).c_str());
         tSetColorById(COLID_WHITE);
     }
-    const int32_t top = tGetY() + tGetLineHeight() + 8;
-    for (int32_t slot = 0; slot < SQUADRON_EDIT_SLOTS; ++slot) designSlotRow(design, slot, w.x + 8, top + slot * 64);
-
-    // Summary and statistics on the right, below the Back button.
+    // Summary and statistics on the right, below the Back button (or the title, should that
+    // end lower), and the slot rows beside them from where the box shows (the inset box
+    // draws no top row: it shows from one cell below its frame's top).
     const int32_t bx = w.right - STATS_BOX_W;
-    const int32_t statsTop = std::max(top, w.y + SQUADRON_STATS_TOP);
-    iWindowSmall(1, bx, statsTop, STATS_BOX_W - 4, w.bottom - statsTop - 4);
+    const int32_t statsTop = std::max(tGetY() + tGetLineHeight() + 8, w.y + SQUADRON_STATS_TOP);
+    const int32_t statsH = w.bottom - statsTop - 4;
+    const int32_t top = iWindowGeomSmall(1, bx, statsTop, STATS_BOX_W - 4, statsH).frame.y + IWINDOW_SMALL_CELL;
+    for (int32_t slot = 0; slot < SQUADRON_EDIT_SLOTS; ++slot) designSlotRow(design, slot, w.x + 8, top + slot * 64);
+    iWindowSmall(1, bx, statsTop, STATS_BOX_W - 4, statsH);
     fontSizeTiny();
+    // A line with icons takes their height when the font is smaller (the wide font mode).
+    const auto iconLineEnd = [] {
+        const int32_t y = tGetY();
+        tNewLine();
+        tSetCursor(tGetX(), std::max(tGetY(), y + ICON_SIZE));
+    };
     const CSquadron& e = squadronGet(design);  // recomputed by a selector step this frame
     const int32_t maxTonnage = owners[OWNER_EMPIRE].OSTAT[OSTAT_MAX_SQUADRON_TONNAGE];
     tPrint(textTranslate("Squadron summary:"));
@@ -641,7 +653,7 @@ void squadronDesignScreen()
     militaryTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, textTranslate("Total crew required to man all ships in the squadron."));
     });
-    tNewLine();
+    iconLineEnd();
     mark = militaryTipBegin();
     tPrintf("%s: %.2f", textTranslate("Manufacturing cost"), static_cast<double>(e.cost));
     iDrawIcon(ICON_MONEY);
@@ -654,7 +666,7 @@ void squadronDesignScreen()
     militaryTipEnd(mark, [](CRichText& rt) {
         richTextAppend(rt, textTranslate("Upkeep (per turn) of the squadron (paid only for active squadrons)."));
     });
-    tNewLine();
+    iconLineEnd();
     tNewLine();
     if (e.tonnage > maxTonnage && !squadronsTabState.aiView) {
         mark = militaryTipBegin();

@@ -15,12 +15,16 @@ constexpr int32_t SQUADRONS_BATTLE_SIMULATION = 1;
 constexpr int32_t SQUADRON_CARD_W = 611;
 constexpr int32_t SQUADRON_CARD_H = 51;
 constexpr int32_t SQUADRON_DEV_CARDS = 12;
+/** The clear room between a card's shadow and the card under it. */
+constexpr int32_t SQUADRON_CARD_CLEAR = 2;
 /** The statistics box beside a window's Back button (the design view, the simulator)
  *  starts this far below the window's top: its frame begins under the button. */
 constexpr int32_t SQUADRON_STATS_TOP = COMMON_BACK_ROOM + 8;
-
-/** GUI ids of the design list's cards: + design index. */
-constexpr int32_t SQUADRONS_ID_CARD = 2000;
+/** GUI ids of the tab: the battle simulator's button, the design list's cards (+ design
+ *  index), the template's selectors (+ slot x 4: class "<", ">", model "<", ">"). */
+constexpr int32_t SQUADRONSID_SIM = 40;
+constexpr int32_t SQUADRONSID_CARD = 2000;
+constexpr int32_t SQUADRONSID_SLOT = 300;
 
 /** What the tab keeps for the run. */
 struct CSquadronsTabState {

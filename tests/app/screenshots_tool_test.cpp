@@ -39,6 +39,7 @@
 #include "military/model/space_forces.h"
 #include "military/model/squadrons.h"
 #include "military/model/fleets.h"
+#include "military/model/high_command_actions.h"
 #include "military/model/military_services.h"
 #include "military/model/military_turn.h"
 #include "military/model/space_battle.h"
@@ -675,6 +676,9 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     shot("military_ships_prototype", 10, 10);
     shipsTabState.selectedShip = 7;  // twenty modernizations to choose from
     shot("military_ships_many_modernizations", 10, 10);
+    inGameSubSubTab = SHIPS_RENAME_MODE;  // the ship window's rename dialog
+    shot("military_ships_rename", 10, 10);
+    inGameSubSubTab = 0;
     shipsTabState.selectedShip = 0;
 
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
@@ -747,6 +751,17 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
     fleetsTabState.selectedFleet = 1;
     gameFrames(2);
     shot("military_fleet_window", 10, 10);
+    // Names at their longest: a realistic one in the title, then the rename field open with
+    // the widest letters in the title and the realistic name typed.
+    const std::string fleetName = militaryFleetName(1);
+    militaryFleetRename(1, "The Glorious Imperial Home Defense Fleet");
+    shot("military_fleet_window_long_name", 10, 10);
+    militaryFleetRename(1, std::string(FLEET_NAME_SIZE, 'W').c_str());
+    fleetsTabState.renaming = true;
+    fleetsTabState.renameText = "The Glorious Imperial Home Defense Fleet";
+    shot("military_fleet_window_rename", 10, 10);
+    fleetsTabState.renaming = false;
+    militaryFleetRename(1, fleetName.c_str());
     for (int32_t i = 1; i < personnelCount(); ++i) {
         const CPersonnel& p = personnel[static_cast<size_t>(i)];
         if (p.alive && p.fleet == 1 && p.office == OFFICE_ADMIRAL) fleetsTabState.selectedOfficer = i;

@@ -49,7 +49,7 @@ TEST_F(ModalTest, ClickBeneathABoxDoesNothingAndYesAnswers)
     frame();
     EXPECT_EQ(beneathClicks, 1);
     EXPECT_EQ(modalBoxState.kind, MODALBOX_CONFIRM);
-    clickElement(1);  // " Yes "
+    clickElement(MODALBOX_ID_YES);
     EXPECT_TRUE(confirmationBoxAnsweredYes(42));
     EXPECT_FALSE(confirmationBoxAnsweredYes(1));
     EXPECT_TRUE(modalBoxState.line1.empty());
@@ -65,7 +65,7 @@ TEST_F(ModalTest, NoClosesTheBox)
 {
     ask(7);
     frame();
-    clickElement(2);  // " No "
+    clickElement(MODALBOX_ID_NO);
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     EXPECT_EQ(modalBoxState.purpose, 7);
     EXPECT_FALSE(confirmationBoxAnsweredYes(7));
@@ -78,12 +78,12 @@ TEST_F(ModalTest, NotificationSizesAndOk)
     modalBoxState.line1 = "50% done %s %n";
     modalBoxState.line2 = "for now";
     frame();
-    const CGuiDriverElement ok = *driver().element(1);
+    const CGuiDriverElement ok = *driver().element(MODALBOX_ID_OK);
     const GuiRect box = modalGeomBoxRect(MODALBOX_NOTIFY, MODALPURPOSE_SHORTNOTE, screenWidth, screenHeight);
     EXPECT_EQ(box.h, 180);
     EXPECT_GT(ok.y, box.y);
     EXPECT_LT(ok.y + ok.h, box.y + box.h);
-    clickElement(1);
+    clickElement(MODALBOX_ID_OK);
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     EXPECT_TRUE(modalBoxState.line1.empty());
 }
@@ -98,12 +98,12 @@ TEST_F(ModalTest, QuickMenuQuitAnsweredNoThenYes)
     clickElement(QUICKMENU_BTN_QUIT);
     EXPECT_EQ(modalBoxState.kind, MODALBOX_CONFIRM);
     EXPECT_EQ(modalBoxState.purpose, MODALPURPOSE_QUIT);
-    clickElement(2);  // No: the menu stays open
+    clickElement(MODALBOX_ID_NO);  // the menu stays open
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
     EXPECT_EQ(engineInput.quitRequest, 0);
     clickElement(QUICKMENU_BTN_QUIT);
-    clickElement(1);  // Yes: answered; the menu acts on it in the next frame
+    clickElement(MODALBOX_ID_YES);  // answered; the menu acts on it in the next frame
     frame();
     EXPECT_EQ(engineInput.quitRequest, 1);
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
@@ -124,7 +124,7 @@ TEST_F(ModalTest, MainMenuLeavesAfterYesOrAtOnceWithQuickExit)
     inGameSubTab = 4;
     frame();
     clickElement(QUICKMENU_BTN_MAINMENU);
-    clickElement(1);
+    clickElement(MODALBOX_ID_YES);
     frame();
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(inGameSubTab, 0);

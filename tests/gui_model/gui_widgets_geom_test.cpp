@@ -180,15 +180,24 @@ TEST(GuiTextEdit, KeysShiftAndRefusedCharacters)
     for (const Case& c : cases) EXPECT_EQ(typeKeys(c.start, c.keys, c.shift, 999), c.want) << c.name;
 }
 
-TEST(GuiTextEdit, LimitIsCheckedBeforeTheCharacter)
+TEST(GuiTextEdit, ABoxKeepsExactlyItsMaximum)
 {
-    std::string buf(20, 'x');
-    EXPECT_TRUE(guiTextEditKey(&buf, 'y', false, 20));   // the 21st is accepted
-    EXPECT_FALSE(guiTextEditKey(&buf, 'z', false, 20));  // the 22nd is refused
-    EXPECT_EQ(buf.size(), 21u);
+    // Typed up to the maximum, every character is kept; the next one is refused, and
+    // Backspace makes room for one again.
+    for (const int32_t maxLen : {1, 20}) {
+        std::string buf;
+        for (int32_t i = 0; i < maxLen; i++) EXPECT_TRUE(guiTextEditKey(&buf, 'a' + i % 26, false, maxLen)) << i;
+        EXPECT_FALSE(guiTextEditKey(&buf, 'z', false, maxLen)) << maxLen;
+        EXPECT_EQ(static_cast<int32_t>(buf.size()), maxLen);
+        EXPECT_TRUE(guiTextEditKey(&buf, GUI_KEY_BACKSPACE, false, maxLen));
+        EXPECT_TRUE(guiTextEditKey(&buf, 'z', false, maxLen));
+        EXPECT_EQ(buf.back(), 'z');
+    }
     // The hard limit holds for any maximum.
-    std::string big(GUI_TEXTINPUT_TYPE_LIMIT + 1, 'x');
-    EXPECT_FALSE(guiTextEditKey(&big, 'y', false, 100000));
+    std::string below(GUI_TEXTINPUT_TYPE_LIMIT - 1, 'x');
+    EXPECT_TRUE(guiTextEditKey(&below, 'y', false, 100000));
+    EXPECT_FALSE(guiTextEditKey(&below, 'y', false, 100000));
+    EXPECT_EQ(static_cast<int32_t>(below.size()), GUI_TEXTINPUT_TYPE_LIMIT);
     // The caller's text is kept to 999 bytes, never splitting a character.
     EXPECT_EQ(guiTextEditRefill(std::string(5000, 'q')).size(), 999u);
     std::string utf(998, 'q');

@@ -218,12 +218,23 @@ TEST_F(HighCommandActionsTest, FocusNameAndNeighbours)
     EXPECT_FALSE(militaryFleetSetFocus(3, FLEETFOCUS_DEFEND));
     EXPECT_EQ(militaryFleets[3].focus, FLEETFOCUS_ATTACK);
 
-    const std::string longName(60, 'x');
-    ASSERT_TRUE(militaryFleetRename(2, longName.c_str()));
-    EXPECT_EQ(std::string(militaryFleetName(2)), std::string(FLEET_NAME_SIZE - 1, 'x'));
-    EXPECT_EQ(militaryFleets[2].name[FLEET_NAME_SIZE - 1], '\0');
-    ASSERT_TRUE(militaryFleetRename(2, "Home Guard"));
-    EXPECT_STREQ(militaryFleetName(2), "Home Guard");
+    // The field keeps a whole name as long as itself (no terminator then), cuts a longer
+    // one on a character boundary, and clears what a shorter one leaves.
+    const std::string full = "The Glorious Imperial Home Defense Fleet";
+    ASSERT_EQ(full.size(), FLEET_NAME_SIZE);
+    const std::string accented = std::string(FLEET_NAME_SIZE - 1, 'e') + "\xc3\xa9";
+    const struct {
+        std::string name, kept;
+    } names[] = {{full, full},
+                 {std::string(60, 'x'), std::string(FLEET_NAME_SIZE, 'x')},
+                 {accented, std::string(FLEET_NAME_SIZE - 1, 'e')},
+                 {"Home Guard", "Home Guard"}};
+    for (const auto& n : names) {
+        ASSERT_TRUE(militaryFleetRename(2, n.name.c_str())) << n.name;
+        EXPECT_EQ(std::string(militaryFleetName(2)), n.kept);
+        const std::string field(militaryFleets[2].name, FLEET_NAME_SIZE);
+        EXPECT_EQ(field, n.kept + std::string(FLEET_NAME_SIZE - n.kept.size(), '\0')) << n.name;
+    }
     EXPECT_FALSE(militaryFleetRename(9, "Ghosts"));
     EXPECT_FALSE(militaryFleetRename(2, nullptr));
 

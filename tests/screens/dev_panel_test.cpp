@@ -11,6 +11,9 @@
 #include "game/ui/screens_table.h"
 #include "military/ui/fleets_tab.h"
 #include "military/ui/military_screens.h"
+#include "military/ui/ships_tab.h"
+#include "military/ui/squadrons_tab.h"
+#include "military/ui/military_screens.h"
 #include "game/flow/endturn.h"
 #include "military/model/ai_plans.h"
 #include "military/model/military_services.h"
@@ -27,12 +30,6 @@
 #include <cstring>
 
 namespace {
-/** GUI ids of the views the saved view opens (see squadrons_tab.cpp, ships_tab.cpp,
- *  audience_cards.cpp): the design's first slot selector, the ship model's reset of its
- *  modernizations, the audience decision's "Prev". */
-constexpr int32_t DEV_TEST_ID_DESIGN_SLOT = 300;
-constexpr int32_t DEV_TEST_ID_SHIP_RESET = 29;
-constexpr int32_t DEV_TEST_ID_DECISION_PREV = 101;
 
 /** The errors logged so far (error and fatal levels); the offscreen window has no mouse
  *  cursors, so the cursor's complaints are not counted. */
@@ -314,11 +311,11 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
         {"fleet", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, DEV_VIEW_FLEET, &CGoBackState::fleetSelected, 3,
          FLEETS_ID_WINDOW + 3, true},
         {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN, &CGoBackState::designSelected,
-         1, DEV_TEST_ID_DESIGN_SLOT, true},
+         1, SQUADRONSID_SLOT, true},
         {"ship", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, DEV_VIEW_SHIP, &CGoBackState::shipSelected, 3,
-         DEV_TEST_ID_SHIP_RESET, true},
+         SHIPSID_RESET, true},
         {"audience", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, DEV_VIEW_AUDIENCE,
-         &CGoBackState::audienceDecisionOpen, 4, DEV_TEST_ID_DECISION_PREV, false},
+         &CGoBackState::audienceDecisionOpen, 4, AUDIENCEID_DECISION_PREV, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,8 +21,10 @@
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/model/format.h"
+#include "gui/model/gui_geom.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/tooltip_model.h"
+#include "gui/model/window_geom.h"
 #include "gui/tooltip.h"
 #include "tests/screens/ingame_test_support.h"
 
@@ -152,16 +154,6 @@ protected:
     }
 };
 
-/** Element ids of the screens (see research_screen.cpp, finances_screen.cpp, economy_screen.cpp). */
-constexpr int32_t ID_FIELD = 2000;
-constexpr int32_t ID_LAB = 2100;
-constexpr int32_t ID_QUEUE = 3000;
-constexpr int32_t ID_TAX = 1000;
-constexpr int32_t ID_BUDGET = 1000;
-constexpr int32_t ID_INVEST = 1500;
-constexpr int32_t ID_PROJECT = 1600;
-constexpr int32_t ID_DEV_MONEY = 1593;
-
 }  // namespace
 
 TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
@@ -169,7 +161,7 @@ TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
     layoutChecked = true;
     const std::vector<uint8_t> before = researchSnapshot();
     open(INGAME_SCREEN_RESEARCH, 10);
-    for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) EXPECT_NE(find(ID_FIELD + f), nullptr);
+    for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) EXPECT_NE(find(RESEARCHID_FIELD + f), nullptr);
     EXPECT_TRUE(idsUnique());
     hoverAll();
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) {
@@ -189,30 +181,31 @@ TEST_F(EmpireScreensTest, LaboratoriesAndQueueByClicks)
     const int32_t labs[] = {0, 5, 3, 1, 1, 1};
     for (int32_t f = 1; f <= 5; ++f) researchFields[static_cast<size_t>(f)].laboratories = labs[f];
     open(INGAME_SCREEN_RESEARCH, 10);
-    clickElement(ID_LAB + 10 * 3 + 2);  // none free: refused
+    clickElement(RESEARCHID_LAB + 10 * 3 + 2);  // none free: refused
     EXPECT_EQ(researchFields[3].laboratories, 1);
-    clickElement(ID_LAB + 10 * 1 + 2);  // 5 -> 2 frees three
+    clickElement(RESEARCHID_LAB + 10 * 1 + 2);  // 5 -> 2 frees three
     EXPECT_EQ(researchFields[1].laboratories, 2);
     gameFrame();
-    clickElement(ID_LAB + 10 * 3 + 4);
+    clickElement(RESEARCHID_LAB + 10 * 3 + 4);
     EXPECT_EQ(researchFields[3].laboratories, 4);
 
     // A field's tree: queue its first open technology of the next level by a click.
-    clickElement(ID_FIELD + 2);
+    clickElement(RESEARCHID_FIELD + 2);
     EXPECT_EQ(researchSelection, 2);
     gameFrame();
     int32_t target = 0;
     for (size_t id = 1; id < researchTechs.size() && target == 0; ++id) {
         const CResearch& t = researchTechs[id];
         if (t.field == 2 && t.enabled && !t.researched && t.queuePosition == 0 &&
-            !researchTechLocked(static_cast<int32_t>(id)) && find(ID_QUEUE + static_cast<int32_t>(id)) != nullptr)
+            !researchTechLocked(static_cast<int32_t>(id)) &&
+            find(RESEARCHID_QUEUE + static_cast<int32_t>(id)) != nullptr)
             target = static_cast<int32_t>(id);
     }
     ASSERT_NE(target, 0);
-    clickElement(ID_QUEUE + target);
+    clickElement(RESEARCHID_QUEUE + target);
     EXPECT_GT(researchTechs[static_cast<size_t>(target)].queuePosition, 0);
     gameFrame();
-    clickElement(ID_QUEUE + target);
+    clickElement(RESEARCHID_QUEUE + target);
     EXPECT_EQ(researchTechs[static_cast<size_t>(target)].queuePosition, 0);
     EXPECT_EQ(problems(), std::vector<std::string>());
 }
@@ -228,9 +221,9 @@ TEST_F(EmpireScreensTest, FinancesTabsDrawAndTaxClicksStore)
         hoverAll();
     }
     open(INGAME_SCREEN_FINANCES, 1);
-    clickElement(ID_TAX + TAX_POPULATION * 10 + 5);
+    clickElement(FINANCESID_TAX + TAX_POPULATION * 10 + 5);
     EXPECT_EQ(economyTaxLevel(TAX_POPULATION), 5);
-    clickElement(ID_TAX + TAX_ARISTOCRACY * 10 + 1);
+    clickElement(FINANCESID_TAX + TAX_ARISTOCRACY * 10 + 1);
     EXPECT_EQ(economyTaxLevel(TAX_ARISTOCRACY), 1);
     EXPECT_EQ(randomGetState(), dice) << "the finances screen drew from the game's dice";
     EXPECT_EQ(problems(), std::vector<std::string>());
@@ -244,11 +237,11 @@ TEST_F(EmpireScreensTest, BudgetClicksOnlyWhileEditable)
     const int32_t fleet = economyBudgetLevel(BUDGET_FLEET);
     const int32_t other = fleet == 2 ? 3 : 2;
     open(INGAME_SCREEN_FINANCES, 2);
-    clickElement(ID_BUDGET + BUDGET_FLEET * 100 + other);
+    clickElement(FINANCESID_BUDGET + BUDGET_FLEET * 100 + other);
     EXPECT_EQ(economyBudgetLevel(BUDGET_FLEET), fleet);
     EXPECT_EQ(game.budgetChangesUsed, 2);
     game.treasury = -1;  // a negative treasury always allows a change, and counts it
-    clickElement(ID_BUDGET + BUDGET_FLEET * 100 + other);
+    clickElement(FINANCESID_BUDGET + BUDGET_FLEET * 100 + other);
     EXPECT_EQ(economyBudgetLevel(BUDGET_FLEET), other);
     EXPECT_EQ(game.budgetChangesUsed, 3);
     EXPECT_EQ(problems(), std::vector<std::string>());
@@ -267,7 +260,7 @@ TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
     game.adminPoints = 120;
     owners[OWNER_EMPIRE].foodProcessingInvestments = 1;
     gameFrame();
-    clickElement(ID_INVEST + INVEST_FOOD_PROCESSORS);
+    clickElement(ECONOMYID_INVEST + INVEST_FOOD_PROCESSORS);
     EXPECT_EQ(owners[OWNER_EMPIRE].foodProcessingInvestments, 2);
     EXPECT_EQ(game.treasury, 40000);
     EXPECT_EQ(game.adminPoints, 70);
@@ -275,10 +268,10 @@ TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
     open(INGAME_SCREEN_ECONOMY, 3);
     const int32_t p = PROJECT_PALACE_EXPANSION;
     ASSERT_EQ(projectGetState(p), PROJECTSTATE_AVAILABLE);
-    clickElement(ID_PROJECT + 2 * p);
+    clickElement(ECONOMYID_PROJECT + 2 * p);
     EXPECT_EQ(projectGetState(p), PROJECTSTATE_INPROGRESS);
     gameFrame();
-    clickElement(ID_PROJECT + 2 * p + 1);
+    clickElement(ECONOMYID_PROJECT + 2 * p + 1);
     EXPECT_EQ(game.projectBoost[p], 1);
     EXPECT_TRUE(idsUnique());
     EXPECT_EQ(problems(), std::vector<std::string>());
@@ -300,9 +293,9 @@ TEST_F(EmpireScreensTest, RefinedMineralsFollowTheRefiningEfficiencyAtOnce)
     ASSERT_GE(empire.OSTAT[OSTAT_MINERAL_REFINERIES_MAX], 3);
     EXPECT_TRUE(layoutGuardShowsLine("Minerals refining efficiency +35%"));
     EXPECT_TRUE(layoutGuardShowsLine("Refined minerals 140"));
-    clickElement(ID_INVEST + INVEST_MINERAL_REFINERIES);
+    clickElement(ECONOMYID_INVEST + INVEST_MINERAL_REFINERIES);
     gameFrame();
-    clickElement(ID_INVEST + INVEST_MINERAL_REFINERIES);
+    clickElement(ECONOMYID_INVEST + INVEST_MINERAL_REFINERIES);
     gameFrame();
     EXPECT_EQ(empire.mineralRefiningInvestments, 3);
     EXPECT_TRUE(layoutGuardShowsLine("Minerals refining efficiency +55%"));
@@ -372,11 +365,11 @@ TEST_F(EmpireScreensTest, DeveloperMoneyButtonSaturatesTheTreasury)
     testerMode = 1;
     open(INGAME_SCREEN_ECONOMY, 1);
     game.treasury = 5;
-    clickElement(ID_DEV_MONEY);
+    clickElement(ECONOMYID_DEV_MONEY);
     EXPECT_EQ(game.treasury, 1000005);
     game.treasury = INT32_MAX - 10;
     gameFrame();
-    clickElement(ID_DEV_MONEY);
+    clickElement(ECONOMYID_DEV_MONEY);
     EXPECT_EQ(game.treasury, INT32_MAX);
 }
 
@@ -390,7 +383,7 @@ TEST_F(EmpireScreensTest, QueueButtonsHaveATooltipOnlyInThroneMode)
     open(INGAME_SCREEN_RESEARCH, 10);
     const CGUIElement* button = nullptr;
     for (const CGUIElement& e : placedElements)
-        if (e.id > ID_QUEUE && e.id < ID_QUEUE + 1000 && button == nullptr) button = &e;
+        if (e.id > RESEARCHID_QUEUE && e.id < RESEARCHID_QUEUE + 1000 && button == nullptr) button = &e;
     ASSERT_NE(button, nullptr) << "no queue button in the tree";
     const int32_t mx = button->x + button->w / 2, my = button->y + button->h / 2;
     const auto tooltipOverButton = [&](std::string& text) {
@@ -448,6 +441,40 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
     const std::string tip = hoverTip(economyTab, last.x + last.w / 2, last.y + last.h / 2);
     EXPECT_NE(tip.find(" * Existing: 12"), std::string::npos) << tip;
     EXPECT_NE(tip.find(" * Maximum: 12"), std::string::npos) << tip;
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}
+
+TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
+{
+    // The tab buttons end where the window's content begins and cast their shadow on it:
+    // the Economy tab's first panel begins with room clear of it, at the game's own size and
+    // a larger one, in both font modes (the layout guard checks the panels stay inside the
+    // window).
+    layoutChecked = true;
+    for (const bool wide : {false, true})
+        for (const int32_t height : {768, 900}) {
+            SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") + std::to_string(height));
+            ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
+            wideFontMode = wide;
+            open(INGAME_SCREEN_ECONOMY, 1);
+            int32_t shadowBottom = 0;
+            const CLayoutItem* panel = nullptr;
+            std::vector<GuiFill> fills;
+            for (const CLayoutItem& item : layoutGuardRecord().items) {
+                if (item.kind == LAYOUT_CONTROL &&
+                    (item.text == " Economy " || item.text == " Rare resources " || item.text == " Projects ")) {
+                    guiGeomBevel(GuiRect{item.x, item.y, item.w, item.h}, GuiRgb{}, false, false, &fills);
+                    for (const GuiFill& f : fills) shadowBottom = std::max(shadowBottom, f.r.y + f.r.h);
+                }
+                if (item.kind == LAYOUT_PANEL && item.text == "small window" && shadowBottom > 0 && panel == nullptr)
+                    panel = &item;
+            }
+            ASSERT_GT(shadowBottom, 0) << "the tabs";
+            ASSERT_NE(panel, nullptr) << "the Economy panel";
+            // The record holds what lies inside the panel's border line.
+            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, PRODUCTION_PANELS_CLEAR);
+        }
+    wideFontMode = false;
     EXPECT_EQ(problems(), std::vector<std::string>());
 }
 
@@ -516,7 +543,7 @@ TEST_F(EmpireScreensTest, ViewingTheFinancesLeavesTheMinistriesAsTheTurnLeftThem
     }
     const int32_t level = economyBudgetLevel(BUDGET_ADMINISTRATION);
     open(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET);
-    clickElement(ID_BUDGET + BUDGET_ADMINISTRATION * 100 + (level == 1 ? 2 : 1));
+    clickElement(FINANCESID_BUDGET + BUDGET_ADMINISTRATION * 100 + (level == 1 ? 2 : 1));
     EXPECT_NE(economyBudgetLevel(BUDGET_ADMINISTRATION), level);
     EXPECT_EQ(game.departments[DEPARTMENT_TREASURY].efficiency,
               departmentEfficiencyNow(DEPARTMENT_TREASURY).efficiency);

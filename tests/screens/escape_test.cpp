@@ -44,8 +44,6 @@ constexpr int32_t LAWS_EDICTS = 1;
 constexpr int32_t LAWS_REFORMS = 2;
 /** The queue index of the day's test audience (audienceTestQueueDay: the fourth). */
 constexpr int32_t TEST_AUDIENCE = 4;
-/** The decision panel's "Prev" button. */
-constexpr int32_t ID_DECISION_PREV = 101;
 /** The house whose screen the member card cases show. */
 constexpr int32_t HOUSE = 3;
 
@@ -237,12 +235,12 @@ TEST_F(EscapeTest, AnAudienceDecisionOpenedByAClickClosesAloneThenTheWindow)
     gameFrame();
     ASSERT_EQ(SELECTED_AUDIENCE, TEST_AUDIENCE);
     gameFrame();
-    EXPECT_TRUE(placed(ID_DECISION_PREV));
+    EXPECT_TRUE(placed(AUDIENCEID_DECISION_PREV));
     escape();
     EXPECT_EQ(SELECTED_AUDIENCE, 0);
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_EMPIRE);
     EXPECT_EQ(inGameSubTab, INGAME_SUBTAB_EMPIRE_AUDIENCE);
-    EXPECT_FALSE(placed(ID_DECISION_PREV));           // the card list again
+    EXPECT_FALSE(placed(AUDIENCEID_DECISION_PREV));   // the card list again
     EXPECT_EQ(audienceQueue[TEST_AUDIENCE].done, 0);  // nothing chosen
     escape();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
@@ -307,7 +305,7 @@ TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
     };
     const Case cases[] = {
         {INGAME_SCREEN_MAP, 0, 0, 0, false},
-        {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, ID_DECISION_PREV, false},
+        {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE, AUDIENCE_TAB_LIST, AUDIENCEID_DECISION_PREV, false},
         {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT, 0, 0, false},
         {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, 0, false},
         {INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, 0, false},

@@ -8,6 +8,7 @@
 // and relations tabs and the race card).
 #include "tests/screens/frontend_test_support.h"
 
+#include "court/ui/politics_screens.h"
 #include "empire/model/projects.h"
 #include "gui/model/format.h"
 #include "gui/window.h"
@@ -44,8 +45,6 @@ struct CSizedText {
     ENamed named;
     int32_t points;  ///< the size when it is given in points
 };
-
-constexpr int32_t LAW_PAGE_EDICTS = 1;
 
 class FontSizesTest : public CFrontendTest {
 protected:
@@ -95,9 +94,9 @@ TEST_F(FontSizesTest, InGameTextsComeOutAtTheSizeTheirScreenNames)
         {"production heading", INGAME_SCREEN_ECONOMY, 1, 0, "Agriculture", ENamed::Text, 0},
         {"production line", INGAME_SCREEN_ECONOMY, 1, 0, "Cities", ENamed::Small, 0},
         {"investment button", INGAME_SCREEN_ECONOMY, 1, 0, "Invest", ENamed::Small, 0},
-        {"unfinished notice", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAW_PAGE_EDICTS, "UNFINISHED",
+        {"unfinished notice", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_EDICTS, "UNFINISHED",
          ENamed::Text, 0},
-        {"unfinished notice's text", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAW_PAGE_EDICTS, "temporary",
+        {"unfinished notice's text", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_EDICTS, "temporary",
          ENamed::Small, 0},
     };
     for (const bool wide : {false, true}) {

@@ -13,31 +13,11 @@
 
 namespace {
 
-/** Ids of the title menu's buttons and of the pages' buttons. */
-constexpr int32_t BTN_NEWGAME = 202;
-constexpr int32_t BTN_LOAD = 203;
-constexpr int32_t BTN_OPTIONS = 208;
-constexpr int32_t BTN_HOWTOPLAY = 209;
-constexpr int32_t BTN_CREDITS = 211;
-constexpr int32_t BTN_HIGHSCORE = 212;
-constexpr int32_t BTN_EXIT = 230;
-constexpr int32_t SETUP_DYNASTY = 997;
-constexpr int32_t SETUP_QUICK = 999;
-constexpr int32_t SETUP_EXTRA_RULES = 996;
 constexpr int32_t SETUP_THRONE = 1002;
 constexpr int32_t SETUP_DIFFICULTY_1 = 1101;
 constexpr int32_t SETUP_SPEED_QUICK = 1201;
 constexpr int32_t SETUP_SPEED_LONG = 1203;
 constexpr int32_t SETUP_GALAXY_TINY = 1301;
-constexpr int32_t DYNASTY_TAB_PERKS = 902;
-constexpr int32_t DYNASTY_TAB_RULER = 901;
-constexpr int32_t DYNASTY_START = 999;
-constexpr int32_t DYNASTY_PERK_BOX = 100;
-constexpr int32_t OPTIONS_BACK = 950;
-constexpr int32_t LIST_ROW = 2000;
-constexpr int32_t LIST_ACTION = 999;
-constexpr int32_t LIST_DELETE = 998;
-constexpr int32_t MODAL_YES = 1;
 
 class FrontendTest : public CFrontendTest {};
 
@@ -68,9 +48,9 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
     const struct {
         int32_t button;
         int32_t page;
-    } PAGES[] = {{BTN_NEWGAME, TITLEPAGE_NEWGAME}, {BTN_LOAD, TITLEPAGE_LOAD},
-                 {BTN_HOWTOPLAY, TITLEPAGE_HELP},  {BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE},
-                 {BTN_OPTIONS, TITLEPAGE_OPTIONS}, {BTN_CREDITS, TITLEPAGE_CREDITS}};
+    } PAGES[] = {{TITLE_BTN_NEWGAME, TITLEPAGE_NEWGAME}, {TITLE_BTN_LOAD, TITLEPAGE_LOAD},
+                 {TITLE_BTN_HOWTOPLAY, TITLEPAGE_HELP},  {TITLE_BTN_HIGHSCORE, TITLEPAGE_HIGHSCORE},
+                 {TITLE_BTN_OPTIONS, TITLEPAGE_OPTIONS}, {TITLE_BTN_CREDITS, TITLEPAGE_CREDITS}};
     for (const auto& p : PAGES) {
         ASSERT_TRUE(clickElement(p.button));
         EXPECT_EQ(titleMenuPage, p.page) << p.button;
@@ -82,20 +62,20 @@ TEST_F(FrontendTest, EveryTitlePageAndEscapeBack)
         appFrameOnce();
     }
     // The Back button of the tabbed window.
-    ASSERT_TRUE(clickElement(BTN_OPTIONS));
+    ASSERT_TRUE(clickElement(TITLE_BTN_OPTIONS));
     appFrameOnce();
-    ASSERT_TRUE(clickElement(OPTIONS_BACK));
+    ASSERT_TRUE(clickElement(OPTIONS_BTN_BACK));
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     // A page without content shows the main menu from the same frame on.
     titleMenuPage = 21;
     appFrameOnce();
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
-    EXPECT_TRUE(placed(BTN_NEWGAME));
+    EXPECT_TRUE(placed(TITLE_BTN_NEWGAME));
     // Escape on the main page quits, and so does Exit.
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(engineInput.quitRequest, 1);
     engineInput.quitRequest = 0;
-    ASSERT_TRUE(clickElement(BTN_EXIT));
+    ASSERT_TRUE(clickElement(TITLE_BTN_EXIT));
     EXPECT_EQ(engineInput.quitRequest, 1);
 }
 
@@ -103,7 +83,7 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
 {
     game.difficulty = 4;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(BTN_NEWGAME));
+    ASSERT_TRUE(clickElement(TITLE_BTN_NEWGAME));
     appFrameOnce();
     // Throne Mode clears the manual research, the Total Control and Imperial Mode rule and
     // the hull modernization choice in the frame it is chosen.
@@ -113,7 +93,7 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
               0);
     EXPECT_EQ(rules.coreRules[CORERULE_RANDOM_TECHNOLOGIES], 1);
     // An extra rule ticked on its page shows on the set-up page.
-    ASSERT_TRUE(clickElement(SETUP_EXTRA_RULES));
+    ASSERT_TRUE(clickElement(SETUP_BTN_EXTRA_RULES));
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_EXTRA_RULES);
     appFrameOnce();
     ASSERT_TRUE(clickElement(1000 + 1 + EXTRARULE_TINY_BELLY));
@@ -122,22 +102,22 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_MAIN);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_NEWGAME);
     appFrameOnce();
-    ASSERT_TRUE(clickElement(SETUP_DYNASTY));
+    ASSERT_TRUE(clickElement(SETUP_BTN_DYNASTY));
     EXPECT_EQ(titleMenuPage, TITLEPAGE_DYNASTY);
     appFrameOnce();
     // Reformers (5) + Propagandists (3) + Sociologists (4) overspend the pool of 10.
-    ASSERT_TRUE(clickElement(DYNASTY_TAB_PERKS));
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_TAB + DYNASTY_TAB_PERKS - 1));
     appFrameOnce();
     for (int32_t perk : {DYNASTYPERK_REFORMERS, DYNASTYPERK_PROPAGANDISTS, DYNASTYPERK_SOCIOLOGISTS})
-        ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX + perk));
+        ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX_FIRST + perk));
     appFrameOnce();
     EXPECT_EQ(dynastyPointsLeft, -2);
-    ASSERT_TRUE(clickElement(DYNASTY_START));
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_START));
     EXPECT_EQ(appState, APPSTATE_TITLE) << "the start is disabled while overspent";
-    ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX + DYNASTYPERK_SOCIOLOGISTS));
+    ASSERT_TRUE(clickElement(DYNASTY_PERK_BOX_FIRST + DYNASTYPERK_SOCIOLOGISTS));
     appFrameOnce();
     EXPECT_EQ(dynastyPointsLeft, 2);
-    ASSERT_TRUE(clickElement(DYNASTY_START));
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_START));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
     EXPECT_EQ(quickMenuPage, 0);
@@ -160,13 +140,13 @@ TEST_F(FrontendTest, TheGameSpeedChosenAtSetUpPacesTheRebelSuppression)
         appState = APPSTATE_TITLE;
         titleMenuPage = TITLEPAGE_MAIN;
         appFrameOnce();
-        ASSERT_TRUE(clickElement(BTN_NEWGAME));
+        ASSERT_TRUE(clickElement(TITLE_BTN_NEWGAME));
         appFrameOnce();
         ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1 + 3));
         ASSERT_TRUE(clickElement(SETUP_GALAXY_TINY));
         ASSERT_TRUE(clickElement(c.button));
         randomSetSeed(21);
-        ASSERT_TRUE(clickElement(SETUP_QUICK));
+        ASSERT_TRUE(clickElement(SETUP_BTN_QUICKSTART));
         ASSERT_EQ(appState, APPSTATE_INGAME);
         EXPECT_EQ(game.difficulty, 4);
         EXPECT_EQ(game.gameSpeed, c.speed);
@@ -240,12 +220,12 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
 TEST_F(FrontendTest, QuickStartAddsTheWholePool)
 {
     appFrameOnce();
-    ASSERT_TRUE(clickElement(BTN_NEWGAME));
+    ASSERT_TRUE(clickElement(TITLE_BTN_NEWGAME));
     appFrameOnce();
     ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1));
     EXPECT_EQ(game.difficulty, 1);
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;  // dropped by Quick Start
-    ASSERT_TRUE(clickElement(SETUP_QUICK));
+    ASSERT_TRUE(clickElement(SETUP_BTN_QUICKSTART));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], 10 + 12);
     EXPECT_EQ(game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY], 0);
@@ -260,7 +240,7 @@ TEST_F(FrontendTest, TheDynastyPageNeverTouchesTheGameOrItsDice)
     std::vector<uint8_t> planetsBefore(reinterpret_cast<uint8_t*>(planets),
                                        reinterpret_cast<uint8_t*>(planets) + sizeof planets);
     appFrameOnce();
-    ASSERT_TRUE(clickElement(DYNASTY_TAB_RULER));
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_TAB + DYNASTY_TAB_RULER - 1));
     appFrames(3);
     EXPECT_NE(game.customDynasty.portraitSeed, 0);
     ASSERT_TRUE(clickElement(11));  // Empress
@@ -292,34 +272,34 @@ TEST_F(FrontendTest, SaveFromTheQuickMenuThenLoadItFromTheList)
     EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
     appFrameOnce();
     // The name field: focus it, type, save.
-    const CGUIElement* save = find(LIST_ACTION);
+    const CGUIElement* save = find(SAVELIST_ID_ACTION);
     ASSERT_NE(save, nullptr);
     driver().click(save->x + 40, save->y - 20);
     appFrameOnce();
     typeText("empire one");
     EXPECT_EQ(saveList.saveName, "empire one");
     pressKey(SDLK_RETURN);
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_TRUE(fExists((std::string(SavePath) + "empire one.sav").c_str()));
     ASSERT_EQ(saveList.entries.size(), 1u);
     // Saving again under the same name asks first.
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_OVERWRITE);
-    ASSERT_TRUE(clickElement(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODALBOX_ID_YES));
     appFrameOnce();  // the answer is taken in the frame after the click
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     // Back to the quick menu, then the Load list.
     const int32_t turn = game.turn;
     game.turn += 25;
-    ASSERT_TRUE(clickElement(OPTIONS_BACK));
+    ASSERT_TRUE(clickElement(OPTIONS_BTN_BACK));
     EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
     appFrameOnce();
     ASSERT_TRUE(clickElement(QUICKMENU_BTN_LOAD));
     EXPECT_EQ(quickMenuPage, QUICKMENU_LOAD);
     appFrameOnce();
-    ASSERT_TRUE(clickElement(LIST_ROW));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ROW));
     EXPECT_EQ(saveList.selectedName, "empire one.sav");
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_EQ(game.turn, turn);
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(quickMenuPage, 0);
@@ -338,14 +318,14 @@ TEST_F(FrontendTest, AManualSaveThatCannotBeWrittenShowsItsBox)
     saveListRebuild();
     appFrames(2);
     saveList.saveName = "doomed";
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
     EXPECT_EQ(modalBoxState.line1, "The game could not be saved.");
     EXPECT_EQ(modalBoxState.line2, "\"doomed\" (-7)");
     // Drawn over the save list in the next frame, with its OK button, which closes it.
     appFrameOnce();
-    EXPECT_NE(find(MODAL_YES), nullptr);
-    ASSERT_TRUE(clickElement(MODAL_YES));
+    EXPECT_NE(find(MODALBOX_ID_YES), nullptr);
+    ASSERT_TRUE(clickElement(MODALBOX_ID_YES));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NONE);
     EXPECT_EQ(quickMenuPage, QUICKMENU_SAVE);
     EXPECT_FALSE(fExists((notFolder + "/doomed.sav").c_str()));
@@ -362,19 +342,19 @@ TEST_F(FrontendTest, LoadFromTheTitleAndAFailedLoadInABox)
     ASSERT_TRUE(fileWriteAtomic(broken.c_str(), bytes.data(), bytes.size()));
     saveListResetAll();
     appFrameOnce();
-    ASSERT_TRUE(clickElement(BTN_LOAD));
+    ASSERT_TRUE(clickElement(TITLE_BTN_LOAD));
     appFrames(2);
     ASSERT_EQ(saveList.entries.size(), 2u);
     const int32_t brokenRow = saveList.entries[0].fileName == "broken.sav" ? 0 : 1;
-    ASSERT_TRUE(clickElement(LIST_ROW + brokenRow));
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ROW + brokenRow));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_EQ(modalBoxState.kind, MODALBOX_NOTIFY);
     EXPECT_NE(modalBoxState.line2.find("broken.sav"), std::string::npos);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_LOAD);
     EXPECT_EQ(appState, APPSTATE_TITLE);
-    ASSERT_TRUE(clickElement(MODAL_YES));  // OK
-    ASSERT_TRUE(clickElement(LIST_ROW + (1 - brokenRow)));
-    ASSERT_TRUE(clickElement(LIST_ACTION));
+    ASSERT_TRUE(clickElement(MODALBOX_ID_YES));  // OK
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ROW + (1 - brokenRow)));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ACTION));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN_ENTRY);
 }
@@ -400,13 +380,13 @@ TEST_F(FrontendTest, DeleteNamesTheSelectedEntryAndRemovesOnlyIt)
     saveListRebuild();
     appFrames(2);
     const int32_t alphaRow = saveList.entries[0].fileName == "alpha.sav" ? 0 : 1;
-    ASSERT_TRUE(clickElement(LIST_ROW + alphaRow));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_ROW + alphaRow));
     EXPECT_EQ(saveList.saveName, "alpha");
     saveList.saveName = "beta";  // the typed name differs from the selection
-    ASSERT_TRUE(clickElement(LIST_DELETE));
+    ASSERT_TRUE(clickElement(SAVELIST_ID_DELETE));
     EXPECT_EQ(modalBoxState.purpose, SAVELIST_PURPOSE_DELETE);
     EXPECT_EQ(modalBoxState.line2, "alpha.sav");
-    ASSERT_TRUE(clickElement(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODALBOX_ID_YES));
     appFrameOnce();
     EXPECT_FALSE(fExists((std::string(SavePath) + "alpha.sav").c_str()));
     EXPECT_TRUE(fExists((std::string(SavePath) + "beta.sav").c_str()));
@@ -422,7 +402,7 @@ TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
     ASSERT_TRUE(clickElement(1));
     EXPECT_EQ(appState, APPSTATE_TITLE);
     appFrameOnce();
-    EXPECT_TRUE(placed(BTN_NEWGAME));
+    EXPECT_TRUE(placed(TITLE_BTN_NEWGAME));
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     appFrameOnce();
@@ -456,7 +436,7 @@ TEST_F(FrontendTest, LeavingAGameForTheMainMenuResetsTheRules)
     pressKey(SDLK_ESCAPE);
     ASSERT_TRUE(clickElement(QUICKMENU_BTN_MAINMENU));
     EXPECT_EQ(modalBoxState.purpose, MODALPURPOSE_MAINMENU);
-    ASSERT_TRUE(clickElement(MODAL_YES));
+    ASSERT_TRUE(clickElement(MODALBOX_ID_YES));
     appFrameOnce();
     EXPECT_EQ(appState, APPSTATE_TITLE);
     EXPECT_EQ(rules.customizedGame, 0);

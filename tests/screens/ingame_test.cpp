@@ -429,6 +429,63 @@ TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMou
     ASSERT_TRUE(glFixtureOpenWindow());
 }
 
+TEST_F(IngameFrameTest, AnOverlaysAreaIsItsRectangleToItsLastColumnAndRow)
+{
+    // Each overlay registers the rectangle it draws (its window in the drawing record) as
+    // its area, corners included: with the capital under the box's last column and row
+    // the map neither hovers it nor zooms; one unit past the box's right edge it hovers.
+    ASSERT_TRUE(glFixtureOpenWindow(1920, 1080));
+    const int32_t capital = game.capitalPlanet;
+    ASSERT_GT(capital, 0);
+    struct Case {
+        const char* window;  // its name in the drawing record
+        int32_t quickMenu, boxKind;
+    } cases[] = {
+        {"confirmation box", QUICKMENU_CLOSED, MODALBOX_CONFIRM},
+        {"notification box", QUICKMENU_CLOSED, MODALBOX_NOTIFY},
+        {"quick menu", QUICKMENU_OPEN, MODALBOX_NONE},
+        {"options window", QUICKMENU_OPTIONS, MODALBOX_NONE},
+    };
+    const auto mouseAt = [&](int32_t x, int32_t y) {
+        mapView.zoom = 1.0f;
+        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (x - screenWidth / 2));
+        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (y - screenHeight / 2));
+        driver().mouseMove(x, y);
+        gameFrames(2);
+    };
+    layoutGuardInstall();
+    for (const Case& c : cases) {
+        ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
+        quickMenuPage = c.quickMenu;
+        optionsTab = 0;
+        modalBoxState.kind = c.boxKind;
+        modalBoxState.purpose = 0;
+        gameFrame();
+        CLayoutItem box;
+        for (const CLayoutItem& i : layoutGuardRecord().items)
+            if (i.kind == LAYOUT_WINDOW && i.text == c.window) box = i;
+        ASSERT_EQ(box.kind, LAYOUT_WINDOW) << c.window;
+        const int32_t lastX = box.x + box.w - 1, lastY = box.y + box.h - 1;
+        bool stored = false;
+        for (const CIngameArea& a : ingameAreas.areas)
+            stored = stored || (a.active && a.kind == IAREA_KIND_WINDOW && a.x1 == box.x && a.y1 == box.y &&
+                                a.x2 == lastX && a.y2 == lastY);
+        EXPECT_TRUE(stored) << c.window;
+        mouseAt(lastX, lastY);
+        EXPECT_EQ(mapView.hovered, 0) << c.window;
+        const float zoom = mapView.zoom;
+        driver().wheel(1);
+        gameFrame();
+        EXPECT_FLOAT_EQ(mapView.zoom, zoom) << c.window;
+        mouseAt(lastX + 1, lastY);
+        EXPECT_EQ(mapView.hovered, capital) << c.window;
+        modalBoxClear();
+        quickMenuPage = QUICKMENU_CLOSED;
+    }
+    layoutGuardRemove();
+    ASSERT_TRUE(glFixtureOpenWindow());
+}
+
 TEST_F(IngameFrameTest, WindowsOutsideTheGameLeaveTheAreaStoreAlone)
 {
     // The title's windows (its help, options, load list) run no area store frame: were

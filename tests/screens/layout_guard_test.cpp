@@ -1123,6 +1123,45 @@ TEST_F(LayoutGuardTest, OutlinedBoxesIconsPicturesAndImageBoxesReachTheRecord)
     EXPECT_EQ(faultsSaying("covers picture").size(), 2u) << layoutGuardReport("icons over a picture");
 }
 
+TEST_F(LayoutGuardTest, APictureOnAnotherIsOneOnlyWhenTheScreenNamesTheKitsPicture)
+{
+    layoutGuardExpectBaseEffect(LAYOUT_BASE_EFFECT_ANY);
+    // A picture the kit records as it draws it (iDrawPicture) and the screen then names is
+    // one picture; a picture drawn exactly on another, by the kit or named by the screen,
+    // hides it.
+    constexpr const char* IMAGE = "data/images/interface/frontierplanet.png";
+    const auto kitPicture = [] { iDrawPicture(IMAGE, 300, 150, 24, 24); };
+    const auto named = [] { layoutRecordAdd(LAYOUT_PICTURE, 300, 150, 24, 24, "crest"); };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> draws;
+        size_t pictures, faults;
+    } cases[] = {
+        {"the kit's picture, named by the screen", {kitPicture, named}, 1, 0},
+        {"the kit's picture drawn twice", {kitPicture, kitPicture}, 2, 1},
+        {"a named picture named again", {kitPicture, named, named}, 2, 1},
+        {"the kit's picture drawn on a named one", {kitPicture, named, kitPicture}, 2, 1},
+        {"a picture the screen names without the kit, twice", {named, named}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        driver().frame([&c] {
+            iWindowSmall(0, 20, 100, 700, 500);
+            for (const std::function<void()>& draw : c.draws) draw();
+        });
+        size_t pictures = 0;
+        for (const CLayoutItem& i : layoutGuardRecord().items) pictures += i.kind == LAYOUT_PICTURE ? 1 : 0;
+        EXPECT_EQ(pictures, c.pictures) << c.name;
+        EXPECT_EQ(faultsSaying("covers picture").size(), c.faults) << c.name << ": " << layoutGuardReport(c.name);
+    }
+    // The name replaces the kit's.
+    driver().frame([&] {
+        iWindowSmall(0, 20, 100, 700, 500);
+        kitPicture();
+        named();
+    });
+    EXPECT_EQ(layoutGuardRecord().items.back().text, "crest");
+}
+
 TEST_F(LayoutGuardTest, ARowPrintedAtSetPlacesKeepsToItsLine)
 {
     layoutGuardExpectBaseEffect(LAYOUT_BASE_EFFECT_ANY);

@@ -23,6 +23,7 @@
 #include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -227,7 +228,8 @@ TEST_F(MilitaryCommandTest, FleetsTabClicksActThroughTheRules)
     EXPECT_EQ(fleetsTabState.selectedFleet, 7);
     gameFrame();
 
-    // Rename: the name is cut to the record with its terminator.
+    // Rename: a text longer than the record (a caller's, not typed) is cut to the record's
+    // whole 40 characters.
     clickElement(FLEETS_ID_WINDOW + 3);
     ASSERT_TRUE(fleetsTabState.renaming);
     gameFrame();
@@ -235,8 +237,7 @@ TEST_F(MilitaryCommandTest, FleetsTabClicksActThroughTheRules)
     gameFrame();
     clickElement(FLEETS_ID_WINDOW + 4);
     EXPECT_FALSE(fleetsTabState.renaming);
-    EXPECT_EQ(std::string(militaryFleetName(7)), std::string(FLEET_NAME_SIZE - 1, 'R'));
-    EXPECT_EQ(militaryFleets[7].name[FLEET_NAME_SIZE - 1], '\0');
+    EXPECT_EQ(std::string(militaryFleetName(7)), std::string(FLEET_NAME_SIZE, 'R'));
 
     // Fleet 1's admiral: a portrait click opens the officer, the dismissal pays 3 focus.
     clickElement(FLEETS_ID_WINDOW + 2);
@@ -396,6 +397,85 @@ TEST_F(MilitaryCommandTest, FleetPanelsHoldTheirSquadronsHeadingInBothFontModes)
                 EXPECT_TRUE(under) << "the fleet size under the heading";
             }
             EXPECT_EQ(headings, columns);
+        }
+    }
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, FleetWindowHeaderStaysInTheWindowAtEveryNameLength)
+{
+    // The fleet window's title " Fleet #n  (name)" and after it "Rename Fleet", or the
+    // rename field and OK, stand on the title's row between the arrows and the back arrow,
+    // with every name from none to the record's 40 letters (the widest letter and a
+    // realistic phrase), in both font modes, at the game's own size and larger: the name is
+    // made smaller, down to the smallest text size, then cut.
+    layoutChecked = true;
+    std::vector<std::string> names;
+    for (size_t n = 0; n <= FLEET_NAME_SIZE; ++n) names.push_back(std::string(n, 'W'));
+    names.push_back("The Glorious Imperial Home Defense Fleet");
+    constexpr int32_t fleet = 3;
+    for (const bool wide : {false, true}) {
+        for (const int32_t height : {768, 900}) {
+            ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
+            open(MILITARY_TAB_FLEETS_ID);
+            wideFontMode = wide;
+            fleetsTabState.selectedFleet = fleet;
+            for (const bool renaming : {false, true}) {
+                for (const std::string& name : names) {
+                    SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") +
+                                 std::to_string(height) + (renaming ? ", renaming, " : ", ") + "\"" + name + "\"");
+                    ASSERT_TRUE(militaryFleetRename(fleet, name.c_str()));
+                    fleetsTabState.renaming = renaming;
+                    fleetsTabState.renameText = name;
+                    gameFrame();
+                    // The row: from the ">" arrow's right to the back arrow (the window's
+                    // 38 x 38 image button at its top right).
+                    const CGUIElement* next = find(FLEETS_ID_WINDOW + 2);
+                    ASSERT_NE(next, nullptr);
+                    const CLayoutItem* back = nullptr;
+                    for (const CLayoutItem& item : layoutGuardRecord().items)
+                        if (item.kind == LAYOUT_CONTROL && item.type == GUI_TYPE_IMAGEBUTTON && item.w == 38)
+                            back = &item;
+                    ASSERT_NE(back, nullptr);
+                    const int32_t left = next->x + next->w, right = back->x, rowBottom = back->y + back->h;
+                    const auto inRow = [&](const CLayoutItem& item) {
+                        return item.y >= back->y && item.y < rowBottom && item.x >= left && item.x < right &&
+                               (item.kind == LAYOUT_TEXT || item.kind == LAYOUT_CONTROL || item.kind == LAYOUT_AREA);
+                    };
+                    int32_t controls = right;
+                    for (const CLayoutItem& item : layoutGuardRecord().items)
+                        if (inRow(item) && item.kind != LAYOUT_TEXT) controls = std::min(controls, item.x);
+                    // The title's texts before the controls; the name in a size of its own.
+                    int32_t texts = 0, nameSize = 0, titleSize = 0;
+                    std::string shown;
+                    for (const CLayoutItem& item : layoutGuardRecord().items) {
+                        if (!inRow(item)) continue;
+                        EXPECT_LE(item.x + item.w, right) << "\"" << item.text << "\" runs into the back arrow";
+                        if (item.kind != LAYOUT_TEXT || item.x >= controls) continue;
+                        EXPECT_LE(item.x + item.w, controls) << "\"" << item.text << "\" runs into the controls";
+                        if (texts++ == 0) titleSize = item.size;  // "Fleet"
+                        if (item.size != titleSize) {
+                            nameSize = item.size;
+                            shown += (shown.empty() ? "" : " ") + item.text;
+                        }
+                    }
+                    EXPECT_GE(texts, 3) << "the title on its row";
+                    if (renaming) {
+                        EXPECT_NE(find(FLEETS_ID_WINDOW + 4), nullptr) << "OK";
+                    } else {
+                        EXPECT_NE(find(FLEETS_ID_WINDOW + 3), nullptr) << "Rename Fleet";
+                    }
+                    if (nameSize != 0) {
+                        // Smaller than the title: no smaller than the smallest size, whole or cut.
+                        EXPECT_GE(nameSize, TEXT_FIT_SMALLEST_SIZE);
+                        const bool whole = shown == name;
+                        const bool cut = shown.size() > 3 && shown.compare(shown.size() - 3, 3, TEXT_FIT_ELLIPSIS) == 0;
+                        EXPECT_TRUE(whole || cut) << shown;
+                    }
+                }
+            }
+            fleetsTabState.renaming = false;
         }
     }
     wideFontMode = false;

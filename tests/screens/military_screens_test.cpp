@@ -7,6 +7,7 @@
 #include "engine/core/dice.h"
 #include "game/ui/screens_table.h"
 #include "gui/common.h"
+#include "gui/model/gui_geom.h"
 #include "gui/model/window_geom.h"
 #include "gui/model/gui_services.h"
 #include "military/model/battle_sim.h"
@@ -27,16 +28,15 @@
 
 namespace {
 
-/** GUI ids the tabs use (see ships_tab.cpp, squadrons_tab.cpp, battle_sim_screen.cpp). */
-constexpr int32_t ID_CELL = 1000;
-constexpr int32_t ID_MODERNIZATION = 30;
-constexpr int32_t ID_RESET = 29;
-constexpr int32_t ID_CARD = 2000;
-constexpr int32_t ID_SIM = 40;
-constexpr int32_t ID_FULL = 102;
-constexpr int32_t ID_NEXT = 120;
-constexpr int32_t ID_ROUND = 110;
-constexpr int32_t ID_SLOT_SELECTORS = 300;  ///< + slot x 4: class "<", ">", model "<", ">"
+/** One below the lowest row a control's bevel fills, its shadow included. */
+int32_t bevelBottom(const CGUIElement& e)
+{
+    std::vector<GuiFill> fills;
+    guiGeomBevel(GuiRect{e.x, e.y, e.w, e.h}, GuiRgb{}, false, false, &fills);
+    int32_t bottom = e.y + e.h;
+    for (const GuiFill& f : fills) bottom = std::max(bottom, f.r.y + f.r.h);
+    return bottom;
+}
 
 class MilitaryScreensTest : public CIngameTest {
 protected:
@@ -83,16 +83,16 @@ TEST_F(MilitaryScreensTest, EveryViewDrawsWithoutErrorsAndChangesNothing)
     layoutChecked = true;
     const std::vector<uint8_t> before = snapshot();
     open(MILITARY_TAB_SHIPS_ID);
-    EXPECT_NE(find(ID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";
+    EXPECT_NE(find(SHIPSID_CELL + 1), nullptr) << "the hull list shows Hawk Eye";
     shipsTabState.selectedShip = 1;  // ready: the modernization panel
     gameFrames(2);
     shipsTabState.selectedShip = 9;  // a blueprint: the promotion block
     gameFrames(2);
     open(MILITARY_TAB_SQUADRONS_ID);
-    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].designTemplate), nullptr);
-    EXPECT_NE(find(ID_CARD + owners[OWNER_EMPIRE].productionDesign), nullptr);
+    EXPECT_NE(find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].designTemplate), nullptr);
+    EXPECT_NE(find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].productionDesign), nullptr);
     // Hover each card: the statistics box draws the design under the mouse.
-    const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].productionDesign);
+    const CGUIElement* card = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].productionDesign);
     ASSERT_NE(card, nullptr);
     driver().mouseMove(card->x + 40, card->y + 10);
     gameFrames(2);
@@ -108,7 +108,7 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
 {
     game.treasury = 60000;
     open(MILITARY_TAB_SHIPS_ID);
-    clickElement(ID_CELL + 9);
+    clickElement(SHIPSID_CELL + 9);
     EXPECT_EQ(shipsTabState.selectedShip, 9);
     gameFrame();
     // The block's first action button promotes, the last buys a promotion (every action
@@ -141,12 +141,12 @@ TEST_F(MilitaryScreensTest, ClicksPromoteBuyAndModernize)
     game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 100;
     shipsTabState.selectedShip = 2;
     gameFrames(2);
-    ASSERT_NE(find(ID_MODERNIZATION + 1), nullptr);
-    clickElement(ID_MODERNIZATION + 1);
+    ASSERT_NE(find(SHIPSID_MODERNIZATION + 1), nullptr);
+    clickElement(SHIPSID_MODERNIZATION + 1);
     EXPECT_TRUE(shipModernizationInstalled(2, 1));
     EXPECT_EQ(shipGet(2).modernizationCount, 1);
     gameFrame();
-    clickElement(ID_MODERNIZATION + 1);
+    clickElement(SHIPSID_MODERNIZATION + 1);
     EXPECT_FALSE(shipModernizationInstalled(2, 1));
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
@@ -186,10 +186,10 @@ TEST_F(MilitaryScreensTest, LockedModernizationButtonDoesNothing)
     shipsTabState.selectedShip = 2;
     open(MILITARY_TAB_SHIPS_ID);
     gameFrame();
-    const CGUIElement* locked = find(ID_MODERNIZATION + 5);
+    const CGUIElement* locked = find(SHIPSID_MODERNIZATION + 5);
     ASSERT_NE(locked, nullptr);
     EXPECT_NE(locked->label.text.find("Locked"), std::string::npos) << locked->label.text;
-    clickElement(ID_MODERNIZATION + 5);
+    clickElement(SHIPSID_MODERNIZATION + 5);
     EXPECT_TRUE(shipModernizationInstalled(2, 5));
 }
 
@@ -199,7 +199,7 @@ TEST_F(MilitaryScreensTest, TemplateClassSelectorStepsTheSlot)
     squadronsTabState.selectedDesign = t;
     open(MILITARY_TAB_SQUADRONS_ID);
     // Slot 2 holds a frigate; its class selector's "<" steps it to the corvettes.
-    clickElement(ID_SLOT_SELECTORS + 2 * 4);
+    clickElement(SQUADRONSID_SLOT + 2 * 4);
     EXPECT_EQ(squadronGet(t).slots[2].hullClass, 1);
     EXPECT_EQ(squadronGet(t).slots[2].ship, 1);
     EXPECT_TRUE(problems().empty()) << problems().front();
@@ -217,7 +217,7 @@ TEST_F(MilitaryScreensTest, ModelSelectorStepsASlotTheProductionStepEmptied)
     d.slots[2].hullClass = static_cast<uint8_t>(cls);
     squadronsTabState.selectedDesign = t;
     open(MILITARY_TAB_SQUADRONS_ID);
-    clickElement(ID_SLOT_SELECTORS + 2 * 4 + 3);  // the model selector's ">"
+    clickElement(SQUADRONSID_SLOT + 2 * 4 + 3);  // the model selector's ">"
     EXPECT_EQ(squadronGet(t).slots[2].ship, squadronShipOfClassStep(cls, 0, +1));
     EXPECT_NE(squadronGet(t).slots[2].ship, 0);
     EXPECT_TRUE(problems().empty()) << problems().front();
@@ -250,14 +250,14 @@ TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
 {
     const std::vector<uint8_t> before = snapshot();
     open(MILITARY_TAB_SQUADRONS_ID);
-    clickElement(ID_SIM);
+    clickElement(SQUADRONSID_SIM);
     EXPECT_EQ(inGameSubSubTab, SQUADRONS_BATTLE_SIMULATION);
     gameFrames(2);
     EXPECT_EQ(battleSimState.ownDesign, owners[OWNER_EMPIRE].designTemplate);
     ASSERT_TRUE(squadronIndexValid(battleSimState.enemyDesign)) << battleSimState.enemyOwner;
     EXPECT_EQ(battleSimState.turnOfResults, game.turn);
     EXPECT_GT(battleSimState.ownSurvival + battleSimState.enemySurvival, 0.0f);
-    clickElement(ID_FULL);
+    clickElement(BATTLESIMID_FULL);
     gameFrames(2);
     ASSERT_TRUE(battleSimState.fullScreenOpen);
     const CBattleSim& sim = battleSimScreenSim();
@@ -268,20 +268,20 @@ TEST_F(MilitaryScreensTest, SimulatorUsesItsOwnDiceAndStepsTheRounds)
     gameFrame();
     EXPECT_EQ(battleSimState.selectedRound, 1);
     for (int32_t r = 2; r <= sim.roundsFought; ++r) {
-        if (r % 2 == 0) clickElement(ID_NEXT);
+        if (r % 2 == 0) clickElement(BATTLESIMID_NEXT);
         else {
             key(SDLK_PERIOD);
             gameFrame();
         }
         EXPECT_EQ(battleSimState.selectedRound, r);
     }
-    clickElement(ID_NEXT);  // next at the last round stays
+    clickElement(BATTLESIMID_NEXT);  // next at the last round stays
     EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
     if (sim.roundsFought < BATTLESIM_ROUNDS) {
-        clickElement(ID_ROUND + BATTLESIM_ROUNDS);  // a round not fought cannot be chosen
+        clickElement(BATTLESIMID_ROUND + BATTLESIM_ROUNDS);  // a round not fought cannot be chosen
         EXPECT_EQ(battleSimState.selectedRound, sim.roundsFought);
     }
-    clickElement(ID_ROUND + 1);
+    clickElement(BATTLESIMID_ROUND + 1);
     EXPECT_EQ(battleSimState.selectedRound, 1);
     EXPECT_TRUE(problems().empty()) << problems().front();
     EXPECT_EQ(snapshot(), before) << "the simulator drew the game's dice or changed a record";
@@ -301,7 +301,7 @@ TEST_F(MilitaryScreensTest, TemplateCardSaysUnderItsLabelWhenItIsProduced)
         open(MILITARY_TAB_SQUADRONS_ID);
         wideFontMode = wide;
         gameFrames(2);
-        const CGUIElement* card = find(ID_CARD + owners[OWNER_EMPIRE].designTemplate);
+        const CGUIElement* card = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].designTemplate);
         ASSERT_NE(card, nullptr);
         // The card's own "New" (the overview's line above the cards begins with one too).
         CLayoutItem label;
@@ -334,7 +334,8 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
 {
     // A longer game's list: the template's card with its production line and seven produced
     // designs, at the game's own size and at a larger one, in both font modes: every card
-    // inside the tab's window, one under the other.
+    // inside the tab's window, one under the other, with the usual clear room between a
+    // card's shadow and the card under it.
     militaryTestSevenGenerations();
     const int32_t* generations = owners[OWNER_EMPIRE].newestDesigns;
     for (int32_t k = 0; k < SQUADRON_GENERATIONS; ++k) ASSERT_TRUE(squadronIndexValid(generations[k])) << k;
@@ -348,15 +349,20 @@ TEST_F(MilitaryScreensTest, SevenGenerationsOfDesignsStayInsideTheOverviewWindow
             gameFrames(2);
             const IWindowSmall tab =
                 iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
-            int32_t above = 0;
+            int32_t above = 0, shadowBelow = 0;
             for (const int32_t d : {owners[OWNER_EMPIRE].designTemplate, generations[0], generations[1], generations[2],
                                     generations[3], generations[4], generations[5], generations[6]}) {
-                const CGUIElement* card = find(ID_CARD + d);
+                const CGUIElement* card = find(SQUADRONSID_CARD + d);
                 ASSERT_NE(card, nullptr) << "design " << d;
                 EXPECT_GE(card->y, tab.content.y) << "design " << d;
                 EXPECT_LE(card->y + card->h, tab.content.bottom) << "design " << d << " past the window's bottom";
                 EXPECT_GT(card->y, above) << "design " << d << " on the card above it";
+                if (above > 0) {
+                    EXPECT_GE(card->y - shadowBelow, SQUADRON_CARD_CLEAR)
+                        << "design " << d << " on the shadow of the card above it";
+                }
                 above = card->y + card->h;
+                shadowBelow = bevelBottom(*card);
             }
         }
     }
@@ -379,14 +385,14 @@ TEST_F(MilitaryScreensTest, ManyModernizationsKeepTheResetButtonInsideTheShipWin
         gameFrames(2);
         int32_t listed = 0, lowest = 0;
         for (const CGUIElement& e : placedElements)
-            if (e.id > ID_MODERNIZATION && e.id < ID_MODERNIZATION + SHIPUPGRADE_ROWS &&
+            if (e.id > SHIPSID_MODERNIZATION && e.id < SHIPSID_MODERNIZATION + SHIPUPGRADE_ROWS &&
                 (e.label.text.rfind("Install", 0) == 0 || e.label.text.rfind("Uninstall", 0) == 0 ||
                  e.label.text.rfind("Locked", 0) == 0)) {
                 ++listed;
                 lowest = std::max(lowest, e.y + e.h);
             }
         EXPECT_GE(listed, 20) << "model 7's modernizations";
-        const CGUIElement* reset = find(ID_RESET);
+        const CGUIElement* reset = find(SHIPSID_RESET);
         ASSERT_NE(reset, nullptr);
         EXPECT_GT(reset->y, lowest) << "under the list";
         const IWindowSmall ship =
@@ -420,6 +426,34 @@ TEST_F(MilitaryScreensTest, StatisticsBoxStartsUnderTheBackButton)
         ASSERT_NE(box, nullptr) << "the statistics box under the button";
         EXPECT_LE(back->y + back->h + clear, box->y - IWINDOW_SMALL_BORDER) << "the box's frame on the button";
     }
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryScreensTest, DesignViewSlotRowsStartLevelWithTheStatisticsBox)
+{
+    // The design view: the first slot row's box and the statistics box beside it begin at
+    // one height, in both font modes.
+    ASSERT_TRUE(glFixtureOpenWindow(1280, 768));
+    layoutChecked = true;
+    squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        open(MILITARY_TAB_SQUADRONS_ID);
+        wideFontMode = wide;
+        gameFrames(2);
+        const CLayoutItem* row = nullptr;
+        const CLayoutItem* box = nullptr;
+        for (const CLayoutItem& item : layoutGuardRecord().items) {
+            if (item.kind != LAYOUT_PANEL) continue;
+            if (item.text == "panel background" && row == nullptr) row = &item;
+            if (item.text == "small window" && row != nullptr && item.x > row->x + row->w) box = &item;
+        }
+        ASSERT_NE(row, nullptr) << "the first slot row";
+        ASSERT_NE(box, nullptr) << "the statistics box";
+        // The record holds what lies inside the box's border line.
+        EXPECT_EQ(box->y - IWINDOW_SMALL_BORDER, row->y);
+    }
+    wideFontMode = false;
     EXPECT_TRUE(problems().empty()) << problems().front();
 }
 

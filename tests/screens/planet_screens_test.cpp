@@ -9,6 +9,7 @@
 #include "empire/model/planet_helpers.h"
 #include "empire/model/planet_list.h"
 #include "empire/ui/empire_screens.h"
+#include "empire/ui/planet_screen_parts.h"
 #include "engine/core/dice.h"
 #include "game/model/app_values.h"
 #include "game/model/planet_rules.h"
@@ -26,21 +27,9 @@
 
 namespace {
 
-/** GUI ids of the screen (empire/ui/planet_screen_parts.h and planet_list_screen.cpp). */
-constexpr int32_t ID_EXPLORE = 20;
-constexpr int32_t ID_MAKECORE = 21;
-constexpr int32_t ID_CONSTRUCT = 23;
-constexpr int32_t ID_ENCOURAGE = 24;
-constexpr int32_t ID_CONSTRUCTION_FIRST = 61;
-constexpr int32_t ID_SUMMON = 70;
-constexpr int32_t ID_STRIKE_FIRST = 72;
-constexpr int32_t ID_MASSORDERS = 35;
-constexpr int32_t ID_MASSORDER_FIRST = 40;  ///< + the mass order
-constexpr int32_t PLANETID_INSPECT_FIRST = 500;
-constexpr int32_t ID_LIST_TAB_FIRST = 300;
-constexpr int32_t ID_LIST_ROW_FIRST = 400;
 /** The planet screen's tabs. */
-constexpr int32_t TABS[] = {0, 1, 2, 4, 7, 8, 9};
+constexpr int32_t TABS[] = {PLANETTAB_OVERVIEW, PLANETTAB_OVERVIEW_ALIAS, PLANETTAB_CONSTRUCTION, PLANETTAB_GOVERNOR,
+                            PLANETTAB_ORDERS,   PLANETTAB_STRATEGIC,      PLANETTAB_RENAME};
 
 /** The pictures of the last recorded frame that carry the text and lie inside the box. */
 std::vector<CLayoutItem> picturesInside(const std::string& text, const CLayoutItem& box)
@@ -204,7 +193,7 @@ TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
     for (const CLogMessage& m : engineLog.stored)
         if (m.text.find("[Planet] Selected planet id (5000) out of range.") != std::string::npos) ++lines;
     EXPECT_EQ(lines, 1);  // logged once, not every frame
-    EXPECT_EQ(find(ID_MASSORDERS), nullptr);
+    EXPECT_EQ(find(PLANETID_MASSORDERS), nullptr);
     engineLog.stored.clear();
     const int32_t capital = game.capitalPlanet;
     planets[capital].owner = 99;
@@ -223,7 +212,7 @@ TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
     devMode = 0;
     open(capital, 10);
     EXPECT_EQ(find(PLANETID_INSPECT_FIRST), nullptr);
-    EXPECT_NE(find(ID_MASSORDERS), nullptr);  // the overview instead
+    EXPECT_NE(find(PLANETID_MASSORDERS), nullptr);  // the overview instead
 }
 
 TEST_F(PlanetScreensTest, ExplorationPriorityByButtonAndKeyButNotWhileTyping)
@@ -231,7 +220,7 @@ TEST_F(PlanetScreensTest, ExplorationPriorityByButtonAndKeyButNotWhileTyping)
     const int32_t planet = unexploredPlanet();
     ASSERT_NE(planet, 0);
     open(planet, 0);
-    clickElement(ID_EXPLORE);
+    clickElement(PLANETID_EXPLORE);
     EXPECT_EQ(planets[planet].explorationPriority, 1);
     key(SDLK_q);
     gameFrame();
@@ -262,8 +251,8 @@ TEST_F(PlanetScreensTest, MakeCoreByButtonOrKeySpendsThePoints)
     owners[OWNER_EMPIRE].planetCount = 100;
     game.adminPoints = 79;
     open(colony, 0);
-    ASSERT_NE(find(ID_MAKECORE), nullptr);
-    clickElement(ID_MAKECORE);  // disabled: too few points
+    ASSERT_NE(find(PLANETID_MAKECORE), nullptr);
+    clickElement(PLANETID_MAKECORE);  // disabled: too few points
     key(SDLK_o);
     gameFrame();
     EXPECT_EQ(p.coreWorld, 0);
@@ -286,18 +275,18 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     game.treasury = 1000;
     game.adminPoints = 80;
     open(colony, 2);
-    ASSERT_NE(find(ID_CONSTRUCTION_FIRST), nullptr);
-    EXPECT_TRUE(find(ID_CONSTRUCTION_FIRST)->label.hasValues) << "Build shows its prices";
-    clickElement(ID_CONSTRUCTION_FIRST);  // the communication tower
+    ASSERT_NE(find(PLANETID_CONSTRUCTION_FIRST), nullptr);
+    EXPECT_TRUE(find(PLANETID_CONSTRUCTION_FIRST)->label.hasValues) << "Build shows its prices";
+    clickElement(PLANETID_CONSTRUCTION_FIRST);  // the communication tower
     EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 1);
     EXPECT_EQ(game.treasury, 0);
     gameFrame();
     // "Build" showed the two prices; "Cancel Build" refunds them and shows none.
-    const CGUIElement* cancel = find(ID_CONSTRUCTION_FIRST);
+    const CGUIElement* cancel = find(PLANETID_CONSTRUCTION_FIRST);
     ASSERT_NE(cancel, nullptr);
     EXPECT_EQ(cancel->label.text.rfind("Cancel Build", 0), 0u) << cancel->label.text;
     EXPECT_FALSE(cancel->label.hasValues);
-    clickElement(ID_CONSTRUCTION_FIRST);  // Cancel Build
+    clickElement(PLANETID_CONSTRUCTION_FIRST);  // Cancel Build
     EXPECT_EQ(p.construction[CONSTRUCTION_COMMTOWER].wanted(), 0);
     EXPECT_EQ(game.treasury, 1000);
 
@@ -309,7 +298,7 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     game.adminPoints = 500;
     const CPersonnel blank = personnel[0];
     open(colony, 4);
-    clickElement(ID_SUMMON);
+    clickElement(PLANETID_SUMMON);
     EXPECT_EQ(game.focusPoints, 10.0f);
     EXPECT_EQ(game.adminPoints, 500);
     EXPECT_EQ(std::memcmp(&personnel[0], &blank, sizeof blank), 0);
@@ -324,7 +313,7 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     planetSfAdd(target, OWNER_EMPIRE, 0, 10);
     owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR] = 2;
     open(target, 8);
-    clickElement(ID_STRIKE_FIRST);
+    clickElement(PLANETID_STRIKE_FIRST);
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 1);
     EXPECT_EQ(planets[target].radiationTurns, 100);
     EXPECT_EQ(inGameSubTab, 0);  // back to the overview
@@ -348,7 +337,7 @@ TEST_F(PlanetScreensTest, TheOrdersButtonOpensTheMassOrdersAndTReturns)
 {
     const int32_t capital = game.capitalPlanet;
     open(capital, 0);
-    clickElement(ID_MASSORDERS);
+    clickElement(PLANETID_MASSORDERS);
     EXPECT_EQ(inGameSubTab, 7);
     gameFrame();
     key(SDLK_t);
@@ -375,10 +364,10 @@ TEST_F(PlanetScreensTest, MassOrdersStandInOneColumnForEveryKindOfOwner)
     for (const auto& c : cases) {
         ASSERT_NE(c.planet, 0);
         open(c.planet, 7);
-        const CGUIElement* first = find(ID_MASSORDER_FIRST + c.firstOrder);
+        const CGUIElement* first = find(PLANETID_MASSORDER_FIRST + c.firstOrder);
         ASSERT_NE(first, nullptr) << c.planet;
         for (int32_t order = c.firstOrder + 1; order <= c.lastOrder; ++order) {
-            const CGUIElement* e = find(ID_MASSORDER_FIRST + order);
+            const CGUIElement* e = find(PLANETID_MASSORDER_FIRST + order);
             ASSERT_NE(e, nullptr) << order;
             EXPECT_EQ(e->x, first->x) << order;
             EXPECT_EQ(e->w, first->w) << order;
@@ -390,14 +379,14 @@ TEST_F(PlanetScreensTest, ListTabsSearchAndRowsOpenPlanets)
 {
     ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
     gameFrames(2);
-    clickElement(ID_LIST_TAB_FIRST + 1);  // "Empire"
+    clickElement(PLANETLISTID_TAB_FIRST + 1);  // "Empire"
     EXPECT_EQ(planetListView.tab, PLANETLIST_TAB_EMPIRE);
     EXPECT_EQ(inGameSubTab, PLANETLIST_TAB_EMPIRE);
     planetListView.search = std::string(planets[game.capitalPlanet].name).substr(0, 3);
     gameFrames(2);
-    const CGUIElement* first = find(ID_LIST_ROW_FIRST);
+    const CGUIElement* first = find(PLANETLISTID_ROW_FIRST);
     ASSERT_NE(first, nullptr);
-    clickElement(ID_LIST_ROW_FIRST);
+    clickElement(PLANETLISTID_ROW_FIRST);
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
     EXPECT_EQ(std::string(planets[inGameSelectedPlanet].name).substr(0, 3), planetListView.search);
     EXPECT_TRUE(problems().empty()) << allProblems();
@@ -409,7 +398,7 @@ TEST_F(PlanetScreensTest, ListScrollsByWheelAndPagingKeysButNotWhileTheSearchIsT
     planetListView.scroll = 0;
     planetListView.search.clear();
     gameFrames(2);
-    const CGUIElement* first = find(ID_LIST_ROW_FIRST);
+    const CGUIElement* first = find(PLANETLISTID_ROW_FIRST);
     ASSERT_NE(first, nullptr);
     driver().mouseMove(first->x + 5, first->y + 5);
     gameFrame();
@@ -476,10 +465,10 @@ TEST_F(PlanetScreensTest, EncourageColonizationOfAnImperialOutpostWaitsForTheCla
     p.claimed = 0;
     p.encourageColonization = 0;
     open(outpost, 0);
-    const CGUIElement* button = find(ID_ENCOURAGE);
+    const CGUIElement* button = find(PLANETID_ENCOURAGE);
     ASSERT_NE(button, nullptr);
     const int32_t bx = button->x + 10, by = button->y + button->h / 2;
-    clickElement(ID_ENCOURAGE);
+    clickElement(PLANETID_ENCOURAGE);
     EXPECT_EQ(p.encourageColonization, 0);
     const auto screen = [] { planetScreen(); };
     EXPECT_EQ(hoverTip(screen, bx, by), "Claim the planet first.");
@@ -487,7 +476,7 @@ TEST_F(PlanetScreensTest, EncourageColonizationOfAnImperialOutpostWaitsForTheCla
     p.claimed = 1;
     gameFrame();
     EXPECT_NE(hoverTip(screen, bx, by).find("Must have an Outpost established first."), std::string::npos);
-    clickElement(ID_ENCOURAGE);
+    clickElement(PLANETID_ENCOURAGE);
     EXPECT_EQ(p.encourageColonization, 1);
 }
 
@@ -649,7 +638,7 @@ TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
 TEST_F(PlanetScreensTest, TheConstructionButtonCarriesNoTooltip)
 {
     open(game.capitalPlanet, 0);
-    const CGUIElement* e = find(ID_CONSTRUCT);
+    const CGUIElement* e = find(PLANETID_CONSTRUCT);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(hoverTip([] { planetScreen(); }, e->x + e->w / 2, e->y + e->h / 2), "");
 }

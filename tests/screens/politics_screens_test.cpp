@@ -28,12 +28,6 @@
 
 namespace {
 
-/** GUI ids the tests click (the screens' own). */
-constexpr int32_t ID_SPEECH = 3;
-constexpr int32_t ID_LAW = 10;
-constexpr int32_t ID_INITIATE = 40;
-constexpr int32_t ID_DOWN = 60;
-
 class PoliticsScreensTest : public CIngameTest {
 protected:
     void SetUp() override
@@ -282,7 +276,7 @@ TEST_F(PoliticsScreensTest, HouseScreenMemberCardAndRename)
     gameFrame();
     // The third card's button opens house 3.
     const IWindowRect& w = iWindowContent;
-    hoverAndClickElement(20 + 3);
+    hoverAndClickElement(NOBLESID_OPEN_HOUSE + 3);
     ASSERT_EQ(inGameSubSubTab, 3);
     // The head stands at the middle less 124.
     const int32_t head = houses[3].head;
@@ -359,17 +353,17 @@ TEST_F(PoliticsScreensTest, LawButtonStatesAndPassingByClicks)
     game.legislation = 30.0f;
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     gameFrame();
-    hoverAndClickElement(ID_LAW + 1);
+    hoverAndClickElement(LAWID_LAW + 1);
     EXPECT_TRUE(lawIsPassed(lawInSlot(1)));
     EXPECT_FLOAT_EQ(game.legislation, 10.0f);
     EXPECT_EQ(lawButtonState(2).cost, 24);
     // A passed law's button does nothing; a locked one neither.
-    hoverAndClickElement(ID_LAW + 1);
-    hoverAndClickElement(ID_LAW + 7);
+    hoverAndClickElement(LAWID_LAW + 1);
+    hoverAndClickElement(LAWID_LAW + 7);
     EXPECT_FLOAT_EQ(game.legislation, 10.0f);
     EXPECT_EQ(game.lawsPassed, 1);
     // Before the Reforms Act there is no way into the reforms.
-    EXPECT_FALSE(placed(30));
+    EXPECT_FALSE(placed(LAWID_REFORMS));
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     gameFrame();
     hoverAndClickElement(30);
@@ -382,14 +376,14 @@ TEST_F(PoliticsScreensTest, AnInvalidLawIdEndsTheTree)
     // ends there.
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     gameFrame();
-    ASSERT_TRUE(placed(ID_LAW + 18));
+    ASSERT_TRUE(placed(LAWID_LAW + 18));
     const int32_t kept = game.lawSlots[5];
     game.lawSlots[5] = 256;
     const size_t from = engineLog.stored.size();
     gameFrame();
     // The law buttons are the image buttons of ids 11..28.
     const auto lawButton = [this](int32_t slot) {
-        const CGUIElement* e = find(ID_LAW + slot);
+        const CGUIElement* e = find(LAWID_LAW + slot);
         return e != nullptr && e->imageId != 0;
     };
     for (int32_t slot = 1; slot <= 4; ++slot) EXPECT_TRUE(lawButton(slot)) << slot;
@@ -400,7 +394,7 @@ TEST_F(PoliticsScreensTest, AnInvalidLawIdEndsTheTree)
     EXPECT_TRUE(logged);
     game.lawSlots[5] = kept;
     gameFrame();
-    EXPECT_TRUE(placed(ID_LAW + 18));
+    EXPECT_TRUE(placed(LAWID_LAW + 18));
 }
 
 TEST_F(PoliticsScreensTest, SeeAllIsTheAllSeeingEyeSwitch)
@@ -438,14 +432,14 @@ TEST_F(PoliticsScreensTest, ReformsStartAndMoveByClicks)
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
     gameFrame();
     const int32_t first = reformAtOrder(1);
-    hoverAndClickElement(ID_DOWN + first);  // the first reform goes down, the supported one up
+    hoverAndClickElement(LAWID_DOWN + first);  // the first reform goes down, the supported one up
     EXPECT_EQ(reformAtOrder(1), reform);
     EXPECT_EQ(reformAtOrder(2), first);
     gameFrame();
-    hoverAndClickElement(ID_INITIATE + reform);
+    hoverAndClickElement(LAWID_INITIATE + reform);
     EXPECT_EQ(reformInProgress(), reform);
     gameFrame();
-    EXPECT_FALSE(placed(ID_INITIATE + reform));  // in progress: its bar instead
+    EXPECT_FALSE(placed(LAWID_INITIATE + reform));  // in progress: its bar instead
 }
 
 TEST_F(PoliticsScreensTest, AReformUnderWayShowsItsSupportersBesideItsProgressLine)
@@ -530,7 +524,7 @@ TEST_F(PoliticsScreensTest, CouncilSessionEndsTheSameWithOrWithoutTheTab)
     restart();
     ingameOpenScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0);
     gameFrame();
-    hoverAndClickElement(ID_SPEECH + COUNCILSPEECH_SUPERIOR);
+    hoverAndClickElement(COUNCILID_SPEECH + COUNCILSPEECH_SUPERIOR);
     EXPECT_EQ(game.councilSpeech, COUNCILSPEECH_SUPERIOR);
     sweep();
     finish(clicked, passedClicked);

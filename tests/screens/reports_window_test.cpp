@@ -16,6 +16,7 @@
 #include "military/ui/military_screens.h"
 #include "tests/screens/ingame_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -393,6 +394,42 @@ CReaderBox readerBox()
     }
     return box;
 }
+
+/** The reader's category buttons of the last frame, row by row. */
+std::vector<CLayoutItem> readerButtons()
+{
+    std::vector<CLayoutItem> buttons;
+    for (const CLayoutItem& item : layoutGuardRecord().items)
+        if (item.kind == LAYOUT_CONTROL && item.id >= REPORTS_READER_ID_CATEGORY &&
+            item.id < REPORTS_READER_ID_CATEGORY + REPORT_CATEGORY_NAMED)
+            buttons.push_back(item);
+    return buttons;
+}
+
+/** The clear room a grid of buttons leaves, the smallest of all: along a row from a
+ *  button's bevel (its shadow included) to the next button, and from a button's bevel to
+ *  the button under it. */
+int32_t clearRoomBetween(const std::vector<CLayoutItem>& buttons)
+{
+    int32_t room = 1000;
+    std::vector<GuiFill> fills;
+    for (size_t i = 0; i < buttons.size(); i++) {
+        const CLayoutItem& b = buttons[i];
+        guiGeomBevel(GuiRect{b.x, b.y, b.w, b.h}, GuiRgb{}, false, false, &fills);
+        int32_t right = b.x + b.w, bottom = b.y + b.h;
+        for (const GuiFill& f : fills) {
+            right = std::max(right, f.r.x + f.r.w);
+            bottom = std::max(bottom, f.r.y + f.r.h);
+        }
+        if (i + 1 < buttons.size() && buttons[i + 1].y == b.y) room = std::min(room, buttons[i + 1].x - right);
+        for (size_t j = i + 1; j < buttons.size(); j++)
+            if (buttons[j].x == b.x) {
+                room = std::min(room, buttons[j].y - bottom);
+                break;
+            }
+    }
+    return room;
+}
 }  // namespace
 
 TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRows)
@@ -486,8 +523,20 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
                              "our space forces can maintain control of the planet orbit.");
          }},
     };
-    // The reader's category buttons: "All" and the categories with new reports, three a row.
-    const int32_t buttonCounts[] = {2, 9, 15, REPORT_CATEGORY_NAMED};
+    // The reader's category buttons: "All" and the categories with new reports, three a row
+    // (171 wide and 174 apart: 3 between two buttons, their shadow and clear room) while
+    // the report fits under them, which every one of these does up to seven rows (21
+    // buttons); four a row in the tight grid for a report that does not, with the same room
+    // between them. From eight rows on, the longest take the tight grid.
+    const int32_t buttonCounts[] = {2, 9, 15, 21, 22, 24, REPORT_CATEGORY_NAMED};
+    constexpr int32_t gridHoldsAllUpTo = 21;
+    constexpr int32_t partGridGap = 174 - 171;
+    std::vector<GuiFill> fills;
+    guiGeomBevel(GuiRect{0, 0, REPORTS_READER_BUTTON_W, 1}, GuiRgb{}, false, false, &fills);
+    int32_t shadow = 0;
+    for (const GuiFill& f : fills) shadow = std::max(shadow, f.r.x + f.r.w - REPORTS_READER_BUTTON_W);
+    ASSERT_GT(shadow, 0);
+    bool tightAtTheBoundary = false;
     layoutChecked = true;
     for (const bool wide : {false, true}) {
         wideFontMode = wide;
@@ -511,6 +560,14 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
                 openReader(REPORT_CAT_ALL);  // the layout guard checks the frame
                 const CReaderBox box = readerBox();
                 EXPECT_LE(box.lowest, box.bottom) << "\"" << box.lowestWhat << "\" ends below the window's content";
+                const std::vector<CLayoutItem> grid = readerButtons();
+                ASSERT_EQ(static_cast<int32_t>(grid.size()), buttons);
+                const bool tight = grid.front().w == REPORTS_READER_TIGHT_BUTTON_W;
+                if (buttons <= gridHoldsAllUpTo) {
+                    EXPECT_FALSE(tight) << "the tight grid where the grid of three holds the report";
+                }
+                if (buttons == gridHoldsAllUpTo + 1 && tight) tightAtTheBoundary = true;
+                EXPECT_GE(clearRoomBetween(grid), partGridGap - shadow) << (tight ? "the tight grid" : "the grid");
                 // The admiral's card stands over "Fleets", centred on it; the report's title and
                 // text (sizes 20 and 18) keep out of it (the guard does not see the card's face).
                 const CLayoutItem* fleets = nullptr;
@@ -530,4 +587,54 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
             }
     }
     wideFontMode = false;
+    EXPECT_TRUE(tightAtTheBoundary) << "no report needed the tight grid at eight rows";
+}
+
+TEST_F(ReportsWindowTest, TheTightButtonsComeOnlyWithAReportThatNeedsThem)
+{
+    // Every category shown (32 buttons, eleven rows of three): a short report keeps the grid
+    // of three. The reader moving on to a long report that does not fit under it takes the
+    // tight grid from the next frame on; the frame of the move draws no report that would
+    // run out of the window. Back on the short report, the grid of three.
+    const int32_t planet = exploredPlanet();
+    ASSERT_GT(planet, 0);
+    planets[planet].spaceBattle = planets[planet].groundBattle = 0;
+    reportAdd(REPORT_KIND_COUNCIL, "Council day!", "The Great Council of Noble Houses meets.");
+    const std::string text = failedOffensives(2);
+    reportAddPlanet(REPORT_KIND_EXPLORATION, planet, "Unable to Conquer", "%s", text.c_str());
+    for (int32_t cat = 1; cat < REPORT_CATEGORY_NAMED; cat++) {
+        ReportCategory& rc = reportPage.categories[cat];
+        if (rc.isNew) continue;
+        rc.isNew = 1;
+        rc.count = 1;
+    }
+    driver().mouseMove(2, screenHeight - 2);
+    layoutChecked = true;
+    const auto buttonWidth = [] {
+        const std::vector<CLayoutItem> grid = readerButtons();
+        EXPECT_EQ(static_cast<int32_t>(grid.size()), REPORT_CATEGORY_NAMED);
+        return grid.empty() ? 0 : grid.front().w;
+    };
+    const auto fits = [](const char* what) {
+        const CReaderBox box = readerBox();
+        EXPECT_LE(box.lowest, box.bottom) << what << ": \"" << box.lowestWhat << "\" ends below the window's content";
+    };
+    openReader(REPORT_CAT_ALL);
+    EXPECT_EQ(buttonWidth(), REPORTS_READER_BUTTON_W) << "a short report";
+    EXPECT_TRUE(layoutGuardShowsLine("Council day!"));
+    key(SDLK_PERIOD);
+    gameFrame();
+    EXPECT_EQ(reportPage.readerPosition, 2);
+    fits("the frame of the move");
+    gameFrame();
+    EXPECT_EQ(buttonWidth(), REPORTS_READER_TIGHT_BUTTON_W) << "the long report";
+    EXPECT_TRUE(layoutGuardShowsLine("Unable to Conquer"));
+    EXPECT_TRUE(layoutGuardShowsLine("Reports auto find planet"));
+    fits("the long report");
+    key(SDLK_COMMA);
+    gameFrame();
+    fits("the frame of the move back");
+    gameFrame();
+    EXPECT_EQ(buttonWidth(), REPORTS_READER_BUTTON_W) << "the short report again";
+    EXPECT_TRUE(layoutGuardShowsLine("Council day!"));
 }

@@ -269,7 +269,7 @@ protected:
 
         check({"Squadrons", screen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID)});
         views.clear();
-        for (const int32_t design : placedIn(SQUADRONS_ID_CARD, static_cast<int32_t>(militarySquadrons.size())))
+        for (const int32_t design : placedIn(SQUADRONSID_CARD, static_cast<int32_t>(militarySquadrons.size())))
             views.push_back({"Squadron design " + std::to_string(design), [design] {
                                  ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
                                  squadronsTabState.selectedDesign = design;
@@ -282,7 +282,7 @@ protected:
 
         check({"Ships: hull list", screen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID)});
         views.clear();
-        for (const int32_t ship : placedIn(SHIPS_ID_CELL, static_cast<int32_t>(militaryShips.size())))
+        for (const int32_t ship : placedIn(SHIPSID_CELL, static_cast<int32_t>(militaryShips.size())))
             views.push_back({"Ship model " + std::to_string(ship), [ship] {
                                  ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0);
                                  shipsTabState.selectedShip = ship;

@@ -135,6 +135,7 @@ void layoutGuardClear()
     guardRecord.labelOf = -1;
     guardRecord.printedY = guardRecord.rowY = INT32_MIN;
     guardRecord.wrapPending = guardRecord.wrapRow = guardRecord.breakMove = false;
+    guardRecord.kitPicture = -1;
 }
 
 const CLayoutRecord& layoutGuardRecord() { return guardRecord; }
