@@ -534,7 +534,8 @@ void economyTab()
             if (guiButtonAuto(ECONOMYID_DEV + 1, "Complete (progress+) all projects in progress"))
                 projectsCompleteAllInProgress();
         }
-        if (guiButtonAuto(ECONOMYID_DEV_MONEY, inGameSubTab == ECONOMY_TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
+        if (guiButtonAuto(ECONOMYID_DEV_MONEY, inGameSubTab == ECONOMY_TAB_ECONOMY ? "Money +" : "Money+"))
+            devCheatAddMoney();
     }
     iWindowEnd();
 }
