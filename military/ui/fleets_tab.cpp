@@ -425,8 +425,7 @@ void fleetsScreen()
     for (const std::vector<std::string>& lines : panelNames(colW)) nameLines = std::max(nameLines, lines.size());
     for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
         if (!militaryFleetValid(f)) continue;
-        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH,
-                   nameLines);
+        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH, nameLines);
     }
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
