@@ -30,6 +30,7 @@
 #include "menus/ui/frontend_screens.h"
 #include "military/model/high_command_actions.h"
 #include "military/model/ship_actions.h"
+#include "tests/screens/long_names_support.h"
 #include "tests/screens/screen_sweep_support.h"
 #include "tests/support/autoplay/autoplay.h"
 
@@ -52,49 +53,6 @@ constexpr size_t HOVERS_PER_VIEW = 12;
 constexpr size_t CUT_PIECE_MIN = 4;
 /** Turns played between the two sweeps. */
 constexpr int32_t LONG_NAMES_LATER = 10;
-
-/** The realistic names, each at its box's maximum; a kind's names are given in turn. */
-const std::vector<std::string> FLEET_PHRASES = {
-    "The Glorious Imperial Home Defense Fleet", "Third Expeditionary Fleet of the Far Rim",
-    "Valiant Lancers of the Northern Frontier", "Loyal Guardians of the Sacred Homeworlds",
-    "Knights of the Everlasting Silver Dawn V", "Brave Spacefarers of the Western Marches",
-    "Grand Armada of the Twelve Crimson Stars",
-};
-const std::vector<std::string> HOUSE_PHRASES = {
-    "Montgomery-Laurent", "Valdemar-Ostrowski", "Castellane-Moreaux", "Abernathy-Westwood",
-    "Hohenstein-Falkner", "Delacroix-Villiers", "Blackwood-Harrison",
-};
-const std::vector<std::string> SHIP_PHRASES = {
-    "Imperial Destroyer", "Heavy Cruiser Mk V", "Star Fortress Mk I", "Fleet Carrier Nova", "Long Range Frigate",
-};
-const std::vector<std::string> PLANET_PHRASES = {
-    "New Terra Prime II", "Alexandria Majoris", "Port Victoria Nova", "Saint Helena Prime", "Castle Rock Harbor",
-};
-const std::string ROYAL_HOUSE_PHRASE = "Ravenscourte";
-const std::string RULER_PHRASE = "Maximilianus";
-const std::string SAVE_PHRASE = "The Long Reign of Maximilianus I";
-
-/** One set of names: the widest letters or the phrases. */
-struct CNameSet {
-    const char* name;
-    bool widest;
-    /** The n-th name of a box of maximum length (the phrases of that length in turn). */
-    std::string at(const std::vector<std::string>& phrases, int32_t maximum, int32_t n) const
-    {
-        if (widest) return std::string(static_cast<size_t>(maximum), 'W');
-        return phrases[static_cast<size_t>(n) % phrases.size()];
-    }
-    std::string one(const std::string& phrase, int32_t maximum) const
-    {
-        return widest ? std::string(static_cast<size_t>(maximum), 'W') : phrase;
-    }
-};
-constexpr CNameSet NAME_SETS[] = {{"WidestLetters", true}, {"Phrases", false}};
-
-/** The longest each box takes (the records keep at least as much). */
-constexpr int32_t FLEET_NAME_LONGEST = static_cast<int32_t>(FLEET_NAME_SIZE);
-constexpr int32_t HOUSE_NAME_LONGEST = COMMON_RENAME_MAX;
-constexpr int32_t SHIP_NAME_LONGEST = COMMON_RENAME_MAX;
 
 struct CLongNamesCase {
     int32_t set;    ///< index in NAME_SETS
@@ -125,9 +83,9 @@ protected:
     void renameEverything() const
     {
         for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
-            ASSERT_TRUE(militaryFleetRename(f, names().at(FLEET_PHRASES, FLEET_NAME_LONGEST, f).c_str()));
+            ASSERT_TRUE(militaryFleetRename(f, names().at(FLEET_PHRASES, FLEET_NAME_LONGEST, f - FLEET_FIRST).c_str()));
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
-            ASSERT_TRUE(houseRename(h, names().at(HOUSE_PHRASES, HOUSE_NAME_LONGEST, h)));
+            ASSERT_TRUE(houseRename(h, names().at(HOUSE_PHRASES, HOUSE_NAME_LONGEST, h - HOUSE_ROYAL)));
         int32_t n = 0;
         for (int32_t i = 1; i < static_cast<int32_t>(militaryShips.size()); ++i) {
             const CShip& s = militaryShips[static_cast<size_t>(i)];
