@@ -207,11 +207,17 @@ bool wrapWords(const std::vector<std::string>& words, int32_t width, size_t maxL
     return true;
 }
 
+/** A fleet's name as its panel prints it: its lines and their size. */
+struct CPanelName {
+    std::vector<std::string> lines;
+    int32_t size = PANEL_FONT_SIZE;
+};
+
 /** A fleet's name in its panel: broken between words into at most PANEL_NAME_LINES lines of
  *  the width, at the largest size from the panel's down to the smallest the game's texts use
- *  at which it fits (that size is left set). At the smallest size the words that fit fill the
- *  first lines and the rest is cut with an ellipsis on the last one; a name of one word too
- *  wide for a line is cut on one line. */
+ *  at which it fits (the size it leaves set). At the smallest size the words that fit fill
+ *  the first lines and the rest is cut with an ellipsis on the last one; a name of one word
+ *  too wide for a line is cut on one line. */
 std::vector<std::string> panelNameLines(const std::string& name, int32_t width)
 {
     std::vector<std::string> words;
@@ -247,20 +253,18 @@ std::vector<std::string> panelNameLines(const std::string& name, int32_t width)
     return lines;
 }
 
-/** The fleets' names in their panels (index fleet - FLEET_FIRST), at the panel's size
- *  and width. */
-std::vector<std::vector<std::string>> panelNames(int32_t panelWidth)
+/** A fleet's name in a panel of the width. */
+CPanelName panelName(int32_t fleet, int32_t panelWidth)
 {
     const CTextStyleScope keepStyle;
-    std::vector<std::vector<std::string>> names;
-    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
-        names.push_back(militaryFleetValid(f) ? panelNameLines(militaryFleetName(f), panelWidth - 2 * PANEL_NAME_MARGIN)
-                                              : std::vector<std::string>());
-    return names;
+    CPanelName name;
+    name.lines = panelNameLines(militaryFleetName(fleet), panelWidth - 2 * PANEL_NAME_MARGIN);
+    name.size = tGetFontSize();
+    return name;
 }
 
-/** One fleet's panel in a column; the name takes nameLines lines of the panel's size. */
-void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h, size_t nameLines)
+/** One fleet's panel in a column; its name takes nameLines lines of the panel's size. */
+void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h, const CPanelName& name, size_t nameLines)
 {
     const CFleet& f = militaryFleetGet(fleet);
     const bool control = f.underControl != 0;
@@ -285,10 +289,10 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h, size_
     const int32_t lineH = tGetLineHeight();
     {
         const CTextStyleScope panelSize;
-        const std::vector<std::string> lines = panelNameLines(militaryFleetName(fleet), w - 2 * PANEL_NAME_MARGIN);
-        for (size_t k = 0; k < lines.size(); ++k) {
+        tSetFontSize(name.size);
+        for (size_t k = 0; k < name.lines.size(); ++k) {
             tSetPosition(cx, y + 6 + static_cast<int32_t>(k + 1) * lineH);
-            textPrintCentered(lines[k].c_str());
+            textPrintCentered(name.lines[k].c_str());
         }
     }
     tSetAlpha(255);
@@ -421,11 +425,17 @@ void fleetsScreen()
     // Every panel keeps as many lines for its name as the longest name takes, so that the
     // panels stay side by side row for row.
     tSetFontSize(PANEL_FONT_SIZE);
+    CPanelName names[FLEET_LAST + 1];
     size_t nameLines = 1;
-    for (const std::vector<std::string>& lines : panelNames(colW)) nameLines = std::max(nameLines, lines.size());
     for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
         if (!militaryFleetValid(f)) continue;
-        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH, nameLines);
+        names[f] = panelName(f, colW);
+        nameLines = std::max(nameLines, names[f].lines.size());
+    }
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
+        if (!militaryFleetValid(f)) continue;
+        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH, names[f],
+                   nameLines);
     }
     fontSizeSmall();
     tSetColorById(COLID_WHITE);
