@@ -245,6 +245,9 @@ protected:
     }
 };
 
+/** The kit's fitting of a name, in frames of its own. */
+class FittedNameTest : public CGuiDriverTest {};
+
 }  // namespace
 
 TEST_P(LongNamesScreensTest, EveryNameAtItsLongestStaysInItsPanel)
@@ -289,3 +292,29 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNamesScreensTest,
                              return std::string(NAME_SETS[c.param.set].name) +
                                     (c.param.later > 0 ? "OnAnAudienceDayTenTurnsOn" : "AtTheStart");
                          });
+
+TEST_F(FittedNameTest, ANameMadeSmallerStandsOnItsLineAndTheLineGoesOn)
+{
+    // Printed in a line of size 16 at the smallest size: lowered by the sizes' difference,
+    // the cursor back on the line's height after it, and the width kept.
+    const char* name = "The Glorious Imperial Home Defense Fleet";
+    CLayoutRecord record;
+    layoutRecord = &record;
+    driver().frame([name] {
+        tSetFontSize(TEXT_FIT_SMALLEST_SIZE);
+        const int32_t smallest = tGetStringLen(name);
+        tSetFontSize(16);
+        tSetPosition(40, 100);
+        textPrintFitted(name, smallest, 16);
+        EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
+        EXPECT_EQ(tGetY(), 100);
+        EXPECT_EQ(tGetX(), 40 + smallest);
+    });
+    layoutRecord = nullptr;
+    const CLayoutItem* printed = nullptr;
+    for (const CLayoutItem& item : record.items)
+        if (item.kind == LAYOUT_TEXT && item.text == name) printed = &item;
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(printed->x, 40);
+    EXPECT_EQ(printed->y, 100 + 16 - TEXT_FIT_SMALLEST_SIZE);
+}
