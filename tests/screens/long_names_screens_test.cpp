@@ -15,7 +15,8 @@
 // on two lines, where the widest letters end with an ellipsis). Each set is swept at the
 // first turn and again ten turns later, on the audience day that follows, after the turns'
 // reports, audiences and court have taken the names up (the renames are made again then,
-// for the planets and ship models the turns added).
+// for the planets and ship models the turns added). Last, the kit's fitting of a name on its
+// line, in frames of its own.
 #include "court/model/house_actions.h"
 #include "engine/core/engine.h"
 #include "empire/model/planet_actions.h"
