@@ -33,7 +33,8 @@ bool financesBenchGame(benchmark::State& state)
     return true;
 }
 
-/** One finances frame's model work (what financesRecompute and the Taxes tab call). */
+/** One finances frame's model work in a frame that puts a budget level into effect (what
+ *  financesRecompute and the Taxes tab call then). */
 void BM_FinancesFrameModel(benchmark::State& state)
 {
     if (!financesBenchGame(state)) return;

@@ -419,7 +419,14 @@ std::string textFitLine(const char* text, int32_t width, int32_t size)
 }
 
 /** See common.h. */
-void textPrintFitted(const char* text, int32_t width, int32_t size) { tPrintString(textFitLine(text, width, size)); }
+void textPrintFitted(const char* text, int32_t width, int32_t size)
+{
+    const int32_t y = tGetY();
+    const std::string fitted = textFitLine(text, width, size);
+    tSetCursor(tGetX(), y + std::max(0, size - tGetFontSize()));
+    tPrintString(fitted);
+    tSetCursor(tGetX(), y);
+}
 
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text) { return tGetStringLen(text ? text : "") + 12; }

@@ -123,7 +123,9 @@ void textFitFontSize(const char* text, int32_t width, int32_t size);
  *  cut with an ellipsis where it does not fit even at the smallest size. The caller keeps
  *  its own size around it (CTextStyleScope). */
 std::string textFitLine(const char* text, int32_t width, int32_t size);
-/** textFitLine printed at the text cursor. */
+/** textFitLine printed at the text cursor; a name made smaller stands on the foot of the
+ *  line of size size (lowered by the sizes' difference), and the line goes on at its own
+ *  height after it. */
 void textPrintFitted(const char* text, int32_t width, int32_t size);
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text);

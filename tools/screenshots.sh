@@ -9,9 +9,11 @@
 # (with a reform in progress), edict and reform screens (politics_*), the
 # military screen's four tabs (High Command pages, Fleets panels and windows with a long
 # name and the rename field open, Ships with the rename dialog, Squadrons) with the battle
-# simulator, the planet battle box and starbase range, the
-# research screen (queued, locked and hidden technologies, a perk), finances and industry
-# screens with their tabs, the top bar's rebels item
+# simulator, the planet battle box and starbase range, every fleet and house at the
+# longest name its box takes, realistic and in the widest letters, on the Fleets tab, F.E.D.
+# Income and the battle simulator (names_*), the research screen (queued, locked and
+# hidden technologies, a perk), finances and industry screens with their tabs, the top
+# bar's rebels item
 # and status items, the Empire and Tasks windows (victory_*), the aliens screen (aliens_*:
 # the race list, a race's tabs and relations, a xeno race, the developer strip and panel),
 # the planet screen's tabs for several kinds of planet and the list of planets with a

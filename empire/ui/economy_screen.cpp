@@ -36,7 +36,6 @@ namespace {
 
 constexpr int32_t INDUSTRY_W = 930;
 constexpr int32_t TAB_W = 630;
-constexpr int32_t TAB_ECONOMY = 1, TAB_RARE = 2, TAB_PROJECTS = 3;
 constexpr int32_t MINIHELP_ECONOMY = 1510, MINIHELP_RARE = 1520, MINIHELP_PROJECTS = 1530;
 /** Minerals mined from the asteroids every turn (the planets step adds them). */
 constexpr int32_t ASTEROID_MINERALS = 50;
@@ -504,22 +503,22 @@ void projectsScreen(int32_t width)
 /** See empire_screens.h. */
 void economyTab()
 {
-    if (inGameSubTab < TAB_ECONOMY || inGameSubTab > TAB_PROJECTS) inGameSubTab = TAB_ECONOMY;
+    if (inGameSubTab < ECONOMY_TAB_ECONOMY || inGameSubTab > ECONOMY_TAB_PROJECTS) inGameSubTab = ECONOMY_TAB_ECONOMY;
     iWindowOpen(0, 3, INDUSTRY_W, IWINDOW_SIZE_STANDARD);
     iWindowTitle(T("Industry"));
     CInterface::beginTabs();
-    CInterface::tab(TAB_ECONOMY, MINIHELP_ECONOMY, T("Economy"));
-    CInterface::tab(TAB_RARE, MINIHELP_RARE, T("Rare resources"));
-    CInterface::tab(TAB_PROJECTS, MINIHELP_PROJECTS, T("Projects"));
+    CInterface::tab(ECONOMY_TAB_ECONOMY, MINIHELP_ECONOMY, T("Economy"));
+    CInterface::tab(ECONOMY_TAB_RARE, MINIHELP_RARE, T("Rare resources"));
+    CInterface::tab(ECONOMY_TAB_PROJECTS, MINIHELP_PROJECTS, T("Projects"));
     CInterface::endTabs();
     switch (inGameSubTab) {
-    case TAB_RARE: rareResourcesScreen(TAB_W); break;
-    case TAB_PROJECTS: projectsScreen(TAB_W); break;
+    case ECONOMY_TAB_RARE: rareResourcesScreen(TAB_W); break;
+    case ECONOMY_TAB_PROJECTS: projectsScreen(TAB_W); break;
     default: productionScreen(TAB_W); break;
     }
-    if (inGameSubTab != TAB_RARE && devMiniCheatPanel(false)) {
+    if (inGameSubTab != ECONOMY_TAB_RARE && devMiniCheatPanel(false)) {
         COwner& empire = owners[OWNER_EMPIRE];
-        if (inGameSubTab == TAB_ECONOMY) {
+        if (inGameSubTab == ECONOMY_TAB_ECONOMY) {
             if (guiButtonAuto(ECONOMYID_DEV, "+ Minerals")) empire.refinedMinerals += 1000;
             if (guiButtonAuto(ECONOMYID_DEV + 1, "- Minerals"))
                 empire.refinedMinerals = std::max(0, empire.refinedMinerals - 1000);
@@ -535,7 +534,8 @@ void economyTab()
             if (guiButtonAuto(ECONOMYID_DEV + 1, "Complete (progress+) all projects in progress"))
                 projectsCompleteAllInProgress();
         }
-        if (guiButtonAuto(ECONOMYID_DEV_MONEY, inGameSubTab == TAB_ECONOMY ? "Money +" : "Money+")) devCheatAddMoney();
+        if (guiButtonAuto(ECONOMYID_DEV_MONEY, inGameSubTab == ECONOMY_TAB_ECONOMY ? "Money +" : "Money+"))
+            devCheatAddMoney();
     }
     iWindowEnd();
 }

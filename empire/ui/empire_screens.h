@@ -52,6 +52,9 @@ void planetDrawMassOrdersForRace(int32_t owner);
 
 // [SECTION] Research (research_screen.cpp)
 
+/** The research screen's tabs (in-game sub-tabs). */
+constexpr int32_t RESEARCH_TAB_TECHNOLOGIES = 10;
+constexpr int32_t RESEARCH_TAB_BONUSES = 11;
 /** The research screen (in-game screen 14), once per frame. */
 void researchScreen();
 /** GUI ids of the research screen: the field blocks 2001..2005, the laboratories 2100 +
@@ -82,6 +85,11 @@ void researchScreenSelectField(int32_t field);
 
 // [SECTION] Finances (finances_screen.cpp)
 
+/** The finances screen's tabs (in-game sub-tabs), in the order of the tab row. */
+constexpr int32_t FINANCES_TAB_TAXES = 1;
+constexpr int32_t FINANCES_TAB_BUDGET = 2;
+constexpr int32_t FINANCES_TAB_TRADE = 3;
+constexpr int32_t FINANCES_TAB_FED = 4;
 /** The finances screen (in-game screen 13), once per frame. */
 void financesScreen();
 /** GUI ids of the finances screen: the tax level buttons 1000 + tax x 10 + level, the
@@ -94,7 +102,8 @@ void financesDrawBudget();
 void financesDrawTrade();
 void financesDrawFedIncome();
 /** What every frame of the finances screen puts into effect: the budget levels, the
- *  communication range bands, the bonus tables, the ministries and the stability. */
+ *  communication range bands, the bonus tables, the ministries (in a frame that puts a
+ *  changed budget level into effect) and the stability. */
 void financesRecompute();
 /** One tax row: its title and five level buttons; the level clicked, else current. */
 int32_t taxLevelRow(int32_t tax, int32_t current);
@@ -112,6 +121,10 @@ void budgetArmyLevelTooltip(int32_t level, int32_t maxTroops, CRichText& rt);
 
 // [SECTION] Economy (economy_screen.cpp)
 
+/** The Industry window's tabs (in-game sub-tabs), in the order of the tab row. */
+constexpr int32_t ECONOMY_TAB_ECONOMY = 1;
+constexpr int32_t ECONOMY_TAB_RARE = 2;
+constexpr int32_t ECONOMY_TAB_PROJECTS = 3;
 /** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
 void economyTab();
 /** The clear room between the tab row's shadow and the Economy tab's first panel. */

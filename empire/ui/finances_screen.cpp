@@ -5,6 +5,7 @@
 // screen puts the budget levels into effect and rebuilds the tables, so a click shows at
 // once.
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -37,7 +38,6 @@ namespace {
 /** The window and its tabs. */
 constexpr int32_t FINANCES_W = 858;
 constexpr int32_t INNER_W = 560;
-constexpr int32_t TAB_TAXES = 1, TAB_BUDGET = 2, TAB_TRADE = 3, TAB_FED = 4;
 constexpr int32_t MINIHELP_TAXES = 1310, MINIHELP_BUDGET = 1320, MINIHELP_TRADE = 1330, MINIHELP_FED = 1340;
 /** Tax level buttons (FINANCESID_TAX): 34 high, at least 107 wide, one unit apart (the row
  *  of five fits inside the inner window's border line). */
@@ -609,10 +609,12 @@ void financesDrawFedIncome()
     });
     tNewLine();
     fontSizeSmall();
-    // The rows make a table that holds any amount on its line: the crest and the name at
-    // the left, then the shares and the wealth columns, each label at its column's left
-    // and the amount with its icon right-aligned, the wealth column ending at the inner
-    // window's right margin (as wide as the left one).
+    // The rows make a table that holds any amount and any name on its line: the crest and
+    // the name at the left, then the shares and the wealth columns, each label at its
+    // column's left and the amount with its icon right-aligned, the wealth column ending at
+    // the inner window's right margin (as wide as the left one). The amounts give the
+    // columns their widths; the name takes what is left before the shares, made smaller or
+    // cut to fit it (the shares' label begins with its own spaces).
     const std::string sharesLabel = textWithString("   %s:", T("Shares"));
     const std::string wealthLabel = textWithString("  %s:", T("Wealth"));
     int32_t sharesW = 0, wealthW = 0;
@@ -642,7 +644,11 @@ void financesDrawFedIncome()
         mark = empireTipBegin();
         houseDrawCrestPlain(h, tGetX(), tGetY(), tGetFontSize() + 4);
         tSetCursor(tGetX() + tGetFontSize() + 4, tGetY());
-        tPrintf("    %s", houseGetName(h));
+        tPrint("    ");
+        {
+            const CTextStyleScope rowSize;
+            textPrintFitted(houseGetName(h), sharesX - tGetX(), tGetFontSize());
+        }
         column(sharesX, sharesEnd, sharesLabel, " " + formatThousands(shares), ICON_FED_SHARES);
         column(wealthX, wealthEnd, wealthLabel, " " + formatThousands(wealth), ICON_NOBLE_MONEY);
         empireTipEnd(mark, [h, shares, wealth, &house](CRichText& rt) {
@@ -692,10 +698,16 @@ void financesDrawFedIncome()
 /** See empire_screens.h. */
 void financesRecompute()
 {
+    // The ministries take the budget (the Administration level), so they are recomputed in
+    // the frame a changed level is put into effect. Only then: the end of a turn recomputes
+    // them before the money balance, whose new bureaucracy cost their savings would take up
+    // if a frame that changes nothing recomputed them, and viewing changes nothing.
+    const bool levelsChanged =
+        !std::equal(std::begin(game.budgetLevels), std::end(game.budgetLevels), std::begin(game.budgetLevelsApplied));
     economyApplyBudgetLevels();
     planetsCommRangeBands();
     researchRecalculate();
-    departmentUpdateAll();
+    if (levelsChanged) departmentUpdateAll();
     stabilityCompute();
 }
 
@@ -704,18 +716,18 @@ void financesScreen()
 {
     iWindowOpen(0, 3, FINANCES_W, IWINDOW_SIZE_STANDARD);
     iWindowTitle(T("Finances"));
-    if (inGameSubTab < TAB_TAXES || inGameSubTab > TAB_FED) inGameSubTab = TAB_TAXES;
+    if (inGameSubTab < FINANCES_TAB_TAXES || inGameSubTab > FINANCES_TAB_FED) inGameSubTab = FINANCES_TAB_TAXES;
     CInterface::beginTabs();
-    CInterface::tab(TAB_TAXES, MINIHELP_TAXES, T("Taxes"));
-    CInterface::tab(TAB_BUDGET, MINIHELP_BUDGET, T("Budget"));
-    CInterface::tab(TAB_TRADE, MINIHELP_TRADE, T("Trade"));
-    CInterface::tab(TAB_FED, MINIHELP_FED, T("F.E.D. Income"));
+    CInterface::tab(FINANCES_TAB_TAXES, MINIHELP_TAXES, T("Taxes"));
+    CInterface::tab(FINANCES_TAB_BUDGET, MINIHELP_BUDGET, T("Budget"));
+    CInterface::tab(FINANCES_TAB_TRADE, MINIHELP_TRADE, T("Trade"));
+    CInterface::tab(FINANCES_TAB_FED, MINIHELP_FED, T("F.E.D. Income"));
     CInterface::endTabs();
     interfaceDrawBigPicture("screen_finances.png");
     switch (inGameSubTab) {
-    case TAB_BUDGET: financesDrawBudget(); break;
-    case TAB_TRADE: financesDrawTrade(); break;
-    case TAB_FED: financesDrawFedIncome(); break;
+    case FINANCES_TAB_BUDGET: financesDrawBudget(); break;
+    case FINANCES_TAB_TRADE: financesDrawTrade(); break;
+    case FINANCES_TAB_FED: financesDrawFedIncome(); break;
     default: financesDrawTaxes(); break;
     }
     financesRecompute();

@@ -38,7 +38,6 @@ int32_t researchSelection = 0;
 
 namespace {
 
-constexpr int32_t TAB_TECHNOLOGIES = 10, TAB_BONUSES = 11;
 constexpr int32_t MINIHELP_RESEARCH = 1401, MINIHELP_TECHNOLOGIES = 1410, MINIHELP_BONUSES = 1420;
 constexpr const char* IMAGE_POINTS = "data/images/icon/respts.png";
 constexpr const char* IMAGE_LEVEL = "data/images/icon/techlevel.png";
@@ -619,7 +618,7 @@ void researchScreen()
     CInterface::setMiniHelp(MINIHELP_RESEARCH);
     if (g_pendingField != 0) {
         researchSelection = g_pendingField;
-        inGameSubTab = TAB_TECHNOLOGIES;
+        inGameSubTab = RESEARCH_TAB_TECHNOLOGIES;
         g_pendingField = 0;
     }
     if (researchSelection < 0 || researchSelection > RESEARCHFIELD_LAST) {
@@ -630,13 +629,14 @@ void researchScreen()
     }
     iWindowTitle(researchSelection == 0 ? T("Research")
                                         : (std::string(T("Research - ")) + field(researchSelection).name).c_str());
-    if (inGameSubTab != TAB_TECHNOLOGIES && inGameSubTab != TAB_BONUSES) inGameSubTab = TAB_TECHNOLOGIES;
+    if (inGameSubTab != RESEARCH_TAB_TECHNOLOGIES && inGameSubTab != RESEARCH_TAB_BONUSES)
+        inGameSubTab = RESEARCH_TAB_TECHNOLOGIES;
     CInterface::beginTabs();
-    CInterface::tab(TAB_TECHNOLOGIES, MINIHELP_TECHNOLOGIES, T("Technologies"));
-    CInterface::tab(TAB_BONUSES, MINIHELP_BONUSES, T("Bonuses"));
+    CInterface::tab(RESEARCH_TAB_TECHNOLOGIES, MINIHELP_TECHNOLOGIES, T("Technologies"));
+    CInterface::tab(RESEARCH_TAB_BONUSES, MINIHELP_BONUSES, T("Bonuses"));
     CInterface::endTabs();
     if (CInterface::tabChanged()) researchSelection = 0;
-    if (inGameSubTab == TAB_BONUSES) {
+    if (inGameSubTab == RESEARCH_TAB_BONUSES) {
         iWindowSmall(1, iWindowContent.x, iWindowContent.y, 640, iWindowContent.h);
         tSetPosition(iWindowCurrent.x + 10, iWindowCurrent.y + 8);
         researchDrawBonusesPanel();

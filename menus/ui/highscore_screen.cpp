@@ -6,6 +6,7 @@
 #include "engine/core/color_ids.h"
 #include "engine/gfx/text.h"
 #include "game/ui/ingame_util.h"
+#include "gui/common.h"
 #include "gui/model/format.h"
 #include "gui/model/util.h"
 #include "gui/tooltip.h"
@@ -19,6 +20,9 @@ namespace {
 
 /** Entries shown at once. */
 constexpr int32_t HIGHSCORE_VISIBLE = 13;
+/** The scroller stands this far in from the list's right; the rows end this far before it. */
+constexpr int32_t HIGHSCORE_SCROLLER_ROOM = 30;
+constexpr int32_t HIGHSCORE_ROW_GAP = 6;
 /** The first visible entry. */
 int32_t g_scroll = 0;
 
@@ -40,8 +44,8 @@ void printWithTip(int32_t colour, const std::string& text, const std::string& ti
     tooltipAreaFromOriginString(tip);
 }
 
-/** One entry. */
-void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x)
+/** One entry, its rows from x to right. */
+void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x, int32_t right)
 {
     char text[160];
     tSetPosition(x, tGetY());
@@ -52,7 +56,13 @@ void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x)
     std::snprintf(text, sizeof text, "%s ", e.gameModeName);
     printWithTip(COLID_LIGHTBLUE, text, textTranslate("Scenario"));
     tSetColorById(COLID_JADE);
-    tPrintf(" %s %s", e.rulerFirstName, e.rulerSurname);
+    {
+        // " %s %s": the ruler's names made smaller or cut to end with the row.
+        tPrint(" ");
+        const std::string ruler = std::string(e.rulerFirstName) + " " + e.rulerSurname;
+        const CTextStyleScope rowSize;
+        textPrintFitted(ruler.c_str(), right - tGetX(), tGetFontSize());
+    }
     tNewLine();
     tSetPosition(x, tGetY());
     std::snprintf(text, sizeof text, " %d-%d-%d ", e.year, e.month, e.day);
@@ -85,12 +95,13 @@ void highScoreList(int32_t x, int32_t y, int32_t width, int32_t height)
     highScoreListEnsureLoaded();
     const int32_t count = static_cast<int32_t>(highScores.size());
     if (count == 0) return;
-    g_scroll = interfaceScroller(x + width - 30, y + 8, y + height - 12, g_scroll, 0, count, HIGHSCORE_VISIBLE, 1, true,
-                                 false, 0);
+    const int32_t scrollerX = x + width - HIGHSCORE_SCROLLER_ROOM;
+    g_scroll =
+        interfaceScroller(scrollerX, y + 8, y + height - 12, g_scroll, 0, count, HIGHSCORE_VISIBLE, 1, true, false, 0);
     tSetFontSize(13);
     tSetPosition(x + 15, y + 10);
     for (int32_t i = g_scroll; i < count && i < g_scroll + HIGHSCORE_VISIBLE; ++i)
-        drawEntry(highScores[static_cast<size_t>(i)], i + 1, x + 15);
+        drawEntry(highScores[static_cast<size_t>(i)], i + 1, x + 15, scrollerX - HIGHSCORE_ROW_GAP);
     tSetFontSize(16);
 }
 

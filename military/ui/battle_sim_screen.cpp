@@ -45,6 +45,10 @@ constexpr int32_t ID_QUICK = 101;
 constexpr int32_t ID_RERUN = 103;
 /** The owner the simulator opens against (when it exists). */
 constexpr int32_t DEFAULT_ENEMY = 5;
+/** The panel's statistics box takes this much of the window's right side; the fleet
+ *  column's header ends this far before it. */
+constexpr int32_t STATS_BOX_ROOM = 620;
+constexpr int32_t FLEET_HEADER_GAP = 8;
 /** Sizes of the snapshot rows. */
 constexpr int32_t SNAPSHOT_PICTURE = 24;
 constexpr int32_t HP_BAR_W = 90;
@@ -234,7 +238,17 @@ void battleSimulatorPanel(int32_t ownDesign)
     const int32_t fx = w.x + 8, fy = w.y + 44;
     tSetPosition(fx, fy);
     CMilitaryTip mark = militaryTipBegin();
-    tPrintf("%s: #%d (%s)", textTranslate("Fleet"), st.fleet, militaryFleetName(st.fleet));
+    {
+        // "%s: #%d (%s)": the fleet's name made smaller or cut so that the header ends
+        // before the statistics box.
+        tPrintf("%s: #%d (", textTranslate("Fleet"), st.fleet);
+        const int32_t nameEnd = w.right - STATS_BOX_ROOM - FLEET_HEADER_GAP - tGetStringLen(")");
+        {
+            const CTextStyleScope headerSize;
+            textPrintFitted(militaryFleetName(st.fleet), nameEnd - tGetX(), tGetFontSize());
+        }
+        tPrint(")");
+    }
     militaryTipEnd(mark, [&st](CRichText& rt) { fleetTooltip(rt, st.fleet); });
     for (int32_t f = 1; f <= 7; ++f) {
         char label[8];
@@ -317,7 +331,7 @@ void battleSimulatorPanel(int32_t ownDesign)
     setTooltipText(BATTLESIMID_FULL, textTranslate("Full battle simulation, opens a new screen with all the details."));
 
     // The own design's statistics at the right.
-    const int32_t bx = w.right - 620;
+    const int32_t bx = w.right - STATS_BOX_ROOM;
     iWindowSmall(1, bx, w.y + SQUADRON_STATS_TOP, 616, w.h - SQUADRON_STATS_TOP - 4);
     squadronStatsFitted(st.ownDesign);
 }

@@ -54,6 +54,9 @@ constexpr int32_t PORTRAIT_GAP = 8;
 constexpr int32_t HEADING_RIGHT_MARGIN = 4;
 /** The panel's title size: the panel's texts after it keep it. */
 constexpr int32_t PANEL_FONT_SIZE = 14;
+/** A fleet's name takes at most this many lines of its panel, this far in from each side. */
+constexpr size_t PANEL_NAME_LINES = 2;
+constexpr int32_t PANEL_NAME_MARGIN = 6;
 /** The fleet focuses in the order of the buttons, with their images and shares. */
 const struct {
     uint8_t focus;
@@ -188,8 +191,80 @@ void squadronsLine(int32_t fleet, int32_t x, int32_t y, int32_t width)
     });
 }
 
-/** One fleet's panel in a column. */
-void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
+/** The words broken into at most maxLines lines of the width at the current size; false
+ *  when a word is wider than a line or the words need more lines. */
+bool wrapWords(const std::vector<std::string>& words, int32_t width, size_t maxLines, std::vector<std::string>& lines)
+{
+    lines.clear();
+    for (const std::string& word : words) {
+        if (!lines.empty() && tGetStringLenString(lines.back() + " " + word) <= width) {
+            lines.back() += " " + word;
+            continue;
+        }
+        if (lines.size() == maxLines || tGetStringLenString(word) > width) return false;
+        lines.push_back(word);
+    }
+    return true;
+}
+
+/** A fleet's name as its panel prints it: its lines and their size. */
+struct CPanelName {
+    std::vector<std::string> lines;
+    int32_t size = PANEL_FONT_SIZE;
+};
+
+/** A fleet's name in its panel: broken between words into at most PANEL_NAME_LINES lines of
+ *  the width, at the largest size from the panel's down to the smallest the game's texts use
+ *  at which it fits (the size it leaves set). At the smallest size the words that fit fill
+ *  the first lines and the rest is cut with an ellipsis on the last one; a name of one word
+ *  too wide for a line is cut on one line. */
+std::vector<std::string> panelNameLines(const std::string& name, int32_t width)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start < name.size();) {
+        const size_t end = std::min(name.find(' ', start), name.size());
+        if (end > start) words.push_back(name.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<std::string> lines;
+    for (int32_t size = PANEL_FONT_SIZE; size > TEXT_FIT_SMALLEST_SIZE; size = textFitNextSize(size)) {
+        tSetFontSize(size);
+        if (wrapWords(words, width, PANEL_NAME_LINES, lines)) return lines;
+    }
+    tSetFontSize(std::min(PANEL_FONT_SIZE, TEXT_FIT_SMALLEST_SIZE));
+    if (wrapWords(words, width, PANEL_NAME_LINES, lines)) return lines;
+    const auto measure = [](const std::string& s) { return tGetStringLenString(s); };
+    lines.clear();
+    size_t next = 0;
+    while (next < words.size() && lines.size() + 1 < PANEL_NAME_LINES) {
+        std::string line;
+        for (; next < words.size(); ++next) {
+            const std::string longer = line.empty() ? words[next] : line + " " + words[next];
+            if (measure(longer) > width) break;
+            line = longer;
+        }
+        if (line.empty()) break;  // a word wider than a line
+        lines.push_back(line);
+    }
+    if (lines.empty()) return {textFitCut(name, width, measure)};
+    std::string rest;
+    for (; next < words.size(); ++next) rest += (rest.empty() ? "" : " ") + words[next];
+    if (!rest.empty()) lines.push_back(textFitCut(rest, width, measure));
+    return lines;
+}
+
+/** A fleet's name in a panel of the width. */
+CPanelName panelName(int32_t fleet, int32_t panelWidth)
+{
+    const CTextStyleScope keepStyle;
+    CPanelName name;
+    name.lines = panelNameLines(militaryFleetName(fleet), panelWidth - 2 * PANEL_NAME_MARGIN);
+    name.size = tGetFontSize();
+    return name;
+}
+
+/** One fleet's panel in a column; its name takes nameLines lines of the panel's size. */
+void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h, const CPanelName& name, size_t nameLines)
 {
     const CFleet& f = militaryFleetGet(fleet);
     const bool control = f.underControl != 0;
@@ -211,12 +286,19 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h)
         tSetColorById(COLID_GREY);
         tSetAlpha(204);
     }
-    tSetPosition(cx, y + 6 + tGetLineHeight());
-    textPrintCentered(militaryFleetName(fleet));
+    const int32_t lineH = tGetLineHeight();
+    {
+        const CTextStyleScope panelSize;
+        tSetFontSize(name.size);
+        for (size_t k = 0; k < name.lines.size(); ++k) {
+            tSetPosition(cx, y + 6 + static_cast<int32_t>(k + 1) * lineH);
+            textPrintCentered(name.lines[k].c_str());
+        }
+    }
     tSetAlpha(255);
     tSetColorById(COLID_WHITE);
 
-    int32_t yy = y + 10 + 2 * tGetLineHeight();
+    int32_t yy = y + 10 + static_cast<int32_t>(1 + nameLines) * lineH;
     const int32_t house = f.sponsorHouse;
     if (militaryMouseIn(cx - CREST_SIZE / 2, yy, CREST_SIZE, CREST_SIZE)) {
         richTextClear(g_tip);
@@ -340,9 +422,20 @@ void fleetsScreen()
     const int32_t columns = FLEET_LAST - FLEET_FIRST + 1;
     const int32_t colW = (w.w - (columns + 1) * PANEL_GAP) / columns;
     const int32_t colH = std::min(w.h - 2 * PANEL_GAP, 480);
+    // Every panel keeps as many lines for its name as the longest name takes, so that the
+    // panels stay side by side row for row.
+    tSetFontSize(PANEL_FONT_SIZE);
+    CPanelName names[FLEET_LAST + 1];
+    size_t nameLines = 1;
     for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
         if (!militaryFleetValid(f)) continue;
-        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH);
+        names[f] = panelName(f, colW);
+        nameLines = std::max(nameLines, names[f].lines.size());
+    }
+    for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f) {
+        if (!militaryFleetValid(f)) continue;
+        fleetPanel(f, w.x + PANEL_GAP + (f - FLEET_FIRST) * (colW + PANEL_GAP), w.y + PANEL_GAP, colW, colH, names[f],
+                   nameLines);
     }
     fontSizeSmall();
     tSetColorById(COLID_WHITE);

@@ -9,6 +9,7 @@
 #include "court/model/court_actions.h"
 #include "court/model/court_services.h"
 #include "court/model/house.h"
+#include "court/model/house_actions.h"
 #include "court/model/laws.h"
 #include "court/model/reforms.h"
 #include "court/ui/audience_screen.h"
@@ -57,6 +58,7 @@
 #include "menus/model/dynasty.h"
 #include "tests/screens/dev_panel_test_support.h"
 #include "tests/screens/frontend_test_support.h"
+#include "tests/screens/long_names_support.h"
 #include "tests/screens/military_test_support.h"
 #include "tests/screens/planet_screens_test_support.h"
 
@@ -801,6 +803,29 @@ TEST_F(ScreenshotsTool, MilitaryHighCommandFleetsAndPlanetPanels)
         },
         48, 428);
     p.spaceBattle = 0;
+}
+
+TEST_F(ScreenshotsTool, LongestNames)
+{
+    // Every fleet and house named at its box's longest, as realistic names and in the
+    // widest letters, where names show most: the Fleets tab, F.E.D. Income and the battle
+    // simulator's fleet header.
+    for (const CNameSet& names : NAME_SETS) {
+        for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+            militaryFleetRename(f, names.at(FLEET_PHRASES, FLEET_NAME_LONGEST, f - FLEET_FIRST).c_str());
+        for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
+            houseRename(h, names.at(HOUSE_PHRASES, HOUSE_NAME_LONGEST, h - HOUSE_ROYAL));
+        const std::string set = names.widest ? "names_widest_" : "names_longest_";
+        ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
+        shot(set + "fleets", 10, 10);
+        ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED, 0);
+        shot(set + "fed_income", 10, 10);
+        battleSimScreenReset();
+        battleSimRecalculate = 1;
+        ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, SQUADRONS_BATTLE_SIMULATION);
+        shot(set + "battle_simulator", 10, 10);
+    }
+    battleSimScreenReset();
 }
 
 TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)

@@ -11,6 +11,8 @@
 #include <set>
 #include <vector>
 
+#include "court/model/court_actions.h"
+#include "court/model/court_services.h"
 #include "empire/model/economy.h"
 #include "empire/model/projects.h"
 #include "empire/model/rebellion.h"
@@ -521,3 +523,30 @@ TEST_F(EmpireScreensTest, TheIncomeAndExpensesHeadingsCarryNoTooltip)
 }
 
 }  // namespace
+
+TEST_F(EmpireScreensTest, ViewingTheFinancesLeavesTheMinistriesAsTheTurnLeftThem)
+{
+    // The end of a turn recomputes the ministries before the money balance sets the new
+    // bureaucracy cost, which the Treasury's savings take: seen later, every tab leaves the
+    // savings the turn computed; a budget level put into effect recomputes the ministries.
+    game.treasury = 1000;
+    game.budgetChangesAllowed = 2;
+    game.budgetChangesUsed = 0;
+    departmentUpdateAll();
+    game.bureaucracyCost += 5000;
+    const int32_t savings = game.treasurySavings;
+    const float treasuryEfficiency = game.departments[DEPARTMENT_TREASURY].efficiency;
+    for (int32_t tab = FINANCES_TAB_TAXES; tab <= FINANCES_TAB_FED; ++tab) {
+        open(INGAME_SCREEN_FINANCES, tab);
+        EXPECT_EQ(game.treasurySavings, savings) << "tab " << tab;
+        EXPECT_EQ(game.departments[DEPARTMENT_TREASURY].efficiency, treasuryEfficiency) << "tab " << tab;
+    }
+    const int32_t level = economyBudgetLevel(BUDGET_ADMINISTRATION);
+    open(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET);
+    clickElement(FINANCESID_BUDGET + BUDGET_ADMINISTRATION * 100 + (level == 1 ? 2 : 1));
+    EXPECT_NE(economyBudgetLevel(BUDGET_ADMINISTRATION), level);
+    EXPECT_EQ(game.departments[DEPARTMENT_TREASURY].efficiency,
+              departmentEfficiencyNow(DEPARTMENT_TREASURY).efficiency);
+    EXPECT_NE(game.treasurySavings, savings);
+    EXPECT_EQ(problems(), std::vector<std::string>());
+}

@@ -31,6 +31,7 @@
 #include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
+#include "menus/model/dynasty.h"
 #include "menus/model/menus_services.h"
 #include "military/model/fleets.h"
 #include "military/model/high_command_actions.h"
@@ -129,6 +130,9 @@ bool CAutoplay::newGame(const CAutoplaySetup& setup)
     game.difficulty = setup.difficulty;
     for (const int32_t rule : setup.extraRules)
         if (rule > 0 && rule < EXTRARULE_COUNT) rules.extraRules[rule] = 1;
+    // The dynasty page's fields, as it writes them into the record the new game reads.
+    dynastySetName(game.customDynasty.houseName, setup.royalHouseName);
+    dynastySetName(game.customDynasty.rulerName, setup.rulerName);
     randomSetSeed(setup.seed);
     return ::newGame();
 }

@@ -35,6 +35,8 @@ struct CAutoplaySetup {
     int32_t gameSpeed = 2;
     bool noDefeat = true;             ///< the developer's no-defeat switch: the game never ends
     std::vector<int32_t> extraRules;  ///< EXTRARULE_ ids switched on
+    std::string royalHouseName;       ///< the dynasty page's Royal House name ("" the default)
+    std::string rulerName;            ///< the dynasty page's first name of the ruler ("" a random one)
 };
 
 /** What the policy did: decisions taken by kind, over the driver's life. */
