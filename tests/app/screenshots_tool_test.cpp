@@ -835,7 +835,7 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     researchAllTechsUpToLevel(2);
     game.sciencePerkUnlocked[SCIENCEPERK_MINIATURIZATION] = 1;
     researchSelection = 0;
-    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 10, 0);
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0);
     gameFrames(2);
     const CGUIElement* lab = find(RESEARCHID_LAB + 10 * RESEARCHFIELD_CONSTRUCTION + 3);
     ASSERT_NE(lab, nullptr);
@@ -871,25 +871,25 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     scrollTo("???");
     textShot("research_tree_locked_hidden", "???");
     researchSelection = 3;
-    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 11, 0);
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_BONUSES, 0);
     shot("research_bonuses", 200, 140);
     researchSelection = 0;
 
     // Finances: the four tabs, each with a tooltip.
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 1, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0);
     gameFrames(2);
     const CGUIElement* tax = find(FINANCESID_TAX + TAX_INDUSTRY * 10 + 4);
     ASSERT_NE(tax, nullptr);
     shot("finances_taxes", tax->x + 20, tax->y + 10);
     shot("finances_taxes_corruption", tax->x - 100, tax->y + 190);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 0);
     gameFrames(2);
     const CGUIElement* budget = find(FINANCESID_BUDGET + BUDGET_ADMINISTRATION * 100 + 3);
     ASSERT_NE(budget, nullptr);
     shot("finances_budget", budget->x + 20, budget->y + 10);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 3, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TRADE, 0);
     shot("finances_trade", 10, 10);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 4, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED, 0);
     gameFrames(2);
     shot("finances_fed_income", screenWidth / 2 - 300, 170);
     // Shareholders of 1,000 shares and more with large treasuries: each row on its line.
@@ -907,7 +907,7 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     }
 
     // Industry: production with an investment tooltip, rare resources, projects.
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 1, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0);
     gameFrames(2);
     const CGUIElement* invest = find(ECONOMYID_INVEST + INVEST_FOOD_PROCESSORS);
     ASSERT_NE(invest, nullptr);
@@ -932,14 +932,14 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
         shot("industry_production_twelve_buildings", 10, 10);
         empire = kept;
     }
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 2, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_RARE, 0);
     shot("industry_rare_resources", screenWidth / 2 - 300, 190);
     projectStart(PROJECT_PROPAGANDA_CENTER);
     game.projectProgress[PROJECT_PROPAGANDA_CENTER] = 20;
     projectStart(PROJECT_PALACE_EXPANSION);
     game.projectProgress[PROJECT_PALACE_EXPANSION] = 12;
     projectPause(PROJECT_PALACE_EXPANSION);
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 3, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS, 0);
     gameFrames(2);
     const CGUIElement* boost = find(ECONOMYID_PROJECT + 2 * PROJECT_PROPAGANDA_CENTER + 1);
     ASSERT_NE(boost, nullptr);

@@ -16,6 +16,7 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/politics_screens.h"
+#include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
 #include "game/model/rules.h"
@@ -210,11 +211,11 @@ TEST_F(EscapeTest, EachRuleReadsTheScreensViewsAndClosesOnlyItsOwn)
         // 10: the research screen's field.
         {10,
          INGAME_SCREEN_RESEARCH,
-         10,
+         RESEARCH_TAB_TECHNOLOGIES,
          0,
          {{&CGoBackState::technologySelected, 2}},
          INGAME_SCREEN_RESEARCH,
-         10,
+         RESEARCH_TAB_TECHNOLOGIES,
          0,
          &CGoBackState::technologySelected},
         // 11: the inspected fleet; the Fleets tab stays.
@@ -266,7 +267,7 @@ TEST_F(EscapeTest, EachRuleReadsTheScreensViewsAndClosesOnlyItsOwn)
          0,
          &CGoBackState::raceSelected},
         // 15: any other screen.
-        {15, INGAME_SCREEN_FINANCES, 1, 0, {}, MAP, 1, 0, nullptr},
+        {15, INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, {}, MAP, FINANCES_TAB_TAXES, 0, nullptr},
         {15, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, {}, MAP, ALIENS_SUBTAB, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -385,7 +386,7 @@ TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_RENAME, true},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, 0, false},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, 0, false},
-        {INGAME_SCREEN_RESEARCH, 10, 0, 0, false},
+        {INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0, 0, false},
         {INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, 0, false},
     };
     for (const auto& view : views) ASSERT_GT(view.second, 0);

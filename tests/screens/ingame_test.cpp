@@ -3,6 +3,7 @@
 // panels hidden by a wide window, and that drawing never changes the game.
 #include "tests/screens/ingame_test_support.h"
 
+#include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/gfx/cursor.h"
 #include "gui/icon.h"
@@ -706,7 +707,7 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
     gameFrame();
     EXPECT_EQ(game.turn, turn + 1);
     EXPECT_EQ(nobleHousesSelection(), 0);  // the member card closed with the turn
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 3);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 3);
     inGameWindowId = IWINDOW_ID_HELP_INDEX;
     inGameSelectedPlanet = 5;
     newGame();
