@@ -38,14 +38,9 @@
 namespace {
 
 constexpr const char* TICK_FILE = "data/images/interface/tick.png";
-/** GUI ids of the list and the panel. */
-constexpr int32_t ID_PAGE_BACK = 98;
-constexpr int32_t ID_PAGE_ON = 99;
+/** GUI id of the panel's button (its other ids are in audience_screen.h). */
 constexpr int32_t ID_PANEL_BUTTON = 1;
-constexpr int32_t ID_NEXT = 102;
-constexpr int32_t ID_KEEP_OPEN = 103;
-/** Size of an option button and the step between options. */
-constexpr int32_t OPTION_W = 710;
+/** Height of an option button (its width is AUDIENCE_OPTION_W) and the step between options. */
 constexpr int32_t OPTION_H = 28;
 constexpr int32_t OPTION_STEP = 31;
 /** The decision panel: its size, its place under the Empire window's content top, the
@@ -325,10 +320,10 @@ void audienceCardList()
     const int32_t zt = zoneTop(), zb = zoneBottom(), h = variableGet("audiencescroll:h");
     const int32_t arrowY = zt + (zb - zt) / 2 - h / 2 - 50;
     if (st.page > 1 &&
-        guiButton(ID_PAGE_BACK, iWindowContent.x + variableGet("audiencescrollprev:x"), arrowY, 20, h, "<"))
+        guiButton(AUDIENCEID_PAGE_BACK, iWindowContent.x + variableGet("audiencescrollprev:x"), arrowY, 20, h, "<"))
         st.page--;
     if (st.page < pages &&
-        guiButton(ID_PAGE_ON, iWindowContent.x + variableGet("audiencescrollnext:x") - 20, arrowY, 20, h, ">"))
+        guiButton(AUDIENCEID_PAGE_ON, iWindowContent.x + variableGet("audiencescrollnext:x") - 20, arrowY, 20, h, ">"))
         st.page++;
     if (st.page < 1) st.page = 1;
 
@@ -430,7 +425,7 @@ void audienceDrawDecision()
                                  opt.costs[AUDIENCE_COST_FOCUS], opt.costs[AUDIENCE_COST_ADMIN], mark);
         line.values[5] = opt.costs[AUDIENCE_COST_DIPLOMATIC];
         if (line.values[5] != 0) line.hasValues = true;
-        const bool clicked = guiButtonValueLine(o, ox, oy, OPTION_W, OPTION_H, line);
+        const bool clicked = guiButtonValueLine(o, ox, oy, AUDIENCE_OPTION_W, OPTION_H, line);
         const int32_t applies = rec.chosenOption != 0 ? rec.chosenOption : audienceCurrent.defaultOption;
         if (applies == o && guiOwnerCrest(1, empire)) {
             if (empire.fullColor) gSetColor(255, 255, 255);
@@ -439,7 +434,7 @@ void audienceDrawDecision()
             gSetColor(255, 255, 255);
         }
         // Every option with a tooltip shows it: its own text, the lines of its effects, or both.
-        if (opt.tooltipHasText || opt.tooltip.hasContent) tooltipAreaRich(ox, oy, OPTION_W, 32, opt.tooltip);
+        if (opt.tooltipHasText || opt.tooltip.hasContent) tooltipAreaRich(ox, oy, AUDIENCE_OPTION_W, 32, opt.tooltip);
         if (clicked && audienceChoose(R, o)) {
             audiencePrepare(R);
             if (!optionsCustom.on(OPTION_KEEP_AUDIENCE_WINDOW)) SELECTED_AUDIENCE = 0;
@@ -459,9 +454,9 @@ void audienceDrawDecision()
     tSetPosition(X + 10, bottom - 5);
     guiSetFontSize(14);
     if (guiButtonAuto(AUDIENCEID_DECISION_PREV, "Prev")) SELECTED_AUDIENCE = audienceFindNextPending(-1);
-    if (guiButtonAuto(ID_NEXT, "Next")) SELECTED_AUDIENCE = audienceFindNextPending(+1);
-    const bool keep = guiCheckbox(ID_KEEP_OPEN, optionsCustom.on(OPTION_KEEP_AUDIENCE_WINDOW));
-    guiSetTooltip(ID_KEEP_OPEN, "Do not auto close audience window after you have made a choice.");
+    if (guiButtonAuto(AUDIENCEID_DECISION_NEXT, "Next")) SELECTED_AUDIENCE = audienceFindNextPending(+1);
+    const bool keep = guiCheckbox(AUDIENCEID_DECISION_KEEP_OPEN, optionsCustom.on(OPTION_KEEP_AUDIENCE_WINDOW));
+    guiSetTooltip(AUDIENCEID_DECISION_KEEP_OPEN, "Do not auto close audience window after you have made a choice.");
     optionsCustom.set(OPTION_KEEP_AUDIENCE_WINDOW, keep);
     tPrint(" Do not auto close");
     guiSetFontSize(0);

@@ -14,8 +14,15 @@
 constexpr int32_t AUDIENCE_TAB_LIST = 0;
 constexpr int32_t AUDIENCE_TAB_REVIEW = 100;
 constexpr int32_t AUDIENCE_TAB_BANQUET = 200;
-/** GUI id of the audience decision panel's "Prev" button. */
+/** GUI ids of the card list's page arrows ("<", ">") and of the audience decision panel's
+ *  "Prev" and "Next" buttons and its "Do not auto close" box. */
+constexpr int32_t AUDIENCEID_PAGE_BACK = 98;
+constexpr int32_t AUDIENCEID_PAGE_ON = 99;
 constexpr int32_t AUDIENCEID_DECISION_PREV = 101;
+constexpr int32_t AUDIENCEID_DECISION_NEXT = 102;
+constexpr int32_t AUDIENCEID_DECISION_KEEP_OPEN = 103;
+/** Width of an option button of the decision panel (its id is the option's number). */
+constexpr int32_t AUDIENCE_OPTION_W = 710;
 
 /** The state of the screen (not saved). */
 struct CAudienceScreenState {

@@ -585,15 +585,15 @@ void interfaceMinimapPanel()
         CRichText tip;
         richTextAppend(tip, "Zoom out");
         richTextAppendHotkey(tip, "-");
-        const bool zoomOut = guiButtonRich(82, W - 227, H - 72, 18, 18, "-", tip);
+        const bool zoomOut = guiButtonRich(INGAME_ID_ZOOM_OUT, W - 227, H - 72, 18, 18, "-", tip);
         richTextClear(tip);
         richTextAppend(tip, "Zoom in");
         richTextAppendHotkey(tip, "+");
-        const bool zoomIn = guiButtonRich(83, W - 227, H - 49, 18, 18, "+", tip);
+        const bool zoomIn = guiButtonRich(INGAME_ID_ZOOM_IN, W - 227, H - 49, 18, 18, "+", tip);
         richTextClear(tip);
         richTextAppend(tip, "List of planets");
         richTextAppendHotkey(tip, "P");
-        const bool list = guiButtonRich(84, W - 227, H - 26, 18, 18, "P", tip);
+        const bool list = guiButtonRich(INGAME_ID_PLANET_LIST, W - 227, H - 26, 18, 18, "P", tip);
         if (zoomOut) mapZoomStep(-1);
         if (zoomIn) mapZoomStep(+1);
         if (list || (keys && key == SDLK_p)) ingameToggleScreen(INGAME_SCREEN_PLANET_LIST);

@@ -118,6 +118,10 @@ void runGame();
 void interfaceDraw();
 /** The minimap panel with the map-mode strip and the zoom buttons (bottom right). */
 void interfaceMinimapPanel();
+/** Ids of the minimap panel's buttons: zoom out, zoom in, the list of planets. */
+constexpr int32_t INGAME_ID_ZOOM_OUT = 82;
+constexpr int32_t INGAME_ID_ZOOM_IN = 83;
+constexpr int32_t INGAME_ID_PLANET_LIST = 84;
 /** The box naming the planet under the mouse (above the minimap). */
 void interfacePlanetInfo();
 /** Escape on a screen other than the map: the step back of the navigation rule. */

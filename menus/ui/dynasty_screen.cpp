@@ -30,10 +30,6 @@
 
 namespace {
 
-/** Sub-pages. */
-constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
-constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
-
 /** The dynasty tab (0 is the Royal House) and the two name fields. */
 int32_t g_tab = 0;
 std::string g_houseField;
@@ -152,11 +148,11 @@ void rulerTab()
     tNewLine();
     tNewLine();
     tSetPosition(fx, tGetY());
-    game.rulerIsEmpress = checkPair(DYNASTY_BOX_FIRST, game.rulerIsEmpress != 0, "Emperor", "Empress",
+    game.rulerIsEmpress = checkPair(DYNASTY_BOX_SEX, game.rulerIsEmpress != 0, "Emperor", "Empress",
                                     "Sex of the ruler.\nFlavor only, it does not affect the gameplay.")
                               ? 1
                               : 0;
-    d.old = checkPair(DYNASTY_BOX_FIRST + 2, d.old != 0, "Middle aged", "Old",
+    d.old = checkPair(DYNASTY_BOX_AGE, d.old != 0, "Middle aged", "Old",
                       "Age of the ruler.\nFlavor only, it does not affect the gameplay.")
                 ? 1
                 : 0;

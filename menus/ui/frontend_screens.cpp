@@ -333,10 +333,11 @@ void screenGameOver()
     tNewLine();
     tSetEffect(TEXT_EFFECT_NONE);
     const char* caption = textTranslate("Game Over");
-    if (guiButton(1, tGetX(), tGetY(), tGetStringLen(caption) + 30, 30, caption)) endScreenToTitle();
+    if (guiButton(ENDSCREEN_BTN_TITLE, tGetX(), tGetY(), tGetStringLen(caption) + 30, 30, caption)) endScreenToTitle();
     tNewLine();
     tNewLine();
-    if (testerMode && guiButtonAuto(2, textTranslate("[Cheat] no, it's no GameOver (disable GameOver)"))) {
+    if (testerMode &&
+        guiButtonAuto(ENDSCREEN_BTN_GAME, textTranslate("[Cheat] no, it's no GameOver (disable GameOver)"))) {
         devNoDefeat = true;
         endScreenBackToGame();
     }
@@ -358,8 +359,9 @@ void screenVictory()
     tSetFontSize(20);
     guiSetFontSize(20);
     const char* caption = textTranslate("The End");
-    const bool end = guiButton(1, tGetX(), tGetY(), tGetStringLen(caption) + 150, 30, caption);
-    guiSetTooltip(1, textTranslate("Congratulations, you have won the game!\n\nGo back to the main menu."));
+    const bool end = guiButton(ENDSCREEN_BTN_TITLE, tGetX(), tGetY(), tGetStringLen(caption) + 150, 30, caption);
+    guiSetTooltip(ENDSCREEN_BTN_TITLE,
+                  textTranslate("Congratulations, you have won the game!\n\nGo back to the main menu."));
     guiSetFontSize(0);
     if (end) endScreenToTitle();
     tNewLine();
@@ -367,7 +369,7 @@ void screenVictory()
     tSetFontSize(12);
     guiSetFontSize(12);
     const bool goOn =
-        guiButtonAutoTooltip(2, textTranslate("But I still want to play!"),
+        guiButtonAutoTooltip(ENDSCREEN_BTN_GAME, textTranslate("But I still want to play!"),
                              textTranslate("Ignore victory and continue the game.\n\nScore will not be further "
                                            "updated.\nNote that the game is considered finished and some "
                                            "things might not work properly."));

@@ -47,8 +47,29 @@ constexpr int32_t SETUP_BTN_BACK = 998;
 constexpr int32_t SETUP_BTN_DYNASTY = 997;
 constexpr int32_t SETUP_BTN_QUICKSTART = 999;
 constexpr int32_t SETUP_BTN_EXTRA_RULES = 996;
-/** Ids of the dynasty page: its buttons (a tab's is DYNASTY_BTN_TAB + tab - 1), the boxes
- *  of its choices and of its perks (+ perk), and its tabs. */
+/** Ids of the set-up page's choices. Each section's choices have a hundred of their own
+ *  (SETUP_CHOICE_FIRST + section x SETUP_SECTION_STEP), so that a test can find them, in
+ *  the order they stand: the rules modes (Imperial, Throne), the difficulty levels from 1,
+ *  the game speeds, the galaxy sizes and the empire ages, each + its number - 1; the extra
+ *  difficulty's x1..x8 take the difficulty's hundred from SETUP_ID_EXTRA_DIFFICULTY. The
+ *  extra-rules page's boxes are SETUP_ID_EXTRA_RULE + the rule. */
+constexpr int32_t SETUP_CHOICE_FIRST = 1001;
+constexpr int32_t SETUP_SECTION_STEP = 100;
+constexpr int32_t SETUP_SECTION_RULES = 0;
+constexpr int32_t SETUP_SECTION_DIFFICULTY = 1;
+constexpr int32_t SETUP_SECTION_SPEED = 2;
+constexpr int32_t SETUP_SECTION_GALAXY = 3;
+constexpr int32_t SETUP_SECTION_EMPIRE = 4;
+constexpr int32_t SETUP_ID_RULES_MODE = SETUP_CHOICE_FIRST + SETUP_SECTION_RULES * SETUP_SECTION_STEP;
+constexpr int32_t SETUP_ID_DIFFICULTY = SETUP_CHOICE_FIRST + SETUP_SECTION_DIFFICULTY * SETUP_SECTION_STEP;
+constexpr int32_t SETUP_ID_EXTRA_DIFFICULTY = SETUP_ID_DIFFICULTY + 51;
+constexpr int32_t SETUP_ID_SPEED = SETUP_CHOICE_FIRST + SETUP_SECTION_SPEED * SETUP_SECTION_STEP;
+constexpr int32_t SETUP_ID_GALAXY = SETUP_CHOICE_FIRST + SETUP_SECTION_GALAXY * SETUP_SECTION_STEP;
+constexpr int32_t SETUP_ID_EMPIRE_AGE = SETUP_CHOICE_FIRST + SETUP_SECTION_EMPIRE * SETUP_SECTION_STEP;
+constexpr int32_t SETUP_ID_EXTRA_RULE = SETUP_CHOICE_FIRST;
+/** Ids of the dynasty page: its buttons (a tab's is DYNASTY_BTN_TAB + tab - 1), the ruler's
+ *  pairs of boxes (the first word's box, the second's one above it: Emperor and Empress,
+ *  Middle aged and Old), the boxes of its perks (+ perk), and its tabs. */
 constexpr int32_t DYNASTY_BTN_START = 999;
 constexpr int32_t DYNASTY_BTN_BACK = 998;
 constexpr int32_t DYNASTY_BTN_ETHNIC = 997;
@@ -58,11 +79,15 @@ constexpr int32_t DYNASTY_BTN_NEXT = 2;
 constexpr int32_t DYNASTY_BTN_COLOUR_PREV = 3;
 constexpr int32_t DYNASTY_BTN_COLOUR_NEXT = 4;
 constexpr int32_t DYNASTY_BTN_LOOK = 5;
-constexpr int32_t DYNASTY_BOX_FIRST = 10;
+constexpr int32_t DYNASTY_BOX_SEX = 10;
+constexpr int32_t DYNASTY_BOX_AGE = 12;
 constexpr int32_t DYNASTY_PERK_BOX_FIRST = 100;
 constexpr int32_t DYNASTY_TAB_HOUSE = 1;
 constexpr int32_t DYNASTY_TAB_RULER = 2;
 constexpr int32_t DYNASTY_TAB_PERKS = 3;
+/** Sub-pages of the dynasty page (in-game sub-tab id): the tabs, the ethnic customisation. */
+constexpr int32_t DYNASTY_SUBPAGE_TABS = 0;
+constexpr int32_t DYNASTY_SUBPAGE_ETHNIC = 3;
 
 /** Kinds of the tabbed screen. */
 constexpr int32_t OPTIONSSCREEN_LOAD = 1;
@@ -72,6 +97,13 @@ constexpr int32_t OPTIONSSCREEN_OPTIONS = 8;
 constexpr int32_t OPTIONSSCREEN_HIGHSCORE = 10;
 /** Id of the tabbed screen's Back button. */
 constexpr int32_t OPTIONS_BTN_BACK = 950;
+/** Tabs of the Options page (optionsTab, gui/gui_host.h). */
+constexpr int32_t OPTIONSTAB_GAMEPLAY = 1;
+constexpr int32_t OPTIONSTAB_CONTROLS = 2;
+constexpr int32_t OPTIONSTAB_VIDEO = 3;
+constexpr int32_t OPTIONSTAB_AUDIO = 4;
+constexpr int32_t OPTIONSTAB_EXPANSIONS = 5;
+constexpr int32_t OPTIONSTAB_TESTER = 6;
 /** Ids of the load and save list: the rows (+ row), Save or Load, Delete. */
 constexpr int32_t SAVELIST_ID_ROW = 2000;
 constexpr int32_t SAVELIST_ID_ACTION = 999;

@@ -3,6 +3,7 @@
 // dev_panel.cpp, dev_tools.cpp, dev_cheats_panel.cpp, image_slicer.cpp) and the help
 // window (help_screen.cpp).
 #pragma once
+#include <cstdint>
 
 /** The intro screen (application state 1), once per frame. */
 void screenIntro();
@@ -14,6 +15,10 @@ void screenTitle();
 void screenGameOver();
 /** The victory screen (state 6), once per frame. */
 void screenVictory();
+/** Ids of the game-over and victory screens' buttons: back to the title ("Game Over",
+ *  "The End"), and back to the game (the tester's cheat, "But I still want to play!"). */
+constexpr int32_t ENDSCREEN_BTN_TITLE = 1;
+constexpr int32_t ENDSCREEN_BTN_GAME = 2;
 /** The developer graphics-reload keys, handled every frame. */
 void devReloadGFX();
 /** The developer image-slicer tool, run at start-up in developer mode. */

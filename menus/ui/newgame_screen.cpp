@@ -27,10 +27,6 @@
 
 namespace {
 
-/** Ids of the page's choices (its buttons are in frontend_screens.h). */
-constexpr int32_t SETUP_CHOICE_FIRST = 1001;
-/** Each section's choices use their own id range, so that a test can find them. */
-constexpr int32_t SETUP_SECTION_STEP = 100;
 /** Width of the sections and of the mode buttons. */
 constexpr int32_t SETUP_SECTION_W = 700;
 constexpr int32_t SETUP_MODE_W = 350;
@@ -274,7 +270,7 @@ int32_t rulesSection(int32_t x, int32_t y)
     const char* captions[2] = {"Imperial Mode", "Throne Mode"};
     for (int32_t i = 0; i < 2; ++i) {
         rulesModeTooltip(modes[i], tip);
-        if (choiceButton(SETUP_CHOICE_FIRST + i, x + 10 + i * sw(347), by, sw(344), rh, textTranslate(captions[i]),
+        if (choiceButton(SETUP_ID_RULES_MODE + i, x + 10 + i * sw(347), by, sw(344), rh, textTranslate(captions[i]),
                          newGameMenu.rulesMode == modes[i], tip))
             newGameMenu.rulesMode = modes[i];
     }
@@ -309,7 +305,7 @@ int32_t difficultySection(int32_t x, int32_t y)
     const int32_t by = sectionHeader(x, y, sw(SETUP_SECTION_W), h, "Difficulty",
                                      "2-3 is recommended to new players, 4 is a normal difficulty");
     CRichText tip;
-    const int32_t base = SETUP_CHOICE_FIRST + SETUP_SECTION_STEP;
+    const int32_t base = SETUP_ID_DIFFICULTY;
     for (int32_t level = GAME_DIFFICULTY_FIRST; level <= GAME_DIFFICULTY_LAST; ++level) {
         composeDifficultyTooltip(level, tip);
         char caption[4];
@@ -339,7 +335,7 @@ int32_t difficultySection(int32_t x, int32_t y)
         static const char* CAPTIONS[4] = {"x1", "x2", "x4", "x8"};
         for (int32_t e = 1; e <= 4; ++e) {
             choiceColour(newGameMenu.extraDifficulty == e);
-            const int32_t id = base + 50 + e;
+            const int32_t id = SETUP_ID_EXTRA_DIFFICULTY + e - 1;
             const bool clicked = guiButton(id, x + 10 + (e - 1) * 47, ey, 44, rh, CAPTIONS[e - 1]);
             guiSetTooltip(id, textTranslate("Extra difficulty!\nUse at your own risk."));
             guiButtonColorReset();
@@ -359,7 +355,7 @@ int32_t speedSizeAgeSections(int32_t x, int32_t y)
     const int32_t h = 2 * 16 + 18;
     CRichText tip;
     int32_t by = sectionHeader(x, y, sw(SETUP_SECTION_W), h, "Game Speed", "Pace of the game");
-    int32_t base = SETUP_CHOICE_FIRST + 2 * SETUP_SECTION_STEP;
+    int32_t base = SETUP_ID_SPEED;
     for (int32_t s = GAMESPEED_QUICK; s <= GAMESPEED_LONG; ++s) {
         gameSpeedTooltip(tip, gameSpeedName(s), gameSpeedDuration(s), gameSpeedAudienceInterval(s));
         if (choiceButton(base + s - 1, x + 10 + (s - 1) * sw(231), by, sw(228), rh, textTranslate(gameSpeedName(s)),
@@ -368,7 +364,7 @@ int32_t speedSizeAgeSections(int32_t x, int32_t y)
     }
     y += h + gap;
     by = sectionHeader(x, y, sw(SETUP_SECTION_W), h, "Galaxy size", "Number of systems in the galaxy");
-    base = SETUP_CHOICE_FIRST + 3 * SETUP_SECTION_STEP;
+    base = SETUP_ID_GALAXY;
     for (int32_t s = 1; s <= GALAXY_SIZE_MAX; ++s) {
         richTextClear(tip);
         richTextAppend(tip, textTranslate(galaxySizeName(s)));
@@ -383,7 +379,7 @@ int32_t speedSizeAgeSections(int32_t x, int32_t y)
     }
     y += h + gap;
     by = sectionHeader(x, y, sw(SETUP_SECTION_W), h, "Empire", "Starting turn and initial number of imperial planets.");
-    base = SETUP_CHOICE_FIRST + 4 * SETUP_SECTION_STEP;
+    base = SETUP_ID_EMPIRE_AGE;
     if (game.empireAge == 0) game.empireAge = EMPIREAGE_OLD;
     const char* ages[2] = {"Young Empire", "Old Empire"};
     for (int32_t a = EMPIREAGE_YOUNG; a <= EMPIREAGE_OLD; ++a) {
@@ -449,7 +445,7 @@ void extraRulesPage()
     CRichText tip;
     for (int32_t id : EXTRARULE_PAGE_ORDER) {
         const int32_t kind = extraRuleKind(id);
-        const bool on = guiCheckbox(SETUP_CHOICE_FIRST + id, rules.extraRules[id] != 0);
+        const bool on = guiCheckbox(SETUP_ID_EXTRA_RULE + id, rules.extraRules[id] != 0);
         rules.extraRules[id] = on ? 1 : 0;
         richTextClear(tip);
         richTextAppend(tip, textTranslate("Extra game rule: "));

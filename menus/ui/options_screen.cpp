@@ -36,13 +36,6 @@ constexpr int32_t OPTIONS_H = 640;
 /** Ids (the Back button's is in frontend_screens.h). */
 constexpr int32_t OPTIONS_BTN_TAB = 960;
 constexpr int32_t OPTIONS_ID_FIRST = 1000;
-/** Tabs. */
-constexpr int32_t OPTIONSTAB_GAMEPLAY = 1;
-constexpr int32_t OPTIONSTAB_CONTROLS = 2;
-constexpr int32_t OPTIONSTAB_VIDEO = 3;
-constexpr int32_t OPTIONSTAB_AUDIO = 4;
-constexpr int32_t OPTIONSTAB_EXPANSIONS = 5;
-constexpr int32_t OPTIONSTAB_TESTER = 6;
 
 /** The Video tab's pending settings, taken from the live ones on the tab's first frame. */
 struct CVideoPending {

@@ -621,12 +621,12 @@ void fleetWindowHeader(int32_t fleet, const IWindowRect& w)
         // The field the player has just opened takes the keys at once.
         guiTextInputFocusWhenOpened();
         st.renameText = guiTextInput(x, titleY, RENAME_INPUT_W, st.renameText, static_cast<int32_t>(FLEET_NAME_SIZE));
-        if (guiButton(FLEETS_ID_WINDOW + 4, x + RENAME_INPUT_W + RENAME_OK_GAP, titleY, RENAME_OK_W, RENAME_OK_H,
+        if (guiButton(FLEETS_ID_RENAME_OK, x + RENAME_INPUT_W + RENAME_OK_GAP, titleY, RENAME_OK_W, RENAME_OK_H,
                       textTranslate("OK"))) {
             militaryFleetRename(fleet, st.renameText.c_str());
             st.renaming = false;
         }
-    } else if (guiButton(FLEETS_ID_WINDOW + 3, x, titleY + 2, GUI_AUTO, GUI_AUTO, renameLabel)) {
+    } else if (guiButton(FLEETS_ID_RENAME, x, titleY + 2, GUI_AUTO, GUI_AUTO, renameLabel)) {
         st.renaming = true;
         st.renameText = militaryFleetName(fleet);
     }
@@ -646,11 +646,11 @@ void fleetWindow(int32_t fleet)
         return;
     }
     const int32_t cx = w.x + w.w / 2;
-    if (guiButton(FLEETS_ID_WINDOW + 1, w.x + 8, w.y + 6, 32, 28, "<")) {
+    if (guiButton(FLEETS_ID_WINDOW_PREV, w.x + 8, w.y + 6, 32, 28, "<")) {
         militaryFleetSetSelection(militaryFleetStep(fleet, -1));
         return;
     }
-    if (guiButton(FLEETS_ID_WINDOW + 2, w.x + 44, w.y + 6, 32, 28, ">")) {
+    if (guiButton(FLEETS_ID_WINDOW_NEXT, w.x + 44, w.y + 6, 32, 28, ">")) {
         militaryFleetSetSelection(militaryFleetStep(fleet, 1));
         return;
     }

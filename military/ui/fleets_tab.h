@@ -18,12 +18,15 @@ extern CFleetsTabState fleetsTabState;
 void fleetsTabReset();
 
 /** GUI ids of the tab (tests click them). */
-constexpr int32_t FLEETS_ID_INSPECT = 1600;   ///< + fleet
-constexpr int32_t FLEETS_ID_FOCUS = 1610;     ///< + fleet x 4 + focus
-constexpr int32_t FLEETS_ID_SECTOR = 1650;    ///< + fleet x 10 + sector
-constexpr int32_t FLEETS_ID_WINDOW = 1730;    ///< close, "<", ">", rename, OK
-constexpr int32_t FLEETS_ID_PORTRAIT = 1740;  ///< + officer slot 0..15
-constexpr int32_t FLEETS_ID_DEV = 1770;       ///< + developer button 0..7
+constexpr int32_t FLEETS_ID_INSPECT = 1600;      ///< + fleet
+constexpr int32_t FLEETS_ID_FOCUS = 1610;        ///< + fleet x 4 + focus
+constexpr int32_t FLEETS_ID_SECTOR = 1650;       ///< + fleet x 10 + sector
+constexpr int32_t FLEETS_ID_WINDOW_PREV = 1731;  ///< the fleet window's "<"
+constexpr int32_t FLEETS_ID_WINDOW_NEXT = 1732;  ///< its ">"
+constexpr int32_t FLEETS_ID_RENAME = 1733;       ///< "Rename Fleet"
+constexpr int32_t FLEETS_ID_RENAME_OK = 1734;    ///< the rename field's OK
+constexpr int32_t FLEETS_ID_PORTRAIT = 1740;     ///< + officer slot 0..15
+constexpr int32_t FLEETS_ID_DEV = 1770;          ///< + developer button 0..7
 
 /** The three officer-average rows of a fleet at (x, y), values right-aligned in width. */
 void fleetOfficerStats(int32_t x, int32_t width, int32_t y, int32_t fleet);

@@ -18,10 +18,13 @@
 #include "court/ui/portrait.h"
 #include "court/ui/politics_screens.h"
 #include "empire/model/economy.h"
+#include "empire/model/planet_actions.h"
 #include "empire/model/planet_helpers.h"
+#include "empire/model/planet_list.h"
 #include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "empire/ui/empire_screens.h"
+#include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
 #include "game/app/app.h"
 #include "game/model/app_values.h"
@@ -29,6 +32,7 @@
 #include "game/model/modifiers.h"
 #include "game/ui/empire_window.h"
 #include "game/ui/topbar_status.h"
+#include "gui/common.h"
 #include "gui/model/format.h"
 #include "gui/model/gui_services.h"
 #include "gui/window.h"
@@ -522,13 +526,13 @@ TEST_F(FrontendShots, EveryPage)
     titleMenuPage = TITLEPAGE_NEWGAME;
     shot("04_setup", 5, 5);
     int32_t x = 0, y = 0;
-    hover(1, x, y);
+    hover(GAMEMODE_ENLIGHTENED, x, y);
     shot("05_setup_mode_tooltip", x, y);
-    hover(1104, x, y);
+    hover(SETUP_ID_DIFFICULTY + 4 - 1, x, y);
     shot("06_setup_difficulty_tooltip", x, y);
-    hover(1001, x, y);
+    hover(SETUP_ID_RULES_MODE, x, y);
     shot("07_setup_rules_tooltip", x, y);
-    hover(1401, x, y);
+    hover(SETUP_ID_EMPIRE_AGE + EMPIREAGE_YOUNG - 1, x, y);
     shot("08_setup_empire_tooltip", x, y);
     game.difficulty = 9;
     gameplaySettings.experimentalFeatures = 1;
@@ -536,41 +540,41 @@ TEST_F(FrontendShots, EveryPage)
     shot("09_setup_insane_extra", 5, 5);
     inGameSubTab = SETUP_SUBPAGE_EXTRA_RULES;
     shot("10_setup_extra_rules", 5, 5);
-    hover(1000 + 1 + EXTRARULE_MINERALS_INTENSE, x, y);
+    hover(SETUP_ID_EXTRA_RULE + EXTRARULE_MINERALS_INTENSE, x, y);
     shot("11_setup_extra_rule_tooltip", x + 60, y);
-    inGameSubTab = 0;
+    inGameSubTab = SETUP_SUBPAGE_MAIN;
     game.difficulty = 4;
     // Dynasty page: the three tabs and the ethnic page.
     titleMenuPage = TITLEPAGE_DYNASTY;
     newgameStartButtonsPrepare();
     shot("12_dynasty_house", 5, 5);
-    if (const CGUIElement* tab = find(901)) {
+    if (const CGUIElement* tab = find(DYNASTY_BTN_TAB + DYNASTY_TAB_RULER - 1)) {
         driver().click(tab->x + 5, tab->y + 5);
         appFrameOnce();
     }
     shot("13_dynasty_ruler", 5, 5);
-    if (const CGUIElement* tab = find(902)) {
+    if (const CGUIElement* tab = find(DYNASTY_BTN_TAB + DYNASTY_TAB_PERKS - 1)) {
         driver().click(tab->x + 5, tab->y + 5);
         appFrameOnce();
     }
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_REFORMERS] = 1;
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;
     shot("14_dynasty_perks", 5, 5);
-    inGameSubTab = 3;
+    inGameSubTab = DYNASTY_SUBPAGE_ETHNIC;
     shot("15_dynasty_ethnic", 5, 5);
-    inGameSubTab = 0;
+    inGameSubTab = DYNASTY_SUBPAGE_TABS;
     gameplaySettings.experimentalFeatures = 0;
     // The tabbed window: options tabs, credits, high scores, load list.
     titleMenuPage = TITLEPAGE_OPTIONS;
     const char* tabs[5] = {"16_options_gameplay", "17_options_controls", "18_options_video", "19_options_audio",
                            "20_options_expansions"};
-    for (int32_t t = 1; t <= 5; ++t) {
+    for (int32_t t = OPTIONSTAB_GAMEPLAY; t <= OPTIONSTAB_EXPANSIONS; ++t) {
         optionsTab = t;
-        shot(tabs[t - 1], 5, 5);
+        shot(tabs[t - OPTIONSTAB_GAMEPLAY], 5, 5);
     }
     // The Tester tab, shown in tester mode with tester access.
     testerMode = testerAccess = 1;
-    optionsTab = 6;
+    optionsTab = OPTIONSTAB_TESTER;
     shot("20b_options_tester", 5, 5);
     testerMode = testerAccess = 0;
     optionsTab = 0;
@@ -579,7 +583,7 @@ TEST_F(FrontendShots, EveryPage)
     HighScoreEntry e{};
     e.used = 1;
     e.version[1] = 17;
-    e.gameMode = 1;
+    e.gameMode = GAMEMODE_ENLIGHTENED;
     std::snprintf(e.gameModeName, sizeof e.gameModeName, "Enlightened Ruler");
     std::snprintf(e.rulerFirstName, sizeof e.rulerFirstName, "Aurelia");
     std::snprintf(e.rulerSurname, sizeof e.rulerSurname, "Celestio");
@@ -607,7 +611,7 @@ TEST_F(FrontendShots, EveryPage)
     titleMenuPage = TITLEPAGE_LOAD;
     shot("23_load_list", 5, 5);
     saveListSelect(0);
-    hover(2002, x, y);
+    hover(SAVELIST_ID_ROW + 2, x, y);
     shot("24_load_list_damaged_tooltip", x, y);
     // In game: the quick menu's save list with a name typed.
     titleMenuPage = TITLEPAGE_MAIN_ENTRY;
@@ -656,7 +660,7 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     battleSimScreenReset();
     game.treasury = 120000;
     game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 120;
-    shipToggleModernization(2, 1);
+    shipToggleModernization(2, SHIPUPGRADE_STRUCTURE);
     shipToggleModernization(2, 5);
     shipSetFavored(2, true);
     shipUnlockHulls(11, 1, 1, 2);
@@ -664,12 +668,12 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     militaryShips[10].testProgress = 35;
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0);
     gameFrames(2);
-    const CGUIElement* cell = find(1000 + 2);
+    const CGUIElement* cell = find(SHIPSID_CELL + 2);
     ASSERT_NE(cell, nullptr);
     shot("military_ships_hull_list", cell->x + 150, cell->y + 30);
     shipsTabState.selectedShip = 2;
     gameFrames(2);
-    const CGUIElement* mod = find(30 + 5);
+    const CGUIElement* mod = find(SHIPSID_MODERNIZATION + 5);
     ASSERT_NE(mod, nullptr);
     shot("military_ships_modernizations", mod->x + 100, mod->y + 5);
     shipsTabState.selectedShip = 9;
@@ -685,7 +689,7 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
 
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
     gameFrames(2);
-    const CGUIElement* card = find(2000 + owners[OWNER_EMPIRE].productionDesign);
+    const CGUIElement* card = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].productionDesign);
     ASSERT_NE(card, nullptr);
     shot("military_squadrons_overview", card->x + 300, card->y + 8);
     squadronsTabState.selectedDesign = owners[OWNER_EMPIRE].designTemplate;
@@ -705,7 +709,7 @@ TEST_F(ScreenshotsTool, MilitaryShipsSquadronsAndSimulator)
     militaryTestSevenGenerations();
     ingameOpenScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0);
     gameFrames(2);
-    const CGUIElement* oldest = find(2000 + owners[OWNER_EMPIRE].newestDesigns[SQUADRON_GENERATIONS - 1]);
+    const CGUIElement* oldest = find(SQUADRONSID_CARD + owners[OWNER_EMPIRE].newestDesigns[SQUADRON_GENERATIONS - 1]);
     ASSERT_NE(oldest, nullptr);
     shot("military_squadrons_seven_generations", oldest->x + 300, oldest->y + 8);
 }
@@ -831,9 +835,9 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     researchAllTechsUpToLevel(2);
     game.sciencePerkUnlocked[SCIENCEPERK_MINIATURIZATION] = 1;
     researchSelection = 0;
-    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 10, 0);
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0);
     gameFrames(2);
-    const CGUIElement* lab = find(2100 + 10 * 1 + 3);
+    const CGUIElement* lab = find(RESEARCHID_LAB + 10 * RESEARCHFIELD_CONSTRUCTION + 3);
     ASSERT_NE(lab, nullptr);
     shot("research_overview", lab->x + 10, lab->y + 10);
     researchSelection = 3;
@@ -867,25 +871,25 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     scrollTo("???");
     textShot("research_tree_locked_hidden", "???");
     researchSelection = 3;
-    ingameOpenScreen(INGAME_SCREEN_RESEARCH, 11, 0);
+    ingameOpenScreen(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_BONUSES, 0);
     shot("research_bonuses", 200, 140);
     researchSelection = 0;
 
     // Finances: the four tabs, each with a tooltip.
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 1, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0);
     gameFrames(2);
-    const CGUIElement* tax = find(1000 + TAX_INDUSTRY * 10 + 4);
+    const CGUIElement* tax = find(FINANCESID_TAX + TAX_INDUSTRY * 10 + 4);
     ASSERT_NE(tax, nullptr);
     shot("finances_taxes", tax->x + 20, tax->y + 10);
     shot("finances_taxes_corruption", tax->x - 100, tax->y + 190);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 0);
     gameFrames(2);
-    const CGUIElement* budget = find(1000 + BUDGET_ADMINISTRATION * 100 + 3);
+    const CGUIElement* budget = find(FINANCESID_BUDGET + BUDGET_ADMINISTRATION * 100 + 3);
     ASSERT_NE(budget, nullptr);
     shot("finances_budget", budget->x + 20, budget->y + 10);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 3, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TRADE, 0);
     shot("finances_trade", 10, 10);
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 4, 0);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED, 0);
     gameFrames(2);
     shot("finances_fed_income", screenWidth / 2 - 300, 170);
     // Shareholders of 1,000 shares and more with large treasuries: each row on its line.
@@ -903,9 +907,9 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
     }
 
     // Industry: production with an investment tooltip, rare resources, projects.
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 1, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0);
     gameFrames(2);
-    const CGUIElement* invest = find(1500 + 1);
+    const CGUIElement* invest = find(ECONOMYID_INVEST + INVEST_FOOD_PROCESSORS);
     ASSERT_NE(invest, nullptr);
     shot("industry_production", invest->x + 20, invest->y + 10);
     // Two refineries bought this turn: the efficiency and the refined minerals move at once.
@@ -928,16 +932,16 @@ TEST_F(ScreenshotsTool, ResearchFinancesAndIndustry)
         shot("industry_production_twelve_buildings", 10, 10);
         empire = kept;
     }
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 2, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_RARE, 0);
     shot("industry_rare_resources", screenWidth / 2 - 300, 190);
     projectStart(PROJECT_PROPAGANDA_CENTER);
     game.projectProgress[PROJECT_PROPAGANDA_CENTER] = 20;
     projectStart(PROJECT_PALACE_EXPANSION);
     game.projectProgress[PROJECT_PALACE_EXPANSION] = 12;
     projectPause(PROJECT_PALACE_EXPANSION);
-    ingameOpenScreen(INGAME_SCREEN_ECONOMY, 3, 0);
+    ingameOpenScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS, 0);
     gameFrames(2);
-    const CGUIElement* boost = find(1600 + 2 * PROJECT_PROPAGANDA_CENTER + 1);
+    const CGUIElement* boost = find(ECONOMYID_PROJECT + 2 * PROJECT_PROPAGANDA_CENTER + 1);
     ASSERT_NE(boost, nullptr);
     shot("industry_projects", boost->x - 400, boost->y + 2);
 
@@ -1123,13 +1127,13 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 0);
     shot("politics_laws_tree", 5, 5);
     gameFrames(1);
-    const CGUIElement* law = find(10 + 1);
+    const CGUIElement* law = find(LAWID_LAW + 1);
     ASSERT_NE(law, nullptr);
     shot("politics_laws_tooltip", law->x - 20, law->y - 10);
     lawPass(2);  // the Reforms Act (slot 2 of the first row) when it stands there
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     shot("politics_laws_tree_reforms_button", 5, 5);
-    inGameSubSubTab = 2;
+    inGameSubSubTab = LAWPAGE_REFORMS;
     shot("politics_reforms", 5, 5);
     // The first reform under way for a turn with every house and the people behind it, and
     // the tooltip of its progress line.
@@ -1138,12 +1142,12 @@ TEST_F(ScreenshotsTool, PoliticsScreens)
     reformSetPopularSupport(reform);
     ASSERT_TRUE(reformInitiate(reform));
     reformsTurn();
-    inGameSubSubTab = 0;
+    inGameSubSubTab = LAWPAGE_TREE;
     shot("politics_laws_tree_reform_in_progress", 5, 5);
-    inGameSubSubTab = 2;
+    inGameSubSubTab = LAWPAGE_REFORMS;
     shot("politics_reforms_in_progress", 5, 5);
     shot("politics_reforms_progress_tooltip", iWindowContent.x + 60, iWindowContent.y + 40 + 30 + 8);
-    inGameSubSubTab = 1;
+    inGameSubSubTab = LAWPAGE_EDICTS;
     shot("politics_edicts", 5, 5);
 }
 
@@ -1172,8 +1176,11 @@ TEST_F(ScreenshotsTool, PoliticsTooltipsCardsAndPages)
     textShot("politics_house_tooltip_relations", "Relations");
     textShot("politics_house_tooltip_opinion", "Opinion");
     textShot("politics_house_tooltip_agenda", houseAgendaGetName(agenda));
+    // The rename dialog with a name as long as it takes.
+    constexpr char RENAMED[] = "Armistar-Valdemont";
+    static_assert(sizeof RENAMED - 1 == COMMON_RENAME_MAX, "the rename dialog's longest name");
     politicsScreens.houseRenaming = true;
-    politicsScreens.houseRenameText = "House of the Silver Comet";
+    politicsScreens.houseRenameText = RENAMED;
     shot("politics_house_rename", 5, 5);
     politicsScreens.houseRenaming = false;
     const auto member = [](int32_t house, uint8_t role) {
@@ -1253,7 +1260,7 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     c.rareResource = 3;
     c.moon = 1;
     c.satelliteLevel = 2;
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     shot("planet_overview_capital", 10, 10);
     const IWindowRect content = iWindowContent;
     shot("planet_tooltip_development", content.x + content.w / 2, content.y + 150 + 15);
@@ -1271,7 +1278,7 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
                 fleet.sponsorHouse = static_cast<int8_t>(f);
                 fleet.sectors[sector] = f <= n ? 1 : 0;
             }
-            open(capital, 0);
+            open(capital, PLANETTAB_OVERVIEW);
             shot(n == 4 ? "planet_military_four_fleets" : "planet_military_seven_fleets", 10, 10);
         }
         militaryFleets = keptFleets;
@@ -1285,16 +1292,16 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     k.heavyRadiationTurns = 4;
     k.radiationTurns = 60;
     k.larvae = 9;
-    open(colony, 0);
+    open(colony, PLANETTAB_OVERVIEW);
     shot("planet_overview_colony", 10, 10);
     // The Star Base ordered this turn: its "Cancel Build" beside two "Build" buttons.
     k.construction[CONSTRUCTION_STARBASE].setWanted(1);
-    open(colony, 2);
+    open(colony, PLANETTAB_CONSTRUCTION);
     shot("planet_construction", 10, 10);
     k.construction[CONSTRUCTION_STARBASE].setWanted(0);
-    open(capital, 4);
+    open(capital, PLANETTAB_GOVERNOR);
     shot("planet_governor", 10, 10);
-    open(capital, 7);
+    open(capital, PLANETTAB_ORDERS);
     shot("planet_orders_empire", 10, 10);
     // An outpost of the Empire it has not claimed: Encourage colonization waits for the claim.
     const int32_t outpost = planets[capital].lanes[1];
@@ -1304,9 +1311,10 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     u.colonized = u.claimed = 0;
     u.colonizationProgress = 0;
     u.explored = 1;
-    open(outpost, 0);
+    open(outpost, PLANETTAB_OVERVIEW);
     for (const CGUIElement& e : placedElements)
-        if (e.id == 24) shot("planet_outpost_unclaimed", e.x + 20, e.y + e.h / 2);  // Encourage colonization
+        if (e.id == PLANETID_ENCOURAGE)
+            shot("planet_outpost_unclaimed", e.x + 20, e.y + e.h / 2);  // Encourage colonization
     u = outpostBefore;
 
     // An alien planet with forces in orbit and on the ground, a battle and its orders.
@@ -1318,15 +1326,16 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     planets[alien].spaceBattle = 1;
     planetSfAdd(alien, OWNER_EMPIRE, 0, 24);
     planetOwners[alien][OWNER_EMPIRE].groundForces = 40;
-    open(alien, 0);
+    open(alien, PLANETTAB_OVERVIEW);
     shot("planet_overview_alien", 10, 10);
     planets[alien].alienFortress = 0;
     planets[alien].jumpsToStarbase = 1;
-    open(alien, 8);
+    open(alien, PLANETTAB_STRATEGIC);
     for (const CGUIElement& e : placedElements)
-        if (e.id == 72) shot("planet_strategic", e.x + e.w / 2, e.y + e.h / 2);  // the nuclear bombs' button
+        if (e.id == PLANETID_STRIKE_FIRST + SPECIALWEAPON_NUCLEAR * 2 + STRIKEDELIVERY_BOMBS)
+            shot("planet_strategic", e.x + e.w / 2, e.y + e.h / 2);  // the nuclear bombs' button
     shot("planet_tooltip_tactical", content.x + 40, content.y + 150 + 100 + 2 + 209 + 2 + 20);
-    open(alien, 7);
+    open(alien, PLANETTAB_ORDERS);
     shot("planet_orders_alien", 10, 10);
     // An explored planet nobody holds: the orders for all uninhabited planets.
     const int32_t empty =
@@ -1334,7 +1343,7 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     ASSERT_NE(empty, 0);
     const uint8_t wasExplored = planets[empty].explored;
     planets[empty].explored = 1;
-    open(empty, 7);
+    open(empty, PLANETTAB_ORDERS);
     shot("planet_orders_uninhabited", 10, 10);
     planets[empty].explored = wasExplored;
 
@@ -1345,10 +1354,10 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     shot("planet_singularity", 10, 10);
 
     // The rename dialog and the developer inspector.
-    open(capital, 9);
+    open(capital, PLANETTAB_RENAME);
     shot("planet_rename", 10, 10);
     devMode = 1;
-    open(capital, 10);
+    open(capital, PLANETTAB_DEVELOPER);
     shot("planet_developer_inspector", 10, 10);
     devMode = 0;
 
@@ -1356,8 +1365,8 @@ TEST_F(ScreenshotsTool, PlanetScreensAndTheListOfPlanets)
     ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, 0, 0);
     gameFrames(2);
     shot("planet_list_all", 10, 10);
-    planetListView.tab = 1;
-    planetListView.sortKey = 1;
+    planetListView.tab = PLANETLIST_TAB_EMPIRE;
+    planetListView.sortKey = PLANETLIST_SORT_POPULATION;
     shot("planet_list_empire", 10, 10);
     // The capital's Terran population, in millions as on its screen, with its tooltip.
     textShot("planet_list_population", (formatThousands(planets[capital].population[1]) + "m").c_str());

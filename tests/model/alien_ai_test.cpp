@@ -240,7 +240,7 @@ TEST_F(AlienAiTest, ReservesMobilizeBelowTheThresholdAndDemobilizeAtOneAndAHalf)
         EXPECT_EQ(race.emergencyReserves, 1) << c.slots;
         ASSERT_EQ(reportPage.count, 1);
         EXPECT_EQ(reportPage.reports[1].title, "Owner16 reserves mobilized");
-        EXPECT_EQ(reportPage.reports[1].kind, 24);
+        EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_INTELLIGENCE);
         race.planetCount = c.demobilizeAt - 1;
         aiRunOffensives(dice, 1);
         EXPECT_EQ(race.emergencyReserves, 1) << c.slots;
@@ -331,7 +331,7 @@ TEST_F(AlienAiTest, PlansArePlacedWarnedAndFreed)
     EXPECT_EQ(aiPlans[2].warned, 1);
     EXPECT_EQ(planetSfGet(2, TEST_RACE, SPACEFORCE_OFFENSIVE), 75);
     ASSERT_EQ(reportPage.count, 1);
-    EXPECT_EQ(reportPage.reports[1].kind, 23);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_ATTACK_IMMINENT);
     EXPECT_EQ(reportPage.reports[1].title, "Attack imminent!");
     EXPECT_EQ(reportPage.reports[1].text,
               "Enemy forces (Owner16) are going to attack planet P2 in the next turn! Estimated power 2.");

@@ -145,7 +145,7 @@ TEST_F(AudienceGenerateTest, HousePoliticsNeverInGameModeTwo)
         else EXPECT_GT(politics, 0u);
     }
     // Mode 1 opens with kind 1 (an ally); mode 3 waits for audience 5 and kind 3.
-    game.gameMode = 1;
+    game.gameMode = GAMEMODE_ENLIGHTENED;
     game.housePoliticsAudiences = 0;
     game.audienceNumber = 1;
     audienceQueueClear();

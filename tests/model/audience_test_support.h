@@ -54,7 +54,7 @@ protected:
         game.turn = 50;
         game.newGameRunning = 0;
         game.difficulty = 4;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         rules.audienceFrequency = 12;
         for (int32_t i = 1; i <= lastPlanet; ++i) planetReset(planets[i], i);
         for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {

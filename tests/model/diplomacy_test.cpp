@@ -213,7 +213,7 @@ TEST_F(DiplomacyTest, WarDemolishesTheEmpiresConstructionsOnceWithOneReport)
     EXPECT_EQ(planets[3].construction[CONSTRUCTION_STARBASE].built(), 0);
     EXPECT_EQ(planets[4].construction[CONSTRUCTION_COMMTOWER].wanted(), 0);
     ASSERT_EQ(reportPage.count, 1);
-    EXPECT_EQ(reportPage.reports[1].kind, 24);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_INTELLIGENCE);
     EXPECT_EQ(reportPage.reports[1].title, "Constructions demolished by alien government");
     EXPECT_NE(reportPage.reports[1].text.find("(Owner16)"), std::string::npos);
     diplomacyDeclareWar(TEST_RACE, OWNER_EMPIRE);
@@ -371,7 +371,7 @@ TEST_F(DiplomacyTest, InfiltrationLevelActivatesAPerkWithItsReport)
     EXPECT_EQ(race.infiltrationPerks[INFILTRATIONPERK_POLITICIAN], 1);
     EXPECT_EQ(toEmpire().baseRelations, 20);  // the bribed politician counts at once
     ASSERT_EQ(reportPage.count, 1);
-    EXPECT_EQ(reportPage.reports[1].kind, 42);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_INFILTRATION);
     EXPECT_EQ(reportPage.reports[1].title, "Infiltration level");
     EXPECT_EQ(reportPage.reports[1].text,
               "Reached next infiltration level towards Owner16. Activated \"Bribed politician\".");

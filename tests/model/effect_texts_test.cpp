@@ -256,7 +256,7 @@ TEST_F(EffectTextsTest, ModifierTextShowsTheDurationTheActivationGives)
     modifierDefine(200, 't', 1.2f, "Festival", "");
     modifierDefineAddEffect(TECHEFFECT_CORRUPTION, 0, -3);
     modifierDefineAddEffect(TECHEFFECT_HAPPINESS, 0, 2);
-    game.gameSpeed = 2;  // 30 turns before the factor
+    game.gameSpeed = GAMESPEED_STANDARD;  // 30 turns before the factor
     game.turn = 10;
     EXPECT_EQ(audience(16, 200),
               "Gain temporary modifier \"Festival\" for 36 turns (if the modifier already exists its duration will be "

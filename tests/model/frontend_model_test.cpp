@@ -75,7 +75,7 @@ TEST_F(FrontendModelTest, PoolByDifficulty)
 
 TEST_F(FrontendModelTest, PointsLeftFollowTheTakenPerksAndGoNegative)
 {
-    game.gameMode = 1;  // research level 0: every perk offered
+    game.gameMode = GAMEMODE_ENLIGHTENED;  // research level 0: every perk offered
     EXPECT_EQ(dynastyPointsLeftCompute(dynastyPointsPool(4)), 10);
     take({DYNASTYPERK_REFORMERS, DYNASTYPERK_PROPAGANDISTS, DYNASTYPERK_SOCIOLOGISTS});
     EXPECT_EQ(dynastyPointsLeftCompute(dynastyPointsPool(4)), -2);

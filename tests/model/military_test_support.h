@@ -20,7 +20,7 @@
 #include "tests/model/small_map_support.h"
 
 /** Alien owners of the fixture: a civilized major race and the Arachnids. */
-constexpr int32_t TEST_RACE = 16;
+constexpr int32_t TEST_RACE = OWNER_MAJOR_FIRST;
 constexpr int32_t TEST_BUGS = OWNER_ARACHNIDS;
 
 /** Planets 1..n-1 in a row (lanes i - i+1), all in sector 1, owned by nobody; the

@@ -85,7 +85,7 @@ TEST_F(ModifiersTest, TemporaryDurationScalesWithGameSpeed)
 
 TEST_F(ModifiersTest, TemporaryModifierExpiresWhenItsEndTurnComes)
 {
-    game.gameSpeed = 2;
+    game.gameSpeed = GAMESPEED_STANDARD;
     game.turn = 40;
     modifierDefine(5, 't', 1.0f, "T", "");
     modifierActivate(5);

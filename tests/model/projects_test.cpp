@@ -62,7 +62,7 @@ TEST_F(ProjectsTest, FiftyTurnsAtAThousandOrTwentyFiveBoostedAtThreeThousand)
     EXPECT_EQ(paid, 24 * 3000);
     EXPECT_EQ(reportsTitled("Project completed"), 1);
     EXPECT_EQ(reportPage.reports[1].text, "Project \"Propaganda Center\" has been completed.");
-    EXPECT_EQ(reportPage.reports[1].kind, 43);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_PROJECT_COMPLETED);
 }
 
 TEST_F(ProjectsTest, PauseKeepsProgressAndBoost)
@@ -97,7 +97,7 @@ TEST_F(ProjectsTest, AnEmptyTreasuryPausesEveryRunningProjectWithOneReport)
         EXPECT_EQ(game.projectProgress[id], 0);
     }
     EXPECT_EQ(reportsTitled("All projects paused"), 1);
-    EXPECT_EQ(reportPage.reports[1].kind, 31);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_INDUSTRY);
     // Starting needs no money; a negative treasury charges nothing.
     ASSERT_TRUE(projectStart(1));
     game.treasury = -5;

@@ -30,7 +30,7 @@ protected:
         owners[OWNER_EMPIRE].planetCount = 40;
         game.capitalPlanet = 1;
         game.difficulty = 4;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         game.gameSpeed = GAMESPEED_STANDARD;
         rules.audienceFrequency = 12;
         rebellionResetThreshold();

@@ -324,7 +324,7 @@ TEST_F(SaveLoadTest, ASecondLoadAndALoadAfterANewGamePlayOnAsASingleLoad)
     CAutoplaySetup setup;
     setup.seed = 808u;
     setup.galaxySize = 2;
-    setup.gameMode = 3;
+    setup.gameMode = GAMEMODE_UNIFIER;
     setup.empireAge = EMPIREAGE_OLD;
     CAutoplay maker(5u);
     ASSERT_TRUE(maker.newGame(setup));

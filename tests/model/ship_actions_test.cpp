@@ -13,6 +13,7 @@
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "military/model/ship_actions.h"
+#include "military/model/ship_tables.h"
 #include "military/model/ship_texts.h"
 #include "military/model/ships.h"
 #include "military/model/squadrons.h"
@@ -26,9 +27,7 @@ constexpr int32_t FALCON = 2;
 constexpr int32_t STAR_PRINCESS = 6;
 constexpr int32_t AUGEN_STAR = 7;
 constexpr int32_t SPACE_MOUSE = 9;
-/** Modernizations the tests use. */
-constexpr int32_t MOD_STRUCTURE = 1;
-constexpr int32_t MOD_SHIELDS = 2;
+/** Modernizations the tests use besides the ones with effects of their own (SHIPUPGRADE_*). */
 constexpr int32_t MOD_DATALINK = 5;
 constexpr int32_t MOD_ENCRYPTED = 6;
 constexpr int32_t MOD_TACTICAL_NET = 7;
@@ -113,8 +112,8 @@ TEST_F(ShipActionsTest, ModernizationCostsAndPointsLeft)
     const struct {
         int32_t upgrade, ship, cost;
     } costs[] = {
-        {MOD_STRUCTURE, FALCON, 40},                // compatible with its field (Construction)
-        {MOD_SHIELDS, FALCON, 50},                  // not compatible
+        {SHIPUPGRADE_STRUCTURE, FALCON, 40},        // compatible with its field (Construction)
+        {SHIPUPGRADE_SHIELDS, FALCON, 50},          // not compatible
         {MOD_TACTICAL_NET, STAR_PRINCESS, 40},      // compatible with the Command role
         {MOD_FIGHTERS_COMMAND, STAR_PRINCESS, 80},  // a squadron ability: doubled
         {MOD_FIGHTERS_COMMAND, AUGEN_STAR, 90},     // on a Support hull x 1.8
@@ -124,11 +123,11 @@ TEST_F(ShipActionsTest, ModernizationCostsAndPointsLeft)
 
     game.GBONUS[GBONUS_MODERNIZATION_POINTS] = 120;
     EXPECT_EQ(shipModernizationPointsLeft(FALCON), 120);
-    ASSERT_TRUE(shipToggleModernization(FALCON, MOD_STRUCTURE));
+    ASSERT_TRUE(shipToggleModernization(FALCON, SHIPUPGRADE_STRUCTURE));
     EXPECT_EQ(ship(FALCON).modernizationCount, 1);
     EXPECT_EQ(shipModernizationPointsLeft(FALCON), 80);
     EXPECT_EQ(shipModernizationPointsLeft(STAR_PRINCESS), 120) << "each model has the whole budget for itself";
-    ASSERT_TRUE(shipToggleModernization(FALCON, MOD_SHIELDS));
+    ASSERT_TRUE(shipToggleModernization(FALCON, SHIPUPGRADE_SHIELDS));
     EXPECT_EQ(shipModernizationPointsLeft(FALCON), 30);
     EXPECT_FALSE(shipModernizationInstallable(FALCON, MOD_DATALINK)) << "50 points with 30 left";
     EXPECT_FALSE(shipToggleModernization(FALCON, MOD_DATALINK));
@@ -165,7 +164,7 @@ TEST_F(ShipActionsTest, AModernizationAnotherRequiresCannotBeUninstalled)
     // Bad ids change nothing.
     EXPECT_FALSE(shipToggleModernization(FALCON, 0));
     EXPECT_FALSE(shipToggleModernization(FALCON, 999));
-    EXPECT_FALSE(shipToggleModernization(9999, MOD_STRUCTURE));
+    EXPECT_FALSE(shipToggleModernization(9999, SHIPUPGRADE_STRUCTURE));
 }
 
 TEST_F(ShipActionsTest, HullFilterAndBlueprintOrder)

@@ -78,7 +78,7 @@ TEST_F(FactionsTest, MechatronsWarnWakeAndInvadeFromTheirBurrows)
     aiRunMechatrons(dice);
     EXPECT_EQ(m.factionWarningStage, 1);
     EXPECT_EQ(reportPage.reports[1].title, "Mechatrons about to activate?");
-    EXPECT_EQ(reportPage.reports[1].kind, 3);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_EVENT);
     game.turn = 69;  // d = 31: too early for the second warning
     aiRunMechatrons(dice);
     EXPECT_EQ(m.factionWarningStage, 1);
@@ -95,7 +95,7 @@ TEST_F(FactionsTest, MechatronsWarnWakeAndInvadeFromTheirBurrows)
     EXPECT_EQ(attackers(6, OWNER_MECHATRONS), 270);
     ASSERT_EQ(reportPage.count, 2);
     EXPECT_EQ(reportPage.reports[1].title, "Mechatrons wake up!");
-    EXPECT_EQ(reportPage.reports[2].kind, 12);
+    EXPECT_EQ(reportPage.reports[2].kind, REPORT_KIND_BATTLE);
     EXPECT_EQ(reportPage.reports[2].value, 2);
     EXPECT_EQ(reportPage.reports[2].text, "Mechatrons emerged on P2. They were burred there for eons it seems!");
 
@@ -247,8 +247,8 @@ TEST_F(FactionsTest, OvermindsAreSpawnedFarFromTheCentreAndKilled)
     EXPECT_EQ(planets[7].status, 10);
     EXPECT_EQ(planetOwners[7][OWNER_HIVE].standing, 10);
     ASSERT_EQ(reportPage.count, 1);
-    EXPECT_EQ(reportPage.reports[1].picture, 410);
-    EXPECT_EQ(reportPage.reports[1].kind, 4);
+    EXPECT_EQ(reportPage.reports[1].picture, REPORT_PIC_HIVE);
+    EXPECT_EQ(reportPage.reports[1].kind, REPORT_KIND_EVENT_ALERT);
 
     aliensOvermindKilled(7, OWNER_EMPIRE);
     EXPECT_EQ(planetOwners[7][OWNER_HIVE].standing, 0);
@@ -273,7 +273,7 @@ TEST_F(FactionsTest, ArachnidsWakeAtTheStartTurnPlusFiveEvenWhenAwake)
     EXPECT_EQ(a.factionCycle, 0);
     ASSERT_EQ(reportPage.count, 1);
     EXPECT_EQ(reportPage.reports[1].title, "Arachnians wake up");
-    EXPECT_EQ(reportPage.reports[1].picture, 400);
+    EXPECT_EQ(reportPage.reports[1].picture, REPORT_PIC_ARACHNIDS);
     // After 25 turns awake they sleep; after 50 asleep in the nest they wake.
     game.turn = 30;
     a.factionCycle = 24;
@@ -532,7 +532,7 @@ TEST_F(FactionsTest, RiftsOpenAndAreSealed)
     EXPECT_TRUE(owners[OWNER_ANNIHILATORS].aiActive);
     EXPECT_EQ(game.riftState[0], 1);
     EXPECT_EQ(game.riftState[3], 999);
-    EXPECT_EQ(reportPage.reports[1].picture, 431);
+    EXPECT_EQ(reportPage.reports[1].picture, REPORT_PIC_INVASION);
     EXPECT_TRUE(
         logged("Trans dimensional aliens: base spawn power 1 (other factors not included), spawn squadrons limit 120"));
     const int32_t stability = game.stabilityTerms[STABILITYTERM_BASE];
@@ -540,7 +540,7 @@ TEST_F(FactionsTest, RiftsOpenAndAreSealed)
     EXPECT_TRUE(aliensRiftsSealed());
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_BASE], stability + 10);
     EXPECT_EQ(reportPage.reports[2].title, "All Transdimensional rifts sealed!");
-    EXPECT_EQ(reportPage.reports[2].picture, 104);
+    EXPECT_EQ(reportPage.reports[2].picture, REPORT_PIC_STABILITY_GAIN);
 
     planets[3].riftValue = RIFT_OPEN;
     planets[4].riftValue = 12;

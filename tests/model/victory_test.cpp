@@ -87,7 +87,7 @@ protected:
     {
         int32_t n = 0;
         for (const Report& r : turnReports())
-            if (r.kind == 30 && r.title == "Coronation ceremony canceled") ++n;
+            if (r.kind == REPORT_KIND_STABILITY && r.title == "Coronation ceremony canceled") ++n;
         return n;
     }
     /** The evaluations one end of turn makes: the coronation, the victory test, the score. */
@@ -463,7 +463,7 @@ TEST_F(VictoryGameTest, LosingAnAchievementMidCeremonyInAnEndOfTurnGivesOneRepor
     EXPECT_FALSE(coronationPossible());
     int32_t canceled = 0;
     for (const Report& r : turnReports())
-        if (r.kind == 30 && r.title == "Coronation ceremony canceled") ++canceled;
+        if (r.kind == REPORT_KIND_STABILITY && r.title == "Coronation ceremony canceled") ++canceled;
     EXPECT_EQ(canceled, 1);  // the turn evaluates three times, the loss is told once
     EXPECT_TRUE(g_ends.empty());
 }

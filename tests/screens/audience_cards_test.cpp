@@ -81,18 +81,18 @@ TEST_F(AudienceCardsTest, NineteenAudiencesGiveTwoPages)
 {
     queue(19);
     gameFrame();
-    EXPECT_FALSE(placed(98));  // no "<" on the first page
-    ASSERT_TRUE(placed(99));
+    EXPECT_FALSE(placed(AUDIENCEID_PAGE_BACK));  // no "<" on the first page
+    ASSERT_TRUE(placed(AUDIENCEID_PAGE_ON));
     const CGUIElement* on = nullptr;
     for (const CGUIElement& e : placedElements)
-        if (e.id == 99) on = &e;
+        if (e.id == AUDIENCEID_PAGE_ON) on = &e;
     ASSERT_NE(nullptr, on);
     driver().click(on->x + on->w / 2, on->y + on->h / 2);
     gameFrame();
     EXPECT_EQ(2, audienceScreenState.page);
     gameFrame();
-    EXPECT_TRUE(placed(98));
-    EXPECT_FALSE(placed(99));
+    EXPECT_TRUE(placed(AUDIENCEID_PAGE_BACK));
+    EXPECT_FALSE(placed(AUDIENCEID_PAGE_ON));
     // Page 2 shows the 19th card at the first place, not centred.
     driver().click(cx() + 60 + 10, zt() + 60);
     gameFrame();
@@ -167,7 +167,7 @@ TEST_F(AudienceCardsTest, EveryOptionShowsTheLinesOfItsEffects)
             false);
         std::vector<CGUIElement> options;
         for (const CGUIElement& e : placedElements)
-            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == AUDIENCE_OPTION_W) options.push_back(e);
         int32_t effectOnly = 0;
         for (const CGUIElement& e : options) {
             const CAudienceOption& opt = audienceCurrent.options[e.id];
@@ -225,11 +225,11 @@ TEST_F(AudienceCardsTest, TheDecisionPanelKeepsItsOptionsAboveItsFooterAtTheShip
         gameFrame();
         std::vector<CGUIElement> options;
         for (const CGUIElement& e : placedElements)
-            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == AUDIENCE_OPTION_W) options.push_back(e);
         ASSERT_EQ(static_cast<size_t>(c.options), options.size()) << c.options;
         for (size_t k = 1; k < options.size(); k++) EXPECT_EQ(31, options[k].y - options[k - 1].y) << c.options;
-        const CGUIElement* prev = find(101);
-        const CGUIElement* keep = find(103);
+        const CGUIElement* prev = find(AUDIENCEID_DECISION_PREV);
+        const CGUIElement* keep = find(AUDIENCEID_DECISION_KEEP_OPEN);
         ASSERT_TRUE(prev && keep) << c.options;
         // The footer's line of text stands 15 above the buttons; the note (one line of the
         // tiny font) lies between the last option and that line.
@@ -274,7 +274,7 @@ TEST_F(AudienceCardsTest, TheOptionThatWillApplyCarriesTheEmpiresCrest)
     const auto crestPlaces = [this]() {
         std::vector<CGUIElement> options;
         for (const CGUIElement& e : placedElements)
-            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == 710) options.push_back(e);
+            if (e.id >= 1 && e.id <= AUDIENCE_OPTIONS_MAX && e.w == AUDIENCE_OPTION_W) options.push_back(e);
         std::vector<std::vector<CPixel>> places;
         for (const CGUIElement& e : options) {
             std::vector<CPixel> place;
@@ -308,7 +308,7 @@ TEST_F(AudienceCardsTest, TheOptionThatWillApplyCarriesTheEmpiresCrest)
     gameFrame();
     const CGUIElement* option = nullptr;
     for (const CGUIElement& e : placedElements)
-        if (e.id == 1 && e.w == 710) option = &e;
+        if (e.id == 1 && e.w == AUDIENCE_OPTION_W) option = &e;
     ASSERT_NE(option, nullptr);
     driver().click(option->x + option->w - 10, option->y + 10);
     gameFrame(true);
@@ -422,7 +422,7 @@ TEST_F(AudienceCardsTest, AWholeDayPlayedByClicksResolvesAtEndTurn)
         gameFrame();
         const CGUIElement* option = nullptr;
         for (const CGUIElement& e : placedElements)
-            if (e.id == 1 && e.w == 710) option = &e;
+            if (e.id == 1 && e.w == AUDIENCE_OPTION_W) option = &e;
         ASSERT_NE(nullptr, option);
         driver().click(option->x + 300, option->y + 10);
         gameFrame();

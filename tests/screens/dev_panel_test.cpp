@@ -178,7 +178,7 @@ TEST_F(DevPanelTest, SectionKeysAndRememberedSection)
     keyFrame(SDLK_v, KMOD_NONE);
     EXPECT_EQ(inGameSubTab, DEVPANEL_RELOAD);
     keyFrame(SDLK_TAB, KMOD_NONE);
-    EXPECT_EQ(inGameSubTab, 1);
+    EXPECT_EQ(inGameSubTab, DEVCHEATS_ENABLE);
     keyFrame(SDLK_TAB, KMOD_LSHIFT);
     EXPECT_EQ(inGameSubTab, DEVPANEL_CHEAT_TABS);
     keyFrame(SDLK_3, KMOD_NONE);
@@ -309,7 +309,7 @@ TEST_F(DevPanelTest, SavedViewKeepsTheScreensSelectionsThroughALoadAndANewGame)
     };
     const Case cases[] = {
         {"fleet", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, DEV_VIEW_FLEET, &CGoBackState::fleetSelected, 3,
-         FLEETS_ID_WINDOW + 3, true},
+         FLEETS_ID_RENAME, true},
         {"design", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, DEV_VIEW_DESIGN, &CGoBackState::designSelected,
          1, SQUADRONSID_SLOT, true},
         {"ship", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, DEV_VIEW_SHIP, &CGoBackState::shipSelected, 3,

@@ -21,6 +21,8 @@
 #include "court/ui/politics_screens.h"
 #include "empire/model/empire_services.h"
 #include "empire/model/planet_dev.h"
+#include "empire/ui/empire_screens.h"
+#include "empire/ui/planet_screen_parts.h"
 #include "engine/gfx/layout_record.h"
 #include "game/flow/endturn.h"
 #include "game/flow/save.h"
@@ -215,7 +217,8 @@ protected:
     /** The planet inspector's lanes shown (its "Inspect Mode" on). */
     void inspectMode(int32_t planet)
     {
-        const CDevView inspector{"inspector", INGAME_SCREEN_PLANET, 10, 0, [=] { inGameSelectedPlanet = planet; }};
+        const CDevView inspector{"inspector", INGAME_SCREEN_PLANET, PLANETTAB_DEVELOPER, 0,
+                                 [=] { inGameSelectedPlanet = planet; }};
         show(inspector);
         const std::vector<CLayoutItem> shown = controls();
         const bool on =
@@ -537,7 +540,7 @@ TEST_F(DevToolsSavesTest, AudienceRoom)
 TEST_F(DevToolsSavesTest, PlanetScreenAndInspector)
 {
     const auto capital = [] { inGameSelectedPlanet = game.capitalPlanet; };
-    pressEvery({"planet", INGAME_SCREEN_PLANET, 0, 0, capital},
+    pressEvery({"planet", INGAME_SCREEN_PLANET, PLANETTAB_OVERVIEW, 0, capital},
                {{"D", 1}, {"DevMarker (*"}, {"MakeCore"}, {"MakeColony"}, {"MakeMegalopolis"}});
     // An alien planet as well as the capital: the ownership cheats change hands there.
     int32_t other = 0;
@@ -580,8 +583,9 @@ TEST_F(DevToolsSavesTest, PlanetScreenAndInspector)
             {"[dev]TakeoverPlanet (for current FOCUSOWNER)", 1, [=] { focusOnAnother(planet); }},
             {"Set OwnerFocus(THIS) & Set FocusMode"},
             {"Intelligence", 1}};
-        ASSERT_NO_FATAL_FAILURE(
-            pressEvery({"inspector", INGAME_SCREEN_PLANET, 10, 0, [=] { inGameSelectedPlanet = planet; }}, buttons));
+        ASSERT_NO_FATAL_FAILURE(pressEvery(
+            {"inspector", INGAME_SCREEN_PLANET, PLANETTAB_DEVELOPER, 0, [=] { inGameSelectedPlanet = planet; }},
+            buttons));
     }
 }
 
@@ -593,7 +597,7 @@ TEST_F(DevToolsSavesTest, ResearchAndEconomy)
                 {"Research all techs"},
                 adds("+5,000 research points (each field)", [] { researchAddFieldPoints(5000); }),
                 {"Randomize Techs"}});
-    pressEvery({"economy", INGAME_SCREEN_ECONOMY, 1, 0, nullptr},
+    pressEvery({"economy", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0, nullptr},
                {{"+ Minerals", DEVSAVES_MANY},
                 {"- Minerals", DEVSAVES_MANY},
                 {"Processors/Refineries tech up", DEVSAVES_MANY,
@@ -604,7 +608,7 @@ TEST_F(DevToolsSavesTest, ResearchAndEconomy)
                  }},
                 adds("Money +", devCheatAddMoney)});
     pressEvery(
-        {"projects", INGAME_SCREEN_ECONOMY, 3, 0, nullptr},
+        {"projects", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS, 0, nullptr},
         {{"Unlock all projects"}, {"Complete (progress+) all projects in progress"}, adds("Money+", devCheatAddMoney)});
 }
 
@@ -614,16 +618,17 @@ TEST_F(DevToolsSavesTest, MilitaryTabs)
 {
     // A fleet sent on each kind of mission (a fleet on a mission is offered neither).
     for (const int32_t fleet : {1, 2})
-        pressEvery({"fleets", INGAME_SCREEN_MILITARY, 14, 0, [=] { militaryFleetSetSelection(fleet); }},
-                   {{"[Dev] Make Traitor"},
-                    {"[Dev] Gain Control"},
-                    {fleet == 1 ? "Send on a mission (short)" : "Send on a mission (long)", 1},
-                    {fleet == 1 ? "Send on a mission (long)" : "Send on a mission (short)", 0},
-                    {"[Dev] Lose Control"},
-                    {"[Dev] Random stats (Readiness, Morale)"}});
-    pressEvery({"squadrons", INGAME_SCREEN_MILITARY, 15, 0, nullptr},
+        pressEvery(
+            {"fleets", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, [=] { militaryFleetSetSelection(fleet); }},
+            {{"[Dev] Make Traitor"},
+             {"[Dev] Gain Control"},
+             {fleet == 1 ? "Send on a mission (short)" : "Send on a mission (long)", 1},
+             {fleet == 1 ? "Send on a mission (long)" : "Send on a mission (short)", 0},
+             {"[Dev] Lose Control"},
+             {"[Dev] Random stats (Readiness, Morale)"}});
+    pressEvery({"squadrons", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, nullptr},
                {{"AI/player view toggle (*"}, {"All"}, {"Civ"}, {"Xeno"}, {"<"}, {">"}, {"Show Dev Info (*"}});
-    pressEvery({"ships", INGAME_SCREEN_MILITARY, 16, 0, nullptr},
+    pressEvery({"ships", INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, nullptr},
                {{"[dev] All hulls ready for production"},
                 {"[dev] Unlock all hulls"},
                 {"[dev] Unlock all hulls (+AI)"},
@@ -789,7 +794,7 @@ TEST_F(DevToolsSavesTest, ScreensWithoutDeveloperButtons)
         {"ministries", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, nullptr},
         {"empire summary", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY, 0, nullptr},
         {"finances", INGAME_SCREEN_FINANCES, 0, 0, nullptr},
-        {"high command", INGAME_SCREEN_MILITARY, 13, 0, nullptr},
+        {"high command", INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID, 0, nullptr},
         {"tasks", INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY, 0, nullptr},
         {"list of planets", INGAME_SCREEN_PLANET_LIST, 0, 0, nullptr},
     };

@@ -160,7 +160,7 @@ TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
 {
     layoutChecked = true;
     const std::vector<uint8_t> before = researchSnapshot();
-    open(INGAME_SCREEN_RESEARCH, 10);
+    open(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES);
     for (int32_t f = 1; f <= RESEARCHFIELD_LAST; ++f) EXPECT_NE(find(RESEARCHID_FIELD + f), nullptr);
     EXPECT_TRUE(idsUnique());
     hoverAll();
@@ -170,7 +170,7 @@ TEST_F(EmpireScreensTest, ResearchViewsDrawWithoutErrorsAndWriteNothing)
         EXPECT_TRUE(idsUnique());
         if (f == 3) hoverAll();
     }
-    open(INGAME_SCREEN_RESEARCH, 11);
+    open(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_BONUSES);
     hoverAll();
     EXPECT_EQ(problems(), std::vector<std::string>());
     EXPECT_TRUE(researchSnapshot() == before) << "viewing the research screen changed the game";
@@ -180,7 +180,7 @@ TEST_F(EmpireScreensTest, LaboratoriesAndQueueByClicks)
 {
     const int32_t labs[] = {0, 5, 3, 1, 1, 1};
     for (int32_t f = 1; f <= 5; ++f) researchFields[static_cast<size_t>(f)].laboratories = labs[f];
-    open(INGAME_SCREEN_RESEARCH, 10);
+    open(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES);
     clickElement(RESEARCHID_LAB + 10 * 3 + 2);  // none free: refused
     EXPECT_EQ(researchFields[3].laboratories, 1);
     clickElement(RESEARCHID_LAB + 10 * 1 + 2);  // 5 -> 2 frees three
@@ -220,7 +220,7 @@ TEST_F(EmpireScreensTest, FinancesTabsDrawAndTaxClicksStore)
         EXPECT_TRUE(idsUnique());
         hoverAll();
     }
-    open(INGAME_SCREEN_FINANCES, 1);
+    open(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES);
     clickElement(FINANCESID_TAX + TAX_POPULATION * 10 + 5);
     EXPECT_EQ(economyTaxLevel(TAX_POPULATION), 5);
     clickElement(FINANCESID_TAX + TAX_ARISTOCRACY * 10 + 1);
@@ -236,7 +236,7 @@ TEST_F(EmpireScreensTest, BudgetClicksOnlyWhileEditable)
     game.budgetChangesUsed = 2;
     const int32_t fleet = economyBudgetLevel(BUDGET_FLEET);
     const int32_t other = fleet == 2 ? 3 : 2;
-    open(INGAME_SCREEN_FINANCES, 2);
+    open(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET);
     clickElement(FINANCESID_BUDGET + BUDGET_FLEET * 100 + other);
     EXPECT_EQ(economyBudgetLevel(BUDGET_FLEET), fleet);
     EXPECT_EQ(game.budgetChangesUsed, 2);
@@ -255,7 +255,7 @@ TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
         EXPECT_TRUE(idsUnique());
         hoverAll();
     }
-    open(INGAME_SCREEN_ECONOMY, 1);
+    open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY);
     game.treasury = 50000;
     game.adminPoints = 120;
     owners[OWNER_EMPIRE].foodProcessingInvestments = 1;
@@ -265,7 +265,7 @@ TEST_F(EmpireScreensTest, IndustryTabsInvestmentsAndProjects)
     EXPECT_EQ(game.treasury, 40000);
     EXPECT_EQ(game.adminPoints, 70);
 
-    open(INGAME_SCREEN_ECONOMY, 3);
+    open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS);
     const int32_t p = PROJECT_PALACE_EXPANSION;
     ASSERT_EQ(projectGetState(p), PROJECTSTATE_AVAILABLE);
     clickElement(ECONOMYID_PROJECT + 2 * p);
@@ -285,7 +285,7 @@ TEST_F(EmpireScreensTest, RefinedMineralsFollowTheRefiningEfficiencyAtOnce)
     COwner& empire = owners[OWNER_EMPIRE];
     game.treasury = 100000;
     game.adminPoints = 200;
-    open(INGAME_SCREEN_ECONOMY, 1);
+    open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY);
     empire.rawMinerals = 104;
     empire.refinedMinerals = 140;
     gameFrame();
@@ -363,7 +363,7 @@ TEST_F(EmpireScreensTest, DeveloperMoneyButtonSaturatesTheTreasury)
 {
     ingameCheatPanel = 1;
     testerMode = 1;
-    open(INGAME_SCREEN_ECONOMY, 1);
+    open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY);
     game.treasury = 5;
     clickElement(ECONOMYID_DEV_MONEY);
     EXPECT_EQ(game.treasury, 1000005);
@@ -380,7 +380,7 @@ TEST_F(EmpireScreensTest, QueueButtonsHaveATooltipOnlyInThroneMode)
     // With manual research a queue button shows no tooltip at all (no empty box); in
     // Throne Mode it is disabled and its tooltip says why.
     researchSelection = 2;
-    open(INGAME_SCREEN_RESEARCH, 10);
+    open(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES);
     const CGUIElement* button = nullptr;
     for (const CGUIElement& e : placedElements)
         if (e.id > RESEARCHID_QUEUE && e.id < RESEARCHID_QUEUE + 1000 && button == nullptr) button = &e;
@@ -418,7 +418,7 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
     empire.mineralRefiningInvestments = 12;
     for (const int32_t s : {OSTAT_FOOD_PROCESSORS_MAX, OSTAT_MINERAL_REFINERIES_MAX})
         empire.OSTAT[s] = empire.OSTATDefault[s] = 12;
-    open(INGAME_SCREEN_ECONOMY, 1);
+    open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY);
     int32_t processors = 0, refineries = 0;
     for (const CLayoutItem& item : layoutGuardRecord().items) {
         if (item.kind != LAYOUT_PICTURE) continue;
@@ -456,7 +456,7 @@ TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
             SCOPED_TRACE(std::string(wide ? "wide font mode, " : "normal font mode, ") + std::to_string(height));
             ASSERT_TRUE(glFixtureOpenWindow(height == 768 ? 1280 : 1600, height));
             wideFontMode = wide;
-            open(INGAME_SCREEN_ECONOMY, 1);
+            open(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY);
             int32_t shadowBottom = 0;
             const CLayoutItem* panel = nullptr;
             std::vector<GuiFill> fills;
@@ -490,7 +490,7 @@ TEST_F(EmpireScreensTest, EveryShareholderStaysOnItsLineWhateverItHolds)
         houses[h].attributes[HOUSEATTR_FED_SHARES] = shares[h - HOUSE_ROYAL];
         houses[h].wealth = wealth[h - HOUSE_ROYAL];
     }
-    open(INGAME_SCREEN_FINANCES, 4);
+    open(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED);
     const std::vector<std::string> lines = layoutGuardTextLines();
     std::vector<int32_t> rowY;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
@@ -510,7 +510,7 @@ TEST_F(EmpireScreensTest, EveryShareholderStaysOnItsLineWhateverItHolds)
 
 TEST_F(EmpireScreensTest, TheIncomeAndExpensesHeadingsCarryNoTooltip)
 {
-    open(INGAME_SCREEN_FINANCES, 1);
+    open(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES);
     for (const char* heading : {"INCOME", "EXPENSES"}) {
         const CLayoutItem h = layoutGuardFindText(heading);
         ASSERT_EQ(h.kind, LAYOUT_TEXT) << heading;

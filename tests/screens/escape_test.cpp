@@ -16,6 +16,7 @@
 #include "court/ui/audience_screen.h"
 #include "court/ui/court_screens.h"
 #include "court/ui/politics_screens.h"
+#include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "engine/core/color.h"
 #include "game/model/rules.h"
@@ -39,9 +40,6 @@ using Flag = bool CGoBackState::*;
 /** The row of the table of Escape views that answers to a flag. */
 const CIngameEscapeView* escapeView(Flag flag) { return ingameEscapeViewFind(flag); }
 
-/** Sub-sub-tabs of the audience tab and the Laws tab the rule steps back from. */
-constexpr int32_t LAWS_EDICTS = 1;
-constexpr int32_t LAWS_REFORMS = 2;
 /** The queue index of the day's test audience (audienceTestQueueDay: the fourth). */
 constexpr int32_t TEST_AUDIENCE = 4;
 /** The house whose screen the member card cases show. */
@@ -117,85 +115,160 @@ TEST_F(EscapeTest, EachRuleReadsTheScreensViewsAndClosesOnlyItsOwn)
         int32_t screenAfter, subTabAfter, subSubTabAfter;
         Flag closed;  ///< the view the rule closes; null: none
     };
+    constexpr int32_t MAP = INGAME_SCREEN_MAP, EMPIRE = INGAME_SCREEN_EMPIRE, MILITARY = INGAME_SCREEN_MILITARY;
+    constexpr int32_t AUDIENCE = INGAME_SUBTAB_EMPIRE_AUDIENCE, LAWS = INGAME_SUBTAB_EMPIRE_LAWS;
+    constexpr int32_t HOUSES = INGAME_SUBTAB_NOBLES_HOUSE;
     const Case cases[] = {
         // 1: the decision closes; the Empire window stays on its Audience tab, also when
         // the review page hides the decision (the rule comes before the sub-sub-tab's).
         {1,
-         11,
-         1,
+         EMPIRE,
+         AUDIENCE,
          AUDIENCE_TAB_LIST,
          {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}},
-         11,
-         1,
+         EMPIRE,
+         AUDIENCE,
          AUDIENCE_TAB_LIST,
          &CGoBackState::audienceDecisionOpen},
         {1,
-         11,
-         1,
+         EMPIRE,
+         AUDIENCE,
          AUDIENCE_TAB_REVIEW,
          {{&CGoBackState::audienceDecisionOpen, TEST_AUDIENCE}},
-         11,
-         1,
+         EMPIRE,
+         AUDIENCE,
          AUDIENCE_TAB_REVIEW,
          &CGoBackState::audienceDecisionOpen},
         // 2, 3: the person window of the tab closes, the tab stays.
-        {2, 11, 2, 0, {{&CGoBackState::courtierWindowOpen, courtier}}, 11, 2, 0, &CGoBackState::courtierWindowOpen},
-        {3, 11, 3, 0, {{&CGoBackState::ministerWindowOpen, minister}}, 11, 3, 0, &CGoBackState::ministerWindowOpen},
+        {2,
+         EMPIRE,
+         INGAME_SUBTAB_EMPIRE_COURT,
+         0,
+         {{&CGoBackState::courtierWindowOpen, courtier}},
+         EMPIRE,
+         INGAME_SUBTAB_EMPIRE_COURT,
+         0,
+         &CGoBackState::courtierWindowOpen},
+        {3,
+         EMPIRE,
+         INGAME_SUBTAB_EMPIRE_MINISTRIES,
+         0,
+         {{&CGoBackState::ministerWindowOpen, minister}},
+         EMPIRE,
+         INGAME_SUBTAB_EMPIRE_MINISTRIES,
+         0,
+         &CGoBackState::ministerWindowOpen},
         // 4: the member card closes, the house stays shown.
         {4,
-         12,
-         6,
+         INGAME_SCREEN_NOBLES,
+         HOUSES,
          HOUSE,
          {{&CGoBackState::houseMemberCardOpen, member}},
-         12,
-         6,
+         INGAME_SCREEN_NOBLES,
+         HOUSES,
          HOUSE,
          &CGoBackState::houseMemberCardOpen},
         // 5: the High Command tab keeps no selection: Escape goes to the map (rule 15).
-        {15, 16, 13, 0, {}, 0, 13, 0, nullptr},
+        {15, MILITARY, MILITARY_TAB_HIGH_COMMAND_ID, 0, {}, MAP, MILITARY_TAB_HIGH_COMMAND_ID, 0, nullptr},
         // 6: the officer window over the inspected fleet closes; the fleet stays inspected.
         {6,
-         16,
-         14,
+         MILITARY,
+         MILITARY_TAB_FLEETS_ID,
          0,
          {{&CGoBackState::fleetSelected, 1}, {&CGoBackState::fleetSecondLevelOpen, admiral}},
-         16,
-         14,
+         MILITARY,
+         MILITARY_TAB_FLEETS_ID,
          0,
          &CGoBackState::fleetSecondLevelOpen},
         // 6 on another tab: continue at rule 9; the Squadrons tab's design is cleared (12).
         {12,
-         16,
-         15,
+         MILITARY,
+         MILITARY_TAB_SQUADRONS_ID,
          0,
          {{&CGoBackState::fleetSecondLevelOpen, admiral}, {&CGoBackState::designSelected, design}},
-         16,
-         15,
+         MILITARY,
+         MILITARY_TAB_SQUADRONS_ID,
          0,
          &CGoBackState::designSelected},
         // 7: a planet screen's tab back to 1.
-        {7, 1, PLANETTAB_CONSTRUCTION, 0, {}, 1, 1, 0, nullptr},
+        {7,
+         INGAME_SCREEN_PLANET,
+         PLANETTAB_CONSTRUCTION,
+         0,
+         {},
+         INGAME_SCREEN_PLANET,
+         PLANETTAB_OVERVIEW_ALIAS,
+         0,
+         nullptr},
         // 8: the audience tab's review and banquet pages, the Laws tab's Edicts and reforms.
-        {8, 11, 1, AUDIENCE_TAB_REVIEW, {}, 11, 1, 0, nullptr},
-        {8, 11, 1, AUDIENCE_TAB_BANQUET, {}, 11, 1, 0, nullptr},
-        {8, 11, 4, LAWS_EDICTS, {}, 11, 4, 0, nullptr},
-        {8, 11, 4, LAWS_REFORMS, {}, 11, 4, 0, nullptr},
-        {15, 11, 4, 0, {}, 0, 4, 0, nullptr},
+        {8, EMPIRE, AUDIENCE, AUDIENCE_TAB_REVIEW, {}, EMPIRE, AUDIENCE, AUDIENCE_TAB_LIST, nullptr},
+        {8, EMPIRE, AUDIENCE, AUDIENCE_TAB_BANQUET, {}, EMPIRE, AUDIENCE, AUDIENCE_TAB_LIST, nullptr},
+        {8, EMPIRE, LAWS, LAWPAGE_EDICTS, {}, EMPIRE, LAWS, LAWPAGE_TREE, nullptr},
+        {8, EMPIRE, LAWS, LAWPAGE_REFORMS, {}, EMPIRE, LAWS, LAWPAGE_TREE, nullptr},
+        {15, EMPIRE, LAWS, LAWPAGE_TREE, {}, MAP, LAWS, LAWPAGE_TREE, nullptr},
         // 9: the house screen back to the list of houses.
-        {9, 12, 6, HOUSE, {}, 12, 6, 0, nullptr},
+        {9, INGAME_SCREEN_NOBLES, HOUSES, HOUSE, {}, INGAME_SCREEN_NOBLES, HOUSES, 0, nullptr},
         // 10: the research screen's field.
-        {10, 14, 10, 0, {{&CGoBackState::technologySelected, 2}}, 14, 10, 0, &CGoBackState::technologySelected},
+        {10,
+         INGAME_SCREEN_RESEARCH,
+         RESEARCH_TAB_TECHNOLOGIES,
+         0,
+         {{&CGoBackState::technologySelected, 2}},
+         INGAME_SCREEN_RESEARCH,
+         RESEARCH_TAB_TECHNOLOGIES,
+         0,
+         &CGoBackState::technologySelected},
         // 11: the inspected fleet; the Fleets tab stays.
-        {11, 16, 14, 0, {{&CGoBackState::fleetSelected, 1}}, 16, 14, 0, &CGoBackState::fleetSelected},
+        {11,
+         MILITARY,
+         MILITARY_TAB_FLEETS_ID,
+         0,
+         {{&CGoBackState::fleetSelected, 1}},
+         MILITARY,
+         MILITARY_TAB_FLEETS_ID,
+         0,
+         &CGoBackState::fleetSelected},
         // An inspected fleet on another tab is no view of that tab: the map.
-        {15, 16, 15, 0, {{&CGoBackState::fleetSelected, 1}}, 0, 15, 0, nullptr},
+        {15,
+         MILITARY,
+         MILITARY_TAB_SQUADRONS_ID,
+         0,
+         {{&CGoBackState::fleetSelected, 1}},
+         MAP,
+         MILITARY_TAB_SQUADRONS_ID,
+         0,
+         nullptr},
         // 12, 13, 14: the design, the ship model, the race.
-        {12, 16, 15, 0, {{&CGoBackState::designSelected, design}}, 16, 15, 0, &CGoBackState::designSelected},
-        {13, 16, 16, 0, {{&CGoBackState::shipSelected, 3}}, 16, 16, 0, &CGoBackState::shipSelected},
-        {14, 17, 17, 0, {{&CGoBackState::raceSelected, race}}, 17, 17, 0, &CGoBackState::raceSelected},
+        {12,
+         MILITARY,
+         MILITARY_TAB_SQUADRONS_ID,
+         0,
+         {{&CGoBackState::designSelected, design}},
+         MILITARY,
+         MILITARY_TAB_SQUADRONS_ID,
+         0,
+         &CGoBackState::designSelected},
+        {13,
+         MILITARY,
+         MILITARY_TAB_SHIPS_ID,
+         0,
+         {{&CGoBackState::shipSelected, 3}},
+         MILITARY,
+         MILITARY_TAB_SHIPS_ID,
+         0,
+         &CGoBackState::shipSelected},
+        {14,
+         INGAME_SCREEN_ALIENS,
+         ALIENS_SUBTAB,
+         0,
+         {{&CGoBackState::raceSelected, race}},
+         INGAME_SCREEN_ALIENS,
+         ALIENS_SUBTAB,
+         0,
+         &CGoBackState::raceSelected},
         // 15: any other screen.
-        {15, 13, 1, 0, {}, 0, 1, 0, nullptr},
-        {15, 17, 17, 0, {}, 0, 17, 0, nullptr},
+        {15, INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, {}, MAP, FINANCES_TAB_TAXES, 0, nullptr},
+        {15, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, {}, MAP, ALIENS_SUBTAB, 0, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " on " << c.screen << "/" << c.subTab << "/"
@@ -259,7 +332,7 @@ TEST_F(EscapeTest, AFleetInspectedByClicksClosesItsOfficerThenItselfThenTheWindo
     escape();
     EXPECT_EQ(fleetsTabState.selectedOfficer, 0);
     EXPECT_EQ(fleetsTabState.selectedFleet, 1);
-    EXPECT_TRUE(placed(FLEETS_ID_WINDOW + 3));  // the fleet window's "Rename Fleet"
+    EXPECT_TRUE(placed(FLEETS_ID_RENAME));  // the fleet window's "Rename Fleet"
     escape();
     EXPECT_EQ(fleetsTabState.selectedFleet, 0);
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MILITARY);
@@ -310,10 +383,10 @@ TEST_F(EscapeTest, TheEndOfATurnClosesTheViewsOfLastTurnAndKeepsTheSelections)
         {INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES, 0, 0, false},
         {INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, 0, false},
         // The officer window closes, the fleet window stays ("Rename Fleet").
-        {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_WINDOW + 3, true},
+        {INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, FLEETS_ID_RENAME, true},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0, 0, false},
         {INGAME_SCREEN_MILITARY, MILITARY_TAB_SHIPS_ID, 0, 0, false},
-        {INGAME_SCREEN_RESEARCH, 10, 0, 0, false},
+        {INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0, 0, false},
         {INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, 0, false},
     };
     for (const auto& view : views) ASSERT_GT(view.second, 0);

@@ -10,6 +10,7 @@
 
 #include "court/ui/politics_screens.h"
 #include "empire/model/projects.h"
+#include "empire/ui/empire_screens.h"
 #include "gui/model/format.h"
 #include "gui/window.h"
 #include "military/ui/aliens_screen.h"
@@ -84,16 +85,16 @@ protected:
 TEST_F(FontSizesTest, InGameTextsComeOutAtTheSizeTheirScreenNames)
 {
     const CSizedText cases[] = {
-        {"income heading", INGAME_SCREEN_FINANCES, 1, 0, "INCOME", ENamed::Text, 0},
-        {"expenses heading", INGAME_SCREEN_FINANCES, 1, 0, "EXPENSES", ENamed::Text, 0},
-        {"income line", INGAME_SCREEN_FINANCES, 1, 0, "Base", ENamed::Small, 0},
-        {"tax row title", INGAME_SCREEN_FINANCES, 1, 0, "Population", ENamed::Text, 0},
-        {"budget row caption", INGAME_SCREEN_FINANCES, 2, 0, "Army", ENamed::Points, 16},
-        {"trade heading", INGAME_SCREEN_FINANCES, 3, 0, "partners:", ENamed::Text, 0},
-        {"shareholders heading", INGAME_SCREEN_FINANCES, 4, 0, "Shareholders", ENamed::Text, 0},
-        {"production heading", INGAME_SCREEN_ECONOMY, 1, 0, "Agriculture", ENamed::Text, 0},
-        {"production line", INGAME_SCREEN_ECONOMY, 1, 0, "Cities", ENamed::Small, 0},
-        {"investment button", INGAME_SCREEN_ECONOMY, 1, 0, "Invest", ENamed::Small, 0},
+        {"income heading", INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, "INCOME", ENamed::Text, 0},
+        {"expenses heading", INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, "EXPENSES", ENamed::Text, 0},
+        {"income line", INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, "Base", ENamed::Small, 0},
+        {"tax row title", INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, "Population", ENamed::Text, 0},
+        {"budget row caption", INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 0, "Army", ENamed::Points, 16},
+        {"trade heading", INGAME_SCREEN_FINANCES, FINANCES_TAB_TRADE, 0, "partners:", ENamed::Text, 0},
+        {"shareholders heading", INGAME_SCREEN_FINANCES, FINANCES_TAB_FED, 0, "Shareholders", ENamed::Text, 0},
+        {"production heading", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0, "Agriculture", ENamed::Text, 0},
+        {"production line", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0, "Cities", ENamed::Small, 0},
+        {"investment button", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0, "Invest", ENamed::Small, 0},
         {"unfinished notice", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_EDICTS, "UNFINISHED",
          ENamed::Text, 0},
         {"unfinished notice's text", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_EDICTS, "temporary",
@@ -170,10 +171,11 @@ TEST_F(FontSizesTest, TextsWithoutASizeOfTheirOwnKeepTheOneTheirScreenSetBefore)
         ENamed named;
         int32_t points;
     } cases[] = {
-        {"balance", screen(INGAME_SCREEN_FINANCES, 1), "Balance:", ENamed::Small, 0},
-        {"unallocated budget points", screen(INGAME_SCREEN_FINANCES, 2), "Unallocated", ENamed::Small, 0},
-        {"budget changes left", screen(INGAME_SCREEN_FINANCES, 2), "Number", ENamed::Small, 0},
-        {"project name", screen(INGAME_SCREEN_ECONOMY, 3), projectWord, ENamed::Small, 0},
+        {"balance", screen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES), "Balance:", ENamed::Small, 0},
+        {"unallocated budget points", screen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET), "Unallocated", ENamed::Small,
+         0},
+        {"budget changes left", screen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET), "Number", ENamed::Small, 0},
+        {"project name", screen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS), projectWord, ENamed::Small, 0},
         {"fleet panel's averages", fleets(0), "Competence", ENamed::Points, 14},
         {"fleet panel's squadron count", fleets(0), formatThousands(militaryFleetGet(FLEET_FIRST).size), ENamed::Points,
          14},
@@ -248,7 +250,7 @@ TEST_F(FontSizesTest, FrontEndNoteAndRulerPageInTheirNamedSizes)
     inGameSubTab = 0;
     titleMenuPage = TITLEPAGE_DYNASTY;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(901));  // the ruler tab
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_TAB + DYNASTY_TAB_RULER - 1));
     appFrameOnce();
     EXPECT_EQ(printedSize("Random look"), namedSize(ENamed::Small, 0, false)) << "the look button";
     const std::string seed = "#" + std::to_string(game.customDynasty.portraitSeed);

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int32_t SETUP_THRONE = 1002;
-constexpr int32_t SETUP_DIFFICULTY_1 = 1101;
-constexpr int32_t SETUP_SPEED_QUICK = 1201;
-constexpr int32_t SETUP_SPEED_LONG = 1203;
-constexpr int32_t SETUP_GALAXY_TINY = 1301;
-
 class FrontendTest : public CFrontendTest {};
 
 TEST_F(FrontendTest, IntroLeadsToTheTitleOnSpaceOrEscape)
@@ -87,7 +81,7 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     appFrameOnce();
     // Throne Mode clears the manual research, the Total Control and Imperial Mode rule and
     // the hull modernization choice in the frame it is chosen.
-    ASSERT_TRUE(clickElement(SETUP_THRONE));
+    ASSERT_TRUE(clickElement(SETUP_ID_RULES_MODE + 1));  // the second mode, Throne Mode
     EXPECT_EQ(rules.coreRules[CORERULE_MANUAL_RESEARCH] | rules.coreRules[CORERULE_STORED_TOTAL_IMPERIAL] |
                   rules.coreRules[CORERULE_HULL_MODERNIZATION],
               0);
@@ -96,7 +90,7 @@ TEST_F(FrontendTest, SetUpToDynastyToStartIntoTheGame)
     ASSERT_TRUE(clickElement(SETUP_BTN_EXTRA_RULES));
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_EXTRA_RULES);
     appFrameOnce();
-    ASSERT_TRUE(clickElement(1000 + 1 + EXTRARULE_TINY_BELLY));
+    ASSERT_TRUE(clickElement(SETUP_ID_EXTRA_RULE + EXTRARULE_TINY_BELLY));
     EXPECT_EQ(rules.extraRules[EXTRARULE_TINY_BELLY], 1);
     pressKey(SDLK_ESCAPE);
     EXPECT_EQ(inGameSubTab, SETUP_SUBPAGE_MAIN);
@@ -134,7 +128,8 @@ TEST_F(FrontendTest, TheGameSpeedChosenAtSetUpPacesTheRebelSuppression)
     // Difficulty 4: base suppression 250, x1.2 in a quick game, x0.8 in a long one.
     const struct {
         int32_t button, speed, suppression, audienceFrequency;
-    } CASES[] = {{SETUP_SPEED_QUICK, GAMESPEED_QUICK, 300, 10}, {SETUP_SPEED_LONG, GAMESPEED_LONG, 200, 14}};
+    } CASES[] = {{SETUP_ID_SPEED + GAMESPEED_QUICK - 1, GAMESPEED_QUICK, 300, 10},
+                 {SETUP_ID_SPEED + GAMESPEED_LONG - 1, GAMESPEED_LONG, 200, 14}};
     for (const auto& c : CASES) {
         SCOPED_TRACE(c.speed);
         appState = APPSTATE_TITLE;
@@ -142,8 +137,8 @@ TEST_F(FrontendTest, TheGameSpeedChosenAtSetUpPacesTheRebelSuppression)
         appFrameOnce();
         ASSERT_TRUE(clickElement(TITLE_BTN_NEWGAME));
         appFrameOnce();
-        ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1 + 3));
-        ASSERT_TRUE(clickElement(SETUP_GALAXY_TINY));
+        ASSERT_TRUE(clickElement(SETUP_ID_DIFFICULTY + 4 - 1));
+        ASSERT_TRUE(clickElement(SETUP_ID_GALAXY));
         ASSERT_TRUE(clickElement(c.button));
         randomSetSeed(21);
         ASSERT_TRUE(clickElement(SETUP_BTN_QUICKSTART));
@@ -161,7 +156,7 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
         gameStateResetAll();
         gameRulesStartup();
         galaxySize = 1;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         game.difficulty = d;
         appState = APPSTATE_TITLE;
         randomSetSeed(11);
@@ -184,7 +179,7 @@ TEST_F(FrontendTest, QuickStartAddsThePoolToStabilityOnlyWhenTheGameStands)
 TEST_F(FrontendTest, DynastyStartIsRefusedWhileOverspentAndAddsWhatIsLeft)
 {
     galaxySize = 1;
-    game.gameMode = 1;
+    game.gameMode = GAMEMODE_ENLIGHTENED;
     game.difficulty = 4;
     appState = APPSTATE_TITLE;
     EXPECT_FALSE(menuDynastyStart(-2));
@@ -201,7 +196,7 @@ TEST_F(FrontendTest, DynastyStartNamesTheRoyalHouseAndPaysTheWealthyMoney)
     int32_t wealth[2] = {0, 0};
     for (int32_t wealthy = 0; wealthy <= 1; ++wealthy) {
         galaxySize = 1;
-        game.gameMode = 1;
+        game.gameMode = GAMEMODE_ENLIGHTENED;
         game.difficulty = 4;
         dynastyRecordReset();
         dynastySetName(game.customDynasty.houseName, "Aurel");
@@ -222,7 +217,7 @@ TEST_F(FrontendTest, QuickStartAddsTheWholePool)
     appFrameOnce();
     ASSERT_TRUE(clickElement(TITLE_BTN_NEWGAME));
     appFrameOnce();
-    ASSERT_TRUE(clickElement(SETUP_DIFFICULTY_1));
+    ASSERT_TRUE(clickElement(SETUP_ID_DIFFICULTY));
     EXPECT_EQ(game.difficulty, 1);
     game.customDynasty.dynastyPerkFlags[DYNASTYPERK_WEALTHY] = 1;  // dropped by Quick Start
     ASSERT_TRUE(clickElement(SETUP_BTN_QUICKSTART));
@@ -243,17 +238,17 @@ TEST_F(FrontendTest, TheDynastyPageNeverTouchesTheGameOrItsDice)
     ASSERT_TRUE(clickElement(DYNASTY_BTN_TAB + DYNASTY_TAB_RULER - 1));
     appFrames(3);
     EXPECT_NE(game.customDynasty.portraitSeed, 0);
-    ASSERT_TRUE(clickElement(11));  // Empress
+    ASSERT_TRUE(clickElement(DYNASTY_BOX_SEX + 1));  // Empress
     EXPECT_EQ(game.rulerIsEmpress, 1);
-    ASSERT_TRUE(clickElement(11));  // unticking the ticked box changes nothing
+    ASSERT_TRUE(clickElement(DYNASTY_BOX_SEX + 1));  // unticking the ticked box changes nothing
     EXPECT_EQ(game.rulerIsEmpress, 1);
-    ASSERT_TRUE(clickElement(10));  // Emperor
+    ASSERT_TRUE(clickElement(DYNASTY_BOX_SEX));  // Emperor
     EXPECT_EQ(game.rulerIsEmpress, 0);
-    ASSERT_TRUE(clickElement(997));  // ethnic customisation
-    EXPECT_EQ(inGameSubTab, 3);
+    ASSERT_TRUE(clickElement(DYNASTY_BTN_ETHNIC));
+    EXPECT_EQ(inGameSubTab, DYNASTY_SUBPAGE_ETHNIC);
     appFrames(2);
     pressKey(SDLK_ESCAPE);
-    EXPECT_EQ(inGameSubTab, 0);
+    EXPECT_EQ(inGameSubTab, DYNASTY_SUBPAGE_TABS);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_DYNASTY);
     EXPECT_EQ(randomGetState(), dice);
     EXPECT_EQ(std::memcmp(planetsBefore.data(), planets, sizeof planets), 0);
@@ -398,20 +393,20 @@ TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
     appState = APPSTATE_GAMEOVER;
     appScreenEntered = 1;
     appFrameOnce();
-    EXPECT_FALSE(placed(2)) << "no tester cheat outside tester mode";
-    ASSERT_TRUE(clickElement(1));
+    EXPECT_FALSE(placed(ENDSCREEN_BTN_GAME)) << "no tester cheat outside tester mode";
+    ASSERT_TRUE(clickElement(ENDSCREEN_BTN_TITLE));
     EXPECT_EQ(appState, APPSTATE_TITLE);
     appFrameOnce();
     EXPECT_TRUE(placed(TITLE_BTN_NEWGAME));
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(1));
+    ASSERT_TRUE(clickElement(ENDSCREEN_BTN_TITLE));
     EXPECT_EQ(appState, APPSTATE_TITLE);
     appState = APPSTATE_VICTORY;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(2));
+    ASSERT_TRUE(clickElement(ENDSCREEN_BTN_GAME));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_EQ(game.continueAfterVictory, 1);
     // Tester mode: the game-over cheat returns to the game with defeat switched off.
@@ -419,7 +414,7 @@ TEST_F(FrontendTest, GameOverAndVictoryLeadBackToTheTitle)
     appState = APPSTATE_GAMEOVER;
     appScreenEntered = 1;
     appFrameOnce();
-    ASSERT_TRUE(clickElement(2));
+    ASSERT_TRUE(clickElement(ENDSCREEN_BTN_GAME));
     EXPECT_EQ(appState, APPSTATE_INGAME);
     EXPECT_TRUE(devNoDefeat);
     devNoDefeat = false;

@@ -12,9 +12,6 @@
 
 namespace {
 
-/** The title menu's "How to Play". */
-constexpr int32_t BTN_HOWTOPLAY = 209;
-
 /** How many stored log lines contain the text. */
 int32_t loggedCount(const char* text)
 {
@@ -51,7 +48,7 @@ protected:
         }
         folders().writeFile("own/toc.ini", toc);
         helpManuals[2].configure("own/toc.ini", "own/page");
-        inGameWindowId = 902;
+        inGameWindowId = IWINDOW_ID_HELP_INDEX + 2;
         ingameHelpPage = 1;
     }
 };
@@ -237,11 +234,11 @@ TEST_F(HelpScreenTest, OutOfRangePageAndBadWindowAreLoggedOnce)
     ingameHelpPage = 99;
     for (int32_t k = 0; k < 10; k++) appFrameOnce();
     EXPECT_EQ(loggedCount("[CHelpManual] page out of range (99/"), 1);
-    inGameWindowId = 950;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX + 50;
     for (int32_t k = 0; k < 10; k++) appFrameOnce();
     EXPECT_EQ(loggedCount("[Help] manual id out of range (50) - ABORTED"), 1);
     // A viewer of a manual without files shows "ERROR" and logs once too.
-    inGameWindowId = 905;
+    inGameWindowId = IWINDOW_ID_HELP_INDEX + 5;
     ingameHelpPage = 1;
     for (int32_t k = 0; k < 10; k++) appFrameOnce();
     EXPECT_EQ(loggedCount("[CHelpManual] page out of range (1/0)"), 1);
@@ -272,7 +269,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     appScreenEntered = 1;
     titleMenuPage = TITLEPAGE_MAIN;
     appFrameOnce();
-    clickElement(BTN_HOWTOPLAY);
+    clickElement(TITLE_BTN_HOWTOPLAY);
     EXPECT_EQ(titleMenuPage, TITLEPAGE_HELP);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
@@ -284,10 +281,10 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     EXPECT_EQ(titleMenuPage, TITLEPAGE_MAIN);
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     appFrameOnce();
-    EXPECT_TRUE(placed(BTN_HOWTOPLAY));  // the main menu's buttons
+    EXPECT_TRUE(placed(TITLE_BTN_HOWTOPLAY));  // the main menu's buttons
     EXPECT_FALSE(placed(HELP_ID_HOTKEYS));
     // "How to Play" again shows the index; Backspace on the galaxy map does what Back does.
-    clickElement(BTN_HOWTOPLAY);
+    clickElement(TITLE_BTN_HOWTOPLAY);
     appFrameOnce();
     EXPECT_TRUE(placed(HELP_ID_GALAXY_MAP));
     clickElement(HELP_ID_GALAXY_MAP);
@@ -297,7 +294,7 @@ TEST_F(HelpScreenTest, TitleMenuHotKeysAndGalaxyMapPagesGoBackToTheMainMenu)
     EXPECT_EQ(inGameWindowId, IWINDOW_ID_HELP_INDEX);
     // A chapter from the title: its Back returns to the index; Escape leaves for the main menu.
     appFrameOnce();
-    clickElement(BTN_HOWTOPLAY);
+    clickElement(TITLE_BTN_HOWTOPLAY);
     appFrameOnce();
     clickElement(HELP_ID_CHAPTER_FIRST + 1);
     EXPECT_EQ(inGameWindowId, HELP_WINDOW_VIEWER_FIRST);

@@ -3,6 +3,8 @@
 // panels hidden by a wide window, and that drawing never changes the game.
 #include "tests/screens/ingame_test_support.h"
 
+#include "empire/ui/empire_screens.h"
+#include "empire/ui/planet_screen_parts.h"
 #include "engine/gfx/cursor.h"
 #include "gui/icon.h"
 #include "game/flow/endturn.h"
@@ -110,7 +112,7 @@ TEST_F(IngameFrameTest, FunctionKeysOpenNothingUnderTheQuickMenuOrABox)
     struct Case {
         int32_t quickMenu, box;
     };
-    for (const Case c : {Case{QUICKMENU_OPEN, MODALBOX_NONE}, Case{0, MODALBOX_NOTIFY}}) {
+    for (const Case c : {Case{QUICKMENU_OPEN, MODALBOX_NONE}, Case{QUICKMENU_CLOSED, MODALBOX_NOTIFY}}) {
         for (const int32_t k : {SDLK_F1, SDLK_F2, SDLK_F3}) {
             inGameScreenId = INGAME_SCREEN_MAP;
             quickMenuPage = c.quickMenu;
@@ -146,21 +148,21 @@ TEST_F(IngameFrameTest, EscapeFollowsModalBoxWindowQuickMenuAndGoBack)
     // Then the quick menu: open, closed; a sub-page goes back to the main page.
     key(SDLK_ESCAPE);
     gameFrame();
-    EXPECT_EQ(quickMenuPage, 1);
+    EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
     key(SDLK_ESCAPE);
     gameFrame();
-    EXPECT_EQ(quickMenuPage, 0);
-    quickMenuPage = 8;
+    EXPECT_EQ(quickMenuPage, QUICKMENU_CLOSED);
+    quickMenuPage = QUICKMENU_OPTIONS;
     key(SDLK_ESCAPE);
     gameFrame();
-    EXPECT_EQ(quickMenuPage, 1);
-    quickMenuPage = 0;
-    // On another screen: one step back (planet screen tab 3 -> tab 1 -> map).
+    EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
+    quickMenuPage = QUICKMENU_CLOSED;
+    // On another screen: one step back (planet screen tab 3 -> tab 1, the overview -> map).
     ingameOpenScreen(INGAME_SCREEN_PLANET, 3, 0);
     key(SDLK_ESCAPE);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET);
-    EXPECT_EQ(inGameSubTab, 1);
+    EXPECT_EQ(inGameSubTab, PLANETTAB_OVERVIEW_ALIAS);
     key(SDLK_ESCAPE);
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_MAP);
@@ -517,17 +519,17 @@ TEST_F(IngameFrameTest, AWideWindowHidesThePanelsFromTheNextFrame)
     minWindowHeight = minH;
     reportAdd(1, "Title", "Text");
     gameFrame();
-    EXPECT_TRUE(placed(82));  // the minimap panel's zoom button
+    EXPECT_TRUE(placed(INGAME_ID_ZOOM_OUT));  // the minimap panel's zoom button
     inGameScreenId = INGAME_SCREEN_REPORTS;
     gameFrame();
-    EXPECT_TRUE(placed(82));  // the window of this frame counts from the next one
+    EXPECT_TRUE(placed(INGAME_ID_ZOOM_OUT));  // the window of this frame counts from the next one
     gameFrame();
-    EXPECT_FALSE(placed(82));
+    EXPECT_FALSE(placed(INGAME_ID_ZOOM_OUT));
     inGameScreenId = INGAME_SCREEN_MAP;
     gameFrame();
-    EXPECT_FALSE(placed(82));
+    EXPECT_FALSE(placed(INGAME_ID_ZOOM_OUT));
     gameFrame();
-    EXPECT_TRUE(placed(82));
+    EXPECT_TRUE(placed(INGAME_ID_ZOOM_OUT));
     ASSERT_TRUE(glFixtureOpenWindow());
 }
 
@@ -705,7 +707,7 @@ TEST_F(IngameFrameTest, EndTurnClosesTurnViewsAndNewGameResetsTheScreen)
     gameFrame();
     EXPECT_EQ(game.turn, turn + 1);
     EXPECT_EQ(nobleHousesSelection(), 0);  // the member card closed with the turn
-    ingameOpenScreen(INGAME_SCREEN_FINANCES, 2, 3);
+    ingameOpenScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 3);
     inGameWindowId = IWINDOW_ID_HELP_INDEX;
     inGameSelectedPlanet = 5;
     newGame();

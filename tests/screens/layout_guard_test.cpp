@@ -611,7 +611,7 @@ TEST_F(LayoutGuardTest, EmpireNoblesAndTasksWindows)
         {"Empire: court", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_COURT); }},
         {"Empire: ministries", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_MINISTRIES); }},
         {"Empire: laws (a reform in progress)", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS); }},
-        {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2); }},
+        {"Empire: reforms", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS); }},
         {"Empire: summary", [] { openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY); }},
         {"Noble houses", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE); }},
         {"Noble house", [] { openScreen(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 3); }},
@@ -656,13 +656,13 @@ TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
         {"Research tree 4", research(10, 4)},
         {"Research tree 5", research(10, 5)},
         {"Research bonuses", research(11, 0)},
-        {"Finances: taxes", [] { openScreen(INGAME_SCREEN_FINANCES, 1); }},
-        {"Finances: budget", [] { openScreen(INGAME_SCREEN_FINANCES, 2); }},
-        {"Finances: trade", [] { openScreen(INGAME_SCREEN_FINANCES, 3); }},
-        {"Finances: F.E.D. income", [] { openScreen(INGAME_SCREEN_FINANCES, 4); }},
-        {"Industry: production", [] { openScreen(INGAME_SCREEN_ECONOMY, 1); }},
-        {"Industry: rare resources", [] { openScreen(INGAME_SCREEN_ECONOMY, 2); }},
-        {"Industry: projects", [] { openScreen(INGAME_SCREEN_ECONOMY, 3); }},
+        {"Finances: taxes", [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES); }},
+        {"Finances: budget", [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET); }},
+        {"Finances: trade", [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_TRADE); }},
+        {"Finances: F.E.D. income", [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED); }},
+        {"Industry: production", [] { openScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY); }},
+        {"Industry: rare resources", [] { openScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_RARE); }},
+        {"Industry: projects", [] { openScreen(INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS); }},
     });
     // A late game's shareholders: every house holds a thousand shares or more.
     std::vector<int32_t> shares;
@@ -670,7 +670,8 @@ TEST_F(LayoutGuardTest, ResearchFinancesAndIndustry)
         shares.push_back(houseGetAttribute(h, HOUSEATTR_FED_SHARES));
         houseSetAttribute(h, HOUSEATTR_FED_SHARES, 1000 + 250 * h);
     }
-    checkViews({{"Finances: F.E.D. income (1,000 shares and more)", [] { openScreen(INGAME_SCREEN_FINANCES, 4); }}});
+    checkViews({{"Finances: F.E.D. income (1,000 shares and more)",
+                 [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED); }}});
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h)
         houseSetAttribute(h, HOUSEATTR_FED_SHARES, shares[static_cast<size_t>(h - HOUSE_ROYAL)]);
 }
@@ -794,7 +795,7 @@ TEST_F(LayoutGuardTest, PoliticsWindowsCardsAndDialogs)
          }},
         {"reforms",
          [] {
-             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+             openScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS);
              game.lawFlags[LAW_REFORMS_ACT] = 1;
          }},
     });
@@ -870,7 +871,7 @@ TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPl
         const char* text;
         int32_t effect;
     } cases[] = {
-        {"Finances", [] { openScreen(INGAME_SCREEN_FINANCES, 2); }, "Finances", TEXT_EFFECT_OUTLINE},
+        {"Finances", [] { openScreen(INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET); }, "Finances", TEXT_EFFECT_OUTLINE},
         {"Military", [] { openScreen(INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID); }, "Military",
          TEXT_EFFECT_OUTLINE},
         {"Tasks", [] { openScreen(INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY); }, "Tasks", TEXT_EFFECT_OUTLINE},
@@ -892,7 +893,7 @@ TEST_F(LayoutGuardTest, InGameWindowsOutlineTheirTextsAndDarkTextOnALightBoxIsPl
          "How to Play", TEXT_EFFECT_OUTLINE},
         {"Research: a field block",
          [] {
-             openScreen(INGAME_SCREEN_RESEARCH, 10);
+             openScreen(INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES);
              researchSelection = 0;
          },
          "Nothing queued for research", TEXT_EFFECT_OUTLINE},

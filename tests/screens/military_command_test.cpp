@@ -222,25 +222,25 @@ TEST_F(MilitaryCommandTest, FleetsTabClicksActThroughTheRules)
     ASSERT_EQ(fleetsTabState.selectedFleet, 7);
     gameFrame();
     EXPECT_EQ(militarySelection(), 7);
-    clickElement(FLEETS_ID_WINDOW + 2);
+    clickElement(FLEETS_ID_WINDOW_NEXT);
     EXPECT_EQ(fleetsTabState.selectedFleet, 1);
-    clickElement(FLEETS_ID_WINDOW + 1);
+    clickElement(FLEETS_ID_WINDOW_PREV);
     EXPECT_EQ(fleetsTabState.selectedFleet, 7);
     gameFrame();
 
     // Rename: a text longer than the record (a caller's, not typed) is cut to the record's
     // whole 40 characters.
-    clickElement(FLEETS_ID_WINDOW + 3);
+    clickElement(FLEETS_ID_RENAME);
     ASSERT_TRUE(fleetsTabState.renaming);
     gameFrame();
     fleetsTabState.renameText = std::string(70, 'R');
     gameFrame();
-    clickElement(FLEETS_ID_WINDOW + 4);
+    clickElement(FLEETS_ID_RENAME_OK);
     EXPECT_FALSE(fleetsTabState.renaming);
     EXPECT_EQ(std::string(militaryFleetName(7)), std::string(FLEET_NAME_SIZE, 'R'));
 
     // Fleet 1's admiral: a portrait click opens the officer, the dismissal pays 3 focus.
-    clickElement(FLEETS_ID_WINDOW + 2);
+    clickElement(FLEETS_ID_WINDOW_NEXT);
     ASSERT_EQ(fleetsTabState.selectedFleet, 1);
     gameFrame();
     clickElement(FLEETS_ID_PORTRAIT);  // the upper row starts with the Admiral
@@ -431,7 +431,7 @@ TEST_F(MilitaryCommandTest, FleetWindowHeaderStaysInTheWindowAtEveryNameLength)
                     gameFrame();
                     // The row: from the ">" arrow's right to the back arrow (the window's
                     // 38 x 38 image button at its top right).
-                    const CGUIElement* next = find(FLEETS_ID_WINDOW + 2);
+                    const CGUIElement* next = find(FLEETS_ID_WINDOW_NEXT);
                     ASSERT_NE(next, nullptr);
                     const CLayoutItem* back = nullptr;
                     for (const CLayoutItem& item : layoutGuardRecord().items)
@@ -462,9 +462,9 @@ TEST_F(MilitaryCommandTest, FleetWindowHeaderStaysInTheWindowAtEveryNameLength)
                     }
                     EXPECT_GE(texts, 3) << "the title on its row";
                     if (renaming) {
-                        EXPECT_NE(find(FLEETS_ID_WINDOW + 4), nullptr) << "OK";
+                        EXPECT_NE(find(FLEETS_ID_RENAME_OK), nullptr) << "OK";
                     } else {
-                        EXPECT_NE(find(FLEETS_ID_WINDOW + 3), nullptr) << "Rename Fleet";
+                        EXPECT_NE(find(FLEETS_ID_RENAME), nullptr) << "Rename Fleet";
                     }
                     if (nameSize != 0) {
                         // Smaller than the title: no smaller than the smallest size, whole or cut.

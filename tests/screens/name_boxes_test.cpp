@@ -119,7 +119,7 @@ protected:
             inGame(INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0);
             ASSERT_TRUE(clickElement(FLEETS_ID_INSPECT + FLEET));
             gameFrame();
-            ASSERT_TRUE(clickElement(FLEETS_ID_WINDOW + 3));  // "Rename Fleet"
+            ASSERT_TRUE(clickElement(FLEETS_ID_RENAME));
             break;
         case EBox::House:
             inGame(INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE);
@@ -164,9 +164,7 @@ protected:
     std::string confirmAndRead(EBox box)
     {
         switch (box) {
-        case EBox::Fleet:
-            clickElement(FLEETS_ID_WINDOW + 4);  // OK
-            return militaryFleetName(FLEET);
+        case EBox::Fleet: clickElement(FLEETS_ID_RENAME_OK); return militaryFleetName(FLEET);
         case EBox::House: clickLabel(textTranslate("OK")); return houses[HOUSE].name;
         case EBox::Ship: clickLabel(textTranslate("OK")); return shipName(SHIP);
         case EBox::Planet: return nameOf(game.capitalPlanet);

@@ -149,8 +149,8 @@ TEST_F(PlanetScreensTest, EveryTabDrawsForEveryKindOfPlanetWithoutChangingTheGam
             open(planet, tab);
             EXPECT_EQ(inGameScreenId, INGAME_SCREEN_PLANET) << planet << " " << tab;
         }
-        open(planet, 10);              // the developer inspector
-        driver().mouseMove(100, 300);  // tooltips are built where the mouse is
+        open(planet, PLANETTAB_DEVELOPER);  // the developer inspector
+        driver().mouseMove(100, 300);       // tooltips are built where the mouse is
         gameFrames(2);
     }
     for (int32_t tab : {0, 1, 2, 3, 4, 5, 6}) {
@@ -168,7 +168,7 @@ TEST_F(PlanetScreensTest, TooltipsAreBuiltUnderTheMouseWithoutChangingTheGame)
     for (int32_t i = 1; i <= lastPlanet; ++i)
         for (int32_t o = 0; o < OWNER_SLOTS; ++o) planetSfTotal(i, o);
     const std::vector<uint8_t> before = snapshot();
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     // Sweep the overview with the mouse: every tooltip is built and drawn once.
     // The planet screen alone (no star map behind it) keeps the sweep quick.
     for (int32_t y = iWindowContent.y + 4; y < iWindowContent.bottom; y += 30)
@@ -187,7 +187,7 @@ TEST_F(PlanetScreensTest, TooltipsAreBuiltUnderTheMouseWithoutChangingTheGame)
 
 TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
 {
-    open(5000, 0);
+    open(5000, PLANETTAB_OVERVIEW);
     gameFrames(3);
     int32_t lines = 0;
     for (const CLogMessage& m : engineLog.stored)
@@ -197,7 +197,7 @@ TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
     engineLog.stored.clear();
     const int32_t capital = game.capitalPlanet;
     planets[capital].owner = 99;
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     EXPECT_TRUE(logged("[Planet] Planet owner id (99) out of range."));
     planets[capital].owner = OWNER_EMPIRE;
     // A planet type beyond the picture table draws the fallback picture and nothing else.
@@ -210,7 +210,7 @@ TEST_F(PlanetScreensTest, BadSelectionsAndOwnersAreRefused)
     planets[capital].type = PLANETTYPE_TERRAN;
     // Without developer mode the inspector is not drawn: its buttons are not placed.
     devMode = 0;
-    open(capital, 10);
+    open(capital, PLANETTAB_DEVELOPER);
     EXPECT_EQ(find(PLANETID_INSPECT_FIRST), nullptr);
     EXPECT_NE(find(PLANETID_MASSORDERS), nullptr);  // the overview instead
 }
@@ -219,7 +219,7 @@ TEST_F(PlanetScreensTest, ExplorationPriorityByButtonAndKeyButNotWhileTyping)
 {
     const int32_t planet = unexploredPlanet();
     ASSERT_NE(planet, 0);
-    open(planet, 0);
+    open(planet, PLANETTAB_OVERVIEW);
     clickElement(PLANETID_EXPLORE);
     EXPECT_EQ(planets[planet].explorationPriority, 1);
     key(SDLK_q);
@@ -250,7 +250,7 @@ TEST_F(PlanetScreensTest, MakeCoreByButtonOrKeySpendsThePoints)
     planetOwners[colony][OWNER_EMPIRE].HWDistance = 4;
     owners[OWNER_EMPIRE].planetCount = 100;
     game.adminPoints = 79;
-    open(colony, 0);
+    open(colony, PLANETTAB_OVERVIEW);
     ASSERT_NE(find(PLANETID_MAKECORE), nullptr);
     clickElement(PLANETID_MAKECORE);  // disabled: too few points
     key(SDLK_o);
@@ -274,7 +274,7 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     p.colonized = p.explored = 1;
     game.treasury = 1000;
     game.adminPoints = 80;
-    open(colony, 2);
+    open(colony, PLANETTAB_CONSTRUCTION);
     ASSERT_NE(find(PLANETID_CONSTRUCTION_FIRST), nullptr);
     EXPECT_TRUE(find(PLANETID_CONSTRUCTION_FIRST)->label.hasValues) << "Build shows its prices";
     clickElement(PLANETID_CONSTRUCTION_FIRST);  // the communication tower
@@ -297,7 +297,7 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     game.focusPoints = 10.0f;
     game.adminPoints = 500;
     const CPersonnel blank = personnel[0];
-    open(colony, 4);
+    open(colony, PLANETTAB_GOVERNOR);
     clickElement(PLANETID_SUMMON);
     EXPECT_EQ(game.focusPoints, 10.0f);
     EXPECT_EQ(game.adminPoints, 500);
@@ -312,37 +312,37 @@ TEST_F(PlanetScreensTest, ConstructionSummonAndStrikeTabsActThroughTheRules)
     planets[target].explored = 1;
     planetSfAdd(target, OWNER_EMPIRE, 0, 10);
     owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR] = 2;
-    open(target, 8);
+    open(target, PLANETTAB_STRATEGIC);
     clickElement(PLANETID_STRIKE_FIRST);
     EXPECT_EQ(owners[OWNER_EMPIRE].specialWeapons[SPECIALWEAPON_NUCLEAR], 1);
     EXPECT_EQ(planets[target].radiationTurns, 100);
-    EXPECT_EQ(inGameSubTab, 0);  // back to the overview
+    EXPECT_EQ(inGameSubTab, PLANETTAB_OVERVIEW);  // back to the overview
 }
 
 TEST_F(PlanetScreensTest, RenameCopiesTheTextOnlyWhenEdited)
 {
     const int32_t capital = game.capitalPlanet;
-    open(capital, 9);
+    open(capital, PLANETTAB_RENAME);
     // The name changed elsewhere while the dialog is open is not written back by drawing.
     std::strcpy(planets[capital].name, "Elsewhere");
     gameFrames(3);
     EXPECT_STREQ(planets[capital].name, "Elsewhere");
     // Another owner's planet cannot be renamed: the tab returns to the overview.
     const int32_t alien = alienPlanet();
-    open(alien, 9);
-    EXPECT_EQ(inGameSubTab, 0);
+    open(alien, PLANETTAB_RENAME);
+    EXPECT_EQ(inGameSubTab, PLANETTAB_OVERVIEW);
 }
 
 TEST_F(PlanetScreensTest, TheOrdersButtonOpensTheMassOrdersAndTReturns)
 {
     const int32_t capital = game.capitalPlanet;
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     clickElement(PLANETID_MASSORDERS);
-    EXPECT_EQ(inGameSubTab, 7);
+    EXPECT_EQ(inGameSubTab, PLANETTAB_ORDERS);
     gameFrame();
     key(SDLK_t);
     gameFrame();
-    EXPECT_EQ(inGameSubTab, 0);
+    EXPECT_EQ(inGameSubTab, PLANETTAB_OVERVIEW);
 }
 
 TEST_F(PlanetScreensTest, MassOrdersStandInOneColumnForEveryKindOfOwner)
@@ -363,7 +363,7 @@ TEST_F(PlanetScreensTest, MassOrdersStandInOneColumnForEveryKindOfOwner)
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.planet, 0);
-        open(c.planet, 7);
+        open(c.planet, PLANETTAB_ORDERS);
         const CGUIElement* first = find(PLANETID_MASSORDER_FIRST + c.firstOrder);
         ASSERT_NE(first, nullptr) << c.planet;
         for (int32_t order = c.firstOrder + 1; order <= c.lastOrder; ++order) {
@@ -442,7 +442,7 @@ TEST_F(PlanetScreensTest, TheGovernorCardShowsTheLastLivingGovernorOfThePlanet)
         return std::string(p.firstName) + " " + p.surname;
     };
     ASSERT_NE(name(first), name(last));
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     EXPECT_TRUE(layoutGuardShowsLine(name(last)));
     EXPECT_FALSE(layoutGuardShowsLine(name(first)));
     personnel[static_cast<size_t>(last)].alive = 0;
@@ -464,7 +464,7 @@ TEST_F(PlanetScreensTest, EncourageColonizationOfAnImperialOutpostWaitsForTheCla
     p.explored = 1;
     p.claimed = 0;
     p.encourageColonization = 0;
-    open(outpost, 0);
+    open(outpost, PLANETTAB_OVERVIEW);
     const CGUIElement* button = find(PLANETID_ENCOURAGE);
     ASSERT_NE(button, nullptr);
     const int32_t bx = button->x + 10, by = button->y + button->h / 2;
@@ -497,7 +497,7 @@ TEST_F(PlanetScreensTest, APlanetBelowZeroLoyaltyShowsItsNumbers)
     planetComputeLoyalty(colony);
     ASSERT_EQ(p.loyalty, -34);
     ASSERT_EQ(p.rebelSupport, 113);
-    open(colony, 0);
+    open(colony, PLANETTAB_OVERVIEW);
     // Each bar is the first one drawn below its label.
     const auto barUnder = [](const char* label) {
         const CLayoutItem text = layoutGuardFindText(label);
@@ -531,7 +531,7 @@ TEST_F(PlanetScreensTest, TheListGivesTheTerranPopulationInMillionsAsThePlanetSc
     // Terra with 8,200 (millions of) Terrans: "8,200m" on its screen and in the list.
     const int32_t capital = game.capitalPlanet;
     planets[capital].population[1] = 8200;
-    open(capital, 0);
+    open(capital, PLANETTAB_OVERVIEW);
     EXPECT_TRUE(layoutGuardShowsLine("8,200m"));
     ingameOpenScreen(INGAME_SCREEN_PLANET_LIST, PLANETLIST_TAB_EMPIRE, 0);
     planetListView.tab = PLANETLIST_TAB_EMPIRE;
@@ -560,7 +560,7 @@ TEST_F(PlanetScreensTest, TheFleetsCrestsOfTheSectorStayInsideTheTacticalBox)
             fleet.sponsorHouse = static_cast<int8_t>(f);
             fleet.sectors[sector] = f <= n ? 1 : 0;
         }
-        open(capital, 0);
+        open(capital, PLANETTAB_OVERVIEW);
         const CLayoutItem box = recorded(LAYOUT_PANEL, "tactical bonus box");
         ASSERT_EQ(box.kind, LAYOUT_PANEL) << n;
         const std::vector<CLayoutItem> crests = picturesInside("crest", box);
@@ -611,7 +611,7 @@ TEST_F(PlanetScreensTest, NoIconOfThePlanetPictureCoversAnother)
         c.protectorateRace = k.fullOrbitRow ? protector : 0;
         owners[protector].protectorOwner = k.fullOrbitRow ? OWNER_EMPIRE : 0;
         planets[neighbour].owner = k.fullOrbitRow ? protector : OWNER_EMPIRE;
-        open(capital, 0);
+        open(capital, PLANETTAB_OVERVIEW);
         // The row holds a food icon per point of fertility and an ore icon per deposit.
         const CLayoutItem food = recorded(LAYOUT_AREA, "food and ore");
         ASSERT_EQ(food.kind, LAYOUT_AREA) << k.name;

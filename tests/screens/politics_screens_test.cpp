@@ -366,8 +366,8 @@ TEST_F(PoliticsScreensTest, LawButtonStatesAndPassingByClicks)
     EXPECT_FALSE(placed(LAWID_REFORMS));
     game.lawFlags[LAW_REFORMS_ACT] = 1;
     gameFrame();
-    hoverAndClickElement(30);
-    EXPECT_EQ(inGameSubSubTab, 2);
+    hoverAndClickElement(LAWID_REFORMS);
+    EXPECT_EQ(inGameSubSubTab, LAWPAGE_REFORMS);
 }
 
 TEST_F(PoliticsScreensTest, AnInvalidLawIdEndsTheTree)
@@ -429,7 +429,7 @@ TEST_F(PoliticsScreensTest, ReformsStartAndMoveByClicks)
     councilBills[9].passed = 0;
     const int32_t reform = reformAtOrder(2);
     for (int32_t h = 1; h <= 3; ++h) reformSetHouseSupport(reform, h);
-    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS);
     gameFrame();
     const int32_t first = reformAtOrder(1);
     hoverAndClickElement(LAWID_DOWN + first);  // the first reform goes down, the supported one up
@@ -458,7 +458,7 @@ TEST_F(PoliticsScreensTest, AReformUnderWayShowsItsSupportersBesideItsProgressLi
     ASSERT_GE(supporters.size(), 4u);
     ASSERT_TRUE(reformInitiate(reform));
     reformsTurn();
-    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, 2);
+    ingameOpenScreen(INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_LAWS, LAWPAGE_REFORMS);
     gameFrames(2);
     const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
     const CLayoutItem* line = nullptr;

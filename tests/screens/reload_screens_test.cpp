@@ -5,6 +5,7 @@
 // second load of a save, and after a new game of another galaxy followed by that load,
 // as after a single load at the program's start.
 #include "court/ui/audience_screen.h"
+#include "empire/ui/empire_screens.h"
 #include "empire/ui/planet_screen_parts.h"
 #include "game/flow/endturn.h"
 #include "game/flow/save.h"
@@ -44,16 +45,16 @@ const CReloadView RELOAD_VIEWS[] = {
     {"summary", INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_SUMMARY, 0},
     {"noble houses", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, 0},
     {"Great Council", INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_COUNCIL, 0},
-    {"finances 1", INGAME_SCREEN_FINANCES, 1, 0},
-    {"finances 2", INGAME_SCREEN_FINANCES, 2, 0},
-    {"finances 3", INGAME_SCREEN_FINANCES, 3, 0},
-    {"finances 4", INGAME_SCREEN_FINANCES, 4, 0},
+    {"finances 1", INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0},
+    {"finances 2", INGAME_SCREEN_FINANCES, FINANCES_TAB_BUDGET, 0},
+    {"finances 3", INGAME_SCREEN_FINANCES, FINANCES_TAB_TRADE, 0},
+    {"finances 4", INGAME_SCREEN_FINANCES, FINANCES_TAB_FED, 0},
     {"research", INGAME_SCREEN_RESEARCH, 0, 0},
-    {"research 10", INGAME_SCREEN_RESEARCH, 10, 0},
-    {"research 11", INGAME_SCREEN_RESEARCH, 11, 0},
-    {"economy 1", INGAME_SCREEN_ECONOMY, 1, 0},
-    {"economy 2", INGAME_SCREEN_ECONOMY, 2, 0},
-    {"economy 3", INGAME_SCREEN_ECONOMY, 3, 0},
+    {"research 10", INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0},
+    {"research 11", INGAME_SCREEN_RESEARCH, RESEARCH_TAB_BONUSES, 0},
+    {"economy 1", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0},
+    {"economy 2", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_RARE, 0},
+    {"economy 3", INGAME_SCREEN_ECONOMY, ECONOMY_TAB_PROJECTS, 0},
     {"High Command", INGAME_SCREEN_MILITARY, MILITARY_TAB_HIGH_COMMAND_ID, 0},
     {"fleets", INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0},
     {"squadrons", INGAME_SCREEN_MILITARY, MILITARY_TAB_SQUADRONS_ID, 0},

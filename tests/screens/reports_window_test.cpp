@@ -96,15 +96,15 @@ TEST_F(ReportsWindowTest, ReaderWrapsBothWays)
 
 TEST_F(ReportsWindowTest, PanelClickOpensTheReaderAndRightClickHides)
 {
-    reportAdd(1, "Misc", "misc report");   // Misc (6)
-    reportAdd(6, "Found", "exploration");  // Exploration (10)
+    reportAdd(1, "Misc", "misc report");  // a kind without a name: Misc
+    reportAdd(REPORT_KIND_EXPLORATION, "Found", "exploration");
     gameFrame();
     gameFrame();
     // Rows: All, Misc, Exploration.
     driver().click(screenWidth - 60, panelRowY(2));
     gameFrame();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS);
-    EXPECT_EQ(reportPage.selectedCategory, 10);
+    EXPECT_EQ(reportPage.selectedCategory, REPORT_CAT_EXPLORATION);
     // Right click on Misc hides it until its next report.
     inGameScreenId = INGAME_SCREEN_MAP;
     gameFrame();

@@ -144,7 +144,7 @@ TEST_F(TopBarTest, TheFrameThatEndsTheTurnShowsTheNewTurn)
 TEST_F(TopBarTest, TurnStartOpensTheReaderOnTheFirstEventReport)
 {
     reportsClear();
-    reportAdd(6, "Misc", "Nothing");
+    reportAdd(REPORT_KIND_EXPLORATION, "Misc", "Nothing");
     reportAdd(REPORT_KIND_EVENT, "Event", "Something happened");
     reportsTurnStart();
     EXPECT_EQ(inGameScreenId, INGAME_SCREEN_REPORTS_TURN);
@@ -213,9 +213,9 @@ TEST_F(TopBarTest, CategoryKeysToggleTheirScreens)
         int32_t key, screen, tab;
     } cases[] = {{SDLK_F1, INGAME_SCREEN_EMPIRE, INGAME_SUBTAB_EMPIRE_AUDIENCE},
                  {SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE},
-                 {SDLK_F3, INGAME_SCREEN_FINANCES, 1},
-                 {SDLK_F4, INGAME_SCREEN_RESEARCH, 10},
-                 {SDLK_F5, INGAME_SCREEN_ECONOMY, 1},
+                 {SDLK_F3, INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES},
+                 {SDLK_F4, INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES},
+                 {SDLK_F5, INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY},
                  {SDLK_F6, INGAME_SCREEN_MILITARY, 0},
                  {SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB},
                  {SDLK_F8, INGAME_SCREEN_TASKS, INGAME_SUBTAB_TASKS_VICTORY}};
@@ -279,10 +279,10 @@ TEST_F(TopBarTest, OnTheirOwnScreenOnlyResearchAndAliensClearTheSelectionFirst)
          courtierWindowSetSelection, holders[10], false},
         {2, SDLK_F2, INGAME_SCREEN_NOBLES, INGAME_SUBTAB_NOBLES_HOUSE, HOUSE, nobleHousesSelection,
          nobleHousesSetSelection, houses[HOUSE].head, false},
-        {3, SDLK_F3, INGAME_SCREEN_FINANCES, 1, 0, nullptr, nullptr, 0, false},
-        {4, SDLK_F4, INGAME_SCREEN_RESEARCH, 10, 0, [] { return researchSelection; },
+        {3, SDLK_F3, INGAME_SCREEN_FINANCES, FINANCES_TAB_TAXES, 0, nullptr, nullptr, 0, false},
+        {4, SDLK_F4, INGAME_SCREEN_RESEARCH, RESEARCH_TAB_TECHNOLOGIES, 0, [] { return researchSelection; },
          [](int32_t v) { researchSelection = v; }, 2, true},
-        {5, SDLK_F5, INGAME_SCREEN_ECONOMY, 1, 0, nullptr, nullptr, 0, false},
+        {5, SDLK_F5, INGAME_SCREEN_ECONOMY, ECONOMY_TAB_ECONOMY, 0, nullptr, nullptr, 0, false},
         {6, SDLK_F6, INGAME_SCREEN_MILITARY, MILITARY_TAB_FLEETS_ID, 0, militaryFleetSelection,
          militaryFleetSetSelection, 1, false},
         {7, SDLK_F7, INGAME_SCREEN_ALIENS, ALIENS_SUBTAB, 0, [] { return aliensSelectedRace; },
