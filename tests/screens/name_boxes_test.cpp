@@ -190,17 +190,9 @@ protected:
     /** A key held for two frames, then let go, as a player types it. */
     void typeHeld(int32_t keycode)
     {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = gWindow ? SDL_GetWindowID(gWindow) : 0;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = keycode;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
-        SDL_PushEvent(&e);
+        driver().keyDown(keycode);
         gameFrames(2);
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        SDL_PushEvent(&e);
+        driver().keyUp(keycode);
         gameFrame();
     }
 };

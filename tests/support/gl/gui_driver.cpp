@@ -77,20 +77,41 @@ void CGuiDriver::click(int32_t x, int32_t y)
     push(e);
 }
 
-/** See gui_driver.h. */
-void CGuiDriver::key(int32_t keycode, uint16_t modifiers)
+namespace {
+/** A key event of the window. */
+SDL_Event keyEvent(bool down, int32_t keycode, uint16_t modifiers)
 {
-    pendingMods = modifiers;
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.windowID = gWindow ? SDL_GetWindowID(gWindow) : 0;
-    e.key.state = SDL_PRESSED;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = keycode;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
     e.key.keysym.mod = modifiers;
+    return e;
+}
+}  // namespace
+
+/** See gui_driver.h. */
+void CGuiDriver::key(int32_t keycode, uint16_t modifiers)
+{
+    keyDown(keycode, modifiers);
+    keyUp(keycode, modifiers);
+}
+
+/** See gui_driver.h. */
+void CGuiDriver::keyDown(int32_t keycode, uint16_t modifiers)
+{
+    pendingMods = modifiers;
+    SDL_Event e = keyEvent(true, keycode, modifiers);
     push(e);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
+}
+
+/** See gui_driver.h. */
+void CGuiDriver::keyUp(int32_t keycode, uint16_t modifiers)
+{
+    pendingMods = modifiers;
+    SDL_Event e = keyEvent(false, keycode, modifiers);
     push(e);
 }
 

@@ -85,6 +85,9 @@ public:
     void click(int32_t x, int32_t y);
     /** A key pressed (and released) with the given modifier state (KMOD_ bits). */
     void key(int32_t keycode, uint16_t modifiers = 0);
+    /** A key pressed, or let go, alone (a key held over frames lies between the two). */
+    void keyDown(int32_t keycode, uint16_t modifiers = 0);
+    void keyUp(int32_t keycode, uint16_t modifiers = 0);
     /** A wheel step (positive: away from the user). */
     void wheel(int32_t dy);
 
