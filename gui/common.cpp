@@ -87,7 +87,7 @@ int32_t guiTabBarEnd()
 }
 
 /** The Back button at the top right of the current window. */
-bool guiBackButton() { return backButton(iWindowCurrent.right - 40, iWindowCurrent.y); }
+bool guiBackButton() { return backButton(iWindowCurrent.right - COMMON_BACK_BUTTON_INSET, iWindowCurrent.y); }
 
 /** The Back button with its right edge at x. */
 bool guiBackButtonAt(int32_t x, int32_t y) { return backButton(x - 38, y); }

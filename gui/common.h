@@ -22,6 +22,8 @@ constexpr const char* COMMON_IMAGE_FOLDER = "data/images/interface/folder.png";
 constexpr const char* COMMON_IMAGE_CLOSE = "data/images/interface/iclose.bmp";
 /** Height the Back button takes at the top of a window (content below starts there). */
 constexpr int32_t COMMON_BACK_ROOM = 40;
+/** The Back button (guiBackButton) stands this far in from the current window's right. */
+constexpr int32_t COMMON_BACK_BUTTON_INSET = 40;
 /** Id of the action buttons (their click is read at once). */
 constexpr int32_t COMMON_ID_ACTION = 999;
 /** Id of the popup box's close button. */

@@ -45,9 +45,7 @@ constexpr int32_t ID_QUICK = 101;
 constexpr int32_t ID_RERUN = 103;
 /** The owner the simulator opens against (when it exists). */
 constexpr int32_t DEFAULT_ENEMY = 5;
-/** The panel's statistics box takes this much of the window's right side; the fleet
- *  column's header ends this far before it. */
-constexpr int32_t STATS_BOX_ROOM = 620;
+/** The fleet column's header ends this far before the statistics box. */
 constexpr int32_t FLEET_HEADER_GAP = 8;
 /** Sizes of the snapshot rows. */
 constexpr int32_t SNAPSHOT_PICTURE = 24;
@@ -242,7 +240,7 @@ void battleSimulatorPanel(int32_t ownDesign)
         // "%s: #%d (%s)": the fleet's name made smaller or cut so that the header ends
         // before the statistics box.
         tPrintf("%s: #%d (", textTranslate("Fleet"), st.fleet);
-        const int32_t nameEnd = w.right - STATS_BOX_ROOM - FLEET_HEADER_GAP - tGetStringLen(")");
+        const int32_t nameEnd = w.right - SQUADRON_STATS_BOX_W - FLEET_HEADER_GAP - tGetStringLen(")");
         {
             const CTextStyleScope headerSize;
             textPrintFitted(militaryFleetName(st.fleet), nameEnd - tGetX(), tGetFontSize());
@@ -331,8 +329,8 @@ void battleSimulatorPanel(int32_t ownDesign)
     setTooltipText(BATTLESIMID_FULL, textTranslate("Full battle simulation, opens a new screen with all the details."));
 
     // The own design's statistics at the right.
-    const int32_t bx = w.right - STATS_BOX_ROOM;
-    iWindowSmall(1, bx, w.y + SQUADRON_STATS_TOP, 616, w.h - SQUADRON_STATS_TOP - 4);
+    const int32_t bx = w.right - SQUADRON_STATS_BOX_W;
+    iWindowSmall(1, bx, w.y + SQUADRON_STATS_TOP, SQUADRON_STATS_BOX_W - 4, w.h - SQUADRON_STATS_TOP - 4);
     squadronStatsFitted(st.ownDesign);
 }
 

@@ -577,8 +577,8 @@ constexpr int32_t RENAME_OK_W = 60;
 constexpr int32_t RENAME_OK_H = 26;
 constexpr int32_t TITLE_CONTROLS_GAP = 16;
 constexpr int32_t RENAME_OK_GAP = 8;
-/** guiBackButton stands 40 in from the window's right; 8 more keep the controls clear of it. */
-constexpr int32_t BACK_ARROW_ROOM = 48;
+/** The controls end this far before the back arrow (guiBackButton). */
+constexpr int32_t BACK_ARROW_ROOM = COMMON_BACK_BUTTON_INSET + 8;
 
 /** The title " Fleet #n  (name)" and after it "Rename Fleet", or the rename field and its OK
  *  while renaming. The name is made smaller, down to the smallest text size, then cut, so

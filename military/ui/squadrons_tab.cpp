@@ -47,8 +47,6 @@ const struct {
     {CREWGRADE_ELITE, 4, "Elite"}, {CREWGRADE_VETERAN, 3, "Veteran"},     {CREWGRADE_REGULAR, 2, "Regular"},
     {CREWGRADE_GREEN, 1, "Green"}, {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
-/** Width of the statistics box of the overview and the design view. */
-constexpr int32_t STATS_BOX_W = 620;
 /** The gap under a design card: the one unit of its button's shadow and the clear room
  *  before the next card. Only when the cards would otherwise run past the window's bottom
  *  does the list close it up, down to the smallest. */
@@ -489,9 +487,9 @@ void squadronsScreen()
         }
     }
     tEndMeasure();  // the overview's lines wrap in their column; the hint does not
-    const int32_t bx = w.right - STATS_BOX_W;
+    const int32_t bx = w.right - SQUADRON_STATS_BOX_W;
     if (hovered > 0) {
-        iWindowSmall(1, bx, w.y + 36, STATS_BOX_W - 4, w.h - 40);
+        iWindowSmall(1, bx, w.y + 36, SQUADRON_STATS_BOX_W - 4, w.h - 40);
         squadronStatsFitted(hovered);
     }
     squadronsDevPanel();
@@ -621,12 +619,13 @@ void squadronDesignScreen()
     // Summary and statistics on the right, below the Back button (or the title, should that
     // end lower), and the slot rows beside them from where the box shows (the inset box
     // draws no top row: it shows from one cell below its frame's top).
-    const int32_t bx = w.right - STATS_BOX_W;
+    const int32_t bx = w.right - SQUADRON_STATS_BOX_W;
     const int32_t statsTop = std::max(tGetY() + tGetLineHeight() + 8, w.y + SQUADRON_STATS_TOP);
     const int32_t statsH = w.bottom - statsTop - 4;
-    const int32_t top = iWindowGeomSmall(1, bx, statsTop, STATS_BOX_W - 4, statsH).frame.y + IWINDOW_SMALL_CELL;
+    const int32_t top =
+        iWindowGeomSmall(1, bx, statsTop, SQUADRON_STATS_BOX_W - 4, statsH).frame.y + IWINDOW_SMALL_CELL;
     for (int32_t slot = 0; slot < SQUADRON_EDIT_SLOTS; ++slot) designSlotRow(design, slot, w.x + 8, top + slot * 64);
-    iWindowSmall(1, bx, statsTop, STATS_BOX_W - 4, statsH);
+    iWindowSmall(1, bx, statsTop, SQUADRON_STATS_BOX_W - 4, statsH);
     fontSizeTiny();
     // A line with icons takes their height when the font is smaller (the wide font mode).
     const auto iconLineEnd = [] {

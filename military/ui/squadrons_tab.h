@@ -17,6 +17,9 @@ constexpr int32_t SQUADRON_CARD_H = 51;
 constexpr int32_t SQUADRON_DEV_CARDS = 12;
 /** The clear room between a card's shadow and the card under it. */
 constexpr int32_t SQUADRON_CARD_CLEAR = 2;
+/** The room the statistics box takes at the right of the overview, the design view and the
+ *  battle simulator (the box itself 4 narrower). */
+constexpr int32_t SQUADRON_STATS_BOX_W = 620;
 /** The statistics box beside a window's Back button (the design view, the simulator)
  *  starts this far below the window's top: its frame begins under the button. */
 constexpr int32_t SQUADRON_STATS_TOP = COMMON_BACK_ROOM + 8;

@@ -43,10 +43,6 @@
 
 namespace {
 
-/** The game's window size (data/defaultconfig.ini, also the smallest it opens). */
-constexpr int32_t SHIPPED_W = 1280;
-constexpr int32_t SHIPPED_H = 768;
-
 /** One view: its name and how to open it. */
 struct CLayoutView {
     const char* name;
@@ -463,30 +459,17 @@ TEST(LayoutGuardRulesTest, DarkLettersHaveNoDarkOutline)
     }
 }
 
-class LayoutGuardTest : public CIngameTest {
+class LayoutGuardTest : public CGameSizeScreensTest {
 protected:
     void SetUp() override
     {
-        CIngameTest::SetUp();
-        ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
-        layoutGuardExpectBaseEffect(TEXT_EFFECT_OUTLINE);  // the in-game frame outlines its windows' texts
-        empireWindowReset();
-        screensReset();
+        CGameSizeScreensTest::SetUp();
         game.audienceNotViewed = 0;
         game.councilScreenPending = 0;
         game.treasury = 60000;
         game.adminPoints = 900;
         game.focusPoints = 12.0f;
     }
-    void TearDown() override
-    {
-        screensReset();
-        inGameWindowId = 0;
-        glFixtureOpenWindow();
-        CIngameTest::TearDown();
-    }
-    /** The screens' own states (selections, pages) back to their start. */
-    static void screensReset() { screensViewStatesReset(); }
     /** Opens each view, runs two frames with the mouse in a corner and checks the second. */
     void checkViews(const std::vector<CLayoutView>& views)
     {
@@ -1202,7 +1185,7 @@ protected:
     void SetUp() override
     {
         CFrontendTest::SetUp();
-        ASSERT_TRUE(glFixtureOpenWindow(SHIPPED_W, SHIPPED_H));
+        ASSERT_TRUE(glFixtureOpenWindow(APP_SAFE_MODE_WIDTH, APP_SAFE_MODE_HEIGHT));
         layoutGuardExpectBaseEffect(TEXT_EFFECT_NONE);  // the title screen prints plain
         helpResetAll();
     }

@@ -52,33 +52,13 @@ struct CSweepView {
     std::function<void()> open;
 };
 
-/** The sweep's window: the game's own size (the review shots' too). */
-constexpr int32_t SWEEP_W = 1280;
-constexpr int32_t SWEEP_H = 768;
 /** Planets drawn besides the capital: the imperial planets whose sectors hold the most
  *  fleets. */
 constexpr int32_t SWEEP_FLEET_PLANETS = 2;
 
 /** A running game's screens, drawn view by view under the layout guard. */
-class CScreenSweepTest : public CIngameTest {
+class CScreenSweepTest : public CGameSizeScreensTest {
 protected:
-    void SetUp() override
-    {
-        CIngameTest::SetUp();
-        ASSERT_TRUE(glFixtureOpenWindow(SWEEP_W, SWEEP_H));
-        layoutGuardExpectBaseEffect(TEXT_EFFECT_OUTLINE);  // the in-game frame outlines its windows' texts
-        screensReset();
-    }
-    void TearDown() override
-    {
-        screensReset();
-        inGameWindowId = 0;
-        glFixtureOpenWindow();
-        CIngameTest::TearDown();
-    }
-    /** The screens' own states (selections, pages) back to their start. */
-    static void screensReset() { screensViewStatesReset(); }
-
     /** Opens the view, runs two frames with the mouse in a corner (no tooltip) and checks
      *  the second: "<view> (turn t)". */
     void check(const CSweepView& v)
