@@ -72,7 +72,19 @@ TEST(IngameAreasTest, MouseInRectIncludesBothEnds)
 
 // [SECTION] Frames
 
-class IngameFrameTest : public CIngameTest {};
+class IngameFrameTest : public CIngameTest {
+protected:
+    /** The map turned so that the capital lies under the mouse at (x, y), two frames drawn. */
+    void capitalUnderMouse(int32_t x, int32_t y)
+    {
+        const int32_t capital = game.capitalPlanet;
+        mapView.zoom = 1.0f;
+        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (x - screenWidth / 2));
+        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (y - screenHeight / 2));
+        driver().mouseMove(x, y);
+        gameFrames(2);
+    }
+};
 
 TEST_F(IngameFrameTest, MissingGameIsReplacedByANewGame)
 {
@@ -398,13 +410,6 @@ TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMou
         {"confirmation box", QUICKMENU_CLOSED, 0, MODALBOX_CONFIRM, cx - 197, cy, cx - 300, cy},
         {"notification box", QUICKMENU_CLOSED, 0, MODALBOX_NOTIFY, cx - 397, cy, cx - 500, cy},
     };
-    const auto capitalAt = [&](int32_t x, int32_t y) {
-        mapView.zoom = 1.0f;
-        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (x - screenWidth / 2));
-        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (y - screenHeight / 2));
-        driver().mouseMove(x, y);
-        gameFrames(2);
-    };
     for (const Case& c : cases) {
         ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
         quickMenuPage = c.quickMenu;
@@ -412,7 +417,7 @@ TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMou
         inGameWindowId = c.windowId;
         modalBoxState.kind = c.boxKind;
         modalBoxState.purpose = 0;
-        capitalAt(c.insideX, c.insideY);
+        capitalUnderMouse(c.insideX, c.insideY);
         EXPECT_EQ(mouseOverFreeMap, 0) << c.what;
         EXPECT_EQ(mapView.hovered, 0) << c.what;
         EXPECT_EQ(mapView.previousHovered, 0) << c.what;
@@ -420,7 +425,7 @@ TEST_F(IngameFrameTest, NothingUnderTheQuickMenuItsPagesHelpOrABoxReactsToTheMou
         driver().wheel(1);
         gameFrame();
         EXPECT_FLOAT_EQ(mapView.zoom, zoom) << c.what;
-        capitalAt(c.outsideX, c.outsideY);
+        capitalUnderMouse(c.outsideX, c.outsideY);
         EXPECT_EQ(mouseOverFreeMap, 1) << c.what;
         EXPECT_EQ(mapView.hovered, capital) << c.what;
         modalBoxClear();
@@ -448,13 +453,6 @@ TEST_F(IngameFrameTest, AnOverlaysAreaIsItsRectangleToItsLastColumnAndRow)
         {"quick menu", QUICKMENU_OPEN, MODALBOX_NONE},
         {"options window", QUICKMENU_OPTIONS, MODALBOX_NONE},
     };
-    const auto mouseAt = [&](int32_t x, int32_t y) {
-        mapView.zoom = 1.0f;
-        mapView.centreX = static_cast<float>(planets[capital].x * 4 - (x - screenWidth / 2));
-        mapView.centreY = static_cast<float>(planets[capital].y * 4 - (y - screenHeight / 2));
-        driver().mouseMove(x, y);
-        gameFrames(2);
-    };
     layoutGuardInstall();
     for (const Case& c : cases) {
         ingameOpenScreen(INGAME_SCREEN_MAP, 0, 0);
@@ -473,13 +471,13 @@ TEST_F(IngameFrameTest, AnOverlaysAreaIsItsRectangleToItsLastColumnAndRow)
             stored = stored || (a.active && a.kind == IAREA_KIND_WINDOW && a.x1 == box.x && a.y1 == box.y &&
                                 a.x2 == lastX && a.y2 == lastY);
         EXPECT_TRUE(stored) << c.window;
-        mouseAt(lastX, lastY);
+        capitalUnderMouse(lastX, lastY);
         EXPECT_EQ(mapView.hovered, 0) << c.window;
         const float zoom = mapView.zoom;
         driver().wheel(1);
         gameFrame();
         EXPECT_FLOAT_EQ(mapView.zoom, zoom) << c.window;
-        mouseAt(lastX + 1, lastY);
+        capitalUnderMouse(lastX + 1, lastY);
         EXPECT_EQ(mapView.hovered, capital) << c.window;
         modalBoxClear();
         quickMenuPage = QUICKMENU_CLOSED;
