@@ -419,9 +419,10 @@ std::string textFitLine(const char* text, int32_t width, int32_t size)
 }
 
 /** See common.h. */
-void textPrintFitted(const char* text, int32_t width, int32_t size)
+void textPrintFitted(const char* text, int32_t width)
 {
-    const int32_t y = tGetY();
+    const CTextStyleScope lineStyle;
+    const int32_t y = tGetY(), size = tGetFontSize();
     const std::string fitted = textFitLine(text, width, size);
     tSetCursor(tGetX(), y + std::max(0, size - tGetFontSize()));
     tPrintString(fitted);

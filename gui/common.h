@@ -125,9 +125,9 @@ void textFitFontSize(const char* text, int32_t width, int32_t size);
  *  cut with an ellipsis where it does not fit even at the smallest size. The caller keeps
  *  its own size around it (CTextStyleScope). */
 std::string textFitLine(const char* text, int32_t width, int32_t size);
-/** textFitLine printed at the text cursor; a name made smaller stands on the foot of the
- *  line of size size (lowered by the sizes' difference), and the line goes on at its own
- *  height after it. */
-void textPrintFitted(const char* text, int32_t width, int32_t size);
+/** textFitLine from the current size, printed at the text cursor: a name made smaller stands
+ *  on the foot of the line (lowered by the sizes' difference), and the line goes on after
+ *  it at its own height, in the style it had. */
+void textPrintFitted(const char* text, int32_t width);
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text);

@@ -645,10 +645,7 @@ void financesDrawFedIncome()
         houseDrawCrestPlain(h, tGetX(), tGetY(), tGetFontSize() + 4);
         tSetCursor(tGetX() + tGetFontSize() + 4, tGetY());
         tPrint("    ");
-        {
-            const CTextStyleScope rowSize;
-            textPrintFitted(houseGetName(h), sharesX - tGetX(), tGetFontSize());
-        }
+        textPrintFitted(houseGetName(h), sharesX - tGetX());
         column(sharesX, sharesEnd, sharesLabel, " " + formatThousands(shares), ICON_FED_SHARES);
         column(wealthX, wealthEnd, wealthLabel, " " + formatThousands(wealth), ICON_NOBLE_MONEY);
         empireTipEnd(mark, [h, shares, wealth, &house](CRichText& rt) {

@@ -60,8 +60,7 @@ void drawEntry(const HighScoreEntry& e, int32_t place, int32_t x, int32_t right)
         // " %s %s": the ruler's names made smaller or cut to end with the row.
         tPrint(" ");
         const std::string ruler = std::string(e.rulerFirstName) + " " + e.rulerSurname;
-        const CTextStyleScope rowSize;
-        textPrintFitted(ruler.c_str(), right - tGetX(), tGetFontSize());
+        textPrintFitted(ruler.c_str(), right - tGetX());
     }
     tNewLine();
     tSetPosition(x, tGetY());

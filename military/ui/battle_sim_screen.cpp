@@ -241,10 +241,7 @@ void battleSimulatorPanel(int32_t ownDesign)
         // before the statistics box.
         tPrintf("%s: #%d (", textTranslate("Fleet"), st.fleet);
         const int32_t nameEnd = w.right - SQUADRON_STATS_BOX_W - FLEET_HEADER_GAP - tGetStringLen(")");
-        {
-            const CTextStyleScope headerSize;
-            textPrintFitted(militaryFleetName(st.fleet), nameEnd - tGetX(), tGetFontSize());
-        }
+        textPrintFitted(militaryFleetName(st.fleet), nameEnd - tGetX());
         tPrint(")");
     }
     militaryTipEnd(mark, [&st](CRichText& rt) { fleetTooltip(rt, st.fleet); });

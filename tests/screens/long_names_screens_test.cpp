@@ -297,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(Names, LongNamesScreensTest,
 TEST_F(FittedNameTest, ANameMadeSmallerStandsOnItsLineAndTheLineGoesOn)
 {
     // Printed in a line of size 16 at the smallest size: lowered by the sizes' difference,
-    // the cursor back on the line's height after it, and the width kept.
+    // the cursor back on the line's height after it, the width kept, and the line's size
+    // back for what follows.
     const char* name = "The Glorious Imperial Home Defense Fleet";
     CLayoutRecord record;
     layoutRecord = &record;
@@ -306,8 +307,8 @@ TEST_F(FittedNameTest, ANameMadeSmallerStandsOnItsLineAndTheLineGoesOn)
         const int32_t smallest = tGetStringLen(name);
         tSetFontSize(16);
         tSetPosition(40, 100);
-        textPrintFitted(name, smallest, 16);
-        EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
+        textPrintFitted(name, smallest);
+        EXPECT_EQ(tGetFontSize(), 16);
         EXPECT_EQ(tGetY(), 100);
         EXPECT_EQ(tGetX(), 40 + smallest);
     });
