@@ -349,10 +349,6 @@ int32_t royalHouseHead();
 const char* personnelGetFirstName(int32_t iPerson);
 const char* personnelGetSurname(int32_t iPerson);
 
-/** Copies a name into a fixed field: at most maxBytes bytes, cut on a UTF-8 character
- *  boundary, zero-terminated (the field holds at least maxBytes + 1 bytes). */
-void personnelCopyName(char* field, size_t fieldSize, const char* text, size_t maxBytes);
-
 /** Dynasty perk "Propagandists" (CCustomDynasty::dynastyPerkFlags). */
 constexpr int32_t DYNASTYPERK_PROPAGANDISTS = 1;
 /** Dynasty perk that adds one focus point per audience. */

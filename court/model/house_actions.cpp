@@ -11,6 +11,7 @@
 #include "court/model/heraldry.h"
 #include "court/model/house.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/invariants.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -359,11 +360,11 @@ bool houseRename(int32_t house, const std::string& name)
         logWarning("[houseRename] empty name for house %d - ABORTED\n", house);
         return false;
     }
-    personnelCopyName(houses[house].name, sizeof houses[house].name, name.c_str(), HOUSE_NAME_MAX);
+    utf8CopyName(houses[house].name, sizeof houses[house].name, name.c_str(), HOUSE_NAME_MAX);
     for (size_t i = 1; i < personnel.size(); ++i) {
         CPersonnel& p = personnel[i];
         if (p.alive && p.houseMember && p.house == house)
-            personnelCopyName(p.surname, sizeof p.surname, name.c_str(), PERSON_NAME_MAX);
+            utf8CopyName(p.surname, sizeof p.surname, name.c_str(), PERSON_NAME_MAX);
     }
     return true;
 }

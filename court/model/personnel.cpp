@@ -13,7 +13,6 @@
 #include "engine/core/log.h"
 #include "game/model/deftables.h"
 #include "game/model/records.h"
-#include "game/model/report.h"
 #include "game/model/rules.h"
 
 std::vector<CPersonnel> personnel;
@@ -25,16 +24,6 @@ bool personnelIdValid(int32_t iPerson) { return iPerson > 0 && static_cast<size_
 
 /** Number of records, the blank entry included. */
 int32_t personnelCount() { return static_cast<int32_t>(personnel.size()); }
-
-/** Copies a name into a fixed field, cut on a UTF-8 character boundary. */
-void personnelCopyName(char* field, size_t fieldSize, const char* text, size_t maxBytes)
-{
-    if (fieldSize == 0) return;
-    std::string s = text != nullptr ? text : "";
-    reportCutText(s, std::min(maxBytes, fieldSize - 1));
-    std::memset(field, 0, fieldSize);
-    std::memcpy(field, s.data(), s.size());
-}
 
 // [SECTION] Per person
 

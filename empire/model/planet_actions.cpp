@@ -11,6 +11,7 @@
 #include "empire/model/empire_services.h"
 #include "empire/model/planet_helpers.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/deftables.h"
 #include "game/model/planet_rules.h"
@@ -554,7 +555,7 @@ bool planetRename(int32_t planet, const char* name)
     if (!valid(planet) || name == nullptr || name[0] == 0) return false;
     CPlanet& p = planets[planet];
     if (p.owner != OWNER_EMPIRE) return false;
-    personnelCopyName(p.name, sizeof p.name, name, sizeof p.name - 1);
+    utf8CopyName(p.name, sizeof p.name, name, sizeof p.name - 1);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
 #include "engine/core/shuffle.h"
+#include "engine/core/utf8.h"
 #include "game/model/app_values.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
@@ -232,7 +233,7 @@ void researchEndTurn()
             text += researchFields[static_cast<size_t>(f)].name;
         }
         text += ".\n\nYou can disable this notice in options.";
-        if (text.size() > NO_QUEUE_TEXT_MAX) reportCutText(text, NO_QUEUE_TEXT_MAX);
+        if (text.size() > NO_QUEUE_TEXT_MAX) utf8Cut(text, NO_QUEUE_TEXT_MAX);
         reportAdd(REPORT_KIND_RESEARCH, "No research queued", "%s", text.c_str());
     }
 

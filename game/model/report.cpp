@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/color_ids.h"
+#include "engine/core/utf8.h"
 #include "game/model/save_stream.h"
 
 CReportPage reportPage;
@@ -86,7 +87,7 @@ bool reportSaveText(CSaveWriter& out, const std::string& text)
     if (!fits) {
         logError("Load/Save report - load/save failed (string too long)\n");
         cut = text;
-        reportCutText(cut, REPORT_TEXT_MAX);
+        utf8Cut(cut, REPORT_TEXT_MAX);
     }
     const std::string& written = fits ? text : cut;
     out.putInt(static_cast<int32_t>(written.size()));
@@ -118,7 +119,7 @@ bool reportLoadText(CSaveReader& in, std::string& text)
     in.skip(static_cast<size_t>(length) + 1, "report text");
     if (length > REPORT_TEXT_MAX) {
         logError("Load/Save report - load/save failed (string too long)\n");
-        reportCutText(text, REPORT_TEXT_MAX);
+        utf8Cut(text, REPORT_TEXT_MAX);
         return false;
     }
     return true;
@@ -145,8 +146,8 @@ void CReportPage::add(int32_t kind, int32_t planetFlag, int32_t value, int32_t v
     r.value2 = value2;
     r.title = title != nullptr ? title : "";
     r.text = text != nullptr ? text : "";
-    reportCutText(r.title, REPORT_TEXT_MAX);
-    reportCutText(r.text, REPORT_TEXT_MAX);
+    utf8Cut(r.title, REPORT_TEXT_MAX);
+    utf8Cut(r.text, REPORT_TEXT_MAX);
     r.picture = picture;
     r.category = categorize(kind);
 }
@@ -442,13 +443,4 @@ int32_t reportsSlotAt(int32_t category, int32_t position)
         if (++seen == position) return i;
     }
     return 0;
-}
-
-/** Cuts a text without splitting a UTF-8 character. */
-void reportCutText(std::string& text, size_t maxBytes)
-{
-    if (text.size() <= maxBytes) return;
-    size_t cut = maxBytes;
-    while (cut > 0 && (static_cast<uint8_t>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
 }

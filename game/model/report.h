@@ -241,5 +241,3 @@ const char* reportPictureFile(int32_t picture);
 int32_t reportsCountInCategory(int32_t category);
 /** Slot of the position-th report (1-based) of a category; 0 when there is none. */
 int32_t reportsSlotAt(int32_t category, int32_t position);
-/** Cuts a text to at most maxBytes without splitting a UTF-8 character. */
-void reportCutText(std::string& text, size_t maxBytes);

@@ -2,6 +2,7 @@
 // the small decisions of the common widgets.
 #include "gui/model/common_model.h"
 
+#include "engine/core/utf8.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/util.h"
 
@@ -134,8 +135,7 @@ std::string textFitCut(const std::string& text, int32_t width,
     if (measure(text) <= width) return text;
     size_t n = text.size();
     while (n > 0) {
-        --n;
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        n = utf8CutLength(text.data(), text.size(), n - 1);
         size_t end = n;
         while (end > 0 && text[end - 1] == ' ') --end;
         const std::string cut = text.substr(0, end) + TEXT_FIT_ELLIPSIS;

@@ -3,6 +3,8 @@
 
 #include <SDL_keycode.h>
 
+#include "engine/core/utf8.h"
+
 /** Keypad 1..9 and 0 give digits; printable ASCII gives itself. */
 char guiTextKeyChar(int32_t key)
 {
@@ -26,9 +28,7 @@ bool guiTextEditKey(std::string* buffer, int32_t key, bool shiftOrCaps, int32_t 
     if (key == GUI_KEY_BACKSPACE) {
         if (buffer->empty()) return false;
         // Remove a whole UTF-8 sequence, so a name never ends in half a character.
-        size_t n = buffer->size() - 1;
-        while (n > 0 && (static_cast<unsigned char>((*buffer)[n]) & 0xC0) == 0x80) n--;
-        buffer->erase(n);
+        utf8Cut(*buffer, buffer->size() - 1);
         return true;
     }
     char c = guiTextKeyChar(key);
@@ -46,8 +46,5 @@ bool guiTextEditKey(std::string* buffer, int32_t key, bool shiftOrCaps, int32_t 
 /** Cuts at a character boundary. */
 std::string guiTextEditRefill(const std::string& text)
 {
-    if (static_cast<int32_t>(text.size()) <= GUI_TEXTINPUT_KEEP) return text;
-    size_t n = GUI_TEXTINPUT_KEEP;
-    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) n--;
-    return text.substr(0, n);
+    return text.substr(0, utf8CutLength(text.data(), text.size(), static_cast<size_t>(GUI_TEXTINPUT_KEEP)));
 }

@@ -8,6 +8,7 @@
 
 #include "court/model/court_services.h"
 #include "engine/core/ini.h"
+#include "engine/core/utf8.h"
 #include "game/model/namegen.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -212,8 +213,7 @@ void dynastyRecordReset()
 /** At most 31 characters and the terminator. */
 void dynastySetName(char (&field)[32], const std::string& name)
 {
-    std::memset(field, 0, sizeof field);
-    std::strncpy(field, name.c_str(), sizeof field - 1);
+    utf8CopyName(field, sizeof field, name.c_str(), sizeof field - 1);
 }
 
 // [SECTION] Choosers

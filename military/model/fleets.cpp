@@ -10,6 +10,7 @@
 #include "court/model/court_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/records.h"
 #include "game/model/report.h"
 #include "game/model/rules.h"
@@ -63,9 +64,6 @@ const CFleet& fleetPlaceholder()
     }();
     return blank;
 }
-
-/** Copies a name into a fleet's name field, bounded and terminated. */
-void fleetSetName(CFleet& f, const char* name) { std::snprintf(f.name, sizeof f.name, "%s", name ? name : ""); }
 
 /** Creates an officer of the office for the fleet; the sponsor house when house is set,
  *  closely affiliated when affiliation is set. Returns the person. */
@@ -184,7 +182,8 @@ void militaryFleetNewGame()
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const int32_t f = militaryFleetAdd(h, 1);
         CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
-        fleetSetName(fleet, h == HOUSE_ROYAL ? "Emperor's Dogs" : militaryFleetNameForHouse(h));
+        utf8CopyName(fleet.name, sizeof fleet.name, h == HOUSE_ROYAL ? "Emperor's Dogs" : militaryFleetNameForHouse(h),
+                     FLEET_NAME_SIZE);
         if (f < FLEET_RECORDS)
             for (int32_t s : FLEET_NEWGAME_SECTORS[f]) fleet.sectors[s] = 1;
     }

@@ -4,14 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <string>
 
 #include "court/model/court_services.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/records.h"
-#include "game/model/report.h"
 #include "gui/model/common_model.h"
 #include "military/model/fleets.h"
 #include "military/model/military_services.h"
@@ -211,10 +209,7 @@ bool militaryFleetRename(int32_t fleet, const char* name)
     if (!f || name == nullptr) return false;
     // The field keeps a whole name of FLEET_NAME_SIZE characters: the terminator only
     // follows a shorter one.
-    std::string text = name;
-    reportCutText(text, sizeof f->name);
-    std::memset(f->name, 0, sizeof f->name);
-    std::memcpy(f->name, text.data(), text.size());
+    utf8CopyName(f->name, sizeof f->name, name, FLEET_NAME_SIZE);
     return true;
 }
 

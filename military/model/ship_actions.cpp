@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "military/model/ships.h"
@@ -194,12 +195,8 @@ void shipRename(int32_t ship, const std::string& name)
 {
     CShip* s = shipEdit(ship);
     if (!s) return;
-    size_t n = std::min(name.size(), sizeof s->name);
-    // Never cut inside a UTF-8 sequence: back up to the start of the cut character.
-    if (n < name.size())
-        while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
-    std::memset(s->name, 0, sizeof s->name);
-    std::memcpy(s->name, name.data(), n);
+    // The field may be filled whole, without a terminator.
+    utf8CopyName(s->name, sizeof s->name, name.c_str(), sizeof s->name);
 }
 
 void shipSetFavored(int32_t ship, bool on)

@@ -199,29 +199,6 @@ TEST_F(PersonnelTest, SexAndPeopleArgumentsAreUsedAsGiven)
     EXPECT_EQ(clerkWomen, 0);
 }
 
-TEST_F(PersonnelTest, NamesAreCutOnCharacterBoundaries)
-{
-    char field[21];
-    struct Case {
-        const char* in;
-        const char* out;
-    } cases[] = {
-        {"Short", "Short"},
-        {"Abcdefghijklmnopqrstuvwxyz", "Abcdefghijklmnopqrst"},
-        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4",  // 11 x 2 bytes
-         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C"},
-        {"aaaaaaaaaaaaaaaaaaa\xC3\xA9", "aaaaaaaaaaaaaaaaaaa"},  // 19 + 2 bytes: the accent does not fit
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        std::memset(field, 'x', sizeof field);
-        personnelCopyName(field, sizeof field, c.in, PERSON_NAME_MAX);
-        EXPECT_STREQ(field, c.out);
-    }
-    personnelCopyName(field, sizeof field, nullptr, PERSON_NAME_MAX);
-    EXPECT_STREQ(field, "");
-}
-
 TEST_F(PersonnelTest, SalaryTable)
 {
     struct Case {

@@ -172,10 +172,6 @@ TEST_F(ReportTest, LongTextsAreCutWholeCharactersAtTheSaveLimit)
     const std::string huge(9000, 'h');
     reportAdd(0, "t", "%s", huge.c_str());
     EXPECT_EQ(reportPage.reports[3].text.size(), static_cast<size_t>(REPORT_TEXT_MAX));
-
-    std::string s = "ab\xE2\x82\xAC";  // "ab" and a three-byte character
-    reportCutText(s, 4);
-    EXPECT_EQ(s, "ab");
 }
 
 TEST_F(ReportTest, SaveBlockReadsBackIntoAFreshPage)
