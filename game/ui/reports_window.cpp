@@ -110,12 +110,11 @@ namespace {
 // card beside the text, a half-size picture); one that does not fit even so takes the tight
 // buttons as well (four a row in a smaller size).
 
-/** The category buttons' grids: three a row, 171 wide and 174 apart at font size 14, and
- *  the tight one four a row, 128 wide at 12. Both leave the same gap between two buttons
- *  (their shadow and clear room), along a row and between the rows. */
-constexpr int32_t READER_BUTTON_GAP = 3;
+/** The category buttons' grids: three a row at font size 14, and the tight one four a row
+ *  at 12 (their widths and step in reports_window.h). Both leave the same gap between two
+ *  buttons, along a row and between the rows. */
+constexpr int32_t READER_BUTTON_GAP = REPORTS_READER_BUTTON_STEP - REPORTS_READER_BUTTON_W;
 constexpr int32_t READER_BUTTONS_PER_ROW = 3;
-constexpr int32_t READER_BUTTON_STEP = REPORTS_READER_BUTTON_W + READER_BUTTON_GAP;
 constexpr int32_t READER_BUTTON_H = 24;
 constexpr int32_t READER_BUTTON_FONT = 14;
 constexpr int32_t READER_TIGHT_BUTTONS_PER_ROW = 4;
@@ -180,7 +179,7 @@ int32_t readerCategoryButtons(const IWindowRect& c, bool tight)
     const CReportPage& page = reportPage;
     const int32_t perRow = tight ? READER_TIGHT_BUTTONS_PER_ROW : READER_BUTTONS_PER_ROW;
     const int32_t w = tight ? REPORTS_READER_TIGHT_BUTTON_W : REPORTS_READER_BUTTON_W;
-    const int32_t step = tight ? READER_TIGHT_BUTTON_STEP : READER_BUTTON_STEP;
+    const int32_t step = tight ? READER_TIGHT_BUTTON_STEP : REPORTS_READER_BUTTON_STEP;
     const int32_t h = tight ? READER_TIGHT_BUTTON_H : READER_BUTTON_H;
     tSetFontSize(tight ? READER_TIGHT_BUTTON_FONT : READER_BUTTON_FONT);
     int32_t column = 0;

@@ -16,9 +16,12 @@ constexpr int32_t REPORTS_PANEL_ROW = 38;
 constexpr int32_t REPORTS_PANEL_BUTTON_H = 36;
 /** The reader's category buttons: their GUI ids (the first plus the category) and widths,
  *  171 in the grid of three a row, 128 in the tight grid of four a row, which a report
- *  takes only when it would not fit under the first. */
+ *  takes only when it would not fit under the first. The grid of three sets them 174
+ *  apart: the room between two buttons (their shadow and clear room) is the step less the
+ *  width, and the tight grid keeps the same room, along a row and between the rows. */
 constexpr int32_t REPORTS_READER_ID_CATEGORY = 200;
 constexpr int32_t REPORTS_READER_BUTTON_W = 171;
+constexpr int32_t REPORTS_READER_BUTTON_STEP = 174;
 constexpr int32_t REPORTS_READER_TIGHT_BUTTON_W = 128;
 
 /** The planet of the report the reader shows (0 none); the star map may mark it. */

@@ -132,6 +132,8 @@ void drawRows(int32_t x, int32_t top, bool loadList)
 /** The Save screen's field and button. */
 void saveControls(int32_t x, int32_t boxY, int32_t buttonY)
 {
+    // The player opens the Save screen to type a name: its field takes the keys at once.
+    guiTextInputFocusWhenOpened();
     saveList.saveName = guiTextInput(x + 17, boxY + 5, 570, saveList.saveName, SAVELIST_NAME_MAX);
     tSetFontSize(20);
     guiSetFontSize(20);

@@ -83,7 +83,9 @@ void printCentred(const char* text, int32_t x, int32_t y)
     tPrint(text);
 }
 
-/** The hull list's button colour of a model (the Part's three looks). */
+/** The hull list's button colour of a model, one of three looks: a favoured model half as
+ *  bright again as the inactive buttons, any other in their colour, and an obsolete model or
+ *  one not yet ready in the disabled colour over either. */
 void cellColour(const CShip& s)
 {
     const CIngameRgb base = ingameColour("GUI-inactivebutton");

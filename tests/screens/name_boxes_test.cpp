@@ -281,4 +281,43 @@ INSTANTIATE_TEST_SUITE_P(Renames, RenameKeysTest,
                                            CBoxCase{"Planet", EBox::Planet, PLANET_RENAME_MAX}),
                          boxName);
 
+TEST_F(NameBoxesTest, TheSaveScreenTakesTheNameTypedWithoutAClick)
+{
+    // Save from the quick menu, then the name typed at once, each key held as a player
+    // holds it: the letters go into the field, not to the map (W), the help (H) or the
+    // reports (R) under the save screen, and Save writes the file under that name.
+    inGame(INGAME_SCREEN_MAP, 0, 0);
+    pressKey(SDLK_ESCAPE);
+    ASSERT_TRUE(clickElement(QUICKMENU_BTN_SAVE));
+    gameFrame();
+    EXPECT_TRUE(guiTextInputState.focus) << "the name field has the keys";
+    const float centreX = mapView.centreX, centreY = mapView.centreY;
+    const int32_t screen = inGameScreenId, page = quickMenuPage;
+    const std::string name = "rwhprobe";
+    for (const char c : name) typeHeld(c);
+    EXPECT_EQ(saveList.saveName, name);
+    EXPECT_FLOAT_EQ(mapView.centreX, centreX);
+    EXPECT_FLOAT_EQ(mapView.centreY, centreY) << "W scrolled the map";
+    EXPECT_EQ(inGameWindowId, 0) << "H opened the help";
+    EXPECT_EQ(inGameScreenId, screen) << "R opened the reports";
+    EXPECT_EQ(quickMenuPage, page) << "the save screen stays open";
+    clickLabel(textTranslate(" Save "));
+    EXPECT_TRUE(fExists((std::string(SavePath) + name + ".sav").c_str()));
+
+    // Opened again, the field is empty and has the keys, and Escape still goes back to the
+    // quick menu, taking the keys along.
+    pressKey(SDLK_ESCAPE);
+    ASSERT_EQ(quickMenuPage, QUICKMENU_OPEN);
+    ASSERT_TRUE(clickElement(QUICKMENU_BTN_SAVE));
+    gameFrame();
+    EXPECT_TRUE(guiTextInputState.focus);
+    EXPECT_TRUE(saveList.saveName.empty());
+    pressKey(SDLK_ESCAPE);
+    gameFrame();
+    EXPECT_EQ(quickMenuPage, QUICKMENU_OPEN);
+    EXPECT_FALSE(guiTextInputState.focus);
+    EXPECT_FALSE(guiTextInputActive);
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
 }  // namespace

@@ -524,13 +524,13 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
          }},
     };
     // The reader's category buttons: "All" and the categories with new reports, three a row
-    // (171 wide and 174 apart: 3 between two buttons, their shadow and clear room) while
-    // the report fits under them, which every one of these does up to seven rows (21
-    // buttons); four a row in the tight grid for a report that does not, with the same room
-    // between them. From eight rows on, the longest take the tight grid.
+    // (the room between two, their shadow and clear room, is the grid's step less the
+    // button's width) while the report fits under them, which every one of these does up to
+    // seven rows (21 buttons); four a row in the tight grid for a report that does not, with
+    // the same room between them. From eight rows on, the longest take the tight grid.
     const int32_t buttonCounts[] = {2, 9, 15, 21, 22, 24, REPORT_CATEGORY_NAMED};
     constexpr int32_t gridHoldsAllUpTo = 21;
-    constexpr int32_t partGridGap = 174 - 171;
+    constexpr int32_t gridGap = REPORTS_READER_BUTTON_STEP - REPORTS_READER_BUTTON_W;
     std::vector<GuiFill> fills;
     guiGeomBevel(GuiRect{0, 0, REPORTS_READER_BUTTON_W, 1}, GuiRgb{}, false, false, &fills);
     int32_t shadow = 0;
@@ -567,7 +567,7 @@ TEST_F(ReportsWindowTest, TheLongestReportsFitTheReaderAtEveryNumberOfCategoryRo
                     EXPECT_FALSE(tight) << "the tight grid where the grid of three holds the report";
                 }
                 if (buttons == gridHoldsAllUpTo + 1 && tight) tightAtTheBoundary = true;
-                EXPECT_GE(clearRoomBetween(grid), partGridGap - shadow) << (tight ? "the tight grid" : "the grid");
+                EXPECT_GE(clearRoomBetween(grid), gridGap - shadow) << (tight ? "the tight grid" : "the grid");
                 // The admiral's card stands over "Fleets", centred on it; the report's title and
                 // text (sizes 20 and 18) keep out of it (the guard does not see the card's face).
                 const CLayoutItem* fleets = nullptr;
