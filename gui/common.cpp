@@ -316,8 +316,10 @@ bool guiFindPlanetButton(int32_t planet, bool hotkeyOn)
 int32_t guiPrevNextButtons(int32_t current, int32_t previous, int32_t next, int32_t x1, int32_t x2, int32_t y,
                            bool hotkeysOn)
 {
-    bool prevUsed = hotkeysOn && (pressed(SDLK_COMMA) || pressed(SDLK_LEFTBRACKET));
-    bool nextUsed = hotkeysOn && (pressed(SDLK_PERIOD) || pressed(SDLK_RIGHTBRACKET));
+    // The keys are the player's letters while he types in a text input.
+    const bool keys = hotkeysOn && !guiTextInputActive;
+    bool prevUsed = keys && (pressed(SDLK_COMMA) || pressed(SDLK_LEFTBRACKET));
+    bool nextUsed = keys && (pressed(SDLK_PERIOD) || pressed(SDLK_RIGHTBRACKET));
     tSetFontSize(26);
     CRichText& tip = tipBuffer;
     richTextSet(tip, textTranslate("Previous"));
@@ -413,10 +415,34 @@ void textFitFontSize(const char* text, int32_t width, int32_t size)
 std::string textFitLine(const char* text, int32_t width, int32_t size)
 {
     if (!text) text = "";
-    textFitFontSize(text, width, size);
-    if (tGetFontSize() < TEXT_FIT_SMALLEST_SIZE) tSetFontSize(std::min(size, TEXT_FIT_SMALLEST_SIZE));
+    tSetFontSize(textFitSizeToSmallest(size, [text, width](int32_t s) {
+        tSetFontSize(s);
+        return tGetStringLen(text) <= width;
+    }));
     return textFitCut(text, width, [](const std::string& s) { return tGetStringLen(s.c_str()); });
 }
+
+/** See common.h. */
+std::vector<std::string> textFitLines(const char* text, int32_t width, size_t maxLines, int32_t size)
+{
+    const std::string name = text ? text : "";
+    const auto measure = [](const std::string& s) { return tGetStringLenString(s); };
+    std::vector<std::string> lines;
+    int32_t wrappedAt = 0;  // the size the lines were last wrapped at, when they fit
+    const int32_t fitted = textFitSizeToSmallest(size, [&](int32_t s) {
+        tSetFontSize(s);
+        const bool fits = textWrapWords(name, width, maxLines, measure, lines);
+        if (fits) wrappedAt = s;
+        return fits;
+    });
+    tSetFontSize(fitted);
+    // The smallest size is taken without a try: its lines are wrapped here.
+    if (wrappedAt == fitted || textWrapWords(name, width, maxLines, measure, lines)) return lines;
+    return textWrapCut(name, width, maxLines, measure);
+}
+
+/** See common.h. */
+int32_t textFitFootY(int32_t lineY, int32_t lineSize) { return lineY + std::max(0, lineSize - tGetFontSize()); }
 
 /** See common.h. */
 void textPrintFitted(const char* text, int32_t width)
@@ -424,7 +450,7 @@ void textPrintFitted(const char* text, int32_t width)
     const CTextStyleScope lineStyle;
     const int32_t y = tGetY(), size = tGetFontSize();
     const std::string fitted = textFitLine(text, width, size);
-    tSetCursor(tGetX(), y + std::max(0, size - tGetFontSize()));
+    tSetCursor(tGetX(), textFitFootY(y, size));
     tPrintString(fitted);
     tSetCursor(tGetX(), y);
 }

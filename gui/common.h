@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 /** Images of the common widgets. */
 constexpr const char* COMMON_IMAGE_BACK = "data/images/interface/back.png";
@@ -121,13 +122,22 @@ void textPrintCenteredTooltip(const char* text, const CRichText& tooltip);
 /** Sets the largest size (from size down, at most 11 steps) at which the text fits the width. */
 void textFitFontSize(const char* text, int32_t width, int32_t size);
 /** A name in a width: sets the largest size from size down to TEXT_FIT_SMALLEST_SIZE at which
- *  the text fits (textFitFontSize), and returns the text to print at it: the text whole, or
+ *  the text fits (textFitSizeToSmallest), and returns the text to print at it: the text whole, or
  *  cut with an ellipsis where it does not fit even at the smallest size. The caller keeps
  *  its own size around it (CTextStyleScope). */
 std::string textFitLine(const char* text, int32_t width, int32_t size);
+/** A name in at most maxLines lines of a width: sets the largest size from size down to
+ *  TEXT_FIT_SMALLEST_SIZE at which its words wrap into them (textWrapWords), and returns the
+ *  lines to print at it; where they do not wrap even at the smallest size, the words that
+ *  fit fill the first lines and the rest is cut with an ellipsis on the last (textWrapCut).
+ *  The caller keeps its own size around it (CTextStyleScope). */
+std::vector<std::string> textFitLines(const char* text, int32_t width, size_t maxLines, int32_t size);
+/** Where a text made smaller than its line's size (the current size is the text's) stands
+ *  on the line: lowered from the line's top by the sizes' difference, on the line's foot. */
+int32_t textFitFootY(int32_t lineY, int32_t lineSize);
 /** textFitLine from the current size, printed at the text cursor: a name made smaller stands
- *  on the foot of the line (lowered by the sizes' difference), and the line goes on after
- *  it at its own height, in the style it had. */
+ *  on the foot of the line (textFitFootY), and the line goes on after it at its own height,
+ *  in the style it had. */
 void textPrintFitted(const char* text, int32_t width);
 /** The text's width + 12. */
 int32_t guiButtonWidthForText(const char* text);

@@ -696,11 +696,11 @@ void financesDrawFedIncome()
 void financesRecompute()
 {
     // The ministries take the budget (the Administration level), so they are recomputed in
-    // the frame a changed level is put into effect. Only then: the end of a turn recomputes
-    // them before the money balance, whose new bureaucracy cost their savings would take up
-    // if a frame that changes nothing recomputed them, and viewing changes nothing.
-    const bool levelsChanged =
-        !std::equal(std::begin(game.budgetLevels), std::end(game.budgetLevels), std::begin(game.budgetLevelsApplied));
+    // the frame a changed level is put into effect (the budget's changed flag, which putting
+    // the levels into effect clears). Only then: the end of a turn recomputes them before
+    // the money balance, whose new bureaucracy cost their savings would take up if a frame
+    // that changes nothing recomputed them, and viewing changes nothing.
+    const bool levelsChanged = game.budgetChanged != 0;
     economyApplyBudgetLevels();
     planetsCommRangeBands();
     researchRecalculate();

@@ -2,6 +2,8 @@
 // the small decisions of the common widgets.
 #include "gui/model/common_model.h"
 
+#include <algorithm>
+
 #include "engine/core/utf8.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/util.h"
@@ -128,6 +130,13 @@ int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int
     return size;
 }
 
+/** Every step down to the smallest size, however large the size it starts from. */
+int32_t textFitSizeToSmallest(int32_t size, const std::function<bool(int32_t)>& fits)
+{
+    while (size > TEXT_FIT_SMALLEST_SIZE && !fits(size)) size = std::max(TEXT_FIT_SMALLEST_SIZE, textFitNextSize(size));
+    return size;
+}
+
 /** Shortens from the end, one character at a time (names are short). */
 std::string textFitCut(const std::string& text, int32_t width,
                        const std::function<int32_t(const std::string&)>& measure)
@@ -142,4 +151,61 @@ std::string textFitCut(const std::string& text, int32_t width,
         if (measure(cut) <= width) return cut;
     }
     return measure(TEXT_FIT_ELLIPSIS) <= width ? TEXT_FIT_ELLIPSIS : "";
+}
+
+namespace {
+
+/** The text's words, split at spaces (runs of spaces make no empty words). */
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::vector<std::string> words;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start) words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+}  // namespace
+
+/** Greedy: each line takes the words that fit after the ones before. */
+bool textWrapWords(const std::string& text, int32_t width, size_t maxLines,
+                   const std::function<int32_t(const std::string&)>& measure, std::vector<std::string>& lines)
+{
+    lines.clear();
+    for (const std::string& word : wordsOf(text)) {
+        if (!lines.empty() && measure(lines.back() + " " + word) <= width) {
+            lines.back() += " " + word;
+            continue;
+        }
+        if (lines.size() == maxLines || measure(word) > width) return false;
+        lines.push_back(word);
+    }
+    return true;
+}
+
+/** The first lines whole, the rest cut on the last line. */
+std::vector<std::string> textWrapCut(const std::string& text, int32_t width, size_t maxLines,
+                                     const std::function<int32_t(const std::string&)>& measure)
+{
+    if (maxLines == 0) return {};
+    const std::vector<std::string> words = wordsOf(text);
+    std::vector<std::string> lines;
+    size_t next = 0;
+    while (next < words.size() && lines.size() + 1 < maxLines) {
+        std::string line;
+        for (; next < words.size(); ++next) {
+            const std::string longer = line.empty() ? words[next] : line + " " + words[next];
+            if (measure(longer) > width) break;
+            line = longer;
+        }
+        if (line.empty()) break;  // a word wider than a line
+        lines.push_back(line);
+    }
+    if (lines.empty()) return {textFitCut(text, width, measure)};
+    std::string rest;
+    for (; next < words.size(); ++next) rest += (rest.empty() ? "" : " ") + words[next];
+    if (!rest.empty()) lines.push_back(textFitCut(rest, width, measure));
+    return lines;
 }

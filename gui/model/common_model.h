@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 /** The four costs of an action, in the order money, noble money, focus points, administration points. */
 struct CGuiCosts {
@@ -79,6 +80,10 @@ int32_t textFitSize(int32_t width, int32_t size, const std::function<int32_t(int
 /** The smallest font size the game's texts are printed in: a name is made smaller down to
  *  this size, and what still does not fit is cut with an ellipsis. */
 constexpr int32_t TEXT_FIT_SMALLEST_SIZE = 10;
+/** The largest size from size down (textFitNextSize's steps, as many as it takes) to
+ *  TEXT_FIT_SMALLEST_SIZE at which fits(size) holds; the smallest size when it holds at
+ *  none, and size itself when it starts below the smallest. */
+int32_t textFitSizeToSmallest(int32_t size, const std::function<bool(int32_t)>& fits);
 /** What a cut text ends with. */
 constexpr const char* TEXT_FIT_ELLIPSIS = "...";
 /** The text whole when measure(text) fits the width, else its longest start (cut between
@@ -86,3 +91,13 @@ constexpr const char* TEXT_FIT_ELLIPSIS = "...";
  *  even the ellipsis fits. measure(s) gives the width of s. */
 std::string textFitCut(const std::string& text, int32_t width,
                        const std::function<int32_t(const std::string&)>& measure);
+/** The text's words (split at spaces) broken into at most maxLines lines of the width, each
+ *  as many words as it holds; false when a word is wider than a line or the words need more
+ *  lines. measure(s) gives the width of s. */
+bool textWrapWords(const std::string& text, int32_t width, size_t maxLines,
+                   const std::function<int32_t(const std::string&)>& measure, std::vector<std::string>& lines);
+/** The text in at most maxLines lines of the width when its words do not wrap into them:
+ *  the words that fit fill the first lines and the rest is cut with the ellipsis
+ *  (textFitCut) on the last; a first word wider than a line is cut on one line. */
+std::vector<std::string> textWrapCut(const std::string& text, int32_t width, size_t maxLines,
+                                     const std::function<int32_t(const std::string&)>& measure);

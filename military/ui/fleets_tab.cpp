@@ -191,74 +191,21 @@ void squadronsLine(int32_t fleet, int32_t x, int32_t y, int32_t width)
     });
 }
 
-/** The words broken into at most maxLines lines of the width at the current size; false
- *  when a word is wider than a line or the words need more lines. */
-bool wrapWords(const std::vector<std::string>& words, int32_t width, size_t maxLines, std::vector<std::string>& lines)
-{
-    lines.clear();
-    for (const std::string& word : words) {
-        if (!lines.empty() && tGetStringLenString(lines.back() + " " + word) <= width) {
-            lines.back() += " " + word;
-            continue;
-        }
-        if (lines.size() == maxLines || tGetStringLenString(word) > width) return false;
-        lines.push_back(word);
-    }
-    return true;
-}
-
 /** A fleet's name as its panel prints it: its lines and their size. */
 struct CPanelName {
     std::vector<std::string> lines;
     int32_t size = PANEL_FONT_SIZE;
 };
 
-/** A fleet's name in its panel: broken between words into at most PANEL_NAME_LINES lines of
- *  the width, at the largest size from the panel's down to the smallest the game's texts use
- *  at which it fits (the size it leaves set). At the smallest size the words that fit fill
- *  the first lines and the rest is cut with an ellipsis on the last one; a name of one word
- *  too wide for a line is cut on one line. */
-std::vector<std::string> panelNameLines(const std::string& name, int32_t width)
-{
-    std::vector<std::string> words;
-    for (size_t start = 0; start < name.size();) {
-        const size_t end = std::min(name.find(' ', start), name.size());
-        if (end > start) words.push_back(name.substr(start, end - start));
-        start = end + 1;
-    }
-    std::vector<std::string> lines;
-    for (int32_t size = PANEL_FONT_SIZE; size > TEXT_FIT_SMALLEST_SIZE; size = textFitNextSize(size)) {
-        tSetFontSize(size);
-        if (wrapWords(words, width, PANEL_NAME_LINES, lines)) return lines;
-    }
-    tSetFontSize(std::min(PANEL_FONT_SIZE, TEXT_FIT_SMALLEST_SIZE));
-    if (wrapWords(words, width, PANEL_NAME_LINES, lines)) return lines;
-    const auto measure = [](const std::string& s) { return tGetStringLenString(s); };
-    lines.clear();
-    size_t next = 0;
-    while (next < words.size() && lines.size() + 1 < PANEL_NAME_LINES) {
-        std::string line;
-        for (; next < words.size(); ++next) {
-            const std::string longer = line.empty() ? words[next] : line + " " + words[next];
-            if (measure(longer) > width) break;
-            line = longer;
-        }
-        if (line.empty()) break;  // a word wider than a line
-        lines.push_back(line);
-    }
-    if (lines.empty()) return {textFitCut(name, width, measure)};
-    std::string rest;
-    for (; next < words.size(); ++next) rest += (rest.empty() ? "" : " ") + words[next];
-    if (!rest.empty()) lines.push_back(textFitCut(rest, width, measure));
-    return lines;
-}
-
 /** A fleet's name in a panel of the width. */
 CPanelName panelName(int32_t fleet, int32_t panelWidth)
 {
     const CTextStyleScope keepStyle;
     CPanelName name;
-    name.lines = panelNameLines(militaryFleetName(fleet), panelWidth - 2 * PANEL_NAME_MARGIN);
+    // Broken between words into up to two lines, made smaller as far as the smallest size,
+    // and only then cut.
+    name.lines =
+        textFitLines(militaryFleetName(fleet), panelWidth - 2 * PANEL_NAME_MARGIN, PANEL_NAME_LINES, PANEL_FONT_SIZE);
     name.size = tGetFontSize();
     return name;
 }
@@ -291,7 +238,7 @@ void fleetPanel(int32_t fleet, int32_t x, int32_t y, int32_t w, int32_t h, const
         const CTextStyleScope panelSize;
         tSetFontSize(name.size);
         for (size_t k = 0; k < name.lines.size(); ++k) {
-            tSetPosition(cx, y + 6 + static_cast<int32_t>(k + 1) * lineH);
+            tSetPosition(cx, textFitFootY(y + 6 + static_cast<int32_t>(k + 1) * lineH, PANEL_FONT_SIZE));
             textPrintCentered(name.lines[k].c_str());
         }
     }
@@ -604,12 +551,11 @@ void fleetWindowHeader(int32_t fleet, const IWindowRect& w)
     tPrint(prefix);
     int32_t nameEnd = nameX;
     {
-        // A smaller name stands in the middle of the title's line.
-        const CTextStyleScope keepStyle;
-        const std::string name = textFitLine(militaryFleetName(fleet), std::max(0, nameRoom), WINDOW_TITLE_SIZE);
+        // The name in light grey; made smaller, it stands on the title's foot.
+        const CTextStyleScope keepColour;
         tSetColorById(COLID_LIGHTGREY);
-        tSetPosition(nameX, titleY + (WINDOW_TITLE_SIZE - tGetFontSize()) / 2);
-        tPrintString(name);
+        tSetPosition(nameX, titleY);
+        textPrintFitted(militaryFleetName(fleet), std::max(0, nameRoom));
         nameEnd = tGetX();
     }
     tSetPosition(nameEnd, titleY);

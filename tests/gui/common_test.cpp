@@ -5,6 +5,7 @@
 #include "gui/model/iarea_store.h"
 #include "gui/model/gui_services.h"
 #include "gui/model/util.h"
+#include "gui/textinput.h"
 #include "gui/tooltip.h"
 #include "gui/window.h"
 #include "tests/support/gl/gui_driver.h"
@@ -166,6 +167,32 @@ TEST_F(CommonWidgetTest, PrevNextButtonsAndKeys)
     driver().click(110, 60);
     driver().frame(screen);
     EXPECT_EQ(result, 4);
+
+    // While a text input has the keys, the comma, the period and the brackets are letters
+    // typed into it, drawn after the buttons or before them.
+    std::string name;
+    for (const bool inputFirst : {false, true}) {
+        SCOPED_TRACE(inputFirst ? "the input drawn first" : "the input drawn last");
+        guiTextInputReset();
+        name.clear();
+        auto typing = [&] {
+            const auto input = [&] {
+                guiTextInputFocusWhenOpened();
+                name = guiTextInput(100, 200, 200, name, 20);
+            };
+            if (inputFirst) input();
+            result = guiPrevNextButtons(5, 4, 6, 100, 400, 50, true);
+            if (!inputFirst) input();
+        };
+        driver().frame(typing);
+        for (const int32_t key : {SDLK_COMMA, SDLK_PERIOD, SDLK_LEFTBRACKET, SDLK_RIGHTBRACKET}) {
+            driver().key(key);
+            driver().frame(typing);
+            EXPECT_EQ(result, 5) << static_cast<char>(key);
+        }
+        EXPECT_EQ(name, ",.[]");
+    }
+    guiTextInputReset();
 }
 
 TEST_F(CommonWidgetTest, FindPlanetTabsAndBack)
@@ -232,6 +259,9 @@ TEST_F(CommonWidgetTest, FittingANameShrinksItThenCutsIt)
         tSetFontSize(TEXT_FIT_SMALLEST_SIZE);
         const int32_t smallest = tGetStringLen(name);
         EXPECT_EQ(textFitLine(name, smallest, 14), name);  // fits smaller, whole
+        EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
+        // From a title's size too: every step down to the smallest, not eleven of them.
+        EXPECT_EQ(textFitLine(name, smallest, 30), name);
         EXPECT_EQ(tGetFontSize(), TEXT_FIT_SMALLEST_SIZE);
         // Narrower than the smallest size holds: cut, and the cut fits.
         const std::string cut = textFitLine(name, smallest / 2, 14);

@@ -204,6 +204,37 @@ TEST(CommonRules, PrevNextAndFontFitting)
     const std::vector<int32_t> expected = {24, 22, 20, 18, 17, 16, 15, 14, 13, 12, 11};
     EXPECT_EQ(tried, expected);  // eleven reductions at most
     EXPECT_EQ(size, 10);
+
+    // From 30 a text that fits at 11: the eleven reductions stop at 13, a name goes on down.
+    EXPECT_EQ(textFitSize(22, 30, [](int32_t s) { return s * 2; }), 13);
+    EXPECT_EQ(textFitSizeToSmallest(30, [](int32_t s) { return s * 2 <= 22; }), 11);
+    EXPECT_EQ(textFitSizeToSmallest(30, [](int32_t) { return false; }), TEXT_FIT_SMALLEST_SIZE);
+    EXPECT_EQ(textFitSizeToSmallest(8, [](int32_t) { return false; }), 8);  // starts below the smallest
+}
+
+TEST(CommonRules, ANameBrokenIntoLinesThenCut)
+{
+    // One unit a byte; two lines of the width.
+    const auto bytes = [](const std::string& s) { return static_cast<int32_t>(s.size()); };
+    const struct {
+        const char* text;
+        int32_t width;
+        bool wraps;
+        std::vector<std::string> lines;  // what textWrapWords gives when it wraps, else textWrapCut
+    } cases[] = {
+        {"Imperial Home  Fleet", 10, true, {"Imperial", "Home Fleet"}},
+        {"Home Fleet", 10, true, {"Home Fleet"}},
+        {"aaaa bbbb cccc dddd eeee", 9, false, {"aaaa bbbb", "cccc d..."}},
+        {"Extraordinarily long", 10, false, {"Extraor..."}},  // a first word wider than a line
+        {"", 10, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> lines;
+        EXPECT_EQ(textWrapWords(c.text, c.width, 2, bytes, lines), c.wraps);
+        if (!c.wraps) lines = textWrapCut(c.text, c.width, 2, bytes);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST(CommonRules, CuttingANameWithAnEllipsis)

@@ -24,6 +24,7 @@
 #include "tests/screens/ingame_test_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -398,6 +399,48 @@ TEST_F(MilitaryCommandTest, FleetPanelsHoldTheirSquadronsHeadingInBothFontModes)
             }
             EXPECT_EQ(headings, columns);
         }
+    }
+    wideFontMode = false;
+    EXPECT_TRUE(problems().empty()) << problems().front();
+}
+
+TEST_F(MilitaryCommandTest, AFleetNameMadeSmallerInItsPanelStandsOnItsLinesFoot)
+{
+    // Under each panel's "Fleet #n" (the panel's 14), the name takes up to two lines of that
+    // size; made smaller, each of its lines stands on the foot of its line, lowered by the
+    // sizes' difference, as the kit stands every smaller name: a name of words on two
+    // lines and one word cut on one, in both font modes.
+    constexpr int32_t panelSize = 14;
+    const std::string words = "WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWW";
+    const std::string oneWord(FLEET_NAME_SIZE, 'W');
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide font mode" : "normal font mode");
+        wideFontMode = wide;
+        for (int32_t f = FLEET_FIRST; f <= FLEET_LAST; ++f)
+            ASSERT_TRUE(militaryFleetRename(f, (f % 2 == 0 ? words : oneWord).c_str()));
+        open(MILITARY_TAB_FLEETS_ID);
+        tSetFontSize(panelSize);
+        const int32_t lineH = tGetLineHeight();
+        const IWindowSmall tab =
+            iWindowGeomSmall(0, iWindowContent.x, iWindowContent.y, iWindowContent.w, iWindowContent.h);
+        const int32_t colW = (tab.content.w - (FLEET_LAST - FLEET_FIRST + 2) * 6) / (FLEET_LAST - FLEET_FIRST + 1);
+        int32_t smaller = 0;
+        for (const CLayoutItem& title : layoutGuardRecord().items) {
+            if (title.kind != LAYOUT_TEXT || title.text != "Fleet" || title.size != panelSize) continue;
+            // The name's lines under the title ("Fleet" and "#n") centred over the same panel,
+            // before the crest.
+            const int32_t centre = title.x + title.w / 2;
+            for (const CLayoutItem& item : layoutGuardRecord().items) {
+                if (item.kind != LAYOUT_TEXT || item.size >= panelSize || item.y <= title.y ||
+                    item.y > title.y + 3 * lineH || std::abs(item.x + item.w / 2 - centre) > colW / 2)
+                    continue;
+                ++smaller;
+                const int32_t fromLine = item.y - title.y - (panelSize - item.size);
+                EXPECT_TRUE(fromLine == lineH || fromLine == 2 * lineH)
+                    << "\"" << item.text << "\" at " << item.y << " under the title at " << title.y;
+            }
+        }
+        EXPECT_GT(smaller, 0) << "names made smaller";
     }
     wideFontMode = false;
     EXPECT_TRUE(problems().empty()) << problems().front();
