@@ -91,11 +91,11 @@ void iWindowSmall(int32_t style, int32_t x, int32_t y, int32_t w, int32_t h)
     currentFrameImage = IWINDOW_IMAGE_SMALL;
     if (layoutRecording()) {
         // What lies inside the frame's border line (the inset style draws no top row: it
-        // shows from one cell down).
+        // shows from one cell down, and is named apart: it has no top border line).
         const int32_t top = style == 1 ? std::min(IWINDOW_SMALL_CELL, s.frame.h / 2) : 0;
         const int32_t b = IWINDOW_SMALL_BORDER;
         layoutRecordStyleScope(LAYOUT_PANEL, s.frame.x + b, s.frame.y + top + b, s.frame.w - 2 * b,
-                               s.frame.h - top - 2 * b, "small window");
+                               s.frame.h - top - 2 * b, style == 1 ? "inset small window" : "small window");
     }
     iWindowDrawSlices(style == 1 ? 1 : 0, IWINDOW_SMALL_CELL, s.frame.x, s.frame.y, s.frame.x + s.frame.w - 1,
                       s.frame.y + s.frame.h - 1);
@@ -225,6 +225,15 @@ void CInterface::addTab(int32_t subTabId, int32_t miniHelpId, const char* label)
 void CInterface::endTabs()
 {
     CInterface& f = interfaceFrame;
+    if (f.tabCounter > 0) {
+        // What the window holds begins clear of the tabs' shadow.
+        const bool current = iWindowCurrent.x == iWindowContent.x && iWindowCurrent.y == iWindowContent.y &&
+                             iWindowCurrent.right == iWindowContent.right &&
+                             iWindowCurrent.bottom == iWindowContent.bottom;
+        iWindowContent = iWindowGeomRect(iWindowContent.x, iWindowContent.y + IWINDOW_TAB_ROOM_BELOW,
+                                         iWindowContent.right, iWindowContent.bottom);
+        if (current) iWindowCurrent = iWindowContent;
+    }
     f.miniHelpId = f.pendingMiniHelpId;
     f.tabCounter = 0;
     f.pendingMiniHelpId = 0;

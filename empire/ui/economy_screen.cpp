@@ -145,9 +145,7 @@ void productionScreen(int32_t width)
 {
     interfaceDrawBigPicture("screen_production.png");
     const COwner& empire = owners[OWNER_EMPIRE];
-    // The tabs end where the content begins and cast their shadow on its first row: the
-    // panels stand clear of it.
-    const int32_t x = iWindowContent.x, y = iWindowContent.y + 1 + PRODUCTION_PANELS_CLEAR;
+    const int32_t x = iWindowContent.x, y = iWindowContent.y;
     const int32_t output = empire.economyPoints;
     const int32_t capacity = economyManufacturingCapacity();
 

@@ -127,8 +127,6 @@ constexpr int32_t ECONOMY_TAB_RARE = 2;
 constexpr int32_t ECONOMY_TAB_PROJECTS = 3;
 /** The Industry window (in-game screen 15), once per frame: Economy, Rare resources, Projects. */
 void economyTab();
-/** The clear room between the tab row's shadow and the Economy tab's first panel. */
-constexpr int32_t PRODUCTION_PANELS_CLEAR = 2;
 /** GUI ids of the Industry window: the investments 1500 + kind (1501..1502), the projects
  *  1600 + 2 x project (+ 1), the developer's buttons from 1590 (its "Money +" at 1593). */
 constexpr int32_t ECONOMYID_INVEST = 1500;

@@ -48,8 +48,9 @@ const struct {
     {CREWGRADE_GREEN, 1, "Green"}, {CREWGRADE_UNTRAINED, 0, "Untrained"},
 };
 /** The gap under a design card: the one unit of its button's shadow and the clear room
- *  before the next card. Only when the cards would otherwise run past the window's bottom
- *  does the list close it up, down to the smallest. */
+ *  before the next card (under a line of text, which casts no shadow, only the clear room).
+ *  Only when the cards would otherwise run past the window's bottom does the list close it
+ *  up, down to the smallest. */
 constexpr int32_t CARD_GAP = 1 + SQUADRON_CARD_CLEAR;
 constexpr int32_t CARD_GAP_SMALLEST = 1;
 
@@ -461,12 +462,12 @@ void squadronsScreen()
         fontSizeSmall();
         tSetColorById(COLID_WHITE);
         // The lines from the top of the window, level with the " Battle simulation " button,
-        // and the list a card's gap below them: so seven generations of designs keep the
+        // and the list the clear room below them: so seven generations of designs keep the
         // usual gap between their cards.
         tSetPosition(w.x + 8, w.y);
         tBeginMeasure(w.x + 8, w.x + SQUADRON_CARD_W);
         overviewLines();
-        tSetPosition(w.x + 8, tGetY() + CARD_GAP);
+        tSetPosition(w.x + 8, tGetY() + SQUADRON_CARD_CLEAR);
         if (squadronDesignCard(owners[OWNER_EMPIRE].designTemplate)) hovered = owners[OWNER_EMPIRE].designTemplate;
         int32_t listed[SQUADRON_GENERATIONS];
         int32_t count = 0;
@@ -574,7 +575,7 @@ bool squadronDesignCard(int32_t design)
         std::snprintf(when, sizeof when, "Enters mass production in %d turns.", game.nextAudienceTurn - game.turn);
         textPrintCentered(when);
         tSetColorById(COLID_WHITE);
-        next = y + SQUADRON_CARD_H + 2 + tGetLineHeight() + CARD_GAP;
+        next = y + SQUADRON_CARD_H + 2 + tGetLineHeight() + SQUADRON_CARD_CLEAR;
     }
     tSetPosition(x, next);
     return over;

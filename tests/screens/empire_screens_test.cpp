@@ -472,7 +472,7 @@ TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
             ASSERT_GT(shadowBottom, 0) << "the tabs";
             ASSERT_NE(panel, nullptr) << "the Economy panel";
             // The record holds what lies inside the panel's border line.
-            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, PRODUCTION_PANELS_CLEAR);
+            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, IWINDOW_TAB_SHADOW_CLEAR);
         }
     wideFontMode = false;
     EXPECT_EQ(problems(), std::vector<std::string>());
@@ -491,7 +491,13 @@ TEST_F(EmpireScreensTest, EveryShareholderStaysOnItsLineWhateverItHolds)
         houses[h].wealth = wealth[h - HOUSE_ROYAL];
     }
     open(INGAME_SCREEN_FINANCES, FINANCES_TAB_FED);
-    const std::vector<std::string> lines = layoutGuardTextLines();
+    // The inner window's lines (the star map's names behind it may stand level with a row).
+    const std::vector<CLayoutItem>& items = layoutGuardRecord().items;
+    size_t inner = items.size();
+    for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].kind == LAYOUT_PANEL && items[k].text == "inset small window") inner = k;
+    ASSERT_LT(inner, items.size()) << "the inner window";
+    const std::vector<std::string> lines = layoutGuardTextLinesIn(inner);
     std::vector<int32_t> rowY;
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const std::string name = houseGetName(h);

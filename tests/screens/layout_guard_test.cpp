@@ -281,6 +281,28 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
           wrappedText(110, 136, 60, "1,024", true)},
          1,
          "wraps off its row"},
+        // A small window under a tab: its border line (2 outside what it holds) clear of the
+        // tab's shadow (the row under the tab) by two rows.
+        {"a small window's border line on the row under a tab",
+         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
+          item(LAYOUT_PANEL, 112, 138, 300, 100, "small window")},
+         1,
+         "0 row(s) under control"},
+        {"a small window's border line in the two clear rows under a tab's shadow",
+         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
+          item(LAYOUT_PANEL, 112, 140, 300, 100, "small window")},
+         1,
+         "2 row(s) under control"},
+        {"a small window under a tab's shadow and two clear rows",
+         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
+          item(LAYOUT_PANEL, 112, 141, 300, 100, "small window")},
+         0,
+         ""},
+        {"a small window beside a tab's shadow",
+         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
+          item(LAYOUT_PANEL, 204, 138, 200, 100, "small window")},
+         0,
+         ""},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
@@ -1016,6 +1038,8 @@ TEST_F(LayoutGuardTest, ASmallWindowHoldsWhatLiesInsideItsBorderLine)
               std::vector<int32_t>({100 + b, 100 + b, 300 - 2 * b, 200 - 2 * b}));
     EXPECT_EQ(std::vector<int32_t>({panels[1].x, panels[1].y, panels[1].w, panels[1].h}),
               std::vector<int32_t>({108 + b, 391 + cell + b, 284 - 2 * b, 200 - cell - 2 * b}));
+    EXPECT_EQ(panels[0].text, "small window");
+    EXPECT_EQ(panels[1].text, "inset small window");  // no border line along its top
 }
 
 namespace {

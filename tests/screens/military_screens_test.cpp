@@ -446,7 +446,7 @@ TEST_F(MilitaryScreensTest, DesignViewSlotRowsStartLevelWithTheStatisticsBox)
         for (const CLayoutItem& item : layoutGuardRecord().items) {
             if (item.kind != LAYOUT_PANEL) continue;
             if (item.text == "panel background" && row == nullptr) row = &item;
-            if (item.text == "small window" && row != nullptr && item.x > row->x + row->w) box = &item;
+            if (item.text == "inset small window" && row != nullptr && item.x > row->x + row->w) box = &item;
         }
         ASSERT_NE(row, nullptr) << "the first slot row";
         ASSERT_NE(box, nullptr) << "the statistics box";

@@ -3,9 +3,11 @@
 
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
+#include "gui/model/window_geom.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -398,6 +400,28 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             fault(k, "is drawn over " + describe(o));
         }
     }
+
+    // A small window drawn under a button (a window's tab row under its tabs) begins its
+    // border line clear of the button's shadow: past the row the bevel casts it on, with two
+    // clear rows. The shadow reaches one past the button's right and bottom edges. (The
+    // inset style draws no border line along its top.)
+    for (size_t k = 0; k < items.size(); k++) {
+        const CLayoutItem& w = items[k];
+        if (w.kind != LAYOUT_PANEL || w.text != "small window" || !checked(k)) continue;
+        const Box line{w.x - IWINDOW_SMALL_BORDER, w.y - IWINDOW_SMALL_BORDER, w.w + 2 * IWINDOW_SMALL_BORDER,
+                       w.h + 2 * IWINDOW_SMALL_BORDER};
+        for (size_t p = k; p-- > 0;) {
+            if (layerOf[p] != layerOf[k]) break;
+            const CLayoutItem& c = items[p];
+            if (!bevelled(c) || !visibleControl(c)) continue;
+            const int32_t below = c.y + c.h;
+            const bool under = c.x < line.x + line.w && line.x < c.x + c.w + IWINDOW_TAB_SHADOW;
+            if (under && line.y >= below && line.y < below + IWINDOW_TAB_ROOM_BELOW)
+                fault(k, "begins its border line " + std::to_string(line.y - below) + " row(s) under " + describe(c) +
+                             ", in its shadow or the " + std::to_string(IWINDOW_TAB_SHADOW_CLEAR) +
+                             " clear rows after it");
+        }
+    }
     return faults;
 }
 
@@ -416,11 +440,16 @@ std::string layoutGuardReport(const char* what)
     return out;
 }
 
-std::vector<std::string> layoutGuardTextLines()
+namespace {
+
+/** The texts of the record from the item at index from on that lie inside the box, as lines. */
+std::vector<std::string> textLines(size_t from, const Box& within)
 {
     std::vector<const CLayoutItem*> texts;
-    for (const CLayoutItem& i : guardRecord.items)
-        if (i.kind == LAYOUT_TEXT) texts.push_back(&i);
+    for (size_t k = from; k < guardRecord.items.size(); ++k) {
+        const CLayoutItem& i = guardRecord.items[k];
+        if (i.kind == LAYOUT_TEXT && inside(boxOf(i), within)) texts.push_back(&i);
+    }
     std::stable_sort(texts.begin(), texts.end(),
                      [](const CLayoutItem* a, const CLayoutItem* b) { return a->y < b->y; });
     std::vector<std::string> lines;
@@ -439,6 +468,19 @@ std::vector<std::string> layoutGuardTextLines()
         first = end;
     }
     return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> layoutGuardTextLines()
+{
+    return textLines(0, Box{INT32_MIN / 2, INT32_MIN / 2, INT32_MAX, INT32_MAX});
+}
+
+std::vector<std::string> layoutGuardTextLinesIn(size_t panel)
+{
+    if (panel >= guardRecord.items.size()) return {};
+    return textLines(panel + 1, boxOf(guardRecord.items[panel]));
 }
 
 bool layoutGuardShowsLine(const std::string& text)

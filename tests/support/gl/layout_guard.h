@@ -81,6 +81,9 @@ std::string layoutGuardReport(const char* what);
  *  (within a few units), left to right, joined by single blanks (the text cursor records
  *  a line word by word). */
 std::vector<std::string> layoutGuardTextLines();
+/** The same of the runs drawn in a panel of the record (its index): recorded after it and
+ *  inside it, so a window's lines without the star map's names behind the window. */
+std::vector<std::string> layoutGuardTextLinesIn(size_t panel);
 /** Whether a line of the guard's record holds the text. */
 bool layoutGuardShowsLine(const std::string& text);
 /** The first printed run of the guard's record that is the text (a copy; kind 0 when there
