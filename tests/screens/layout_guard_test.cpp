@@ -100,6 +100,8 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
     const CLayoutItem panel = item(LAYOUT_PANEL, 110, 150, 200, 100, "panel");
     const CLayoutItem end = item(LAYOUT_WINDOW_END, 0, 0, 0, 0);
     const CLayoutItem tooltip = item(LAYOUT_LAYER, 0, 0, 0, 0, "tooltip", LAYOUT_LAYER_FREE | LAYOUT_LAYER_ON_TOP);
+    const CLayoutItem tab = item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1);
+    const auto smallWindowAt = [](int32_t x, int32_t y) { return item(LAYOUT_PANEL, x, y, 200, 100, "small window"); };
     const struct {
         const char* name;
         std::vector<CLayoutItem> items;
@@ -284,25 +286,15 @@ TEST(LayoutGuardRulesTest, FaultsOfHandMadeRecords)
         // A small window under a tab: its border line (2 outside what it holds) clear of the
         // tab's shadow (the row under the tab) by two rows.
         {"a small window's border line on the row under a tab",
-         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
-          item(LAYOUT_PANEL, 112, 138, 300, 100, "small window")},
+         {window, tab, smallWindowAt(112, 138)},
          1,
          "0 row(s) under control"},
         {"a small window's border line in the two clear rows under a tab's shadow",
-         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
-          item(LAYOUT_PANEL, 112, 140, 300, 100, "small window")},
+         {window, tab, smallWindowAt(112, 140)},
          1,
          "2 row(s) under control"},
-        {"a small window under a tab's shadow and two clear rows",
-         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
-          item(LAYOUT_PANEL, 112, 141, 300, 100, "small window")},
-         0,
-         ""},
-        {"a small window beside a tab's shadow",
-         {window, item(LAYOUT_CONTROL, 120, 110, 80, 26, " Fleets ", 100, 1),
-          item(LAYOUT_PANEL, 204, 138, 200, 100, "small window")},
-         0,
-         ""},
+        {"a small window under a tab's shadow and two clear rows", {window, tab, smallWindowAt(112, 141)}, 0, ""},
+        {"a small window beside a tab's shadow", {window, tab, smallWindowAt(204, 138)}, 0, ""},
     };
     for (const auto& c : cases) {
         CLayoutRecord record;
