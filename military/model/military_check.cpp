@@ -14,6 +14,7 @@
 #include "military/model/alien_ai.h"
 #include "military/model/diplomacy.h"
 #include "military/model/fleets.h"
+#include "military/model/high_command_actions.h"
 #include "military/model/military_save.h"
 #include "military/model/military_services.h"
 #include "military/model/ships.h"
@@ -52,6 +53,12 @@ constexpr float MILITARYCHECK_OFFICER_MAX = static_cast<float>(ATTRIBUTE_MAX + 1
 /** A design's cost and upkeep: the thousandth of its ship models' values (int32, never
  *  negative) over its slots. */
 constexpr double MILITARYCHECK_DESIGN_COST_MAX = MILITARYCHECK_ROUNDING * SQUADRON_SLOTS * (INT32_MAX / 1000.0);
+/** A pair's border tension: the lanes from the owner's border planets to the other's,
+ *  counted afresh every turn (at most every lane of every planet). */
+constexpr int32_t MILITARYCHECK_BORDER_TENSION_MAX = PLANET_HARD_NUM * PLANET_LANES_MAX;
+/** The earliest turn a design is produced on: the new game's oldest first design, made
+ *  that many turns before the first turn. */
+constexpr int32_t MILITARYCHECK_FIRST_DESIGN_TURN = GAME_FIRST_TURN - SQUADRON_FIRST_DESIGN_AGE_MAX;
 /** The share of the active squadrons a design holds, percent. */
 constexpr float MILITARYCHECK_SHARE_MAX = 100.0f;
 
@@ -61,7 +68,8 @@ bool within(float v, double lo, double hi) { return static_cast<double>(v) >= lo
 /** Whether a flag byte holds 0 or 1. */
 bool flagOk(uint8_t flag) { return flag <= 1; }
 
-/** Both records of every pair agree on war and truce; the flags are 0 or 1. (The hostile
+/** Both records of every pair agree on war and truce; the flags are 0 or 1; the turn
+ *  stamps and counters lie where play keeps them. (The hostile
  *  flag of an owner that left the game keeps its last value: only the pairs of owners in
  *  play are recomputed each turn.) */
 std::string diplomacyBroken(const CGameRecordsView& records)
@@ -86,6 +94,33 @@ std::string diplomacyBroken(const CGameRecordsView& records)
                                         static_cast<double>(d.claimsTension),
                                         static_cast<double>(d.desirePlanetsTension),
                                         static_cast<double>(d.specialTension));
+            // Turns the game has played (0 none): war, truce and peace stamp the turn they
+            // come on, and the turn never goes back.
+            const int32_t turn = records.game->turn;
+            const struct {
+                const char* name;
+                int32_t value;
+            } stamps[] = {{"truce turn", d.truceTurn},
+                          {"war turn", d.warTurn},
+                          {"peace turn", d.peaceTurn},
+                          {"last war-time ambassador turn", d.lastWarAmbassadorTurn},
+                          {"last peace-time ambassador turn", d.lastPeaceAmbassadorTurn}};
+            for (const auto& stamp : stamps)
+                if (stamp.value < 0 || stamp.value > turn)
+                    return stateCheckFailed("diplomacy turns", "pair %d-%d %s %d outside 0..%d (the turn)", a, b,
+                                            stamp.name, stamp.value, turn);
+            // Recent anger only fades toward 0; the border tension is counted every turn; the
+            // High Command keeps the offensive power difference and the border priority in
+            // their ranges (the other pairs keep the new game's 300 and 0).
+            if (d.recentAnger < 0 || d.borderTension < 0 || d.borderTension > MILITARYCHECK_BORDER_TENSION_MAX ||
+                d.minOffensivePowerDiff < MOPD_MIN || d.minOffensivePowerDiff > MOPD_MAX ||
+                d.borderPriority < BORDER_PRIORITY_MIN || d.borderPriority > BORDER_PRIORITY_MAX)
+                return stateCheckFailed("diplomacy counters",
+                                        "pair %d-%d recent anger %d, border tension %d (0..%d), offensive power "
+                                        "difference %d (%d..%d), border priority %d (%d..%d)",
+                                        a, b, d.recentAnger, d.borderTension, MILITARYCHECK_BORDER_TENSION_MAX,
+                                        d.minOffensivePowerDiff, MOPD_MIN, MOPD_MAX, d.borderPriority,
+                                        BORDER_PRIORITY_MIN, BORDER_PRIORITY_MAX);
             for (int32_t relations : {d.baseRelations, d.relationsBonusFromEvents})
                 if (relations < -DIPLOMACY_RELATIONS_LIMIT || relations > DIPLOMACY_RELATIONS_LIMIT)
                     return stateCheckFailed("relations", "pair %d-%d relations %d percent outside -%d..%d", a, b,
@@ -167,9 +202,9 @@ std::string plansBroken(const CGameRecordsView& records, const std::vector<CAIpl
         if (!(plan.power > 0.0f) || !(plan.power <= AI_PLAN_POWER_MAX))
             return stateCheckFailed("AI plans", "plan %d power %g outside 0..%g", id, static_cast<double>(plan.power),
                                     static_cast<double>(AI_PLAN_POWER_MAX));
-        if (plan.attackTurn > records.game->turn)
-            return stateCheckFailed("AI plans", "plan %d attacks on turn %d, after turn %d", id, plan.attackTurn,
-                                    records.game->turn);
+        if (plan.attackTurn < 0 || plan.attackTurn > records.game->turn)
+            return stateCheckFailed("AI plans", "plan %d attacks on turn %d, outside 0..%d (the turn)", id,
+                                    plan.attackTurn, records.game->turn);
     }
     return "";
 }
@@ -205,7 +240,8 @@ std::string planetOwnersBroken(const CGameRecordsView& records)
 }
 
 /** The High Command's counts of squadrons and the designs' squadrons: never negative; the
- *  design counter within 0..the turn (a new design comes on an audience day, one a day). */
+ *  design counter within 0..the turn (a new design comes on an audience day, one a day);
+ *  each design's production turn one the game has played. */
 std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand& command,
                             const std::vector<CSquadron>& designs)
 {
@@ -220,6 +256,10 @@ std::string squadronsBroken(const CGameRecordsView& records, const CHighCommand&
         const int32_t id = static_cast<int32_t>(k);
         if (d.available < 0 || d.active < 0)
             return stateCheckFailed("squadrons", "design %d: %d in service, %d active", id, d.available, d.active);
+        // Designed on a turn played, or before the first turn for the new game's first designs.
+        if (d.productionTurn < MILITARYCHECK_FIRST_DESIGN_TURN || d.productionTurn > records.game->turn)
+            return stateCheckFailed("squadrons", "design %d produced on turn %d, outside %d..%d (the turn)", id,
+                                    d.productionTurn, MILITARYCHECK_FIRST_DESIGN_TURN, records.game->turn);
         if (!within(d.activeShare, 0.0, MILITARYCHECK_SHARE_MAX) ||
             !within(d.cost, 0.0, MILITARYCHECK_DESIGN_COST_MAX) ||
             !within(d.upkeep, 0.0, MILITARYCHECK_DESIGN_COST_MAX))

@@ -185,7 +185,7 @@ void aiRunSpecialOwner11(CDiceSource& dice)
     COwner& ow = owners[OWNER_RAIDERS];
     if (!factionActive(OWNER_RAIDERS)) return;
     ow.factionCycle = addSat(ow.factionCycle, 1);
-    if (dice.range(1, 100) <= ow.factionCycle + 10) {
+    if (dice.range(1, 100) <= static_cast<int64_t>(ow.factionCycle) + 10) {
         ow.factionAwake = 1;
         ow.factionCycle = 0;
     } else if (ow.factionCycle > 2) {

@@ -239,7 +239,7 @@ void militarySquadronNewGame()
         int32_t ships[SQUADRON_SLOTS];
     };
     static const FirstDesign first[3] = {
-        {-2, 30, 200, {0, 0, 0, 1, 1, 2, 6}},
+        {-2, SQUADRON_FIRST_DESIGN_AGE_MAX, 200, {0, 0, 0, 1, 1, 2, 6}},
         {-1, 20, 400, {0, 0, 0, 0, 2, 2, 8}},
         {0, 10, 600, {0, 0, 0, 0, 2, 4, 8}},
     };

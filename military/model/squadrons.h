@@ -23,6 +23,8 @@ constexpr int32_t SQUADRON_AI_SLOTS = 7;
 /** Age in turns from which a design is decommissioned ("Old. "), and faster ("Very Old. "). */
 constexpr int32_t SQUADRON_AGE_OLD = 45;
 constexpr int32_t SQUADRON_AGE_VERY_OLD = 70;
+/** The age of the oldest of the Empire's three first designs at a new game. */
+constexpr int32_t SQUADRON_FIRST_DESIGN_AGE_MAX = 30;
 
 /** One ship slot of a design: the hull class byte and the ship model (0 empty). */
 struct CSquadronSlot {

@@ -22,6 +22,7 @@
 #include "court/model/scenario.h"
 #include "game/flow/state_check.h"
 #include "game/model/rules.h"
+#include "military/model/high_command_actions.h"
 #include "tests/model/save_test_support.h"
 
 namespace {
@@ -175,6 +176,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
     const auto inPlanet = [&](size_t field, int32_t forged, int32_t allowed, const char* reason) {
         return held("planets", 4, sizeof(CPlanet), 5, field, 1, forged, allowed, reason);
     };
+    const auto inPair = [&](size_t field, size_t size, int32_t forged, int32_t allowed, const char* reason) {
+        return held("diplomacy", 0, sizeof(CDiplomacy), race * OWNER_SLOTS + OWNER_EMPIRE, field, size, forged, allowed,
+                    reason);
+    };
     const auto inRace = [&](size_t field, const char* reason) {
         return held("races", 0, sizeof(CPop), 4, field, 1, 2, 1, reason);
     };
@@ -276,6 +281,25 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          }},
         {"diplomacy", "hostile flag 2", GAMELOAD_BAD_VALUE, "diplomacy flags",
          [&](std::vector<uint8_t>& b) { b[pair(race, OWNER_EMPIRE, offsetof(CDiplomacy, hostile))] = 2; }},
+        // The pair's turn stamps are turns played; its counters keep the ranges play gives them.
+        inPair(offsetof(CDiplomacy, lastWarAmbassadorTurn), 4, INT32_MIN, 0,
+               "last war-time ambassador turn -2147483648 outside 0.."),
+        inPair(offsetof(CDiplomacy, lastPeaceAmbassadorTurn), 4, game.turn + 1, game.turn,
+               "last peace-time ambassador turn"),
+        inPair(offsetof(CDiplomacy, warTurn), 4, -1, 0, "war turn -1"),
+        inPair(offsetof(CDiplomacy, peaceTurn), 4, INT32_MAX, game.turn, "peace turn 2147483647"),
+        inPair(offsetof(CDiplomacy, truceTurn), 4, game.turn + 1, game.turn, "truce turn"),
+        inPair(offsetof(CDiplomacy, recentAnger), 4, -1, 0, "recent anger -1"),
+        inPair(offsetof(CDiplomacy, borderTension), 4, PLANET_HARD_NUM * PLANET_LANES_MAX + 1,
+               PLANET_HARD_NUM * PLANET_LANES_MAX, "border tension 8193"),
+        inPair(offsetof(CDiplomacy, minOffensivePowerDiff), 4, MOPD_MIN - 1, MOPD_MIN,
+               "offensive power difference 24"),
+        inPair(offsetof(CDiplomacy, minOffensivePowerDiff), 4, MOPD_MAX + 1, MOPD_MAX,
+               "offensive power difference 501"),
+        inPair(offsetof(CDiplomacy, borderPriority), 1, BORDER_PRIORITY_MIN - 1, BORDER_PRIORITY_MIN,
+               "border priority -3"),
+        inPair(offsetof(CDiplomacy, borderPriority), 1, BORDER_PRIORITY_MAX + 1, BORDER_PRIORITY_MAX,
+               "border priority 3"),
 
         {"planets", "negative population", GAMELOAD_BAD_VALUE, "population",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, planet(capital, offsetof(CPlanet, population) + 4), -16777216); }},
@@ -364,6 +388,8 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<float>(b, plan(livePlan, offsetof(CAIplan, power)), std::nanf("")); }},
         {"AI plans", "an attack planned for a later turn", GAMELOAD_BAD_VALUE, "AI plans",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, plan(livePlan, offsetof(CAIplan, attackTurn)), game.turn + 5); }},
+        held("AI plans", 4, sizeof(CAIplan), livePlan, offsetof(CAIplan, attackTurn), 4, -1, 0,
+             "attacks on turn -1"),
         {"AI plans", "owner 31", GAMELOAD_BAD_INDEX, "AI plan owner",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, plan(livePlan, offsetof(CAIplan, owner)), OWNER_SLOTS); }},
 
@@ -374,6 +400,11 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, design(1, offsetof(CSquadron, owner)), OWNER_SLOTS); }},
         {"squadrons", "negative squadrons in service", GAMELOAD_BAD_VALUE, "squadrons",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, design(1, offsetof(CSquadron, available)), -3); }},
+
+        held("squadrons", 4, sizeof(CSquadron), 1, offsetof(CSquadron, productionTurn), 4, INT32_MIN,
+             GAME_FIRST_TURN - SQUADRON_FIRST_DESIGN_AGE_MAX, "produced on turn -2147483648"),
+        held("squadrons", 4, sizeof(CSquadron), 1, offsetof(CSquadron, productionTurn), 4, game.turn + 1, game.turn,
+             "design 1 produced on turn"),
 
         {"ships", "hull row beyond the table", GAMELOAD_BAD_INDEX, "ship hull row",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, ship(1, offsetof(CShip, hullRow)), INT32_MAX); }},

@@ -519,6 +519,12 @@ TEST_F(FactionsTest, RaidersAttackFarImperialPlanetsOnRaidTurns)
     dice.push({100});
     aiRunSpecialOwner11(dice);
     EXPECT_EQ(r.factionAwake, 0);
+    // A counter at the top of its range (a save can hold any) stays there and raids at once.
+    r.factionCycle = INT32_MAX;
+    dice.push({100});
+    aiRunSpecialOwner11(dice);
+    EXPECT_EQ(r.factionAwake, 1);
+    EXPECT_EQ(r.factionCycle, 0);
 }
 
 // [SECTION] Rifts
