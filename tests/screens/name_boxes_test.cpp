@@ -285,7 +285,8 @@ TEST_F(NameBoxesTest, TheSaveScreenTakesTheNameTypedWithoutAClick)
 {
     // Save from the quick menu, then the name typed at once, each key held as a player
     // holds it: the letters go into the field, not to the map (W), the help (H) or the
-    // reports (R) under the save screen, and Save writes the file under that name.
+    // reports (R) under the save screen, and Save writes the file under that name. Each
+    // key is checked as it is typed: a second R would close the reports the first opened.
     inGame(INGAME_SCREEN_MAP, 0, 0);
     pressKey(SDLK_ESCAPE);
     ASSERT_TRUE(clickElement(QUICKMENU_BTN_SAVE));
@@ -294,13 +295,18 @@ TEST_F(NameBoxesTest, TheSaveScreenTakesTheNameTypedWithoutAClick)
     const float centreX = mapView.centreX, centreY = mapView.centreY;
     const int32_t screen = inGameScreenId, page = quickMenuPage;
     const std::string name = "rwhprobe";
-    for (const char c : name) typeHeld(c);
-    EXPECT_EQ(saveList.saveName, name);
-    EXPECT_FLOAT_EQ(mapView.centreX, centreX);
-    EXPECT_FLOAT_EQ(mapView.centreY, centreY) << "W scrolled the map";
-    EXPECT_EQ(inGameWindowId, 0) << "H opened the help";
-    EXPECT_EQ(inGameScreenId, screen) << "R opened the reports";
-    EXPECT_EQ(quickMenuPage, page) << "the save screen stays open";
+    std::string typed;
+    for (const char c : name) {
+        typed += c;
+        SCOPED_TRACE("after \"" + typed + "\"");
+        typeHeld(c);
+        EXPECT_EQ(saveList.saveName, typed);
+        EXPECT_FLOAT_EQ(mapView.centreX, centreX);
+        EXPECT_FLOAT_EQ(mapView.centreY, centreY) << "W scrolled the map";
+        EXPECT_EQ(inGameWindowId, 0) << "H opened the help";
+        EXPECT_EQ(inGameScreenId, screen) << "R opened the reports";
+        EXPECT_EQ(quickMenuPage, page) << "the save screen stays open";
+    }
     clickLabel(textTranslate(" Save "));
     EXPECT_TRUE(fExists((std::string(SavePath) + name + ".sav").c_str()));
 
