@@ -273,6 +273,43 @@ TEST_F(CommonWidgetTest, FittingANameShrinksItThenCutsIt)
     });
 }
 
+TEST_F(CommonWidgetTest, FittingANameInLinesShrinksItThenCutsItsLastLine)
+{
+    driver().frame([] {
+        // Two lines for a name of six words, in widths measured on its first three words.
+        const char* name = "The Glorious Imperial Home Defense Fleet";
+        const auto width = [](int32_t size, const char* s) {
+            tSetFontSize(size);
+            return tGetStringLen(s);
+        };
+        const int32_t small = TEXT_FIT_SMALLEST_SIZE;
+        ASSERT_LE(width(small, "Home Defense Fleet"), width(small, "The Glorious Imperial"));
+        ASSERT_LE(width(14, "Home Defense Fleet"), width(14, "The Glorious Imperial"));
+        const std::vector<std::string> wrapped = {"The Glorious Imperial", "Home Defense Fleet"};
+        // Wraps at its own size, and at the smallest only (the smallest size is never tried
+        // on the way down: its lines are the ones wrapped at it).
+        EXPECT_EQ(textFitLines(name, width(14, "The Glorious Imperial"), 2, 14), wrapped);
+        EXPECT_EQ(tGetFontSize(), 14);
+        const int32_t atSmallest = width(small, "The Glorious Imperial");
+        ASSERT_GT(width(small + 1, "The Glorious Imperial"), atSmallest);
+        EXPECT_EQ(textFitLines(name, atSmallest, 2, 14), wrapped);
+        EXPECT_EQ(tGetFontSize(), small);
+
+        // One pixel narrower, the first line holds two words and the rest does not fit on the
+        // second even at the smallest size: it ends with the ellipsis and no word is lost
+        // without one.
+        const int32_t narrow = atSmallest - 1;
+        tSetFontSize(small);
+        const auto measure = [](const std::string& s) { return tGetStringLenString(s); };
+        ASSERT_LE(width(small, "The Glorious"), narrow);
+        const std::string rest = textFitCut("Imperial Home Defense Fleet", narrow, measure);
+        ASSERT_EQ(rest.substr(rest.size() - 3), TEXT_FIT_ELLIPSIS);
+        const std::vector<std::string> cut = {"The Glorious", rest};
+        EXPECT_EQ(textFitLines(name, narrow, 2, 14), cut);
+        EXPECT_EQ(tGetFontSize(), small);
+    });
+}
+
 TEST_F(CommonWidgetTest, AreaEditorKeysChangeTheSelectedEntry)
 {
     areaStore().clear();
