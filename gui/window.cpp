@@ -230,7 +230,7 @@ void CInterface::endTabs()
         const bool current = iWindowCurrent.x == iWindowContent.x && iWindowCurrent.y == iWindowContent.y &&
                              iWindowCurrent.right == iWindowContent.right &&
                              iWindowCurrent.bottom == iWindowContent.bottom;
-        iWindowContent = iWindowGeomRect(iWindowContent.x, iWindowContent.y + IWINDOW_TAB_ROOM_BELOW,
+        iWindowContent = iWindowGeomRect(iWindowContent.x, iWindowContent.y + GUI_BEVEL_ROOM_BELOW,
                                          iWindowContent.right, iWindowContent.bottom);
         if (current) iWindowCurrent = iWindowContent;
     }

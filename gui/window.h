@@ -49,7 +49,7 @@ public:
     /** Same as tab. */
     static void addTab(int32_t subTabId, int32_t miniHelpId, const char* label);
     /** Ends the tab row: mini help taken over, font 16 (14 wide), cursor to the content. After
-     *  a row of tabs the content begins IWINDOW_TAB_ROOM_BELOW lower, clear of their shadow. */
+     *  a row of tabs the content begins GUI_BEVEL_ROOM_BELOW lower, clear of their shadow. */
     static void endTabs();
     /** A tab was selected in this frame. */
     static bool tabChanged();

@@ -118,8 +118,9 @@ static void addBodyFill(std::vector<GuiFill>* out, const GuiRect& r, GuiRgb c, G
     out->push_back(f);
 }
 
-/** The bevel: black base, soft shadow, body (plus hover and press shades), light top-left
- *  edges with brighter corner strokes, darker bottom-right edges. Edge unit 1. */
+/** The bevel: black base, soft shadow (from inside the base's edge to GUI_BEVEL_SHADOW past
+ *  the right and bottom edges), body (plus hover and press shades), light top-left edges
+ *  with brighter corner strokes, darker bottom-right edges. Edge unit 1. */
 void guiGeomBevel(const GuiRect& r, GuiRgb c, bool hovered, bool pressed, std::vector<GuiFill>* out)
 {
     if (!out) return;
@@ -127,7 +128,7 @@ void guiGeomBevel(const GuiRect& r, GuiRgb c, bool hovered, bool pressed, std::v
     const int32_t x = r.x, y = r.y, w = r.w, h = r.h, s = 1;
     const GuiRgb black{0, 0, 0};
     addFill(out, x, y, w, h, black);
-    addFill(out, x + 2 * s, y + 2 * s, w - s, h - s, black, 100);
+    addFill(out, x + 2 * s, y + 2 * s, w - 2 * s + GUI_BEVEL_SHADOW, h - 2 * s + GUI_BEVEL_SHADOW, black, 100);
     const GuiRect inner{x + s, y + s, w - 2 * s, h - 2 * s};
     addBodyFill(out, inner, c, guiGeomShadeRgb(c, 0.8f));
     if (hovered) {

@@ -116,8 +116,19 @@ struct GuiFill {
     GuiRgb g;               ///< the gradient's second colour
 };
 
+/** How far a bevel's shadow reaches past its right and bottom edges: the row under the
+ *  bevel and the column right of it. */
+constexpr int32_t GUI_BEVEL_SHADOW = 1;
+/** The rows kept clear past a bevel's shadow where a frame's border line begins under the
+ *  bevel (a small window under a window's tabs). */
+constexpr int32_t GUI_BEVEL_SHADOW_CLEAR = 2;
+/** The room under a bevel before a frame's border line may begin: its shadow, then the
+ *  clear rows. */
+constexpr int32_t GUI_BEVEL_ROOM_BELOW = GUI_BEVEL_SHADOW + GUI_BEVEL_SHADOW_CLEAR;
+
 /** The fills of a bevelled element in drawing order (shadow, body, hover/press shade,
- *  light and dark edges). out is cleared first; its capacity is reused. */
+ *  light and dark edges); the shadow reaches GUI_BEVEL_SHADOW past the right and bottom
+ *  edges. out is cleared first; its capacity is reused. */
 void guiGeomBevel(const GuiRect& r, GuiRgb c, bool hovered, bool pressed, std::vector<GuiFill>* out);
 
 /** The five fills of `guiPanelDraw` between two corners; style 0, 1 or other. */

@@ -24,15 +24,12 @@ constexpr int32_t IWINDOW_SMALL_BORDER = 2;
 constexpr int32_t IWINDOW_BIG_BORDER = 5;
 /** Side of the close button. */
 constexpr int32_t IWINDOW_CLOSE_SIZE = 23;
-/** The tab row starts 54 below the frame's top and the content 80 below it: the tab
- *  buttons are 26 high so that they end where the content begins. */
+/** The tab row starts 54 below the frame's top and the tab buttons are 26 high: they end 80
+ *  below it, where the content of a window without tabs begins. Their bevel casts its
+ *  shadow on the row under them, so a window with tabs begins its content GUI_BEVEL_ROOM_BELOW
+ *  lower, 83 below the frame's top (CInterface::endTabs): a frame drawn at the content's top
+ *  starts its border line clear of the tabs. */
 constexpr int32_t IWINDOW_TAB_H = 26;
-/** The tab buttons' bevel casts its shadow on the row under the tab row; a window with tabs
- *  begins its content below that shadow with two clear rows, so that a frame drawn at the
- *  content's top starts its border line clear of the tabs. */
-constexpr int32_t IWINDOW_TAB_SHADOW = 1;
-constexpr int32_t IWINDOW_TAB_SHADOW_CLEAR = 2;
-constexpr int32_t IWINDOW_TAB_ROOM_BELOW = IWINDOW_TAB_SHADOW + IWINDOW_TAB_SHADOW_CLEAR;
 /** The title's place in the frame's top strip, from the frame's top left corner. */
 constexpr int32_t IWINDOW_TITLE_DX = 24;
 constexpr int32_t IWINDOW_TITLE_DY = 12;

@@ -174,6 +174,10 @@ TEST(GuiGeomShade, BevelEndsWithPressShadeAndEdgesInside)
     EXPECT_EQ(std::vector<int32_t>({fills[3].c.r, fills[3].c.g, fills[3].c.b}), std::vector<int32_t>({72, 96, 144}));
     EXPECT_EQ(std::vector<int32_t>({fills[4].c.r, fills[4].c.g, fills[4].c.b}), std::vector<int32_t>({84, 112, 168}));
     EXPECT_EQ(fills[1].a, 100);
+    // The soft shadow reaches GUI_BEVEL_SHADOW past the right and bottom edges (the room the
+    // windows' tabs and the layout guard keep under a bevel).
+    EXPECT_EQ(fills[1].r.x + fills[1].r.w, r.x + r.w + GUI_BEVEL_SHADOW);
+    EXPECT_EQ(fills[1].r.y + fills[1].r.h, r.y + r.h + GUI_BEVEL_SHADOW);
     // Apart from the soft shadow, nothing leaves the element's rectangle.
     for (size_t i = 0; i < fills.size(); i++) {
         if (i == 1) continue;

@@ -446,10 +446,10 @@ TEST_F(EmpireScreensTest, TwelveProcessorsAndRefineriesStayInsideTheirPanels)
 
 TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
 {
-    // The tab buttons end where the window's content begins and cast their shadow on it:
-    // the Economy tab's first panel begins with room clear of it, at the game's own size and
-    // a larger one, in both font modes (the layout guard checks the panels stay inside the
-    // window).
+    // The tab buttons end above the window's content and cast their shadow on the row under
+    // them: the Economy tab's first panel begins its border line with clear rows after that
+    // shadow, at the game's own size and a larger one, in both font modes (the layout guard
+    // checks the panels stay inside the window).
     layoutChecked = true;
     for (const bool wide : {false, true})
         for (const int32_t height : {768, 900}) {
@@ -472,7 +472,7 @@ TEST_F(EmpireScreensTest, TheEconomyPanelsStandClearOfTheTabRowsShadow)
             ASSERT_GT(shadowBottom, 0) << "the tabs";
             ASSERT_NE(panel, nullptr) << "the Economy panel";
             // The record holds what lies inside the panel's border line.
-            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, IWINDOW_TAB_SHADOW_CLEAR);
+            EXPECT_GE(panel->y - IWINDOW_SMALL_BORDER - shadowBottom, GUI_BEVEL_SHADOW_CLEAR);
         }
     wideFontMode = false;
     EXPECT_EQ(problems(), std::vector<std::string>());

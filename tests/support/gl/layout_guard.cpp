@@ -3,6 +3,7 @@
 
 #include "engine/gfx/text.h"
 #include "engine/gfx/window.h"
+#include "gui/model/gui_geom.h"
 #include "gui/model/window_geom.h"
 
 #include <algorithm>
@@ -401,10 +402,10 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
         }
     }
 
-    // A small window drawn under a button (a window's tab row under its tabs) begins its
-    // border line clear of the button's shadow: past the row the bevel casts it on, with two
-    // clear rows. The shadow reaches one past the button's right and bottom edges. (The
-    // inset style draws no border line along its top.)
+    // A small window drawn under a bevelled button (at the top of a window's content, under
+    // its tabs) begins its border line clear of the button's shadow: past the row the bevel
+    // casts it on, with clear rows after it. The shadow reaches GUI_BEVEL_SHADOW past the
+    // button's right and bottom edges. (The inset style draws no border line along its top.)
     for (size_t k = 0; k < items.size(); k++) {
         const CLayoutItem& w = items[k];
         if (w.kind != LAYOUT_PANEL || w.text != "small window" || !checked(k)) continue;
@@ -415,10 +416,10 @@ std::vector<std::string> layoutFaults(const CLayoutRecord& record, int32_t scree
             const CLayoutItem& c = items[p];
             if (!bevelled(c) || !visibleControl(c)) continue;
             const int32_t below = c.y + c.h;
-            const bool under = c.x < line.x + line.w && line.x < c.x + c.w + IWINDOW_TAB_SHADOW;
-            if (under && line.y >= below && line.y < below + IWINDOW_TAB_ROOM_BELOW)
+            const bool under = c.x < line.x + line.w && line.x < c.x + c.w + GUI_BEVEL_SHADOW;
+            if (under && line.y >= below && line.y < below + GUI_BEVEL_ROOM_BELOW)
                 fault(k, "begins its border line " + std::to_string(line.y - below) + " row(s) under " + describe(c) +
-                             ", in its shadow or the " + std::to_string(IWINDOW_TAB_SHADOW_CLEAR) +
+                             ", in its shadow or the " + std::to_string(GUI_BEVEL_SHADOW_CLEAR) +
                              " clear rows after it");
         }
     }

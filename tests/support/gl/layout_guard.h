@@ -18,6 +18,8 @@
 //    letter (its descender and effect included) lies on a bar (a progress bar), and no
 //    panel is drawn over what was drawn before it in the same layer (an outline only
 //    over what its line crosses);
+//  - a small window drawn under a bevelled button (under a window's tabs) begins its border
+//    line past the button's shadow and the rows kept clear after it (GUI_BEVEL_ROOM_BELOW);
 //  - a row printed at set places (the cursor put at a column along the line) does not
 //    wrap: its continuation would stand at the block's left edge, under the row's first
 //    column, and push the rows below;
