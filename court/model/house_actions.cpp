@@ -360,11 +360,10 @@ bool houseRename(int32_t house, const std::string& name)
         logWarning("[houseRename] empty name for house %d - ABORTED\n", house);
         return false;
     }
-    utf8CopyName(houses[house].name, sizeof houses[house].name, name.c_str(), HOUSE_NAME_MAX);
+    utf8CopyTerminated(houses[house].name, name.c_str(), HOUSE_NAME_MAX);
     for (size_t i = 1; i < personnel.size(); ++i) {
         CPersonnel& p = personnel[i];
-        if (p.alive && p.houseMember && p.house == house)
-            utf8CopyName(p.surname, sizeof p.surname, name.c_str(), PERSON_NAME_MAX);
+        if (p.alive && p.houseMember && p.house == house) utf8CopyTerminated(p.surname, name.c_str(), PERSON_NAME_MAX);
     }
     return true;
 }

@@ -111,7 +111,7 @@ void houseCreateFamily(int32_t h)
         if (royal) {
             p.office = OFFICE_EMPEROR;
             if (game.customDynasty.rulerName[0] != '\0')
-                utf8CopyName(p.firstName, sizeof p.firstName, game.customDynasty.rulerName, PERSON_NAME_MAX);
+                utf8CopyTerminated(p.firstName, game.customDynasty.rulerName, PERSON_NAME_MAX);
             if (game.customDynasty.portraitSeed != 0) p.portraitSeed = game.customDynasty.portraitSeed;
         } else {
             const int32_t rank = houses[h].rank;
@@ -229,8 +229,8 @@ void houseNewGame()
 
     CHouse& royal = houses[HOUSE_ROYAL];
     const CCustomDynasty& dynasty = game.customDynasty;
-    utf8CopyName(royal.name, sizeof royal.name,
-                 dynasty.houseName[0] != '\0' ? dynasty.houseName : HOUSE_ROYAL_DEFAULT_NAME, HOUSE_NAME_MAX);
+    utf8CopyTerminated(royal.name, dynasty.houseName[0] != '\0' ? dynasty.houseName : HOUSE_ROYAL_DEFAULT_NAME,
+                       HOUSE_NAME_MAX);
     royal.crest = dynasty.crestId > 0 ? dynasty.crestId : HOUSE_ROYAL_DEFAULT_CREST;
     royal.colourScheme = dynasty.colourIndex > 0 ? dynasty.colourIndex : HOUSE_ROYAL_DEFAULT_SCHEME;
     royal.rank = HOUSERANK_EMPEROR;
@@ -238,7 +238,7 @@ void houseNewGame()
     for (int32_t h = HOUSE_FIRST_GREAT; h <= HOUSE_LAST; ++h) {
         const CGreatHouseSetup& s = GREAT_HOUSES[h - HOUSE_FIRST_GREAT];
         CHouse& g = houses[h];
-        utf8CopyName(g.name, sizeof g.name, s.name, HOUSE_NAME_MAX);
+        utf8CopyTerminated(g.name, s.name, HOUSE_NAME_MAX);
         g.crest = s.crest == royal.crest ? HOUSE_CREST_REPLACEMENT : s.crest;
         g.colourScheme = s.scheme == royal.colourScheme ? 1 : s.scheme;
         g.rank = s.rank;

@@ -158,7 +158,7 @@ int32_t personnelChoosePeople()
 /** Draws a first name (mode 1) of the person's sex and people into its field. */
 void personnelDrawFirstName(CPersonnel& p)
 {
-    utf8CopyName(p.firstName, sizeof p.firstName, nameGenerator(p.sex, p.people, 1), PERSON_NAME_MAX);
+    utf8CopyTerminated(p.firstName, nameGenerator(p.sex, p.people, 1), PERSON_NAME_MAX);
 }
 
 /** Draws first name and surname until they are short enough together. */
@@ -166,7 +166,7 @@ void personnelDrawNames(CPersonnel& p)
 {
     for (int32_t draw = 1;; ++draw) {
         personnelDrawFirstName(p);
-        utf8CopyName(p.surname, sizeof p.surname, nameGenerator(p.sex, p.people, 2), PERSON_NAME_MAX);
+        utf8CopyTerminated(p.surname, nameGenerator(p.sex, p.people, 2), PERSON_NAME_MAX);
         const size_t limit = draw > NAME_DRAWS_SHORT ? NAME_PAIR_LONG : NAME_PAIR_SHORT;
         if (std::strlen(p.firstName) + std::strlen(p.surname) <= limit || draw >= NAME_DRAWS_MAX) return;
     }
@@ -253,7 +253,7 @@ int32_t personnelCreateRandomHouseNoble(int32_t house, int32_t sex, int32_t ageC
     const int32_t id = personnelCreate(OFFICE_NOBLE, sex, ageClass, houses[house].namingPeople);
     CPersonnel& p = personnel[static_cast<size_t>(id)];
     p.house = static_cast<int8_t>(house);
-    utf8CopyName(p.surname, sizeof p.surname, houses[house].name, PERSON_NAME_MAX);
+    utf8CopyTerminated(p.surname, houses[house].name, PERSON_NAME_MAX);
     p.houseMember = 1;
     p.memberRole = MEMBERROLE_MEMBER;
     for (int32_t draw = 1; draw <= NOBLE_NAME_DRAWS; ++draw) {

@@ -555,7 +555,7 @@ bool planetRename(int32_t planet, const char* name)
     if (!valid(planet) || name == nullptr || name[0] == 0) return false;
     CPlanet& p = planets[planet];
     if (p.owner != OWNER_EMPIRE) return false;
-    utf8CopyName(p.name, sizeof p.name, name, sizeof p.name - 1);
+    utf8CopyTerminated(p.name, name);
     return true;
 }
 

@@ -211,10 +211,7 @@ void dynastyRecordReset()
 }
 
 /** At most 31 characters and the terminator. */
-void dynastySetName(char (&field)[32], const std::string& name)
-{
-    utf8CopyName(field, sizeof field, name.c_str(), sizeof field - 1);
-}
+void dynastySetName(char (&field)[32], const std::string& name) { utf8CopyTerminated(field, name.c_str()); }
 
 // [SECTION] Choosers
 

@@ -182,8 +182,7 @@ void militaryFleetNewGame()
     for (int32_t h = HOUSE_ROYAL; h <= HOUSE_LAST; ++h) {
         const int32_t f = militaryFleetAdd(h, 1);
         CFleet& fleet = militaryFleets[static_cast<size_t>(f)];
-        utf8CopyName(fleet.name, sizeof fleet.name, h == HOUSE_ROYAL ? "Emperor's Dogs" : militaryFleetNameForHouse(h),
-                     FLEET_NAME_SIZE);
+        utf8CopyMayFillField(fleet.name, h == HOUSE_ROYAL ? "Emperor's Dogs" : militaryFleetNameForHouse(h));
         if (f < FLEET_RECORDS)
             for (int32_t s : FLEET_NEWGAME_SECTORS[f]) fleet.sectors[s] = 1;
     }

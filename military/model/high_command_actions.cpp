@@ -209,7 +209,7 @@ bool militaryFleetRename(int32_t fleet, const char* name)
     if (!f || name == nullptr) return false;
     // The field keeps a whole name of FLEET_NAME_SIZE characters: the terminator only
     // follows a shorter one.
-    utf8CopyName(f->name, sizeof f->name, name, FLEET_NAME_SIZE);
+    utf8CopyMayFillField(f->name, name);
     return true;
 }
 

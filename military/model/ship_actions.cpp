@@ -196,7 +196,7 @@ void shipRename(int32_t ship, const std::string& name)
     CShip* s = shipEdit(ship);
     if (!s) return;
     // The field may be filled whole, without a terminator.
-    utf8CopyName(s->name, sizeof s->name, name.c_str(), sizeof s->name);
+    utf8CopyMayFillField(s->name, name.c_str());
 }
 
 void shipSetFavored(int32_t ship, bool on)

@@ -1,5 +1,5 @@
-// utf8_test.cpp: a cut never splits a UTF-8 character, and a name copied into a fixed
-// field keeps what its limit and the field allow, the rest of the field zeroed.
+// utf8_test.cpp: a cut never splits a UTF-8 character, and a text copied into a fixed
+// field keeps what its limit, the field and its terminator rule allow, the rest zeroed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -39,35 +39,57 @@ TEST(Utf8Test, ACutBacksUpToTheStartOfTheCharacterItWouldSplit)
     EXPECT_EQ(utf8CutLength(nullptr, 5, 3), 0u);
 }
 
-TEST(Utf8Test, ANameCopiedIntoAFieldKeepsItsLimitAndTheFieldsSize)
+TEST(Utf8Test, ATextCopiedIntoAFieldKeepsItsLimitAndItsTerminatorRule)
 {
-    // A field of 21 bytes that keeps a terminator (a limit of 20), and one that may be
-    // filled whole (a limit of its size).
+    // A field of 21 bytes. The copy that keeps a terminator is given maxBytes (20 is the
+    // field's size - 1); the one that may fill the field has no limit but its 21 bytes.
     const struct {
         const char* what;
         const char* in;
         size_t maxBytes;
-        std::string kept;
+        std::string terminated;
+        std::string mayFill;
     } cases[] = {
-        {"a short name", "Short", 20, "Short"},
-        {"cut to the limit", "Abcdefghijklmnopqrstuvwxyz", 20, "Abcdefghijklmnopqrst"},
+        {"a short name", "Short", 20, "Short", "Short"},
+        {"cut to the limit", "Abcdefghijklmnopqrstuvwxyz", 20, "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrstu"},
+        {"as long as the field's size - 1", "Abcdefghijklmnopqrst", 20, "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrst"},
+        {"as long as the field", "Abcdefghijklmnopqrstu", 20, "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrstu"},
         {"eleven two-byte letters, ten kept",
          "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4", 20,
+         "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C",
          "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\x84\xC3\x96\xC3\x9C"},
-        {"an accent across the limit", "aaaaaaaaaaaaaaaaaaa\xC3\xA9", 20, "aaaaaaaaaaaaaaaaaaa"},
-        {"an empty name", "", 20, ""},
-        {"a null name", nullptr, 20, ""},
-        {"the whole field", "Abcdefghijklmnopqrstuvwxyz", 21, "Abcdefghijklmnopqrstu"},
-        {"a limit beyond the field", "Abcdefghijklmnopqrstuvwxyz", 99, "Abcdefghijklmnopqrstu"},
+        {"an accent across the limit, ending at the field's end", "aaaaaaaaaaaaaaaaaaa\xC3\xA9", 20,
+         "aaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaa\xC3\xA9"},
+        {"a three-byte character across the field's end", "aaaaaaaaaaaaaaaaaaa\xE2\x82\xAC", 20, "aaaaaaaaaaaaaaaaaaa",
+         "aaaaaaaaaaaaaaaaaaa"},
+        {"an empty name", "", 20, "", ""},
+        {"a null name", nullptr, 20, "", ""},
+        {"a limit below the field", "Abcdefghijklmnopqrstuvwxyz", 5, "Abcde", "Abcdefghijklmnopqrstu"},
+        {"a limit below the field, inside a character",
+         "ab\xC3\xA9"
+         "cd",
+         3, "ab",
+         "ab\xC3\xA9"
+         "cd"},
+        {"a limit beyond the field", "Abcdefghijklmnopqrstuvwxyz", 99, "Abcdefghijklmnopqrst", "Abcdefghijklmnopqrstu"},
+    };
+    struct Field {
+        char bytes[21];
+        char after;
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        char field[22];
-        std::memset(field, 'x', sizeof field);
-        utf8CopyName(field, 21, c.in, c.maxBytes);
-        EXPECT_EQ(std::string(field, strnlen(field, 21)), c.kept);
-        for (size_t i = c.kept.size(); i < 21; ++i) EXPECT_EQ(field[i], 0) << "byte " << i;
-        EXPECT_EQ(field[21], 'x') << "the byte after the field";
+        for (const bool terminated : {true, false}) {
+            SCOPED_TRACE(terminated ? "keeps its terminator" : "may fill the field");
+            Field f;
+            std::memset(&f, 'x', sizeof f);
+            if (terminated) utf8CopyTerminated(f.bytes, c.in, c.maxBytes);
+            else utf8CopyMayFillField(f.bytes, c.in);
+            const std::string& kept = terminated ? c.terminated : c.mayFill;
+            EXPECT_EQ(std::string(f.bytes, strnlen(f.bytes, sizeof f.bytes)), kept);
+            for (size_t i = kept.size(); i < sizeof f.bytes; ++i) EXPECT_EQ(f.bytes[i], 0) << "byte " << i;
+            EXPECT_EQ(f.after, 'x') << "the byte after the field";
+        }
     }
 }
 
