@@ -11,6 +11,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
 #include "gui/model/util.h"
@@ -86,13 +87,6 @@ const CPerkDefinition PERK_DEFINITIONS[] = {
     {SCIENCEPERK_MILITARY_EDUCATION, 5, false, "Military education", "scienceperk-5-3.png", 3},
     {SCIENCEPERK_XENO_CULTURE, 5, false, "Xeno culture", "scienceperk-5-4.png", 1},
 };
-
-/** Copies at most size - 1 bytes of text into a fixed field, the rest zero. */
-template <size_t N> void researchCopyText(char (&field)[N], const char* text)
-{
-    std::memset(field, 0, N);
-    if (text != nullptr) std::strncpy(field, text, N - 1);
-}
 
 /** The icon for an effect's first slot, or TECHICON_NONE (logged) when none fits. */
 int32_t researchIconForSlot(const CTechEffect& e)
@@ -180,8 +174,8 @@ void researchDefineFields()
     for (int32_t f = 0; f < RESEARCHFIELD_ROWS; ++f) {
         CResearchField& row = researchFields[static_cast<size_t>(f)];
         row = CResearchField();
-        researchCopyText(row.name, FIELD_DEFINITIONS[f].name);
-        researchCopyText(row.description, FIELD_DEFINITIONS[f].description);
+        utf8CopyTerminated(row.name, FIELD_DEFINITIONS[f].name);
+        utf8CopyTerminated(row.description, FIELD_DEFINITIONS[f].description);
     }
 }
 
@@ -225,7 +219,7 @@ void defineTechnology(int32_t id, int32_t field, int32_t level, const char* name
         techLevelTiers[static_cast<size_t>(id)] = CTechLevelTier{1, RESEARCH_LEVEL_MAX, 0};
     }
     CResearch& t = researchTechs[static_cast<size_t>(id)];
-    researchCopyText(t.name, name);
+    utf8CopyTerminated(t.name, name);
     t.field = field;
     t.level = level;
     t.researched = 0;
@@ -262,8 +256,8 @@ void defineTechEffect(int32_t icon, const char* name, const char* description)
     ++index.count;
     techEffects.emplace_back();
     CTechEffect& e = techEffects.back();
-    researchCopyText(e.name, name);
-    researchCopyText(e.description, description);
+    utf8CopyTerminated(e.name, name);
+    utf8CopyTerminated(e.description, description);
     e.technology = g_currentTech;
     e.icon = icon;
     e.active = researchTechs[static_cast<size_t>(g_currentTech)].researched ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "engine/core/file.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/flow/newgame.h"
 #include "game/flow/turnsteps.h"
 #include "game/model/rules.h"
@@ -44,13 +45,6 @@ int32_t newgameBoundedInt(const char* file, const char* section, const char* key
     return newgameBounded(iniGetInt(file, section, key, def), file, section, key, lo, hi);
 }
 
-/** Copies text into a fixed field, truncated to the field. */
-template <size_t N> void newgameCopy(char (&dest)[N], const char* src)
-{
-    std::strncpy(dest, src ? src : "", N - 1);
-    dest[N - 1] = '\0';
-}
-
 /** A colour channel read from the file, clamped to 0..255. */
 int32_t newgameChannel(const char* file, const char* section, const char* key)
 {
@@ -83,8 +77,8 @@ void newgameLoadOwners(const char* file, bool loadAll)
         }
         desc.homeworldType = homeType;
         const std::string crest = iniGetString(file, section, "crest", "");
-        newgameCopy(ow.crest, crest.c_str());
-        newgameCopy(ow.crestSmall, iniGetString(file, section, "crest32", crest.c_str()));
+        utf8CopyTerminated(ow.crest, crest.c_str());
+        utf8CopyTerminated(ow.crestSmall, iniGetString(file, section, "crest32", crest.c_str()));
         ow.crestFixedColours = iniGetInt(file, section, "crestfixedcolors", "0") != 0 ? 1 : 0;
         ow.colour[0][0] = newgameChannel(file, section, "r");
         ow.colour[0][1] = newgameChannel(file, section, "g");
@@ -92,7 +86,7 @@ void newgameLoadOwners(const char* file, bool loadAll)
         ow.colour[1][0] = newgameChannel(file, section, "r2");
         ow.colour[1][1] = newgameChannel(file, section, "g2");
         ow.colour[1][2] = newgameChannel(file, section, "b2");
-        newgameCopy(ow.name, iniGetString(file, section, "name", ""));
+        utf8CopyTerminated(ow.name, iniGetString(file, section, "name", ""));
         ow.raceIndex = static_cast<uint8_t>(std::clamp(type, 0, 255));
         ow.keepAlive = iniGetInt(file, section, "cansurvivewithoutplanets", "0") != 0 ? 1 : 0;
         int32_t race = iniGetInt(file, section, "race", "0");
@@ -101,10 +95,10 @@ void newgameLoadOwners(const char* file, bool loadAll)
             race = 0;
         }
         ow.race = race;  // 0 stays: it means the owner's own id (ownerRaceOf resolves it)
-        newgameCopy(ow.portrait, iniGetString(file, section, "raceportrait", NEWGAME_DEFAULT_PORTRAIT));
+        utf8CopyTerminated(ow.portrait, iniGetString(file, section, "raceportrait", NEWGAME_DEFAULT_PORTRAIT));
         const std::string bg = iniGetString(file, section, "raceportraitbackground", "");
-        newgameCopy(ow.portraitBackground,
-                    (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
+        utf8CopyTerminated(ow.portraitBackground,
+                           (!bg.empty() && fExists(bg.c_str())) ? bg.c_str() : NEWGAME_DEFAULT_PORTRAIT_BG);
         ow.cultureId = iniGetInt(file, section, "culture", "0");
         // The key says ground combat, but its value is written to OSTAT entry 1, the base
         // cities output: it lands in the cities' output, not in a combat bonus (until the end
@@ -276,8 +270,8 @@ void newgameLoadSetup()
         const std::string name = iniGetString(popFile, section, "racename", "");
         if (name.empty()) continue;
         pop.exists = 1;
-        newgameCopy(pop.name, name.c_str());
-        newgameCopy(pop.namePlural, iniGetString(popFile, section, "racenamepl", "Aliens"));
+        utf8CopyTerminated(pop.name, name.c_str());
+        utf8CopyTerminated(pop.namePlural, iniGetString(popFile, section, "racenamepl", "Aliens"));
         if (r >= 1 && r <= 16) pop.classFlags[0] = pop.classFlags[2] = 1;
         if (r >= 17 && r <= 19) pop.classFlags[3] = 1;
         if ((r >= 20 && r <= 26) || r >= 30) pop.classFlags[1] = pop.classFlags[2] = 1;

@@ -5,11 +5,11 @@
 #include "game/flow/planetsetup.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/flow/newgame.h"
 #include "game/flow/turnsteps.h"
 #include "game/model/galaxy.h"
@@ -27,13 +27,6 @@ constexpr int32_t SETUP_FAR = 800;
 constexpr int32_t SETUP_INNER_NAMES = 400;
 /** Marks the planet that gets no rare resource during the set-up. */
 constexpr uint8_t SETUP_NO_RARE_RESOURCE = 255;
-
-/** Copies a name into a planet's name field (at most 31 characters). */
-void setupCopyName(char (&dest)[32], const char* src)
-{
-    std::strncpy(dest, src ? src : "", 31);
-    dest[31] = '\0';
-}
 
 /** One named system: name, type, rare resource (-1 random food, 0 none), ruins, radiation. */
 struct CSetupNamedSystem {
@@ -73,20 +66,20 @@ void setupNamePlanets()
         const size_t index = set == 0 ? used0++ : used1++;
         if (table.empty() && (set == 0 || used0 >= free0)) {
             logFatalError("[nameGenerator] - name table empty\n");
-            setupCopyName(p.name, "ERROR");
+            utf8CopyTerminated(p.name, "ERROR");
         } else if (index < table.size()) {
-            setupCopyName(p.name, table[index].c_str());
+            utf8CopyTerminated(p.name, table[index].c_str());
         } else if (used0 < free0) {
             // The outer set is used up: outer planets take the inner names nobody took,
             // from the end of set 0, so that no planet is left named "ERROR".
             ranOut1 = true;
             ++back0;
-            setupCopyName(p.name, set0[set0.size() - back0].c_str());
+            utf8CopyTerminated(p.name, set0[set0.size() - back0].c_str());
         } else {
             ranOut1 = true;
             logError("[nameGenerator] - (planet set:%d) num %d > size - ABORTED (returned string 'ERROR')\n", set,
                      static_cast<int>(index));
-            setupCopyName(p.name, "ERROR");
+            utf8CopyTerminated(p.name, "ERROR");
         }
     }
     if (ranOut0)
@@ -111,7 +104,7 @@ void setupOwnerHomeworlds()
         if (d.texts[5].empty()) continue;
         for (int32_t i = 1; i <= lastPlanet; ++i) {
             if (planetOwners[i][o].standing != PLANETSTATUS_HOMEWORLD) continue;
-            setupCopyName(planets[i].name, d.texts[5].c_str());
+            utf8CopyTerminated(planets[i].name, d.texts[5].c_str());
             planets[i].type = static_cast<uint8_t>(d.homeworldType);
             break;
         }
@@ -131,7 +124,7 @@ void setupNamedSystemsAndToxicCluster()
         const int32_t d = planetGeometry[i].distance;
         if (d < 200 || d > 700) continue;
         const CSetupNamedSystem& n = SETUP_NAMED_SYSTEMS[k++];
-        setupCopyName(p.name, n.name);
+        utf8CopyTerminated(p.name, n.name);
         p.type = n.type;
         if (n.rareResource > 0) p.rareResource = static_cast<uint8_t>(n.rareResource);
         if (n.rareResource < 0) p.rareResource = static_cast<uint8_t>(randomRange(1, 4));
@@ -329,7 +322,7 @@ void newgameSetupPlanets(int32_t setupTurn, int32_t enableSpecialRaces, int32_t 
 
     for (int32_t i = 1; i <= lastPlanet; ++i)
         if (planets[i].systemKind == SYSTEMKIND_NORMAL && planets[i].owner == OWNER_EMPIRE) planets[i].claimed = 1;
-    setupCopyName(planets[0].name, "in warp");
+    utf8CopyTerminated(planets[0].name, "in warp");
 
     const int32_t cap = game.capitalPlanet;
     if (cap > 0 && cap < PLANET_HARD_NUM) {

@@ -13,6 +13,7 @@
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/core/timing.h"
+#include "engine/core/utf8.h"
 #include "game/model/delaunay.h"
 #include "game/model/records.h"
 
@@ -67,8 +68,7 @@ void genStarSystem(int32_t n, int32_t pulsars, int32_t blackHoles, int32_t count
         }
         if (special) {
             if (d < GALAXY_SPECIAL_MIN || d > GALAXY_SPECIAL_MAX) failed = true;
-            std::memset(p.name, 0, sizeof(p.name));
-            std::strncpy(p.name, pulsar ? "Pulsar" : "Black Hole", sizeof(p.name) - 1);
+            utf8CopyTerminated(p.name, pulsar ? "Pulsar" : "Black Hole");
             p.type = p.typeCopy = pulsar ? PLANETTYPE_PULSAR : PLANETTYPE_BLACKHOLE;
             p.systemKind = SYSTEMKIND_SPECIAL;
             p.explored = 1;

@@ -5,6 +5,7 @@
 #include "game/model/records.h"
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/rules.h"
 
@@ -300,8 +301,7 @@ void planetReset(CPlanet& p, int32_t id)
     std::memset(p.laneSlots, 0, sizeof(p.laneSlots));
     std::memset(p.laneEnabled, 0, sizeof(p.laneEnabled));
     p.jumpsFromPlanet1 = 0;
-    std::memset(p.name, 0, sizeof(p.name));
-    std::strncpy(p.name, "NoName", sizeof(p.name) - 1);
+    utf8CopyTerminated(p.name, "NoName");
     p.type = p.typeCopy = p.starColour = p.moon = 0;
     p.satelliteLevel = p.explored = p.recon = p.claimed = 0;
     p.devMarker = 0;

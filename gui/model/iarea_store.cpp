@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 #include <cstring>
 
@@ -12,11 +13,10 @@ namespace {
 
 StorageInt gAreaStore;
 
-/** Copies at most AREA_NAME_MAX characters of name into a zero-filled 52-byte field. */
+/** Copies at most AREA_NAME_MAX bytes of name into a zero-filled 52-byte field. */
 void setName(char (&field)[52], const char* name)
 {
-    std::memset(field, 0, sizeof field);
-    std::strncpy(field, name, AREA_NAME_MAX);
+    utf8CopyTerminated(field, name, static_cast<size_t>(AREA_NAME_MAX));
 }
 
 /** Little-endian int32 at p. */
@@ -228,12 +228,12 @@ std::string areaSerialize(const StorageInt& store)
     writeLe32(out, static_cast<int32_t>(store.domains.size()));
     for (const CAreaDomain& domain : store.domains) {
         char name[AREA_DOMAIN_NAME_BYTES] = {};
-        std::strncpy(name, domain.name, AREA_NAME_MAX);
+        utf8CopyTerminated(name, domain.name, static_cast<size_t>(AREA_NAME_MAX));
         out.append(name, sizeof name);
         writeLe32(out, static_cast<int32_t>(domain.entries.size()));
         for (const CAreaEntry& entry : domain.entries) {
             char field[52] = {};
-            std::strncpy(field, entry.name, AREA_NAME_MAX);  // reserved bytes written as zeros
+            setName(field, entry.name);  // reserved bytes written as zeros
             out.append(field, sizeof field);
             for (int v = 0; v < 4; ++v) writeLe32(out, entry.value[v]);
         }

@@ -11,6 +11,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/timing.h"
+#include "engine/core/utf8.h"
 #include "game/model/records.h"
 #include "game/model/save_stream.h"
 #include "menus/model/menus_services.h"
@@ -30,14 +31,6 @@ bool g_keepRefusedFile = false;
 
 /** The path of "highscore.dat" in the save folder. */
 std::string highScoreFilePath() { return std::string(SavePath) + HIGHSCORE_FILE_NAME; }
-
-/** Copies a text into a fixed field, cut so that its terminator always fits. */
-void highScoreCopyText(char (&field)[HIGHSCORE_TEXT_BYTES], const char* text)
-{
-    std::memset(field, 0, sizeof(field));
-    if (text == nullptr) return;
-    std::strncpy(field, text, sizeof(field) - 1);
-}
 
 /** Whether every text field of an entry holds its terminator. */
 bool highScoreEntryTextsTerminated(const HighScoreEntry& e)
@@ -162,7 +155,7 @@ void highScoreBuildEntry(HighScoreEntry& entry)
     for (int32_t i = 0; i < 3; ++i) entry.version[i] = game.buildVersion[i];
     entry.gameMode = game.gameMode;
     const std::string section = std::to_string(game.gameMode);
-    highScoreCopyText(entry.gameModeName, iniGetString(HIGHSCORE_GAMEMODE_FILE, section.c_str(), "name", ""));
+    utf8CopyTerminated(entry.gameModeName, iniGetString(HIGHSCORE_GAMEMODE_FILE, section.c_str(), "name", ""));
     timeGetLocalDateTime(&entry.year, &entry.month, &entry.day, &entry.hour, &entry.minute, &entry.second);
     entry.difficulty = game.difficulty;
     entry.customized = rules.customizedGame != 0 ? 1 : 0;
@@ -171,8 +164,8 @@ void highScoreBuildEntry(HighScoreEntry& entry)
         entry.extraRules[k] = rules.extraRules[k + 1];
     const int32_t ruler = royalHouseHead();
     if (ruler > 0) {
-        highScoreCopyText(entry.rulerFirstName, personnelGetFirstName(ruler));
-        highScoreCopyText(entry.rulerSurname, personnelGetSurname(ruler));
+        utf8CopyTerminated(entry.rulerFirstName, personnelGetFirstName(ruler));
+        utf8CopyTerminated(entry.rulerSurname, personnelGetSurname(ruler));
     }
     entry.score = game.score;
     entry.turn = game.turn;

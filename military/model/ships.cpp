@@ -9,6 +9,7 @@
 #include "empire/model/empire_services.h"
 #include "engine/core/dice.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "game/model/bonus_tables.h"
 #include "game/model/records.h"
 #include "game/model/rules.h"
@@ -52,8 +53,9 @@ CShip shipMake(int32_t hullRow, int32_t owner)
     const CShipKind& k = shipKinds[static_cast<size_t>(hullRow)];
     std::memcpy(s.stats, k.stats, sizeof s.stats);
     std::memcpy(s.systems, k.systems, sizeof s.systems);
-    // The first 32 characters of the hull's name (no terminator when it fills the field).
-    std::memcpy(s.name, k.name.data(), std::min(k.name.size(), sizeof s.name));
+    // The first 32 bytes of the hull's name, cut between characters (no terminator when it
+    // fills the field).
+    utf8CopyMayFillField(s.name, k.name.c_str());
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/dice.h"
+#include "engine/core/utf8.h"
 #include "tests/model/scripted_dice.h"
 #include "game/flow/gamestate.h"
 #include "game/model/records.h"
@@ -38,7 +39,7 @@ protected:
         s.owner = owner;
         s.active = 1;
         s.hullRow = hullRow;
-        std::strncpy(s.name, "Test", sizeof s.name);
+        utf8CopyMayFillField(s.name, "Test");
         s.stats[SHIPSTAT_HP] = hp;
         s.stats[SHIPSTAT_SHIELDS] = shields;
         s.stats[SHIPSTAT_DAMAGE] = damage;
