@@ -2,11 +2,13 @@
 // state (see empire_services.h), read from the running game or from the staging copies of
 // a load.
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "empire/model/empire_save.h"
 #include "empire/model/empire_services.h"
+#include "empire/model/projects.h"
 #include "empire/model/research.h"
 #include "game/model/invariants.h"
 #include "game/model/planet_rules.h"
@@ -84,6 +86,16 @@ std::string economyBroken(const CGameRecordsView& records)
     const std::string happiness = happinessBroken(g);
     if (!happiness.empty()) return happiness;
     if (g.bureaucracyCost < 0) return stateCheckFailed("economy", "bureaucracy %d", g.bureaucracyCost);
+    // The season's budget changes count up from 0 (the finances screen subtracts them
+    // from those allowed).
+    if (g.budgetChangesUsed < 0)
+        return stateCheckFailed("budget changes", "%d used this season, below 0", g.budgetChangesUsed);
+    // A project's steps: 0 at a new game, one or two a turn while it runs (the tab
+    // subtracts them from the steps that complete it).
+    for (int32_t id = 0; id < static_cast<int32_t>(std::size(g.projectProgress)); ++id)
+        if (g.projectProgress[id] < 0 || g.projectProgress[id] > PROJECT_PROGRESS_MAX)
+            return stateCheckFailed("project progress", "project %d at %d steps outside 0..%d", id,
+                                    g.projectProgress[id], PROJECT_PROGRESS_MAX);
     if (g.rebellionActive > 1 || g.tribunalPending > 1)
         return stateCheckFailed("rebellion", "rebellion flag %d, tribunal flag %d", g.rebellionActive,
                                 g.tribunalPending);

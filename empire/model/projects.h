@@ -19,6 +19,9 @@ constexpr int32_t PROJECT_COST = 1000;
 constexpr int32_t PROJECT_COST_BOOSTED = 3000;
 /** Progress the developer button gives every running project (it completes at the next turn). */
 constexpr int32_t PROJECT_PROGRESS_DEV_COMPLETE = 9999;
+/** The most steps a project holds: a running project stops at its completing step, at
+ *  most one boosted step past the developer button's progress. */
+constexpr int32_t PROJECT_PROGRESS_MAX = PROJECT_PROGRESS_DEV_COMPLETE + PROJECT_SPEED_BOOSTED;
 
 /** Whether the project id is a defined project (1..255). */
 bool projectIsDefined(int32_t project);

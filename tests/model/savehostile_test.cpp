@@ -20,6 +20,7 @@
 #include "court/model/personnel.h"
 #include "court/model/reforms.h"
 #include "court/model/scenario.h"
+#include "empire/model/projects.h"
 #include "game/flow/state_check.h"
 #include "game/model/rules.h"
 #include "military/model/high_command_actions.h"
@@ -227,6 +228,10 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) { put<float>(b, game_(offsetof(CGame, relativeDifficulty)), -1.0e9f); }},
         {"game", "negative research from black holes", GAMELOAD_BAD_VALUE, "black holes",
          [&](std::vector<uint8_t>& b) { put<uint32_t>(b, game_(offsetof(CGame, researchFromBlackHoles)), 0xfefefefeu); }},
+        inGame(offsetof(CGame, projectProgress) + 4 * 3, 4, -1, 0, "project 3 at -1 steps outside 0.."),
+        inGame(offsetof(CGame, projectProgress) + 4 * 7, 4, PROJECT_PROGRESS_MAX + 1, PROJECT_PROGRESS_MAX,
+               "project 7 at 10002 steps"),
+        inGame(offsetof(CGame, budgetChangesUsed), 4, INT32_MIN, 0, "budget changes: -2147483648 used"),
         {"game", "capital beyond the galaxy", GAMELOAD_BAD_INDEX, "capital",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, capitalPlanet)), PLANET_NUM); }},
 

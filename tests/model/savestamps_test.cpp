@@ -71,6 +71,22 @@ const CStampField STAMP_FIELDS[] = {
     VK_STAMP("owners", COwner, aiStartTurn, nullptr, nullptr),
     VK_STAMP("owners", COwner, lastOffensiveTurn, nullptr, nullptr),
     VK_STAMP("owners", COwner, factionCycle, nullptr, nullptr),
+    // The empire's: a project's steps are counted from 0 and stop at its completion; the
+    // planets' hazards count down while positive; the rebellion's, the treasury's and the
+    // exploration's turns are counted with saturation and only compared; the last
+    // occupation turn and the growth of the spreading owner are compared only; the rules
+    // keep the audience frequency and the coronation's length.
+    VK_STAMP_TABLE("game", CGame, projectProgress, "project progress", "project progress"),
+    VK_STAMP("game", CGame, rebellionTurns, nullptr, nullptr),
+    VK_STAMP("game", CGame, negativeTreasuryTurns, nullptr, nullptr),
+    VK_STAMP("game", CGame, extraExplorationTurns, nullptr, nullptr),
+    VK_STAMP("planets", CPlanet, radiationTurns, nullptr, nullptr),
+    VK_STAMP("planets", CPlanet, heavyRadiationTurns, nullptr, nullptr),
+    VK_STAMP("planets", CPlanet, biohazardTurns, nullptr, nullptr),
+    VK_STAMP("planets", CPlanet, lastOccupationTurn, nullptr, nullptr),
+    VK_STAMP("planets", CPlanet, growthCounter, nullptr, nullptr),
+    VK_STAMP("rules", CRules, audienceFrequency, "audience frequency", "audience frequency"),
+    VK_STAMP("rules", CRules, coronationLength, "coronation length", "coronation length"),
     // The game's: modifiers end on a turn, the coronation counts its turns.
     VK_STAMP_TABLE("game", CGame, modifierEndTurn, nullptr, nullptr),
     VK_STAMP_TABLE("game", CGame, victoryCounters, nullptr, nullptr),
