@@ -261,7 +261,7 @@ void rebellionOngoingTurn()
                          "Rebels activities ended. During the nearest audience a tribunal will assemble to judge all "
                          "traitors and to officially restore peace and order in the Empire.");
     } else if (game.rebellionTurns > rebellionProlongedAfter()) {
-        game.stabilityTerms[STABILITYTERM_PENALTIES] -= 1;
+        game.stabilityTerms[STABILITYTERM_PENALTIES] = addSat(game.stabilityTerms[STABILITYTERM_PENALTIES], -1);
         reportAddPicture(REPORT_KIND_EVENT, REPORT_PIC_REBELLION, "Empire starts to crumble!",
                          "Prolonged rebellion caused -1 Stability. If we do not crush the rebellion soon the Empire "
                          "will fall.");

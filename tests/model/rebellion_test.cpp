@@ -3,6 +3,7 @@
 // ministers' weight; values worked out by hand from the rules.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "court/model/court_services.h"
@@ -164,6 +165,10 @@ TEST_F(RebellionTest, ProlongedRebellionCostsStabilityFromTurnThirtyEight)
     EXPECT_EQ(reportsTitled("Empire starts to crumble!"), 1);
     rebellionTurn();
     EXPECT_EQ(game.stabilityTerms[STABILITYTERM_PENALTIES], -2);
+    // A penalty term at its type's lowest (a forged save) stays there.
+    game.stabilityTerms[STABILITYTERM_PENALTIES] = INT32_MIN;
+    rebellionTurn();
+    EXPECT_EQ(game.stabilityTerms[STABILITYTERM_PENALTIES], INT32_MIN);
 }
 
 TEST_F(RebellionTest, OngoingTurnWearsThePowerDown)
