@@ -162,6 +162,15 @@ TEST_F(ProjectsTest, DeveloperCompletionFinishesAtTheNextTurn)
     EXPECT_EQ(game.projectProgress[8], PROJECT_PROGRESS_DEV_COMPLETE);
     projectsTurn();
     EXPECT_TRUE(projectIsCompleted(8));
+    // Boosted, the completing turn takes it two steps past the button's: the most steps a
+    // project holds (and its load check allows).
+    ASSERT_TRUE(projectStart(9));
+    ASSERT_TRUE(projectSetBoost(9, true));
+    projectsCompleteAllInProgress();
+    projectsTurn();
+    EXPECT_TRUE(projectIsCompleted(9));
+    EXPECT_EQ(game.projectProgress[9], 10001);
+    EXPECT_EQ(game.projectProgress[9], PROJECT_PROGRESS_MAX);
 }
 
 }  // namespace

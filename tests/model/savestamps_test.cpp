@@ -71,15 +71,17 @@ const CStampField STAMP_FIELDS[] = {
     VK_STAMP("owners", COwner, aiStartTurn, nullptr, nullptr),
     VK_STAMP("owners", COwner, lastOffensiveTurn, nullptr, nullptr),
     VK_STAMP("owners", COwner, factionCycle, nullptr, nullptr),
-    // The empire's: a project's steps are counted from 0 and stop at its completion; the
-    // planets' hazards count down while positive; the rebellion's, the treasury's and the
-    // exploration's turns are counted with saturation and only compared; the last
-    // occupation turn and the growth of the spreading owner are compared only; the rules
-    // keep the audience frequency and the coronation's length.
+    // The empire's: a project's steps and the season's budget changes are counted from 0
+    // (a project's stop at its completion); the planets' hazards count down while
+    // positive; the rebellion's, the treasury's and the exploration's turns are counted
+    // with saturation and only compared; the last occupation turn and the growth of the
+    // spreading owner are compared only; the rules keep the audience frequency and the
+    // coronation's length.
     VK_STAMP_TABLE("game", CGame, projectProgress, "project progress", "project progress"),
     VK_STAMP("game", CGame, rebellionTurns, nullptr, nullptr),
     VK_STAMP("game", CGame, negativeTreasuryTurns, nullptr, nullptr),
     VK_STAMP("game", CGame, extraExplorationTurns, nullptr, nullptr),
+    VK_STAMP("game", CGame, budgetChangesUsed, "budget changes", nullptr),
     VK_STAMP("planets", CPlanet, radiationTurns, nullptr, nullptr),
     VK_STAMP("planets", CPlanet, heavyRadiationTurns, nullptr, nullptr),
     VK_STAMP("planets", CPlanet, biohazardTurns, nullptr, nullptr),
