@@ -191,10 +191,17 @@ std::string personsBroken(const CGameRecordsView& records, const CCourtView& cou
 /** The audience days' counters: at most one audience day a turn, those of the season
  *  among them, and ahead of each day at most the numbers the developer's council tools
  *  skip to the next council day (COUNCIL_DAY_EVERY - 1); the noble visits and
- *  house-politics audiences so far. */
+ *  house-politics audiences so far; the turn of the next audience day. */
 std::string audienceCountersBroken(const CGameRecordsView& records)
 {
     const CGame& g = *records.game;
+    // Set to a turn the game has reached (the developer's switches: this turn or the next)
+    // or at most the longest wait after it; it stays behind the turn only while the
+    // developer's switch holds the audience days off. The screens count the turns to it.
+    const int64_t nextMax = int64_t{g.turn} + AUDIENCEFREQUENCY_LONG;
+    if (g.nextAudienceTurn < 0 || g.nextAudienceTurn > nextMax)
+        return stateCheckFailed("next audience day", "turn %d outside 0..%lld (the turn and the longest wait)",
+                                g.nextAudienceTurn, static_cast<long long>(nextMax));
     const int64_t numberMax = static_cast<int64_t>(COUNCIL_DAY_EVERY) * g.turn + COUNCIL_DAY_EVERY - 1;
     if (g.audienceNumber < 0 || g.audienceNumber > numberMax || g.seasonAudience < 0 ||
         g.seasonAudience > g.audienceNumber)

@@ -243,7 +243,7 @@ inline std::vector<CSaveTestBlock> saveTestLayout(const std::vector<uint8_t>& b)
     vec("squadrons", SAVEBLOCK_SQUADRON_SIZE);
     vec("ships", SAVEBLOCK_SHIP_SIZE);
     vec("reforms", SAVEBLOCK_REFORM_SIZE);
-    fixed("scenario", SAVEBLOCK_SCENARIO_SIZE);
+    fixed("scenario", SAVEBLOCK_SCENARIO_SIZE, SAVEBLOCK_SCENARIO_SIZE);
     vec("storylines", SAVEBLOCK_STORYLINE_SIZE);
     // The reports run to the integrity trailer (files of older builds: to the end).
     const size_t body = saveTestWithoutTrailer(b).size();

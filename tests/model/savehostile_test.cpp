@@ -206,6 +206,11 @@ TEST_F(SaveHostileTest, EveryBlockForgedAndSealedIsRefusedWithItsReasonAndTheGam
          [&](std::vector<uint8_t>& b) {
              put<int32_t>(b, game_(offsetof(CGame, seasonAudience)), get<int32_t>(game_(offsetof(CGame, audienceNumber))) + 1);
          }},
+        // The next audience day: a turn the game has reached, or at most the longest wait after the turn.
+        inGame(offsetof(CGame, nextAudienceTurn), 4, INT32_MIN, 0, "next audience day: turn -2147483648 outside 0.."),
+        inGame(offsetof(CGame, nextAudienceTurn), 4, -1, 0, "next audience day: turn -1 outside"),
+        inGame(offsetof(CGame, nextAudienceTurn), 4, game.turn + AUDIENCEFREQUENCY_LONG + 1,
+               game.turn + AUDIENCEFREQUENCY_LONG, "next audience day: turn"),
         {"game", "squadron designs numbered beyond the turns", GAMELOAD_BAD_VALUE, "design counter",
          [&](std::vector<uint8_t>& b) { put<int32_t>(b, game_(offsetof(CGame, designCounter)), INT32_MAX); }},
         {"game", "an eleventh house-politics audience", GAMELOAD_BAD_VALUE, "house politics",

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "court/model/court_services.h"
+#include "court/model/scenario.h"
 #include "military/model/fleets.h"
 #include "military/model/squadrons.h"
 #include "game/flow/state_check.h"
@@ -92,6 +93,29 @@ const CStampField STAMP_FIELDS[] = {
     // The game's: modifiers end on a turn, the coronation counts its turns.
     VK_STAMP_TABLE("game", CGame, modifierEndTurn, nullptr, nullptr),
     VK_STAMP_TABLE("game", CGame, victoryCounters, nullptr, nullptr),
+    // The court's in the game record: the next audience day is a turn near the turn; the
+    // audience days are counted from the turn; the rest is counted in 64 bits, saturates
+    // or is only compared.
+    VK_STAMP("game", CGame, nextAudienceTurn, "next audience day", "next audience day"),
+    VK_STAMP("game", CGame, audienceNumber, "audience days", "audience days"),
+    VK_STAMP("game", CGame, seasonAudience, "audience days", "audience days"),
+    VK_STAMP("game", CGame, lastGatheringTurn, nullptr, nullptr),
+    VK_STAMP("game", CGame, lastReviewAudience, nullptr, nullptr),
+    VK_STAMP("game", CGame, lastArchaeologyAudience, nullptr, nullptr),
+    VK_STAMP("game", CGame, audienceDayCounter, nullptr, nullptr),
+    VK_STAMP("game", CGame, season, nullptr, nullptr),
+    VK_STAMP("game", CGame, extraExplorationTurns, nullptr, nullptr),
+    VK_STAMP("game", CGame, royalDynastyVisits, nullptr, nullptr),
+    // The court's records: the spymaster's report counted in 64 bits; the persons' turns
+    // read by no rule, the noble audiences only compared with 0.
+    VK_STAMP("houses", CHouse, spymasterReportTurn, nullptr, nullptr),
+    VK_STAMP("personnel", CPersonnel, birthTurn, nullptr, nullptr),
+    VK_STAMP("personnel", CPersonnel, creationTurn, nullptr, nullptr),
+    VK_STAMP("personnel", CPersonnel, lastAudienceTurn, nullptr, nullptr),
+    VK_STAMP("personnel", CPersonnel, nobleAudienceCounter, nullptr, nullptr),
+    // The scenario's: a turn and an audience number, never negative, only compared.
+    VK_STAMP_TABLE("scenario", CScenarioState, triggeredTurn, "scenario", nullptr),
+    VK_STAMP_TABLE("scenario", CScenarioState, scheduledAudience, "scenario", nullptr),
 };
 
 #undef VK_STAMP_TABLE
