@@ -104,7 +104,6 @@ const CStampField STAMP_FIELDS[] = {
     VK_STAMP("game", CGame, lastArchaeologyAudience, nullptr, nullptr),
     VK_STAMP("game", CGame, audienceDayCounter, nullptr, nullptr),
     VK_STAMP("game", CGame, season, nullptr, nullptr),
-    VK_STAMP("game", CGame, extraExplorationTurns, nullptr, nullptr),
     VK_STAMP("game", CGame, royalDynastyVisits, nullptr, nullptr),
     // The court's records: the spymaster's report counted in 64 bits; the persons' turns
     // read by no rule, the noble audiences only compared with 0.
