@@ -519,7 +519,7 @@ TEST_F(FactionsTest, RaidersAttackFarImperialPlanetsOnRaidTurns)
     dice.push({100});
     aiRunSpecialOwner11(dice);
     EXPECT_EQ(r.factionAwake, 0);
-    // A counter at the top of its range (a save can hold any) stays there and raids at once.
+    // A counter at the top of its range (a save can hold any) grows no further and raids at once.
     r.factionCycle = INT32_MAX;
     dice.push({100});
     aiRunSpecialOwner11(dice);
