@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 . ./tools/jobs.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON -DVK_TESTS=ON
 cmake --build build-test -j"$VK_JOBS"
-ctest --test-dir build-test --output-on-failure -j"$VK_JOBS" --timeout 600
+# Every test; a failed run ends with a digest of why each test failed (tools/run-tests.sh).
+./tools/run-tests.sh build-test "$VK_JOBS"
 # The benchmarks are built (not run) as the README builds them, so that they keep compiling:
 # a Release build of their own (build-bench/) of the benchmarks and what they link.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVK_BENCH=ON

@@ -144,7 +144,7 @@ protected:
     void SetUp() override
     {
         CTempFoldersTest::SetUp();
-        ASSERT_TRUE(glFixtureOpenWindow());
+        ASSERT_TRUE(glFixtureOpenWindow()) << SDL_GetError();
         glFixtureResetRenderer();
         fontInit();
         tSetEffect(TEXT_EFFECT_NONE);

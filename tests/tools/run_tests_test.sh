@@ -1,0 +1,110 @@
+#!/bin/sh
+# The self-test of tools/run-tests.sh, with a stand-in for ctest that leaves CTest's records
+# of a run as CTest writes them: a run whose only failures are tests that passed every check
+# and then lost LeakSanitizer's tracer at exit is run once more, and the second run decides;
+# a failed check, a leak report or a mix of the two kinds is not run again, fails, and ends
+# with a digest that names each failed test and why. ctest runs it as RunTestsSelfTest.
+set -eu
+source=$(cd "$(dirname "$0")/../.." && pwd)
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# The stand-in: the first run fails the tests listed in $dir/first (name|kind a line), a
+# rerun (--rerun-failed) those in $dir/second; kinds: tracer, check, leak.
+cat >"$dir/ctest" <<'EOF'
+#!/bin/sh
+build=""
+list="$FAKE_DIR/first"
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --test-dir) build=$2; shift ;;
+    --rerun-failed) list="$FAKE_DIR/second" ;;
+    esac
+    shift
+done
+echo "run" >>"$FAKE_DIR/runs"
+records="$build/Testing/Temporary"
+mkdir -p "$records"
+: >"$records/LastTestsFailed.log"
+: >"$records/LastTest.log"
+n=0
+while IFS='|' read -r name kind; do
+    [ -n "$name" ] || continue
+    n=$((n + 1))
+    echo "$n:$name" >>"$records/LastTestsFailed.log"
+    {
+        echo "$n/9 Testing: $name"
+        echo "$n/9 Test: $name"
+        echo "Command: \"/x/test\" \"--gtest_filter=$name\""
+        echo "Output:"
+        echo "----------------------------------------------------------"
+        echo "[ RUN      ] $name"
+        case "$kind" in
+        check)
+            echo "/x/a_test.cpp:12: Failure"
+            echo "Expected equality of these values:"
+            echo "[  FAILED  ] $name (5 ms)"
+            echo "[  FAILED  ] 1 test, listed below:"
+            ;;
+        tracer)
+            echo "[       OK ] $name (5 ms)"
+            echo "[  PASSED  ] 1 test."
+            echo "Tracer caught signal 11: addr=0x0 pc=0x1 sp=0x2"
+            echo "==7==LeakSanitizer has encountered a fatal error."
+            ;;
+        leak)
+            echo "[       OK ] $name (5 ms)"
+            echo "[  PASSED  ] 1 test."
+            echo "==7==ERROR: LeakSanitizer: detected memory leaks"
+            echo "SUMMARY: AddressSanitizer: 288 byte(s) leaked in 1 allocation(s)."
+            ;;
+        esac
+        echo "<end of output>"
+        echo "Test time =   0.10 sec"
+        echo "----------------------------------------------------------"
+        echo "Test Failed."
+        echo
+    } >>"$records/LastTest.log"
+done <"$list"
+[ "$n" -eq 0 ] || exit 8
+EOF
+chmod +x "$dir/ctest"
+
+# check <what> <status wanted> <runs wanted> <first> <second> [text the output holds...]
+check() {
+    what=$1 want=$2 runs=$3
+    printf '%b' "$4" >"$dir/first"
+    printf '%b' "$5" >"$dir/second"
+    shift 5
+    rm -rf "$dir/build" "$dir/runs"
+    status=0
+    FAKE_DIR=$dir VK_CTEST="$dir/ctest" sh "$source/tools/run-tests.sh" "$dir/build" 4 >"$dir/out" 2>&1 || status=$?
+    [ "$status" -eq "$want" ] || fail "$what: status $status, not $want"
+    got=$(wc -l <"$dir/runs")
+    [ "$got" -eq "$runs" ] || fail "$what: ctest ran $got times, not $runs"
+    for text in "$@"; do
+        grep -qF -- "$text" "$dir/out" || fail "$what: no \"$text\" in the output"
+    done
+    [ "$failures" -eq 0 ] || cat "$dir/out"
+}
+
+check "all pass" 0 1 "" ""
+check "tracer at exit, passes again" 0 2 "A.One|tracer\n" "" "Running them once more"
+check "tracer at exit twice" 8 2 "A.One|tracer\nB.Two|tracer\n" "A.One|tracer\n" \
+    "=== Failed tests: why ===" "--- A.One" "LeakSanitizer has encountered a fatal error"
+check "a failed check" 8 1 "A.One|check\n" "" "--- A.One" "/x/a_test.cpp:12: Failure"
+check "a leak report" 8 1 "A.One|leak\n" "" "--- A.One" "ERROR: LeakSanitizer: detected memory leaks"
+check "tracer and a failed check" 8 1 "A.One|tracer\nB.Two|check\n" "" "--- A.One" "--- B.Two"
+if grep -qF "Running them once more" "$dir/out"; then fail "a mix is run again"; fi
+
+status=0
+sh "$source/tools/run-tests.sh" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "no build folder: status $status, not 2"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "run-tests.sh self-test passed"
