@@ -59,9 +59,11 @@ digest() {
     echo "=== Failed tests: why ==="
     printf '%s\n' "$names" | while IFS= read -r name; do
         echo "--- $name"
-        testOutput "$name" |
-            grep -E 'Failure|Expected|Which is|Value of|Actual|actual|error|Error|ERROR|Sanitizer|SUMMARY|Tracer|FAILED|Aborted|Assertion|signal|timed out|Timeout|#[0-9]+ 0x' |
-            head -n 40 || true
+        testOutput "$name" | awk '
+            / Failure$/ { after = 5 }
+            after > 0 { print; after--; next }
+            /error|Error|ERROR|Sanitizer|SUMMARY|Tracer|FAILED|Aborted|Assertion|signal|timed out|Timeout|#[0-9]+ 0x/ { print }
+        ' | head -n 40 || true
     done
 }
 
