@@ -77,7 +77,7 @@ chmod +x "$dir/ctest"
 
 # check <what> <status wanted> <runs wanted> <first> <second> [text the output holds...]
 check() {
-    what=$1 want=$2 runs=$3
+    what=$1 want=$2 runs=$3 before=$failures
     printf '%b' "$4" >"$dir/first"
     printf '%b' "$5" >"$dir/second"
     shift 5
@@ -90,7 +90,7 @@ check() {
     for text in "$@"; do
         grep -qF -- "$text" "$dir/out" || fail "$what: no \"$text\" in the output"
     done
-    [ "$failures" -eq 0 ] || cat "$dir/out"
+    [ "$failures" -eq "$before" ] || cat "$dir/out"
 }
 
 check "all pass" 0 1 "" ""
