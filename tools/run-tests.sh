@@ -4,13 +4,6 @@
 # name and the lines that say why (the checks that failed, sanitizer reports, crashes), so
 # that the end of a long log names the cause.
 #
-# One failure is not the test's own: a test process whose checks all passed ("[  PASSED  ]"
-# printed, nothing failed) and which LeakSanitizer then stopped at exit with "LeakSanitizer
-# has encountered a fatal error" (its tracer crashed while stopping the threads of Mesa's
-# software renderer; no leak was reported). When every failed test is of that kind, the
-# failed tests are run once more and that second run decides; a leak report, a failed check
-# or any other sanitizer report is never run again. The first run's output stays in the log.
-#
 # The digest reads CTest's own records (Testing/Temporary/LastTestsFailed.log and
 # LastTest.log). $VK_CTEST names the ctest program (its self-test gives a stand-in).
 set -eu
@@ -39,18 +32,6 @@ testOutput() {
     ' "$records/LastTest.log"
 }
 
-# tracerOnly <name>: true when the test's checks passed and only LeakSanitizer's fatal
-# error at exit failed it.
-tracerOnly() {
-    out=$(testOutput "$1")
-    printf '%s\n' "$out" | grep -q '^\[  PASSED  \]' || return 1
-    printf '%s\n' "$out" | grep -q '^\[  FAILED  \]' && return 1
-    printf '%s\n' "$out" | grep -q 'LeakSanitizer has encountered a fatal error' || return 1
-    printf '%s\n' "$out" | grep -q 'detected memory leaks' && return 1
-    printf '%s\n' "$out" | grep -Eq 'ERROR: (Address|Undefined|Thread|Memory)Sanitizer|runtime error:' && return 1
-    return 0
-}
-
 # digest: each failed test's name and the lines that say why it failed (at most 40).
 digest() {
     names=$(failedNames)
@@ -69,23 +50,6 @@ digest() {
 
 status=0
 "$ctest" --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600 || status=$?
-if [ "$status" -ne 0 ]; then
-    names=$(failedNames)
-    retry=1
-    [ -n "$names" ] || retry=0
-    while IFS= read -r name; do
-        [ -z "$name" ] || tracerOnly "$name" || retry=0
-    done <<EOF_NAMES
-$names
-EOF_NAMES
-    if [ "$retry" -eq 1 ]; then
-        echo "LeakSanitizer's tracer crashed at exit after every check passed in:"
-        printf '%s\n' "$names" | sed 's/^/  /'
-        echo "Running them once more."
-        status=0
-        "$ctest" --test-dir "$build" --output-on-failure --timeout 600 --rerun-failed || status=$?
-    fi
-fi
 if [ "$status" -ne 0 ]; then
     digest
 fi

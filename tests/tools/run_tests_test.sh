@@ -1,9 +1,8 @@
 #!/bin/sh
 # The self-test of tools/run-tests.sh, with a stand-in for ctest that leaves CTest's records
-# of a run as CTest writes them: a run whose only failures are tests that passed every check
-# and then lost LeakSanitizer's tracer at exit is run once more, and the second run decides;
-# a failed check, a leak report or a mix of the two kinds is not run again, fails, and ends
-# with a digest that names each failed test and why. ctest runs it as RunTestsSelfTest.
+# of a run as CTest writes them: a run that passes ends with nothing more; a failed check, a
+# leak report or a sanitizer's own fatal error fails the run, which ends with a digest that
+# names each failed test and why. ctest runs it as RunTestsSelfTest.
 set -eu
 source=$(cd "$(dirname "$0")/../.." && pwd)
 dir=$(mktemp -d)
@@ -14,16 +13,14 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The stand-in: the first run fails the tests listed in $dir/first (name|kind a line), a
-# rerun (--rerun-failed) those in $dir/second; kinds: tracer, check, leak.
+# The stand-in fails the tests listed in $dir/failing (name|kind a line); kinds: tracer,
+# check, leak.
 cat >"$dir/ctest" <<'EOF'
 #!/bin/sh
 build=""
-list="$FAKE_DIR/first"
 while [ $# -gt 0 ]; do
     case "$1" in
     --test-dir) build=$2; shift ;;
-    --rerun-failed) list="$FAKE_DIR/second" ;;
     esac
     shift
 done
@@ -70,37 +67,34 @@ while IFS='|' read -r name kind; do
         echo "Test Failed."
         echo
     } >>"$records/LastTest.log"
-done <"$list"
+done <"$FAKE_DIR/failing"
 [ "$n" -eq 0 ] || exit 8
 EOF
 chmod +x "$dir/ctest"
 
-# check <what> <status wanted> <runs wanted> <first> <second> [text the output holds...]
+# check <what> <status wanted> <failing> [text the output holds...]
 check() {
-    what=$1 want=$2 runs=$3 before=$failures
-    printf '%b' "$4" >"$dir/first"
-    printf '%b' "$5" >"$dir/second"
-    shift 5
+    what=$1 want=$2 before=$failures
+    printf '%b' "$3" >"$dir/failing"
+    shift 3
     rm -rf "$dir/build" "$dir/runs"
     status=0
     FAKE_DIR=$dir VK_CTEST="$dir/ctest" sh "$source/tools/run-tests.sh" "$dir/build" 4 >"$dir/out" 2>&1 || status=$?
     [ "$status" -eq "$want" ] || fail "$what: status $status, not $want"
     got=$(wc -l <"$dir/runs")
-    [ "$got" -eq "$runs" ] || fail "$what: ctest ran $got times, not $runs"
+    [ "$got" -eq 1 ] || fail "$what: ctest ran $got times, not once"
     for text in "$@"; do
         grep -qF -- "$text" "$dir/out" || fail "$what: no \"$text\" in the output"
     done
     [ "$failures" -eq "$before" ] || cat "$dir/out"
 }
 
-check "all pass" 0 1 "" ""
-check "tracer at exit, passes again" 0 2 "A.One|tracer\n" "" "Running them once more"
-check "tracer at exit twice" 8 2 "A.One|tracer\nB.Two|tracer\n" "A.One|tracer\n" \
-    "=== Failed tests: why ===" "--- A.One" "LeakSanitizer has encountered a fatal error"
-check "a failed check" 8 1 "A.One|check\n" "" "--- A.One" "/x/a_test.cpp:12: Failure"
-check "a leak report" 8 1 "A.One|leak\n" "" "--- A.One" "ERROR: LeakSanitizer: detected memory leaks"
-check "tracer and a failed check" 8 1 "A.One|tracer\nB.Two|check\n" "" "--- A.One" "--- B.Two"
-if grep -qF "Running them once more" "$dir/out"; then fail "a mix is run again"; fi
+check "all pass" 0 ""
+if grep -qF "=== Failed tests: why ===" "$dir/out"; then fail "a digest after a run that passed"; fi
+check "a failed check" 8 "A.One|check\n" "--- A.One" "/x/a_test.cpp:12: Failure" "Expected equality"
+check "a leak report" 8 "A.One|leak\n" "--- A.One" "ERROR: LeakSanitizer: detected memory leaks"
+check "the leak check's own fatal error" 8 "A.One|tracer\nB.Two|check\n" "=== Failed tests: why ===" \
+    "--- A.One" "LeakSanitizer has encountered a fatal error" "--- B.Two"
 
 status=0
 sh "$source/tools/run-tests.sh" >/dev/null 2>&1 || status=$?
