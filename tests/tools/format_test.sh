@@ -7,14 +7,7 @@
 # ctest runs it as FormatCheckSelfTest.
 # shellcheck disable=SC2086  # $files: the scratch files' names, one word each
 set -eu
-source=$(cd "$(dirname "$0")/../.." && pwd)
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/selftest.sh"
 # run <expected status> <what> <arguments>: runs the formatter in the scratch folder.
 run() {
     want=$1

@@ -4,14 +4,7 @@
 # leak report or a sanitizer's own fatal error fails the run, which ends with a digest that
 # names each failed test and why. ctest runs it as RunTestsSelfTest.
 set -eu
-source=$(cd "$(dirname "$0")/../.." && pwd)
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/selftest.sh"
 
 # The stand-in fails the tests listed in $dir/failing (name|kind a line); kinds: tracer,
 # check, leak.
